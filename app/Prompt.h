@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QString>
+
+class QDialog;
+class QWidget;
+
+// Every modal question, message and dialog of the program goes through here,
+// so that tests answer them without nested event loops. The default handler
+// shows the real dialogs with the program's look.
+class Prompt
+{
+public:
+    class Handler
+    {
+    public:
+        virtual ~Handler();
+        // Runs a dialog modally; returns its result code.
+        virtual int exec(QDialog &dialog) = 0;
+        virtual QMessageBox::StandardButton message(QMessageBox::Icon icon, QWidget *parent,
+                                                    const QString &title, const QString &text,
+                                                    QMessageBox::StandardButtons buttons,
+                                                    QMessageBox::StandardButton defaultButton) = 0;
+        virtual QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
+                                     const QString &filter) = 0;
+        virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &folder,
+                                     const QString &filter) = 0;
+        virtual QString existingDirectory(QWidget *parent, const QString &caption, const QString &folder) = 0;
+        virtual QString text(QWidget *parent, const QString &title, const QString &label,
+                             QLineEdit::EchoMode echo, const QString &proposal, bool *ok) = 0;
+    };
+
+    // nullptr restores the real dialogs.
+    static void setHandler(Handler *handler);
+    static Handler *handler();
+
+    static int exec(QDialog &dialog);
+    static QMessageBox::StandardButton information(QWidget *parent, const QString &title, const QString &text,
+                                                   QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                                   QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    static QMessageBox::StandardButton warning(QWidget *parent, const QString &title, const QString &text,
+                                               QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                               QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    static QMessageBox::StandardButton critical(QWidget *parent, const QString &title, const QString &text,
+                                                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    // Questions use Ok and Cancel.
+    static QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
+                                                QMessageBox::StandardButtons buttons = QMessageBox::Ok | QMessageBox::Cancel,
+                                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    static QString openFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter);
+    static QString saveFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter);
+    static QString existingDirectory(QWidget *parent, const QString &caption, const QString &folder);
+    static QString text(QWidget *parent, const QString &title, const QString &label,
+                        QLineEdit::EchoMode echo = QLineEdit::Normal, const QString &proposal = QString(),
+                        bool *ok = nullptr);
+};

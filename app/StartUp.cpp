@@ -1,0 +1,174 @@
+#include "app/StartUp.h"
+
+#include "app/BrelvantaCustom.h"
+#include "app/BrelvantaStyle.h"
+#include "app/LanguageDialog.h"
+#include "platform/RestartLauncher.h"
+#include "platform/SettingsFile.h"
+#include "platform/SingleInstanceLock.h"
+#include "platform/StandardFolders.h"
+#include "platform/TranslatorLoader.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <memory>
+
+namespace {
+
+const QString kLanguageKey = QStringLiteral("Language/Select Language");
+
+QString renamedDatabase(QString path)
+{
+    return path.replace(QStringLiteral("TavrixDatabase"), QStringLiteral("BrelvantaDatabase"));
+}
+
+// Moves the earlier installation's file onto the main file. When it cannot be
+// moved (a main file already exists), its keys are copied instead and the
+// language is written, so the take-over is not repeated at every start.
+void takeOverLegacyFile(const QString &legacyPath, int language)
+{
+    const QString mainPath = SettingsFile::pathFor(QStringLiteral("Brelvanta"));
+    QDir().mkpath(QFileInfo(mainPath).absolutePath());
+    if (QFile::rename(legacyPath, mainPath))
+        return;
+
+    QSettings legacy(legacyPath, QSettings::IniFormat);
+    SettingsFile main;
+    const QStringList keys = legacy.allKeys();
+    for (const QString &key : keys) {
+        if (!main.contains(key))
+            main.setValue(key, legacy.value(key));
+    }
+    main.setValue(kLanguageKey, language);
+    main.sync();
+    if (main.status() != QSettings::NoError)
+        qWarning() << "readLanguageSetting: could not write" << main.fileName();
+}
+
+void renameLegacyDatabase(const QString &configuredFolder)
+{
+    QString folder;
+    if (!configuredFolder.isEmpty() && QDir(configuredFolder).exists())
+        folder = QString(configuredFolder).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    else
+        folder = StandardFolders::documents() + QStringLiteral("/TavrixDatabase/");
+
+    QDir dir(folder);
+    if (!dir.exists())
+        return;
+    if (dir.exists(QStringLiteral("TavrixData.dbb2")))
+        dir.rename(QStringLiteral("TavrixData.dbb2"), QStringLiteral("BrelvantaData.dbb2"));
+    const QString from = QDir::cleanPath(dir.absolutePath());
+    const QString to = renamedDatabase(from);
+    if (to != from)
+        QDir().rename(from, to);
+}
+
+void fixFolderKey(QSettings &settings, const QString &key)
+{
+    if (!settings.contains(key))
+        return;
+    const QString folder = settings.value(key).toString();
+    if (!QDir(folder).exists())
+        settings.setValue(key, renamedDatabase(folder));
+}
+
+} // namespace
+
+int readLanguageSetting()
+{
+    qDebug() << "readLanguageSetting";
+    {
+        SettingsFile main;
+        if (main.contains(kLanguageKey))
+            return main.value(kLanguageKey).toInt() + 1;
+    }
+
+    QString legacyPath;
+    QString legacyDatabase;
+    int legacyLanguage = 0;
+    bool legacyFound = false;
+    {
+        std::unique_ptr<SettingsFile> legacy(SettingsFile::openLegacy());
+        legacyPath = legacy->fileName();
+        if (legacy->contains(kLanguageKey)) {
+            legacyFound = true;
+            legacyLanguage = legacy->value(kLanguageKey).toInt();
+            legacyDatabase = legacy->value(QStringLiteral("Capillaroscopy/databaseDir")).toString();
+        }
+    }
+
+    if (legacyFound) {
+        takeOverLegacyFile(legacyPath, legacyLanguage);
+        renameLegacyDatabase(legacyDatabase);
+        migrateCapillaroscopySettings();
+        return legacyLanguage + 1;
+    }
+
+    const QStringList languages = BrelvantaCustom::languageList();
+    qApp->setStyleSheet(BrelvantaStyle::firstRunApplication());
+    qApp->setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
+    const int chosen = LanguageDialog::getLanguage(languages);
+    if (chosen == -1)
+        return 0;
+    qDebug() << "languageSettings" << "Language" << chosen;
+    SettingsFile main;
+    main.setValue(kLanguageKey, chosen);
+    main.sync();
+    if (main.status() != QSettings::NoError)
+        qWarning() << "readLanguageSetting: could not write" << main.fileName();
+    return chosen + 1;
+}
+
+void migrateCapillaroscopySettings()
+{
+    qDebug() << "capiSettings";
+    SettingsFile settings;
+    const QString countKey = QStringLiteral("CapillaroscopyDatabases/DatabaseCount");
+    if (settings.childGroups().contains(QStringLiteral("CapillaroscopyDatabases")) && settings.contains(countKey)) {
+        const int count = settings.value(countKey).toInt();
+        for (int i = 0; i < count; ++i) {
+            const QString listKey = QStringLiteral("CapillaroscopyDatabases/DatabaseList/%1").arg(i);
+            QString name = settings.value(listKey).toString();
+            if (name == QLatin1String("TavrixData")) {
+                const QString oldKey = QStringLiteral("CapillaroscopyDatabases/databaseDir/TavrixData");
+                const QVariant folder = settings.value(oldKey);
+                settings.remove(oldKey);
+                settings.setValue(QStringLiteral("CapillaroscopyDatabases/databaseDir/BrelvantaData"), folder);
+                name = QStringLiteral("BrelvantaData");
+                settings.setValue(listKey, name);
+            }
+            fixFolderKey(settings, QStringLiteral("CapillaroscopyDatabases/databaseDir/") + name);
+        }
+    }
+    const QString currentKey = QStringLiteral("CapillaroscopyDatabases/currentDatabase");
+    if (settings.value(currentKey).toString() == QLatin1String("TavrixData"))
+        settings.setValue(currentKey, QStringLiteral("BrelvantaData"));
+
+    fixFolderKey(settings, QStringLiteral("Capillaroscopy Research/databaseDir"));
+    fixFolderKey(settings, QStringLiteral("Capillaroscopy/databaseDir"));
+    fixFolderKey(settings, QStringLiteral("databaseDir"));
+    settings.setValue(QStringLiteral("CapillaroscopyDatabases/selectedIndex"), 0);
+}
+
+int installTranslators(int language)
+{
+    static const char *const codes[] = {"fr", "de", "sv", "zh", "ru", "es"};
+    if (language < 1 || language > 6)
+        return 0;
+    const QString code = QLatin1String(codes[language - 1]);
+    return TranslatorLoader::install(QStringLiteral("brelvanta_") + code, QStringLiteral("qt_") + code).size();
+}
+
+bool restartIfAsked(int exitCode, SingleInstanceLock &lock)
+{
+    if (exitCode != RestartExitCode)
+        return false;
+    lock.release();
+    QCoreApplication::quit();
+    return RestartLauncher::restartCurrentProgram();
+}

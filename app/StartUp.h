@@ -1,0 +1,23 @@
+#pragma once
+
+class SingleInstanceLock;
+
+// Exit code that makes the program start itself again.
+constexpr int RestartExitCode = 10;
+
+// The interface language number plus one; 0 abandons the start. Takes over
+// the settings of an earlier installation, or asks on the very first run.
+int readLanguageSetting();
+
+// Renames the earlier installation's database names and folders inside the
+// main settings file.
+void migrateCapillaroscopySettings();
+
+// Installs the program's and Qt's translators for a language number
+// (nothing for English and for numbers out of range). Returns how many
+// translators were installed.
+int installTranslators(int language);
+
+// After the event loop: on the restart code, releases the lock and starts
+// the program again. Returns true when a restart was launched.
+bool restartIfAsked(int exitCode, SingleInstanceLock &lock);

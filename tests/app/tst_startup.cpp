@@ -1,0 +1,245 @@
+#include "FakePrompt.h"
+#include "TestEnvironment.h"
+
+#include "app/BrelvantaCustom.h"
+#include "app/StartUp.h"
+#include "platform/RestartLauncher.h"
+#include "platform/SettingsFile.h"
+#include "platform/SingleInstanceLock.h"
+#include "platform/TranslatorLoader.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QRadioButton>
+#include <QTest>
+#include <QTranslator>
+#include <memory>
+
+namespace {
+
+struct RecordingLauncher : RestartLauncher
+{
+    QString program;
+    QStringList arguments;
+    bool lockWasFree = false;
+    QString lockFolder;
+    bool launch(const QString &p, const QStringList &a) override
+    {
+        program = p;
+        arguments = a;
+        SingleInstanceLock other(QStringLiteral("BRELVANTAOverlay_IS_RUNNING"), lockFolder);
+        lockWasFree = other.tryLock();
+        return true;
+    }
+};
+
+void removeInstalledTranslators()
+{
+    const auto translators = qApp->findChildren<QTranslator *>();
+    for (QTranslator *t : translators) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+}
+
+std::function<int(QDialog &)> chooseRadio(int index)
+{
+    return [index](QDialog &dialog) {
+        const auto radios = dialog.findChildren<QRadioButton *>();
+        if (index >= 0)
+            radios.at(index)->setChecked(true);
+        return int(QDialog::Accepted);
+    };
+}
+
+} // namespace
+
+class TestStartUp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { removeInstalledTranslators(); }
+
+    void storedLanguage_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("expectedResult");
+        QTest::addColumn<int>("expectedTranslators");
+        QTest::newRow("English") << QVariant(0) << 1 << 0;
+        QTest::newRow("French") << QVariant(1) << 2 << 2;
+        QTest::newRow("Spanish") << QVariant(6) << 7 << 2;
+        QTest::newRow("out of range starts in English") << QVariant(7) << 8 << 0;
+        QTest::newRow("-1 abandons the start") << QVariant(-1) << 0 << 0;
+    }
+
+    void storedLanguage()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(int, expectedResult);
+        QFETCH(int, expectedTranslators);
+        TestEnvironment env;
+        FakePrompt prompt;
+        { SettingsFile s; s.setValue("Language/Select Language", stored); }
+        // A legacy file is never consulted when the main file has the language.
+        { std::unique_ptr<SettingsFile> legacy(SettingsFile::openLegacy()); legacy->setValue("Language/Select Language", 3); }
+
+        const int result = readLanguageSetting();
+        QCOMPARE(result, expectedResult);
+        QVERIFY(prompt.dialogTitles.isEmpty());
+        QVERIFY(QFile::exists(env.root() + "/config/user/Brelvanta/Tavrix.ini"));
+        if (result > 0)
+            QCOMPARE(installTranslators(result - 1), expectedTranslators);
+    }
+
+    void translatorsComeFromTheProgramFolder()
+    {
+        // A translation lying in the working folder must not be picked up.
+        TestEnvironment env;
+        QTemporaryDir cwd;
+        const QString old = QDir::currentPath();
+        QDir::setCurrent(cwd.path());
+        QFile fake(cwd.path() + "/brelvanta_fr.qm");
+        QVERIFY(fake.open(QIODevice::WriteOnly));
+        fake.write("not a translation");
+        fake.close();
+        QCOMPARE(installTranslators(1), 2);
+        QDir::setCurrent(old);
+        QStringList loaded;
+        for (QTranslator *t : qApp->findChildren<QTranslator *>())
+            loaded << QFileInfo(t->filePath()).absoluteFilePath();
+        QVERIFY(loaded.contains(QFileInfo(TranslatorLoader::programTranslationsFolder() + "/brelvanta_fr.qm").absoluteFilePath()));
+        QVERIFY(loaded.contains(QFileInfo(TranslatorLoader::qtTranslationsFolder() + "/qt_fr.qm").absoluteFilePath()));
+    }
+
+    void firstRun_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<int>("expectedResult");
+        QTest::newRow("Next untouched stores English") << -1 << true << 1;
+        QTest::newRow("Deutsch") << 2 << true << 3;
+        QTest::newRow("cancel abandons") << 4 << false << 0;
+    }
+
+    void firstRun()
+    {
+        QFETCH(int, choice);
+        QFETCH(bool, accept);
+        QFETCH(int, expectedResult);
+        TestEnvironment env;
+        FakePrompt prompt;
+        QStringList shown;
+        bool firstChecked = false;
+        prompt.dialogs.enqueue([&](QDialog &dialog) {
+            const auto radios = dialog.findChildren<QRadioButton *>();
+            for (auto *r : radios)
+                shown << r->text();
+            firstChecked = radios.value(0) && radios.at(0)->isChecked();
+            if (!accept)
+                return int(QDialog::Rejected);
+            return chooseRadio(choice)(dialog);
+        });
+
+        QCOMPARE(readLanguageSetting(), expectedResult);
+        QCOMPARE(shown, BrelvantaCustom::languageList());
+        QVERIFY(firstChecked);
+        SettingsFile s;
+        if (accept)
+            QCOMPARE(s.value("Language/Select Language").toInt(), expectedResult - 1);
+        else
+            QVERIFY(!s.contains("Language/Select Language"));
+    }
+
+    void legacyMigration()
+    {
+        TestEnvironment env;
+        FakePrompt prompt;
+        const QString docs = env.home() + "/Documents";
+        QVERIFY(QDir(docs).mkpath("TavrixDatabase"));
+        QFile db(docs + "/TavrixDatabase/TavrixData.dbb2");
+        QVERIFY(db.open(QIODevice::WriteOnly));
+        db.write("records");
+        db.close();
+        const QString oldFolder = docs + "/TavrixDatabase/";
+        {
+            std::unique_ptr<SettingsFile> legacy(SettingsFile::openLegacy());
+            legacy->setValue("Language/Select Language", 5);
+            // Names a folder that is gone: the Documents folder's one is renamed.
+            legacy->setValue("Capillaroscopy/databaseDir", env.root() + "/missing/TavrixDatabase/");
+            legacy->setValue("CapillaroscopyDatabases/DatabaseCount", 2);
+            legacy->setValue("CapillaroscopyDatabases/DatabaseList/0", "TavrixData");
+            legacy->setValue("CapillaroscopyDatabases/DatabaseList/1", "Clinic");
+            legacy->setValue("CapillaroscopyDatabases/databaseDir/TavrixData", oldFolder);
+            legacy->setValue("CapillaroscopyDatabases/databaseDir/Clinic", env.root() + "/Clinic/TavrixDatabase/TavrixDatabase");
+            legacy->setValue("CapillaroscopyDatabases/currentDatabase", "TavrixData");
+            legacy->setValue("databaseDir", oldFolder);
+            legacy->setValue("Keep/me", "yes");
+        }
+
+        QCOMPARE(readLanguageSetting(), 6);
+        QVERIFY(prompt.dialogTitles.isEmpty());
+        QVERIFY(QFile::exists(docs + "/BrelvantaDatabase/BrelvantaData.dbb2"));
+        QVERIFY(!QDir(docs + "/TavrixDatabase").exists());
+
+        SettingsFile s;
+        QCOMPARE(s.value("Language/Select Language").toInt(), 5);
+        QCOMPARE(s.value("Keep/me").toString(), QStringLiteral("yes"));
+        QCOMPARE(s.value("CapillaroscopyDatabases/DatabaseList/0").toString(), QStringLiteral("BrelvantaData"));
+        QVERIFY(!s.contains("CapillaroscopyDatabases/databaseDir/TavrixData"));
+        QCOMPARE(s.value("CapillaroscopyDatabases/databaseDir/BrelvantaData").toString(), docs + "/BrelvantaDatabase/");
+        QCOMPARE(s.value("CapillaroscopyDatabases/databaseDir/Clinic").toString(),
+                 env.root() + "/Clinic/BrelvantaDatabase/BrelvantaDatabase");
+        QCOMPARE(s.value("CapillaroscopyDatabases/currentDatabase").toString(), QStringLiteral("BrelvantaData"));
+        QCOMPARE(s.value("databaseDir").toString(), docs + "/BrelvantaDatabase/");
+        QCOMPARE(s.value("CapillaroscopyDatabases/selectedIndex").toInt(), 0);
+
+        // The take-over happens once: the next start reads the main file.
+        QCOMPARE(readLanguageSetting(), 6);
+    }
+
+    void legacyMigrationWhenMainFileExists()
+    {
+        // A main file without a language (written by an earlier start that was
+        // cancelled) must not make the take-over repeat at every start.
+        TestEnvironment env;
+        FakePrompt prompt;
+        { SettingsFile s; s.setValue("Unit Type", 1); }
+        {
+            std::unique_ptr<SettingsFile> legacy(SettingsFile::openLegacy());
+            legacy->setValue("Language/Select Language", 2);
+            legacy->setValue("Unit Type", 0);
+            legacy->setValue("Font&Color/Item Thickness", 3.0);
+        }
+        QCOMPARE(readLanguageSetting(), 3);
+        SettingsFile s;
+        QCOMPARE(s.value("Language/Select Language").toInt(), 2);
+        QCOMPARE(s.value("Unit Type").toInt(), 1);
+        QCOMPARE(s.value("Font&Color/Item Thickness").toDouble(), 3.0);
+    }
+
+    void restartReleasesTheLockBeforeLaunching()
+    {
+        TestEnvironment env;
+        RecordingLauncher launcher;
+        launcher.lockFolder = env.root() + "/runtime";
+        RestartLauncher::setInstance(&launcher);
+        SingleInstanceLock lock(QStringLiteral("BRELVANTAOverlay_IS_RUNNING"), launcher.lockFolder);
+        QVERIFY(lock.tryLock());
+
+        QVERIFY(!restartIfAsked(0, lock));
+        QVERIFY(launcher.program.isEmpty());
+        QVERIFY(lock.isLocked());
+
+        QVERIFY(restartIfAsked(RestartExitCode, lock));
+        RestartLauncher::setInstance(nullptr);
+        QCOMPARE(launcher.program, QCoreApplication::applicationFilePath());
+        QCOMPARE(launcher.arguments, QCoreApplication::arguments().mid(1));
+        QVERIFY(launcher.lockWasFree);
+    }
+};
+
+QTEST_MAIN(TestStartUp)
+#include "tst_startup.moc"

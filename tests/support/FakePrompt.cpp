@@ -1,0 +1,61 @@
+#include "FakePrompt.h"
+
+#include <QDialog>
+
+FakePrompt::FakePrompt()
+{
+    Prompt::setHandler(this);
+}
+
+FakePrompt::~FakePrompt()
+{
+    Prompt::setHandler(nullptr);
+}
+
+int FakePrompt::exec(QDialog &dialog)
+{
+    dialogTitles << dialog.windowTitle();
+    if (dialogs.isEmpty()) {
+        dialog.reject();
+        return QDialog::Rejected;
+    }
+    const int result = dialogs.dequeue()(dialog);
+    dialog.setResult(result);
+    return result;
+}
+
+QMessageBox::StandardButton FakePrompt::message(QMessageBox::Icon icon, QWidget *, const QString &title,
+                                                const QString &text, QMessageBox::StandardButtons buttons,
+                                                QMessageBox::StandardButton defaultButton)
+{
+    messages.append({icon, title, text});
+    if (!this->buttons.isEmpty())
+        return this->buttons.dequeue();
+    if (defaultButton != QMessageBox::NoButton)
+        return defaultButton;
+    return buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::Cancel;
+}
+
+QString FakePrompt::openFileName(QWidget *, const QString &, const QString &, const QString &)
+{
+    return files.isEmpty() ? QString() : files.dequeue();
+}
+
+QString FakePrompt::saveFileName(QWidget *, const QString &, const QString &, const QString &)
+{
+    return files.isEmpty() ? QString() : files.dequeue();
+}
+
+QString FakePrompt::existingDirectory(QWidget *, const QString &, const QString &)
+{
+    return files.isEmpty() ? QString() : files.dequeue();
+}
+
+QString FakePrompt::text(QWidget *, const QString &, const QString &, QLineEdit::EchoMode, const QString &,
+                         bool *ok)
+{
+    const bool answered = !texts.isEmpty();
+    if (ok)
+        *ok = answered;
+    return answered ? texts.dequeue() : QString();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/Prompt.h"
+
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+#include <functional>
+
+// Answers the program's questions from a script and records what was asked.
+class FakePrompt : public Prompt::Handler
+{
+public:
+    FakePrompt();
+    ~FakePrompt() override;
+
+    struct Message
+    {
+        QMessageBox::Icon icon;
+        QString title;
+        QString text;
+    };
+
+    // Answers in order; when empty, messages answer their default button (or Ok / Cancel).
+    QQueue<QMessageBox::StandardButton> buttons;
+    // Dialog handlers in order; when empty, a dialog is rejected.
+    QQueue<std::function<int(QDialog &)>> dialogs;
+    // File and text answers in order; when empty, the empty string (cancel).
+    QQueue<QString> files;
+    QQueue<QString> texts;
+
+    QList<Message> messages;
+    QStringList dialogTitles;
+
+    int exec(QDialog &dialog) override;
+    QMessageBox::StandardButton message(QMessageBox::Icon icon, QWidget *parent, const QString &title,
+                                        const QString &text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton) override;
+    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override;
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override;
+    QString existingDirectory(QWidget *, const QString &, const QString &) override;
+    QString text(QWidget *, const QString &, const QString &, QLineEdit::EchoMode, const QString &,
+                 bool *ok) override;
+};

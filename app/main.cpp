@@ -1,5 +1,6 @@
 #include "app/BrelvantaResources.h"
 #include "app/StartUp.h"
+#include "capture/MainWindowCameraControls.h"
 #include "platform/PlatformFonts.h"
 #include "platform/SettingsLocation.h"
 #include "platform/SingleInstanceLock.h"
@@ -7,8 +8,6 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QDebug>
-#include <QLabel>
-#include <QMainWindow>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QSplashScreen>
@@ -49,11 +48,12 @@ int main(int argc, char *argv[])
                         Qt::AlignLeft, Qt::black);
     QCoreApplication::processEvents();
 
-    auto window = std::make_unique<QMainWindow>();
-    window->setWindowTitle(QStringLiteral("BRELVANTA ZEL"));
-    window->setCentralWidget(new QLabel(QStringLiteral("BRELVANTA ZEL"), window.get()));
+    auto window = std::make_unique<MainWindowCameraControls>();
     window->setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
+    window->readSettings();
+    window->initializeBrelvantaSoftware();
     qDebug() << "read settings done!";
+    window->generateSourcePath();
 
     window->show();
     window->activateWindow();

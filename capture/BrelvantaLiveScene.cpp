@@ -1,0 +1,6 @@
+#include "capture/BrelvantaLiveScene.h"
+
+BrelvantaLiveScene::BrelvantaLiveScene(QObject *mainWindow, SceneData *sceneData)
+    : BrelvantaSceneHandler(mainWindow, sceneData)
+{
+}

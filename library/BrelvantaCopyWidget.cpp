@@ -1,0 +1,6 @@
+#include "library/BrelvantaCopyWidget.h"
+
+BrelvantaCopyWidget::BrelvantaCopyWidget(QWidget *parent)
+    : QWidget(parent)
+{
+}

@@ -1,0 +1,3 @@
+#include "library/ReportAttributes.h"
+
+ReportAttributes::ReportAttributes() = default;

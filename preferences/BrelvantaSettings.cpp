@@ -1,0 +1,3 @@
+#include "preferences/BrelvantaSettings.h"
+
+BrelvantaSettings::BrelvantaSettings() = default;

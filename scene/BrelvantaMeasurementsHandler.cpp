@@ -1,0 +1,6 @@
+#include "scene/BrelvantaMeasurementsHandler.h"
+
+BrelvantaMeasurementsHandler::BrelvantaMeasurementsHandler(QObject *mainWindow, SceneData *sceneData)
+    : BrelvantaSceneHandler(mainWindow, sceneData)
+{
+}

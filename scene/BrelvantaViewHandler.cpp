@@ -1,0 +1,10 @@
+#include "scene/BrelvantaViewHandler.h"
+
+BrelvantaViewHandler::BrelvantaViewHandler(QGraphicsScene *scene)
+    : QGraphicsView(scene)
+{
+}
+
+void BrelvantaViewHandler::newAdjustment()
+{
+}

@@ -188,6 +188,32 @@ private slots:
         QCOMPARE(map1.cols, 320);
     }
 
+    void correctsEveryCalibratedMember_data()
+    {
+        QTest::addColumn<Member>("member");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<int>("lens");
+        QTest::newRow("J18") << Member::Model4 << 1.0 << 0;
+        QTest::newRow("V74") << Member::Model1 << 25.0 << 4;
+        QTest::newRow("Q74") << Member::Q74 << 35.0 << 5;
+        QTest::newRow("Q74 2160p") << Member::Q74At2160p << 10.0 << 0;
+    }
+
+    void correctsEveryCalibratedMember()
+    {
+        QFETCH(Member, member);
+        QFETCH(double, zoom);
+        QFETCH(int, lens);
+        TestEnvironment env;
+        storeZoomAndLens(zoom, lens);
+        const QImage original = texturedPicture(640, 360);
+        QImage picture = original;
+        operation(member)(&picture, 640, 360, true);
+        QVERIFY(picture != original);
+        QCOMPARE(picture.size(), original.size());
+        QVERIFY(QFile::exists(UndistortionMapFile::path()));
+    }
+
     void keepsThePictureSize()
     {
         TestEnvironment env;

@@ -146,16 +146,15 @@ private slots:
             SerialLine line;
             QCOMPARE(line.open(bench.paths.at(i), SerialLine::Settings()), i != headPort);
         }
-        // The framed probe at 38400 baud is lost on a VISCA head, which never answers it.
+        // The framed probe reaches a VISCA head at 38400 baud and goes unanswered;
+        // once a framed head is found, no port is tried with VISCA.
         for (const auto &head : bench.heads) {
             if (!head || head->protocol() != HeadSimulator::Visca)
                 continue;
-            for (const QByteArray &frame : head->receivedFrames())
-                QVERIFY2(quint8(frame.at(0)) != 0x02, qPrintable(HeadSimulator::hex(frame)));
+            QVERIFY(!head->ignoredFrames().isEmpty());
+            if (headType == 4)
+                QVERIFY(head->receivedFrames().isEmpty());
         }
-        if (headType == 4)
-            QVERIFY(!bench.heads[0] || bench.heads[0]->protocol() != HeadSimulator::Visca
-                    || bench.heads[0]->receivedFrames().isEmpty());
     }
 
     void powerOffHeadIsPresent()

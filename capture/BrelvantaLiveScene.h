@@ -12,6 +12,14 @@ class BrelvantaLiveScene : public BrelvantaSceneHandler
 public:
     BrelvantaLiveScene(QObject *mainWindow, SceneData *sceneData);
 
+    void deleteScene() override;
+
 signals:
     void moveScroll(QPointF delta);
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
 };

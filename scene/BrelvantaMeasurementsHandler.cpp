@@ -1,6 +1,849 @@
 #include "scene/BrelvantaMeasurementsHandler.h"
 
+#include "items/BrelvantaItemsGroup.h"
+#include "items/BrelvantaLineItem.h"
+#include "items/BrelvantaSimpleLineItem.h"
+#include "items/MeasurementShared.h"
+#include "scene/ConcentricCircleGroup.h"
+#include "scene/MeasurementItemFactory.h"
+#include "scene/SceneData.h"
+#include "scene/SceneHost.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDialog>
+#include <QGraphicsEllipseItem>
+#include <QGraphicsLineItem>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsSceneWheelEvent>
+#include <QKeyEvent>
+#include <QLineF>
+#include <QTableWidget>
+#include <cmath>
+
+namespace {
+
+MeasurementShared &shared()
+{
+    return MeasurementShared::instance();
+}
+
+QList<QGraphicsItem *> sharedItems()
+{
+    return {shared().offsetPreviewLine(), shared().snapMarkerCircle(), shared().snapMarkerHLine(),
+            shared().snapMarkerVLine()};
+}
+
+// Tools whose item follows the pointer while the button is held.
+bool isDragTool(int tool)
+{
+    switch (tool) {
+    case SIMPLE_LINE_ACTION:
+    case LINE_ACTION:
+    case CIRCLEBR_ACTION:
+    case ANGLE2L_ACTION:
+    case CURVE_ACTION:
+    case FREEFORM_ACTION:
+    case LINETEXT_ACTION:
+    case SIMPLE_LINE_VARIANT_ACTION:
+    case FREEFORM_VARIANT_ACTION:
+    case ELLIPSE_ACTION:
+    case RECTANGLE_ITEM_ACTION:
+    case ARROW_ACTION:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isCtrlY(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Y && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
+} // namespace
+
 BrelvantaMeasurementsHandler::BrelvantaMeasurementsHandler(QObject *mainWindow, SceneData *sceneData)
     : BrelvantaSceneHandler(mainWindow, sceneData)
+    , categoryNames{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                    QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("F")}
 {
+    sceneData->title = QStringLiteral("Untitled");
+    pressedButton = noButton;
+    highlightItemsAttached = false;
+    shared().labelBackgroundAlpha = sceneData->labelBackground ? 70 : 0;
+}
+
+BrelvantaMeasurementsHandler::~BrelvantaMeasurementsHandler()
+{
+    removeHighlightItems();
+    if (panning)
+        QApplication::restoreOverrideCursor();
+    panning = false;
+    sceneData->saved = true;
+    pressedButton = noButton;
+    delete calibrationDialog;
+    calibrationDialog = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Helpers
+
+int BrelvantaMeasurementsHandler::numberingType(int tool)
+{
+    switch (tool) {
+    case SIMPLE_LINE_VARIANT_ACTION:
+        return SIMPLE_LINE_ACTION;
+    case CIRCLEBR_ACTION:
+    case CIRCLE3P_ACTION:
+        return CIRCLE_ACTION;
+    case ANGLE2L_ACTION:
+    case ANGLE3P_ACTION:
+        return ANGLE_ACTION;
+    case FREEFORM_VARIANT_ACTION:
+        return CURVE_ACTION;
+    default:
+        return tool;
+    }
+}
+
+BrelvantaMeasurementsSegment *BrelvantaMeasurementsHandler::newestVisibleItem() const
+{
+    for (int i = itemList.size() - 1; i >= 0; --i)
+        if (itemList.at(i)->isVisible())
+            return itemList.at(i);
+    return nullptr;
+}
+
+bool BrelvantaMeasurementsHandler::newestItemUnfinished(int type) const
+{
+    BrelvantaMeasurementsSegment *newest = newestVisibleItem();
+    return newest && newest->getType() == type && !newest->isFinished();
+}
+
+int BrelvantaMeasurementsHandler::nextNumber(int type) const
+{
+    int count = 0;
+    int highest = 0;
+    for (BrelvantaMeasurementsSegment *item : itemList) {
+        if (!item->isVisible() || item->getType() != type || !item->hasResult())
+            continue;
+        ++count;
+        if (auto *group = dynamic_cast<BrelvantaItemsGroup *>(item))
+            highest = std::max(highest, group->getNumber());
+    }
+    // After a Delete key deletion the numbers have a gap: never repeat a name.
+    return std::max(count, highest) + 1;
+}
+
+QPen BrelvantaMeasurementsHandler::makeItemPen() const
+{
+    QPen pen(QBrush(sceneData->itemColor, Qt::SolidPattern), sceneData->penWidth, Qt::SolidLine, Qt::SquareCap,
+             Qt::BevelJoin);
+    pen.setCosmetic(true);
+    if (sceneData->currentTool > PAN_ACTION)
+        pen.setWidth(int(2 * sceneData->penWidth));
+    return pen;
+}
+
+BrelvantaMeasurementsSegment *BrelvantaMeasurementsHandler::buildItem(int tool)
+{
+    BrelvantaMeasurementsSegment *item =
+        factory->createItem(tool, makeItemPen(), sceneData->labelFont, sceneData->labelBrush,
+                            nextNumber(numberingType(tool)), this);
+    activeItem = item;
+    if (item)
+        appendActiveItem();
+    return item;
+}
+
+void BrelvantaMeasurementsHandler::giveCalibration(BrelvantaMeasurementsSegment *item) const
+{
+    if (auto *group = dynamic_cast<BrelvantaItemsGroup *>(item))
+        group->setCalibration(sceneData->unit, sceneData->calibration);
+}
+
+void BrelvantaMeasurementsHandler::hideEndTick(BrelvantaMeasurementsSegment *item, bool atStart)
+{
+    if (auto *line = dynamic_cast<BrelvantaLineItem *>(item))
+        line->hideEndTick(atStart);
+    else if (auto *simple = dynamic_cast<BrelvantaSimpleLineItem *>(item))
+        simple->hideEndTick(atStart);
+}
+
+void BrelvantaMeasurementsHandler::startPan(QGraphicsSceneMouseEvent *event)
+{
+    panScreenPos = event->screenPos();
+    if (!panning)
+        QApplication::setOverrideCursor(Qt::ClosedHandCursor);
+    panning = true;
+}
+
+void BrelvantaMeasurementsHandler::cancelOffsetLine()
+{
+    if (!offsetLinePending)
+        return;
+    offsetLinePending = false;
+    if (auto *line = dynamic_cast<BrelvantaLineItem *>(activeItem))
+        line->resetOffsetLine();
+    shared().offsetPreviewLine()->hide();
+}
+
+void BrelvantaMeasurementsHandler::forgetItem(BrelvantaMeasurementsSegment *item)
+{
+    // The offset stage belongs to the active gauge line: it ends with it.
+    if (offsetLinePending && item == activeItem) {
+        offsetLinePending = false;
+        shared().offsetPreviewLine()->hide();
+    }
+    BrelvantaSceneHandler::forgetItem(item);
+}
+
+// ---------------------------------------------------------------------------
+// Pointer
+
+void BrelvantaMeasurementsHandler::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    qDebug() << "BrelvantaMeasurementsHandler::mousePressEvent" << sceneData->currentTool;
+    if (pressedButton != noButton) {
+        qDebug() << "event ignored";
+        event->ignore();
+        return;
+    }
+    if (!highlightItemsAttached)
+        enableHighlightItems();
+    if (offsetLinePending) {
+        // This press only fixes the offset; its release finds no button recorded.
+        offsetLinePending = false;
+        if (auto *line = dynamic_cast<BrelvantaLineItem *>(activeItem))
+            line->placeOffsetLine();
+        return;
+    }
+    pressedButton = event->button();
+    if (event->button() == Qt::MiddleButton) {
+        startPan(event);
+        return;
+    }
+    if (sceneData->currentTool == NOCHANGE_ACTION)
+        sceneData->currentTool = sceneData->previousTool;
+    const int tool = sceneData->currentTool;
+    if (tool != NO_ACTION && tool != IDLE_ACTION)
+        sceneData->saved = false;
+
+    const QPointF start = snapFound ? snapPoint : event->scenePos();
+    switch (tool) {
+    case IDLE_ACTION:
+        mousePress(event);
+        break;
+    case PAN_ACTION:
+        startPan(event);
+        return;
+    case SIMPLE_LINE_ACTION:
+    case LINE_ACTION:
+    case SIMPLE_LINE_VARIANT_ACTION:
+        if (BrelvantaMeasurementsSegment *item = buildItem(tool)) {
+            giveCalibration(item);
+            item->initiateRendering(start);
+            if (snapFound)
+                hideEndTick(item, true);
+            if (tool == SIMPLE_LINE_VARIANT_ACTION)
+                item->setVariant();
+        }
+        break;
+    case ANGLE2L_ACTION:
+        if (newestItemUnfinished(ANGLE2L_ACTION))
+            break; // the second line of the angle in progress
+        Q_FALLTHROUGH();
+    case CIRCLEBR_ACTION:
+    case CURVE_ACTION:
+    case FREEFORM_ACTION:
+    case FREEFORM_VARIANT_ACTION:
+        if (BrelvantaMeasurementsSegment *item = buildItem(tool)) {
+            if (tool == FREEFORM_VARIANT_ACTION)
+                item->setVariant();
+            item->initiateRendering(start);
+            giveCalibration(item);
+        }
+        break;
+    case LINETEXT_ACTION:
+    case ARROW_ACTION:
+    case ELLIPSE_ACTION:
+    case RECTANGLE_ITEM_ACTION:
+        if (BrelvantaMeasurementsSegment *item = buildItem(tool))
+            item->initiateRendering(start);
+        break;
+    default:
+        break;
+    }
+    buttonDown = true;
+    QGraphicsScene::mousePressEvent(event);
+    update();
+}
+
+void BrelvantaMeasurementsHandler::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (panning) {
+        const QPointF delta = event->screenPos() - panScreenPos;
+        panScreenPos = event->screenPos();
+        emit moveScroll(delta);
+        return;
+    }
+    const int tool = sceneData->currentTool;
+    const bool armed = tool != IDLE_ACTION && !(tool == NOCHANGE_ACTION && sceneData->previousTool == IDLE_ACTION);
+    if (sceneData->snap && armed)
+        snapToNearestPoint(event);
+    const QPointF p = event->scenePos();
+    if (offsetLinePending) {
+        if (auto *line = dynamic_cast<BrelvantaLineItem *>(activeItem))
+            line->moveOffsetLine(p);
+        return;
+    }
+    if (!buttonDown) {
+        if (activeItem) {
+            if (factory->isOpenPath(activeItem))
+                activeItem->renderScene(p);
+            else
+                factory->previewPoint(activeItem, p);
+        }
+        update();
+        return;
+    }
+    if (tool == IDLE_ACTION)
+        mouseMove(event);
+    else if (isDragTool(tool) && activeItem)
+        activeItem->renderScene(p);
+    update();
+    QGraphicsScene::mouseMoveEvent(event);
+}
+
+void BrelvantaMeasurementsHandler::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    qDebug() << "BrelvantaMeasurementsHandler::mouseReleaseEvent" << sceneData->currentTool;
+    if (int(event->button()) != pressedButton) {
+        qDebug() << "event ignored";
+        event->ignore();
+        return;
+    }
+    pressedButton = noButton;
+    if (panning) {
+        panning = false;
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+    buttonDown = false;
+
+    const QPointF p = event->scenePos();
+    const QPointF end = snapFound ? snapPoint : p;
+    const int tool = sceneData->currentTool;
+    switch (tool) {
+    case IDLE_ACTION:
+        mouseRelease(event);
+        break;
+    case SIMPLE_LINE_ACTION:
+    case SIMPLE_LINE_VARIANT_ACTION:
+    case LINE_ACTION:
+        if (activeItem) {
+            activeItem->finishRendering(end);
+            if (snapFound)
+                hideEndTick(activeItem, false);
+            if (tool == LINE_ACTION)
+                offsetLinePending = true; // moves now shift the offset, the next press fixes it
+        }
+        break;
+    case CIRCLE3P_ACTION:
+        if (newestItemUnfinished(CIRCLE3P_ACTION) && activeItem) {
+            giveCalibration(activeItem);
+            activeItem->finishRendering(end);
+            QPointF centre;
+            if (activeItem->isFinished() && sceneData->concentric && factory->circleCentre(activeItem, &centre)) {
+                const QPointF c = concentricCircleClicked(centre);
+                if (c != centre)
+                    activeItem->setCenter(c);
+                addConcentricCircle();
+                factory->setConcentric(activeItem);
+            }
+        } else if (BrelvantaMeasurementsSegment *item = buildItem(CIRCLE3P_ACTION)) {
+            item->finishRendering(end);
+        }
+        break;
+    case CIRCLEBR_ACTION:
+        if (activeItem) {
+            if (sceneData->concentric) {
+                // The release point is the centre: it joins a concentric circle under it.
+                activeItem->finishRendering(concentricCircleClicked(end));
+                addConcentricCircle();
+                factory->setConcentric(activeItem);
+            } else {
+                activeItem->finishRendering(end);
+            }
+        }
+        break;
+    case ANGLE2L_ACTION:
+        if (newestItemUnfinished(ANGLE2L_ACTION) && activeItem)
+            activeItem->finishRendering(end);
+        break;
+    case ANGLE3P_ACTION:
+        if (newestItemUnfinished(ANGLE3P_ACTION)) {
+            if (activeItem)
+                activeItem->finishRendering(end);
+        } else if (BrelvantaMeasurementsSegment *item = buildItem(ANGLE3P_ACTION)) {
+            item->finishRendering(end);
+            giveCalibration(item);
+        }
+        break;
+    case CURVE_ACTION:
+    case FREEFORM_ACTION:
+    case FREEFORM_VARIANT_ACTION:
+    case ELLIPSE_ACTION:
+    case RECTANGLE_ITEM_ACTION:
+        if (activeItem)
+            activeItem->finishRendering(end);
+        break;
+    case POLYGON_ACTION:
+    case FREELINE_ACTION:
+        if (newestItemUnfinished(tool)) {
+            if (activeItem)
+                activeItem->finishRendering(end); // one more corner
+        } else if (BrelvantaMeasurementsSegment *item = buildItem(tool)) {
+            giveCalibration(item);
+            item->finishRendering(end);
+        }
+        break;
+    case COUNT_ACTION:
+        countClick(event);
+        break;
+    case LINETEXT_ACTION:
+    case ARROW_ACTION:
+        if (activeItem) {
+            activeItem->finishRendering(end);
+            deleteUnfinishedItems();
+        }
+        break;
+    case NO_ACTION:
+        if (event->button() == Qt::RightButton)
+            emit fullScreenClick(event->screenPos());
+        break;
+    default:
+        break;
+    }
+
+    sceneData->previousTool = sceneData->currentTool;
+    sceneData->currentTool = NOCHANGE_ACTION;
+    if (activeItem && activeItem->isFinished() && sceneData->previousTool != COUNT_ACTION) {
+        host->changeCursor(true); // one item per command
+        updateTable();
+        update();
+    } else if (sceneData->previousTool == COUNT_ACTION) {
+        updateTable();
+        update();
+    }
+    QGraphicsScene::mouseReleaseEvent(event);
+}
+
+void BrelvantaMeasurementsHandler::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
+{
+    const QPointF p = event->scenePos();
+    if (sceneData->previousTool == POLYGON_ACTION) {
+        BrelvantaMeasurementsSegment *newest = newestVisibleItem();
+        if (newest && !newest->isFinished()) {
+            factory->finalDraw(newest, p);
+            updateTable();
+        }
+        pressedButton = noButton;
+    } else if (sceneData->previousTool == FREELINE_ACTION) {
+        if (newestVisibleItem() && activeItem) {
+            factory->finalDraw(activeItem, p);
+            updateTable();
+        }
+        pressedButton = noButton;
+    }
+    host->changeCursor(true);
+    QGraphicsScene::mouseDoubleClickEvent(event);
+}
+
+void BrelvantaMeasurementsHandler::wheelEvent(QGraphicsSceneWheelEvent *event)
+{
+    qDebug() << "BrelvantaMeasurementsHandler::wheelEvent";
+    if (event->delta() > 0)
+        emit scrollingDown();
+    else if (event->delta() < 0)
+        emit scrollingUp();
+    QGraphicsScene::wheelEvent(event);
+}
+
+// ---------------------------------------------------------------------------
+// Keys
+
+void BrelvantaMeasurementsHandler::keyPressEvent(QKeyEvent *event)
+{
+    qDebug() << "BrelvantaMeasurementsHandler::keyPressEvent" << event->key();
+    if (calibrating)
+        return;
+    if (event->matches(QKeySequence::Undo)) {
+        undo();
+    } else if (event->matches(QKeySequence::Redo) || isCtrlY(event)) {
+        redo();
+    } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
+        host->clearButtonClicked();
+    } else if (event->matches(QKeySequence::Save)) {
+        host->saveImageClicked();
+    } else if (event->matches(QKeySequence::Delete)) {
+        // The item goes when the key is released.
+    } else if (event->matches(QKeySequence::SelectNextChar)) {
+        qDebug() << "RIGHT";
+        emit moveScroll(QPointF(-30, 0));
+    } else if (event->matches(QKeySequence::SelectPreviousChar)) {
+        qDebug() << "LEFT";
+        emit moveScroll(QPointF(30, 0));
+    } else if (event->key() == Qt::Key_Escape) {
+        escape();
+    } else if (event->matches(QKeySequence::SelectPreviousLine)) {
+        qDebug() << "UP";
+        emit moveScroll(QPointF(0, 30));
+    } else if (event->matches(QKeySequence::SelectNextLine)) {
+        qDebug() << "DOWN";
+        emit moveScroll(QPointF(0, -30));
+    } else if (event->key() == Qt::Key_F11) {
+        host->captureImageClicked();
+    } else if (event->key() == Qt::Key_Control) {
+        qDebug() << "Control pressed";
+        shared().controlKeyHeld = true;
+        return;
+    }
+    update();
+    updateTable();
+    BrelvantaSceneHandler::keyPressEvent(event);
+}
+
+void BrelvantaMeasurementsHandler::escape()
+{
+    cancelOffsetLine();
+    const int previous = sceneData->previousTool;
+    if (previous == POLYGON_ACTION || previous == FREELINE_ACTION) {
+        BrelvantaMeasurementsSegment *newest = newestVisibleItem();
+        if (newest && !newest->isFinished()) {
+            factory->stopDrawing(newest);
+            updateTable();
+        }
+    }
+    if (host->isFullScreen())
+        host->fullScreenView();
+    clearSelectedItems();
+}
+
+void BrelvantaMeasurementsHandler::keyReleaseEvent(QKeyEvent *event)
+{
+    qDebug() << "BrelvantaMeasurementsHandler::keyReleaseEvent" << event->key();
+    if (calibrating)
+        return;
+    if (event->key() == Qt::Key_Control) {
+        shared().controlKeyHeld = false;
+        return;
+    }
+    BrelvantaSceneHandler::keyReleaseEvent(event);
+}
+
+// ---------------------------------------------------------------------------
+// Snapping, highlight items, concentric circles
+
+void BrelvantaMeasurementsHandler::snapToNearestPoint(QGraphicsSceneMouseEvent *event)
+{
+    const QPointF p = event->scenePos();
+    QList<BrelvantaMeasurementsSegment *> asked;
+    for (QGraphicsItem *element : elementsAround(p)) {
+        BrelvantaMeasurementsSegment *item = segmentOf(element);
+        if (!item || asked.contains(item))
+            continue;
+        asked << item;
+        if (buttonDown && item == activeItem)
+            continue; // never onto the item being drawn
+        QPointF point = p;
+        if (item->checkNearestPoint(point)) {
+            snapFound = true;
+            snapPoint = point;
+            return;
+        }
+    }
+    shared().showSnapMarker(false, 0, 0);
+    snapFound = false;
+}
+
+void BrelvantaMeasurementsHandler::enableHighlightItems()
+{
+    shared().attachTo(this);
+    shared().snapMarkerSize = host->frameWidth() > 2000 ? 30 : 15;
+    highlightItemsAttached = true;
+}
+
+void BrelvantaMeasurementsHandler::removeHighlightItems()
+{
+    if (!highlightItemsAttached)
+        return;
+    // Shared with the items: taken off, never deleted.
+    for (QGraphicsItem *item : sharedItems())
+        if (item->scene() == this)
+            removeItem(item);
+    highlightItemsAttached = false;
+}
+
+QPointF BrelvantaMeasurementsHandler::concentricCircleClicked(QPointF point)
+{
+    QPointF best = point;
+    double bestDistance = 100;
+    QList<BrelvantaMeasurementsSegment *> asked;
+    for (QGraphicsItem *element : elementsAround(point)) {
+        BrelvantaMeasurementsSegment *item = segmentOf(element);
+        if (!item || item == activeItem || asked.contains(item))
+            continue;
+        asked << item;
+        QPointF centre;
+        if (!factory->circleCentre(item, &centre) || !factory->isConcentric(item))
+            continue;
+        const double distance = QLineF(centre, point).length();
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = centre;
+        }
+    }
+    return best;
+}
+
+void BrelvantaMeasurementsHandler::addConcentricCircle()
+{
+    QPointF centre;
+    if (!activeItem || !factory->circleCentre(activeItem, &centre))
+        return;
+    for (ConcentricCircleGroup *group : qAsConst(concentricGroups))
+        if (group->addIfSameCentre(activeItem))
+            return;
+    auto *group = new ConcentricCircleGroup(factory.get());
+    group->addCircle(activeItem);
+    concentricGroups << group;
+}
+
+void BrelvantaMeasurementsHandler::updateConcentricGroup(BrelvantaMeasurementsSegment *item)
+{
+    // Whatever its mark, a circle that goes leaves every group.
+    for (ConcentricCircleGroup *group : qAsConst(concentricGroups))
+        group->remove(item);
+}
+
+bool BrelvantaMeasurementsHandler::moveConcentricGroup(QPointF point)
+{
+    QPointF centre;
+    if (!activeItem || !buttonDown || !factory->circleCentre(activeItem, &centre)
+        || !factory->isConcentric(activeItem) || !factory->isWholeCircleDrag(activeItem))
+        return false;
+    for (ConcentricCircleGroup *group : qAsConst(concentricGroups)) {
+        if (group->contains(activeItem)) {
+            group->moveBy(activeItem, point);
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// The item list, undo and redo
+
+void BrelvantaMeasurementsHandler::appendActiveItem()
+{
+    BrelvantaMeasurementsSegment *added = activeItem;
+    deleteUnfinishedItems();
+    activeItem = added;
+    if (added)
+        itemList.append(added);
+}
+
+void BrelvantaMeasurementsHandler::deleteUnfinishedItems()
+{
+    delUndos();
+    const QList<BrelvantaMeasurementsSegment *> items = itemList;
+    for (BrelvantaMeasurementsSegment *item : items)
+        if (!item->isFinished())
+            deleteItem(item);
+    updateTable();
+}
+
+void BrelvantaMeasurementsHandler::delUndos()
+{
+    qDebug() << "BrelvantaMeasurementsHandler::delUndos";
+    while (!itemList.isEmpty()) {
+        BrelvantaMeasurementsSegment *last = itemList.last();
+        last->clearInternalsUndos();
+        if (!last->isUndone())
+            break;
+        deleteItem(last);
+    }
+    updateTable();
+}
+
+void BrelvantaMeasurementsHandler::undo()
+{
+    for (int i = itemList.size() - 1; i >= 0; --i) {
+        BrelvantaMeasurementsSegment *item = itemList.at(i);
+        if (!item->isUndone() || item->isVisible()) {
+            if (item == activeItem)
+                cancelOffsetLine();
+            item->undo();
+            break;
+        }
+    }
+    updateTable();
+    update();
+}
+
+void BrelvantaMeasurementsHandler::redo()
+{
+    for (BrelvantaMeasurementsSegment *item : qAsConst(itemList)) {
+        if (item->isUndone()) {
+            item->redo();
+            break;
+        }
+    }
+    updateTable();
+    update();
+}
+
+void BrelvantaMeasurementsHandler::clearMeasure()
+{
+    qDebug() << "BrelvantaMeasurementsHandler::clearMeasure";
+    const QList<BrelvantaMeasurementsSegment *> items = itemList;
+    for (BrelvantaMeasurementsSegment *item : items)
+        forgetItem(item);
+    qDeleteAll(items);
+    discardConcentricGroups();
+    activeItem = nullptr;
+    itemList.clear();
+    selectedItems.clear();
+    pressedButton = noButton;
+    updateTable();
+}
+
+void BrelvantaMeasurementsHandler::deleteScene()
+{
+    qDebug() << "BrelvantaMeasurementsHandler::deleteScene";
+    for (QGraphicsItem *item : sharedItems())
+        if (item->scene() == this)
+            removeItem(item);
+    highlightItemsAttached = false;
+    gridShown = false;
+    crossHairShown = false;
+    if (rulerShown)
+        deleteRuler();
+    rulerShown = false;
+    if (rectangleShown)
+        deleteRectangle();
+    rectangleShown = false;
+    if (imageInfoShown)
+        removeImageInfo();
+    imageInfoShown = false;
+    removeMeasurementLine();
+    removeImageSavedText();
+
+    // Items still listed go with the rest of the scene: no list may keep them.
+    const QList<BrelvantaMeasurementsSegment *> items = itemList;
+    for (BrelvantaMeasurementsSegment *item : items)
+        forgetItem(item);
+    itemList.clear();
+    selectedItems.clear();
+    activeItem = nullptr;
+    discardConcentricGroups();
+    clear();
+    imageInfoBox = nullptr;
+    updateTable();
+}
+
+void BrelvantaMeasurementsHandler::deleteMeasurementsOfType(int type)
+{
+    const QList<BrelvantaMeasurementsSegment *> items = itemList;
+    for (BrelvantaMeasurementsSegment *item : items)
+        if (item->getType() == type)
+            deleteItem(item);
+    updateTable();
+    update();
+}
+
+void BrelvantaMeasurementsHandler::calibrateValues()
+{
+    for (BrelvantaMeasurementsSegment *item : qAsConst(itemList))
+        giveCalibration(item);
+    updateTable();
+}
+
+// ---------------------------------------------------------------------------
+// The measurement table
+
+QList<MeasurementRow> BrelvantaMeasurementsHandler::tableRows() const
+{
+    QList<MeasurementRow> rows;
+    for (int i = 0; i < itemList.size(); ++i) {
+        BrelvantaMeasurementsSegment *item = itemList.at(i);
+        if (!item->isVisible() || !item->hasResult())
+            continue;
+        rows += item->getData();
+
+        QPainterPath outer;
+        double outerArea = 0;
+        QString outerLabel;
+        if (!factory->polygonArea(item, &outer, &outerArea, &outerLabel))
+            continue;
+        for (int j = i + 1; j < itemList.size(); ++j) {
+            BrelvantaMeasurementsSegment *other = itemList.at(j);
+            QPainterPath inner;
+            double innerArea = 0;
+            QString innerLabel;
+            if (!other->isVisible() || !other->hasResult()
+                || !factory->polygonArea(other, &inner, &innerArea, &innerLabel))
+                continue;
+            if (innerArea == 0 || !(outer.contains(inner) || inner.contains(outer)))
+                continue;
+            const float ratio = float(outerArea) / float(innerArea);
+            rows << MeasurementRow(outerLabel + QLatin1Char('/') + innerLabel, tr("Ratio"),
+                                   std::trunc(double(ratio) * 1000) / 10, QStringLiteral("%"));
+        }
+    }
+    return rows;
+}
+
+void BrelvantaMeasurementsHandler::updateTable()
+{
+    qDebug() << "BrelvantaMeasurementsHandler::updateTable";
+    QTableWidget *table = host->measurementTable();
+    if (!table)
+        return;
+    // The rows loaded with the picture stay above currentRow.
+    table->setRowCount(currentRow);
+    int row = currentRow;
+    const QList<MeasurementRow> rows = tableRows();
+    for (const MeasurementRow &r : rows)
+        writeToTable(row++, r.value, r.tool, r.parameter, r.unit);
+}
+
+void BrelvantaMeasurementsHandler::writeToTable(int row, double value, QString tool, QString parameter, QString unit)
+{
+    QTableWidget *table = host->measurementTable();
+    if (!table)
+        return;
+    table->setRowCount(table->rowCount() + 1);
+    const auto cell = [](const QVariant &data) {
+        auto *item = new QTableWidgetItem;
+        item->setFlags(Qt::ItemIsSelectable);
+        item->setData(Qt::DisplayRole, data);
+        return item;
+    };
+    table->setItem(row, 0, cell(tool));
+    table->setItem(row, 1, cell(parameter));
+    table->setItem(row, 2, cell(value));
+    table->setItem(row, 3, cell(unit));
+}
+
+// ---------------------------------------------------------------------------
+// Hooks that the counting and picture adjustments fill
+
+void BrelvantaMeasurementsHandler::countClick(QGraphicsSceneMouseEvent *) {}
+
+void BrelvantaMeasurementsHandler::clahe(bool)
+{
+    qDebug() << "BrelvantaMeasurementsHandler::clahe";
 }

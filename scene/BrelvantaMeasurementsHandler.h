@@ -1,20 +1,113 @@
 #pragma once
 
+#include "items/MeasurementRow.h"
 #include "scene/BrelvantaSceneHandler.h"
 
+#include <QImage>
 #include <QPointF>
+#include <QStringList>
+#include <atomic>
 
-// Minimal stand-in until the real class lands.
+class QDialog;
+class QGraphicsItemGroup;
+class QGraphicsSceneWheelEvent;
+
+// The scene of a still picture on which the user measures. The tool armed in
+// SceneData decides what a press, drag, release and double click do: they
+// build the tool's item, feed it points and finish it, with the calibration,
+// colours, font and running number of the moment; a finished item refills the
+// measurement table and returns the pointer to select mode. Around that the
+// scene snaps the pointer to points of existing items, keeps circles
+// concentric, pans with the middle button or the pan tool, maps a few keys to
+// undo, redo, clear, save, capture and scrolling, and keeps the item list
+// with its undo and redo history.
 class BrelvantaMeasurementsHandler : public BrelvantaSceneHandler
 {
     Q_OBJECT
 
 public:
     BrelvantaMeasurementsHandler(QObject *mainWindow, SceneData *sceneData);
+    ~BrelvantaMeasurementsHandler() override;
+
+    bool isCalibrating() const { return calibrating; }
+
+    QPointF concentricCircleClicked(QPointF point);
+    void addConcentricCircle();
+    void enableHighlightItems();
+    void removeHighlightItems();
+
+    BrelvantaMeasurementsSegment *newestVisibleItem() const;
+    bool newestItemUnfinished(int type) const;
+    int nextNumber(int type) const;
+    QPen makeItemPen() const;
+
+    // The item list.
+    void appendActiveItem();
+    void deleteUnfinishedItems();
+    void delUndos();
+    void deleteMeasurementsOfType(int type);
+
+    // The rows a refill writes below currentRow: each visible item's results,
+    // then the area ratios of nested polygons.
+    QList<MeasurementRow> tableRows() const;
+    void writeToTable(int row, double value, QString tool, QString parameter, QString unit);
+    // Enhanced contrast of the picture; arrives with the picture adjustments.
+    virtual void clahe(bool on);
+
+    void snapToNearestPoint(QGraphicsSceneMouseEvent *event) override;
+    void updateConcentricGroup(BrelvantaMeasurementsSegment *item) override;
+    bool moveConcentricGroup(QPointF point) override;
+    void undo() override;
+    void redo() override;
+    void calibrateValues() override;
+    void deleteScene() override;
+    void updateTable() override;
+    // The release of the counting tool; the counting categories fill it.
+    virtual void countClick(QGraphicsSceneMouseEvent *event);
+    virtual void clearMeasure();
+
+    QImage backgroundImage;
+    QImage processedImage;
+    bool processedShown = false;
+    bool calibrating = false;
+    bool snapFound = false;
+    QPointF snapPoint;
+    std::atomic<bool> buttonDown{false};
+    bool offsetLinePending = false;
+    QStringList categoryNames;
+    QDialog *calibrationDialog = nullptr;
+    bool panning = false;
+    QPointF panScreenPos;
+    QGraphicsItemGroup *imageInfoBox = nullptr;
 
 signals:
     void scrollingUp();
     void scrollingDown();
     void moveScroll(QPointF delta);
     void fullScreenClick(QPointF position);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
+    void wheelEvent(QGraphicsSceneWheelEvent *event) override;
+
+    void forgetItem(BrelvantaMeasurementsSegment *item) override;
+
+private:
+    // Builds the item of a tool with the item pen, label font and brush and
+    // its running number, makes it the active item and appends it; none (and
+    // no active item) when the tool has no item kind yet.
+    BrelvantaMeasurementsSegment *buildItem(int tool);
+    void giveCalibration(BrelvantaMeasurementsSegment *item) const;
+    void hideEndTick(BrelvantaMeasurementsSegment *item, bool atStart);
+    void startPan(QGraphicsSceneMouseEvent *event);
+    // Ends the gauge line's offset stage, putting the offset back on the line.
+    void cancelOffsetLine();
+    void escape();
+    // The series a tool's item is numbered in: both circles share one, both angles another.
+    static int numberingType(int tool);
 };

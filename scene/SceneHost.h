@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+
+class BrelvantaMainWindow;
+class QAction;
+class QMenu;
+class QObject;
+class QTableWidget;
+
+// What a scene asks of the main window that shows it: its slots, a few of
+// its members and the running of popup menus. The default reaches the main
+// window given to the scene (and does nothing without one); tests and tools
+// put their own host in place.
+class SceneHost
+{
+public:
+    explicit SceneHost(QObject *mainWindow = nullptr);
+    virtual ~SceneHost();
+
+    virtual void changeCursor(bool select);
+    virtual void clearButtonClicked();
+    virtual void saveImageClicked();
+    virtual void captureImageClicked();
+    virtual void fullScreenView();
+    virtual void showZoomMenu();
+    virtual bool isFullScreen() const;
+    virtual int frameWidth() const;
+    virtual QString magnificationName() const;
+    virtual QString magnificationFactorText() const;
+    // A camera-head panel (camera controls or focus stacking) is shown.
+    virtual bool cameraHeadAttached() const;
+    virtual QTableWidget *measurementTable() const;
+    // Runs the popup menu at a screen position; the chosen action, or none
+    // when the menu was dismissed.
+    virtual QAction *execMenu(QMenu &menu, const QPoint &screenPos);
+
+protected:
+    BrelvantaMainWindow *window() const;
+
+private:
+    QPointer<QObject> m_mainWindow;
+};

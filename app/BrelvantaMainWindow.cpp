@@ -1,6 +1,7 @@
 #include "app/BrelvantaMainWindow.h"
 
 #include "app/BrelvantaStyle.h"
+#include "app/Prompt.h"
 #include "app/CameraCaptureBox.h"
 #include "app/CustomizeFont.h"
 #include "app/FullVersionMenu.h"
@@ -820,9 +821,6 @@ void BrelvantaMainWindow::zoomFit() {}
 void BrelvantaMainWindow::fullScreenView() {}
 void BrelvantaMainWindow::updateLiveScene(uchar *) {}
 void BrelvantaMainWindow::zoomWheel(QPoint, QPoint, int) {}
-void BrelvantaMainWindow::undoButtonClicked() {}
-void BrelvantaMainWindow::redoButtonClicked() {}
-void BrelvantaMainWindow::clearButtonClicked() {}
 void BrelvantaMainWindow::putMeasurementInTable(QByteArray) {}
 void BrelvantaMainWindow::countingClicked() {}
 void BrelvantaMainWindow::selectCount(bool) {}
@@ -849,3 +847,49 @@ void BrelvantaMainWindow::changeColorOfItem(QColor) {}
 void BrelvantaMainWindow::enableCross(bool) {}
 void BrelvantaMainWindow::changedMeasurementType(QAction *) {}
 void BrelvantaMainWindow::graticuleFunc(bool) {}
+
+// ---------------------------------------------------------------------------
+// Undo, redo and clear of the measurements on a still picture
+
+void BrelvantaMainWindow::undoButtonClicked()
+{
+    qDebug() << "BrelvantaMainWindow::undoButtonClicked";
+    if (imageMode != 0 && currentScene)
+        currentScene->undo();
+}
+
+void BrelvantaMainWindow::redoButtonClicked()
+{
+    qDebug() << "BrelvantaMainWindow::redoButtonClicked";
+    if (imageMode != 0 && currentScene)
+        currentScene->redo();
+}
+
+void BrelvantaMainWindow::clearButtonClicked()
+{
+    qDebug() << "BrelvantaMainWindow::clearButtonClicked";
+    if (imageMode != 0 && !sceneData.saved) {
+        const QMessageBox::StandardButton answer =
+            Prompt::warning(nullptr, tr("Clear all"),
+                            tr("Measurements data will be deleted.\nAre you sure you want to continue?"),
+                            QMessageBox::Ok | QMessageBox::Cancel);
+        if (answer == QMessageBox::Ok) {
+            if (currentScene)
+                currentScene->clearAllItems();
+            if (instructionLabel)
+                instructionLabel->setText(tr("All items deleted."));
+            sceneData.saved = true;
+        } else {
+            captureBar->playPauseButton->setChecked(true);
+        }
+    }
+    if (countingForm) {
+        for (QLineEdit *field : {countingForm->NormalEdit, countingForm->TortuousEdit, countingForm->EnlargedEdit,
+                                 countingForm->GiantEdit, countingForm->HemorrhageEdit, countingForm->AvascularEdit})
+            field->setText(QStringLiteral("0"));
+    }
+    if (measurementScene)
+        measurementScene->updateTable();
+    changeCursor(true);
+    mouseSelectCursor();
+}

@@ -404,6 +404,7 @@ private slots:
         QTest::newRow("undo ends it") << "undo";
         QTest::newRow("clear ends it") << "clear";
         QTest::newRow("clearMeasure ends it") << "clearMeasure";
+        QTest::newRow("Delete key ends it") << "delete";
     }
 
     void gaugeLineOffset()
@@ -429,6 +430,10 @@ private slots:
             QVERIFY(!m_scene->itemList.first()->isVisible());
         } else if (ending == "clear") {
             m_scene->clearAllItems();
+        } else if (ending == "delete") {
+            m_scene->selectedItems << m_scene->activeItem;
+            SceneInput::key(m_scene, Qt::Key_Delete);
+            QVERIFY(m_scene->itemList.isEmpty());
         } else {
             m_scene->clearMeasure();
         }

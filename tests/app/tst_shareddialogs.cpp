@@ -10,6 +10,7 @@
 #include "app/MainWindowForm.h"
 #include "app/SharedInputForms.h"
 #include "app/VereviduZiveziv.h"
+#include "platform/PlatformFonts.h"
 #include "platform/SettingsFile.h"
 
 #include <QCheckBox>
@@ -334,6 +335,26 @@ private slots:
             QVERIFY(!keys.font.isValid() && !keys.color.isValid());
             QCOMPARE(keys.background.toBool(), true);
         }
+    }
+
+    void fontDialogAcceptedUnchangedKeepsTheFont()
+    {
+        TestEnvironment env;
+        PlatformFonts::registerSubstitutions();
+        const QFont original("Verdana", 12);
+        CustomizeFont dialog(original, QColor(1, 2, 3));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.okReleased();
+        QFont font;
+        QColor color;
+        bool background = false;
+        dialog.getFont(font, color, background);
+        QCOMPARE(QFontInfo(font).family(), QFontInfo(original).family());
+        QCOMPARE(QFontInfo(font).italic(), false);
+        QCOMPARE(QFontInfo(font).bold(), false);
+        QCOMPARE(font.pointSize(), 12);
+        QCOMPARE(color, QColor(1, 2, 3));
     }
 
     void fontDialogSwallowsKeys()

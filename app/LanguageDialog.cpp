@@ -39,8 +39,11 @@ int LanguageDialog::getLanguage(const QStringList &languages)
     auto *next = new QPushButton(QStringLiteral("Next"), box);
     next->setDefault(true);
     box->addButton(next, QDialogButtonBox::ActionRole);
-    box->addButton(QDialogButtonBox::Cancel);
-    box->setStyleSheet(BrelvantaStyle::messageBoxButtons());
+    QPushButton *cancel = box->addButton(QDialogButtonBox::Cancel);
+    // On the buttons themselves: the dialog's plain white background would
+    // otherwise cascade onto them and hide their white text.
+    next->setStyleSheet(BrelvantaStyle::messageBoxButtons());
+    cancel->setStyleSheet(BrelvantaStyle::messageBoxButtons());
     connect(next, &QPushButton::clicked, &dialog, &QDialog::accept);
     connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(box);

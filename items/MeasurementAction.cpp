@@ -10,7 +10,7 @@ QString measurementActionName(int action)
         "POLYGON_ACTION", "FREELINE_ACTION", "RECTANGLE_ACTION", "COUNT_ACTION", "LINETEXT_ACTION",
         "RULER_ACTION", "NO_ACTION", "NOCHANGE_ACTION", "PAN_ACTION", "SIMPLE_LINE_ACTION",
         "FREEFORM_ACTION", "CIRCLE_ACTION", "RECTANGLE_ACTION", ""};
-    if (action < 0 || action >= int(sizeof(names) / sizeof(names[0])))
-        return QStringLiteral("UNKNOWN_ACTION");
+    if (action < 0 || action >= int(sizeof(names) / sizeof(names[0])) || !*names[action])
+        return QStringLiteral("NO ACTIONS WITH THAT ID");
     return QLatin1String(names[action]);
 }

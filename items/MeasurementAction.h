@@ -34,6 +34,6 @@ enum MeasurementAction : int {
     ARROW_ACTION = 28
 };
 
-// The name a tool id is logged with ("UNKNOWN_ACTION" outside the table;
-// 8, 9 and 28 have none and give an empty name).
+// The name a tool id is logged with; 8, 9, 28 and ids outside 0-27 have
+// none and give "NO ACTIONS WITH THAT ID".
 QString measurementActionName(int action);

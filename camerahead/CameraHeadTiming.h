@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/serial/SerialTimeouts.h"
+
+// Every wait of the camera-head drivers, in milliseconds. The defaults are
+// the heads' own; tests shorten them.
+struct CameraHeadTiming
+{
+    SerialTimeouts serial;
+    int portSettleMs = 20;     // after a camera port has been opened
+    int probeSettleMs = 50;    // twice while a driver probes its ports
+    int memoryWaitMs = 2000;   // VISCA: between a memory set or recall and its reply
+    int exposurePauseMs = 50;  // VISCA: between switching compensation on and setting it
+};

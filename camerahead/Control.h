@@ -1,0 +1,90 @@
+#pragma once
+
+#include "camerahead/CameraHeadTiming.h"
+#include "camerahead/CameraHeadType.h"
+
+#include <QObject>
+#include <QRecursiveMutex>
+#include <QStringList>
+
+#include <atomic>
+#include <memory>
+
+class FramedCamera;
+class ViscaCamera;
+
+// The one object through which the program drives the camera head: finds the
+// head on the camera ports (framed protocol on every port first, then VISCA),
+// then forwards each setting to the driver of the detected head in that head's
+// units. Every operation holds one recursive lock from its first exchange with
+// the head to its last, so detection on a worker thread and slots called from
+// the GUI thread never interleave their commands.
+class Control : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Control(QObject *parent = nullptr);
+    ~Control() override;
+
+    // Waits and time-outs of the drivers; takes effect at the next detection.
+    void setTiming(const CameraHeadTiming &timing);
+    CameraHeadTiming timing() const;
+
+    void detectCamera();
+    void listSerialPorts();
+    bool probePort(const QString &path);
+    // Makes a running detection stop before the next port; safe from any thread.
+    void cancelDetection();
+
+    QStringList portPaths;
+    bool cameraFound = false;
+    int failureCount = 0;
+    CameraHeadType headType = NoCameraHead;
+
+signals:
+    // A counted operation failed and more than five have failed in a row.
+    void cameraSignalFailure();
+
+public slots:
+    int setZoom(int zoom);
+    int getZoom();
+    int setFocus(int focus);
+    int getFocus();
+    int checkCamera();
+    bool getAutoFocus();
+    int setAF(bool mode);
+    int getIris();
+    int setIris(int iris);
+    int getShutter();
+    int setShutter(int shutter);
+    int getGain();
+    int setGain(int gain);
+    void onePushTrigger();
+    int getExposure();
+    int setExposure(int exposure);
+    bool getAutoBright();
+    int setAB(int mode);
+    int getWBMode();
+    int setWBMode(int mode);
+    bool getCameraRes();
+    bool setCameraRes(int value);
+    void setMemory(int value);
+    bool recallMemory(int value);
+
+private:
+    class Operation;
+
+    bool framed() const;
+    bool visca() const;
+    void count(bool succeeded, bool successResets = true);
+    bool framedAutoExposure(bool automatic);
+
+    mutable QRecursiveMutex m_mutex;
+    int m_depth = 0;
+    int m_pendingFailureSignals = 0;
+    std::atomic<bool> m_cancelled { false };
+    CameraHeadTiming m_timing;
+    std::unique_ptr<ViscaCamera> m_visca;
+    std::unique_ptr<FramedCamera> m_framed;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "imaging/LensCalibrationTable.h"
+
+#include <QImage>
+
+#include <opencv2/core.hpp>
+
+// The rules that set the nine lens-correction members apart (reference
+// width, zoom bands, zoom factor) and the correction they share.
+class LensCorrection
+{
+public:
+    using Member = LensCalibrationTable::Member;
+
+    // What one correction derives from the zoom, lens and frame size.
+    struct Setup
+    {
+        int band = 0;
+        double fraction = 0.0;
+        double factor = 1.0;
+        double ratio = 1.0;
+        int row = 0;
+        cv::Mat cameraMatrix;
+        cv::Mat distortion;
+    };
+
+    static double referenceWidth(Member member);
+    // The zoom band 1 to 3, or 0 when the zoom lies outside every band.
+    static int zoomBand(Member member, double zoom);
+    static double zoomFraction(Member member, double zoom, int band);
+    static double zoomFactor(Member member, double fraction);
+    // false when the zoom gives no band, the frame size is not positive or the
+    // row is outside the table or without calibration.
+    static bool prepare(Member member, double zoom, int lens, int width, int height, Setup &setup);
+
+    // Corrects the picture for the zoom and lens stored in the main settings
+    // and writes the live undistortion maps. Leaves the picture unchanged when
+    // there is nothing to correct or the correction fails.
+    static void correct(Member member, QImage *picture, int width, int height, bool rgbOrder);
+
+private:
+    static void buildMatrices(const LensCalibrationRow &row, Setup &setup, int width, int height);
+};

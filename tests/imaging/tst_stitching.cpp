@@ -1,0 +1,58 @@
+#include "SyntheticPicture.h"
+
+#include "imaging/ImageEditing.h"
+
+#include <QTest>
+
+class TestStitching : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void joinsOverlappingCrops()
+    {
+        const cv::Mat scene = SyntheticPicture::textured(cv::Size(900, 480), 11);
+        const std::vector<cv::Mat> pictures{scene(cv::Rect(0, 0, 560, 480)).clone(),
+                                            scene(cv::Rect(340, 0, 560, 480)).clone()};
+        bool ok = false;
+        const QImage panorama = ImageEditing::automaticImageStitching(pictures, ok);
+        QVERIFY(ok);
+        QCOMPARE(panorama.format(), QImage::Format_RGB888);
+        // About the width of the whole scene, far more than one crop.
+        QVERIFY2(panorama.width() > 820 && panorama.width() < 980, qPrintable(QString::number(panorama.width())));
+        QVERIFY(panorama.height() > 430 && panorama.height() < 530);
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("related");
+        QTest::newRow("one picture") << 1 << true;
+        QTest::newRow("nothing in common") << 2 << false;
+        QTest::newRow("no pictures") << 0 << true;
+    }
+
+    void failures()
+    {
+        QFETCH(int, count);
+        QFETCH(bool, related);
+        std::vector<cv::Mat> pictures;
+        for (int k = 0; k < count; ++k)
+            pictures.push_back(SyntheticPicture::textured(cv::Size(400, 300), related ? 1 : uint64_t(k + 40)));
+        bool ok = true;
+        const QImage panorama = ImageEditing::automaticImageStitching(pictures, ok);
+        QVERIFY(!ok);
+        QVERIFY(panorama.isNull());
+    }
+
+    void emptyMatrixIsAFailure()
+    {
+        const std::vector<cv::Mat> pictures{SyntheticPicture::textured(cv::Size(400, 300), 1), cv::Mat()};
+        bool ok = true;
+        QVERIFY(ImageEditing::automaticImageStitching(pictures, ok).isNull());
+        QVERIFY(!ok);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStitching)
+#include "tst_stitching.moc"

@@ -447,14 +447,16 @@ void BrelvantaFrameGrabber::run()
                 continue;
         }
         QMutexLocker lock(&mutex);
-        if (onCapillaroscopePath()) {
-            try {
+        // A failing pass must not end the thread (nor the program).
+        try {
+            if (onCapillaroscopePath())
                 pollTrigger();
-            } catch (...) {
-                qDebug() << "unhandled exception";
-            }
-        } else {
-            grabKitFrame(pace);
+            else
+                grabKitFrame(pace);
+        } catch (const std::exception &e) {
+            qDebug() << "unhandled exception" << e.what();
+        } catch (...) {
+            qDebug() << "unhandled exception";
         }
     }
     qDebug() << "BrelvantaFrameGrabber::run" << "Capture Thread Stopped";

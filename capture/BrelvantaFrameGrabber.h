@@ -71,7 +71,7 @@ public:
     int getFrameWidth() const { return frameWidth; }
     int getFrameHeight() const { return frameHeight; }
     bool isCapturing() const { return capturing; }
-    QString getDeviceName() const;
+    QString getDeviceName() const; // GUI thread
     int getCaptureType() const { return captureType; }
     bool isCapillaroscopeOpen() const { return capillaroscopeOpen; }
 

@@ -63,10 +63,6 @@ void FrameTransform::apply(const std::uint8_t *src, std::uint8_t *dst, int width
     if (width <= 0 || height <= 0)
         return;
     const size_t rowBytes = size_t(width) * 3;
-    if (isIdentity()) {
-        std::memcpy(dst, src, rowBytes * size_t(height));
-        return;
-    }
     // Stripes of about 64 KB keep each worker's rows in its cache.
     const int rowsPerStripe = std::max(1, int((64 * 1024) / rowBytes));
     const int stripes = (height + rowsPerStripe - 1) / rowsPerStripe;
@@ -104,8 +100,12 @@ void FrameTransform::apply(const std::uint8_t *src, std::uint8_t *dst, int width
                 inOut = true;
             }
             // Byte by byte, so it may run in place.
-            if (scaleLevels)
+            if (scaleLevels) {
                 (inOut ? out : in).convertTo(out, CV_8U, alpha, beta);
+                inOut = true;
+            }
+            if (!inOut)
+                std::memcpy(out.data, in.data, rowBytes * size_t(rows));
         }
     });
 }

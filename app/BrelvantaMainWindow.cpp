@@ -18,9 +18,6 @@
 #include "preferences/BrelvantaSettings.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
-#include "ui_CountingForm.h"
-#include "ui_brelvantaAboutForm.h"
-#include "ui_magnificationDialog.h"
 
 #include <QActionGroup>
 #include <QButtonGroup>

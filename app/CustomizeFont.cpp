@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QDebug>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +15,17 @@
 
 namespace {
 const QString backgroundKey = QStringLiteral("Font&Color/Background Visibility");
+
+// The chooser lists installed families and styles only; a substituted name
+// (a font of another platform) would otherwise select an unrelated family
+// or style.
+QFont installedFont(QFont font)
+{
+    const QFontInfo installed(font);
+    font.setFamily(installed.family());
+    font.setStyleName(installed.styleName());
+    return font;
+}
 
 bool storedBackground()
 {
@@ -48,7 +60,7 @@ void CustomizeFont::build(bool background)
     connect(m_fontChooser, &QFontDialog::fontSelected, this, &CustomizeFont::fontSelected);
     connect(m_fontChooser, &BrelvantaFontDialog::okParent, this, &CustomizeFont::okReleased);
     connect(m_fontChooser, &BrelvantaFontDialog::closeParent, this, &CustomizeFont::cancelReleased);
-    m_fontChooser->setCurrentFont(m_font);
+    m_fontChooser->setCurrentFont(installedFont(m_font));
 
     m_colorChooser = new BrelvantaColorDialog;
     m_colorChooser->setCurrentColor(m_color);
@@ -126,7 +138,7 @@ void CustomizeFont::initFont(QFont font, QColor color)
 {
     m_font = font;
     m_color = color;
-    m_fontChooser->setCurrentFont(font);
+    m_fontChooser->setCurrentFont(installedFont(font));
     m_colorChooser->setCurrentColor(color);
 }
 

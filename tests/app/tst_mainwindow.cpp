@@ -416,6 +416,30 @@ private slots:
         QCOMPARE(m_window->captureBar->recordAudioButton->shortcut(), QKeySequence(Qt::Key_F1));
     }
 
+    void pageKeysDoNothing()
+    {
+        for (int i = 0; i < 50; ++i)
+            m_window->picturesWidget->addItem(QStringLiteral("picture %1.jpg").arg(i));
+        m_window->picturesWidget->setCurrentRow(20);
+        m_window->show();
+        QApplication::setActiveWindow(m_window.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        m_window->picturesWidget->setFocus();
+        QTest::keyClick(m_window->picturesWidget, Qt::Key_PageDown);
+        QTest::keyClick(m_window->picturesWidget, Qt::Key_PageUp);
+        QTest::keyClick(m_window->picturesWidget, Qt::Key_PageUp);
+        QCOMPARE(m_window->picturesWidget->currentRow(), 20);
+        // The same keys move the list anywhere else.
+        QListWidget elsewhere;
+        elsewhere.addItems({"a", "b", "c"});
+        elsewhere.setCurrentRow(0);
+        elsewhere.show();
+        QApplication::setActiveWindow(&elsewhere);
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        QTest::keyClick(&elsewhere, Qt::Key_PageDown);
+        QCOMPARE(elsewhere.currentRow(), 2);
+    }
+
     void slotsDeclaredOnceByName()
     {
         // The names other objects connect to; every one declared exactly once.

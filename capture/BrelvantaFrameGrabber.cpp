@@ -1,0 +1,751 @@
+#include "capture/BrelvantaFrameGrabber.h"
+
+#include "capture/CapillaroscopeCameraSettings.h"
+#include "capture/NVCGrabber.h"
+#include "capture/QNVC.h"
+#include "platform/SettingsFile.h"
+#include "platform/capture/CaptureKit.h"
+#include "platform/capture/FrameTransform.h"
+#include "platform/sdk/SdkAbsoluteValueInterface.h"
+#include "platform/sdk/SdkButtonInterface.h"
+#include "platform/sdk/SdkError.h"
+#include "platform/sdk/SdkFrameHandlerSink.h"
+#include "platform/sdk/SdkGrabber.h"
+#include "platform/sdk/SdkLibrary.h"
+#include "platform/sdk/SdkMemBuffer.h"
+#include "platform/sdk/SdkPropertyElement.h"
+#include "platform/sdk/SdkPropertyIds.h"
+#include "platform/sdk/SdkPropertyItem.h"
+#include "platform/sdk/SdkPropertyItems.h"
+#include "platform/sdk/SdkRangeInterface.h"
+#include "platform/sdk/SdkSwitchInterface.h"
+
+#include <QDebug>
+
+#include <opencv2/imgproc.hpp>
+
+namespace {
+
+const QStringList capillaroscopeNames{
+    QStringLiteral("Varnoke 2.0MP Camera"),   QStringLiteral("Vevidad 5MP Cam"), QStringLiteral("Varnoke 5MP Cam"),
+    QStringLiteral("Vevidad USB3.0 5MP CAM"), QStringLiteral("Varnoke USB3.0 CAM"), QStringLiteral("Brelvanta USB3.0 QV"),
+    QStringLiteral("Brelvanta QV"),
+};
+
+// Tried in this order when the chosen camera does not open by its own name.
+const QStringList fallbackOpenNames{
+    QStringLiteral("Vevidad 5MP Cam"),     QStringLiteral("Varnoke 5MP Cam"), QStringLiteral("Vevidad USB3.0 5MP CAM"),
+    QStringLiteral("Brelvanta USB3.0 QV"), QStringLiteral("Brelvanta QV"),    QStringLiteral("Varnoke USB3.0 CAM"),
+};
+
+const QStringList brightnessCameras{
+    QStringLiteral("Vevidad USB3.0 5MP CAM"),
+    QStringLiteral("Varnoke USB3.0 CAM"),
+    QStringLiteral("Brelvanta USB3.0 QV"),
+};
+
+// Unlocks a sink buffer on every way out.
+class BufferLock
+{
+public:
+    explicit BufferLock(std::shared_ptr<SdkMemBuffer> buffer)
+        : m_buffer(std::move(buffer))
+    {
+        m_buffer->lock();
+    }
+    ~BufferLock() { m_buffer->unlock(); }
+    BufferLock(const BufferLock &) = delete;
+    BufferLock &operator=(const BufferLock &) = delete;
+
+private:
+    std::shared_ptr<SdkMemBuffer> m_buffer;
+};
+
+} // namespace
+
+bool isSupportedCaptureDevice(const QString &name)
+{
+    return capillaroscopeNames.contains(name);
+}
+
+BrelvantaFrameGrabber::BrelvantaFrameGrabber()
+    : QThread(nullptr)
+{
+}
+
+BrelvantaFrameGrabber::~BrelvantaFrameGrabber()
+{
+    {
+        QMutexLocker state(&stateMutex);
+        stopRequested = true;
+        capturing = false;
+        captureCondition.wakeAll();
+    }
+    capillaroscopeOpen = false;
+    // The loop ends after its current pass; nothing below runs beside it.
+    wait();
+    terminateCamera();
+    if (captureType == 1)
+        qDebug() << "Exit NVC";
+    sdkGrabber.reset();
+    delete sdkSignals;
+    sdkSignals = nullptr;
+    delete listener;
+    listener = nullptr;
+    if (sdkLibraryStarted)
+        SdkLibrary::exitLibrary();
+    frameSink.reset();
+    propertyAccess.setItems(nullptr);
+    propertyItemList.reset();
+    colorEnhancementSwitch.reset();
+    gpioIn.reset();
+    gpioRead.reset();
+    {
+        QMutexLocker frame(&frameMutex);
+        frameBuffer.release();
+    }
+    lensCorrectionEnabled = false;
+    lensMaps.clear();
+    qDebug() << "BrelvantaFrameGrabber" << "exits";
+}
+
+QString BrelvantaFrameGrabber::getDeviceName() const
+{
+    return deviceName;
+}
+
+void BrelvantaFrameGrabber::setTimings(const Timings &t)
+{
+    QMutexLocker state(&stateMutex);
+    timings = t;
+}
+
+void BrelvantaFrameGrabber::setVerticalFlip(bool on)
+{
+    qDebug() << "BrelvantaFrameGrabber::setVerticalFlip" << on;
+    verticalFlip = on;
+}
+
+void BrelvantaFrameGrabber::setHorizontalFlip(bool on)
+{
+    horizontalFlip = on;
+}
+
+void BrelvantaFrameGrabber::updateContrast(int value)
+{
+    contrast = value;
+    if (onCapillaroscopePath()) {
+        contrastFilter.beginParamTransfer();
+        contrastFilter.setContrast(value);
+        contrastFilter.endParamTransfer();
+    }
+}
+
+// ---- Opening and closing ------------------------------------------------
+
+void BrelvantaFrameGrabber::initCamera(int index)
+{
+    QMutexLocker lock(&mutex);
+    deviceIndex = index;
+    if (capillaroscopeOpen)
+        return;
+    closeCapillaroscope();
+    CaptureKit &kit = CaptureKit::instance();
+    deviceName = kit.deviceName(index);
+    qDebug() << "Init Camera from Capture Thread :" << deviceName;
+    sizeMismatchLogged = false;
+    missingPixels = 0;
+
+    if (isSupportedCaptureDevice(deviceName)) {
+        captureType = 1;
+        initCapillaroscope();
+    } else {
+        captureType = 0;
+        kit.setUseCallback(true);
+        int fixedWidth = 0, fixedHeight = 0;
+        if (deviceName == QLatin1String("USB Capture HDMI+")) {
+            kit.setIdealFramerate(index, 60);
+            kit.setupDevice(index);
+            fixedWidth = 1920;
+            fixedHeight = 1080;
+        } else if (deviceName == QLatin1String("USB Capture HDMI 4K+")) {
+            kit.setIdealFramerate(index, 30);
+            kit.setupDevice(index, 3840, 2160);
+            fixedWidth = 3840;
+            fixedHeight = 2160;
+        } else {
+            kit.setupDevice(index);
+        }
+        // What the device really delivers wins over a size it is known for.
+        const int w = kit.width(index), h = kit.height(index);
+        frameWidth = w > 0 && h > 0 ? w : fixedWidth;
+        frameHeight = w > 0 && h > 0 ? h : fixedHeight;
+    }
+    writeDeviceSettings();
+}
+
+void BrelvantaFrameGrabber::initCamera(int index, int width, int height)
+{
+    QMutexLocker lock(&mutex);
+    deviceIndex = index;
+    if (capillaroscopeOpen)
+        return;
+    closeCapillaroscope();
+    CaptureKit &kit = CaptureKit::instance();
+    deviceName = kit.deviceName(index);
+    qDebug() << "Init Camera from Capture Thread :" << deviceName << width << height;
+    sizeMismatchLogged = false;
+    missingPixels = 0;
+
+    if (isSupportedCaptureDevice(deviceName)) {
+        captureType = 1;
+        initCapillaroscope(width, height);
+        writeDeviceSettings();
+        return;
+    }
+    captureType = 0;
+    kit.setUseCallback(true);
+    kit.setIdealFramerate(index, 60);
+    kit.setupDevice(index, width, height);
+    frameWidth = kit.width(index);
+    frameHeight = kit.height(index);
+}
+
+void BrelvantaFrameGrabber::writeDeviceSettings() const
+{
+    // No device at that index: keep the stored choice.
+    if (deviceName.isEmpty())
+        return;
+    SettingsFile s;
+    s.setValue(QStringLiteral("Device/Device Name"), deviceName);
+    s.setValue(QStringLiteral("Device/Frame_Width"), int(frameWidth));
+    s.setValue(QStringLiteral("Device/Frame_Height"), int(frameHeight));
+}
+
+void BrelvantaFrameGrabber::initCapillaroscope()
+{
+    openCapillaroscope(QStringLiteral("RGB24 (2000x1500)"), 22, 2000, 1500, false);
+}
+
+void BrelvantaFrameGrabber::initCapillaroscope(int width, int height)
+{
+    Q_UNUSED(height)
+    switch (width) {
+    case 2592:
+        openCapillaroscope(QStringLiteral("RGB24 (2592x1944)"), 15, 2592, 1944, true);
+        break;
+    case 1920:
+        openCapillaroscope(QStringLiteral("RGB24 (1920x1080)"), 30, 1920, 1080, true);
+        break;
+    case 640:
+        // The camera runs at 1600 x 1200; each frame is scaled down.
+        openCapillaroscope(QStringLiteral("RGB32 (1600x1200)"), 33, 640, 480, true);
+        break;
+    default:
+        openCapillaroscope(QStringLiteral("RGB24 (2000x1500)"), 22, 2000, 1500, true);
+        break;
+    }
+}
+
+void BrelvantaFrameGrabber::openCapillaroscope(const QString &format, double fps, int width, int height, bool sized)
+{
+    if (capillaroscopeOpen)
+        return;
+    if (!sdkLibraryStarted)
+        sdkLibraryStarted = SdkLibrary::initLibrary();
+    if (!sdkGrabber)
+        sdkGrabber = SdkLibrary::createGrabber();
+
+    // The SDK holds neither of them any more (closeCapillaroscope).
+    delete listener;
+    delete sdkSignals;
+    sdkSignals = new QNVC;
+    listener = new NVCGrabber(&sdkSignals);
+    connect(sdkSignals, &QNVC::disconnectedDevice, this, [this] { capillaroscopeLost(); }, Qt::DirectConnection);
+
+    frameSink = SdkFrameHandlerSink::create(SdkFrameType::RGB24, 5);
+    frameSink->setSnapMode(false);
+    if (sized)
+        sdkGrabber->setSinkType(frameSink);
+
+    // The chosen camera first, so that with two cameras attached the chosen
+    // one opens; then the known names.
+    bool opened = sdkGrabber->openDev(deviceName);
+    for (int i = 0; !opened && i < fallbackOpenNames.size(); ++i)
+        opened = fallbackOpenNames.at(i) != deviceName && sdkGrabber->openDev(fallbackOpenNames.at(i));
+    if (opened)
+        qDebug() << "Device Open";
+
+    sdkGrabber->addListener(listener, SdkGrabberListener::FrameReady | SdkGrabberListener::DeviceLost);
+    sdkGrabber->setVideoFormat(format);
+    sdkGrabber->setFPS(fps);
+    frameSink->setSnapMode(false);
+    sdkGrabber->setSinkType(frameSink);
+
+    if (!initCapillaroscopeProperties()) {
+        capillaroscopeOpen = false;
+        return;
+    }
+    contrastFilter.beginParamTransfer();
+    contrastFilter.setContrast(contrast);
+    contrastFilter.setEnabled(true);
+    contrastFilter.endParamTransfer();
+    sdkGrabber->setDeviceFrameFilters(&contrastFilter);
+
+    if (sdkGrabber->isDevValid()) {
+        sdkGrabber->startLive(false);
+        qDebug() << "Video format:" << sdkGrabber->getVideoFormat();
+    } else {
+        qDebug() << (sized ? "Error Opening NVC" : "Error Opening Tolvanix");
+    }
+
+    frameWidth = width;
+    frameHeight = height;
+    capillaroscopeOpen = true;
+    deviceLost = false;
+    failureReported = false;
+    triggerFailureReported = true;
+    triggerPressed = false;
+    propertyAccess.setItems(propertyItemList);
+    initUSB30Defaults();
+    connect(sdkSignals, &QNVC::capillaroscopeImageReady, this, &BrelvantaFrameGrabber::getCapillaroscopeImage,
+            Qt::DirectConnection);
+}
+
+bool BrelvantaFrameGrabber::initCapillaroscopeProperties()
+{
+    gpioIn.reset();
+    gpioRead.reset();
+    colorEnhancementSwitch.reset();
+    propertyItemList = sdkGrabber ? sdkGrabber->getAvailableVCDProperties() : nullptr;
+    if (!propertyItemList)
+        return false;
+    if (const auto gpio = propertyItemList->findItem(SdkPropertyIds::gpio)) {
+        if (const auto input = gpio->findElement(SdkPropertyIds::gpioInput))
+            gpioIn = input->rangeInterface();
+        if (gpioIn) {
+            if (const auto read = gpio->findElement(SdkPropertyIds::gpioRead))
+                gpioRead = read->buttonInterface();
+        }
+        if (gpioIn && gpioRead)
+            qDebug() << "GPIO success!";
+    }
+    return true;
+}
+
+void BrelvantaFrameGrabber::closeCapillaroscope()
+{
+    if (!sdkGrabber || !sdkGrabber->isDevOpen())
+        return;
+    try {
+        sdkGrabber->stopLive();
+        if (listener) {
+            sdkGrabber->removeListener(listener, SdkGrabberListener::AllEvents);
+            // A callback that still runs keeps the listener registered.
+            int steps = 0;
+            while (sdkGrabber->isListenerRegistered(listener) && steps++ < timings.listenerReleaseSteps)
+                QThread::msleep(ulong(timings.listenerReleaseStepMs));
+        }
+        sdkGrabber->closeDev();
+        qDebug() << "NVC Killed";
+    } catch (const std::exception &e) {
+        qDebug() << "NVC Cannot be Killed" << e.what();
+    }
+}
+
+void BrelvantaFrameGrabber::terminateCamera()
+{
+    QMutexLocker lock(&mutex);
+    qDebug() << "Kill camera Requested:" << deviceIndex;
+    if (captureType == 1) {
+        qDebug() << "Has device to kill";
+        closeCapillaroscope();
+    } else if (deviceIndex >= 0) {
+        CaptureKit &kit = CaptureKit::instance();
+        if (kit.isDeviceSetup(deviceIndex)) {
+            qDebug() << "Has device to kill VI";
+            kit.stopDevice(deviceIndex);
+            qDebug() << "Killed";
+        }
+        qDebug() << "Killed";
+    }
+    capillaroscopeOpen = false;
+}
+
+// ---- Capturing ----------------------------------------------------------
+
+void BrelvantaFrameGrabber::startCapture()
+{
+    {
+        QMutexLocker frame(&frameMutex);
+        frameBuffer.allocate(frameWidth, frameHeight);
+    }
+    {
+        QMutexLocker state(&stateMutex);
+        capturing = true;
+        captureCondition.wakeAll();
+    }
+    qDebug() << "BrelvantaFrameGrabber::startCapture capturing:" << bool(capturing);
+    if (onCapillaroscopePath()) {
+        QMutexLocker lock(&mutex);
+        if (sdkGrabber && sdkGrabber->isDevValid() && !sdkGrabber->isLive())
+            sdkGrabber->startLive(false);
+    }
+}
+
+void BrelvantaFrameGrabber::stopCapture()
+{
+    if (onCapillaroscopePath()) {
+        QMutexLocker lock(&mutex);
+        if (sdkGrabber)
+            sdkGrabber->stopLive();
+    }
+    QMutexLocker state(&stateMutex);
+    capturing = false;
+    captureCondition.wakeAll();
+}
+
+void BrelvantaFrameGrabber::stopThread()
+{
+    qDebug() << "stop Thread Signal Recieved";
+    QMutexLocker state(&stateMutex);
+    stopRequested = true;
+    captureCondition.wakeAll();
+}
+
+void BrelvantaFrameGrabber::capillaroscopeLost()
+{
+    // On the SDK's thread, while closing may hold `mutex`: no waiting here.
+    stopThread();
+    capillaroscopeOpen = false;
+    deviceLost = true;
+    if (!failureReported.exchange(true))
+        emit cameraSignalFailed();
+}
+
+void BrelvantaFrameGrabber::run()
+{
+    qDebug() << "Capture Thread Started";
+    for (;;) {
+        Timings pace;
+        {
+            QMutexLocker state(&stateMutex);
+            if (!capturing && !stopRequested) {
+                qDebug() << "Waiting on capture start...";
+                while (!capturing && !stopRequested)
+                    captureCondition.wait(&stateMutex);
+                qDebug() << "Starting capture";
+            }
+            if (stopRequested)
+                break;
+            pace = timings;
+            // The pause between passes; a stop cuts it short.
+            captureCondition.wait(&stateMutex, ulong(onCapillaroscopePath() ? pace.triggerPollMs : pace.framePollMs));
+            if (stopRequested)
+                break;
+            if (!capturing)
+                continue;
+        }
+        QMutexLocker lock(&mutex);
+        // A failing pass must not end the thread (nor the program).
+        try {
+            if (onCapillaroscopePath())
+                pollTrigger();
+            else
+                grabKitFrame(pace);
+        } catch (const std::exception &e) {
+            qDebug() << "unhandled exception" << e.what();
+        } catch (...) {
+            qDebug() << "unhandled exception";
+        }
+    }
+    qDebug() << "BrelvantaFrameGrabber::run" << "Capture Thread Stopped";
+}
+
+void BrelvantaFrameGrabber::grabKitFrame(const Timings &pace)
+{
+    CaptureKit &kit = CaptureKit::instance();
+    if (!kit.isFrameNew(deviceIndex))
+        return;
+    const uchar *pixels = kit.pixels(deviceIndex, true, !verticalFlip);
+    if (!pixels) {
+        // Skip the frame; a device that keeps failing is reported once.
+        if (++missingPixels == pace.missingPixelsLimit) {
+            qWarning() << "The capture device delivers no pixel data:" << deviceName;
+            emit cameraSignalFailed();
+        }
+        return;
+    }
+    missingPixels = 0;
+    const int w = kit.width(deviceIndex), h = kit.height(deviceIndex);
+    QMutexLocker frame(&frameMutex);
+    if (frameBuffer.isNull() || frameBuffer.width() != w || frameBuffer.height() != h) {
+        if (!sizeMismatchLogged)
+            qWarning() << "Frame of" << w << "x" << h << "does not fit the live frame buffer; dropped";
+        sizeMismatchLogged = true;
+        return;
+    }
+    const bool lens = lensCorrectionEnabled && lensMaps.fitTo(w, h);
+    adjuster.process(pixels, w, h, contrast, horizontalFlip, lens ? &lensMaps : nullptr, frameBuffer.data());
+    emit captureDone(frameBuffer.data());
+}
+
+void BrelvantaFrameGrabber::getCapillaroscopeImage()
+{
+    const std::shared_ptr<SdkFrameHandlerSink> sink = frameSink;
+    const std::shared_ptr<SdkMemBuffer> buffer = sink ? sink->getLastAcqMemBuffer() : nullptr;
+    if (!buffer)
+        return;
+    BufferLock locked(buffer);
+    try {
+        if (!buffer->getPtr() || buffer->frameType() != SdkFrameType::RGB24)
+            return;
+        QMutexLocker frame(&frameMutex);
+        // A frame before startCapture (or after stopCapture) is dropped.
+        if (!capturing || frameBuffer.isNull())
+            return;
+        const int w = frameBuffer.width(), h = frameBuffer.height();
+        const uchar *source = buffer->getPtr();
+        if (buffer->width() != w || buffer->height() != h) {
+            if (w == 640 && h == 480 && buffer->width() == 1600 && buffer->height() == 1200) {
+                cv::resize(cv::Mat(1200, 1600, CV_8UC3, const_cast<uchar *>(source)), scaledFrame, cv::Size(640, 480),
+                           0, 0, cv::INTER_LINEAR);
+                source = scaledFrame.data;
+            } else {
+                if (!sizeMismatchLogged)
+                    qWarning() << "Camera frame of" << buffer->width() << "x" << buffer->height()
+                               << "does not fit the live frame buffer; dropped";
+                sizeMismatchLogged = true;
+                return;
+            }
+        }
+        FrameTransform t;
+        t.swapRedBlue = true;
+        t.turnRows = !verticalFlip;
+        t.mirror = horizontalFlip;
+        t.apply(source, frameBuffer.data(), w, h);
+        emit captureDone(frameBuffer.data());
+    } catch (...) {
+        qDebug() << "unhandled exception";
+    }
+}
+
+void BrelvantaFrameGrabber::pollTrigger()
+{
+    if (!sdkGrabber || !sdkGrabber->isDevOpen() || !gpioRead || !gpioIn)
+        return;
+    try {
+        gpioRead->push();
+        const int value = gpioIn->getValue();
+        triggerFailureReported = false;
+        if (!deviceLost)
+            failureReported = false;
+        if (value == 1) {
+            if (!triggerPressed) {
+                qDebug() << "Image Snapped";
+                emit snapImage();
+            }
+            triggerPressed = true;
+        } else {
+            triggerPressed = false;
+        }
+    } catch (const std::exception &e) {
+        qDebug() << "Error getting trigger input" << e.what();
+        if (!triggerFailureReported) {
+            capillaroscopeOpen = false;
+            // Not again when the camera's loss is being reported.
+            if (!failureReported.exchange(true))
+                emit cameraSignalFailed();
+            triggerFailureReported = true;
+        }
+    }
+}
+
+bool BrelvantaFrameGrabber::setLensCorrectionMaps(const cv::Mat &map1, const cv::Mat &map2)
+{
+    QMutexLocker lock(&mutex);
+    return lensMaps.assign(map1, map2, frameWidth, frameHeight);
+}
+
+// ---- Capillaroscope camera properties -----------------------------------
+
+std::shared_ptr<SdkPropertyItems> BrelvantaFrameGrabber::propertyItems() const
+{
+    return propertyAccess.items();
+}
+
+void BrelvantaFrameGrabber::writeValue(const char *what, const QUuid &item, int value)
+{
+    if (!onCapillaroscopePath())
+        return;
+    try {
+        if (!propertyAccess.setValue(item, value))
+            qDebug() << "Camera property not written:" << what << value;
+    } catch (const std::exception &e) {
+        qDebug() << "Camera property not written:" << what << e.what();
+    }
+}
+
+void BrelvantaFrameGrabber::writeAutomatic(const char *what, const QUuid &item, bool on)
+{
+    if (!onCapillaroscopePath())
+        return;
+    try {
+        if (!propertyAccess.setAutomatic(item, on))
+            qDebug() << "Camera property not written:" << what << on;
+    } catch (const std::exception &e) {
+        qDebug() << "Camera property not written:" << what << e.what();
+    }
+}
+
+void BrelvantaFrameGrabber::setAEMode(bool on)
+{
+    writeAutomatic("automatic exposure", SdkPropertyIds::exposure, on);
+}
+
+void BrelvantaFrameGrabber::setWBMode(bool on)
+{
+    writeAutomatic("automatic white balance", SdkPropertyIds::whiteBalance, on);
+}
+
+void BrelvantaFrameGrabber::setAutoGain(bool on)
+{
+    writeAutomatic("automatic gain", SdkPropertyIds::gain, on);
+}
+
+void BrelvantaFrameGrabber::setGainValue(int value)
+{
+    writeValue("gain", SdkPropertyIds::gain, value);
+}
+
+void BrelvantaFrameGrabber::setTimeValue(int milliseconds)
+{
+    if (!onCapillaroscopePath())
+        return;
+    const auto element = propertyAccess.element(SdkPropertyIds::exposure, SdkPropertyIds::valueElement);
+    const auto seconds = element ? element->absoluteValueInterface() : nullptr;
+    try {
+        if (!seconds || !seconds->setValue(milliseconds / 1000.0))
+            qDebug() << "Camera property not written: exposure time" << milliseconds;
+    } catch (const std::exception &e) {
+        qDebug() << "Camera property not written: exposure time" << e.what();
+    }
+}
+
+void BrelvantaFrameGrabber::setAETargetValue(int value)
+{
+    if (!onCapillaroscopePath())
+        return;
+    const auto element = propertyAccess.elementNamed(SdkPropertyIds::exposure, SdkPropertyIds::autoReferenceName);
+    if (!element)
+        return;
+    qDebug() << "Found Auto Reference";
+    const auto range = element->rangeInterface();
+    try {
+        if (!range || !range->setValue(value))
+            qDebug() << "Camera property not written: exposure target" << value;
+    } catch (const std::exception &e) {
+        qDebug() << "Camera property not written: exposure target" << e.what();
+    }
+}
+
+void BrelvantaFrameGrabber::setDenoise(int value)
+{
+    writeValue("denoise", SdkPropertyIds::denoise, value);
+}
+
+void BrelvantaFrameGrabber::setSharpness(int value)
+{
+    writeValue("sharpness", SdkPropertyIds::sharpness, value);
+}
+
+void BrelvantaFrameGrabber::setSaturation(int value)
+{
+    writeValue("saturation", SdkPropertyIds::saturation, value);
+}
+
+void BrelvantaFrameGrabber::setGamma(int value)
+{
+    writeValue("gamma", SdkPropertyIds::gamma, value);
+}
+
+void BrelvantaFrameGrabber::setContrast(int value)
+{
+    writeValue("contrast", SdkPropertyIds::contrast, value);
+}
+
+void BrelvantaFrameGrabber::setBrightness(int value)
+{
+    if (!onCapillaroscopePath())
+        return;
+    qDebug() << "BrelvantaFrameGrabber::setBrightness" << deviceName;
+    if (brightnessCameras.contains(deviceName))
+        writeValue("brightness", SdkPropertyIds::brightness, value);
+}
+
+void BrelvantaFrameGrabber::setHue(int value)
+{
+    writeValue("hue", SdkPropertyIds::hue, value);
+}
+
+void BrelvantaFrameGrabber::setColorEnhancement(bool on)
+{
+    if (!onCapillaroscopePath())
+        return;
+    const auto item = propertyAccess.itemNamed(SdkPropertyIds::colorEnhancementName);
+    if (!item)
+        return;
+    qDebug() << "Found Color Enhancement";
+    const auto element = item->findElement(SdkPropertyIds::valueElement);
+    colorEnhancementSwitch = element ? element->switchInterface() : nullptr;
+    try {
+        if (colorEnhancementSwitch)
+            colorEnhancementSwitch->setSwitch(on);
+    } catch (const std::exception &e) {
+        qDebug() << "Camera property not written: color enhancement" << e.what();
+    }
+}
+
+int BrelvantaFrameGrabber::readExposureValue(bool automatic)
+{
+    if (!onCapillaroscopePath())
+        return 0;
+    try {
+        if (automatic) {
+            const auto element
+                = propertyAccess.elementNamed(SdkPropertyIds::exposure, SdkPropertyIds::autoReferenceName);
+            const auto range = element ? element->rangeInterface() : nullptr;
+            if (element)
+                qDebug() << "Found Auto Reference";
+            return range ? range->getValue() : 0;
+        }
+        const auto element = propertyAccess.element(SdkPropertyIds::exposure, SdkPropertyIds::valueElement);
+        const auto seconds = element ? element->absoluteValueInterface() : nullptr;
+        return seconds ? int(seconds->getValue() * 1000.0) : 0;
+    } catch (const std::exception &e) {
+        qDebug() << "Camera property not read: exposure" << e.what();
+        return 0;
+    }
+}
+
+void BrelvantaFrameGrabber::initUSB30Defaults()
+{
+    if (!onCapillaroscopePath())
+        return;
+    qDebug() << "BrelvantaFrameGrabber::initUSB30Defaults";
+    const CapillaroscopeCameraSettings stored = CapillaroscopeCameraSettings::loadAndStore();
+    setAEMode(stored.autoBrightness);
+    if (stored.autoBrightness)
+        setAETargetValue(stored.exposure);
+    else
+        setTimeValue(stored.exposure);
+    setAutoGain(false);
+    setWBMode(true);
+    setGainValue(stored.gain);
+    setDenoise(stored.denoise);
+    setSaturation(100);
+    setSharpness(stored.sharpness);
+    setGamma(stored.gamma);
+    setBrightness(190);
+    setContrast(30);
+}

@@ -1,0 +1,174 @@
+#pragma once
+
+#include "capture/CapillaroscopePropertyAccess.h"
+#include "capture/LiveFrameAdjuster.h"
+#include "capture/LiveFrameBuffer.h"
+#include "capture/LiveLensCorrectionMaps.h"
+#include "capture/NVCContrast.h"
+
+#include <QMutex>
+#include <QString>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <opencv2/core.hpp>
+
+#include <atomic>
+#include <memory>
+
+class NVCGrabber;
+class QNVC;
+class SdkButtonInterface;
+class SdkFrameHandlerSink;
+class SdkGrabber;
+class SdkPropertyItems;
+class SdkRangeInterface;
+class SdkSwitchInterface;
+
+// True exactly for the names of the capillaroscope cameras.
+bool isSupportedCaptureDevice(const QString &name);
+
+// The capture thread of the live view. It opens one device, a USB video
+// device of the capture kit or the capillaroscope camera of the camera SDK,
+// turns every frame into an upright red-first picture with the chosen flips,
+// contrast and lens correction, copies it into its LiveFrameBuffer and
+// announces it with captureDone (on the thread that wrote it). On the
+// capillaroscope it also watches the hardware trigger input.
+//
+// Locks: `mutex` serialises opening, closing and each pass of the loop;
+// `stateMutex` with `captureCondition` guards the capturing and stop flags,
+// so a start or stop is never lost and stopThread never waits for `mutex`;
+// `frameMutex` guards the LiveFrameBuffer, which the SDK's thread writes
+// without `mutex`.
+class BrelvantaFrameGrabber : public QThread
+{
+    Q_OBJECT
+
+public:
+    // Pacing of the loop and of closing; tests shorten them.
+    struct Timings
+    {
+        int framePollMs = 10;
+        int triggerPollMs = 100;
+        int listenerReleaseStepMs = 100;
+        int listenerReleaseSteps = 50;
+        // New frames in a row without pixels before the device is reported.
+        int missingPixelsLimit = 100;
+    };
+
+    BrelvantaFrameGrabber();
+    ~BrelvantaFrameGrabber() override;
+
+    virtual void setVerticalFlip(bool on);
+    virtual void setHorizontalFlip(bool on);
+    virtual void updateContrast(int value);
+
+    void initCamera(int index);
+    void initCamera(int index, int width, int height);
+    void stopCapture();
+    void terminateCamera();
+
+    int getFrameWidth() const { return frameWidth; }
+    int getFrameHeight() const { return frameHeight; }
+    bool isCapturing() const { return capturing; }
+    QString getDeviceName() const; // GUI thread
+    int getCaptureType() const { return captureType; }
+    bool isCapillaroscopeOpen() const { return capillaroscopeOpen; }
+
+    // Live lens correction: the maps are fitted to the frame size under
+    // `mutex`; false for maps that are no remap pair (nothing changes).
+    bool setLensCorrectionMaps(const cv::Mat &map1, const cv::Mat &map2);
+    void setLensCorrectionEnabled(bool on) { lensCorrectionEnabled = on; }
+    bool isLensCorrectionEnabled() const { return lensCorrectionEnabled; }
+
+    // The capillaroscope camera's own properties; each does nothing off the
+    // capillaroscope path. Called on the GUI thread.
+    void setAEMode(bool on);
+    void setWBMode(bool on);
+    void setAutoGain(bool on);
+    void setGainValue(int value);
+    void setTimeValue(int milliseconds);
+    void setAETargetValue(int value);
+    void setDenoise(int value);
+    void setSharpness(int value);
+    void setSaturation(int value);
+    void setGamma(int value);
+    void setContrast(int value);
+    void setBrightness(int value);
+    void setHue(int value);
+    void setColorEnhancement(bool on);
+    int readExposureValue(bool automatic);
+    void initUSB30Defaults();
+    // The camera's property list (null when none is open).
+    std::shared_ptr<SdkPropertyItems> propertyItems() const;
+
+    void setTimings(const Timings &timings);
+
+public slots:
+    void startCapture();
+    void stopThread();
+    void getCapillaroscopeImage();
+
+signals:
+    void captureDone(uchar *frame);
+    void snapImage();
+    void cameraSignalFailed();
+
+protected:
+    void run() override;
+
+private:
+    void initCapillaroscope();
+    void initCapillaroscope(int width, int height);
+    void openCapillaroscope(const QString &format, double fps, int width, int height, bool sized);
+    bool initCapillaroscopeProperties();
+    void closeCapillaroscope();
+    void capillaroscopeLost();
+    void grabKitFrame(const Timings &timings);
+    void pollTrigger();
+    void writeDeviceSettings() const;
+    bool onCapillaroscopePath() const { return captureType == 1; }
+    void writeValue(const char *what, const QUuid &item, int value);
+    void writeAutomatic(const char *what, const QUuid &item, bool on);
+
+    QString deviceName;
+    std::atomic<bool> capillaroscopeOpen{false};
+    bool triggerFailureReported = true;
+    std::atomic<bool> lensCorrectionEnabled{false};
+    std::unique_ptr<SdkGrabber> sdkGrabber;
+    std::shared_ptr<SdkFrameHandlerSink> frameSink;
+    std::shared_ptr<SdkPropertyItems> propertyItemList;
+    std::shared_ptr<SdkSwitchInterface> colorEnhancementSwitch;
+    std::shared_ptr<SdkRangeInterface> gpioIn;
+    std::shared_ptr<SdkButtonInterface> gpioRead;
+    bool triggerPressed = false;
+    NVCGrabber *listener = nullptr;
+    QNVC *sdkSignals = nullptr;
+    std::atomic<int> contrast{100};
+    std::atomic<bool> verticalFlip{false};
+    std::atomic<bool> horizontalFlip{false};
+    std::atomic<int> captureType{0};
+    LiveLensCorrectionMaps lensMaps;
+    NVCContrast contrastFilter;
+    QMutex mutex;
+    QMutex stateMutex;
+    QWaitCondition captureCondition;
+    QMutex frameMutex;
+    LiveFrameBuffer frameBuffer;
+    std::atomic<int> frameWidth{0};
+    std::atomic<int> frameHeight{0};
+    int deviceIndex = -1;
+    std::atomic<bool> capturing{false};
+    std::atomic<bool> stopRequested{false};
+
+    Timings timings;
+    CapillaroscopePropertyAccess propertyAccess;
+    LiveFrameAdjuster adjuster;  // capture thread
+    cv::Mat scaledFrame;         // SDK thread, 640 x 480 frames
+    int missingPixels = 0;       // capture thread
+    std::atomic<bool> sizeMismatchLogged{false};
+    std::atomic<bool> deviceLost{false};
+    // A camera failure is being reported; cleared by a good trigger read.
+    std::atomic<bool> failureReported{false};
+    bool sdkLibraryStarted = false;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class LiveLensCorrectionMaps;
+
+// The adjustment of a live frame that is already upright and red first:
+// contrast, mirror and lens correction, written into the live frame buffer.
+// Contrast c maps every channel value v to saturate(alpha * v + beta), with
+// alpha = c / 100 for c <= 100, (c + 30) / 130 above, and beta = 100 - c;
+// 100 leaves the frame as it is.
+class LiveFrameAdjuster
+{
+public:
+    static void contrastFactors(int contrast, double &alpha, double &beta);
+
+    // frame and out hold width * height * 3 bytes and must not overlap;
+    // frame is left unchanged. lens may be null (no correction); it must fit
+    // the frame size.
+    void process(const std::uint8_t *frame, int width, int height, int contrast, bool mirror,
+                 const LiveLensCorrectionMaps *lens, std::uint8_t *out);
+
+private:
+    std::vector<std::uint8_t> m_adjusted; // the frame before the remap
+};

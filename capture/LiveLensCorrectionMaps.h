@@ -1,0 +1,31 @@
+#pragma once
+
+#include <opencv2/core.hpp>
+
+#include <cstdint>
+
+// The remap tables of the live lens correction, fitted to the frame size.
+// They are accepted in any of OpenCV's remap forms: the fixed-point pair
+// (CV_16SC2 with CV_16UC1), two CV_32FC1 maps, or one CV_32FC2 map. Maps of
+// another size are resampled and their coordinates scaled with the frame,
+// so that they still point at the same place of the picture.
+class LiveLensCorrectionMaps
+{
+public:
+    // False, and the maps are left as they were, when the pair is no remap pair.
+    bool assign(const cv::Mat &map1, const cv::Mat &map2, int frameWidth, int frameHeight);
+    void clear();
+    bool isEmpty() const { return m_sourceXY.empty(); }
+
+    // Fits the maps to another frame size (nothing when they fit already).
+    bool fitTo(int frameWidth, int frameHeight);
+    bool fits(int frameWidth, int frameHeight) const;
+
+    // Bilinear, with a black border. src and dst must not overlap.
+    void remap(const std::uint8_t *src, std::uint8_t *dst, int width, int height) const;
+
+private:
+    cv::Mat m_sourceXY;       // the maps as given, CV_32FC2
+    cv::Mat m_fixedXY;        // fitted, CV_16SC2
+    cv::Mat m_fixedFractions; // fitted, CV_16UC1
+};

@@ -1,0 +1,43 @@
+#include "platform/capture/CaptureKit.h"
+
+#include "platform/capture/SimulatedCaptureKit.h"
+#include "platform/capture/V4l2CaptureKit.h"
+
+#include <QDebug>
+#include <QMutex>
+
+namespace {
+QMutex kitMutex;
+std::unique_ptr<CaptureKit> kitInstance;
+} // namespace
+
+CaptureKit::~CaptureKit() = default;
+
+CaptureKit &CaptureKit::instance()
+{
+    QMutexLocker lock(&kitMutex);
+    if (!kitInstance) {
+        if (qEnvironmentVariableIsSet("BRELVANTA_SIMULATED_DEVICES"))
+            kitInstance = std::make_unique<SimulatedCaptureKit>(
+                SimulatedCaptureKit::parseDevices(qEnvironmentVariable("BRELVANTA_SIMULATED_DEVICES")));
+        else
+            kitInstance = std::make_unique<V4l2CaptureKit>();
+    }
+    return *kitInstance;
+}
+
+void CaptureKit::resetInstance()
+{
+    QMutexLocker lock(&kitMutex);
+    kitInstance.reset();
+}
+
+void CaptureKit::setUseCallback(bool useCallback)
+{
+    if (m_callbackChosen) {
+        qDebug() << "ERROR: setUseCallback can only be called before setup";
+        return;
+    }
+    m_callbackChosen = true;
+    m_useCallback = useCallback;
+}

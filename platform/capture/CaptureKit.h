@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+// The capture kit for USB video devices: one object for the program's run,
+// devices addressed by their index in its list (at most maxDevices).
+// Frames are kept as the devices deliver them, blue-green-red with the
+// bottom row first; pixels() turns and swaps them on request.
+// Every operation may be called from any thread.
+class CaptureKit
+{
+public:
+    static constexpr int maxDevices = 20;
+
+    virtual ~CaptureKit();
+
+    // The kit of this run: the simulated devices of
+    // BRELVANTA_SIMULATED_DEVICES when that variable is set, else V4L2.
+    static CaptureKit &instance();
+    // Drops the kit so that the next instance() reads the environment again.
+    // No grabber may be using it.
+    static void resetInstance();
+
+    // Refreshes the list; returns the number of devices.
+    virtual int listDevices() = 0;
+    // Empty for an index outside the list.
+    virtual QString deviceName(int index) const = 0;
+    // Only the first call counts.
+    void setUseCallback(bool useCallback);
+    bool usesCallback() const { return m_useCallback; }
+    // Remembered for the next set-up of that device; ignored for fps <= 0
+    // or a device already set up.
+    virtual void setIdealFramerate(int index, int fps) = 0;
+    // True when the device now streams; false for an index outside the list
+    // or a device already set up.
+    virtual bool setupDevice(int index) = 0;
+    virtual bool setupDevice(int index, int width, int height) = 0;
+    // The delivered frame size; 0 for a device not set up.
+    virtual int width(int index) const = 0;
+    virtual int height(int index) const = 0;
+    // True once for each frame that arrived since the last question.
+    virtual bool isFrameNew(int index) = 0;
+    // The newest frame, width * height * 3 bytes in the kit's own buffer for
+    // this device, valid until the next call for the device; red first when
+    // swapRedBlue, top row first when turnRows. Null when there is none.
+    virtual unsigned char *pixels(int index, bool swapRedBlue, bool turnRows) = 0;
+    virtual bool isDeviceSetup(int index) const = 0;
+    virtual void stopDevice(int index) = 0;
+
+private:
+    bool m_useCallback = false;
+    bool m_callbackChosen = false;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QPoint>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// The picture of the simulated capture devices and cameras: a gradient
+// (red grows to the right, green downwards) with a coloured square in each
+// corner, none of them symmetric to another, and a frame counter in four
+// grey pixels in the middle row. Any turn, mirror, colour swap or contrast
+// change of the picture shows at the corners.
+class CaptureTestPattern
+{
+public:
+    enum Corner { TopLeft, TopRight, BottomLeft, BottomRight };
+    using Rgb = std::array<std::uint8_t, 3>;
+
+    static constexpr int minimumSide = 16;
+
+    // Red-green-blue of a corner square as the picture is meant to be seen.
+    static Rgb cornerColour(Corner corner);
+    static int markerSize(int width, int height);
+    // A pixel inside the square of that corner of an upright picture.
+    static QPoint markerPoint(Corner corner, int width, int height);
+
+    // The picture upright, red first, top row first.
+    static std::vector<std::uint8_t> upright(int width, int height);
+    // The picture as a device delivers it: blue first, bottom row first.
+    static std::vector<std::uint8_t> deviceFrame(int width, int height);
+
+    // Writes the counter into a frame in device order, and reads it back
+    // from an upright frame with either colour order.
+    static void stampCounter(std::uint8_t *deviceFrame, int width, int height, std::uint32_t counter);
+    static std::uint32_t readCounter(const std::uint8_t *uprightFrame, int width, int height);
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/capture/CaptureKit.h"
+
+#include <QVector>
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+// Capture devices that exist only in this process. Each delivers the test
+// pattern (CaptureTestPattern) in device order with a running frame counter,
+// at its ideal frame rate (30 when none was set) on a thread of its own.
+class SimulatedCaptureKit : public CaptureKit
+{
+public:
+    struct Device
+    {
+        QString name;
+        int width = 0;
+        int height = 0;
+    };
+
+    // "Name=WxH;Name2=WxH". An entry without "=WxH" is 640 x 480; an entry
+    // with a size that cannot be read, or a side below 16 or above 8192, is
+    // left out with a warning.
+    static QVector<Device> parseDevices(const QString &text);
+
+    explicit SimulatedCaptureKit(const QVector<Device> &devices);
+    ~SimulatedCaptureKit() override;
+
+    int listDevices() override;
+    QString deviceName(int index) const override;
+    void setIdealFramerate(int index, int fps) override;
+    bool setupDevice(int index) override;
+    bool setupDevice(int index, int width, int height) override;
+    int width(int index) const override;
+    int height(int index) const override;
+    bool isFrameNew(int index) override;
+    unsigned char *pixels(int index, bool swapRedBlue, bool turnRows) override;
+    bool isDeviceSetup(int index) const override;
+    void stopDevice(int index) override;
+
+    // Test hooks: a device whose set-up fails (it then reports 0 x 0), and a
+    // device that announces frames but hands out no pixels.
+    void setSetupFails(int index, bool fails);
+    void setPixelsMissing(int index, bool missing);
+
+private:
+    struct Stream;
+    Stream *stream(int index) const;
+    bool setup(int index, int width, int height);
+
+    std::vector<std::unique_ptr<Stream>> m_streams;
+};

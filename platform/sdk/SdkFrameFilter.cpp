@@ -1,0 +1,3 @@
+#include "platform/sdk/SdkFrameFilter.h"
+
+SdkFrameFilter::~SdkFrameFilter() = default;

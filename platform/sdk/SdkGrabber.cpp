@@ -1,0 +1,3 @@
+#include "platform/sdk/SdkGrabber.h"
+
+SdkGrabber::~SdkGrabber() = default;

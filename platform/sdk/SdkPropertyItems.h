@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QUuid>
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class SdkPropertyItem;
+
+// The camera's property list.
+class SdkPropertyItems
+{
+public:
+    std::vector<std::shared_ptr<SdkPropertyItem>> items() const;
+    // Null when the camera has no such property.
+    std::shared_ptr<SdkPropertyItem> findItem(const QUuid &itemId) const;
+
+    void addItem(std::shared_ptr<SdkPropertyItem> item);
+    void removeItem(const QUuid &itemId);
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<std::shared_ptr<SdkPropertyItem>> m_items;
+};

@@ -1,0 +1,185 @@
+#include "SimulatedCaptureScope.h"
+
+#include "platform/capture/CaptureKit.h"
+#include "platform/capture/CaptureTestPattern.h"
+#include "platform/capture/SimulatedCaptureKit.h"
+#include "platform/capture/V4l2CaptureKit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Corner = CaptureTestPattern::Corner;
+
+namespace {
+
+QString pixelAt(const unsigned char *frame, int width, int x, int y)
+{
+    const unsigned char *p = frame + (size_t(y) * size_t(width) + size_t(x)) * 3;
+    return QStringLiteral("%1,%2,%3").arg(p[0]).arg(p[1]).arg(p[2]);
+}
+
+// isFrameNew answers once per frame, and QTRY_VERIFY asks again at its end.
+bool waitForNewFrame(CaptureKit &kit, int index)
+{
+    bool fresh = false;
+    return QTest::qWaitFor([&] { return fresh || (fresh = kit.isFrameNew(index)); }, 5000);
+}
+
+QString colour(Corner corner, bool blueFirst)
+{
+    const auto c = CaptureTestPattern::cornerColour(corner);
+    return blueFirst ? QStringLiteral("%1,%2,%3").arg(c[2]).arg(c[1]).arg(c[0])
+                     : QStringLiteral("%1,%2,%3").arg(c[0]).arg(c[1]).arg(c[2]);
+}
+
+void writeNode(const QString &root, const QString &node, const QString &name, const QString &index)
+{
+    QDir(root).mkpath(node);
+    QFile n(root + "/" + node + "/name");
+    QVERIFY(n.open(QIODevice::WriteOnly));
+    n.write(name.toUtf8() + "\n");
+    if (!index.isEmpty()) {
+        QFile i(root + "/" + node + "/index");
+        QVERIFY(i.open(QIODevice::WriteOnly));
+        i.write(index.toUtf8() + "\n");
+    }
+}
+
+} // namespace
+
+class TestCaptureKit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parsesTheDeviceList_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QList<QSize>>("sizes");
+        QTest::addColumn<int>("warnings");
+        QTest::newRow("two devices") << "Cam A=640x480;USB Capture HDMI+=1920x1080"
+                                     << QStringList{"Cam A", "USB Capture HDMI+"}
+                                     << QList<QSize>{{640, 480}, {1920, 1080}} << 0;
+        QTest::newRow("no size given") << "Cam A" << QStringList{"Cam A"} << QList<QSize>{{640, 480}} << 0;
+        QTest::newRow("unreadable and out-of-range sizes left out")
+            << "Bad=axb;Tiny=8x8;Huge=9000x10;Good=32x16;" << QStringList{"Good"} << QList<QSize>{{32, 16}} << 3;
+        QTest::newRow("empty") << "" << QStringList{} << QList<QSize>{} << 0;
+    }
+
+    void parsesTheDeviceList()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, names);
+        QFETCH(QList<QSize>, sizes);
+        QFETCH(int, warnings);
+        for (int i = 0; i < warnings; ++i)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("left out"));
+        const auto devices = SimulatedCaptureKit::parseDevices(text);
+        QCOMPARE(devices.size(), names.size());
+        for (int i = 0; i < devices.size(); ++i) {
+            QCOMPARE(devices[i].name, names[i]);
+            QCOMPARE(QSize(devices[i].width, devices[i].height), sizes[i]);
+        }
+    }
+
+    void framesArriveBottomUpAndAreTurnedOnRequest()
+    {
+        SimulatedCaptureKit kit({{"Cam", 48, 32}});
+        QVERIFY(kit.setupDevice(0));
+        QVERIFY(waitForNewFrame(kit, 0));
+        // As the device delivers it: blue first, bottom row first.
+        const unsigned char *raw = kit.pixels(0, false, false);
+        QVERIFY(raw);
+        const QPoint topLeft = CaptureTestPattern::markerPoint(Corner::TopLeft, 48, 32);
+        QCOMPARE(pixelAt(raw, 48, topLeft.x(), topLeft.y()), colour(Corner::BottomLeft, true));
+        // Swapped and turned: the picture as meant.
+        const unsigned char *upright = kit.pixels(0, true, true);
+        for (Corner c : {Corner::TopLeft, Corner::TopRight, Corner::BottomLeft, Corner::BottomRight}) {
+            const QPoint at = CaptureTestPattern::markerPoint(c, 48, 32);
+            QCOMPARE(pixelAt(upright, 48, at.x(), at.y()), colour(c, false));
+        }
+        const quint32 first = CaptureTestPattern::readCounter(upright, 48, 32);
+        QVERIFY(first >= 1);
+        QVERIFY(waitForNewFrame(kit, 0));
+        QVERIFY(CaptureTestPattern::readCounter(kit.pixels(0, true, true), 48, 32) > first);
+    }
+
+    void newFrameIsReportedOncePerFrame()
+    {
+        SimulatedCaptureKit kit({{"Cam", 32, 32}});
+        kit.setIdealFramerate(0, 2);
+        QVERIFY(kit.setupDevice(0));
+        QVERIFY(waitForNewFrame(kit, 0));
+        const quint32 seen = CaptureTestPattern::readCounter(kit.pixels(0, true, true), 32, 32);
+        // A second "new" without a newer frame would be a repeat.
+        if (kit.isFrameNew(0))
+            QVERIFY(CaptureTestPattern::readCounter(kit.pixels(0, true, true), 32, 32) > seen);
+    }
+
+    void setupAndStopFollowTheKitRules()
+    {
+        SimulatedCaptureKit kit({{"Cam", 32, 32}});
+        QCOMPARE(kit.width(0), 0);
+        QVERIFY(!kit.isFrameNew(0));
+        QVERIFY(!kit.pixels(0, true, true));
+        QVERIFY(!kit.setupDevice(1));
+        QVERIFY(!kit.setupDevice(CaptureKit::maxDevices));
+        QVERIFY(kit.deviceName(CaptureKit::maxDevices).isEmpty());
+        QVERIFY(kit.setupDevice(0, 64, 40));
+        QVERIFY(!kit.setupDevice(0));
+        QCOMPARE(QSize(kit.width(0), kit.height(0)), QSize(64, 40));
+        kit.stopDevice(0);
+        QVERIFY(!kit.isDeviceSetup(0));
+        QCOMPARE(kit.width(0), 0);
+        QVERIFY(!kit.pixels(0, true, true));
+        kit.setSetupFails(0, true);
+        QVERIFY(!kit.setupDevice(0));
+        QCOMPARE(kit.height(0), 0);
+    }
+
+    void onlyTheFirstCallbackChoiceCounts()
+    {
+        SimulatedCaptureKit kit({});
+        kit.setUseCallback(true);
+        QTest::ignoreMessage(QtDebugMsg, "ERROR: setUseCallback can only be called before setup");
+        kit.setUseCallback(false);
+        QVERIFY(kit.usesCallback());
+    }
+
+    void instanceFollowsTheEnvironment()
+    {
+        SimulatedCaptureScope scope("First=32x32;Second=64x48", "");
+        CaptureKit &kit = CaptureKit::instance();
+        QVERIFY(dynamic_cast<SimulatedCaptureKit *>(&kit));
+        QCOMPARE(kit.listDevices(), 2);
+        QCOMPARE(kit.deviceName(1), QStringLiteral("Second"));
+    }
+
+    void v4l2ListsCaptureNodesInOrder()
+    {
+        QTemporaryDir sysfs;
+        writeNode(sysfs.path(), "video10", "Cam C", "0");
+        writeNode(sysfs.path(), "video2", "Cam B", "");
+        writeNode(sysfs.path(), "video0", "Cam A", "0");
+        writeNode(sysfs.path(), "video1", "Cam A", "1"); // its metadata node
+        writeNode(sysfs.path(), "v4l-subdev0", "Sensor", "0");
+        V4l2CaptureKit kit(sysfs.path());
+        QCOMPARE(kit.listDevices(), 3);
+        QCOMPARE(kit.deviceName(0), QStringLiteral("Cam A"));
+        QCOMPARE(kit.deviceName(1), QStringLiteral("Cam B"));
+        QCOMPARE(kit.deviceName(2), QStringLiteral("Cam C"));
+        QCOMPARE(kit.nodeNumber(2), 10);
+        QVERIFY(kit.deviceName(3).isEmpty());
+        QVERIFY(!kit.setupDevice(5));
+        QCOMPARE(kit.width(0), 0);
+        QVERIFY(!kit.isFrameNew(0));
+        QVERIFY(!kit.pixels(0, true, true));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCaptureKit)
+#include "tst_capturekit.moc"

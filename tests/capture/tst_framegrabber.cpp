@@ -1,0 +1,398 @@
+#include "LiveFrameRecorder.h"
+#include "SimulatedCaptureScope.h"
+#include "TestEnvironment.h"
+
+#include "capture/BrelvantaFrameGrabber.h"
+#include "platform/SettingsFile.h"
+#include "platform/capture/CaptureKit.h"
+#include "platform/capture/CaptureTestPattern.h"
+#include "platform/capture/SimulatedCaptureKit.h"
+#include "platform/sdk/SimulatedSdkCamera.h"
+#include "platform/sdk/SimulatedSdkCameras.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <opencv2/imgproc.hpp>
+
+#include <cmath>
+#include <memory>
+
+using Corner = CaptureTestPattern::Corner;
+Q_DECLARE_METATYPE(QVector<int>)
+
+namespace {
+
+const QString devices = QStringLiteral("Scope Cam=64x48;Brelvanta QV=2000x1500;USB Capture HDMI 4K+=3840x2160");
+const QString cameras = QStringLiteral("Brelvanta QV");
+constexpr int scopeCam = 0;
+constexpr int capillaroscope = 1;
+constexpr int hdmi4k = 2;
+constexpr int timeout = 5000;
+
+std::unique_ptr<BrelvantaFrameGrabber> makeGrabber(int missingPixelsLimit = 100)
+{
+    auto g = std::make_unique<BrelvantaFrameGrabber>();
+    BrelvantaFrameGrabber::Timings t;
+    t.framePollMs = 1;
+    t.triggerPollMs = 1;
+    t.listenerReleaseStepMs = 1;
+    t.missingPixelsLimit = missingPixelsLimit;
+    g->setTimings(t);
+    return g;
+}
+
+// The contrast of each path, as the user's setting defines it.
+int level(const QString &path, int v, int contrast)
+{
+    if (path == QLatin1String("kit")) {
+        const double alpha = contrast <= 100 ? contrast / 100.0 : (contrast + 30) / 130.0;
+        return cv::saturate_cast<uchar>(alpha * v + (100 - contrast));
+    }
+    return std::clamp((v - 127) * contrast / 100 + 127, 0, 255);
+}
+
+QString rgb(const LiveFrameRecorder::Rgb &c)
+{
+    return QStringLiteral("%1,%2,%3").arg(c[0]).arg(c[1]).arg(c[2]);
+}
+
+} // namespace
+
+class TestFrameGrabber : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Opens the device, starts the thread and capturing, and records frames.
+    struct Live
+    {
+        std::unique_ptr<LiveFrameRecorder> frames; // outlives the grabber that feeds it
+        std::unique_ptr<BrelvantaFrameGrabber> grabber;
+    };
+
+    Live startLive(int missingPixelsLimit = 100)
+    {
+        Live live;
+        live.grabber = makeGrabber(missingPixelsLimit);
+        BrelvantaFrameGrabber *g = live.grabber.get();
+        live.frames = std::make_unique<LiveFrameRecorder>([g] { return QSize(g->getFrameWidth(), g->getFrameHeight()); });
+        LiveFrameRecorder *r = live.frames.get();
+        connect(g, &BrelvantaFrameGrabber::captureDone, [r](uchar *frame) { r->record(frame); });
+        return live;
+    }
+
+    static void run(BrelvantaFrameGrabber &g)
+    {
+        g.start();
+        g.startCapture();
+    }
+
+private slots:
+    void framesComeOutAsSet_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("vertical");
+        QTest::addColumn<bool>("horizontal");
+        QTest::addColumn<int>("contrast");
+        // The source corner shown at the top left, top right, bottom left, bottom right.
+        QTest::addColumn<QVector<int>>("shown");
+        using C = CaptureTestPattern;
+        const QVector<int> upright{C::TopLeft, C::TopRight, C::BottomLeft, C::BottomRight};
+        const QVector<int> turned{C::BottomLeft, C::BottomRight, C::TopLeft, C::TopRight};
+        const QVector<int> mirrored{C::TopRight, C::TopLeft, C::BottomRight, C::BottomLeft};
+        const QVector<int> both{C::BottomRight, C::BottomLeft, C::TopRight, C::TopLeft};
+        for (const char *path : {"kit", "sdk", "sdk640"}) {
+            QTest::addRow("%s upright", path) << path << false << false << 100 << upright;
+            QTest::addRow("%s vertical flip", path) << path << true << false << 100 << turned;
+            QTest::addRow("%s mirror", path) << path << false << true << 100 << mirrored;
+            QTest::addRow("%s flip and mirror", path) << path << true << true << 100 << both;
+            QTest::addRow("%s contrast 160", path) << path << false << false << 160 << upright;
+            QTest::addRow("%s contrast 40 mirrored", path) << path << false << true << 40 << mirrored;
+        }
+    }
+
+    void framesComeOutAsSet()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, vertical);
+        QFETCH(bool, horizontal);
+        QFETCH(int, contrast);
+        QFETCH(QVector<int>, shown);
+        TestEnvironment env;
+        SimulatedCaptureScope scope(devices, cameras);
+        Live live = startLive();
+        BrelvantaFrameGrabber &g = *live.grabber;
+        g.setVerticalFlip(vertical);
+        g.setHorizontalFlip(horizontal);
+        g.updateContrast(contrast);
+        if (path == QLatin1String("kit"))
+            g.initCamera(scopeCam);
+        else if (path == QLatin1String("sdk"))
+            g.initCamera(capillaroscope);
+        else
+            g.initCamera(capillaroscope, 640, 480);
+        const QSize expectedSize = path == QLatin1String("kit")   ? QSize(64, 48)
+                                   : path == QLatin1String("sdk") ? QSize(2000, 1500)
+                                                                  : QSize(640, 480);
+        QCOMPARE(QSize(g.getFrameWidth(), g.getFrameHeight()), expectedSize);
+        run(g);
+        QTRY_VERIFY_WITH_TIMEOUT(live.frames->count() >= 2, timeout);
+        QCOMPARE(live.frames->size(), expectedSize);
+
+        const Corner displayed[] = {Corner::TopLeft, Corner::TopRight, Corner::BottomLeft, Corner::BottomRight};
+        for (int i = 0; i < 4; ++i) {
+            const QPoint at = CaptureTestPattern::markerPoint(displayed[i], expectedSize.width(), expectedSize.height());
+            const auto source = CaptureTestPattern::cornerColour(Corner(shown[i]));
+            const LiveFrameRecorder::Rgb expected{std::uint8_t(level(path, source[0], contrast)),
+                                                  std::uint8_t(level(path, source[1], contrast)),
+                                                  std::uint8_t(level(path, source[2], contrast))};
+            QCOMPARE(rgb(live.frames->pixel(at.x(), at.y())), rgb(expected));
+        }
+    }
+
+    void openCloseAndReopenWhileFramesFlow_data()
+    {
+        QTest::addColumn<int>("device");
+        QTest::addColumn<bool>("stopFirst");
+        QTest::newRow("capture kit, stopped first") << scopeCam << true;
+        QTest::newRow("capture kit, destroyed while capturing") << scopeCam << false;
+        QTest::newRow("capillaroscope, stopped first") << capillaroscope << true;
+        QTest::newRow("capillaroscope, destroyed while capturing") << capillaroscope << false;
+    }
+
+    void openCloseAndReopenWhileFramesFlow()
+    {
+        QFETCH(int, device);
+        QFETCH(bool, stopFirst);
+        TestEnvironment env;
+        SimulatedCaptureScope scope(devices, cameras);
+        Live live = startLive();
+        BrelvantaFrameGrabber &g = *live.grabber;
+        g.initCamera(device);
+        run(g);
+        QTRY_VERIFY_WITH_TIMEOUT(live.frames->count() > 0, timeout);
+
+        for (int round = 0; round < 4; ++round) {
+            g.terminateCamera();
+            QVERIFY(!g.isCapillaroscopeOpen());
+            const int seen = live.frames->count();
+            g.initCamera(device);
+            g.startCapture();
+            QTRY_VERIFY_WITH_TIMEOUT(live.frames->count() > seen, timeout);
+        }
+        if (stopFirst) {
+            g.stopCapture();
+            g.stopThread();
+            QVERIFY(g.wait(timeout));
+        }
+        live.grabber.reset();
+    }
+
+    void stopThreadWakesTheWaitingLoop()
+    {
+        TestEnvironment env;
+        SimulatedCaptureScope scope(devices, cameras);
+        auto g = makeGrabber();
+        g->initCamera(scopeCam);
+        g->start();
+        g->stopThread();
+        QVERIFY(g->wait(timeout));
+    }
+
+    void lostCapillaroscopeIsReportedAndEndsTheLoop()
+    {
+        TestEnvironment env;
+        SimulatedCaptureScope scope(devices, cameras);
+        Live live = startLive();
+        BrelvantaFrameGrabber &g = *live.grabber;
+        int failures = 0;
+        connect(&g, &BrelvantaFrameGrabber::cameraSignalFailed, this, [&] { ++failures; });
+        g.initCamera(capillaroscope);
+        run(g);
+        QTRY_VERIFY_WITH_TIMEOUT(live.frames->count() > 0, timeout);
+
+        SimulatedSdkCameras::find(cameras)->loseDevice();
+        QTRY_COMPARE_WITH_TIMEOUT(failures, 1, timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(g.isFinished(), timeout);
+        QVERIFY(!g.isCapillaroscopeOpen());
+        QCoreApplication::processEvents();
+        QCOMPARE(failures, 1);
+    }
+
+    void triggerAsksForOnePicturePerPress()
+    {
+        TestEnvironment env;
+        SimulatedCaptureScope scope(devices, cameras);
+        const auto camera = SimulatedSdkCameras::find(cameras);
+        Live live = startLive();
+        BrelvantaFrameGrabber &g = *live.grabber;
+        int snaps = 0;
+        connect(&g, &BrelvantaFrameGrabber::snapImage, this, [&] { ++snaps; });
+        g.initCamera(capillaroscope);
+        run(g);
+        auto pollsPass = [&](int polls) {
+            const int reads = camera->triggerReads();
+            QTRY_VERIFY_WITH_TIMEOUT(camera->triggerReads() >= reads + polls, timeout);
+            QCoreApplication::processEvents();
+        };
+
+        pollsPass(2);
+        QCOMPARE(snaps, 0);
+        camera->setTriggerInput(1);
+        QTRY_COMPARE_WITH_TIMEOUT(snaps, 1, timeout);
+        pollsPass(5); // held down
+        QCOMPARE(snaps, 1);
+        camera->setTriggerInput(0);
+        pollsPass(2);
+        camera->setTriggerInput(1);
+        QTRY_COMPARE_WITH_TIMEOUT(snaps, 2, timeout);
+        pollsPass(3);
+        QCOMPARE(snaps, 2);
+    }
+
+    void failingTriggerInputIsReportedOnceUntilItReadsAgain()
+    {
+        TestEnvironment env;
+        SimulatedCaptureScope scope(devices, cameras);
+        const auto camera = SimulatedSdkCameras::find(cameras);
+        Live live = startLive();
+        BrelvantaFrameGrabber &g = *live.grabber;
+        int failures = 0;
+        connect(&g, &BrelvantaFrameGrabber::cameraSignalFailed, this, [&] { ++failures; });
+        g.initCamera(capillaroscope);
+        run(g);
+        auto pollsPass = [&](int polls) {
+            const int reads = camera->triggerReads();
+            QTRY_VERIFY_WITH_TIMEOUT(camera->triggerReads() >= reads + polls, timeout);
+            QCoreApplication::processEvents();
+        };
+
+        pollsPass(2);
+        camera->setTriggerReadFails(true);
+        QTRY_COMPARE_WITH_TIMEOUT(failures, 1, timeout);
+        QVERIFY(!g.isCapillaroscopeOpen());
+        pollsPass(5);
+        QCOMPARE(failures, 1);
+        camera->setTriggerReadFails(false);
+        pollsPass(2);
+        camera->setTriggerReadFails(true);
+        QTRY_COMPARE_WITH_TIMEOUT(failures, 2, timeout);
+        QVERIFY(g.isRunning());
+    }
+
+    void deviceWithoutPixelsIsReportedAndTheLoopGoesOn()
+    {
+        TestEnvironment env;
+        SimulatedCaptureScope scope(devices, cameras);
+        auto *kit = dynamic_cast<SimulatedCaptureKit *>(&CaptureKit::instance());
+        QVERIFY(kit);
+        Live live = startLive(3);
+        BrelvantaFrameGrabber &g = *live.grabber;
+        int failures = 0;
+        connect(&g, &BrelvantaFrameGrabber::cameraSignalFailed, this, [&] { ++failures; });
+        g.initCamera(scopeCam);
+        run(g);
+        QTRY_VERIFY_WITH_TIMEOUT(live.frames->count() > 0, timeout);
+
+        kit->setPixelsMissing(scopeCam, true);
+        QTRY_COMPARE_WITH_TIMEOUT(failures, 1, timeout);
+        QVERIFY(g.isRunning());
+        kit->setPixelsMissing(scopeCam, false);
+        const int seen = live.frames->count();
+        QTRY_VERIFY_WITH_TIMEOUT(live.frames->count() > seen, timeout);
+        QCOMPARE(failures, 1);
+    }
+
+    void lensCorrectionRemapsWithMapsOfAnotherSize()
+    {
+        TestEnvironment env;
+        SimulatedCaptureScope scope(devices, cameras);
+        Live live = startLive();
+        BrelvantaFrameGrabber &g = *live.grabber;
+        g.initCamera(scopeCam);
+        QVERIFY(!g.setLensCorrectionMaps(cv::Mat(4, 4, CV_8UC1, cv::Scalar(0)), cv::Mat()));
+
+        // Maps of half the frame size that take every pixel from 8 pixels
+        // further right (4 at half size), in the fixed-point form.
+        cv::Mat x(24, 32, CV_32FC1), y(24, 32, CV_32FC1);
+        for (int r = 0; r < 24; ++r)
+            for (int c = 0; c < 32; ++c) {
+                x.at<float>(r, c) = float(c + 4);
+                y.at<float>(r, c) = float(r);
+            }
+        cv::Mat fixedXY, fixedFractions;
+        cv::convertMaps(x, y, fixedXY, fixedFractions, CV_16SC2);
+        QVERIFY(g.setLensCorrectionMaps(fixedXY, fixedFractions));
+        g.setLensCorrectionEnabled(true);
+        run(g);
+        QTRY_VERIFY_WITH_TIMEOUT(live.frames->count() >= 2, timeout);
+
+        // Gradient: red x * 255 / 63, green y * 255 / 47, blue 96.
+        QCOMPARE(rgb(live.frames->pixel(20, 12)), QStringLiteral("%1,%2,96").arg(28 * 255 / 63).arg(12 * 255 / 47));
+        QCOMPARE(rgb(live.frames->pixel(63, 12)), QStringLiteral("0,0,0"));
+
+        g.setLensCorrectionEnabled(false);
+        const int seen = live.frames->count();
+        QTRY_VERIFY_WITH_TIMEOUT(live.frames->count() >= seen + 2, timeout);
+        QCOMPARE(rgb(live.frames->pixel(20, 12)), QStringLiteral("%1,%2,96").arg(20 * 255 / 63).arg(12 * 255 / 47));
+    }
+
+    void openingWritesTheDeviceKeys_data()
+    {
+        QTest::addColumn<int>("device");
+        QTest::addColumn<QSize>("requested");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("frame");
+        QTest::newRow("default size") << scopeCam << QSize() << true << "Scope Cam" << QSize(64, 48);
+        QTest::newRow("given size, not stored") << scopeCam << QSize(32, 24) << false << "" << QSize(32, 24);
+        QTest::newRow("HDMI 4K capture") << hdmi4k << QSize() << true << "USB Capture HDMI 4K+" << QSize(3840, 2160);
+        QTest::newRow("capillaroscope") << capillaroscope << QSize() << true << "Brelvanta QV" << QSize(2000, 1500);
+        QTest::newRow("capillaroscope, given size") << capillaroscope << QSize(1920, 1080) << true << "Brelvanta QV"
+                                                    << QSize(1920, 1080);
+        QTest::newRow("no device at that index") << 7 << QSize() << false << "" << QSize(0, 0);
+    }
+
+    void openingWritesTheDeviceKeys()
+    {
+        QFETCH(int, device);
+        QFETCH(QSize, requested);
+        QFETCH(bool, written);
+        QFETCH(QString, name);
+        QFETCH(QSize, frame);
+        TestEnvironment env;
+        SimulatedCaptureScope scope(devices, cameras);
+        auto g = makeGrabber();
+        if (requested.isValid())
+            g->initCamera(device, requested.width(), requested.height());
+        else
+            g->initCamera(device);
+        QCOMPARE(QSize(g->getFrameWidth(), g->getFrameHeight()), frame);
+        SettingsFile s;
+        QCOMPARE(s.contains(QStringLiteral("Device/Device Name")), written);
+        if (written) {
+            QCOMPARE(s.value(QStringLiteral("Device/Device Name")).toString(), name);
+            QCOMPARE(s.value(QStringLiteral("Device/Frame_Width")).toInt(), frame.width());
+            QCOMPARE(s.value(QStringLiteral("Device/Frame_Height")).toInt(), frame.height());
+        }
+    }
+
+    void openingAgainWhileTheCapillaroscopeIsOpenChangesNothing()
+    {
+        TestEnvironment env;
+        SimulatedCaptureScope scope(devices, cameras);
+        auto g = makeGrabber();
+        g->initCamera(capillaroscope);
+        QVERIFY(g->isCapillaroscopeOpen());
+        QVERIFY(QFile::remove(env.settingsPath()));
+        g->initCamera(scopeCam);
+        QCOMPARE(g->getCaptureType(), 1);
+        QCOMPARE(g->getDeviceName(), QStringLiteral("Brelvanta QV"));
+        QCOMPARE(QSize(g->getFrameWidth(), g->getFrameHeight()), QSize(2000, 1500));
+        QVERIFY(!QFile::exists(env.settingsPath()));
+    }
+};
+
+QTEST_MAIN(TestFrameGrabber)
+#include "tst_framegrabber.moc"

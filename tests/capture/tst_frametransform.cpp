@@ -1,0 +1,145 @@
+#include "capture/LiveFrameAdjuster.h"
+#include "capture/LiveLensCorrectionMaps.h"
+#include "platform/capture/FrameTransform.h"
+
+#include <QTest>
+
+#include <opencv2/imgproc.hpp>
+
+#include <vector>
+
+class TestFrameTransform : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Every combination of steps, on widths around the vector steps, against
+    // the plain definition of each step.
+    void matchesTheDefinition_data()
+    {
+        QTest::addColumn<int>("width");
+        for (int w : {1, 5, 6, 7, 11, 16, 17, 33, 641})
+            QTest::addRow("width %d", w) << w;
+    }
+
+    void matchesTheDefinition()
+    {
+        QFETCH(int, width);
+        const int height = 5;
+        std::vector<std::uint8_t> src(size_t(width) * height * 3), dst(src.size());
+        for (size_t i = 0; i < src.size(); ++i)
+            src[i] = std::uint8_t(i * 37 + 11);
+        for (int flags = 0; flags < 16; ++flags) {
+            FrameTransform t;
+            t.swapRedBlue = flags & 1;
+            t.turnRows = flags & 2;
+            t.mirror = flags & 4;
+            t.scaleLevels = flags & 8;
+            t.alpha = 1.37;
+            t.beta = -20.3; // no value lands half-way between two levels
+            t.apply(src.data(), dst.data(), width, height);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    for (int c = 0; c < 3; ++c) {
+                        const int sy = t.turnRows ? height - 1 - y : y;
+                        const int sx = t.mirror ? width - 1 - x : x;
+                        const int sc = t.swapRedBlue ? 2 - c : c;
+                        int v = src[(size_t(sy) * width + sx) * 3 + sc];
+                        if (t.scaleLevels)
+                            v = cv::saturate_cast<std::uint8_t>(1.37 * v - 20.3);
+                        if (dst[(size_t(y) * width + x) * 3 + c] != v)
+                            QFAIL(qPrintable(QStringLiteral("flags %1 at %2,%3,%4").arg(flags).arg(x).arg(y).arg(c)));
+                    }
+        }
+    }
+
+    void contrastFactors_data()
+    {
+        QTest::addColumn<int>("contrast");
+        QTest::addColumn<double>("alpha");
+        QTest::addColumn<double>("beta");
+        QTest::newRow("unchanged") << 100 << 1.0 << 0.0;
+        QTest::newRow("160") << 160 << 190.0 / 130.0 << -60.0;
+        QTest::newRow("40") << 40 << 0.4 << 60.0;
+    }
+
+    void contrastFactors()
+    {
+        QFETCH(int, contrast);
+        QFETCH(double, alpha);
+        QFETCH(double, beta);
+        double a = 0, b = 0;
+        LiveFrameAdjuster::contrastFactors(contrast, a, b);
+        QCOMPARE(a, alpha);
+        QCOMPARE(b, beta);
+    }
+
+    void contrast100LeavesTheFrameUnchanged()
+    {
+        std::vector<std::uint8_t> src(40 * 30 * 3), out(src.size());
+        for (size_t i = 0; i < src.size(); ++i)
+            src[i] = std::uint8_t(i);
+        LiveFrameAdjuster adjuster;
+        adjuster.process(src.data(), 40, 30, 100, false, nullptr, out.data());
+        QCOMPARE(out, src);
+    }
+
+    // The same correction given in each of OpenCV's forms, at the frame size
+    // or at half of it, remaps alike.
+    void lensMapsInEveryForm_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<int>("scale");
+        for (int scale : {1, 2}) {
+            QTest::addRow("two float maps, 1/%d", scale) << 0 << scale;
+            QTest::addRow("one two-channel map, 1/%d", scale) << 1 << scale;
+            QTest::addRow("fixed-point pair, 1/%d", scale) << 2 << scale;
+        }
+    }
+
+    void lensMapsInEveryForm()
+    {
+        QFETCH(int, form);
+        QFETCH(int, scale);
+        const int w = 40, h = 24, shift = 6;
+        cv::Mat x(h / scale, w / scale, CV_32FC1), y(x.size(), CV_32FC1);
+        for (int r = 0; r < x.rows; ++r)
+            for (int c = 0; c < x.cols; ++c) {
+                x.at<float>(r, c) = float(c + shift / scale);
+                y.at<float>(r, c) = float(r);
+            }
+        cv::Mat m1, m2;
+        if (form == 0) {
+            m1 = x;
+            m2 = y;
+        } else if (form == 1) {
+            cv::merge(std::vector<cv::Mat>{x, y}, m1);
+        } else {
+            cv::convertMaps(x, y, m1, m2, CV_16SC2);
+        }
+        LiveLensCorrectionMaps maps;
+        QVERIFY(maps.assign(m1, m2, w, h));
+        QVERIFY(maps.fits(w, h));
+
+        std::vector<std::uint8_t> src(size_t(w) * h * 3), out(src.size());
+        for (int r = 0; r < h; ++r)
+            for (int c = 0; c < w; ++c)
+                for (int k = 0; k < 3; ++k)
+                    src[(size_t(r) * w + c) * 3 + k] = std::uint8_t(c * 5 + k);
+        maps.remap(src.data(), out.data(), w, h);
+        QCOMPARE(int(out[(size_t(10) * w + 3) * 3]), (3 + shift) * 5);
+        QCOMPARE(int(out[(size_t(10) * w + w - 1) * 3]), 0);
+    }
+
+    void lensMapsThatAreNoRemapPairAreRefused()
+    {
+        LiveLensCorrectionMaps maps;
+        QVERIFY(!maps.assign(cv::Mat(), cv::Mat(), 4, 4));
+        QVERIFY(!maps.assign(cv::Mat(4, 4, CV_8UC3, cv::Scalar::all(0)), cv::Mat(), 4, 4));
+        QVERIFY(!maps.assign(cv::Mat(4, 4, CV_32FC1, cv::Scalar(0)), cv::Mat(5, 4, CV_32FC1, cv::Scalar(0)), 4, 4));
+        QVERIFY(maps.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFrameTransform)
+#include "tst_frametransform.moc"

@@ -657,7 +657,8 @@ void BrelvantaMeasurementsHandler::appendActiveItem()
 
 void BrelvantaMeasurementsHandler::deleteUnfinishedItems()
 {
-    delUndos();
+    // The refill at the end covers the one delUndos would make.
+    dropRedoHistory();
     const QList<BrelvantaMeasurementsSegment *> items = itemList;
     for (BrelvantaMeasurementsSegment *item : items)
         if (!item->isFinished())
@@ -667,6 +668,12 @@ void BrelvantaMeasurementsHandler::deleteUnfinishedItems()
 
 void BrelvantaMeasurementsHandler::delUndos()
 {
+    dropRedoHistory();
+    updateTable();
+}
+
+void BrelvantaMeasurementsHandler::dropRedoHistory()
+{
     qDebug() << "BrelvantaMeasurementsHandler::delUndos";
     while (!itemList.isEmpty()) {
         BrelvantaMeasurementsSegment *last = itemList.last();
@@ -675,7 +682,6 @@ void BrelvantaMeasurementsHandler::delUndos()
             break;
         deleteItem(last);
     }
-    updateTable();
 }
 
 void BrelvantaMeasurementsHandler::undo()

@@ -108,6 +108,8 @@ private:
     // Ends the gauge line's offset stage, putting the offset back on the line.
     void cancelOffsetLine();
     void escape();
+    // Deletes the undone items at the end of the list.
+    void dropRedoHistory();
     // The series a tool's item is numbered in: both circles share one, both angles another.
     static int numberingType(int tool);
 };

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "items/BrelvantaItemsGroup.h"
+#include "items/BrelvantaSimpleLineItem.h"
 
 // A line with long perpendicular end ticks that are easy to align with the
 // marks of a scale; the base of the pixel calibration, never made on its own.
-class BrelvantaCalibrationLineItem : public BrelvantaItemsGroup
+// Drawn and edited as the distance line, but without the Ctrl constraint, and
+// its label changes only on recalibration and renumbering.
+class BrelvantaCalibrationLineItem : public BrelvantaSimpleLineItem
 {
 public:
     BrelvantaCalibrationLineItem(QPen pen, QFont font, QBrush brush, int number, QGraphicsScene *scene);
@@ -13,30 +15,8 @@ public:
     void initiateRendering(QPointF p) override;
     void renderScene(QPointF p) override;
     void finishRendering(QPointF p) override;
-    void mousePress(QPointF scenePos) override;
-    void mouseMove(QPointF scenePos) override;
-    void mouseRelease(QPointF scenePos) override;
-    bool checkNearestPoint(QPointF &point) override;
-    QList<MeasurementRow> getData() override;
-    void setCalibration(QString unit, double factor) override;
-    void decrementNumber() override;
-    virtual void hideEndTick(bool atStart);
 
 protected:
-    void setGeometry(QPointF s, QPointF e);
-    void setTicks(QPointF s, QPointF e);
-    void updateLabel();
-
-    QPointF startPoint;
-    QPointF endPoint;
-    double pixelLength = 0;
-    QPointF dragStart;
-    double tickDx = 0;
-    double tickDy = 0;
-    double dx = 0;
-    double dy = 0;
-    QGraphicsLineItem *startTick = nullptr;
-    QGraphicsLineItem *mainLine = nullptr;
-    QGraphicsLineItem *endTick = nullptr;
-    int dragMode = 0;
+    void relabel() override;
+    void endDragged() override;
 };

@@ -27,24 +27,17 @@ QLineF turnedPerpendicular(QPointF a, QPointF e, QPointF q, QLineF direction)
 } // namespace
 
 BrelvantaLineItem::BrelvantaLineItem(QPen pen, QFont font, QBrush brush, int number, QGraphicsScene *scene)
-    : BrelvantaItemsGroup(pen, font, brush, number, scene)
+    : BrelvantaTickedLine(pen, font, brush, number, scene, tickHalfLength)
 {
     type = LINE_ACTION;
     shared().lineEndSnapFlags = 0;
     name = BrelvantaMeasurementsSegment::tr("L") + QString::number(number);
-    startTick = new QGraphicsLineItem(this);
-    mainLine = new QGraphicsLineItem(this);
-    endTick = new QGraphicsLineItem(this);
-    startTick->setPen(this->pen);
-    mainLine->setPen(this->pen);
-    endTick->setPen(this->pen);
     shared().offsetPreviewLine()->setPen(this->pen);
     for (auto &stroke : arrowStrokes) {
         stroke = new QGraphicsLineItem(this);
         stroke->setPen(this->pen);
+        stroke->stackBefore(label); // the label stays on top
     }
-    label = new QGraphicsTextItem(this);
-    label->setFont(this->font);
 }
 
 BrelvantaLineItem::~BrelvantaLineItem() = default;
@@ -166,14 +159,6 @@ void BrelvantaLineItem::mouseMove(QPointF scenePos)
 {
     const QPointF q = mapFromScene(scenePos);
     switch (dragMode) {
-    case 1:
-        label->moveBy(scenePos.x() - dragStart.x(), scenePos.y() - dragStart.y());
-        break;
-    case 4:
-        moveBy(scenePos.x() - dragStart.x(), scenePos.y() - dragStart.y());
-        startTick->show();
-        endTick->show();
-        break;
     case 2:
     case 3:
         moveParallel(q);
@@ -185,6 +170,7 @@ void BrelvantaLineItem::mouseMove(QPointF scenePos)
         moveEndAnchor(q);
         break;
     default:
+        dragLabelOrLine(scenePos);
         break;
     }
     dragStart = scenePos;
@@ -205,26 +191,11 @@ void BrelvantaLineItem::mouseRelease(QPointF)
 
 bool BrelvantaLineItem::checkNearestPoint(QPointF &point)
 {
-    if (snapToSegment(startPoint, endPoint, point))
+    if (BrelvantaTickedLine::checkNearestPoint(point))
         return true;
     if (snapToSegment(startTick->line().p1(), startTick->line().p2(), point))
         return true;
     return snapToSegment(endTick->line().p1(), endTick->line().p2(), point);
-}
-
-QList<MeasurementRow> BrelvantaLineItem::getData()
-{
-    double value = 0;
-    QString rowUnit;
-    autoScaleUnit(toUnits(pixelLength), 1, value, rowUnit);
-    return {MeasurementRow(name, BrelvantaMeasurementsSegment::tr("Length"), value, rowUnit)};
-}
-
-void BrelvantaLineItem::setCalibration(QString unitArg, double factorArg)
-{
-    BrelvantaItemsGroup::setCalibration(unitArg, factorArg);
-    if (pixelLength != 0)
-        updateLabel();
 }
 
 void BrelvantaLineItem::decrementNumber()
@@ -236,21 +207,8 @@ void BrelvantaLineItem::decrementNumber()
 
 void BrelvantaLineItem::setGeometry(QPointF s, QPointF e)
 {
-    startPoint = s;
-    endPoint = e;
-    dx = e.x() - s.x();
-    dy = e.y() - s.y();
-    tickExtents(dx, dy, tickHalfLength, tickDx, tickDy);
-    mainLine->setLine(QLineF(s, e));
-    setTicks(s, e);
-    pixelLength = std::sqrt(dx * dx + dy * dy);
+    BrelvantaTickedLine::setGeometry(s, e);
     updateArrowHeads();
-}
-
-void BrelvantaLineItem::setTicks(QPointF s, QPointF e)
-{
-    startTick->setLine(tickAt(s, dx, dy, tickDx, tickDy));
-    endTick->setLine(tickAt(e, dx, dy, tickDx, tickDy));
 }
 
 void BrelvantaLineItem::updateArrowHeads()
@@ -270,8 +228,6 @@ void BrelvantaLineItem::updateArrowHeads()
     arrowStrokes[2]->setLine(QLineF(q, q - sign * strokeA));
     arrowStrokes[3]->setLine(QLineF(q, q - sign * strokeB));
 }
-
-void BrelvantaLineItem::updateLabel() { label->setHtml(resultLabelHtml(lengthText(pixelLength))); }
 
 void BrelvantaLineItem::moveParallel(QPointF q)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "items/BrelvantaItemsGroup.h"
+#include "items/BrelvantaTickedLine.h"
 
 #include <array>
 
@@ -8,7 +8,7 @@
 // dimension line with arrowheads, parallel to the measured points and joined
 // to them by extension lines. The user drags the base line, moves the
 // parallel copy (the offset stage) and fixes it with a click.
-class BrelvantaLineItem : public BrelvantaItemsGroup
+class BrelvantaLineItem : public BrelvantaTickedLine
 {
 public:
     BrelvantaLineItem(QPen pen, QFont font, QBrush brush, int number, QGraphicsScene *scene);
@@ -21,10 +21,8 @@ public:
     void mouseMove(QPointF scenePos) override;
     void mouseRelease(QPointF scenePos) override;
     bool checkNearestPoint(QPointF &point) override;
-    QList<MeasurementRow> getData() override;
-    void setCalibration(QString unit, double factor) override;
     void decrementNumber() override;
-    virtual void hideEndTick(bool atStart);
+    void hideEndTick(bool atStart) override;
 
     // The offset stage between the release that ends the base line and the next press.
     void moveOffsetLine(QPointF cursor);
@@ -32,10 +30,9 @@ public:
     void resetOffsetLine();
 
 protected:
+    // The ticked line's geometry, then the arrowheads.
     void setGeometry(QPointF s, QPointF e);
-    void setTicks(QPointF s, QPointF e);
     void updateArrowHeads();
-    void updateLabel();
     void moveParallel(QPointF q);
     void moveStartAnchor(QPointF q);
     void moveEndAnchor(QPointF q);
@@ -43,17 +40,5 @@ protected:
     QLineF extension(QPointF anchor, QPointF through) const;
     QPointF drawEnd(QPointF p) const;
 
-    QPointF startPoint;
-    QPointF endPoint;
-    double pixelLength = 0;
-    QPointF dragStart;
-    double tickDx = 0;
-    double tickDy = 0;
-    double dx = 0;
-    double dy = 0;
-    QGraphicsLineItem *startTick = nullptr;
-    QGraphicsLineItem *mainLine = nullptr;
-    QGraphicsLineItem *endTick = nullptr;
     std::array<QGraphicsLineItem *, 4> arrowStrokes{};
-    int dragMode = 0;
 };

@@ -2,7 +2,6 @@
 
 #include <QGraphicsLineItem>
 #include <QGraphicsTextItem>
-#include <cmath>
 
 namespace {
 const double tickHalfLength = 40;
@@ -11,18 +10,16 @@ const int fixedLabelAlpha = 120;
 
 BrelvantaSimpleLineItem::BrelvantaSimpleLineItem(QPen pen, QFont font, QBrush brush, int number,
                                                  QGraphicsScene *scene)
-    : BrelvantaItemsGroup(pen, font, brush, number, scene)
+    : BrelvantaSimpleLineItem(pen, font, brush, number, scene, tickHalfLength)
+{
+}
+
+BrelvantaSimpleLineItem::BrelvantaSimpleLineItem(QPen pen, QFont font, QBrush brush, int number,
+                                                 QGraphicsScene *scene, double tickHalfLength)
+    : BrelvantaTickedLine(pen, font, brush, number, scene, tickHalfLength)
 {
     type = SIMPLE_LINE_ACTION;
     name = BrelvantaMeasurementsSegment::tr("D") + QString::number(number);
-    startTick = new QGraphicsLineItem(this);
-    mainLine = new QGraphicsLineItem(this);
-    endTick = new QGraphicsLineItem(this);
-    startTick->setPen(this->pen);
-    mainLine->setPen(this->pen);
-    endTick->setPen(this->pen);
-    label = new QGraphicsTextItem(this);
-    label->setFont(this->font);
 }
 
 BrelvantaSimpleLineItem::~BrelvantaSimpleLineItem() = default;
@@ -48,14 +45,6 @@ void BrelvantaSimpleLineItem::finishRendering(QPointF p)
     label->setPos(mid.x(), mid.y() - 30);
 }
 
-void BrelvantaSimpleLineItem::hideEndTick(bool atStart)
-{
-    if (atStart)
-        startTick->hide();
-    else
-        endTick->hide();
-}
-
 void BrelvantaSimpleLineItem::mousePress(QPointF scenePos)
 {
     const QPointF q = mapFromScene(scenePos);
@@ -75,81 +64,30 @@ void BrelvantaSimpleLineItem::mousePress(QPointF scenePos)
 void BrelvantaSimpleLineItem::mouseMove(QPointF scenePos)
 {
     const QPointF q = mapFromScene(scenePos);
-    switch (dragMode) {
-    case 1:
-        label->moveBy(scenePos.x() - dragStart.x(), scenePos.y() - dragStart.y());
-        break;
-    case 2:
+    if (dragMode == 2) {
         setGeometry(q, endPoint);
-        updateLabel();
+        endDragged();
         startTick->show();
-        break;
-    case 3:
+    } else if (dragMode == 3) {
         setGeometry(startPoint, q);
-        updateLabel();
+        endDragged();
         endTick->show();
-        break;
-    case 4:
-        moveBy(scenePos.x() - dragStart.x(), scenePos.y() - dragStart.y());
-        startTick->show();
-        endTick->show();
-        break;
-    default:
-        break;
+    } else {
+        dragLabelOrLine(scenePos);
     }
     dragStart = scenePos;
-}
-
-void BrelvantaSimpleLineItem::mouseRelease(QPointF) {}
-
-bool BrelvantaSimpleLineItem::checkNearestPoint(QPointF &point)
-{
-    return snapToSegment(startPoint, endPoint, point);
-}
-
-QList<MeasurementRow> BrelvantaSimpleLineItem::getData()
-{
-    double value = 0;
-    QString rowUnit;
-    autoScaleUnit(toUnits(pixelLength), 1, value, rowUnit);
-    return {MeasurementRow(name, BrelvantaMeasurementsSegment::tr("Length"), value, rowUnit)};
-}
-
-void BrelvantaSimpleLineItem::setCalibration(QString unitArg, double factorArg)
-{
-    BrelvantaItemsGroup::setCalibration(unitArg, factorArg);
-    if (pixelLength != 0)
-        updateLabelFixedBackground();
 }
 
 void BrelvantaSimpleLineItem::decrementNumber()
 {
     BrelvantaItemsGroup::decrementNumber();
     name = BrelvantaMeasurementsSegment::tr("Distance") + QLatin1Char(' ') + QString::number(number);
-    updateLabelFixedBackground();
+    relabel();
 }
 
-void BrelvantaSimpleLineItem::setGeometry(QPointF s, QPointF e)
-{
-    startPoint = s;
-    endPoint = e;
-    dx = e.x() - s.x();
-    dy = e.y() - s.y();
-    tickExtents(dx, dy, tickHalfLength, tickDx, tickDy);
-    mainLine->setLine(QLineF(s, e));
-    setTicks(s, e);
-    pixelLength = std::sqrt(dx * dx + dy * dy);
-}
-
-void BrelvantaSimpleLineItem::setTicks(QPointF s, QPointF e)
-{
-    startTick->setLine(tickAt(s, dx, dy, tickDx, tickDy));
-    endTick->setLine(tickAt(e, dx, dy, tickDx, tickDy));
-}
-
-void BrelvantaSimpleLineItem::updateLabel() { label->setHtml(resultLabelHtml(lengthText(pixelLength))); }
-
-void BrelvantaSimpleLineItem::updateLabelFixedBackground()
+void BrelvantaSimpleLineItem::relabel()
 {
     label->setHtml(resultLabelHtml(lengthText(pixelLength), fixedLabelAlpha));
 }
+
+void BrelvantaSimpleLineItem::endDragged() { updateLabel(); }

@@ -143,18 +143,25 @@ void BrelvantaFrameGrabber::updateContrast(int value)
 
 // ---- Opening and closing ------------------------------------------------
 
+bool BrelvantaFrameGrabber::selectDevice(int index)
+{
+    deviceIndex = index;
+    if (capillaroscopeOpen)
+        return false;
+    closeCapillaroscope();
+    deviceName = CaptureKit::instance().deviceName(index);
+    sizeMismatchLogged = false;
+    missingPixels = 0;
+    return true;
+}
+
 void BrelvantaFrameGrabber::initCamera(int index)
 {
     QMutexLocker lock(&mutex);
-    deviceIndex = index;
-    if (capillaroscopeOpen)
+    if (!selectDevice(index))
         return;
-    closeCapillaroscope();
-    CaptureKit &kit = CaptureKit::instance();
-    deviceName = kit.deviceName(index);
     qDebug() << "Init Camera from Capture Thread :" << deviceName;
-    sizeMismatchLogged = false;
-    missingPixels = 0;
+    CaptureKit &kit = CaptureKit::instance();
 
     if (isSupportedCaptureDevice(deviceName)) {
         captureType = 1;
@@ -187,15 +194,10 @@ void BrelvantaFrameGrabber::initCamera(int index)
 void BrelvantaFrameGrabber::initCamera(int index, int width, int height)
 {
     QMutexLocker lock(&mutex);
-    deviceIndex = index;
-    if (capillaroscopeOpen)
+    if (!selectDevice(index))
         return;
-    closeCapillaroscope();
-    CaptureKit &kit = CaptureKit::instance();
-    deviceName = kit.deviceName(index);
     qDebug() << "Init Camera from Capture Thread :" << deviceName << width << height;
-    sizeMismatchLogged = false;
-    missingPixels = 0;
+    CaptureKit &kit = CaptureKit::instance();
 
     if (isSupportedCaptureDevice(deviceName)) {
         captureType = 1;
@@ -574,28 +576,27 @@ std::shared_ptr<SdkPropertyItems> BrelvantaFrameGrabber::propertyItems() const
     return propertyAccess.items();
 }
 
-void BrelvantaFrameGrabber::writeValue(const char *what, const QUuid &item, int value)
+template <typename Shown, typename Write>
+void BrelvantaFrameGrabber::writeProperty(const char *what, const Shown &shown, Write write)
 {
     if (!onCapillaroscopePath())
         return;
     try {
-        if (!propertyAccess.setValue(item, value))
-            qDebug() << "Camera property not written:" << what << value;
+        if (!write())
+            qDebug() << "Camera property not written:" << what << shown;
     } catch (const std::exception &e) {
         qDebug() << "Camera property not written:" << what << e.what();
     }
 }
 
+void BrelvantaFrameGrabber::writeValue(const char *what, const QUuid &item, int value)
+{
+    writeProperty(what, value, [&] { return propertyAccess.setValue(item, value); });
+}
+
 void BrelvantaFrameGrabber::writeAutomatic(const char *what, const QUuid &item, bool on)
 {
-    if (!onCapillaroscopePath())
-        return;
-    try {
-        if (!propertyAccess.setAutomatic(item, on))
-            qDebug() << "Camera property not written:" << what << on;
-    } catch (const std::exception &e) {
-        qDebug() << "Camera property not written:" << what << e.what();
-    }
+    writeProperty(what, on, [&] { return propertyAccess.setAutomatic(item, on); });
 }
 
 void BrelvantaFrameGrabber::setAEMode(bool on)
@@ -620,33 +621,23 @@ void BrelvantaFrameGrabber::setGainValue(int value)
 
 void BrelvantaFrameGrabber::setTimeValue(int milliseconds)
 {
-    if (!onCapillaroscopePath())
-        return;
-    const auto element = propertyAccess.element(SdkPropertyIds::exposure, SdkPropertyIds::valueElement);
-    const auto seconds = element ? element->absoluteValueInterface() : nullptr;
-    try {
-        if (!seconds || !seconds->setValue(milliseconds / 1000.0))
-            qDebug() << "Camera property not written: exposure time" << milliseconds;
-    } catch (const std::exception &e) {
-        qDebug() << "Camera property not written: exposure time" << e.what();
-    }
+    writeProperty("exposure time", milliseconds, [&] {
+        const auto element = propertyAccess.element(SdkPropertyIds::exposure, SdkPropertyIds::valueElement);
+        const auto seconds = element ? element->absoluteValueInterface() : nullptr;
+        return seconds && seconds->setValue(milliseconds / 1000.0);
+    });
 }
 
 void BrelvantaFrameGrabber::setAETargetValue(int value)
 {
-    if (!onCapillaroscopePath())
-        return;
-    const auto element = propertyAccess.elementNamed(SdkPropertyIds::exposure, SdkPropertyIds::autoReferenceName);
-    if (!element)
-        return;
-    qDebug() << "Found Auto Reference";
-    const auto range = element->rangeInterface();
-    try {
-        if (!range || !range->setValue(value))
-            qDebug() << "Camera property not written: exposure target" << value;
-    } catch (const std::exception &e) {
-        qDebug() << "Camera property not written: exposure target" << e.what();
-    }
+    writeProperty("exposure target", value, [&] {
+        const auto element = propertyAccess.elementNamed(SdkPropertyIds::exposure, SdkPropertyIds::autoReferenceName);
+        if (!element)
+            return true; // the camera has none: nothing to write
+        qDebug() << "Found Auto Reference";
+        const auto range = element->rangeInterface();
+        return range && range->setValue(value);
+    });
 }
 
 void BrelvantaFrameGrabber::setDenoise(int value)
@@ -690,20 +681,18 @@ void BrelvantaFrameGrabber::setHue(int value)
 
 void BrelvantaFrameGrabber::setColorEnhancement(bool on)
 {
-    if (!onCapillaroscopePath())
-        return;
-    const auto item = propertyAccess.itemNamed(SdkPropertyIds::colorEnhancementName);
-    if (!item)
-        return;
-    qDebug() << "Found Color Enhancement";
-    const auto element = item->findElement(SdkPropertyIds::valueElement);
-    colorEnhancementSwitch = element ? element->switchInterface() : nullptr;
-    try {
+    // A camera without the switch is left alone without a word.
+    writeProperty("color enhancement", on, [&] {
+        const auto item = propertyAccess.itemNamed(SdkPropertyIds::colorEnhancementName);
+        if (!item)
+            return true;
+        qDebug() << "Found Color Enhancement";
+        const auto element = item->findElement(SdkPropertyIds::valueElement);
+        colorEnhancementSwitch = element ? element->switchInterface() : nullptr;
         if (colorEnhancementSwitch)
             colorEnhancementSwitch->setSwitch(on);
-    } catch (const std::exception &e) {
-        qDebug() << "Camera property not written: color enhancement" << e.what();
-    }
+        return true;
+    });
 }
 
 int BrelvantaFrameGrabber::readExposureValue(bool automatic)

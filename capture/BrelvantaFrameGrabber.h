@@ -118,6 +118,9 @@ protected:
     void run() override;
 
 private:
+    // Under `mutex`: records index and, unless the capillaroscope is open
+    // (false, nothing more), closes its camera and takes that device's name.
+    bool selectDevice(int index);
     void initCapillaroscope();
     void initCapillaroscope(int width, int height);
     void openCapillaroscope(const QString &format, double fps, int width, int height, bool sized);
@@ -128,6 +131,10 @@ private:
     void pollTrigger();
     void writeDeviceSettings() const;
     bool onCapillaroscopePath() const { return captureType == 1; }
+    // One write to the capillaroscope's properties, nothing off its path;
+    // write() false (refused) or throwing is logged, never passed on.
+    template <typename Shown, typename Write>
+    void writeProperty(const char *what, const Shown &shown, Write write);
     void writeValue(const char *what, const QUuid &item, int value);
     void writeAutomatic(const char *what, const QUuid &item, bool on);
 

@@ -1,5 +1,6 @@
 #include "imaging/ImageEditing.h"
 
+#include "imaging/CameraCalibration.h"
 #include "imaging/LensCorrection.h"
 #include "imaging/UndistortionMapFile.h"
 
@@ -89,19 +90,18 @@ QImage ImageEditing::contrastWithClahe(const QImage &picture)
     if (picture.isNull())
         return QImage();
     try {
-        const cv::Mat source = QImage2Mat(picture, false);
-        cv::Mat lab;
-        cv::cvtColor(source, lab, cv::COLOR_BGR2Lab);
-        std::vector<cv::Mat> planes;
-        cv::split(lab, planes);
-        cv::Ptr<cv::CLAHE> clahe = cv::createCLAHE(40.0, cv::Size(8, 8));
-        clahe->setClipLimit(4.0);
-        cv::Mat lightness;
-        clahe->apply(planes[0], lightness);
-        lightness.copyTo(planes[0]);
-        cv::merge(planes, lab);
-        cv::Mat result;
-        cv::cvtColor(lab, result, cv::COLOR_Lab2BGR);
+        cv::Mat source = QImage2Mat(picture, false);
+        // A fourth channel (alpha or padding) plays no part in the lightness.
+        if (source.channels() == 4) {
+            cv::Mat colour;
+            cv::cvtColor(source, colour, cv::COLOR_BGRA2BGR);
+            source = colour;
+        }
+        const cv::Mat result = CameraCalibration().claheContrast(source);
+        if (result.empty()) {
+            qWarning() << "ImageEditing::contrastWithClahe: not a colour picture";
+            return QImage();
+        }
         return Mat2QImage(result);
     } catch (const cv::Exception &e) {
         qWarning() << "ImageEditing::contrastWithClahe failed:" << e.what();

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/sdk/SdkGuardedList.h"
+
 #include <QString>
 #include <QUuid>
 
 #include <memory>
-#include <mutex>
 #include <vector>
 
 class SdkPropertyElement;
@@ -29,6 +30,5 @@ public:
 private:
     const QUuid m_id;
     const QString m_name;
-    mutable std::mutex m_mutex;
-    std::vector<std::shared_ptr<SdkPropertyElement>> m_elements;
+    SdkGuardedList<SdkPropertyElement> m_elements;
 };

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/sdk/SdkGuardedList.h"
+
 #include <QUuid>
 
 #include <memory>
-#include <mutex>
 #include <vector>
 
 class SdkPropertyItem;
@@ -20,6 +21,5 @@ public:
     void removeItem(const QUuid &itemId);
 
 private:
-    mutable std::mutex m_mutex;
-    std::vector<std::shared_ptr<SdkPropertyItem>> m_items;
+    SdkGuardedList<SdkPropertyItem> m_items;
 };

@@ -88,6 +88,27 @@ private:
         g.startCapture();
     }
 
+    // The capillaroscope capturing, with each emission of `counted` added to
+    // count (which must outlive the grabber).
+    Live startCapillaroscope(int &count, void (BrelvantaFrameGrabber::*counted)())
+    {
+        Live live = startLive();
+        BrelvantaFrameGrabber *g = live.grabber.get();
+        connect(g, counted, g, [&count] { ++count; });
+        g->initCamera(capillaroscope);
+        run(*g);
+        return live;
+    }
+
+    // Waits for the loop to read the trigger input polls more times, then
+    // takes in what it signalled meanwhile.
+    static void pollsPass(const SimulatedSdkCamera &camera, int polls)
+    {
+        const int reads = camera.triggerReads();
+        QTRY_VERIFY_WITH_TIMEOUT(camera.triggerReads() >= reads + polls, timeout);
+        QCoreApplication::processEvents();
+    }
+
 private slots:
     void framesComeOutAsSet_data()
     {
@@ -204,12 +225,9 @@ private slots:
     {
         TestEnvironment env;
         SimulatedCaptureScope scope(devices, cameras);
-        Live live = startLive();
-        BrelvantaFrameGrabber &g = *live.grabber;
         int failures = 0;
-        connect(&g, &BrelvantaFrameGrabber::cameraSignalFailed, this, [&] { ++failures; });
-        g.initCamera(capillaroscope);
-        run(g);
+        Live live = startCapillaroscope(failures, &BrelvantaFrameGrabber::cameraSignalFailed);
+        BrelvantaFrameGrabber &g = *live.grabber;
         QTRY_VERIFY_WITH_TIMEOUT(live.frames->count() > 0, timeout);
 
         SimulatedSdkCameras::find(cameras)->loseDevice();
@@ -225,29 +243,20 @@ private slots:
         TestEnvironment env;
         SimulatedCaptureScope scope(devices, cameras);
         const auto camera = SimulatedSdkCameras::find(cameras);
-        Live live = startLive();
-        BrelvantaFrameGrabber &g = *live.grabber;
         int snaps = 0;
-        connect(&g, &BrelvantaFrameGrabber::snapImage, this, [&] { ++snaps; });
-        g.initCamera(capillaroscope);
-        run(g);
-        auto pollsPass = [&](int polls) {
-            const int reads = camera->triggerReads();
-            QTRY_VERIFY_WITH_TIMEOUT(camera->triggerReads() >= reads + polls, timeout);
-            QCoreApplication::processEvents();
-        };
+        const Live live = startCapillaroscope(snaps, &BrelvantaFrameGrabber::snapImage);
 
-        pollsPass(2);
+        pollsPass(*camera, 2);
         QCOMPARE(snaps, 0);
         camera->setTriggerInput(1);
         QTRY_COMPARE_WITH_TIMEOUT(snaps, 1, timeout);
-        pollsPass(5); // held down
+        pollsPass(*camera, 5); // held down
         QCOMPARE(snaps, 1);
         camera->setTriggerInput(0);
-        pollsPass(2);
+        pollsPass(*camera, 2);
         camera->setTriggerInput(1);
         QTRY_COMPARE_WITH_TIMEOUT(snaps, 2, timeout);
-        pollsPass(3);
+        pollsPass(*camera, 3);
         QCOMPARE(snaps, 2);
     }
 
@@ -256,26 +265,18 @@ private slots:
         TestEnvironment env;
         SimulatedCaptureScope scope(devices, cameras);
         const auto camera = SimulatedSdkCameras::find(cameras);
-        Live live = startLive();
-        BrelvantaFrameGrabber &g = *live.grabber;
         int failures = 0;
-        connect(&g, &BrelvantaFrameGrabber::cameraSignalFailed, this, [&] { ++failures; });
-        g.initCamera(capillaroscope);
-        run(g);
-        auto pollsPass = [&](int polls) {
-            const int reads = camera->triggerReads();
-            QTRY_VERIFY_WITH_TIMEOUT(camera->triggerReads() >= reads + polls, timeout);
-            QCoreApplication::processEvents();
-        };
+        const Live live = startCapillaroscope(failures, &BrelvantaFrameGrabber::cameraSignalFailed);
+        const BrelvantaFrameGrabber &g = *live.grabber;
 
-        pollsPass(2);
+        pollsPass(*camera, 2);
         camera->setTriggerReadFails(true);
         QTRY_COMPARE_WITH_TIMEOUT(failures, 1, timeout);
         QVERIFY(!g.isCapillaroscopeOpen());
-        pollsPass(5);
+        pollsPass(*camera, 5);
         QCOMPARE(failures, 1);
         camera->setTriggerReadFails(false);
-        pollsPass(2);
+        pollsPass(*camera, 2);
         camera->setTriggerReadFails(true);
         QTRY_COMPARE_WITH_TIMEOUT(failures, 2, timeout);
         QVERIFY(g.isRunning());

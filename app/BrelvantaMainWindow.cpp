@@ -27,6 +27,7 @@
 #include <QGraphicsPixmapItem>
 #include <QLCDNumber>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QSet>
@@ -417,9 +418,11 @@ BrelvantaMainWindow::~BrelvantaMainWindow()
         delete magnificationGroup;
     }
 
-    // 9.
+    // 9. The popup menus have no parent: each popup keeps its last one.
     qDebug() << "BrelvantaMainWindow::~BrelvantaMainWindow"
              << "END";
+    for (QMenu *menu : {notationMenu, fontsMenu, zoomMenu, devicePropertiesMenu, overlayMenu})
+        delete menu;
     delete popupDialog;
     delete ui;
 }

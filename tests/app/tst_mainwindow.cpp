@@ -14,7 +14,9 @@
 #include "scene/BrelvantaViewHandler.h"
 
 #include <QDialog>
+#include <QMenu>
 #include <QMetaMethod>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QShortcut>
@@ -597,6 +599,20 @@ private slots:
         });
         m_window.reset();
         QCOMPARE(order, (QStringList{"scene", "live scene"}));
+    }
+
+    void destructorDeletesThePopupMenus()
+    {
+        // Each popup keeps its last menu without a parent; nothing else deletes it.
+        QList<QPointer<QMenu>> menus;
+        for (QMenu **slot : {&m_window->notationMenu, &m_window->fontsMenu, &m_window->zoomMenu,
+                             &m_window->devicePropertiesMenu, &m_window->overlayMenu}) {
+            *slot = new QMenu;
+            menus << *slot;
+        }
+        m_window.reset();
+        for (const QPointer<QMenu> &menu : menus)
+            QVERIFY(menu.isNull());
     }
 
 private:

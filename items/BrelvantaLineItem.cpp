@@ -15,12 +15,15 @@ const double pi = 3.14159265358979323846;
 QPointF midpoint(QPointF a, QPointF b) { return (a + b) / 2; }
 
 // The extension from anchor a to far end e, turned about a to stand
-// perpendicular to the given direction, on the side e stood; same length.
-QLineF turnedPerpendicular(QPointF a, QPointF e, QPointF q, QLineF direction)
+// perpendicular to the given direction (along the measured line, from its
+// start to its end), on the side e stood; same length. The side is judged
+// against that direction for both anchors, so dragging either measured
+// point never flips the dimension line across the measured points.
+QLineF turnedPerpendicular(QPointF a, QPointF e, QLineF direction)
 {
-    const double cross = (e.y() - a.y()) * (q.x() - a.x()) - (e.x() - a.x()) * (q.y() - a.y());
+    const double side = direction.dx() * (e.y() - a.y()) - direction.dy() * (e.x() - a.x());
     QLineF turned(a, e);
-    turned.setAngle(direction.angle() + (cross < 0 ? -90.0 : 90.0));
+    turned.setAngle(direction.angle() + (side > 0 ? -90.0 : 90.0));
     return turned;
 }
 
@@ -242,7 +245,7 @@ void BrelvantaLineItem::moveParallel(QPointF q)
 void BrelvantaLineItem::moveStartAnchor(QPointF q)
 {
     const QLineF oldEnd = endTick->line();
-    const QLineF newEnd = turnedPerpendicular(oldEnd.p1(), oldEnd.p2(), q, QLineF(q, oldEnd.p1()));
+    const QLineF newEnd = turnedPerpendicular(oldEnd.p1(), oldEnd.p2(), QLineF(q, oldEnd.p1()));
     const QLineF newStart = newEnd.translated(q - newEnd.p1());
     endTick->setLine(newEnd);
     startTick->setLine(newStart);
@@ -253,7 +256,7 @@ void BrelvantaLineItem::moveStartAnchor(QPointF q)
 void BrelvantaLineItem::moveEndAnchor(QPointF q)
 {
     const QLineF oldStart = startTick->line();
-    const QLineF newStart = turnedPerpendicular(oldStart.p1(), oldStart.p2(), q, QLineF(oldStart.p1(), q));
+    const QLineF newStart = turnedPerpendicular(oldStart.p1(), oldStart.p2(), QLineF(oldStart.p1(), q));
     const QLineF newEnd = newStart.translated(q - newStart.p1());
     startTick->setLine(newStart);
     endTick->setLine(newEnd);

@@ -374,17 +374,52 @@ private slots:
         QCOMPARE(g->endTick->line(), QLineF(300, 100, 300, 170));
     }
 
+    // Dragging a measured point turns both extension lines to stand
+    // perpendicular to the new measured line, on the side they stood.
+    void gaugeAnchorDragMeasuresAgain_data()
+    {
+        QTest::addColumn<QPointF>("offsetAt");
+        QTest::addColumn<QPointF>("grab");
+        QTest::addColumn<QPointF>("to");
+        QTest::addColumn<double>("length");
+        QTest::addColumn<QLineF>("startExtension");
+        QTest::addColumn<QLineF>("endExtension");
+        QTest::newRow("start anchor, offset below") << QPointF(200, 160) << QPointF(100, 100) << QPointF(140, 100)
+                                                     << 160.0 << QLineF(140, 100, 140, 180)
+                                                     << QLineF(300, 100, 300, 180);
+        QTest::newRow("end anchor, offset below") << QPointF(200, 160) << QPointF(300, 100) << QPointF(260, 100)
+                                                   << 160.0 << QLineF(100, 100, 100, 180)
+                                                   << QLineF(260, 100, 260, 180);
+        QTest::newRow("start anchor, offset above") << QPointF(200, 40) << QPointF(100, 100) << QPointF(140, 100)
+                                                     << 160.0 << QLineF(140, 100, 140, 20)
+                                                     << QLineF(300, 100, 300, 20);
+        QTest::newRow("end anchor, offset above") << QPointF(200, 40) << QPointF(300, 100) << QPointF(260, 100)
+                                                   << 160.0 << QLineF(100, 100, 100, 20)
+                                                   << QLineF(260, 100, 260, 20);
+    }
+
     void gaugeAnchorDragMeasuresAgain()
     {
+        QFETCH(QPointF, offsetAt);
+        QFETCH(QPointF, grab);
+        QFETCH(QPointF, to);
+        QFETCH(double, length);
+        QFETCH(QLineF, startExtension);
+        QFETCH(QLineF, endExtension);
         Bench b;
-        Gauge *g = b.gauge(QPointF(100, 100), QPointF(300, 100), QPointF(200, 160));
-        b.driver.press(QPointF(100, 100)); // the start anchor
-        b.driver.move(QPointF(140, 100));
-        QCOMPARE(g->pixelLength, 160.0);
-        QCOMPARE(g->endTick->line(), QLineF(300, 100, 300, 180)); // kept on its side
-        QCOMPARE(g->startTick->line(), QLineF(140, 100, 140, 180));
-        QCOMPARE(g->mainLine->line(), QLineF(140, 180, 300, 180));
-        QCOMPARE(g->getData().first().value, 160.0);
+        Gauge *g = b.gauge(QPointF(100, 100), QPointF(300, 100), offsetAt);
+        b.driver.press(grab);
+        // The side must hold at every step, not every other one.
+        for (int step = 1; step <= 3; ++step) {
+            b.driver.move(grab + (to - grab) * step / 3);
+            QCOMPARE(g->startTick->line().y2(), startExtension.y2());
+            QCOMPARE(g->endTick->line().y2(), endExtension.y2());
+        }
+        QCOMPARE(g->pixelLength, length);
+        QCOMPARE(g->startTick->line(), startExtension);
+        QCOMPARE(g->endTick->line(), endExtension);
+        QCOMPARE(g->mainLine->line(), QLineF(startExtension.p2(), endExtension.p2()));
+        QCOMPARE(g->getData().first().value, length);
         QVERIFY(g->label->toPlainText().startsWith("L1=160"));
     }
 

@@ -77,6 +77,10 @@ BrelvantaMeasurementsHandler::BrelvantaMeasurementsHandler(QObject *mainWindow, 
 BrelvantaMeasurementsHandler::~BrelvantaMeasurementsHandler()
 {
     removeHighlightItems();
+    // Clearing the items takes only the marker off: nothing shared may go with the scene.
+    for (QGraphicsItem *item : sharedItems())
+        if (item->scene() == this)
+            removeItem(item);
     if (panning)
         QApplication::restoreOverrideCursor();
     panning = false;
@@ -290,8 +294,14 @@ void BrelvantaMeasurementsHandler::mouseMoveEvent(QGraphicsSceneMouseEvent *even
     }
     const int tool = sceneData->currentTool;
     const bool armed = tool != IDLE_ACTION && !(tool == NOCHANGE_ACTION && sceneData->previousTool == IDLE_ACTION);
-    if (sceneData->snap && armed)
+    if (sceneData->snap && armed) {
         snapToNearestPoint(event);
+    } else if (snapFound) {
+        // A point found while snapping was on and a tool armed must not pull
+        // a later item's first point to it.
+        shared().showSnapMarker(false, 0, 0);
+        snapFound = false;
+    }
     const QPointF p = event->scenePos();
     if (offsetLinePending) {
         if (auto *line = dynamic_cast<BrelvantaLineItem *>(activeItem))

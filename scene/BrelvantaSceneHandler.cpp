@@ -48,6 +48,18 @@ int ceilPixels(double value)
     return int(std::ceil(value - 1e-9));
 }
 
+// A calibration that cannot be one (from a damaged picture or setting) is
+// shown as uncalibrated: it would divide by zero or draw nonsense.
+ImageCalibration shownCalibration(const SceneData &data)
+{
+    ImageCalibration shown;
+    if (std::isfinite(data.calibration) && data.calibration > 0) {
+        shown.calibration = data.calibration;
+        shown.unit = data.unit;
+    }
+    return shown;
+}
+
 struct ScaleBar
 {
     int length = 400;  // pixels
@@ -213,15 +225,10 @@ void BrelvantaSceneHandler::displayMeasurementLine()
     // A second bar would be left on the picture for good.
     removeMeasurementLine();
 
-    double c = sceneData->calibration;
-    QString unit = sceneData->unit;
-    if (!std::isfinite(c) || c <= 0) {
-        c = 1.0;
-        unit = QStringLiteral("pixels");
-    }
+    const ImageCalibration shown = shownCalibration(*sceneData);
     const int W = int(sceneRect().width());
     const int H = int(sceneRect().height());
-    ScaleBar bar = scaleBarFor(c, unit);
+    ScaleBar bar = scaleBarFor(shown.calibration, shown.unit);
     if (bar.length > W / 2.0) {
         // Too long: the whole units of the shown length that fit in 400 pixels.
         const double m = std::floor(bar.shown);
@@ -631,7 +638,12 @@ void BrelvantaSceneHandler::keyPressEvent(QKeyEvent *event)
 
 void BrelvantaSceneHandler::keyReleaseEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Delete && activeItem && !selectedItems.isEmpty()) {
+    // Ctrl+Delete is the clear command, which asks first. The ruler and
+    // rectangle overlays go only with their own commands, which rely on the
+    // overlay existing exactly while its flag is set.
+    const bool deleteKey = event->key() == Qt::Key_Delete && !(event->modifiers() & Qt::ControlModifier);
+    if (deleteKey && activeItem && !selectedItems.isEmpty() && activeItem != rulerOverlay
+        && activeItem != rectangleOverlay) {
         // Unlike the context menu's Delete, the later items keep their numbers.
         deleteItem(activeItem);
         activeItem = nullptr;
@@ -645,7 +657,8 @@ void BrelvantaSceneHandler::keyReleaseEvent(QKeyEvent *event)
 
 QString BrelvantaSceneHandler::gridCaption() const
 {
-    return QStringLiteral("Grid Size:") + shortest(sceneData->calibration * sceneData->gridSize) + sceneData->unit;
+    const ImageCalibration shown = shownCalibration(*sceneData);
+    return QStringLiteral("Grid Size:") + shortest(shown.calibration * sceneData->gridSize) + shown.unit;
 }
 
 QFont BrelvantaSceneHandler::magnificationCaptionFont() const
@@ -734,6 +747,7 @@ void BrelvantaSceneHandler::updateConcentricGroup(BrelvantaMeasurementsSegment *
 bool BrelvantaSceneHandler::moveConcentricGroup(QPointF) { return false; }
 void BrelvantaSceneHandler::setBackgroundVisibility(bool) {}
 void BrelvantaSceneHandler::removeImageInfo() {}
+void BrelvantaSceneHandler::storeCalibration(ImageCalibration) {}
 void BrelvantaSceneHandler::undo() {}
 void BrelvantaSceneHandler::redo() {}
 void BrelvantaSceneHandler::showImageInfo() {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene/ImageCalibration.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QFont>
@@ -87,6 +89,7 @@ public:
     virtual bool moveConcentricGroup(QPointF point);
     virtual void setBackgroundVisibility(bool on);
     virtual void removeImageInfo();
+    virtual void storeCalibration(ImageCalibration calibration);
     virtual void undo();
     virtual void redo();
     virtual void showImageInfo();

@@ -14,6 +14,7 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsPathItem>
 #include <QGraphicsPixmapItem>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -155,6 +156,119 @@ private:
     QGraphicsPathItem *outline;
 };
 
+// An item fed one point per release (the three-point circle and angle) or
+// one line per drag (the two-line angle), which takes the type of its
+// series with its last point, as the finished circles and angles do.
+class TestPointsItem : public BrelvantaItemsGroup
+{
+public:
+    TestPointsItem(int drawnType, int finishedTypeArg, int pointsArg, const QString &prefix, QPen pen, QFont font,
+                   QBrush brush, int number, QGraphicsScene *scene)
+        : BrelvantaItemsGroup(pen, font, brush, number, scene)
+        , finishedType(finishedTypeArg)
+        , pointsLeft(pointsArg)
+    {
+        type = drawnType;
+        name = prefix + QString::number(number);
+        label = new QGraphicsTextItem(this);
+        label->hide();
+    }
+
+    void initiateRendering(QPointF) override {}
+    void renderScene(QPointF) override {}
+    void finishRendering(QPointF) override
+    {
+        if (pointsLeft > 0 && --pointsLeft == 0) {
+            type = finishedType;
+            label->show();
+        }
+    }
+    bool isFinished() override { return pointsLeft == 0; }
+    QList<MeasurementRow> getData() override { return {MeasurementRow(name, QStringLiteral("Value"), 1, unit)}; }
+
+private:
+    int finishedType;
+    int pointsLeft;
+};
+
+// A counting item: one label per count; undo hides the newest shown label
+// and the whole item with the last one, redo shows the oldest hidden label.
+class TestCounting : public BrelvantaMeasurementsSegment
+{
+public:
+    explicit TestCounting(QGraphicsScene *scene)
+        : BrelvantaMeasurementsSegment(QPen(), QFont(), QBrush(), scene)
+    {
+        type = COUNT_ACTION;
+        name = QStringLiteral("A");
+    }
+
+    void initiateRendering(QPointF) override {}
+    void renderScene(QPointF) override {}
+    void finishRendering(QPointF p) override
+    {
+        clearInternalsUndos();
+        auto *count = new QGraphicsSimpleTextItem(QString::number(childItems().size() + 1), this);
+        count->setPos(p);
+        show();
+        undone = false;
+    }
+    bool hasResult() override { return shown() > 0; }
+    bool isFinished() override { return true; }
+    QList<MeasurementRow> getData() override
+    {
+        return {MeasurementRow(name, QStringLiteral("Objects"), shown(), QStringLiteral("pcs"))};
+    }
+    void undo() override
+    {
+        const QList<QGraphicsItem *> counts = childItems();
+        for (int i = counts.size() - 1; i >= 0; --i) {
+            if (counts.at(i)->isVisibleTo(this)) {
+                counts.at(i)->hide();
+                break;
+            }
+        }
+        undone = true;
+        if (shown() == 0)
+            hide();
+    }
+    void redo() override
+    {
+        show();
+        const QList<QGraphicsItem *> counts = childItems();
+        for (QGraphicsItem *count : counts) {
+            if (!count->isVisibleTo(this)) {
+                count->show();
+                break;
+            }
+        }
+        undone = shown() < counts.size();
+    }
+    bool isUndone() override { return undone; }
+    void clearInternalsUndos() override
+    {
+        const QList<QGraphicsItem *> counts = childItems();
+        for (QGraphicsItem *count : counts)
+            if (!count->isVisibleTo(this))
+                delete count;
+        undone = shown() == 0;
+    }
+
+    // The texts of the counts shown, in order.
+    QStringList shownCounts() const
+    {
+        QStringList texts;
+        const QList<QGraphicsItem *> counts = childItems();
+        for (QGraphicsItem *count : counts)
+            if (count->isVisibleTo(this))
+                texts << static_cast<QGraphicsSimpleTextItem *>(count)->text();
+        return texts;
+    }
+
+private:
+    int shown() const { return shownCounts().size(); }
+};
+
 // The item kinds of the tests: circles and polygons join the real lines.
 class TestKinds : public MeasurementItemFactory
 {
@@ -166,6 +280,12 @@ public:
             return new TestCircle(pen, font, brush, number, scene);
         if (tool == POLYGON_ACTION)
             return new TestPolygon(pen, font, brush, number, scene);
+        if (tool == CIRCLE3P_ACTION)
+            return new TestPointsItem(tool, CIRCLE_ACTION, 3, QStringLiteral("C"), pen, font, brush, number, scene);
+        if (tool == ANGLE2L_ACTION)
+            return new TestPointsItem(tool, ANGLE_ACTION, 2, QStringLiteral("A"), pen, font, brush, number, scene);
+        if (tool == ANGLE3P_ACTION)
+            return new TestPointsItem(tool, ANGLE_ACTION, 3, QStringLiteral("A"), pen, font, brush, number, scene);
         return MeasurementItemFactory::createItem(tool, pen, font, brush, number, scene);
     }
     bool isOpenPath(BrelvantaMeasurementsSegment *item) override { return dynamic_cast<TestPolygon *>(item); }
@@ -547,6 +667,81 @@ private slots:
         QCOMPARE(group.circles, (QList<BrelvantaMeasurementsSegment *>{&a, &same}));
     }
 
+    void snapPointGoesWithSnapping_data()
+    {
+        QTest::addColumn<bool>("switchedOff");
+        QTest::newRow("snapping switched off") << true;
+        QTest::newRow("select mode in between") << false;
+    }
+
+    // A snap point found for an earlier item never pulls a later one to it.
+    void snapPointGoesWithSnapping()
+    {
+        QFETCH(bool, switchedOff);
+        m_data.snap = true;
+        line(QPointF(100, 100), QPointF(400, 100));
+        arm(SIMPLE_LINE_ACTION);
+        SceneInput::drag(m_scene, QPointF(700, 300), QPointF(404, 103)); // ends on the first line's end
+        QVERIFY(m_scene->snapFound);
+
+        if (switchedOff) {
+            m_data.snap = false;
+            arm(SIMPLE_LINE_ACTION);
+            SceneInput::move(m_scene, QPointF(100, 500));
+        } else {
+            SceneInput::move(m_scene, QPointF(100, 500));
+            arm(SIMPLE_LINE_ACTION);
+        }
+        const bool markerShown = MeasurementShared::instance().snapMarkerCircle()->isVisible();
+        SceneInput::drag(m_scene, QPointF(100, 500), QPointF(300, 500));
+        QCOMPARE(rows().last(), QStringLiteral("D3 Length 200 pixels"));
+        QVERIFY(!markerShown);
+    }
+
+    void numberingSeries_data()
+    {
+        QTest::addColumn<QList<int>>("tools");
+        QTest::addColumn<QStringList>("names");
+        const int c3 = CIRCLE3P_ACTION;
+        const int cr = CIRCLEBR_ACTION;
+        const int a2 = ANGLE2L_ACTION;
+        const int a3 = ANGLE3P_ACTION;
+        QTest::newRow("two three-point circles") << QList<int>{c3, c3} << QStringList{"C1", "C2"};
+        QTest::newRow("two two-line angles") << QList<int>{a2, a2} << QStringList{"A1", "A2"};
+        QTest::newRow("two three-point angles") << QList<int>{a3, a3} << QStringList{"A1", "A2"};
+        QTest::newRow("both angle kinds, one series") << QList<int>{a2, a3, a2} << QStringList{"A1", "A2", "A3"};
+        QTest::newRow("both circle kinds, one series") << QList<int>{cr, c3, cr} << QStringList{"C1", "C2", "C3"};
+        QTest::newRow("circles and angles apart") << QList<int>{c3, a3, c3, a2} << QStringList{"C1", "A1", "C2", "A2"};
+    }
+
+    void numberingSeries()
+    {
+        QFETCH(QList<int>, tools);
+        QFETCH(QStringList, names);
+        useTestKinds();
+        for (int i = 0; i < tools.size(); ++i) {
+            const double y = 100 + 150 * i;
+            arm(tools.at(i));
+            if (tools.at(i) == CIRCLE3P_ACTION || tools.at(i) == ANGLE3P_ACTION) {
+                for (const QPointF p : {QPointF(500, y), QPointF(600, y), QPointF(600, y + 100)}) {
+                    SceneInput::move(m_scene, p);
+                    SceneInput::click(m_scene, p);
+                }
+            } else if (tools.at(i) == ANGLE2L_ACTION) {
+                SceneInput::drag(m_scene, QPointF(500, y), QPointF(600, y));
+                SceneInput::drag(m_scene, QPointF(500, y + 50), QPointF(600, y + 100));
+            } else {
+                SceneInput::drag(m_scene, QPointF(560, y), QPointF(500, y));
+            }
+            QVERIFY(m_scene->itemList.last()->isFinished());
+            QCOMPARE(m_data.currentTool, int(IDLE_ACTION)); // one item per command
+        }
+        QStringList made;
+        for (BrelvantaMeasurementsSegment *item : qAsConst(m_scene->itemList))
+            made << item->getName();
+        QCOMPARE(made, names);
+    }
+
     void polygon_data()
     {
         QTest::addColumn<bool>("doubleClick");
@@ -666,6 +861,39 @@ private slots:
         m_scene->undo();
         SceneInput::key(m_scene, key, Qt::KeyboardModifiers(modifiers));
         QCOMPARE(rows().size(), visibleAfter);
+    }
+
+    void countingUndoAndRedo()
+    {
+        line(QPointF(100, 100), QPointF(400, 100));
+        auto *counting = new TestCounting(m_scene);
+        m_scene->activeItem = counting;
+        m_scene->appendActiveItem();
+        for (int i = 0; i < 5; ++i)
+            counting->finishRendering(QPointF(100 + 60 * i, 400));
+
+        // Undo takes the counts one by one while the item still shows some.
+        for (int i = 0; i < 3; ++i)
+            m_scene->undo();
+        QCOMPARE(counting->shownCounts(), (QStringList{"1", "2"}));
+        QVERIFY(counting->isVisible());
+        QCOMPARE(rows(), (QStringList{"D1 Length 300 pixels", "A Objects 2 pcs"}));
+        m_scene->undo();
+        m_scene->undo();
+        QVERIFY(!counting->isVisible());
+        QCOMPARE(rows(), QStringList{"D1 Length 300 pixels"});
+        QCOMPARE(tableText(), rows());
+
+        m_scene->redo();
+        QVERIFY(counting->isVisible());
+        QCOMPARE(counting->shownCounts(), QStringList{"1"});
+
+        // A new item drops the counts still undone; the item keeps the one shown.
+        line(QPointF(100, 600), QPointF(200, 600));
+        QCOMPARE(m_scene->itemList.size(), 3);
+        QCOMPARE(counting->childItems().size(), 1);
+        m_scene->redo();
+        QCOMPARE(rows(), (QStringList{"D1 Length 300 pixels", "A Objects 1 pcs", "D2 Length 100 pixels"}));
     }
 
     void clearAndDelete()
@@ -800,6 +1028,19 @@ private slots:
             QCOMPARE(scrolls.first().first().toPointF(), scroll);
     }
 
+    // Ctrl+Delete is the clear command: its release deletes no selected item.
+    void clearKeyKeepsTheSelection()
+    {
+        line(QPointF(100, 100), QPointF(400, 100));
+        SceneInput::click(m_scene, QPointF(250, 100));
+        QCOMPARE(m_scene->selectedItems.size(), 1);
+        SceneInput::key(m_scene, Qt::Key_Delete, Qt::ControlModifier);
+        QVERIFY(m_host->calls.contains("clearButtonClicked"));
+        QCOMPARE(m_scene->itemList.size(), 1);
+        SceneInput::key(m_scene, Qt::Key_Delete);
+        QVERIFY(m_scene->itemList.isEmpty());
+    }
+
     void controlKey()
     {
         MeasurementShared &shared = MeasurementShared::instance();
@@ -906,6 +1147,7 @@ private slots:
         SceneInput::press(m_scene, QPointF(100, 100));
         QVERIFY(!m_data.saved);
         QGraphicsLineItem *preview = MeasurementShared::instance().offsetPreviewLine();
+        m_scene->clearAllItems(); // takes only the snap marker off
         delete m_scene;
         m_scene = nullptr;
         QVERIFY(m_data.saved);

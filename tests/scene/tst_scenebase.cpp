@@ -12,6 +12,7 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsTextItem>
 #include <QPainter>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -216,6 +217,30 @@ private slots:
         QVERIFY(!m_scene->isCrossHairShown());
     }
 
+    void gridCaptionCalibration_data()
+    {
+        QTest::addColumn<double>("calibration");
+        QTest::addColumn<QString>("caption");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("calibrated") << 0.05 << "Grid Size:2mm";
+        // A calibration that cannot be one is shown as uncalibrated, like the scale bar.
+        QTest::newRow("zero") << 0.0 << "Grid Size:40pixels";
+        QTest::newRow("negative") << -0.05 << "Grid Size:40pixels";
+        QTest::newRow("not a number") << nan << "Grid Size:40pixels";
+        QTest::newRow("infinite") << inf << "Grid Size:40pixels";
+    }
+
+    void gridCaptionCalibration()
+    {
+        QFETCH(double, calibration);
+        QFETCH(QString, caption);
+        m_data.gridSize = 40;
+        m_data.calibration = calibration;
+        m_data.unit = QStringLiteral("mm");
+        QCOMPARE(m_scene->gridCaption(), caption);
+    }
+
     void gridBelowOnePixel()
     {
         picture(100, 100);
@@ -320,6 +345,45 @@ private slots:
         m_scene->deleteRectangle();
         QVERIFY(!m_scene->isRectangleShown());
         QVERIFY(m_scene->containsRectanglePoint(QPointF(50, 50)));
+    }
+
+    void deleteKeyLeavesOverlays_data()
+    {
+        QTest::addColumn<bool>("ruler");
+        QTest::newRow("ruler") << true;
+        QTest::newRow("rectangle") << false;
+    }
+
+    // A selected overlay goes only with its own command, never with the Delete key.
+    void deleteKeyLeavesOverlays()
+    {
+        QFETCH(bool, ruler);
+        picture(400, 400);
+        m_scene->setItemFactory(std::make_unique<OverlayKinds>());
+        const auto create = [this, ruler] {
+            if (ruler)
+                m_scene->createRuler();
+            else
+                m_scene->createRectangle(QPointF(0, 0), QPointF(100, 100));
+        };
+        create();
+        QPointer<BrelvantaMeasurementsSegment> overlay(ruler ? m_scene->rulerOverlay : m_scene->rectangleOverlay);
+        SceneInput::click(m_scene, QPointF(100, 50));
+        QCOMPARE(m_scene->activeItem, overlay.data());
+        QCOMPARE(m_scene->selectedItems.size(), 1);
+
+        SceneInput::key(m_scene, Qt::Key_Delete);
+        QVERIFY(overlay);
+        QCOMPARE(overlay->scene(), m_scene);
+        QVERIFY(ruler ? m_scene->isRulerShown() : m_scene->isRectangleShown());
+
+        create(); // the same overlay again
+        QCOMPARE(ruler ? m_scene->rulerOverlay : m_scene->rectangleOverlay, overlay.data());
+        if (ruler)
+            m_scene->deleteRuler();
+        else
+            m_scene->deleteRectangle();
+        QVERIFY(!overlay);
     }
 
     void colours()

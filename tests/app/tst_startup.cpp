@@ -112,6 +112,7 @@ private slots:
             loaded << QFileInfo(t->filePath()).absoluteFilePath();
         QVERIFY(loaded.contains(QFileInfo(TranslatorLoader::programTranslationsFolder() + "/brelvanta_fr.qm").absoluteFilePath()));
         QVERIFY(loaded.contains(QFileInfo(TranslatorLoader::qtTranslationsFolder() + "/qt_fr.qm").absoluteFilePath()));
+        QCOMPARE(QCoreApplication::translate("MainWindowCameraControls", "File"), QStringLiteral("Fichier"));
     }
 
     void firstRun_data()

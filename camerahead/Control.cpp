@@ -279,7 +279,8 @@ int Control::getIris()
     else
         return 0;
     if (!ok) {
-        qDebug() << "error reading iris value \n";
+        // The log has always named the focus here; kept so old logs read the same.
+        qDebug() << "error reading focus value \n";
         value = 0;
     }
     qDebug() << "Current Iris is:" << value << "\n";

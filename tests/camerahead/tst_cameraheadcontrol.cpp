@@ -199,7 +199,7 @@ private slots:
     {
         QVERIFY(detect(HeadSimulator::Framed));
         QSignalSpy failures(m_control.get(), &Control::cameraSignalFailure);
-        m_head->addFault(HeadSimulator::Silence, QByteArray(), -1);
+        m_head->addFault(HeadSimulator::Garbage, QByteArray(), -1);
         for (int i = 1; i <= 5; ++i)
             QCOMPARE(m_control->setZoom(3), 0);
         QCOMPARE(failures.count(), 0);

@@ -48,7 +48,7 @@ private:
         m_head = std::make_unique<HeadSimulator>(HeadSimulator::Framed);
         if (!m_head->start())
             return false;
-        m_head->setBusyDelayMs(120);
+        m_head->setBusyDelayMs(50);
         m_camera = std::make_unique<FramedCamera>(QStringList{ m_head->portPath() }, HeadSimulator::testTiming());
         const bool opened = m_camera->open(m_head->portPath());
         m_head->clearLog();
@@ -277,19 +277,39 @@ private slots:
         QCOMPARE(other.open(head.portPath(), SerialLine::Settings()), !found);
     }
 
-    void recoversFromABusyReply()
+    void busyReplyWaitsForTheAnswer_data()
     {
+        QTest::addColumn<int>("finalStatus");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("answer 0x50") << 0x50 << true;
+        // A status with the high nibble 4 is still "busy": the driver waits on and times out.
+        QTest::newRow("answer 0x4A") << 0x4A << false;
+    }
+
+    void busyReplyWaitsForTheAnswer()
+    {
+        QFETCH(int, finalStatus);
+        QFETCH(bool, answered);
+        m_head->setBusyFinalStatus(quint8(finalStatus));
         m_head->setRegister16(0x10, 0x0A, 450);
         m_head->addFault(HeadSimulator::Busy);
         int focus = 0;
-        QVERIFY(m_camera->getFocus(focus));
-        QCOMPARE(focus, 450);
+        QCOMPARE(m_camera->getFocus(focus), answered);
+        QCOMPARE(focus, answered ? 450 : 0);
         QCOMPARE(m_head->receivedFrames().size(), 1);
-        QCOMPARE(m_head->sentReplies().size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(m_head->sentReplies().size(), 2, 1000);
 
         m_head->addFault(HeadSimulator::Busy);
-        QVERIFY(m_camera->setZoom(3));
+        QCOMPARE(m_camera->setZoom(3), answered);
         QCOMPARE(m_head->register16(0x10, 0x08), quint16(153));
+    }
+
+    void whiteBalancePresetIgnoresTheAnswers()
+    {
+        m_head->addFault(HeadSimulator::Garbage, QByteArray(), -1);
+        QVERIFY(m_camera->setWhiteBalanceMode(0));
+        QCOMPARE(hexList(m_head->receivedFrames()), QStringList({ "02 4A 80 07 80 00 62 00 63 F2 01 09 03",
+                                                                  "02 4A 80 07 80 00 66 00 67 50 00 6E 03" }));
     }
 
     void badRepliesAreFailures_data()

@@ -1,4 +1,5 @@
 #include "camerahead/CameraHeadTiming.h"
+#include "camerahead/CameraPort.h"
 #include "camerahead/Control.h"
 #include "platform/serial/SerialLine.h"
 #include "platform/serial/SerialPortCatalog.h"
@@ -260,6 +261,26 @@ private slots:
         QVERIFY(line.open(first.path, SerialLine::Settings()));
         line.close();
         QVERIFY(line.open(second.path, SerialLine::Settings()));
+    }
+
+    void cameraPortClosesOnlyWhatIsOpen()
+    {
+        Pty pty;
+        CameraHeadTiming timing;
+        timing.serial = quick();
+        timing.portSettleMs = 0;
+        CameraPort port;
+        port.interfaceAddress = 3;
+        QVERIFY(!closeCameraPort(port));
+        QVERIFY(!openCameraPort(port, QStringLiteral("/nonexistent/tty"), 9600, timing));
+        QVERIFY(!port.line.isOpen());
+
+        QVERIFY(openCameraPort(port, pty.path, 38400, timing));
+        QCOMPARE(speedOf(pty.path), int(B38400));
+        QCOMPARE(port.line.timeouts().readTotalConstantMs, 200);
+        QCOMPARE(port.interfaceAddress, 0);
+        QVERIFY(closeCameraPort(port));
+        QVERIFY(!closeCameraPort(port));
     }
 
     void cameraPorts_data()

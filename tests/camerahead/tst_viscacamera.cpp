@@ -43,7 +43,7 @@ private:
         if (!m_head->start())
             return false;
         m_head->setModelId(modelId);
-        m_head->setBusyDelayMs(60);
+        m_head->setBusyDelayMs(40);
         m_camera = std::make_unique<ViscaCamera>(QStringList{ m_head->portPath() }, HeadSimulator::testTiming());
         return m_camera->open(m_head->portPath());
     }
@@ -278,6 +278,37 @@ private slots:
         int gain = 0;
         QVERIFY(m_camera->getGain(gain));
         QCOMPARE(gain, 7);
+    }
+
+    void memoryRecallPausesBeforeTheAnswer_data()
+    {
+        QTest::addColumn<int>("waitMs");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("with the pause") << 350 << true;
+        QTest::newRow("without it") << 0 << false;
+    }
+
+    void memoryRecallPausesBeforeTheAnswer()
+    {
+        QFETCH(int, waitMs);
+        QFETCH(bool, answered);
+        HeadSimulator head(HeadSimulator::Visca);
+        QVERIFY(head.start());
+        // The head completes 200 ms after its acknowledge, later than the
+        // driver waits for a byte: only the pause lets it see the completion.
+        head.setBusyDelayMs(200);
+        CameraHeadTiming timing = HeadSimulator::testTiming();
+        timing.memoryWaitMs = waitMs;
+        ViscaCamera camera({}, timing);
+        QVERIFY(camera.open(head.portPath()));
+        head.addFault(HeadSimulator::Busy, HeadSimulator::bytes("81 01 04 3F 02"));
+        QCOMPARE(camera.recallMemory(3), answered);
+        // The late completion has come and gone.
+        QTRY_VERIFY_WITH_TIMEOUT(head.sentReplies().endsWith(HeadSimulator::bytes("90 51 FF")), 1000);
+
+        // The pause is for that one exchange only.
+        head.addFault(HeadSimulator::Busy, HeadSimulator::bytes("81 01 04 48"));
+        QVERIFY(!camera.setFocusPosition(100));
     }
 
     void badAnswersAreFailures_data()

@@ -568,10 +568,13 @@ bool HeadSimulator::waitForFrames(int count, int timeoutMs) const
 
 CameraHeadTiming HeadSimulator::testTiming()
 {
+    // The simulator answers within a few milliseconds even on a busy machine,
+    // and each reply comes in one write: a 10 ms silence ends a framed reply,
+    // 100 ms without an answer is a silent line.
     CameraHeadTiming timing;
-    timing.serial.readIntervalMs = 20;
+    timing.serial.readIntervalMs = 10;
     timing.serial.readTotalMultiplierMs = 0;
-    timing.serial.readTotalConstantMs = 200;
+    timing.serial.readTotalConstantMs = 100;
     timing.serial.writeTotalMultiplierMs = 0;
     timing.serial.writeTotalConstantMs = 200;
     timing.portSettleMs = 0;

@@ -50,7 +50,9 @@ public:
     // The next `times` frames that begin with `prefix` get exactly this reply.
     void addReply(const QByteArray &reply, const QByteArray &prefix = QByteArray(), int times = 1);
     void clearFaults();
-    // Gap between a busy reply and the answer; must exceed the reader's interval time-out.
+    // Gap between a busy reply and the answer (250 ms, for the heads' own
+    // time-outs); it must exceed the reader's interval time-out and stay below
+    // its total time-out.
     void setBusyDelayMs(int ms);
     // Framed: status of the answer that follows a busy reply.
     void setBusyFinalStatus(quint8 status);

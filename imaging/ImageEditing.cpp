@@ -349,8 +349,13 @@ QImage ImageEditing::automaticPictureAlignment(const QImage &reference, const QI
 {
     qDebug() << "ImageEditing::automaticPictureAlignment";
     try {
-        const cv::Mat referenceMat = QImage2Mat(reference, false);
-        const cv::Mat overlayMat = QImage2Mat(overlay, false);
+        // RGB888 wraps as R,G,B; exchanged it is B,G,R like every other
+        // wrapped picture, so that the warped overlay keeps its colours.
+        auto blueFirst = [](const QImage &picture) {
+            return QImage2Mat(picture, picture.format() == QImage::Format_RGB888);
+        };
+        const cv::Mat referenceMat = blueFirst(reference);
+        const cv::Mat overlayMat = blueFirst(overlay);
         const cv::Mat h = findAlignmentHomography(referenceMat, overlayMat);
         if (h.empty()) {
             ok = false;

@@ -233,6 +233,8 @@ private slots:
         QTest::addColumn<QRgb>("expected");
         QTest::newRow("RGB888 in red-green-blue order") << QImage::Format_RGB888 << true << qRgb(200, 100, 30);
         QTest::newRow("RGB32") << QImage::Format_RGB32 << false << qRgb(200, 100, 30);
+        // What a painted 32-bit picture usually is.
+        QTest::newRow("ARGB32 premultiplied") << QImage::Format_ARGB32_Premultiplied << false << qRgb(200, 100, 30);
         QTest::newRow("RGB888 taken for RGB32") << QImage::Format_RGB888 << false << qRgb(30, 100, 200);
     }
 

@@ -1,7 +1,6 @@
 #include "imaging/CameraCalibration.h"
 
 #include "imaging/UndistortionMapFile.h"
-#include "platform/SettingsLocation.h"
 
 #include <QDebug>
 #include <QString>
@@ -62,8 +61,7 @@ bool CameraCalibration::applyCorrection(cv::Mat picture, cv::Mat &corrected, cv:
         cv::remap(picture, result, map1, map2, cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar::all(0));
         corrected = result;
 
-        const QString path = SettingsLocation::settingsFolder() + QLatin1Char('/')
-            + QString::fromStdString(fileName);
+        const QString path = UndistortionMapFile::folder() + QLatin1Char('/') + QString::fromStdString(fileName);
         UndistortionMapFile::writeMaps(path, map1, map2);
         return true;
     } catch (const cv::Exception &e) {
@@ -419,19 +417,29 @@ void CameraCalibration::skeletonize(cv::Mat &lineMask)
 {
     if (lineMask.empty())
         return;
-    const cv::Mat element = cv::getStructuringElement(cv::MORPH_CROSS, cv::Size(3, 3));
-    cv::Mat skeleton = cv::Mat::zeros(lineMask.size(), CV_8UC1);
-    double largest = 0.0;
-    do {
-        cv::Mat opened, notOpened, temp;
-        cv::morphologyEx(lineMask, opened, cv::MORPH_OPEN, element);
-        cv::bitwise_not(opened, notOpened);
-        cv::bitwise_and(lineMask, notOpened, temp);
-        cv::bitwise_or(skeleton, temp, skeleton);
-        cv::erode(lineMask, lineMask, element);
-        cv::minMaxLoc(lineMask, nullptr, &largest);
-    } while (largest > 0.0);
-    lineMask = skeleton.clone();
+    try {
+        const cv::Mat element = cv::getStructuringElement(cv::MORPH_CROSS, cv::Size(3, 3));
+        cv::Mat mask = lineMask.clone();
+        cv::Mat skeleton = cv::Mat::zeros(mask.size(), CV_8UC1);
+        double largest = 0.0;
+        do {
+            cv::Mat opened, notOpened, temp, eroded;
+            cv::morphologyEx(mask, opened, cv::MORPH_OPEN, element);
+            cv::bitwise_not(opened, notOpened);
+            cv::bitwise_and(mask, notOpened, temp);
+            cv::bitwise_or(skeleton, temp, skeleton);
+            cv::erode(mask, eroded, element);
+            // The erosion takes the outside as set, so a mask without a clear
+            // pixel never shrinks; once nothing changes, nothing more is added.
+            if (cv::norm(eroded, mask, cv::NORM_INF) == 0.0)
+                break;
+            mask = eroded;
+            cv::minMaxLoc(mask, nullptr, &largest);
+        } while (largest > 0.0);
+        lineMask = skeleton;
+    } catch (const cv::Exception &e) {
+        qWarning() << "CameraCalibration::skeletonize failed:" << e.what();
+    }
 }
 
 cv::Mat CameraCalibration::claheContrast(cv::Mat picture)

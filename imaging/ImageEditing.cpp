@@ -1,6 +1,5 @@
 #include "imaging/ImageEditing.h"
 
-#include "imaging/CameraCalibration.h"
 #include "imaging/LensCorrection.h"
 #include "imaging/UndistortionMapFile.h"
 
@@ -90,19 +89,40 @@ QImage ImageEditing::contrastWithClahe(const QImage &picture)
     if (picture.isNull())
         return QImage();
     try {
-        cv::Mat source = QImage2Mat(picture, false);
-        // A fourth channel (alpha or padding) plays no part in the lightness.
-        if (source.channels() == 4) {
-            cv::Mat colour;
-            cv::cvtColor(source, colour, cv::COLOR_BGRA2BGR);
-            source = colour;
-        }
-        const cv::Mat result = CameraCalibration().claheContrast(source);
-        if (result.empty()) {
+        // Colour-table indices have no lightness of their own.
+        const QImage colour = picture.format() == QImage::Format_Indexed8
+            ? picture.convertToFormat(QImage::Format_RGB32)
+            : picture;
+        const cv::Mat source = QImage2Mat(colour, false);
+        if (source.channels() != 3 && source.channels() != 4) {
             qWarning() << "ImageEditing::contrastWithClahe: not a colour picture";
             return QImage();
         }
-        return Mat2QImage(result);
+        // RGB888 is wrapped in R,G,B order, every other picture in B,G,R(,A);
+        // the converter skips a fourth byte.
+        const bool redFirst = source.channels() == 3;
+        cv::Mat lab;
+        cv::cvtColor(source, lab, redFirst ? cv::COLOR_RGB2Lab : cv::COLOR_BGR2Lab);
+
+        // CLAHE on the lightness only: clip limit 4, a grid of 8 x 8 tiles.
+        cv::Mat lightness, equalised;
+        cv::extractChannel(lab, lightness, 0);
+        cv::Ptr<cv::CLAHE> clahe = cv::createCLAHE(40.0, cv::Size(8, 8));
+        clahe->setClipLimit(4.0);
+        clahe->apply(lightness, equalised);
+        cv::insertChannel(equalised, lab, 0);
+
+        // Straight into the result's pixels: a UHD frame would otherwise pass
+        // through three more full-size temporaries.
+        QImage result(source.cols, source.rows, QImage::Format_RGB888);
+        if (result.isNull())
+            return QImage();
+        cv::Mat target(result.height(), result.width(), CV_8UC3, result.bits(),
+                       static_cast<size_t>(result.bytesPerLine()));
+        cv::cvtColor(lab, target, cv::COLOR_Lab2RGB);
+        if (target.data != result.constBits())
+            return QImage();
+        return result;
     } catch (const cv::Exception &e) {
         qWarning() << "ImageEditing::contrastWithClahe failed:" << e.what();
         return QImage();
@@ -329,8 +349,13 @@ QImage ImageEditing::automaticPictureAlignment(const QImage &reference, const QI
 {
     qDebug() << "ImageEditing::automaticPictureAlignment";
     try {
-        const cv::Mat referenceMat = QImage2Mat(reference, false);
-        const cv::Mat overlayMat = QImage2Mat(overlay, false);
+        // RGB888 wraps as R,G,B; exchanged it is B,G,R like every other
+        // wrapped picture, so that the warped overlay keeps its colours.
+        auto blueFirst = [](const QImage &picture) {
+            return QImage2Mat(picture, picture.format() == QImage::Format_RGB888);
+        };
+        const cv::Mat referenceMat = blueFirst(reference);
+        const cv::Mat overlayMat = blueFirst(overlay);
         const cv::Mat h = findAlignmentHomography(referenceMat, overlayMat);
         if (h.empty()) {
             ok = false;

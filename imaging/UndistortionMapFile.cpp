@@ -1,6 +1,6 @@
 #include "imaging/UndistortionMapFile.h"
 
-#include "platform/SettingsLocation.h"
+#include "platform/SettingsFile.h"
 
 #include <QDebug>
 #include <QFile>
@@ -15,9 +15,14 @@ QString UndistortionMapFile::fileName()
     return QStringLiteral("test.xml");
 }
 
+QString UndistortionMapFile::folder()
+{
+    return QFileInfo(SettingsFile::pathFor(QStringLiteral("DEV Idododoze"))).absolutePath();
+}
+
 QString UndistortionMapFile::path()
 {
-    return SettingsLocation::settingsFolder() + QLatin1Char('/') + fileName();
+    return folder() + QLatin1Char('/') + fileName();
 }
 
 bool UndistortionMapFile::write(const cv::Mat &map1, const cv::Mat &map2, int enable)

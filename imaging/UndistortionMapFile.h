@@ -11,6 +11,8 @@ class UndistortionMapFile
 {
 public:
     static QString fileName();
+    // The folder of the system-scope INI files, found through "DEV Idododoze".
+    static QString folder();
     static QString path();
 
     // Writes "enable", "map1" and "map2" in this order.

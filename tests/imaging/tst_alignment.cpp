@@ -6,6 +6,8 @@
 
 #include <opencv2/imgproc.hpp>
 
+Q_DECLARE_METATYPE(QImage::Format)
+
 namespace {
 // The reference is the middle of a large texture; the overlay sees the same
 // texture through the inverse of overlayToReference, so it has no empty corners.
@@ -93,6 +95,37 @@ private slots:
         const cv::Mat a = ImageEditing::QImage2Mat(aligned.copy(middle), true);
         const cv::Mat r = scene.reference(cv::Rect(220, 160, 200, 160));
         QVERIFY(cv::norm(a, r, cv::NORM_L1) / double(r.total() * 3) < 8.0);
+    }
+
+    void keepsTheColours_data()
+    {
+        QTest::addColumn<QImage::Format>("format");
+        QTest::newRow("RGB32") << QImage::Format_RGB32;
+        QTest::newRow("ARGB32 premultiplied") << QImage::Format_ARGB32_Premultiplied;
+        QTest::newRow("RGB888") << QImage::Format_RGB888;
+        QTest::newRow("RGBA8888") << QImage::Format_RGBA8888;
+    }
+
+    void keepsTheColours()
+    {
+        QFETCH(QImage::Format, format);
+        const Scene scene = makeScene(turnAndShift(0.0, 12.0, -7.0));
+        bool ok = true;
+        const QImage aligned = ImageEditing::automaticPictureAlignment(
+            toImage(scene.reference).convertToFormat(format), toImage(scene.overlay).convertToFormat(format), ok);
+        QVERIFY(ok);
+        // The middle, where the overlay has content, in the reference's colours.
+        const QImage middle = aligned.copy(220, 160, 200, 160);
+        const QImage expected = toImage(scene.reference(cv::Rect(220, 160, 200, 160)).clone());
+        double red = 0.0, blue = 0.0;
+        for (int y = 0; y < middle.height(); ++y)
+            for (int x = 0; x < middle.width(); ++x) {
+                red += std::abs(qRed(middle.pixel(x, y)) - qRed(expected.pixel(x, y)));
+                blue += std::abs(qBlue(middle.pixel(x, y)) - qBlue(expected.pixel(x, y)));
+            }
+        const double pixels = middle.width() * middle.height();
+        QVERIFY2(red / pixels < 8.0 && blue / pixels < 8.0,
+                 qPrintable(QStringLiteral("red off by %1, blue by %2").arg(red / pixels).arg(blue / pixels)));
     }
 
     void overlayOfAnotherSize()

@@ -58,15 +58,20 @@ private slots:
     void removesKnownDistortion_data()
     {
         QTest::addColumn<double>("k1");
-        QTest::newRow("barrel") << -0.15;
-        QTest::newRow("pincushion") << 0.1;
+        QTest::addColumn<QString>("fileName");
+        // "test.xml" takes the place of the live map file and drops its "enable".
+        QTest::newRow("barrel, live map file") << -0.15 << QStringLiteral("test.xml");
+        QTest::newRow("pincushion, own file") << 0.1 << QStringLiteral("graticule.xml");
     }
 
     void removesKnownDistortion()
     {
         QFETCH(double, k1);
+        QFETCH(QString, fileName);
         TestEnvironment env;
         QVERIFY(QDir().mkpath(SettingsLocation::settingsFolder()));
+        const cv::Mat liveMap(12, 16, CV_16SC2, cv::Scalar(1, 2));
+        QVERIFY(UndistortionMapFile::write(liveMap, cv::Mat(12, 16, CV_16UC1, cv::Scalar(3)), 1));
         const cv::Mat picture = gridPicture(k1);
         const cv::Mat untouched = picture.clone();
         const double before = worstBend(picture);
@@ -74,7 +79,7 @@ private slots:
 
         CameraCalibration calibration;
         cv::Mat corrected;
-        QVERIFY(calibration.applyCorrection(picture, corrected, "graticule.xml"));
+        QVERIFY(calibration.applyCorrection(picture, corrected, fileName.toStdString()));
         QCOMPARE(calibration.horizontalLineCount, 11);
         QCOMPARE(calibration.verticalLineCount, 15);
         QCOMPARE(corrected.size(), picture.size());
@@ -84,7 +89,7 @@ private slots:
         QVERIFY2(after >= 0.0 && after < before / 3.0,
                  qPrintable(QStringLiteral("bend %1 -> %2").arg(before).arg(after)));
 
-        const QString path = SettingsLocation::settingsFolder() + QStringLiteral("/graticule.xml");
+        const QString path = SettingsLocation::settingsFolder() + QLatin1Char('/') + fileName;
         cv::Mat map1, map2;
         QVERIFY(UndistortionMapFile::read(path, map1, map2));
         QCOMPARE(map1.type(), CV_16SC2);
@@ -92,6 +97,10 @@ private slots:
         QCOMPARE(map2.cols, 640);
         cv::FileStorage fs(path.toStdString(), cv::FileStorage::READ);
         QVERIFY(fs["enable"].empty());
+        const bool replacesLiveMaps = path == UndistortionMapFile::path();
+        QCOMPARE(replacesLiveMaps, fileName == QLatin1String("test.xml"));
+        QVERIFY(UndistortionMapFile::read(map1, map2));
+        QCOMPARE(map1.cols, replacesLiveMaps ? 640 : liveMap.cols);
     }
 
     void measuresTheFieldOfView_data()
@@ -182,6 +191,30 @@ private slots:
         float measured = -1.0f;
         QCOMPARE(calibration.measureFieldOfView(picture, measured), fieldOfView);
         QVERIFY(fieldOfView ? measured > 0.0f : measured == 0.0f);
+    }
+
+    void skeletonize_data()
+    {
+        QTest::addColumn<bool>("filled");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<int>("middleRow");
+        // A 7-pixel bar thins to its middle row and four short diagonals.
+        QTest::newRow("bar") << false << 56 << 44;
+        // Erosion takes the outside as set: a mask without a clear pixel never shrinks.
+        QTest::newRow("no clear pixel") << true << 0 << 0;
+    }
+
+    void skeletonize()
+    {
+        QFETCH(bool, filled);
+        QFETCH(int, pixels);
+        QFETCH(int, middleRow);
+        cv::Mat mask(30, 60, CV_8UC1, cv::Scalar(filled ? 255 : 0));
+        mask(cv::Rect(5, 10, 50, 7)).setTo(255);
+        CameraCalibration().skeletonize(mask);
+        QCOMPARE(mask.type(), CV_8UC1);
+        QCOMPARE(cv::countNonZero(mask), pixels);
+        QCOMPARE(cv::countNonZero(mask.row(13)), middleRow);
     }
 
     void ordersLinesBeyondAThousandPixels()

@@ -9,16 +9,57 @@
 Q_DECLARE_METATYPE(QImage::Format)
 
 namespace {
-// Five pixels a row, so that RGB888 rows carry padding (15 -> 16 bytes).
-QImage colourPicture(QImage::Format format)
+// A red-heavy textured picture, 61 x 43: RGB888 rows carry padding (183 ->
+// 184 bytes) and neither side is a multiple of the 8 x 8 CLAHE tiles.
+QImage redHeavyPicture(QImage::Format format)
 {
-    QImage picture(5, 3, QImage::Format_RGB32);
-    const QRgb colours[] = {qRgb(250, 10, 20), qRgb(10, 240, 30), qRgb(20, 30, 230),
-                            qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(200, 120, 40)};
+    const cv::Mat texture = SyntheticPicture::textured(cv::Size(61, 43), 17);
+    QImage picture(texture.cols, texture.rows, QImage::Format_RGB32);
+    for (int y = 0; y < texture.rows; ++y) {
+        for (int x = 0; x < texture.cols; ++x) {
+            const cv::Vec3b t = texture.at<cv::Vec3b>(y, x);
+            picture.setPixel(x, y, qRgb(100 + t[2] * 3 / 5, 20 + t[1] / 4, 10 + t[0] / 6));
+        }
+    }
+    return picture.convertToFormat(format);
+}
+
+// CLAHE worked out independently of the conversions under test: from the
+// colours Qt reads, in R,G,B order.
+QImage claheOfColours(const QImage &picture)
+{
+    cv::Mat rgb(picture.height(), picture.width(), CV_8UC3);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            rgb.at<cv::Vec3b>(y, x) = cv::Vec3b(uchar(qRed(p)), uchar(qGreen(p)), uchar(qBlue(p)));
+        }
+    cv::Mat lab;
+    cv::cvtColor(rgb, lab, cv::COLOR_RGB2Lab);
+    std::vector<cv::Mat> planes;
+    cv::split(lab, planes);
+    cv::Mat lightness;
+    cv::createCLAHE(4.0, cv::Size(8, 8))->apply(planes[0], lightness);
+    planes[0] = lightness;
+    cv::merge(planes, lab);
+    cv::cvtColor(lab, rgb, cv::COLOR_Lab2RGB);
+    QImage result(rgb.cols, rgb.rows, QImage::Format_RGB32);
+    for (int y = 0; y < rgb.rows; ++y)
+        for (int x = 0; x < rgb.cols; ++x) {
+            const cv::Vec3b p = rgb.at<cv::Vec3b>(y, x);
+            result.setPixel(x, y, qRgb(p[0], p[1], p[2]));
+        }
+    return result;
+}
+
+// Mean red minus mean blue.
+double redOverBlue(const QImage &picture)
+{
+    double sum = 0.0;
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
-            picture.setPixel(x, y, colours[(x + 2 * y) % 6]);
-    return picture.convertToFormat(format);
+            sum += qRed(picture.pixel(x, y)) - qBlue(picture.pixel(x, y));
+    return sum / (picture.width() * picture.height());
 }
 
 bool samePixels(const QImage &a, const QImage &b, bool redBlueExchanged, int tolerance = 0)
@@ -50,44 +91,65 @@ class TestImageEditing : public QObject
     Q_OBJECT
 
 private slots:
-    void roundTrip_data()
+    // Every conversion path and CLAHE, per input format: the colours must be
+    // the picture's own (or red and blue exchanged where that is the contract).
+    void colours_data()
     {
         QTest::addColumn<QImage::Format>("format");
-        QTest::addColumn<bool>("swap");
         QTest::addColumn<int>("channels");
         QTest::addColumn<bool>("exchanged");
-        QTest::newRow("RGB32") << QImage::Format_RGB32 << false << 4 << false;
-        QTest::newRow("RGB32 swapped") << QImage::Format_RGB32 << true << 3 << true;
-        QTest::newRow("ARGB32") << QImage::Format_ARGB32 << false << 4 << false;
-        QTest::newRow("ARGB32 premultiplied") << QImage::Format_ARGB32_Premultiplied << false << 4 << false;
-        QTest::newRow("RGB888") << QImage::Format_RGB888 << false << 3 << true;
-        QTest::newRow("RGB888 swapped") << QImage::Format_RGB888 << true << 3 << false;
-        QTest::newRow("RGBX8888") << QImage::Format_RGBX8888 << false << 4 << false;
-        QTest::newRow("RGBA8888") << QImage::Format_RGBA8888 << false << 4 << false;
-        QTest::newRow("BGR30") << QImage::Format_BGR30 << false << 4 << false;
-        QTest::newRow("RGB16") << QImage::Format_RGB16 << false << 4 << false;
-        QTest::newRow("RGB666") << QImage::Format_RGB666 << false << 4 << false;
-        QTest::newRow("Grayscale8") << QImage::Format_Grayscale8 << false << 4 << false;
-        QTest::newRow("Grayscale16") << QImage::Format_Grayscale16 << false << 4 << false;
-        QTest::newRow("Mono") << QImage::Format_Mono << false << 4 << false;
-        QTest::newRow("RGBA64") << QImage::Format_RGBA64 << false << 4 << false;
+        QTest::newRow("RGB32") << QImage::Format_RGB32 << 4 << false;
+        QTest::newRow("ARGB32") << QImage::Format_ARGB32 << 4 << false;
+        QTest::newRow("ARGB32 premultiplied") << QImage::Format_ARGB32_Premultiplied << 4 << false;
+        // Wrapped in R,G,B order: a round trip without the exchange swaps red and blue.
+        QTest::newRow("RGB888") << QImage::Format_RGB888 << 3 << true;
+        QTest::newRow("BGR888") << QImage::Format_BGR888 << 4 << false;
+        QTest::newRow("RGBX8888") << QImage::Format_RGBX8888 << 4 << false;
+        QTest::newRow("RGBA8888") << QImage::Format_RGBA8888 << 4 << false;
+        QTest::newRow("BGR30") << QImage::Format_BGR30 << 4 << false;
+        QTest::newRow("RGB16") << QImage::Format_RGB16 << 4 << false;
+        QTest::newRow("RGB666") << QImage::Format_RGB666 << 4 << false;
+        QTest::newRow("RGBA64") << QImage::Format_RGBA64 << 4 << false;
+        QTest::newRow("Grayscale8") << QImage::Format_Grayscale8 << 4 << false;
+        QTest::newRow("Grayscale16") << QImage::Format_Grayscale16 << 4 << false;
+        QTest::newRow("Mono") << QImage::Format_Mono << 4 << false;
+        // Colour-table indices: no colours to convert, but CLAHE works on the colours.
+        QTest::newRow("Indexed8") << QImage::Format_Indexed8 << 1 << false;
     }
 
-    void roundTrip()
+    void colours()
     {
         QFETCH(QImage::Format, format);
-        QFETCH(bool, swap);
         QFETCH(int, channels);
         QFETCH(bool, exchanged);
-        const QImage picture = colourPicture(format);
-        const cv::Mat matrix = ImageEditing::QImage2Mat(picture, swap);
-        QCOMPARE(matrix.channels(), channels);
-        QCOMPARE(matrix.rows, picture.height());
-        QCOMPARE(matrix.cols, picture.width());
-        const QImage back = ImageEditing::Mat2QImage(matrix);
-        QCOMPARE(back.format(), QImage::Format_RGB888);
-        // Lossy formats are compared with Qt's own conversion of the same picture.
-        QVERIFY(samePixels(picture.convertToFormat(QImage::Format_RGB32), back, exchanged));
+        const QImage picture = redHeavyPicture(format);
+        // Lossy formats are compared with Qt's own reading of the same picture.
+        const QImage truth = picture.convertToFormat(QImage::Format_RGB32);
+
+        const cv::Mat plain = ImageEditing::QImage2Mat(picture, false);
+        QCOMPARE(plain.channels(), channels);
+        QCOMPARE(plain.rows, picture.height());
+        QCOMPARE(plain.cols, picture.width());
+        const cv::Mat swapped = ImageEditing::QImage2Mat(picture, true);
+        if (channels == 1) {
+            QVERIFY(swapped.empty());
+        } else {
+            const QImage back = ImageEditing::Mat2QImage(plain);
+            QCOMPARE(back.format(), QImage::Format_RGB888);
+            QVERIFY(samePixels(truth, back, exchanged));
+            QCOMPARE(swapped.channels(), 3);
+            QVERIFY(samePixels(truth, ImageEditing::Mat2QImage(swapped), !exchanged));
+        }
+
+        const QImage contrasted = ImageEditing::contrastWithClahe(picture);
+        QCOMPARE(contrasted.format(), QImage::Format_RGB888);
+        QCOMPARE(contrasted.size(), picture.size());
+        QVERIFY(samePixels(claheOfColours(truth), contrasted, false));
+        // The symptom of a swap: a red picture turning blue.
+        QVERIFY2(std::abs(redOverBlue(contrasted) - redOverBlue(truth)) < 30.0,
+                 qPrintable(QStringLiteral("red - blue %1 -> %2")
+                                .arg(redOverBlue(truth))
+                                .arg(redOverBlue(contrasted))));
     }
 
     void wrapsWithoutCopying()
@@ -115,7 +177,6 @@ private slots:
         // Outside the domain: no exception, only empty results.
         QVERIFY(ImageEditing::QImage2Mat(picture, true).empty());
         QVERIFY(ImageEditing::Mat2QImage(indices).isNull());
-        QVERIFY(ImageEditing::contrastWithClahe(picture).isNull());
         QVERIFY(ImageEditing::QImage2Mat(QImage(), false).empty());
         QVERIFY(ImageEditing::Mat2QImage(cv::Mat()).isNull());
     }
@@ -130,22 +191,12 @@ private slots:
         QCOMPARE(picture.pixel(2, 1), qRgb(30, 20, 10));
     }
 
-    void clahe_data()
+    void claheSpreadsTheLightness()
     {
-        QTest::addColumn<QImage::Format>("format");
-        QTest::newRow("RGB32") << QImage::Format_RGB32;
-        QTest::newRow("ARGB32 premultiplied") << QImage::Format_ARGB32_Premultiplied;
-        QTest::newRow("RGB888") << QImage::Format_RGB888;
-        QTest::newRow("Grayscale8") << QImage::Format_Grayscale8;
-    }
-
-    void clahe()
-    {
-        QFETCH(QImage::Format, format);
         // A dull picture with sides that are no multiple of the 8 x 8 tiles.
         cv::Mat dull = SyntheticPicture::textured(cv::Size(333, 217), 3);
         dull.convertTo(dull, CV_8UC3, 0.2, 100);
-        const QImage picture = toImage(dull).convertToFormat(format);
+        const QImage picture = toImage(dull).convertToFormat(QImage::Format_RGB32);
         const QImage result = ImageEditing::contrastWithClahe(picture);
         QCOMPARE(result.format(), QImage::Format_RGB888);
         QCOMPARE(result.size(), picture.size());

@@ -233,6 +233,8 @@ private slots:
         QTest::addColumn<QRgb>("expected");
         QTest::newRow("RGB888 in red-green-blue order") << QImage::Format_RGB888 << true << qRgb(200, 100, 30);
         QTest::newRow("RGB32") << QImage::Format_RGB32 << false << qRgb(200, 100, 30);
+        // What a painted 32-bit picture usually is.
+        QTest::newRow("ARGB32 premultiplied") << QImage::Format_ARGB32_Premultiplied << false << qRgb(200, 100, 30);
         QTest::newRow("RGB888 taken for RGB32") << QImage::Format_RGB888 << false << qRgb(30, 100, 200);
     }
 
@@ -256,13 +258,21 @@ private slots:
         QTest::addColumn<QVariant>("zoom");
         QTest::addColumn<QVariant>("lens");
         QTest::addColumn<int>("width");
-        QTest::newRow("no zoom stored") << Member::Model1 << QVariant() << QVariant(0) << 640;
-        QTest::newRow("zoom out of the bands") << Member::Model1 << QVariant(40) << QVariant(0) << 640;
-        QTest::newRow("zoom not a number") << Member::Model1 << QVariant("fast") << QVariant(0) << 640;
-        QTest::newRow("lens out of the table") << Member::Model1 << QVariant(10) << QVariant(6) << 640;
-        QTest::newRow("empty row") << Member::Q54At2160p << QVariant(35) << QVariant(3) << 640;
-        QTest::newRow("not yet calibrated") << Member::Q74WD500 << QVariant(10) << QVariant(0) << 640;
-        QTest::newRow("no frame width") << Member::Model1 << QVariant(10) << QVariant(0) << 0;
+        // Debug lines that must still be written.
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("no zoom stored") << Member::Model1 << QVariant() << QVariant(0) << 640 << QStringList();
+        QTest::newRow("zoom out of the bands") << Member::Model1 << QVariant(40) << QVariant(0) << 640
+            << QStringList();
+        QTest::newRow("zoom not a number") << Member::Model1 << QVariant("fast") << QVariant(0) << 640
+            << QStringList();
+        QTest::newRow("lens out of the table") << Member::Model1 << QVariant(10) << QVariant(6) << 640
+            << QStringList{"Lens Correction Done 1"};
+        QTest::newRow("empty row") << Member::Q54At2160p << QVariant(35) << QVariant(3) << 640
+            << QStringList{"ImageEditing::Q542160plensCorrection", "Lens Correction Done 3"};
+        // The Q74 members report the row (band 2 + 3 x lens 1), the others the band.
+        QTest::newRow("not yet calibrated") << Member::Q74WD500 << QVariant(25) << QVariant(1) << 640
+            << QStringList{"ImageEditing::Q74500lensCorrection", "Lens Correction Done 5"};
+        QTest::newRow("no frame width") << Member::Model1 << QVariant(10) << QVariant(0) << 0 << QStringList();
     }
 
     void leavesThePictureUnchanged()
@@ -271,10 +281,13 @@ private slots:
         QFETCH(QVariant, zoom);
         QFETCH(QVariant, lens);
         QFETCH(int, width);
+        QFETCH(QStringList, lines);
         TestEnvironment env;
         storeZoomAndLens(zoom, lens);
         const QImage original = texturedPicture(64, 48);
         QImage picture = original;
+        for (const QString &line : lines)
+            QTest::ignoreMessage(QtDebugMsg, qPrintable(line));
         operation(member)(&picture, width, 48, true);
         QCOMPARE(picture, original);
         QVERIFY(!QFile::exists(UndistortionMapFile::path()));

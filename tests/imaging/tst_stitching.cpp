@@ -40,6 +40,8 @@ private slots:
         for (int k = 0; k < count; ++k)
             pictures.push_back(SyntheticPicture::textured(cv::Size(400, 300), related ? 1 : uint64_t(k + 40)));
         bool ok = true;
+        // Written before the stitch, whatever its outcome.
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("set Features %1").arg(count)));
         const QImage panorama = ImageEditing::automaticImageStitching(pictures, ok);
         QVERIFY(!ok);
         QVERIFY(panorama.isNull());

@@ -233,6 +233,27 @@ private slots:
         QVERIFY(g->wait(timeout));
     }
 
+    // The camera streams from opening on. Each frame it writes needs a sink
+    // buffer that is neither locked nor the newest, so a dropped frame that
+    // kept its buffer locked would stop the camera after five frames.
+    void framesBeforeStartCaptureAreDroppedAndLetGo()
+    {
+        TestEnvironment env;
+        SimulatedCaptureScope scope(devices, cameras);
+        const auto camera = SimulatedSdkCameras::find(cameras);
+        Live live = startLive();
+        BrelvantaFrameGrabber &g = *live.grabber;
+        g.initCamera(capillaroscope, 640, 480);
+        g.start();
+        waitUntil([&] { return camera->framesDelivered() >= 6; });
+        QVERIFY(camera->framesDelivered() >= 6);
+        QCOMPARE(live.frames->count(), 0);
+
+        g.startCapture();
+        QVERIFY(live.frames->waitForCount(1, timeout));
+        QVERIFY(live.frames->counter() > 6);
+    }
+
     void lostCapillaroscopeIsReportedAndEndsTheLoop()
     {
         TestEnvironment env;

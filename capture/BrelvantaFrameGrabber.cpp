@@ -337,8 +337,15 @@ bool BrelvantaFrameGrabber::initCapillaroscopeProperties()
 
 void BrelvantaFrameGrabber::closeCapillaroscope()
 {
-    if (!sdkGrabber || !sdkGrabber->isDevOpen())
+    if (!sdkGrabber)
         return;
+    if (!sdkGrabber->isDevOpen()) {
+        // Registered even when no camera opened: it is deleted on the next
+        // opening and must not be called after that.
+        if (listener)
+            sdkGrabber->removeListener(listener, SdkGrabberListener::AllEvents);
+        return;
+    }
     try {
         sdkGrabber->stopLive();
         if (listener) {

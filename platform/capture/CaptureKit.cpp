@@ -11,6 +11,11 @@ QMutex kitMutex;
 std::unique_ptr<CaptureKit> kitInstance;
 } // namespace
 
+CaptureKit::CaptureKit()
+{
+    qDebug("VIDEOINPUT LIBRARY");
+}
+
 CaptureKit::~CaptureKit() = default;
 
 CaptureKit &CaptureKit::instance()

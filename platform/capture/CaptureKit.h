@@ -49,6 +49,10 @@ public:
     virtual bool isDeviceSetup(int index) const = 0;
     virtual void stopDevice(int index) = 0;
 
+protected:
+    // Every kit announces itself with its banner.
+    CaptureKit();
+
 private:
     bool m_useCallback = false;
     bool m_callbackChosen = false;

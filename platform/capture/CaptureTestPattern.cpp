@@ -38,26 +38,28 @@ std::vector<std::uint8_t> CaptureTestPattern::upright(int width, int height)
 {
     std::vector<std::uint8_t> rgb(size_t(width) * size_t(height) * 3);
     const int marker = markerSize(width, height);
+    // Row by row from small tables: the simulated cameras draw large frames
+    // each time one is opened.
+    std::vector<std::uint8_t> red(size_t(std::max(0, width)));
+    for (int x = 0; x < width; ++x)
+        red[size_t(x)] = std::uint8_t(x * 255 / std::max(1, width - 1));
     for (int y = 0; y < height; ++y) {
+        std::uint8_t *row = rgb.data() + size_t(y) * size_t(width) * 3;
+        const std::uint8_t green = std::uint8_t(y * 255 / std::max(1, height - 1));
         for (int x = 0; x < width; ++x) {
-            std::uint8_t *p = rgb.data() + (size_t(y) * size_t(width) + size_t(x)) * 3;
-            const bool left = x < marker, right = x >= width - marker;
-            const bool top = y < marker, bottom = y >= height - marker;
-            Rgb c;
-            if (top && left)
-                c = cornerColour(TopLeft);
-            else if (top && right)
-                c = cornerColour(TopRight);
-            else if (bottom && left)
-                c = cornerColour(BottomLeft);
-            else if (bottom && right)
-                c = cornerColour(BottomRight);
-            else
-                c = {std::uint8_t(x * 255 / std::max(1, width - 1)), std::uint8_t(y * 255 / std::max(1, height - 1)), 96};
-            p[0] = c[0];
-            p[1] = c[1];
-            p[2] = c[2];
+            row[3 * x] = red[size_t(x)];
+            row[3 * x + 1] = green;
+            row[3 * x + 2] = 96;
         }
+        const bool top = y < marker, bottom = y >= height - marker;
+        if (!top && !bottom)
+            continue;
+        const Rgb left = cornerColour(top ? TopLeft : BottomLeft);
+        const Rgb right = cornerColour(top ? TopRight : BottomRight);
+        for (int x = 0; x < std::min(marker, width); ++x)
+            std::copy(left.begin(), left.end(), row + 3 * x);
+        for (int x = std::max(marker, width - marker); x < width; ++x)
+            std::copy(right.begin(), right.end(), row + 3 * x);
     }
     return rgb;
 }

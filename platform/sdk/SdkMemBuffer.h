@@ -4,7 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 // One frame buffer of a sink: blue-green-red (RGB24), bottom row first,
 // rows without padding. While locked the camera does not write into it.
@@ -17,8 +17,8 @@ public:
     void unlock();
     bool isLocked() const { return m_locks > 0; }
 
-    std::uint8_t *getPtr() { return m_data.empty() ? nullptr : m_data.data(); }
-    std::size_t getBufferSize() const { return m_data.size(); }
+    std::uint8_t *getPtr() { return m_size == 0 ? nullptr : m_data.get(); }
+    std::size_t getBufferSize() const { return m_size; }
     SdkFrameType frameType() const { return m_type; }
     int width() const { return m_width; }
     int height() const { return m_height; }
@@ -29,7 +29,9 @@ private:
     const SdkFrameType m_type;
     const int m_width;
     const int m_height;
-    std::vector<std::uint8_t> m_data;
+    const std::size_t m_size;
+    // Left uncleared: the camera writes a whole frame before it is handed out.
+    std::unique_ptr<std::uint8_t[]> m_data;
     std::atomic<int> m_locks{0};
     unsigned long m_frameNumber = 0;
 };

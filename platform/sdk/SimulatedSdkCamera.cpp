@@ -28,6 +28,7 @@ struct SimulatedSdkCamera::State
     int triggerLevel = 0;
     bool triggerFails = false;
     int triggerReads = 0;
+    int framesDelivered = 0;
     QStringList writeLog;
     std::function<void()> onLost;
 
@@ -193,6 +194,18 @@ void SimulatedSdkCamera::removeElement(const QUuid &itemId, const QString &eleme
 {
     if (auto i = m_properties->findItem(itemId))
         i->removeElement(elementName);
+}
+
+int SimulatedSdkCamera::framesDelivered() const
+{
+    std::lock_guard<std::mutex> lock(m_state->mutex);
+    return m_state->framesDelivered;
+}
+
+void SimulatedSdkCamera::countFrame()
+{
+    std::lock_guard<std::mutex> lock(m_state->mutex);
+    ++m_state->framesDelivered;
 }
 
 QStringList SimulatedSdkCamera::writeLog() const

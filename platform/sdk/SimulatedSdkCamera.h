@@ -33,6 +33,8 @@ public:
     void setPropertiesAvailable(bool available);
     void removeProperty(const QUuid &itemId);
     void removeElement(const QUuid &itemId, const QString &elementName);
+    // Frames written into a sink since the camera was made.
+    int framesDelivered() const;
     // Every accepted property write, as "Item/Element=value", oldest first.
     QStringList writeLog() const;
     void clearWriteLog();
@@ -41,6 +43,7 @@ public:
     // called (on the caller's thread of loseDevice) when it is unplugged.
     bool attach(std::function<void()> onLost);
     void detach();
+    void countFrame();
 
 private:
     // Shared with the property tree, which may outlive the camera.

@@ -81,6 +81,7 @@ void SimulatedSdkGrabber::State::run(SdkGrabber *owner)
 void SimulatedSdkGrabber::State::deliverFrame(SdkGrabber *owner, std::unique_lock<std::mutex> &lock)
 {
     const std::shared_ptr<SdkFrameHandlerSink> target = sink;
+    const std::shared_ptr<SimulatedSdkCamera> filming = camera;
     SdkFrameFilter *const transform = filter;
     const int w = width, h = height;
     if (!target || target->snapMode())
@@ -109,6 +110,8 @@ void SimulatedSdkGrabber::State::deliverFrame(SdkGrabber *owner, std::unique_loc
         if (written) {
             buffer->setFrameNumber(counter);
             target->publish(buffer);
+            if (filming)
+                filming->countFrame();
         } else {
             buffer.reset();
         }

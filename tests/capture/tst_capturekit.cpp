@@ -141,8 +141,9 @@ private slots:
         QCOMPARE(kit.height(0), 0);
     }
 
-    void onlyTheFirstCallbackChoiceCounts()
+    void kitShowsItsBannerAndTakesOnlyTheFirstCallbackChoice()
     {
+        QTest::ignoreMessage(QtDebugMsg, "VIDEOINPUT LIBRARY");
         SimulatedCaptureKit kit({});
         kit.setUseCallback(true);
         QTest::ignoreMessage(QtDebugMsg, "ERROR: setUseCallback can only be called before setup");

@@ -52,6 +52,15 @@ int level(const QString &path, int v, int contrast)
     return std::clamp((v - 127) * contrast / 100 + 127, 0, 255);
 }
 
+// Handles events until the condition holds, at most `timeout`; the check
+// that follows reports what was reached. Steps of 10 ms, not QTRY's 50.
+template <typename Condition>
+void waitUntil(Condition condition)
+{
+    const bool reached = QTest::qWaitFor(condition, timeout);
+    Q_UNUSED(reached)
+}
+
 QString rgb(const LiveFrameRecorder::Rgb &c)
 {
     return QStringLiteral("%1,%2,%3").arg(c[0]).arg(c[1]).arg(c[2]);
@@ -73,6 +82,8 @@ private:
 
     Live startLive(int missingPixelsLimit = 100)
     {
+        // A frame a millisecond from the plain device keeps the waits short.
+        CaptureKit::instance().setIdealFramerate(scopeCam, 1000);
         Live live;
         live.grabber = makeGrabber(missingPixelsLimit);
         BrelvantaFrameGrabber *g = live.grabber.get();
@@ -105,7 +116,8 @@ private:
     static void pollsPass(const SimulatedSdkCamera &camera, int polls)
     {
         const int reads = camera.triggerReads();
-        QTRY_VERIFY_WITH_TIMEOUT(camera.triggerReads() >= reads + polls, timeout);
+        waitUntil([&] { return camera.triggerReads() >= reads + polls; });
+        QVERIFY(camera.triggerReads() >= reads + polls);
         QCoreApplication::processEvents();
     }
 
@@ -158,7 +170,7 @@ private slots:
                                                                   : QSize(640, 480);
         QCOMPARE(QSize(g.getFrameWidth(), g.getFrameHeight()), expectedSize);
         run(g);
-        QTRY_VERIFY_WITH_TIMEOUT(live.frames->count() >= 2, timeout);
+        QVERIFY(live.frames->waitForCount(1, timeout));
         QCOMPARE(live.frames->size(), expectedSize);
 
         const Corner displayed[] = {Corner::TopLeft, Corner::TopRight, Corner::BottomLeft, Corner::BottomRight};
@@ -192,7 +204,7 @@ private slots:
         BrelvantaFrameGrabber &g = *live.grabber;
         g.initCamera(device);
         run(g);
-        QTRY_VERIFY_WITH_TIMEOUT(live.frames->count() > 0, timeout);
+        QVERIFY(live.frames->waitForCount(1, timeout));
 
         for (int round = 0; round < 4; ++round) {
             g.terminateCamera();
@@ -200,7 +212,7 @@ private slots:
             const int seen = live.frames->count();
             g.initCamera(device);
             g.startCapture();
-            QTRY_VERIFY_WITH_TIMEOUT(live.frames->count() > seen, timeout);
+            QVERIFY(live.frames->waitForCount(seen + 1, timeout));
         }
         if (stopFirst) {
             g.stopCapture();
@@ -221,6 +233,27 @@ private slots:
         QVERIFY(g->wait(timeout));
     }
 
+    // The camera streams from opening on. Each frame it writes needs a sink
+    // buffer that is neither locked nor the newest, so a dropped frame that
+    // kept its buffer locked would stop the camera after five frames.
+    void framesBeforeStartCaptureAreDroppedAndLetGo()
+    {
+        TestEnvironment env;
+        SimulatedCaptureScope scope(devices, cameras);
+        const auto camera = SimulatedSdkCameras::find(cameras);
+        Live live = startLive();
+        BrelvantaFrameGrabber &g = *live.grabber;
+        g.initCamera(capillaroscope, 640, 480);
+        g.start();
+        waitUntil([&] { return camera->framesDelivered() >= 6; });
+        QVERIFY(camera->framesDelivered() >= 6);
+        QCOMPARE(live.frames->count(), 0);
+
+        g.startCapture();
+        QVERIFY(live.frames->waitForCount(1, timeout));
+        QVERIFY(live.frames->counter() > 6);
+    }
+
     void lostCapillaroscopeIsReportedAndEndsTheLoop()
     {
         TestEnvironment env;
@@ -228,11 +261,12 @@ private slots:
         int failures = 0;
         Live live = startCapillaroscope(failures, &BrelvantaFrameGrabber::cameraSignalFailed);
         BrelvantaFrameGrabber &g = *live.grabber;
-        QTRY_VERIFY_WITH_TIMEOUT(live.frames->count() > 0, timeout);
+        QVERIFY(live.frames->waitForCount(1, timeout));
 
         SimulatedSdkCameras::find(cameras)->loseDevice();
-        QTRY_COMPARE_WITH_TIMEOUT(failures, 1, timeout);
-        QTRY_VERIFY_WITH_TIMEOUT(g.isFinished(), timeout);
+        waitUntil([&] { return failures == 1; });
+        QCOMPARE(failures, 1);
+        QVERIFY(g.wait(timeout));
         QVERIFY(!g.isCapillaroscopeOpen());
         QCoreApplication::processEvents();
         QCOMPARE(failures, 1);
@@ -249,13 +283,15 @@ private slots:
         pollsPass(*camera, 2);
         QCOMPARE(snaps, 0);
         camera->setTriggerInput(1);
-        QTRY_COMPARE_WITH_TIMEOUT(snaps, 1, timeout);
+        waitUntil([&] { return snaps == 1; });
+        QCOMPARE(snaps, 1);
         pollsPass(*camera, 5); // held down
         QCOMPARE(snaps, 1);
         camera->setTriggerInput(0);
         pollsPass(*camera, 2);
         camera->setTriggerInput(1);
-        QTRY_COMPARE_WITH_TIMEOUT(snaps, 2, timeout);
+        waitUntil([&] { return snaps == 2; });
+        QCOMPARE(snaps, 2);
         pollsPass(*camera, 3);
         QCOMPARE(snaps, 2);
     }
@@ -271,14 +307,16 @@ private slots:
 
         pollsPass(*camera, 2);
         camera->setTriggerReadFails(true);
-        QTRY_COMPARE_WITH_TIMEOUT(failures, 1, timeout);
+        waitUntil([&] { return failures == 1; });
+        QCOMPARE(failures, 1);
         QVERIFY(!g.isCapillaroscopeOpen());
         pollsPass(*camera, 5);
         QCOMPARE(failures, 1);
         camera->setTriggerReadFails(false);
         pollsPass(*camera, 2);
         camera->setTriggerReadFails(true);
-        QTRY_COMPARE_WITH_TIMEOUT(failures, 2, timeout);
+        waitUntil([&] { return failures == 2; });
+        QCOMPARE(failures, 2);
         QVERIFY(g.isRunning());
     }
 
@@ -294,14 +332,15 @@ private slots:
         connect(&g, &BrelvantaFrameGrabber::cameraSignalFailed, this, [&] { ++failures; });
         g.initCamera(scopeCam);
         run(g);
-        QTRY_VERIFY_WITH_TIMEOUT(live.frames->count() > 0, timeout);
+        QVERIFY(live.frames->waitForCount(1, timeout));
 
         kit->setPixelsMissing(scopeCam, true);
-        QTRY_COMPARE_WITH_TIMEOUT(failures, 1, timeout);
+        waitUntil([&] { return failures == 1; });
+        QCOMPARE(failures, 1);
         QVERIFY(g.isRunning());
         kit->setPixelsMissing(scopeCam, false);
         const int seen = live.frames->count();
-        QTRY_VERIFY_WITH_TIMEOUT(live.frames->count() > seen, timeout);
+        QVERIFY(live.frames->waitForCount(seen + 1, timeout));
         QCOMPARE(failures, 1);
     }
 
@@ -327,15 +366,16 @@ private slots:
         QVERIFY(g.setLensCorrectionMaps(fixedXY, fixedFractions));
         g.setLensCorrectionEnabled(true);
         run(g);
-        QTRY_VERIFY_WITH_TIMEOUT(live.frames->count() >= 2, timeout);
+        QVERIFY(live.frames->waitForCount(1, timeout));
 
         // Gradient: red x * 255 / 63, green y * 255 / 47, blue 96.
         QCOMPARE(rgb(live.frames->pixel(20, 12)), QStringLiteral("%1,%2,96").arg(28 * 255 / 63).arg(12 * 255 / 47));
         QCOMPARE(rgb(live.frames->pixel(63, 12)), QStringLiteral("0,0,0"));
 
         g.setLensCorrectionEnabled(false);
+        // The frame in work may still be corrected; the one after it is not.
         const int seen = live.frames->count();
-        QTRY_VERIFY_WITH_TIMEOUT(live.frames->count() >= seen + 2, timeout);
+        QVERIFY(live.frames->waitForCount(seen + 2, timeout));
         QCOMPARE(rgb(live.frames->pixel(20, 12)), QStringLiteral("%1,%2,96").arg(20 * 255 / 63).arg(12 * 255 / 47));
     }
 

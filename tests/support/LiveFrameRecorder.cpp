@@ -2,6 +2,7 @@
 
 #include "platform/capture/CaptureTestPattern.h"
 
+#include <chrono>
 #include <cstring>
 
 LiveFrameRecorder::LiveFrameRecorder(std::function<QSize()> frameSize)
@@ -17,12 +18,19 @@ void LiveFrameRecorder::record(const unsigned char *frame)
     std::memcpy(m_frame.data(), frame, m_frame.size());
     m_size = size;
     ++m_count;
+    m_recorded.notify_all();
 }
 
 int LiveFrameRecorder::count() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_count;
+}
+
+bool LiveFrameRecorder::waitForCount(int n, int timeoutMs) const
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_recorded.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_count >= n; });
 }
 
 QSize LiveFrameRecorder::size() const

@@ -3,6 +3,7 @@
 #include <QSize>
 
 #include <array>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -21,6 +22,8 @@ public:
     void record(const unsigned char *frame);
 
     int count() const;
+    // Waits at most timeoutMs until count() reaches n; false when it did not.
+    bool waitForCount(int n, int timeoutMs) const;
     QSize size() const;
     Rgb pixel(int x, int y) const;
     // The test pattern's frame counter of the newest frame.
@@ -29,6 +32,7 @@ public:
 private:
     std::function<QSize()> m_frameSize;
     mutable std::mutex m_mutex;
+    mutable std::condition_variable m_recorded;
     std::vector<std::uint8_t> m_frame;
     QSize m_size;
     int m_count = 0;

@@ -717,7 +717,9 @@ int BrelvantaFrameGrabber::readExposureValue(bool automatic)
         }
         const auto element = propertyAccess.element(SdkPropertyIds::exposure, SdkPropertyIds::valueElement);
         const auto seconds = element ? element->absoluteValueInterface() : nullptr;
-        return seconds ? int(seconds->getValue() * 1000.0) : 0;
+        // The fraction is cut off; the small bias keeps a value set in whole
+        // milliseconds (1.001 s is stored as 1.000999...) from reading one less.
+        return seconds ? int(seconds->getValue() * 1000.0 + 1e-6) : 0;
     } catch (const std::exception &e) {
         qDebug() << "Camera property not read: exposure" << e.what();
         return 0;

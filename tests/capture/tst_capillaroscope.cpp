@@ -232,6 +232,11 @@ private slots:
         QCOMPARE(g.readExposureValue(false), 30);
         g.setTimeValue(5000); // beyond the camera's range
         QCOMPARE(g.readExposureValue(false), 30);
+        // Every whole millisecond reads back as set, beyond the dialog's range too.
+        for (int ms : {1, 7, 29, 57, 113, 199, 200, 1001, 1003, 2009, 4000}) {
+            g.setTimeValue(ms);
+            QCOMPARE(g.readExposureValue(false), ms);
+        }
         g.setAETargetValue(140);
         QCOMPARE(g.readExposureValue(true), 140);
         g.setColorEnhancement(true);

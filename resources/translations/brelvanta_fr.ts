@@ -229,7 +229,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Image Adjustment</source>
-        <translation>Réglage de l'image</translation>
+        <translation>Réglage de l&apos;image</translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -323,7 +323,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Save Image</source>
-        <translation>Enregistrer l'image</translation>
+        <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
         <source>Save Image with Measurements, Annotations etc. [Ctrl+S]||F10</source>
@@ -355,7 +355,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Print Image</source>
-        <translation>Imprimer l'image</translation>
+        <translation>Imprimer l&apos;image</translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -479,7 +479,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Image Adjustment</source>
-        <translation>Réglage de l'image</translation>
+        <translation>Réglage de l&apos;image</translation>
     </message>
     <message>
         <source>Image Information</source>

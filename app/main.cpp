@@ -31,6 +31,7 @@ int main(int argc, char *argv[])
     auto app = std::make_unique<QApplication>(argc, argv);
     initBrelvantaResources();
     PlatformFonts::registerSubstitutions();
+    PlatformFonts::applyDefaultFont();
     app->setStyle(new QProxyStyle(QStyleFactory::create(QStringLiteral("fusion"))));
 
     const int language = readLanguageSetting();

@@ -1,5 +1,6 @@
 #include "platform/PlatformFonts.h"
 
+#include <QApplication>
 #include <QFont>
 
 void PlatformFonts::registerSubstitutions()
@@ -8,4 +9,9 @@ void PlatformFonts::registerSubstitutions()
     QFont::insertSubstitution(QStringLiteral("Calibri"), QStringLiteral("Carlito"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Shell Dlg 2"), QStringLiteral("DejaVu Sans"));
+}
+
+void PlatformFonts::applyDefaultFont()
+{
+    QApplication::setFont(QFont(QStringLiteral("MS Shell Dlg 2"), 8));
 }

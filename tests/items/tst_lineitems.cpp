@@ -1,9 +1,15 @@
-#include "ItemDriver.h"
+#include "RecordingSceneHost.h"
+#include "SceneInput.h"
+#include "TestEnvironment.h"
 
 #include "items/BrelvantaCalibrationLineItem.h"
 #include "items/BrelvantaLineItem.h"
 #include "items/BrelvantaPixelCalibration.h"
 #include "items/BrelvantaSimpleLineItem.h"
+#include "items/MeasurementShared.h"
+#include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/MeasurementItemFactory.h"
+#include "scene/SceneData.h"
 
 #include <QCoreApplication>
 #include <QGraphicsLineItem>
@@ -14,6 +20,7 @@
 #include <QTextDocument>
 #include <QTranslator>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -56,40 +63,130 @@ public:
     using BrelvantaPixelCalibration::startTick;
 };
 
-template <class Item>
-BrelvantaMeasurementsSegment *make(QPen pen, QFont font, QBrush brush, int number, QGraphicsScene *scene)
+// The real line kinds, built as the probe classes that show their parts.
+class ProbeKinds : public MeasurementItemFactory
 {
-    return new Item(pen, font, brush, number, scene);
-}
+public:
+    BrelvantaMeasurementsSegment *createItem(int tool, const QPen &pen, const QFont &font, const QBrush &brush,
+                                             int number, QGraphicsScene *scene) override
+    {
+        if (tool == LINE_ACTION)
+            return new Gauge(pen, font, brush, number, scene);
+        if (tool == SIMPLE_LINE_ACTION || tool == SIMPLE_LINE_VARIANT_ACTION)
+            return new Distance(pen, font, brush, number, scene);
+        return MeasurementItemFactory::createItem(tool, pen, font, brush, number, scene);
+    }
+};
 
-// A scene with the driver and the probe classes in place of the items.
+// The measurement scene over a picture, driven by pointer and key events.
 struct Bench
 {
-    QGraphicsScene scene{0, 0, 1000, 800};
-    ItemDriver driver{&scene};
+    TestEnvironment env;
+    SceneData data;
+    std::unique_ptr<BrelvantaMeasurementsHandler> scene;
+    RecordingSceneHost *host = nullptr;
+    Qt::MouseButtons held = Qt::NoButton;
 
-    Bench()
+    explicit Bench(QSize size = QSize(1000, 800))
     {
-        driver.setFactory(LINE_ACTION, make<Gauge>);
-        driver.setFactory(SIMPLE_LINE_ACTION, make<Distance>);
-        driver.setFactory(SIMPLE_LINE_VARIANT_ACTION, make<Distance>);
+        data.penWidth = 2;
+        data.labelFont = QFont();
+        data.labelBrush = QBrush(Qt::black);
+        data.itemColor = Qt::red;
+        scene = std::make_unique<BrelvantaMeasurementsHandler>(nullptr, &data);
+        auto recording = std::make_unique<RecordingSceneHost>(&data);
+        host = recording.get();
+        scene->setHost(std::move(recording));
+        scene->setItemFactory(std::make_unique<ProbeKinds>());
+        QPixmap picture(size);
+        picture.fill(Qt::darkGray);
+        scene->addPixmap(picture);
+        scene->setSceneRect(QRectF(QPointF(), QSizeF(size)));
+    }
+    ~Bench()
+    {
+        scene.reset();
+        MeasurementShared &shared = MeasurementShared::instance();
+        shared.controlKeyHeld = false;
+        shared.lineEndSnapFlags = 0;
+    }
+
+    void arm(int tool)
+    {
+        data.currentTool = tool;
+        data.lastChosenTool = tool;
+    }
+    void press(QPointF p)
+    {
+        SceneInput::press(scene.get(), p);
+        held = Qt::LeftButton;
+    }
+    void move(QPointF p) { SceneInput::move(scene.get(), p, held); }
+    void release(QPointF p)
+    {
+        SceneInput::release(scene.get(), p);
+        held = Qt::NoButton;
+    }
+    void escape() { SceneInput::key(scene.get(), Qt::Key_Escape); }
+    // The context menu's Delete on the item under the point.
+    void deleteAt(QPointF p)
+    {
+        host->menuAnswers << QStringLiteral("Delete");
+        SceneInput::click(scene.get(), p, Qt::RightButton);
     }
 
     template <class Item = Gauge>
     Item *draw(int tool, QPointF from, QPointF to)
     {
-        driver.chooseTool(tool);
-        driver.drag(from, to);
-        return dynamic_cast<Item *>(driver.items.last());
+        arm(tool);
+        press(from);
+        move(to);
+        release(to);
+        return dynamic_cast<Item *>(scene->itemList.last());
     }
     // A gauge line with its offset fixed at the given cursor.
     Gauge *gauge(QPointF from, QPointF to, QPointF offsetAt)
     {
         Gauge *g = draw(LINE_ACTION, from, to);
-        driver.move(offsetAt);
-        driver.press(offsetAt);
-        driver.release(offsetAt);
+        move(offsetAt);
+        press(offsetAt);
+        release(offsetAt);
         return g;
+    }
+};
+
+// The calibration dialog, which the scene does not hold: the line across the
+// middle 80 % of the picture, then OK with a known distance (false and
+// nothing stored when the distance gives no factor above zero); OK takes
+// every measurement of the picture with it.
+struct CalibrationDialog
+{
+    Bench &b;
+    BrelvantaPixelCalibration *line = nullptr;
+
+    ~CalibrationDialog() { delete line; }
+
+    BrelvantaPixelCalibration *show()
+    {
+        line = new BrelvantaPixelCalibration(b.scene->makeItemPen(), b.data.labelFont, b.data.labelBrush,
+                                             b.scene->nextNumber(CALIBRATE_ACTION), b.scene.get());
+        line->setCalibration(QStringLiteral("pixels"), 1.0);
+        const QRectF r = b.scene->sceneRect();
+        line->setCalibrationLine(QPointF(0.1 * r.width(), 0.5 * r.height()),
+                                 QPointF(0.9 * r.width(), 0.5 * r.height()));
+        return line;
+    }
+    bool accept(double distance, const QString &unit)
+    {
+        const double factor = line->factorFor(distance);
+        if (!(factor > 0) || !std::isfinite(factor))
+            return false;
+        b.data.calibration = factor;
+        b.data.unit = unit;
+        delete line;
+        line = nullptr;
+        b.scene->clearMeasure();
+        return true;
     }
 };
 
@@ -132,12 +229,12 @@ private slots:
         Bench b;
         Gauge *g = b.draw(LINE_ACTION, QPointF(100, 100), QPointF(300, 100));
         QVERIFY(g);
-        QVERIFY(b.driver.offsetLinePending);
-        QCOMPARE(b.driver.currentTool, int(IDLE_ACTION));
-        QCOMPARE(b.driver.tableRows(), QList<MeasurementRow>{MeasurementRow("L1", "Length", 200, "pixels")});
+        QVERIFY(b.scene->offsetLinePending);
+        QCOMPARE(b.data.currentTool, int(IDLE_ACTION));
+        QCOMPARE(b.scene->tableRows(), QList<MeasurementRow>{MeasurementRow("L1", "Length", 200, "pixels")});
 
         QGraphicsLineItem *preview = MeasurementShared::instance().offsetPreviewLine();
-        b.driver.move(QPointF(180, 160));
+        b.move(QPointF(180, 160));
         QCOMPARE(preview->line(), QLineF(100, 160, 300, 160));
         QVERIFY(preview->isVisible());
         QVERIFY(!g->mainLine->isVisible());
@@ -146,26 +243,26 @@ private slots:
         QVERIFY(g->startTick->isVisible() && g->endTick->isVisible());
 
         // The press fixes the line where the preview stands, not at the press.
-        b.driver.press(QPointF(250, 170));
-        QVERIFY(!b.driver.offsetLinePending);
+        b.press(QPointF(250, 170));
+        QVERIFY(!b.scene->offsetLinePending);
         QCOMPARE(g->mainLine->line(), QLineF(100, 160, 300, 160));
         QVERIFY(g->mainLine->isVisible());
         QVERIFY(!preview->isVisible());
         QCOMPARE(g->pixelLength, 200.0);
         QCOMPARE(g->label->pos(), QPointF(200, 130));
         QCOMPARE(g->arrowStrokes[0]->line().p1(), QPointF(100, 160));
-        b.driver.release(QPointF(250, 170));
-        QCOMPARE(b.driver.items.size(), 1);
-        QCOMPARE(b.driver.tableRows().size(), 1);
+        b.release(QPointF(250, 170));
+        QCOMPARE(b.scene->itemList.size(), 1);
+        QCOMPARE(b.scene->tableRows().size(), 1);
     }
 
     void gaugeEscapePutsTicksBack()
     {
         Bench b;
         Gauge *g = b.draw(LINE_ACTION, QPointF(100, 100), QPointF(300, 100));
-        b.driver.move(QPointF(200, 150));
-        b.driver.escape();
-        QVERIFY(!b.driver.offsetLinePending);
+        b.move(QPointF(200, 150));
+        b.escape();
+        QVERIFY(!b.scene->offsetLinePending);
         QVERIFY(g->mainLine->isVisible());
         QVERIFY(!MeasurementShared::instance().offsetPreviewLine()->isVisible());
         QCOMPARE(g->mainLine->line(), QLineF(100, 100, 300, 100));
@@ -204,12 +301,12 @@ private slots:
         // extension lines in; they still end 20 pixels off, never NaN.
         Bench b;
         Gauge *g = b.draw(LINE_ACTION, QPointF(100, 100), QPointF(300, 100));
-        b.driver.move(QPointF(200, 100));
+        b.move(QPointF(200, 100));
         QVERIFY(finite(g->startTick->line()));
         QVERIFY(finite(g->endTick->line()));
         QCOMPARE(g->startTick->line().length(), 20.0);
         QCOMPARE(g->endTick->line().length(), 20.0);
-        b.driver.press(QPointF(200, 100));
+        b.press(QPointF(200, 100));
         g->mouseRelease(QPointF());
         QVERIFY(finite(g->startTick->line()));
         QCOMPARE(g->startTick->line().p1(), QPointF(100, 100));
@@ -227,29 +324,29 @@ private slots:
         QFETCH(int, tool);
         Bench b;
         b.draw<Distance>(SIMPLE_LINE_ACTION, QPointF(100, 300), QPointF(300, 300));
-        b.driver.snap = true;
-        b.driver.chooseTool(tool);
-        b.driver.move(QPointF(102, 303));
-        QVERIFY(b.driver.snapFound);
-        QCOMPARE(b.driver.snapPoint, QPointF(102, 300));
-        b.driver.move(QPointF(96, 303)); // beyond the end: the end itself
-        QCOMPARE(b.driver.snapPoint, QPointF(100, 300));
+        b.data.snap = true;
+        b.arm(tool);
+        b.move(QPointF(102, 303));
+        QVERIFY(b.scene->snapFound);
+        QCOMPARE(b.scene->snapPoint, QPointF(102, 300));
+        b.move(QPointF(96, 303)); // beyond the end: the end itself
+        QCOMPARE(b.scene->snapPoint, QPointF(100, 300));
         QVERIFY(MeasurementShared::instance().snapMarkerCircle()->isVisible());
-        b.driver.press(QPointF(96, 303));
-        b.driver.move(QPointF(303, 297));
-        QCOMPARE(b.driver.snapPoint, QPointF(300, 300));
-        b.driver.release(QPointF(303, 297));
+        b.press(QPointF(96, 303));
+        b.move(QPointF(303, 297));
+        QCOMPARE(b.scene->snapPoint, QPointF(300, 300));
+        b.release(QPointF(303, 297));
 
-        BrelvantaMeasurementsSegment *line = b.driver.items.last();
+        BrelvantaMeasurementsSegment *line = b.scene->itemList.last();
         QGraphicsLineItem *startTick = nullptr, *endTick = nullptr;
         if (auto *g = dynamic_cast<Gauge *>(line)) {
             QCOMPARE(g->mainLine->line(), QLineF(100, 300, 300, 300));
             QCOMPARE(MeasurementShared::instance().lineEndSnapFlags, 3);
             startTick = g->startTick;
             endTick = g->endTick;
-            b.driver.move(QPointF(200, 360)); // the offset stage shows them ...
+            b.move(QPointF(200, 360)); // the offset stage shows them ...
             QVERIFY(startTick->isVisible() && endTick->isVisible());
-            b.driver.escape(); // ... Escape hides them again
+            b.escape(); // ... Escape hides them again
         } else {
             auto *d = dynamic_cast<Distance *>(line);
             QVERIFY(d);
@@ -262,16 +359,16 @@ private slots:
 
         if (tool == LINE_ACTION) {
             // Moving the whole line shows both ticks.
-            b.driver.press(QPointF(200, 300));
-            b.driver.move(QPointF(200, 350));
-            b.driver.release(QPointF(200, 350));
+            b.press(QPointF(200, 300));
+            b.move(QPointF(200, 350));
+            b.release(QPointF(200, 350));
             QCOMPARE(line->pos(), QPointF(0, 50));
             QVERIFY(startTick->isVisible() && endTick->isVisible());
         } else {
             // Dragging one end brings back the tick of that end only.
-            b.driver.press(QPointF(302, 300));
-            b.driver.move(QPointF(320, 310));
-            b.driver.release(QPointF(320, 310));
+            b.press(QPointF(302, 300));
+            b.move(QPointF(320, 310));
+            b.release(QPointF(320, 310));
             QVERIFY(endTick->isVisible());
             QVERIFY(!startTick->isVisible());
         }
@@ -319,7 +416,7 @@ private slots:
         QCOMPARE(g->getData(), QList<MeasurementRow>{MeasurementRow("L1", "Length", 0, "")});
         QCOMPARE(g->label->toPlainText(), QStringLiteral("L1=0"));
         QVERIFY(g->arrowStrokes[0]->line().dx() < 0);
-        b.driver.move(QPointF(80, 90));
+        b.move(QPointF(80, 90));
         QVERIFY(finite(g->startTick->line()));
         QVERIFY(finite(MeasurementShared::instance().offsetPreviewLine()->line()));
     }
@@ -344,18 +441,18 @@ private slots:
         QFETCH(QPointF, cursor);
         QFETCH(QPointF, end);
         Bench b;
-        b.driver.setControlHeld(true);
+        SceneInput::keyPress(b.scene.get(), Qt::Key_Control, Qt::ControlModifier);
         const QPointF origin(400, 400);
-        b.driver.chooseTool(tool);
-        b.driver.press(origin);
-        b.driver.move(origin + cursor);
+        b.arm(tool);
+        b.press(origin);
+        b.move(origin + cursor);
         auto mainLine = [&]() {
-            if (auto *g = dynamic_cast<Gauge *>(b.driver.activeItem))
+            if (auto *g = dynamic_cast<Gauge *>(b.scene->activeItem))
                 return g->mainLine->line();
-            return dynamic_cast<Distance *>(b.driver.activeItem)->mainLine->line();
+            return dynamic_cast<Distance *>(b.scene->activeItem)->mainLine->line();
         };
         QCOMPARE(mainLine().p2(), origin + end);
-        b.driver.release(origin + cursor);
+        b.release(origin + cursor);
         QCOMPARE(mainLine(), QLineF(origin, origin + end));
     }
 
@@ -365,11 +462,11 @@ private slots:
         Gauge *g = b.gauge(QPointF(100, 100), QPointF(300, 100), QPointF(200, 110));
         QCOMPARE(g->mainLine->line(), QLineF(100, 110, 300, 110));
         // Within 15 pixels of the dimension-line start and of its anchor.
-        b.driver.press(QPointF(105, 104));
-        b.driver.move(QPointF(150, 150));
+        b.press(QPointF(105, 104));
+        b.move(QPointF(150, 150));
         QCOMPARE(g->mainLine->line(), QLineF(100, 150, 300, 150));
         QCOMPARE(g->pixelLength, 200.0);
-        b.driver.release(QPointF(150, 150));
+        b.release(QPointF(150, 150));
         QCOMPARE(g->startTick->line(), QLineF(100, 100, 100, 170));
         QCOMPARE(g->endTick->line(), QLineF(300, 100, 300, 170));
     }
@@ -408,10 +505,10 @@ private slots:
         QFETCH(QLineF, endExtension);
         Bench b;
         Gauge *g = b.gauge(QPointF(100, 100), QPointF(300, 100), offsetAt);
-        b.driver.press(grab);
+        b.press(grab);
         // The side must hold at every step, not every other one.
         for (int step = 1; step <= 3; ++step) {
-            b.driver.move(grab + (to - grab) * step / 3);
+            b.move(grab + (to - grab) * step / 3);
             QCOMPARE(g->startTick->line().y2(), startExtension.y2());
             QCOMPARE(g->endTick->line().y2(), endExtension.y2());
         }
@@ -427,23 +524,23 @@ private slots:
     {
         Bench b;
         Gauge *l1 = b.draw(LINE_ACTION, QPointF(10, 10), QPointF(110, 10));
-        b.driver.escape();
+        b.escape();
         Distance *d1 = b.draw<Distance>(SIMPLE_LINE_ACTION, QPointF(10, 100), QPointF(110, 100));
         Gauge *l2 = b.draw(LINE_ACTION, QPointF(10, 200), QPointF(110, 200));
-        b.driver.escape();
+        b.escape();
         Distance *d2 = b.draw<Distance>(SIMPLE_LINE_ACTION, QPointF(10, 300), QPointF(110, 300));
         Gauge *l3 = b.draw(LINE_ACTION, QPointF(10, 400), QPointF(110, 400));
-        b.driver.escape();
+        b.escape();
         QCOMPARE(l1->name, QStringLiteral("L1"));
         QCOMPARE(l3->name, QStringLiteral("L3"));
         QCOMPARE(d2->name, QStringLiteral("D2"));
 
-        b.driver.deleteItem(l1);
+        b.deleteAt(QPointF(60, 10));
         QCOMPARE(l2->name, QStringLiteral("L 1"));
         QCOMPARE(l3->name, QStringLiteral("L 2"));
         QVERIFY(l3->label->toPlainText().startsWith("L 2=100"));
         QCOMPARE(d1->name, QStringLiteral("D1")); // another type keeps its number
-        b.driver.deleteItem(d1);
+        b.deleteAt(QPointF(60, 100));
         QCOMPARE(d2->name, QStringLiteral("Distance 1"));
         QVERIFY(d2->label->toPlainText().startsWith("Distance 1=100"));
         // A new item is numbered after the remaining ones, in the short form.
@@ -463,16 +560,16 @@ private slots:
         MeasurementShared::instance().labelBackgroundAlpha = 0;
         Distance *d = b.draw<Distance>(SIMPLE_LINE_ACTION, QPointF(100, 100), QPointF(250, 100));
         QCOMPARE(backgroundAlpha(d->label), 0);
-        b.driver.unit = "mm";
-        b.driver.calibration = 0.01;
-        b.driver.calibrateValues();
+        b.data.unit = "mm";
+        b.data.calibration = 0.01;
+        b.scene->calibrateValues();
         QCOMPARE(backgroundAlpha(d->label), 120);
         QVERIFY(d->label->toPlainText().startsWith("D1=1.5mm"));
         QCOMPARE(d->getData(), QList<MeasurementRow>{MeasurementRow("D1", "Length", 1.5, "mm")});
-        b.driver.press(QPointF(250, 100));
-        b.driver.move(QPointF(105, 100));
+        b.press(QPointF(250, 100));
+        b.move(QPointF(105, 100));
         QCOMPARE(backgroundAlpha(d->label), 0);
-        b.driver.release(QPointF(105, 100));
+        b.release(QPointF(105, 100));
         QCOMPARE(d->getData().first(), MeasurementRow("D1", "Length", 50, "µm"));
         d->decrementNumber();
         QCOMPARE(backgroundAlpha(d->label), 120);
@@ -482,9 +579,9 @@ private slots:
     {
         Bench b;
         Distance *d = b.draw<Distance>(SIMPLE_LINE_ACTION, QPointF(100, 100), QPointF(110, 100));
-        b.driver.press(QPointF(105, 100));
-        b.driver.move(QPointF(150, 120));
-        b.driver.release(QPointF(150, 120));
+        b.press(QPointF(105, 100));
+        b.move(QPointF(150, 120));
+        b.release(QPointF(150, 120));
         QCOMPARE(d->startPoint, QPointF(100, 100));
         QCOMPARE(d->endPoint, QPointF(150, 120));
         QCOMPARE(d->startTick->line().length(), 80.0);
@@ -517,20 +614,20 @@ private slots:
         Bench b;
         Distance *d1 = b.draw<Distance>(SIMPLE_LINE_ACTION, QPointF(0, 0), QPointF(100, 0));
         Distance *d2 = b.draw<Distance>(SIMPLE_LINE_ACTION, QPointF(0, 100), QPointF(100, 100));
-        b.driver.undo();
+        SceneInput::key(b.scene.get(), QKeySequence::Undo);
         QVERIFY(d2->isUndone() && !d2->isVisible());
-        QCOMPARE(b.driver.tableRows().size(), 1);
-        QCOMPARE(b.driver.nextItemNumber(SIMPLE_LINE_ACTION), 2);
-        b.driver.redo();
-        QCOMPARE(b.driver.tableRows().size(), 2);
-        b.driver.undo();
-        b.driver.undo();
+        QCOMPARE(b.scene->tableRows().size(), 1);
+        QCOMPARE(b.scene->nextNumber(SIMPLE_LINE_ACTION), 2);
+        SceneInput::key(b.scene.get(), QKeySequence::Redo);
+        QCOMPARE(b.scene->tableRows().size(), 2);
+        SceneInput::key(b.scene.get(), QKeySequence::Undo);
+        SceneInput::key(b.scene.get(), QKeySequence::Undo);
         QVERIFY(d1->isUndone());
-        b.driver.redo();
+        SceneInput::key(b.scene.get(), QKeySequence::Redo);
         QVERIFY(!d1->isUndone() && d2->isUndone());
         // A new line drops what is still undone.
         Distance *d3 = b.draw<Distance>(SIMPLE_LINE_ACTION, QPointF(0, 200), QPointF(100, 200));
-        QCOMPARE(b.driver.items, (QList<BrelvantaMeasurementsSegment *>{d1, d3}));
+        QCOMPARE(b.scene->itemList, (QList<BrelvantaMeasurementsSegment *>{d1, d3}));
         QCOMPARE(d3->name, QStringLiteral("D2"));
     }
 
@@ -577,36 +674,36 @@ private slots:
 
     void calibrationByKnownDistance()
     {
-        QGraphicsScene scene(0, 0, 2000, 1000);
-        ItemDriver driver(&scene);
-        driver.chooseTool(SIMPLE_LINE_ACTION);
-        driver.drag(QPointF(10, 10), QPointF(60, 10));
-        BrelvantaPixelCalibration *line = driver.showCalibration();
-        QCOMPARE(driver.currentTool, int(IDLE_ACTION));
+        Bench b(QSize(2000, 1000));
+        b.draw<Distance>(SIMPLE_LINE_ACTION, QPointF(10, 10), QPointF(60, 10));
+        CalibrationDialog dialog{b};
+        BrelvantaPixelCalibration *line = dialog.show();
+        QCOMPARE(b.data.currentTool, int(IDLE_ACTION));
         QCOMPARE(line->getType(), int(CALIBRATE_ACTION));
         QVERIFY(!line->hasResult());
         QVERIFY(line->getData().isEmpty());
 
         // Dragging the handles leaves the label hidden.
-        driver.press(QPointF(1800, 505));
-        driver.move(QPointF(1790, 500));
-        driver.release(QPointF(1790, 500));
-        driver.press(QPointF(1790, 500));
-        driver.move(QPointF(1800, 500));
-        driver.release(QPointF(1800, 500));
+        line->setSelected();
+        line->mousePress(QPointF(1800, 505));
+        line->mouseMove(QPointF(1790, 500));
+        line->mouseRelease(QPointF(1790, 500));
+        line->mousePress(QPointF(1790, 500));
+        line->mouseMove(QPointF(1800, 500));
+        line->mouseRelease(QPointF(1800, 500));
         QVERIFY(!line->hasResult());
         for (QGraphicsItem *child : line->childItems())
             if (child->type() == QGraphicsTextItem::Type)
                 QVERIFY(!child->isVisible());
 
-        QVERIFY(!driver.acceptCalibration(0, "mm"));
-        QCOMPARE(driver.calibrationLine, line);
-        QCOMPARE(driver.calibration, 1.0);
-        QVERIFY(driver.acceptCalibration(1, "mm"));
-        QCOMPARE(driver.calibration, 0.000625);
-        QCOMPARE(driver.unit, QStringLiteral("mm"));
-        QVERIFY(driver.items.isEmpty());
-        QVERIFY(driver.tableRows().isEmpty());
+        QVERIFY(!dialog.accept(0, "mm"));
+        QCOMPARE(dialog.line, line);
+        QCOMPARE(b.data.calibration, 1.0);
+        QVERIFY(dialog.accept(1, "mm"));
+        QCOMPARE(b.data.calibration, 0.000625);
+        QCOMPARE(b.data.unit, QStringLiteral("mm"));
+        QVERIFY(b.scene->itemList.isEmpty());
+        QVERIFY(b.scene->tableRows().isEmpty());
     }
 
     void calibrationLineGrabsEnd()

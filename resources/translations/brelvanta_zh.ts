@@ -18,7 +18,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>All items deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有项目已删除。</translation>
     </message>
 </context>
 <context>

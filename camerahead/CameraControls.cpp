@@ -461,6 +461,11 @@ void CameraControls::readPerModelSettings()
 // ---------------------------------------------------------------------------
 // The command queue
 
+bool CameraControls::commandsPending() const
+{
+    return m_queue && m_queue->busy();
+}
+
 bool CameraControls::isFramed() const
 {
     return headType == FramedHead;

@@ -51,6 +51,8 @@ public:
     bool checkPresetVisibility();
     // The access lock; true opens the window.
     bool setPassword();
+    // True while head commands run or wait.
+    bool commandsPending() const;
 
     // What the head last reported, as read into the views at set-up.
     struct HeadValues

@@ -176,6 +176,8 @@ QSlider *ZoomandFocus::valueSlider()
 {
     auto *slider = new QSlider(Qt::Horizontal, this);
     slider->setFixedHeight(15);
+    // Left-aligned in its cells it would shrink to its handle.
+    slider->setMinimumWidth(60);
     slider->setStyleSheet(sliderStyle);
     return slider;
 }

@@ -328,6 +328,9 @@ void MainWindowCameraControls::resetQ54CameraValues()
 
 namespace {
 
+// "Uncalibrated" and the six predefined magnifications head the table.
+const int predefinedMagnificationCount = 7;
+
 QString familyName(int model)
 {
     switch (model) {
@@ -394,10 +397,12 @@ void MainWindowCameraControls::setAutoMagnification(double fieldWidth, double ma
     }
     const bool found = index >= 0;
     if (found) {
-        if (index < calibrationValues->size())
-            (*calibrationValues)[index] = calibration;
-        if (index < calibrationUnits->size())
-            (*calibrationUnits)[index] = unit;
+        // Until the predefined entries are put in front, the lists hold the user's alone.
+        const int listIndex = index - (defaultCalibrationPending ? predefinedMagnificationCount : 0);
+        if (listIndex >= 0 && listIndex < calibrationValues->size())
+            (*calibrationValues)[listIndex] = calibration;
+        if (listIndex >= 0 && listIndex < calibrationUnits->size())
+            (*calibrationUnits)[listIndex] = unit;
     } else {
         auto *action = new QAction(name, this);
         action->setCheckable(true);

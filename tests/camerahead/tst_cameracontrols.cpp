@@ -152,7 +152,8 @@ private slots:
         m_controls = std::make_unique<CameraControls>(HeadSimulator::testTiming());
         QSignalSpy updated(m_controls.get(), &CameraControls::cameraControlsUpdated);
         QVERIFY(updated.wait(10000));
-        QVERIFY(!updated.wait(200));
+        QTRY_VERIFY(m_controls->isFinished());
+        QCoreApplication::processEvents();
         QCOMPARE(updated.count(), 1);
         QVERIFY(!m_controls->cameraFound);
         QVERIFY(m_controls->modelName.isEmpty());
@@ -321,9 +322,10 @@ private slots:
         m_controls->form->expSlider->setValue(3);
         QVERIFY(failures.isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(failures.count(), 1, 10000);
-        // The views keep what the user chose.
+        // The views keep what the user chose, and the rest is not sent.
         QCOMPARE(m_controls->panel->gainSlider->value(), 4);
-        QVERIFY(!failures.wait(500));
+        QTRY_VERIFY(!m_controls->commandsPending());
+        QCOMPARE(failures.count(), 1);
     }
 
     void autoFocusLocksTheFocusControls()

@@ -230,6 +230,37 @@ private slots:
         QCOMPARE(m_window->currentFolder, tree("c/"));
     }
 
+    void deletingTheRootClearsIt()
+    {
+        m_window->setSourcePath(tree("a"));
+        m_window->setDirectoryRoot();
+        FakePrompt prompt;
+        m_window->deleteFolder();
+        QVERIFY(!QFileInfo::exists(tree("a")));
+        QVERIFY(!m_window->folderRoot.isValid());
+        QVERIFY(!m_window->ui->folderView->rootIndex().isValid());
+        QVERIFY(!m_window->ui->folderView->isRowHidden(m_window->folderModel->index(tree("b")).row(),
+                                                       m_window->folderModel->index(m_tree)));
+        QCOMPARE(m_window->currentFolder, m_tree + '/');
+    }
+
+    void contextMenu()
+    {
+        m_window->initializeBrelvantaSoftware();
+        QStringList names;
+        for (QAction *action : m_window->ui->folderView->actions())
+            names << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+        QCOMPARE(names, (QStringList{"actionRefreshTree", "actionSetRoot", "actionSetHomeRoot", "-", "actionNewFolder",
+                                     "actionReFolder", "actionDelFolder"}));
+
+        // Refresh shows a folder made by another program.
+        QDir().mkpath(tree("b/late"));
+        const QModelIndex b = m_window->folderModel->index(tree("b"));
+        QCOMPARE(m_window->folderModel->rowCount(b), 0);
+        m_window->ui->actionRefreshTree->trigger();
+        QCOMPARE(m_window->folderModel->rowCount(m_window->folderModel->index(tree("b"))), 1);
+    }
+
     void deleteFolder_data()
     {
         QTest::addColumn<QString>("selected"); // null: nothing selected

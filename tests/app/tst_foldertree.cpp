@@ -336,21 +336,16 @@ private slots:
 
     void failedRemovalIsReported()
     {
-        // Needs a folder whose contents cannot be removed.
-        QFile::setPermissions(tree("a/sub"), QFile::ReadOwner | QFile::ExeOwner);
-        const bool enforced = !QFile::remove(tree("a/sub/notes.txt"));
-        if (!enforced) {
-            QFile::setPermissions(tree("a/sub"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            QSKIP("file permissions do not bind this user");
-        }
-        m_window->setSourcePath(tree("a"));
+        // The kernel refuses to remove this folder and its entries, whoever asks.
+        const QString locked = QStringLiteral("/proc/self/fdinfo");
+        QVERIFY(!FolderOperations::removeTree(locked));
+        m_window->setSourcePath(locked);
         FakePrompt prompt;
         m_window->deleteFolder();
-        QFile::setPermissions(tree("a/sub"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(prompt.messages.size(), 2);
+        QCOMPARE(prompt.messages.at(1).title, QStringLiteral("Remove directory"));
         QCOMPARE(prompt.messages.at(1).text, QStringLiteral("Could not remove the specified folder!"));
-        QVERIFY(QFileInfo::exists(tree("a/sub/notes.txt")));
-        QCOMPARE(m_window->currentFolder, tree("a/"));
+        QCOMPARE(m_window->currentFolder, locked + '/');
     }
 
     void removeTreeNeverFollowsLinks()

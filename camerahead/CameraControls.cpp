@@ -1,6 +1,6 @@
 #include "camerahead/CameraControls.h"
 
-#include "app/Prompt.h"
+#include "app/BrelvantaHelp.h"
 #include "app/VereviduZiveziv.h"
 #include "camerahead/CameraCommandQueue.h"
 #include "camerahead/CameraHeadType.h"
@@ -12,15 +12,11 @@
 #include "ui_CameraControl.h"
 
 #include <QButtonGroup>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
-#include <QUrl>
 #include <QWheelEvent>
 #include <QtConcurrent>
 
@@ -29,7 +25,7 @@
 namespace {
 
 // Commands of one kind replace each other while they wait in the queue.
-enum CommandKey { ReadCommand = 0, ZoomCommand, FocusCommand, AutoFocusCommand, IrisCommand, GainCommand,
+enum CommandKey { ReadCommand = 0, ZoomCommand, ZoomPollCommand, FocusCommand, AutoFocusCommand, IrisCommand, GainCommand,
                   ShutterCommand, ExposureCommand, AutoExposureCommand, WhiteBalanceCommand, ResolutionCommand };
 
 const QStringList shutterListA{"1/1",   "1/2",   "1/3",   "1/6",    "1/12",   "1/25",   "1/50",   "1/75",
@@ -703,18 +699,29 @@ void CameraControls::changeZoomValue(int value)
 void CameraControls::changeZoom()
 {
     const int value = panel->zoomSlider->value();
-    // The calibration follows the position the head reports once it is there.
     query(
         ZoomCommand,
         [value](Control &c) {
             c.setZoom(value);
             return c.getZoom();
         },
-        [value](CameraControls &self, int reported) {
-            self.m_headZoom = reported > 0 ? reported : value;
-            self.startRecomputation();
-        });
+        [value](CameraControls &self, int reported) { self.followZoom(value, reported, 0); });
     storeCameraZoom(value);
+}
+
+void CameraControls::followZoom(int target, int reported, int polls)
+{
+    // The calibration follows the position the head reports, also while it
+    // is still on its way to the target.
+    m_headZoom = reported > 0 ? reported : target;
+    startRecomputation();
+    if (reported <= 0 || reported == target || polls >= zoomFollowPolls || panel->zoomSlider->value() != target)
+        return;
+    QTimer::singleShot(zoomFollowIntervalMs, this, [this, target, polls] {
+        query(
+            ZoomPollCommand, [](Control &c) { return c.getZoom(); },
+            [target, polls](CameraControls &self, int now) { self.followZoom(target, now, polls + 1); });
+    });
 }
 
 void CameraControls::updateZoom()
@@ -943,14 +950,7 @@ void CameraControls::hideSavedPresetText()
 
 void CameraControls::brelvantaHelpClicked()
 {
-    const QString helpFile = QCoreApplication::applicationDirPath() + QStringLiteral("/ZELHelp.chm");
-    const QString topic = QStringLiteral("CameraControlandSetup.htm");
-    qDebug() << "CameraControls::brelvantaHelpClicked" << QStringLiteral("%1::/%2").arg(helpFile, topic).toLatin1();
-    const QString page = QCoreApplication::applicationDirPath() + QStringLiteral("/help/") + topic;
-    if (QFileInfo::exists(page))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(page));
-    else
-        Prompt::information(dialog, tr("Help"), tr("The help file is not installed."));
+    BrelvantaHelp::showTopic(dialog, BrelvantaHelp::helpFile, QStringLiteral("CameraControlandSetup.htm"));
 }
 
 void CameraControls::showCameraDialog()

@@ -102,6 +102,9 @@ public:
 
     // Milliseconds since the epoch; tests replace it.
     std::function<qint64()> clock;
+    // While the head travels to a new zoom, its position is read this often.
+    int zoomFollowIntervalMs = 100;
+    int zoomFollowPolls = 30;
 
 signals:
     void cameraControlsUpdated();
@@ -189,6 +192,7 @@ private:
     void finishRecomputation(bool ok, double field, double factor);
     CameraFieldOfView::Inputs recomputationInputs() const;
     void storeCameraZoom(int value);
+    void followZoom(int target, int reported, int polls);
 
     // Head commands, run on the command queue.
     void send(int key, std::function<void(Control &)> command);

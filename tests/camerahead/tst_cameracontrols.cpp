@@ -41,9 +41,14 @@ private:
     std::vector<std::unique_ptr<HeadSimulator>> m_heads;
     std::unique_ptr<CameraControls> m_controls;
 
+    QString m_setUpKey;
+
     // Heads described as "framed", "visca:<model id>" or "silent".
     bool startHeads(const QStringList &layout)
     {
+        m_controls.reset();
+        m_heads.clear();
+        m_setUpKey.clear();
         QStringList paths;
         for (const QString &entry : layout) {
             auto head = std::make_unique<HeadSimulator>(entry == QLatin1String("framed") ? HeadSimulator::Framed
@@ -61,12 +66,19 @@ private:
         return true;
     }
 
-    // Detection and set-up of the first head of the layout.
+    // Detection and set-up of the first head of the layout; the rows of one
+    // test with the same head share it, since a detection takes a while.
     bool setUp(const QString &head)
     {
+        const QString key = QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char('/') + head;
+        if (m_controls && key == m_setUpKey) {
+            m_heads.front()->clearFaults();
+            return true;
+        }
         if (!startHeads({head}))
             return false;
-        m_controls = std::make_unique<CameraControls>(HeadSimulator::testTiming());
+        m_setUpKey = key;
+        m_controls = std::make_unique<CameraControls>(HeadSimulator::patientTiming());
         QSignalSpy updated(m_controls.get(), &CameraControls::cameraControlsUpdated);
         if (!updated.wait(10000) || !m_controls->cameraFound)
             return false;
@@ -89,9 +101,13 @@ private slots:
 
     void cleanup()
     {
+        m_env.reset();
+    }
+
+    void cleanupTestCase()
+    {
         m_controls.reset();
         m_heads.clear();
-        m_env.reset();
         qunsetenv(SerialPortCatalog::environmentVariable());
     }
 
@@ -149,7 +165,7 @@ private slots:
     void noHeadSetsNothingUp()
     {
         QVERIFY(startHeads({"silent"}));
-        m_controls = std::make_unique<CameraControls>(HeadSimulator::testTiming());
+        m_controls = std::make_unique<CameraControls>(HeadSimulator::patientTiming());
         QSignalSpy updated(m_controls.get(), &CameraControls::cameraControlsUpdated);
         QVERIFY(updated.wait(10000));
         QTRY_VERIFY(m_controls->isFinished());
@@ -164,7 +180,7 @@ private slots:
     {
         QVERIFY(startHeads({"silent", "silent", "silent"}));
         {
-            CameraControls controls(HeadSimulator::testTiming());
+            CameraControls controls(HeadSimulator::patientTiming());
             QTRY_VERIFY(!m_heads[0]->ignoredFrames().isEmpty() || !m_heads[0]->receivedFrames().isEmpty());
         }
         // The scan stopped before the last port.
@@ -195,7 +211,7 @@ private slots:
         QFETCH(int, value);
         QFETCH(QString, frame);
         QVERIFY(setUp(layout));
-        QTRY_VERIFY(m_heads.front()->waitForFrames(1, 10));
+        QTRY_VERIFY(!m_controls->commandsPending());
         head().clearLog();
         QSlider *sliders[] = {m_controls->panel->gainSlider, m_controls->form->zoomSlider,
                               m_controls->panel->zoomSlider, m_controls->form->irisSlider};
@@ -307,11 +323,27 @@ private slots:
         QVERIFY(qFuzzyCompare(calibration.last().at(0).toDouble(), 27.8));
     }
 
+    void calibrationFollowsTheHeadOnItsWay()
+    {
+        QVERIFY(setUp("visca:0467"));
+        m_controls->zoomFollowIntervalMs = 10;
+        QSignalSpy calibration(m_controls.get(), &CameraControls::setAutoCalibration);
+        // Right after the command the head is still at ×1.5.
+        head().addReply(HeadSimulator::bytes("90 50 00 0B 04 0F FF"), HeadSimulator::bytes("81 09 04 47"));
+        m_controls->panel->zoomSlider->setValue(100);
+        QTRY_VERIFY(!calibration.isEmpty() && qFuzzyCompare(calibration.last().at(0).toDouble(), 27.8));
+        QList<double> fields;
+        for (const QList<QVariant> &report : qAsConst(calibration))
+            fields << report.at(0).toDouble();
+        QVERIFY2(fields.contains(131.0 + (270.0 - 131.0) * 0.5), qPrintable(QString::number(fields.first())));
+    }
+
     void silentHeadIsReportedOnce()
     {
         QVERIFY(setUp("visca:0467"));
         QSignalSpy failures(m_controls.get(), &CameraControls::cameraSignalFailure);
-        head().addFault(HeadSimulator::Silence, QByteArray(), -1);
+        // Every command goes unanswered from here on.
+        head().addFault(HeadSimulator::Silence, HeadSimulator::bytes("81 01 04"), -1);
         // Seven different commands, none of which holds up this thread.
         m_controls->panel->gainSlider->setValue(4);
         m_controls->form->irisSlider->setValue(6);

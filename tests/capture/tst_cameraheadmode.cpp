@@ -80,7 +80,7 @@ private slots:
         m_env = std::make_unique<TestEnvironment>();
         m_prompt = std::make_unique<FakePrompt>();
         m_window = std::make_unique<MainWindowCameraControls>();
-        m_window->cameraHeadTiming = HeadSimulator::testTiming();
+        m_window->cameraHeadTiming = HeadSimulator::patientTiming();
         m_window->readSettings();
         m_window->initializeBrelvantaSoftware();
         m_window->frameWidth = 1920;
@@ -182,7 +182,8 @@ private slots:
         QVERIFY(startHead(HeadSimulator::Visca));
         QVERIFY(enter());
         CameraControls *controls = m_window->cameraControls;
-        m_head->addFault(HeadSimulator::Silence, QByteArray(), -1);
+        // Every command goes unanswered from here on.
+        m_head->addFault(HeadSimulator::Silence, HeadSimulator::bytes("81 01 04"), -1);
         controls->panel->gainSlider->setValue(4);
         controls->form->irisSlider->setValue(6);
         controls->form->shutterSlider->setValue(7);

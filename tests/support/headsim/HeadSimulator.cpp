@@ -613,6 +613,15 @@ CameraHeadTiming HeadSimulator::testTiming()
     return timing;
 }
 
+CameraHeadTiming HeadSimulator::patientTiming()
+{
+    CameraHeadTiming timing = testTiming();
+    timing.serial.readIntervalMs = 20;
+    timing.serial.readTotalConstantMs = 400;
+    timing.answerTimeoutMs = 800;
+    return timing;
+}
+
 QByteArray HeadSimulator::bytes(const char *hex)
 {
     return QByteArray::fromHex(QByteArray(hex));

@@ -90,6 +90,9 @@ public:
 
     // Short time-outs for tests: tens of milliseconds, no settling pauses.
     static CameraHeadTiming testTiming();
+    // testTiming with more room for each answer, for tests that run whole
+    // detections and sessions while the machine is busy.
+    static CameraHeadTiming patientTiming();
     // "81 09 04 47 FF" → bytes, and back.
     static QByteArray bytes(const char *hex);
     static QString hex(const QByteArray &bytes);

@@ -444,6 +444,7 @@ void BrelvantaMainWindow::buildMagnificationTable()
     calibrationValues = new QList<double>;
     calibrationUnits = new QList<QString>;
     magnificationGroup = new QActionGroup(this);
+    connect(magnificationGroup, &QActionGroup::triggered, this, &BrelvantaMainWindow::setCalibration);
     defaultCalibrationPending = true;
 
     for (int i = 0; i < predefinedMagnifications.size(); ++i) {

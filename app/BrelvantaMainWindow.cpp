@@ -713,6 +713,27 @@ bool BrelvantaMainWindow::initializeBrelvantaSoftware()
     qDebug() << "BrelvantaMainWindow::initializeBrelvantaSoftware";
     currentScene = liveScene;
 
+    // The tool actions, one checked at a time.
+    if (!measurementTypeGroup) {
+        measurementTypeGroup = new QActionGroup(this);
+        for (QAction *action : {ui->actionSelect, ui->actionPanning, ui->actionCalibrate, ui->actionsimple_line,
+                                ui->actionLine, ui->actionCircle3Points, ui->actionCircleByRad,
+                                ui->actionConcentricCircle3Point, ui->actionConcentricCircleByRadius,
+                                ui->actionAngle2Lines, ui->actionAngle3Points, ui->actionFreeForm,
+                                ui->actionFree_Line, ui->actionPolygon, ui->actionCount, ui->actionAnnotationLine,
+                                ui->actionCurve})
+            measurementTypeGroup->addAction(action);
+        connect(measurementTypeGroup, &QActionGroup::triggered, this, &BrelvantaMainWindow::changedMeasurementType);
+    }
+
+    // The magnifications: the user's calibrations in the unit system, the
+    // entries in their menu, the snapping switch.
+    convertDefinedMag();
+    ui->menuMagnifications->addSeparator();
+    ui->menuMagnifications->addActions(magnificationGroup->actions());
+    readSnapMeasurement();
+    ensureStatusLabels();
+
     // The top band: the logo, then the capture bar, left-aligned.
     ui->horizontalLayout->addWidget(logoButton, 0, Qt::AlignLeft);
     ui->horizontalLayout->addWidget(captureBar->captureContainer, 0, Qt::AlignLeft);
@@ -729,6 +750,7 @@ bool BrelvantaMainWindow::initializeBrelvantaSoftware()
 void BrelvantaMainWindow::windowsDidLoad()
 {
     qDebug() << "BrelvantaMainWindow::windowsDidLoad";
+    onlyShowCalibrations({}, 0);
     playVideo();
     zoomFit();
 }

@@ -17,7 +17,9 @@
 #include <QGraphicsTextItem>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QTest>
 #include <memory>
 
@@ -410,6 +412,40 @@ private slots:
             QCOMPARE(actions.at(i)->isVisible(), predefinedVisible);
         QVERIFY(actions.at(0)->isVisible());
         QCOMPARE(w->toolPanel->calibrationsButton->isVisibleTo(w->toolPanel), predefinedVisible);
+    }
+
+    void predefinedPopup_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<double>("calibration");
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("300x") << "300X" << 1 << 0.655 << "µm";
+        QTest::newRow("100x") << "100X" << 3 << 3.51 / 2000 << "mm";
+        QTest::newRow("20x") << "20X" << 6 << 17.667 / 2000 << "mm";
+    }
+
+    void predefinedPopup()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, index);
+        QFETCH(double, calibration);
+        QFETCH(QString, unit);
+        TestEnvironment env;
+        FakePrompt prompt;
+        auto w = openWindow();
+        w->displayMagnificationMenu();
+        QVERIFY(w->magnificationPopup);
+        auto *choice = w->magnificationPopup->findChild<QToolButton *>(button);
+        QVERIFY(choice);
+        QCOMPARE(choice->toolTip(), "Predefined " + button.toLower());
+        choice->click();
+        QCOMPARE(w->sceneData.magnificationIndex, index);
+        QVERIFY(w->magnificationGroup->actions().at(index)->isChecked());
+        QCOMPARE(w->sceneData.calibration, calibration);
+        QCOMPARE(w->sceneData.unit, unit);
+        QCOMPARE(w->toolPanel->calibrationsButton->text(), button);
+        QVERIFY(!w->magnificationPopup->isVisible());
     }
 
     // A calibration at a frame width of 2592 is stored normalised, and the

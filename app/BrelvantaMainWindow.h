@@ -90,6 +90,11 @@ public:
     // The "Measurement Menu" button of the tool panel.
     void disconnectLineAction();
     void setMeasurementToolAction();
+    // Shows the root folder alone in the tree; an invalid index removes the root.
+    void showOnlyRootFolderRow(const QModelIndex &index);
+    // The resolution of the two HDMI capture devices: 0 Ultra HD, 1 Full HD,
+    // 2 HD, -1 closed without a choice.
+    int selectCaptureDeviceResolution();
 
     // ---- Camera layer ----
     virtual void saveFocusStackingImage(QImage image) = 0;
@@ -427,6 +432,9 @@ public:
 
 private:
     void buildMagnificationTable();
+    void applyFolderViewSettings();
+    void buildAboutWindow();
+    QString askFolderName(const QString &title, const QString &proposal, bool *ok);
 
 protected:
     // The action of a tool-panel code, none for a code outside its table.

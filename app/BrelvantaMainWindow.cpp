@@ -802,6 +802,9 @@ void BrelvantaMainWindow::keyReleaseEvent(QKeyEvent *event)
 void BrelvantaMainWindow::closeEvent(QCloseEvent *event)
 {
     closing = true;
+    // A calibration in progress ends as cancelled before its scene can go.
+    if (measurementScene && measurementScene->isCalibrating())
+        measurementScene->calibrationDialog->reject();
     QMainWindow::closeEvent(event);
 }
 

@@ -542,6 +542,23 @@ private slots:
         QCOMPARE(settings.value("Calibrations/1").toDouble(), 0.2);
     }
 
+    // Closing the window ends a calibration in progress as cancelled.
+    void closingCancelsTheCalibration()
+    {
+        TestEnvironment env;
+        FakePrompt prompt;
+        auto w = openWindow();
+        prompt.dialogs << [&](QDialog &dialog) {
+            dialog.setResult(QDialog::Accepted);
+            w->close();
+            return dialog.result();
+        };
+        w->calibrationClicked();
+        QVERIFY(!w->measurementScene->isCalibrating());
+        QVERIFY(!w->measurementScene->calibrationLine);
+        QCOMPARE(w->sceneData.unit, QStringLiteral("pixels"));
+    }
+
     void unitBoxFollowsTheUnitType_data()
     {
         QTest::addColumn<int>("unitType");

@@ -447,7 +447,7 @@ BrelvantaMainWindow::~BrelvantaMainWindow()
     // 9. The popup menus have no parent: each popup keeps its last one.
     qDebug() << "BrelvantaMainWindow::~BrelvantaMainWindow"
              << "END";
-    for (QMenu *menu : {notationMenu, fontsMenu, zoomMenu, devicePropertiesMenu, overlayMenu})
+    for (QMenu *menu : {notationMenu, fontsMenu, zoomMenu, devicePropertiesMenu, overlayMenu, magnificationPopup})
         delete menu;
     delete popupDialog;
     delete ui;

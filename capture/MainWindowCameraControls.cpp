@@ -210,8 +210,8 @@ void MainWindowCameraControls::cameraSettingsControlsEnabled()
                                 tr("No BRELVANTA Camera Detected (Q74/Q54/V74/J18)! Check the serial port connection!"));
             toolPanel->cameraControlsButton->setChecked(false);
             toolPanel->cameraControlsButton->setToolTip(tr("Camera Controls"));
-            delete cameraControls;
-            cameraControls = nullptr;
+            // Its own signal brought us here: it goes once that has returned.
+            releaseCameraControls();
             return;
         }
         arrangeTopBar(true);
@@ -382,10 +382,7 @@ void MainWindowCameraControls::setAutoMagnification(double fieldWidth, double ma
         return;
     double calibration = fieldWidth / frameWidth;
     QString unit = QStringLiteral("mm");
-    if (sceneData.unitType == 1) {
-        calibration *= 0.0393700787;
-        unit = QStringLiteral("inch");
-    }
+    checkUnitType(unit, calibration);
 
     const QList<QAction *> actions = magnificationGroup->actions();
     int index = -1;

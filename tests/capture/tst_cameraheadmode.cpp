@@ -110,6 +110,7 @@ private slots:
         QFETCH(int, unitType);
         QFETCH(QString, unit);
         QFETCH(double, perMillimetre);
+        SettingsFile().setValue(QStringLiteral("Unit Type"), unitType);
         m_window->sceneData.unitType = unitType;
         QVERIFY(startHead(HeadSimulator::Visca));
         QVERIFY(enter());
@@ -165,6 +166,40 @@ private slots:
         m_prompt->buttons.enqueue(QMessageBox::Yes);
         m_window->resetAutoCalibrationError();
         QCOMPARE(m_window->cameraMagnificationFactor(), 1.0);
+    }
+
+    void stillPicturesCorrectedAtLowMagnification_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("force");
+        QTest::addColumn<bool>("corrected");
+        QTest::newRow("×3 with correction on") << 30 << true << false << true;
+        QTest::newRow("×5 is not low") << 50 << true << false << false;
+        QTest::newRow("correction off") << 30 << false << false << false;
+        QTest::newRow("correction off, forced") << 30 << false << true << true;
+    }
+
+    void stillPicturesCorrectedAtLowMagnification()
+    {
+        QFETCH(int, zoom);
+        QFETCH(bool, enabled);
+        QFETCH(bool, force);
+        QFETCH(bool, corrected);
+        QImage picture(64, 36, QImage::Format_RGB888);
+        picture.fill(Qt::gray);
+        QVERIFY(!m_window->checkLensCorrection(&picture, true));
+
+        QVERIFY(startHead(HeadSimulator::Visca));
+        QVERIFY(enter());
+        m_window->frameWidth = 64;
+        m_window->frameHeight = 36;
+        m_window->cameraControls->panel->zoomSlider->setValue(zoom);
+        m_window->cameraControls->form->lensCorrection->setValue(enabled ? 1 : 0);
+        QCOMPARE(SettingsFile().value(QStringLiteral("Camera Model")).toInt(), 1);
+        QCOMPARE(m_window->checkLensCorrection(&picture, force), corrected);
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.size(), QSize(64, 36));
     }
 
     void noHeadIsReported()

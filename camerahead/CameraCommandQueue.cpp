@@ -1,5 +1,16 @@
 #include "camerahead/CameraCommandQueue.h"
 
+#include <chrono>
+
+namespace {
+
+// Threads of queues that still run.
+std::mutex liveMutex;
+std::condition_variable liveChanged;
+int liveThreads = 0;
+
+} // namespace
+
 struct CameraCommandQueue::State
 {
     struct Command
@@ -18,6 +29,10 @@ struct CameraCommandQueue::State
 CameraCommandQueue::CameraCommandQueue()
     : m_state(std::make_shared<State>())
 {
+    {
+        std::lock_guard<std::mutex> hold(liveMutex);
+        ++liveThreads;
+    }
     std::thread(&CameraCommandQueue::run, m_state).detach();
 }
 
@@ -81,4 +96,13 @@ void CameraCommandQueue::run(std::shared_ptr<State> state)
     lock.unlock();
     if (farewell)
         farewell();
+    std::lock_guard<std::mutex> hold(liveMutex);
+    --liveThreads;
+    liveChanged.notify_all();
+}
+
+bool CameraCommandQueue::drain(int timeoutMs)
+{
+    std::unique_lock<std::mutex> lock(liveMutex);
+    return liveChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs), [] { return liveThreads == 0; });
 }

@@ -29,6 +29,11 @@ public:
     // True while a command runs or waits.
     bool busy() const;
 
+    // Waits, at most timeoutMs, until the threads of destroyed queues have
+    // done their last work; for the end of the program, so that a head is
+    // given back before the process goes.
+    static bool drain(int timeoutMs);
+
 private:
     struct State;
     static void run(std::shared_ptr<State> state);

@@ -5,6 +5,7 @@
 #include "app/MainWindowForm.h"
 #include "app/Prompt.h"
 #include "app/VereviduZiveziv.h"
+#include "camerahead/CameraCommandQueue.h"
 #include "camerahead/CameraControls.h"
 #include "camerahead/CameraSettingsKeys.h"
 #include "camerahead/Presets.h"
@@ -49,6 +50,11 @@ MainWindowCameraControls::MainWindowCameraControls()
 MainWindowCameraControls::~MainWindowCameraControls()
 {
     delete cameraControls;
+    delete releasedCameraControls.data();
+    // The head is given back on the command threads; the program waits for
+    // that a little before it ends.
+    if (!CameraCommandQueue::drain(3000))
+        qWarning() << "MainWindowCameraControls: the camera head did not answer its release";
     delete searchingSplash;
 }
 
@@ -138,6 +144,7 @@ void MainWindowCameraControls::releaseCameraControls()
     cameraControls->presetsBar->setParent(nullptr);
     cameraControls->disconnect(this);
     cameraControls->deleteLater();
+    releasedCameraControls = cameraControls;
     cameraControls = nullptr;
 }
 

@@ -3,6 +3,8 @@
 #include "camerahead/CameraHeadTiming.h"
 #include "scene/MainwindowMeasurements.h"
 
+#include <QPointer>
+
 class CameraControls;
 class QSplashScreen;
 
@@ -83,4 +85,6 @@ private:
     void releaseCameraControls();
     bool cameraModeOn() const;
     bool enteringCameraSettings = false;
+    // A controller let go but not yet deleted when the window goes.
+    QPointer<CameraControls> releasedCameraControls;
 };

@@ -202,6 +202,25 @@ private slots:
         QCOMPARE(picture.size(), QSize(64, 36));
     }
 
+    void closingTheWindowGivesTheHeadBack()
+    {
+        QFETCH(bool, letGoFirst);
+        QVERIFY(startHead(HeadSimulator::Framed));
+        QVERIFY(enter());
+        QCOMPARE(m_head->registerValue(0x10, 0x00), quint8(0x00));
+        if (letGoFirst)
+            m_window->cameraSettings(false);
+        m_window.reset();
+        QCOMPARE(m_head->registerValue(0x10, 0x00), quint8(0x01));
+    }
+
+    void closingTheWindowGivesTheHeadBack_data()
+    {
+        QTest::addColumn<bool>("letGoFirst");
+        QTest::newRow("mode still on") << false;
+        QTest::newRow("let go just before") << true;
+    }
+
     void noHeadIsReported()
     {
         QVERIFY(startHead(HeadSimulator::Framed, true));

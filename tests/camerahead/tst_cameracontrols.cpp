@@ -19,18 +19,6 @@
 #include <memory>
 #include <vector>
 
-namespace {
-
-QStringList hexList(const QList<QByteArray> &frames)
-{
-    QStringList out;
-    for (const QByteArray &f : frames)
-        out << HeadSimulator::hex(f);
-    return out;
-}
-
-} // namespace
-
 // The camera-controls object against heads on pseudo-terminals.
 class TestCameraControls : public QObject
 {
@@ -218,8 +206,8 @@ private slots:
         sliders[control]->setValue(value);
         QTRY_VERIFY(!head().receivedFrames().isEmpty());
         if (!frame.isEmpty()) {
-            QTRY_VERIFY2(hexList(head().receivedFrames()).contains(frame),
-                         qPrintable(hexList(head().receivedFrames()).join(QLatin1Char('|'))));
+            QTRY_VERIFY2(HeadSimulator::hexList(head().receivedFrames()).contains(frame),
+                         qPrintable(HeadSimulator::hexList(head().receivedFrames()).join(QLatin1Char('|'))));
         }
         // The other view follows without a second command.
         QSlider *twins[] = {m_controls->form->gainSlider, m_controls->panel->zoomSlider,

@@ -631,3 +631,11 @@ QString HeadSimulator::hex(const QByteArray &bytes)
 {
     return QString::fromLatin1(bytes.toHex(' ').toUpper());
 }
+
+QStringList HeadSimulator::hexList(const QList<QByteArray> &frames)
+{
+    QStringList out;
+    for (const QByteArray &f : frames)
+        out << hex(f);
+    return out;
+}

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <chrono>
@@ -96,6 +97,7 @@ public:
     // "81 09 04 47 FF" → bytes, and back.
     static QByteArray bytes(const char *hex);
     static QString hex(const QByteArray &bytes);
+    static QStringList hexList(const QList<QByteArray> &frames);
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -17,6 +17,9 @@ BrelvantaVideoView::BrelvantaVideoView(BrelvantaLiveScene *scene)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAcceptDrops(true);
+    // Precise, so that a second holds at most 1000 / 15 display ticks.
+    displayTimer.setTimerType(Qt::PreciseTimer);
+    fpsTimer.setTimerType(Qt::PreciseTimer);
     connect(&displayTimer, &QTimer::timeout, this, &BrelvantaVideoView::doUpdate);
     displayTimer.start(displayIntervalMs);
     connect(&fpsTimer, &QTimer::timeout, this, &BrelvantaVideoView::printFps);

@@ -33,7 +33,6 @@ public:
     void resetFlips();
     void remove();
 
-    Ui::videoContrastForm *form() const { return ui; }
     QString mode() const { return adjustmentMode; }
 
     // The contrast label of a slider value: (v - 100) / 2 toward zero, then " %".

@@ -1,16 +1,12 @@
 #include "capture/ContrastAdjustmentVideo.h"
 
+#include "app/BrelvantaHelp.h"
 #include "app/Prompt.h"
 #include "capture/BrelvantaFrameGrabber.h"
 #include "platform/SettingsFile.h"
 
 #include "ui_videoContrastForm.h"
 
-#include <QCoreApplication>
-#include <QDebug>
-#include <QDesktopServices>
-#include <QFileInfo>
-#include <QUrl>
 
 #include <cmath>
 
@@ -164,14 +160,7 @@ void ContrastAdjustmentVideo::cancel()
 
 void ContrastAdjustmentVideo::brelvantaHelpClicked()
 {
-    // The help pages are installed as HTML beside the program.
-    const QString folder = QCoreApplication::applicationDirPath();
-    const QString topic = QStringLiteral("%1::/%2").arg(folder + QStringLiteral("/ZELHelp.chm"),
-                                                        QStringLiteral("ImageAdjustments.htm"));
-    qDebug() << "Help topic" << topic.toLatin1();
-    const QString page = folder + QStringLiteral("/help/ZELHelp/ImageAdjustments.htm");
-    if (QFileInfo::exists(page))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+    BrelvantaHelp::showTopic(this, BrelvantaHelp::helpFile, QStringLiteral("ImageAdjustments.htm"));
 }
 
 // ---------------------------------------------------------------------------

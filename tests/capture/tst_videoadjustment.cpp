@@ -5,6 +5,7 @@
 #include "capture/BrelvantaFrameGrabber.h"
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/ContrastAdjustmentVideo.h"
+#include "platform/HelpLauncher.h"
 #include "platform/SettingsFile.h"
 
 #include <QCheckBox>
@@ -48,6 +49,17 @@ W *widgetOf(QWidget &dialog, const char *name)
 {
     return dialog.findChild<W *>(QLatin1String(name));
 }
+
+class RecordingViewer : public HelpLauncher::Viewer
+{
+public:
+    HelpLauncher::Result show(const QString &reference, const QString &) override
+    {
+        references << reference;
+        return HelpLauncher::Result::Opened;
+    }
+    QStringList references;
+};
 
 QVariant stored(const QString &key, const QString &file = QStringLiteral("Brelvanta"))
 {
@@ -97,6 +109,16 @@ private slots:
         QCOMPARE(widget<QSlider>("gammaSlider")->maximum(), 300);
         QVERIFY(widget<QGroupBox>("groupBox_2")->title().isEmpty());
         QCOMPARE(widget<QGroupBox>("groupBox_4")->title(), QStringLiteral("Camera Adjustments"));
+    }
+
+    void helpOpensTheAdjustmentTopic()
+    {
+        RecordingViewer viewer;
+        HelpLauncher::setViewer(&viewer);
+        QTest::mouseClick(widget<QPushButton>("help"), Qt::LeftButton);
+        HelpLauncher::setViewer(nullptr);
+        QCOMPARE(viewer.references, QStringList{HelpLauncher::reference(QStringLiteral("ZELHelp.chm"),
+                                                                        QStringLiteral("ImageAdjustments.htm"))});
     }
 
     // At the first start the stored default (120) reaches the live image.

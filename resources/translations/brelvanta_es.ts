@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>BrelvantaHelp</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>The help file is not installed.
+%1</source>
+        <translation>El archivo de ayuda no está instalado.
+%1</translation>
+    </message>
+    <message>
+        <source>The help file could not be opened.
+%1</source>
+        <translation>No se pudo abrir el archivo de ayuda.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaMainWindow</name>
     <message>
         <source>Name</source>
@@ -20,6 +39,86 @@ Are you sure you want to continue?</source>
     <message>
         <source>All items deleted.</source>
         <translation>Todos los elementos eliminados.</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Seleccionar carpeta</translation>
+    </message>
+    <message>
+        <source>Directory name</source>
+        <translation>Nombre de la carpeta</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid folder name. A folder name must not be empty, &quot;.&quot; or &quot;..&quot;, and must not contain &quot;/&quot;.</source>
+        <translation>&quot;%1&quot; no es un nombre de carpeta válido. Un nombre de carpeta no puede estar vacío, ser &quot;.&quot; o &quot;..&quot; ni contener &quot;/&quot;.</translation>
+    </message>
+    <message>
+        <source>Create Folder</source>
+        <translation>Crear carpeta</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Cambiar nombre de carpeta</translation>
+    </message>
+    <message>
+        <source>&apos; already exists. Choose a different folder name</source>
+        <translation>&apos; ya existe. Elija otro nombre de carpeta</translation>
+    </message>
+    <message>
+        <source>Could not rename the folder.</source>
+        <translation>No se pudo cambiar el nombre de la carpeta.</translation>
+    </message>
+    <message>
+        <source>Remove directory</source>
+        <translation>Eliminar carpeta</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; cannot be removed.</source>
+        <translation>La carpeta &apos;%1&apos; no se puede eliminar.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &apos;</source>
+        <translation>¿Seguro que desea eliminar la carpeta &apos;</translation>
+    </message>
+    <message>
+        <source>&apos; and all its contents?</source>
+        <translation>&apos; y todo su contenido?</translation>
+    </message>
+    <message>
+        <source>Could not remove the specified folder!</source>
+        <translation>¡No se pudo eliminar la carpeta indicada!</translation>
+    </message>
+    <message>
+        <source>About Brelvanta</source>
+        <translation>Acerca de Brelvanta</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versión:</translation>
+    </message>
+    <message>
+        <source>License Agreement</source>
+        <translation>Contrato de licencia</translation>
+    </message>
+    <message>
+        <source>This software is licensed for use with the microscopes and cameras it is supplied with. You may install it on the computers that operate them.
+
+The software is provided as is, without warranty of any kind. Measured values depend on the calibration chosen by the user.
+
+By choosing &quot;I Agree&quot; you accept these terms.</source>
+        <translation>Este software se concede bajo licencia para su uso con los microscopios y cámaras con los que se suministra. Puede instalarlo en los ordenadores que los manejan.
+
+El software se proporciona tal cual, sin garantía de ningún tipo. Los valores medidos dependen de la calibración elegida por el usuario.
+
+Al elegir &quot;Acepto&quot; acepta estas condiciones.</translation>
+    </message>
+    <message>
+        <source>I Agree</source>
+        <translation>Acepto</translation>
     </message>
 </context>
 <context>
@@ -165,6 +264,29 @@ Are you sure you want to continue?</source>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceResolutionDialog</name>
+    <message>
+        <source>Device Resolution</source>
+        <translation>Resolución del dispositivo</translation>
+    </message>
+    <message>
+        <source>Ultra HD resolution (3840 x 2160) at 25 FPS</source>
+        <translation>Resolución Ultra HD (3840 x 2160) a 25 FPS</translation>
+    </message>
+    <message>
+        <source>Full HD resolution (1920 x 1080) at 60 FPS</source>
+        <translation>Resolución Full HD (1920 x 1080) a 60 FPS</translation>
+    </message>
+    <message>
+        <source>HD resolution (1280 x 720) at 60 FPS</source>
+        <translation>Resolución HD (1280 x 720) a 60 FPS</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>

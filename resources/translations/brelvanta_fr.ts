@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BrelvantaHelp</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>The help file is not installed.
+%1</source>
+        <translation>Le fichier d&apos;aide n&apos;est pas installé.
+%1</translation>
+    </message>
+    <message>
+        <source>The help file could not be opened.
+%1</source>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaMainWindow</name>
     <message>
         <source>Name</source>
@@ -20,6 +39,86 @@ Voulez-vous vraiment continuer ?</translation>
     <message>
         <source>All items deleted.</source>
         <translation>Tous les éléments ont été supprimés.</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Sélectionner un dossier</translation>
+    </message>
+    <message>
+        <source>Directory name</source>
+        <translation>Nom du dossier</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid folder name. A folder name must not be empty, &quot;.&quot; or &quot;..&quot;, and must not contain &quot;/&quot;.</source>
+        <translation>« %1 » n&apos;est pas un nom de dossier valide. Un nom de dossier ne doit pas être vide, ni « . » ou « .. », et ne doit pas contenir « / ».</translation>
+    </message>
+    <message>
+        <source>Create Folder</source>
+        <translation>Créer un dossier</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Renommer le dossier</translation>
+    </message>
+    <message>
+        <source>&apos; already exists. Choose a different folder name</source>
+        <translation>&apos; existe déjà. Choisissez un autre nom de dossier</translation>
+    </message>
+    <message>
+        <source>Could not rename the folder.</source>
+        <translation>Impossible de renommer le dossier.</translation>
+    </message>
+    <message>
+        <source>Remove directory</source>
+        <translation>Supprimer le dossier</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; cannot be removed.</source>
+        <translation>Le dossier &apos;%1&apos; ne peut pas être supprimé.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &apos;</source>
+        <translation>Voulez-vous vraiment supprimer le dossier &apos;</translation>
+    </message>
+    <message>
+        <source>&apos; and all its contents?</source>
+        <translation>&apos; et tout son contenu ?</translation>
+    </message>
+    <message>
+        <source>Could not remove the specified folder!</source>
+        <translation>Impossible de supprimer le dossier indiqué !</translation>
+    </message>
+    <message>
+        <source>About Brelvanta</source>
+        <translation>À propos de Brelvanta</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version :</translation>
+    </message>
+    <message>
+        <source>License Agreement</source>
+        <translation>Contrat de licence</translation>
+    </message>
+    <message>
+        <source>This software is licensed for use with the microscopes and cameras it is supplied with. You may install it on the computers that operate them.
+
+The software is provided as is, without warranty of any kind. Measured values depend on the calibration chosen by the user.
+
+By choosing &quot;I Agree&quot; you accept these terms.</source>
+        <translation>Ce logiciel est concédé sous licence pour être utilisé avec les microscopes et caméras avec lesquels il est fourni. Vous pouvez l&apos;installer sur les ordinateurs qui les pilotent.
+
+Le logiciel est fourni en l&apos;état, sans garantie d&apos;aucune sorte. Les valeurs mesurées dépendent de l&apos;étalonnage choisi par l&apos;utilisateur.
+
+En choisissant « J&apos;accepte », vous acceptez ces conditions.</translation>
+    </message>
+    <message>
+        <source>I Agree</source>
+        <translation>J&apos;accepte</translation>
     </message>
 </context>
 <context>
@@ -165,6 +264,29 @@ Voulez-vous vraiment continuer ?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceResolutionDialog</name>
+    <message>
+        <source>Device Resolution</source>
+        <translation>Résolution du périphérique</translation>
+    </message>
+    <message>
+        <source>Ultra HD resolution (3840 x 2160) at 25 FPS</source>
+        <translation>Résolution Ultra HD (3840 x 2160) à 25 i/s</translation>
+    </message>
+    <message>
+        <source>Full HD resolution (1920 x 1080) at 60 FPS</source>
+        <translation>Résolution Full HD (1920 x 1080) à 60 i/s</translation>
+    </message>
+    <message>
+        <source>HD resolution (1280 x 720) at 60 FPS</source>
+        <translation>Résolution HD (1280 x 720) à 60 i/s</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

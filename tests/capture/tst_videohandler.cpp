@@ -4,6 +4,8 @@
 #include "capture/BrelvantaFrameGrabber.h"
 #include "capture/BrelvantaVideoHandler.h"
 #include "imaging/UndistortionMapFile.h"
+#include "platform/sdk/SimulatedSdkCamera.h"
+#include "platform/sdk/SimulatedSdkCameras.h"
 
 #include <QDir>
 #include <QPointer>
@@ -93,6 +95,24 @@ private slots:
         stuck->release.release();
         QVERIFY(stuck->wait(10000));
         delete stuck;
+    }
+
+    // The first-run properties reach the capillaroscope camera in this order.
+    void firstRunPropertiesReachTheCamera()
+    {
+        TestEnvironment env;
+        SimulatedCaptureScope devices(QStringLiteral("Brelvanta QV=2000x1500"), QStringLiteral("Brelvanta QV"));
+        BrelvantaVideoHandler handler;
+        handler.initCamera(0);
+        QVERIFY(handler.grabber()->isCapillaroscopeOpen());
+        const auto camera = SimulatedSdkCameras::find(QStringLiteral("Brelvanta QV"));
+        camera->clearWriteLog();
+        handler.initDeviceProperties(NVCDeviceDefaults{true, true, false, 6, 30, 160});
+        QCOMPARE(camera->writeLog(),
+                 (QStringList{"Exposure/Value=0.03 s", "Gain/Value=6", "Exposure/Auto Reference=160",
+                              "White Balance/Auto=on", "Gain/Auto=off", "Exposure/Auto=on"}));
+        handler.stopCameraThread();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void lensCorrection_data()

@@ -82,7 +82,7 @@ private slots:
         m_window = std::make_unique<MainWindowCameraControls>();
         m_window->cameraHeadTiming = HeadSimulator::patientTiming();
         m_window->readSettings();
-        m_window->initializeBrelvantaSoftware();
+        // The live frame's width, without a capture device.
         m_window->frameWidth = 1920;
         m_window->frameHeight = 1080;
     }

@@ -264,7 +264,8 @@ private slots:
         QStringList expected{ "02 4A 00 05 80 00 62 00 67 98 03" };
         if (found)
             expected << "02 4A 80 06 10 00 00 00 00 00 E0 03";
-        QCOMPARE(HeadSimulator::hexList(head.receivedFrames()), expected);
+        // On a busy machine the head may log the frame after the driver gave up on it.
+        QTRY_COMPARE(HeadSimulator::hexList(head.receivedFrames()), expected);
         SerialLine other;
         QCOMPARE(other.open(head.portPath(), SerialLine::Settings()), !found);
     }

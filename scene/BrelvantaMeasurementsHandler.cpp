@@ -4,6 +4,7 @@
 #include "items/BrelvantaLineItem.h"
 #include "items/BrelvantaSimpleLineItem.h"
 #include "items/MeasurementShared.h"
+#include "platform/SettingsFile.h"
 #include "scene/ConcentricCircleGroup.h"
 #include "scene/MeasurementItemFactory.h"
 #include "scene/SceneData.h"
@@ -55,6 +56,9 @@ bool isDragTool(int tool)
         return false;
     }
 }
+
+// The counting category names, in the group of the product name.
+const char *const categoryKeyPrefix = "Brelvanta/Category/";
 
 bool isCtrlY(const QKeyEvent *event)
 {
@@ -857,7 +861,62 @@ void BrelvantaMeasurementsHandler::writeToTable(int row, double value, QString t
 // ---------------------------------------------------------------------------
 // Hooks that the counting and picture adjustments fill
 
-void BrelvantaMeasurementsHandler::countClick(QGraphicsSceneMouseEvent *) {}
+void BrelvantaMeasurementsHandler::countClick(QGraphicsSceneMouseEvent *event)
+{
+    const int category = host->countingCategory();
+    if (category >= 0 && category < categoryNames.size())
+        drawCount(category, event->scenePos());
+}
+
+void BrelvantaMeasurementsHandler::drawCount(int category, QPointF point)
+{
+    for (BrelvantaMeasurementsSegment *item : qAsConst(itemList)) {
+        int k = -1;
+        if (factory->countingCategory(item, &k) && k == category) {
+            item->finishRendering(point);
+            return;
+        }
+    }
+    QString name = categoryNames.value(category);
+    {
+        SettingsFile settings;
+        const QString key = QLatin1String(categoryKeyPrefix) + QString::number(category);
+        if (settings.contains(key)) {
+            qDebug() << "found category in settings!";
+            const QString stored = settings.value(key).toString();
+            // An empty stored name would give labels without a letter.
+            if (!stored.isEmpty() && stored != tr("Category"))
+                name = stored;
+        }
+    }
+    QPen pen(QBrush(sceneData->itemColor, Qt::SolidPattern), sceneData->penWidth, Qt::SolidLine, Qt::SquareCap,
+             Qt::BevelJoin);
+    BrelvantaMeasurementsSegment *item = factory->createCounting(pen, sceneData->labelFont, name, category, this);
+    if (!item)
+        return;
+    activeItem = item;
+    appendActiveItem();
+    item->finishRendering(point);
+}
+
+void BrelvantaMeasurementsHandler::updateCountingCategories()
+{
+    QStringList names;
+    {
+        SettingsFile settings;
+        for (int k = 0; k < categoryNames.size(); ++k)
+            names << settings.value(QLatin1String(categoryKeyPrefix) + QString::number(k)).toString();
+    }
+    for (BrelvantaMeasurementsSegment *item : qAsConst(itemList)) {
+        int k = -1;
+        if (!factory->countingCategory(item, &k) || k < 0 || k >= names.size())
+            continue;
+        const QString &name = names.at(k);
+        const QString letter = name.isEmpty() ? categoryNames.value(k).left(1) : name.left(1).toLower();
+        factory->renameCounting(item, letter, name);
+    }
+    updateTable();
+}
 
 void BrelvantaMeasurementsHandler::clahe(bool)
 {

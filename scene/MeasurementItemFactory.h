@@ -59,6 +59,11 @@ public:
     // The annotation-text dialog; the given text when it is cancelled.
     virtual QString askAnnotationText(const QString &text);
 
+    // Counting: the item of a category, its category (false for other kinds), and new category names.
+    virtual BrelvantaMeasurementsSegment *createCounting(const QPen &pen, const QFont &font, const QString &name,
+                                                         int category, QGraphicsScene *scene);
+    virtual bool countingCategory(BrelvantaMeasurementsSegment *item, int *category);
+    virtual void renameCounting(BrelvantaMeasurementsSegment *item, const QString &letter, const QString &name);
     // Takes one count label off a counting item; true when that was its last label.
     virtual bool removeCount(BrelvantaMeasurementsSegment *item, QGraphicsItem *label);
     // Hides the corner handles of an ellipse when it is deselected.

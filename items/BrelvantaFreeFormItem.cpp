@@ -47,21 +47,26 @@ double BrelvantaFreeFormItem::enclosedArea(const QPainterPath &path)
         if (!crossing)
             return polygonArea(outline);
     }
-    // Self-crossing: the lobes of opposite orientation must not cancel.
+    // Self-crossing: the lobes of opposite orientation must not cancel. The
+    // simplified outline has no crossing edges; an outline inside another is a hole.
     QPainterPath winding = path;
     winding.setFillRule(Qt::WindingFill);
-    double signedSum = 0;
     const QList<QPolygonF> regions = winding.simplified().toSubpathPolygons();
+    QList<QPainterPath> shapes;
     for (const QPolygonF &region : regions) {
-        double s = 0;
-        for (int i = 0; i < region.size(); ++i) {
-            const QPointF a = region.at(i);
-            const QPointF b = region.at((i + 1) % region.size());
-            s += a.x() * b.y() - b.x() * a.y();
-        }
-        signedSum += s / 2;
+        QPainterPath shape;
+        shape.addPolygon(region);
+        shapes << shape;
     }
-    return std::abs(signedSum);
+    double area = 0;
+    for (int i = 0; i < regions.size(); ++i) {
+        int depth = 0;
+        for (int j = 0; j < regions.size(); ++j)
+            if (j != i && shapes.at(j).contains(shapes.at(i)))
+                ++depth;
+        area += (depth % 2 == 0 ? 1 : -1) * polygonArea(regions.at(i));
+    }
+    return std::abs(area);
 }
 
 void BrelvantaFreeFormItem::measure()

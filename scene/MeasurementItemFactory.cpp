@@ -13,6 +13,8 @@
 #include "items/BrelvantaRadiusCircleItem.h"
 #include "items/BrelvantaRadiusEllipseItem.h"
 #include "items/BrelvantaRectangleItem.h"
+#include "items/BrelvantaRectangleOverlay.h"
+#include "items/BrelvantaRulerOverlay.h"
 #include "items/BrelvantaSimpleLineItem.h"
 #include "items/MeasurementAction.h"
 
@@ -57,15 +59,29 @@ BrelvantaMeasurementsSegment *MeasurementItemFactory::createItem(int tool, const
     }
 }
 
-BrelvantaMeasurementsSegment *MeasurementItemFactory::createOverlay(int, const QPen &, const QFont &, const QBrush &,
-                                                                    QGraphicsScene *)
+BrelvantaMeasurementsSegment *MeasurementItemFactory::createOverlay(int type, const QPen &pen, const QFont &font,
+                                                                    const QBrush &brush, QGraphicsScene *scene)
 {
+    if (type == RULER_ACTION)
+        return new BrelvantaRulerOverlay(pen, font, brush, scene);
+    if (type == RECTANGLE_ACTION)
+        return new BrelvantaRectangleOverlay(pen, font, brush, scene);
     return nullptr;
 }
 
-void MeasurementItemFactory::renderOverlay(BrelvantaMeasurementsSegment *, QPointF, QPointF) {}
+void MeasurementItemFactory::renderOverlay(BrelvantaMeasurementsSegment *overlay, QPointF first, QPointF second)
+{
+    if (auto *ruler = dynamic_cast<BrelvantaRulerOverlay *>(overlay))
+        ruler->renderScene();
+    else if (auto *rectangle = dynamic_cast<BrelvantaRectangleOverlay *>(overlay))
+        rectangle->renderScene(first, second);
+}
 
-bool MeasurementItemFactory::overlayContains(BrelvantaMeasurementsSegment *, QPointF) { return true; }
+bool MeasurementItemFactory::overlayContains(BrelvantaMeasurementsSegment *overlay, QPointF point)
+{
+    auto *rectangle = dynamic_cast<BrelvantaRectangleOverlay *>(overlay);
+    return !rectangle || rectangle->containsPoint(point);
+}
 
 bool MeasurementItemFactory::previewPoint(BrelvantaMeasurementsSegment *item, QPointF point)
 {

@@ -51,6 +51,15 @@ QPainterPath BrelvantaPolygonItem::path() const { return drawnPath; }
 
 bool BrelvantaPolygonItem::contains(const QPainterPath &other) const { return drawnPath.contains(other); }
 
-double BrelvantaPolygonItem::pathArea() const { return elementCount() < 3 ? 0 : enclosedArea(drawnPath); }
+double BrelvantaPolygonItem::pathArea() const
+{
+    if (elementCount() < 3)
+        return 0;
+    if (!(drawnPath == m_measuredPath)) {
+        m_measuredArea = enclosedArea(drawnPath);
+        m_measuredPath = drawnPath;
+    }
+    return m_measuredArea;
+}
 
 QString BrelvantaPolygonItem::areaLabel() const { return name + QLatin1Char('A') + QString::number(number); }

@@ -26,4 +26,8 @@ protected:
 
 private:
     void close();
+
+    // The outline last measured by pathArea: the scene asks for it on every table refill.
+    mutable QPainterPath m_measuredPath;
+    mutable double m_measuredArea = 0;
 };

@@ -796,30 +796,49 @@ void BrelvantaMeasurementsHandler::calibrateValues()
 
 QList<MeasurementRow> BrelvantaMeasurementsHandler::tableRows() const
 {
+    // The shown polygons first, so that the ratios compare polygons with
+    // polygons only and not every item with every later one.
+    struct Polygon
+    {
+        int index;
+        QPainterPath path;
+        QRectF bounds;
+        double area;
+        QString label;
+    };
+    QList<Polygon> polygons;
+    for (int i = 0; i < itemList.size(); ++i) {
+        BrelvantaMeasurementsSegment *item = itemList.at(i);
+        Polygon p{i, QPainterPath(), QRectF(), 0, QString()};
+        if (item->isVisible() && item->hasResult() && factory->polygonArea(item, &p.path, &p.area, &p.label)) {
+            p.bounds = p.path.boundingRect();
+            polygons << p;
+        }
+    }
+
     QList<MeasurementRow> rows;
+    int next = 0; // the first polygon at or after the current item
     for (int i = 0; i < itemList.size(); ++i) {
         BrelvantaMeasurementsSegment *item = itemList.at(i);
         if (!item->isVisible() || !item->hasResult())
             continue;
         rows += item->getData();
-
-        QPainterPath outer;
-        double outerArea = 0;
-        QString outerLabel;
-        if (!factory->polygonArea(item, &outer, &outerArea, &outerLabel))
+        while (next < polygons.size() && polygons.at(next).index < i)
+            ++next;
+        if (next >= polygons.size() || polygons.at(next).index != i)
             continue;
-        for (int j = i + 1; j < itemList.size(); ++j) {
-            BrelvantaMeasurementsSegment *other = itemList.at(j);
-            QPainterPath inner;
-            double innerArea = 0;
-            QString innerLabel;
-            if (!other->isVisible() || !other->hasResult()
-                || !factory->polygonArea(other, &inner, &innerArea, &innerLabel))
+        const Polygon &outer = polygons.at(next);
+        for (int k = next + 1; k < polygons.size(); ++k) {
+            const Polygon &inner = polygons.at(k);
+            if (inner.area == 0)
                 continue;
-            if (innerArea == 0 || !(outer.contains(inner) || inner.contains(outer)))
+            // One path can lie in the other only when its bounds do.
+            const bool innerInside = outer.bounds.contains(inner.bounds) && outer.path.contains(inner.path);
+            const bool outerInside = !innerInside && inner.bounds.contains(outer.bounds) && inner.path.contains(outer.path);
+            if (!innerInside && !outerInside)
                 continue;
-            const float ratio = float(outerArea) / float(innerArea);
-            rows << MeasurementRow(outerLabel + QLatin1Char('/') + innerLabel, tr("Ratio"),
+            const float ratio = float(outer.area) / float(inner.area);
+            rows << MeasurementRow(outer.label + QLatin1Char('/') + inner.label, tr("Ratio"),
                                    std::trunc(double(ratio) * 1000) / 10, QStringLiteral("%"));
         }
     }

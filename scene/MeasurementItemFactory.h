@@ -15,8 +15,9 @@ class QGraphicsScene;
 // tool builds, and the few operations that only some kinds have (the angle's
 // preview, the polygon's and free line's ends, the circles' concentric
 // groups, the annotations' text, counting labels, the ellipse handle, the
-// ruler and rectangle overlays). A kind that is not built yet answers with
-// nothing: no item, false, or no effect, so its tools draw nothing.
+// ruler and rectangle overlays). An operation asked of a kind that lacks it
+// answers with nothing: no item, false, or no effect. Tests replace kinds by
+// deriving from it.
 class MeasurementItemFactory
 {
 public:

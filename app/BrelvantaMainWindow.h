@@ -75,6 +75,12 @@ public:
     void saveMagSettings();
     void reTranslateUI();
 
+    // Shows the root folder alone in the tree; an invalid index removes the root.
+    void showOnlyRootFolderRow(const QModelIndex &index);
+    // The resolution of the two HDMI capture devices: 0 Ultra HD, 1 Full HD,
+    // 2 HD, -1 closed without a choice.
+    int selectCaptureDeviceResolution();
+
     // ---- Camera layer ----
     virtual void saveFocusStackingImage(QImage image) = 0;
     virtual void openCameraSettings() = 0;
@@ -408,4 +414,7 @@ public:
 
 private:
     void buildMagnificationTable();
+    void applyFolderViewSettings();
+    void buildAboutWindow();
+    QString askFolderName(const QString &title, const QString &proposal, bool *ok);
 };

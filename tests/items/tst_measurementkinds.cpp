@@ -5,6 +5,7 @@
 #include "SceneInput.h"
 #include "TestEnvironment.h"
 
+#include "items/BrelvantaCircleItem.h"
 #include "items/BrelvantaColorCounting.h"
 #include "items/BrelvantaLineAnnotation.h"
 #include "items/BrelvantaPolygonItem.h"
@@ -12,6 +13,7 @@
 #include "items/MeasurementShared.h"
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/ConcentricCircleGroup.h"
 #include "scene/SceneData.h"
 
 #include <QDialog>
@@ -228,6 +230,44 @@ private slots:
         m_scene->calibrateValues();
         QCOMPARE(tableText(), (QStringList{"Ø1 Diameter 100 µm", "Ø1A Area 7854 µm²", "α1 Angle 45 °"}));
         QCOMPARE(labelOf(m_scene->itemList.first()), QStringLiteral("Ø1=100µm"));
+    }
+
+    void concentricCirclesMoveTogether()
+    {
+        // Select mode ends the concentric mode, as the main window does: each circle arms it again.
+        const auto armConcentric = [this](int tool) {
+            arm(tool);
+            m_data.concentric = true;
+        };
+        armConcentric(CIRCLEBR_ACTION);
+        SceneInput::drag(m_scene, QPointF(300, 200), QPointF(200, 200));
+        armConcentric(CIRCLEBR_ACTION);
+        SceneInput::drag(m_scene, QPointF(350, 200), QPointF(230, 240)); // released near the first centre
+        armConcentric(CIRCLE3P_ACTION);
+        clicks(m_scene, {QPointF(210, 200), QPointF(200, 190), QPointF(190, 200)}); // centred 10 from it
+        QCOMPARE(m_scene->concentricGroups.size(), 1);
+        QCOMPARE(m_scene->concentricGroups.first()->circles.size(), 3);
+        QCOMPARE(tableText(), (QStringList{"Ø1 Diameter 200 pixels", "Ø1A Area 31420 pixels²",
+                                           "Ø2 Diameter 300 pixels", "Ø2A Area 70690 pixels²",
+                                           "Ø3 Diameter 20 pixels", "Ø3A Area 314.2 pixels²"}));
+
+        // A drag of one circle's body moves the whole group; a drag of its rim resizes it alone.
+        auto *first = dynamic_cast<BrelvantaCircleItem *>(m_scene->itemList.at(0));
+        auto *second = dynamic_cast<BrelvantaCircleItem *>(m_scene->itemList.at(1));
+        m_scene->selectedItems << first;
+        m_scene->activeItem = first;
+        SceneInput::press(m_scene, QPointF(250, 200));
+        SceneInput::move(m_scene, QPointF(270, 230), Qt::LeftButton);
+        SceneInput::release(m_scene, QPointF(270, 230));
+        for (BrelvantaMeasurementsSegment *circle : m_scene->itemList)
+            QCOMPARE(dynamic_cast<BrelvantaCircleItem *>(circle)->getCenter(), QPointF(220, 230));
+        QCOMPARE(second->getRadius(), 150.0);
+        m_scene->activeItem = first;
+        SceneInput::press(m_scene, QPointF(320, 230));
+        SceneInput::move(m_scene, QPointF(340, 230), Qt::LeftButton);
+        SceneInput::release(m_scene, QPointF(340, 230));
+        QCOMPARE(first->getRadius(), 120.0);
+        QCOMPARE(second->getRadius(), 150.0);
     }
 
     void textArrowKeepsTheTextAsTyped()

@@ -25,7 +25,9 @@
 #include <QKeyEvent>
 #include <QLineF>
 #include <QTableWidget>
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -824,8 +826,8 @@ void BrelvantaMeasurementsHandler::calibrateValues()
 
 QList<MeasurementRow> BrelvantaMeasurementsHandler::tableRows() const
 {
-    // The shown polygons first, so that the ratios compare polygons with
-    // polygons only and not every item with every later one.
+    // The shown polygons first, and for each the later ones nested with it,
+    // so that a refill does not compare every polygon with every other.
     struct Polygon
     {
         int index;
@@ -834,13 +836,30 @@ QList<MeasurementRow> BrelvantaMeasurementsHandler::tableRows() const
         double area;
         QString label;
     };
-    QList<Polygon> polygons;
+    QVector<Polygon> polygons;
     for (int i = 0; i < itemList.size(); ++i) {
         BrelvantaMeasurementsSegment *item = itemList.at(i);
         Polygon p{i, QPainterPath(), QRectF(), 0, QString()};
         if (item->isVisible() && item->hasResult() && factory->polygonArea(item, &p.path, &p.area, &p.label)) {
             p.bounds = p.path.boundingRect();
             polygons << p;
+        }
+    }
+    // A polygon inside another has its left edge within the other's left and right edges.
+    QVector<int> byLeft(polygons.size());
+    std::iota(byLeft.begin(), byLeft.end(), 0);
+    std::sort(byLeft.begin(), byLeft.end(),
+              [&](int a, int b) { return polygons.at(a).bounds.left() < polygons.at(b).bounds.left(); });
+    QVector<QVector<int>> nestedLater(polygons.size());
+    for (int a = 0; a < polygons.size(); ++a) {
+        const Polygon &outer = polygons.at(a);
+        auto from = std::lower_bound(byLeft.begin(), byLeft.end(), outer.bounds.left(),
+                                     [&](int k, double x) { return polygons.at(k).bounds.left() < x; });
+        for (auto it = from; it != byLeft.end() && polygons.at(*it).bounds.left() <= outer.bounds.right(); ++it) {
+            const int b = *it;
+            if (b == a || !outer.bounds.contains(polygons.at(b).bounds) || !outer.path.contains(polygons.at(b).path))
+                continue;
+            nestedLater[std::min(a, b)] << std::max(a, b);
         }
     }
 
@@ -855,15 +874,13 @@ QList<MeasurementRow> BrelvantaMeasurementsHandler::tableRows() const
             ++next;
         if (next >= polygons.size() || polygons.at(next).index != i)
             continue;
+        QVector<int> &later = nestedLater[next];
+        std::sort(later.begin(), later.end());
+        later.erase(std::unique(later.begin(), later.end()), later.end());
         const Polygon &outer = polygons.at(next);
-        for (int k = next + 1; k < polygons.size(); ++k) {
+        for (int k : qAsConst(later)) {
             const Polygon &inner = polygons.at(k);
             if (inner.area == 0)
-                continue;
-            // One path can lie in the other only when its bounds do.
-            const bool innerInside = outer.bounds.contains(inner.bounds) && outer.path.contains(inner.path);
-            const bool outerInside = !innerInside && inner.bounds.contains(outer.bounds) && inner.path.contains(outer.path);
-            if (!innerInside && !outerInside)
                 continue;
             const float ratio = float(outer.area) / float(inner.area);
             rows << MeasurementRow(outer.label + QLatin1Char('/') + inner.label, tr("Ratio"),

@@ -306,8 +306,15 @@ private slots:
         clicksThenDoubleClick(m_scene, {QPointF(100, 100), QPointF(300, 100), QPointF(300, 300), QPointF(100, 300)});
         arm(POLYGON_ACTION);
         clicksThenDoubleClick(m_scene, {QPointF(150, 150), QPointF(250, 150), QPointF(250, 250), QPointF(150, 250)});
+        // A third one apart, then a fourth drawn around it: the earlier one is named first.
+        arm(POLYGON_ACTION);
+        clicksThenDoubleClick(m_scene, {QPointF(600, 100), QPointF(650, 100), QPointF(650, 150), QPointF(600, 150)});
+        arm(POLYGON_ACTION);
+        clicksThenDoubleClick(m_scene, {QPointF(550, 50), QPointF(700, 50), QPointF(700, 200), QPointF(550, 200)});
         QCOMPARE(tableText(), (QStringList{"PL1 Perimeter 800 pixels", "PA1 Area 40000 pixels²", "PA1/PA2 Ratio 400 %",
-                                           "PL2 Perimeter 400 pixels", "PA2 Area 10000 pixels²"}));
+                                           "PL2 Perimeter 400 pixels", "PA2 Area 10000 pixels²",
+                                           "PL3 Perimeter 200 pixels", "PA3 Area 2500 pixels²", "PA3/PA4 Ratio 11.1 %",
+                                           "PL4 Perimeter 600 pixels", "PA4 Area 22500 pixels²"}));
     }
 
     void escapeClosesAPolygonWithoutAVertex()

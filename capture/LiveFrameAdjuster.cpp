@@ -10,18 +10,21 @@ void LiveFrameAdjuster::contrastFactors(int contrast, double &alpha, double &bet
 }
 
 void LiveFrameAdjuster::process(const std::uint8_t *frame, int width, int height, int contrast, bool mirror,
-                                const LiveLensCorrectionMaps *lens, std::uint8_t *out)
+                                LiveLensCorrectionMaps *lens, std::uint8_t *out)
 {
     FrameTransform t;
-    t.mirror = mirror;
     t.scaleLevels = contrast != 100;
     contrastFactors(contrast, t.alpha, t.beta);
     if (!lens) {
+        t.mirror = mirror;
         t.apply(frame, out, width, height);
         return;
     }
-    if (t.isIdentity()) {
-        lens->remap(frame, out, width, height);
+    // One pass: the mirror is read through the maps, and the contrast is
+    // applied to the source pixels as they are read, so the border stays black.
+    lens->setSourceMirrored(mirror);
+    if (!t.scaleLevels || LiveLensCorrectionMaps::canScaleLevels(t.alpha, t.beta)) {
+        lens->remap(frame, out, width, height, t.scaleLevels ? t.alpha : 1.0, t.scaleLevels ? t.beta : 0.0);
         return;
     }
     m_adjusted.resize(size_t(width) * size_t(height) * 3);

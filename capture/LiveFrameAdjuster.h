@@ -17,10 +17,10 @@ public:
 
     // frame and out hold width * height * 3 bytes and must not overlap;
     // frame is left unchanged. lens may be null (no correction); it must fit
-    // the frame size.
+    // the frame size, and the mirror is folded into it.
     void process(const std::uint8_t *frame, int width, int height, int contrast, bool mirror,
-                 const LiveLensCorrectionMaps *lens, std::uint8_t *out);
+                 LiveLensCorrectionMaps *lens, std::uint8_t *out);
 
 private:
-    std::vector<std::uint8_t> m_adjusted; // the frame before the remap
+    std::vector<std::uint8_t> m_adjusted; // the frame with a contrast the remap cannot take
 };

@@ -63,7 +63,7 @@ void FramePath(benchmark::State &state)
         cv::setNumThreads(1);
     const std::vector<std::uint8_t> device = CaptureTestPattern::deviceFrame(w, h);
     std::vector<std::uint8_t> kitBuffer(device.size()), liveBuffer(device.size());
-    const LiveLensCorrectionMaps maps = steps == 2 ? lensMaps(w, h) : LiveLensCorrectionMaps();
+    LiveLensCorrectionMaps maps = steps == 2 ? lensMaps(w, h) : LiveLensCorrectionMaps();
     LiveFrameAdjuster adjuster;
     FrameTransform kit; // what the capture kit hands out: red first, upright
     kit.swapRedBlue = true;

@@ -131,6 +131,66 @@ private slots:
         QCOMPARE(int(out[(size_t(10) * w + w - 1) * 3]), 0);
     }
 
+    // The one-remap path (mirror folded into the maps, fixed-point blend)
+    // against OpenCV's steps one after the other: contrast, flip, remap.
+    void lensPathMatchesTheStepsInTurn_data()
+    {
+        QTest::addColumn<bool>("mirror");
+        QTest::addColumn<int>("contrast");
+        QTest::addColumn<int>("width");
+        for (int width : {37, 64})
+            for (bool mirror : {false, true})
+                for (int contrast : {100, 160, 40, 1100}) // 1100: too steep for the one pass
+                    QTest::addRow("%d wide, %s, contrast %d", width, mirror ? "mirrored" : "upright", contrast)
+                        << mirror << contrast << width;
+    }
+
+    void lensPathMatchesTheStepsInTurn()
+    {
+        QFETCH(bool, mirror);
+        QFETCH(int, contrast);
+        QFETCH(int, width);
+        const int w = width, h = 29;
+        // A barrel correction that reaches past every edge, plus a shift, so
+        // that fractions, borders and the mirror all show.
+        cv::Mat x(h, w, CV_32FC1), y(h, w, CV_32FC1);
+        for (int r = 0; r < h; ++r)
+            for (int c = 0; c < w; ++c) {
+                const double dx = c - w / 2.0, dy = r - h / 2.0, k = 1.0 + 0.0004 * (dx * dx + dy * dy);
+                x.at<float>(r, c) = float(w / 2.0 + dx * k + 2.3);
+                y.at<float>(r, c) = float(h / 2.0 + dy * k - 0.7);
+            }
+        cv::Mat fixedXY, fixedFractions;
+        cv::convertMaps(x, y, fixedXY, fixedFractions, CV_16SC2);
+        LiveLensCorrectionMaps maps;
+        QVERIFY(maps.assign(fixedXY, fixedFractions, w, h));
+
+        cv::Mat src(h, w, CV_8UC3);
+        cv::randu(src, 0, 256);
+        cv::Mat out(h, w, CV_8UC3, cv::Scalar::all(7));
+        LiveFrameAdjuster adjuster;
+        // Twice, so that a mirror folded in is also folded out again.
+        for (int pass = 0; pass < 2; ++pass) {
+            maps.setSourceMirrored(!mirror);
+            adjuster.process(src.data, w, h, contrast, mirror, &maps, out.data);
+        }
+        QCOMPARE(maps.isSourceMirrored(), mirror);
+
+        double alpha = 1, beta = 0;
+        LiveFrameAdjuster::contrastFactors(contrast, alpha, beta);
+        cv::Mat expected;
+        src.convertTo(expected, CV_8U, alpha, beta);
+        if (mirror)
+            cv::flip(expected, expected, 1);
+        cv::remap(expected.clone(), expected, fixedXY, fixedFractions, cv::INTER_LINEAR, cv::BORDER_CONSTANT);
+        cv::Mat difference;
+        cv::absdiff(out, expected, difference);
+        double worst = 0;
+        cv::minMaxLoc(difference.reshape(1), nullptr, &worst);
+        // The two blends round their weights apart.
+        QVERIFY2(worst <= 1, qPrintable(QStringLiteral("largest difference %1").arg(worst)));
+    }
+
     void lensMapsThatAreNoRemapPairAreRefused()
     {
         LiveLensCorrectionMaps maps;

@@ -10,7 +10,9 @@
 #include "platform/sdk/SimulatedSdkCamera.h"
 #include "platform/sdk/SimulatedSdkCameras.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <opencv2/imgproc.hpp>
@@ -342,6 +344,71 @@ private slots:
         const int seen = live.frames->count();
         QVERIFY(live.frames->waitForCount(seen + 1, timeout));
         QCOMPARE(failures, 1);
+    }
+
+    // An unplugged camera: reported once instead of a frozen picture; the
+    // thread goes on, and the device opens again when it is back.
+    void vanishedDeviceIsReportedOnceAndTheProgramGoesOn()
+    {
+        TestEnvironment env;
+        SimulatedCaptureScope scope(devices, cameras);
+        auto *kit = dynamic_cast<SimulatedCaptureKit *>(&CaptureKit::instance());
+        QVERIFY(kit);
+        Live live = startLive();
+        BrelvantaFrameGrabber &g = *live.grabber;
+        int failures = 0;
+        connect(&g, &BrelvantaFrameGrabber::cameraSignalFailed, this, [&] { ++failures; });
+        g.initCamera(scopeCam);
+        run(g);
+        QVERIFY(live.frames->waitForCount(1, timeout));
+
+        kit->setVanished(scopeCam, true);
+        waitUntil([&] { return failures == 1; });
+        QCOMPARE(failures, 1);
+        QVERIFY(g.isRunning());
+        const int seen = live.frames->count();
+
+        kit->setVanished(scopeCam, false);
+        g.terminateCamera();
+        g.initCamera(scopeCam);
+        g.startCapture();
+        QVERIFY(live.frames->waitForCount(seen + 1, timeout));
+        QCOMPARE(failures, 1);
+    }
+
+    // A camera whose driver hangs in a read does not hang the closing: it
+    // waits for the kit's bound, and the device can be opened again.
+    void closingAStalledDeviceReturnsWithinItsBound()
+    {
+        TestEnvironment env;
+        SimulatedCaptureScope scope(devices, cameras);
+        auto *kit = dynamic_cast<SimulatedCaptureKit *>(&CaptureKit::instance());
+        QVERIFY(kit);
+        kit->setCloseTimeout(std::chrono::milliseconds(100));
+        Live live = startLive();
+        BrelvantaFrameGrabber &g = *live.grabber;
+        g.initCamera(scopeCam);
+        run(g);
+        QVERIFY(live.frames->waitForCount(1, timeout));
+
+        kit->setStalled(scopeCam, true);
+        waitUntil([&] { return kit->isHanging(scopeCam); });
+        QVERIFY(kit->isHanging(scopeCam));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("does not stop"));
+        QElapsedTimer closing;
+        closing.start();
+        g.terminateCamera();
+        const qint64 spent = closing.elapsed();
+        // The hang itself never ends until released.
+        QVERIFY2(spent < 2000, qPrintable(QStringLiteral("closing took %1 ms").arg(spent)));
+        QVERIFY(!kit->isDeviceSetup(scopeCam));
+        QVERIFY(kit->isHanging(scopeCam));
+
+        kit->setStalled(scopeCam, false);
+        const int seen = live.frames->count();
+        g.initCamera(scopeCam);
+        g.startCapture();
+        QVERIFY(live.frames->waitForCount(seen + 1, timeout));
     }
 
     void lensCorrectionRemapsWithMapsOfAnotherSize()

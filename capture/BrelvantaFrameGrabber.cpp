@@ -505,7 +505,11 @@ void BrelvantaFrameGrabber::grabKitFrame(const Timings &pace)
         }
         return;
     }
-    const uchar *pixels = kit.pixels(deviceIndex, true, !verticalFlip);
+    const int w = kit.width(deviceIndex), h = kit.height(deviceIndex);
+    // With the lens correction the kit hands out its frame as it is kept
+    // (upright, blue first), and the one remap does the swap and the flips.
+    const bool lens = lensCorrectionEnabled && lensMaps.fitTo(w, h);
+    const uchar *pixels = lens ? kit.pixels(deviceIndex, false, true) : kit.pixels(deviceIndex, true, !verticalFlip);
     if (!pixels) {
         // Skip the frame; a device that keeps failing is reported once.
         if (++missingPixels == pace.missingPixelsLimit) {
@@ -515,7 +519,6 @@ void BrelvantaFrameGrabber::grabKitFrame(const Timings &pace)
         return;
     }
     missingPixels = 0;
-    const int w = kit.width(deviceIndex), h = kit.height(deviceIndex);
     QMutexLocker frame(&frameMutex);
     if (frameBuffer.isNull() || frameBuffer.width() != w || frameBuffer.height() != h) {
         if (!sizeMismatchLogged)
@@ -523,8 +526,10 @@ void BrelvantaFrameGrabber::grabKitFrame(const Timings &pace)
         sizeMismatchLogged = true;
         return;
     }
-    const bool lens = lensCorrectionEnabled && lensMaps.fitTo(w, h);
-    adjuster.process(pixels, w, h, contrast, horizontalFlip, lens ? &lensMaps : nullptr, frameBuffer.data());
+    if (lens)
+        adjuster.processLens(pixels, w, h, true, verticalFlip, contrast, horizontalFlip, lensMaps, frameBuffer.data());
+    else
+        adjuster.process(pixels, w, h, contrast, horizontalFlip, nullptr, frameBuffer.data());
     emit captureDone(frameBuffer.data());
 }
 

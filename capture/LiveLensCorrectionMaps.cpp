@@ -61,7 +61,7 @@ struct LevelScale
 
 // One output pixel; neighbours outside the frame are black.
 inline void blendPixel(const std::uint8_t *src, int width, int height, int sx, int sy, int fractions,
-                       const LevelScale &levels, std::uint8_t *out)
+                       const LevelScale &levels, bool swapRedBlue, std::uint8_t *out)
 {
     const PairWeights &w = weightTable()[size_t(fractions)];
     const int weights[4] = {w.upper[0], w.upper[1], w.lower[0], w.lower[1]};
@@ -75,14 +75,15 @@ inline void blendPixel(const std::uint8_t *src, int width, int height, int sx, i
             sum[c] += weights[k] * (levels.active ? levels.table[p[c]] : p[c]);
     }
     for (int c = 0; c < 3; ++c)
-        out[c] = std::uint8_t(sum[c] >> weightBits);
+        out[swapRedBlue ? 2 - c : c] = std::uint8_t(sum[c] >> weightBits);
 }
 
 void remapRowScalar(const std::uint8_t *src, int width, int height, const std::int16_t *xy,
-                    const std::uint16_t *fractions, const LevelScale &levels, std::uint8_t *out, int count)
+                    const std::uint16_t *fractions, const LevelScale &levels, bool swapRedBlue, std::uint8_t *out,
+                    int count)
 {
     for (int x = 0; x < count; ++x)
-        blendPixel(src, width, height, xy[2 * x], xy[2 * x + 1], fractions[x], levels, out + 3 * x);
+        blendPixel(src, width, height, xy[2 * x], xy[2 * x + 1], fractions[x], levels, swapRedBlue, out + 3 * x);
 }
 
 #ifdef LENS_REMAP_X86
@@ -99,9 +100,12 @@ __attribute__((target("ssse3"))) inline __m128i scaleLevels(__m128i v, __m128i f
 template <bool scaled>
 __attribute__((target("ssse3"))) void remapRowSsse3(const std::uint8_t *src, int width, int height,
                                                     const std::int16_t *xy, const std::uint16_t *fractions,
-                                                    const LevelScale &levels, std::uint8_t *out, int count)
+                                                    const LevelScale &levels, bool swapRedBlue, std::uint8_t *out,
+                                                    int count)
 {
-    const __m128i spread = _mm_setr_epi8(0, -1, 3, -1, 1, -1, 4, -1, 2, -1, 5, -1, -1, -1, -1, -1);
+    // The swap of red and blue costs nothing: it is in the spreading.
+    const __m128i spread = swapRedBlue ? _mm_setr_epi8(2, -1, 5, -1, 1, -1, 4, -1, 0, -1, 3, -1, -1, -1, -1, -1)
+                                       : _mm_setr_epi8(0, -1, 3, -1, 1, -1, 4, -1, 2, -1, 5, -1, -1, -1, -1, -1);
     const __m128i rounding = _mm_set1_epi32(1 << (weightBits - 1));
     const __m128i factor = _mm_set1_epi16(std::int16_t(levels.factor));
     const __m128i offset = _mm_set1_epi16(levels.offset);
@@ -111,7 +115,7 @@ __attribute__((target("ssse3"))) void remapRowSsse3(const std::uint8_t *src, int
     for (int x = 0; x < count; ++x) {
         const int sx = xy[2 * x], sy = xy[2 * x + 1];
         if (unsigned(sx) >= lastFastX || unsigned(sy) >= lastFastY) {
-            blendPixel(src, width, height, sx, sy, fractions[x], levels, out + 3 * x);
+            blendPixel(src, width, height, sx, sy, fractions[x], levels, swapRedBlue, out + 3 * x);
             continue;
         }
         const std::uint8_t *p = src + size_t(sy) * stride + size_t(sx) * 3;
@@ -194,6 +198,7 @@ void LiveLensCorrectionMaps::clear()
     m_fixedXY.release();
     m_fixedFractions.release();
     m_mirrored = false;
+    m_turned = false;
 }
 
 bool LiveLensCorrectionMaps::fits(int frameWidth, int frameHeight) const
@@ -221,10 +226,10 @@ bool LiveLensCorrectionMaps::fitTo(int frameWidth, int frameHeight)
                 p[1] = float((p[1] + 0.5) * sy - 0.5);
             });
         }
-        const bool mirrored = m_mirrored;
+        const bool mirrored = m_mirrored, turned = m_turned;
         cv::convertMaps(xy, cv::Mat(), m_fixedXY, m_fixedFractions, CV_16SC2);
-        m_mirrored = false;
-        setSourceMirrored(mirrored);
+        m_mirrored = m_turned = false;
+        setSourceFlips(mirrored, turned);
         return true;
     } catch (const cv::Exception &e) {
         qWarning() << "Lens correction maps cannot be fitted:" << e.what();
@@ -234,27 +239,40 @@ bool LiveLensCorrectionMaps::fitTo(int frameWidth, int frameHeight)
     }
 }
 
-void LiveLensCorrectionMaps::setSourceMirrored(bool mirrored)
+void LiveLensCorrectionMaps::setSourceFlips(bool mirrored, bool turned)
 {
     if (m_fixedXY.empty()) {
         m_mirrored = mirrored;
+        m_turned = turned;
         return;
     }
-    if (mirrored == m_mirrored)
+    const bool mirror = mirrored != m_mirrored, turn = turned != m_turned;
+    if (!mirror && !turn)
         return;
     // Column c of the source is column (width - 1 - c) of the mirrored
-    // source; in 1/32 pixel the reflection is exact and undoes itself.
-    const int reflected = (m_fixedXY.cols - 1) * fractionSteps;
-    for (int r = 0; r < m_fixedXY.rows; ++r) {
-        auto *xy = m_fixedXY.ptr<std::int16_t>(r);
-        auto *fractions = m_fixedFractions.ptr<std::uint16_t>(r);
-        for (int c = 0; c < m_fixedXY.cols; ++c) {
-            const int position = reflected - (xy[2 * c] * fractionSteps + (fractions[c] & fractionMask));
-            xy[2 * c] = cv::saturate_cast<std::int16_t>(position >> fractionBits);
-            fractions[c] = std::uint16_t((fractions[c] & ~fractionMask) | (position & fractionMask));
+    // source, row r row (height - 1 - r) of the turned one; in 1/32 pixel
+    // the reflections are exact and undo themselves.
+    const int lastColumn = (m_fixedXY.cols - 1) * fractionSteps;
+    const int lastRow = (m_fixedXY.rows - 1) * fractionSteps;
+    cv::parallel_for_(cv::Range(0, m_fixedXY.rows), [&](const cv::Range &rows) {
+        for (int r = rows.start; r < rows.end; ++r) {
+            auto *xy = m_fixedXY.ptr<std::int16_t>(r);
+            auto *fractions = m_fixedFractions.ptr<std::uint16_t>(r);
+            for (int c = 0; c < m_fixedXY.cols; ++c) {
+                int x = xy[2 * c] * fractionSteps + (fractions[c] & fractionMask);
+                int y = xy[2 * c + 1] * fractionSteps + (fractions[c] >> fractionBits);
+                if (mirror)
+                    x = lastColumn - x;
+                if (turn)
+                    y = lastRow - y;
+                xy[2 * c] = cv::saturate_cast<std::int16_t>(x >> fractionBits);
+                xy[2 * c + 1] = cv::saturate_cast<std::int16_t>(y >> fractionBits);
+                fractions[c] = std::uint16_t((y & fractionMask) * fractionSteps + (x & fractionMask));
+            }
         }
-    }
+    });
     m_mirrored = mirrored;
+    m_turned = turned;
 }
 
 bool LiveLensCorrectionMaps::canScaleLevels(double alpha, double beta)
@@ -265,11 +283,11 @@ bool LiveLensCorrectionMaps::canScaleLevels(double alpha, double beta)
 
 void LiveLensCorrectionMaps::remap(const std::uint8_t *src, std::uint8_t *dst, int width, int height) const
 {
-    remap(src, dst, width, height, 1.0, 0.0);
+    remap(src, dst, width, height, 1.0, 0.0, false);
 }
 
 void LiveLensCorrectionMaps::remap(const std::uint8_t *src, std::uint8_t *dst, int width, int height, double alpha,
-                                   double beta) const
+                                   double beta, bool swapRedBlue) const
 {
     if (!fits(width, height) || !canScaleLevels(alpha, beta))
         return;
@@ -282,13 +300,13 @@ void LiveLensCorrectionMaps::remap(const std::uint8_t *src, std::uint8_t *dst, i
 #ifdef LENS_REMAP_X86
             if (haveSsse3()) {
                 if (levels.active)
-                    remapRowSsse3<true>(src, width, height, xy, fractions, levels, out, width);
+                    remapRowSsse3<true>(src, width, height, xy, fractions, levels, swapRedBlue, out, width);
                 else
-                    remapRowSsse3<false>(src, width, height, xy, fractions, levels, out, width);
+                    remapRowSsse3<false>(src, width, height, xy, fractions, levels, swapRedBlue, out, width);
                 continue;
             }
 #endif
-            remapRowScalar(src, width, height, xy, fractions, levels, out, width);
+            remapRowScalar(src, width, height, xy, fractions, levels, swapRedBlue, out, width);
         }
     }, std::max(1, height / 16));
 }

@@ -129,6 +129,7 @@ struct V4l2CaptureKit::Stream
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> output;
+    cv::Mat handedOut; // the newest frame, handed out as it is
 
     // On the stream's own thread, which owns the stream while it runs.
     void read()
@@ -330,10 +331,16 @@ unsigned char *V4l2CaptureKit::pixels(int index, bool swapRedBlue, bool turnRows
     std::lock_guard<std::mutex> lock(s->mutex);
     if (s->latest.empty())
         return nullptr;
+    // The rows are upright already: turning means leaving them.
+    if (!swapRedBlue && turnRows) {
+        // The frame as it is: no copy. Held here, it stays valid until the
+        // next call although the reader moves on to new frames.
+        s->handedOut = s->latest;
+        return s->handedOut.data;
+    }
     s->output.resize(s->latest.total() * 3);
     FrameTransform t;
     t.swapRedBlue = swapRedBlue;
-    // The rows are upright already: turning means leaving them.
     t.turnRows = !turnRows;
     t.apply(s->latest.data, s->output.data(), s->latest.cols, s->latest.rows);
     return s->output.data();

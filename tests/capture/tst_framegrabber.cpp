@@ -47,7 +47,7 @@ std::unique_ptr<BrelvantaFrameGrabber> makeGrabber(int missingPixelsLimit = 100)
 // The contrast of each path, as the user's setting defines it.
 int level(const QString &path, int v, int contrast)
 {
-    if (path == QLatin1String("kit")) {
+    if (path.startsWith(QLatin1String("kit"))) {
         const double alpha = contrast <= 100 ? contrast / 100.0 : (contrast + 30) / 130.0;
         return cv::saturate_cast<uchar>(alpha * v + (100 - contrast));
     }
@@ -137,6 +137,11 @@ private slots:
         const QVector<int> turned{C::BottomLeft, C::BottomRight, C::TopLeft, C::TopRight};
         const QVector<int> mirrored{C::TopRight, C::TopLeft, C::BottomRight, C::BottomLeft};
         const QVector<int> both{C::BottomRight, C::BottomLeft, C::TopRight, C::TopLeft};
+        // "kit lens": through lens correction maps that move nothing.
+        QTest::newRow("kit lens upright") << "kit lens" << false << false << 100 << upright;
+        QTest::newRow("kit lens vertical flip") << "kit lens" << true << false << 100 << turned;
+        QTest::newRow("kit lens mirror") << "kit lens" << false << true << 100 << mirrored;
+        QTest::newRow("kit lens flip and mirror") << "kit lens" << true << true << 100 << both;
         for (const char *path : {"kit", "sdk", "sdk640"}) {
             QTest::addRow("%s upright", path) << path << false << false << 100 << upright;
             QTest::addRow("%s vertical flip", path) << path << true << false << 100 << turned;
@@ -161,13 +166,25 @@ private slots:
         g.setVerticalFlip(vertical);
         g.setHorizontalFlip(horizontal);
         g.updateContrast(contrast);
-        if (path == QLatin1String("kit"))
+        const bool lens = path == QLatin1String("kit lens");
+        if (lens) {
+            cv::Mat x(48, 64, CV_32FC1), y(48, 64, CV_32FC1);
+            for (int r = 0; r < 48; ++r)
+                for (int c = 0; c < 64; ++c) {
+                    x.at<float>(r, c) = float(c);
+                    y.at<float>(r, c) = float(r);
+                }
             g.initCamera(scopeCam);
-        else if (path == QLatin1String("sdk"))
+            QVERIFY(g.setLensCorrectionMaps(x, y));
+            g.setLensCorrectionEnabled(true);
+        } else if (path == QLatin1String("kit")) {
+            g.initCamera(scopeCam);
+        } else if (path == QLatin1String("sdk")) {
             g.initCamera(capillaroscope);
-        else
+        } else {
             g.initCamera(capillaroscope, 640, 480);
-        const QSize expectedSize = path == QLatin1String("kit")   ? QSize(64, 48)
+        }
+        const QSize expectedSize = path.startsWith(QLatin1String("kit")) ? QSize(64, 48)
                                    : path == QLatin1String("sdk") ? QSize(2000, 1500)
                                                                   : QSize(640, 480);
         QCOMPARE(QSize(g.getFrameWidth(), g.getFrameHeight()), expectedSize);

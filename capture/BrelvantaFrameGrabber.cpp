@@ -175,7 +175,9 @@ void BrelvantaFrameGrabber::initCamera(int index)
         int fixedWidth = 0, fixedHeight = 0;
         if (deviceName == QLatin1String("USB Capture HDMI+")) {
             kit.setIdealFramerate(index, 60);
-            kit.setupDevice(index);
+            // Asked for by size: a device that offers larger (scaled) sizes
+            // would otherwise open at its largest.
+            kit.setupDevice(index, 1920, 1080);
             fixedWidth = 1920;
             fixedHeight = 1080;
         } else if (deviceName == QLatin1String("USB Capture HDMI 4K+")) {

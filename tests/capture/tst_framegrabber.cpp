@@ -25,11 +25,13 @@ Q_DECLARE_METATYPE(QVector<int>)
 
 namespace {
 
-const QString devices = QStringLiteral("Scope Cam=64x48;Brelvanta QV=2000x1500;USB Capture HDMI 4K+=3840x2160");
+const QString devices
+    = QStringLiteral("Scope Cam=64x48;Brelvanta QV=2000x1500;USB Capture HDMI 4K+=3840x2160;USB Capture HDMI+=3840x2160");
 const QString cameras = QStringLiteral("Brelvanta QV");
 constexpr int scopeCam = 0;
 constexpr int capillaroscope = 1;
 constexpr int hdmi4k = 2;
+constexpr int hdmi = 3; // offers more than its fixed size
 constexpr int timeout = 5000;
 
 std::unique_ptr<BrelvantaFrameGrabber> makeGrabber(int missingPixelsLimit = 100)
@@ -473,6 +475,8 @@ private slots:
         QTest::newRow("default size") << scopeCam << QSize() << true << "Scope Cam" << QSize(64, 48);
         QTest::newRow("given size, not stored") << scopeCam << QSize(32, 24) << false << "" << QSize(32, 24);
         QTest::newRow("HDMI 4K capture") << hdmi4k << QSize() << true << "USB Capture HDMI 4K+" << QSize(3840, 2160);
+        QTest::newRow("HDMI capture at its fixed size") << hdmi << QSize() << true << "USB Capture HDMI+"
+                                                        << QSize(1920, 1080);
         QTest::newRow("capillaroscope") << capillaroscope << QSize() << true << "Brelvanta QV" << QSize(2000, 1500);
         QTest::newRow("capillaroscope, given size") << capillaroscope << QSize(1920, 1080) << true << "Brelvanta QV"
                                                     << QSize(1920, 1080);

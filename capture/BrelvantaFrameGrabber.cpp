@@ -442,8 +442,8 @@ void BrelvantaFrameGrabber::run()
     qDebug() << "Capture Thread Started";
     // Passes are due one poll interval after the start of the one before, so
     // the work of a pass does not lower the rate of a fast camera.
-    FramePacer pacer(std::chrono::milliseconds(timings.framePollMs), FramePacer::Clock::duration::zero());
-    bool paced = false;
+    FramePacer pacer(FramePacer::Clock::duration::zero(), FramePacer::Clock::duration::zero());
+    bool paced = false; // set up with the interval of the path on the first pass
     for (;;) {
         Timings pace;
         {

@@ -135,6 +135,81 @@ __attribute__((target("ssse3"))) void remapRowSsse3(const std::uint8_t *src, int
     }
 }
 
+__attribute__((target("avx2"))) inline __m256i scaleLevels2(__m256i v, __m256i factor, __m256i offset)
+{
+    const __m256i scaled = _mm256_mulhi_epu16(_mm256_slli_epi16(v, 7), factor);
+    const __m256i shifted = _mm256_srai_epi16(_mm256_adds_epi16(scaled, offset), 4);
+    return _mm256_min_epi16(_mm256_max_epi16(shifted, _mm256_setzero_si256()), _mm256_set1_epi16(255));
+}
+
+__attribute__((target("avx2"))) inline __m256i pairOf(const std::uint8_t *a, const std::uint8_t *b)
+{
+    return _mm256_inserti128_si256(
+        _mm256_castsi128_si256(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(a))),
+        _mm_loadl_epi64(reinterpret_cast<const __m128i *>(b)), 1);
+}
+
+__attribute__((target("avx2"))) inline __m256i weightsOf(const std::int16_t *a, const std::int16_t *b)
+{
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i *>(a))),
+                                   _mm_load_si128(reinterpret_cast<const __m128i *>(b)), 1);
+}
+
+// As remapRowSsse3, two pixels a step, one in each half of the register.
+template <bool scaled>
+__attribute__((target("avx2"))) void remapRowAvx2(const std::uint8_t *src, int width, int height,
+                                                  const std::int16_t *xy, const std::uint16_t *fractions,
+                                                  const LevelScale &levels, bool swapRedBlue, std::uint8_t *out,
+                                                  int count)
+{
+    const __m256i spread
+        = swapRedBlue ? _mm256_setr_epi8(2, -1, 5, -1, 1, -1, 4, -1, 0, -1, 3, -1, -1, -1, -1, -1, 2, -1, 5, -1, 1, -1,
+                                         4, -1, 0, -1, 3, -1, -1, -1, -1, -1)
+                      : _mm256_setr_epi8(0, -1, 3, -1, 1, -1, 4, -1, 2, -1, 5, -1, -1, -1, -1, -1, 0, -1, 3, -1, 1, -1,
+                                         4, -1, 2, -1, 5, -1, -1, -1, -1, -1);
+    const __m256i rounding = _mm256_set1_epi32(1 << (weightBits - 1));
+    const __m256i factor = _mm256_set1_epi16(std::int16_t(levels.factor));
+    const __m256i offset = _mm256_set1_epi16(levels.offset);
+    const auto &table = weightTable();
+    const size_t stride = size_t(width) * 3;
+    const unsigned lastFastX = unsigned(width - 2), lastFastY = unsigned(height - 1);
+    const auto fast = [&](int sx, int sy) { return unsigned(sx) < lastFastX && unsigned(sy) < lastFastY; };
+    int x = 0;
+    for (; x + 1 < count; x += 2) {
+        const int ax = xy[2 * x], ay = xy[2 * x + 1], bx = xy[2 * x + 2], by = xy[2 * x + 3];
+        if (!fast(ax, ay) || !fast(bx, by)) {
+            remapRowSsse3<scaled>(src, width, height, xy + 2 * x, fractions + x, levels, swapRedBlue, out + 3 * x, 2);
+            continue;
+        }
+        const std::uint8_t *a = src + size_t(ay) * stride + size_t(ax) * 3;
+        const std::uint8_t *b = src + size_t(by) * stride + size_t(bx) * 3;
+        const PairWeights &wa = table[fractions[x]];
+        const PairWeights &wb = table[fractions[x + 1]];
+        __m256i upper = _mm256_shuffle_epi8(pairOf(a, b), spread);
+        __m256i lower = _mm256_shuffle_epi8(pairOf(a + stride, b + stride), spread);
+        if (scaled) {
+            upper = scaleLevels2(upper, factor, offset);
+            lower = scaleLevels2(lower, factor, offset);
+        }
+        __m256i sum = _mm256_add_epi32(_mm256_madd_epi16(upper, weightsOf(wa.upper, wb.upper)),
+                                       _mm256_madd_epi16(lower, weightsOf(wa.lower, wb.lower)));
+        sum = _mm256_srli_epi32(_mm256_add_epi32(sum, rounding), weightBits);
+        const __m256i bytes = _mm256_packus_epi16(_mm256_packs_epi32(sum, sum), sum);
+        const std::uint32_t first = std::uint32_t(_mm256_cvtsi256_si32(bytes));
+        const std::uint32_t second = std::uint32_t(_mm_cvtsi128_si32(_mm256_extracti128_si256(bytes, 1)));
+        std::memcpy(out + 3 * x, &first, 3);
+        std::memcpy(out + 3 * x + 3, &second, 3);
+    }
+    if (x < count)
+        remapRowSsse3<scaled>(src, width, height, xy + 2 * x, fractions + x, levels, swapRedBlue, out + 3 * x, 1);
+}
+
+bool haveAvx2()
+{
+    static const bool have = __builtin_cpu_supports("avx2");
+    return have;
+}
+
 bool haveSsse3()
 {
     static const bool have = __builtin_cpu_supports("ssse3");
@@ -298,6 +373,13 @@ void LiveLensCorrectionMaps::remap(const std::uint8_t *src, std::uint8_t *dst, i
             const auto *fractions = m_fixedFractions.ptr<std::uint16_t>(y);
             std::uint8_t *out = dst + size_t(y) * size_t(width) * 3;
 #ifdef LENS_REMAP_X86
+            if (haveAvx2()) {
+                if (levels.active)
+                    remapRowAvx2<true>(src, width, height, xy, fractions, levels, swapRedBlue, out, width);
+                else
+                    remapRowAvx2<false>(src, width, height, xy, fractions, levels, swapRedBlue, out, width);
+                continue;
+            }
             if (haveSsse3()) {
                 if (levels.active)
                     remapRowSsse3<true>(src, width, height, xy, fractions, levels, swapRedBlue, out, width);

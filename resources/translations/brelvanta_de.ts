@@ -508,11 +508,11 @@ Mit „Ich stimme zu“ akzeptieren Sie diese Bedingungen.</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Iris</source>
@@ -536,7 +536,7 @@ Mit „Ich stimme zu“ akzeptieren Sie diese Bedingungen.</translation>
     </message>
     <message>
         <source> x</source>
-        <translation type="unfinished"></translation>
+        <translation> x</translation>
     </message>
     <message>
         <source>White Balance</source>

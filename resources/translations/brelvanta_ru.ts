@@ -508,11 +508,11 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Iris</source>
@@ -536,7 +536,7 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
     </message>
     <message>
         <source> x</source>
-        <translation type="unfinished"></translation>
+        <translation> x</translation>
     </message>
     <message>
         <source>White Balance</source>

@@ -508,11 +508,11 @@ Genom att välja &quot;Jag godkänner&quot; accepterar du dessa villkor.</transl
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Iris</source>
@@ -536,7 +536,7 @@ Genom att välja &quot;Jag godkänner&quot; accepterar du dessa villkor.</transl
     </message>
     <message>
         <source> x</source>
-        <translation type="unfinished"></translation>
+        <translation> x</translation>
     </message>
     <message>
         <source>White Balance</source>

@@ -440,7 +440,7 @@ Mit „Ich stimme zu“ akzeptieren Sie diese Bedingungen.</translation>
     </message>
     <message>
         <source>??</source>
-        <translation type="unfinished"></translation>
+        <translation>??</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -448,11 +448,11 @@ Mit „Ich stimme zu“ akzeptieren Sie diese Bedingungen.</translation>
     </message>
     <message>
         <source>1080p</source>
-        <translation type="unfinished"></translation>
+        <translation>1080p</translation>
     </message>
     <message>
         <source>2160p</source>
-        <translation type="unfinished"></translation>
+        <translation>2160p</translation>
     </message>
     <message>
         <source>Enable/Disable Lens Distortion Correction</source>
@@ -468,7 +468,7 @@ Mit „Ich stimme zu“ akzeptieren Sie diese Bedingungen.</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished">mm</translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Optics</source>
@@ -496,11 +496,11 @@ Mit „Ich stimme zu“ akzeptieren Sie diese Bedingungen.</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Increase Zoom</source>

@@ -440,7 +440,7 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
     </message>
     <message>
         <source>??</source>
-        <translation type="unfinished"></translation>
+        <translation>??</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -448,11 +448,11 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
     </message>
     <message>
         <source>1080p</source>
-        <translation type="unfinished"></translation>
+        <translation>1080p</translation>
     </message>
     <message>
         <source>2160p</source>
-        <translation type="unfinished"></translation>
+        <translation>2160p</translation>
     </message>
     <message>
         <source>Enable/Disable Lens Distortion Correction</source>
@@ -468,7 +468,7 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished">мм</translation>
+        <translation>мм</translation>
     </message>
     <message>
         <source>Optics</source>
@@ -496,11 +496,11 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Increase Zoom</source>

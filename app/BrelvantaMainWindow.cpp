@@ -41,6 +41,13 @@
 
 namespace {
 
+// A colour from a damaged settings file falls back to its default.
+QColor storedColor(const QSettings &settings, const QString &key, const QColor &fallback)
+{
+    const QColor color = settings.value(key).value<QColor>();
+    return color.isValid() ? color : fallback;
+}
+
 // The seven predefined magnifications, in table order; never translated.
 const QStringList predefinedMagnifications{
     QStringLiteral("Uncalibrated"),    QStringLiteral("Predefined 300x"), QStringLiteral("Predefined 200x"),
@@ -500,13 +507,14 @@ void BrelvantaMainWindow::readSettings()
         sceneData.labelFont = settings.value(QStringLiteral("Font Type")).value<QFont>();
     else
         sceneData.labelFont = QFont(QStringLiteral("Verdana"), 12);
+    sceneData.labelBrush = QBrush(QColor(23, 23, 23));
     if (settings.contains(QStringLiteral("Font Color"))) {
         // The font dialog stores a colour, the program state a brush.
         const QVariant stored = settings.value(QStringLiteral("Font Color"));
-        sceneData.labelBrush = stored.userType() == QMetaType::QColor ? QBrush(stored.value<QColor>())
-                                                                       : stored.value<QBrush>();
-    } else {
-        sceneData.labelBrush = QBrush(QColor(23, 23, 23));
+        const QBrush brush = stored.userType() == QMetaType::QBrush ? stored.value<QBrush>()
+                                                                     : QBrush(stored.value<QColor>());
+        if (brush.style() != Qt::NoBrush && brush.color().isValid())
+            sceneData.labelBrush = brush;
     }
     if (settings.contains(QStringLiteral("Item Thickness"))) {
         sceneData.penWidth = settings.value(QStringLiteral("Item Thickness")).toDouble();
@@ -514,10 +522,7 @@ void BrelvantaMainWindow::readSettings()
         sceneData.penWidth = 1.5;
         settings.setValue(QStringLiteral("Item Thickness"), 1.5);
     }
-    if (settings.contains(QStringLiteral("Item Color")))
-        sceneData.itemColor = settings.value(QStringLiteral("Item Color")).value<QColor>();
-    else
-        sceneData.itemColor = QColor(255, 0, 0);
+    sceneData.itemColor = storedColor(settings, QStringLiteral("Item Color"), QColor(255, 0, 0));
     settings.endGroup();
 
     // 4.
@@ -601,12 +606,9 @@ void BrelvantaMainWindow::readSettings()
 
     // 13.
     const QString overlayKey = QStringLiteral("Font&Color/Color of Overlay Patterns");
-    if (settings.contains(overlayKey)) {
-        sceneData.overlayColor = settings.value(overlayKey).value<QColor>();
-    } else {
-        sceneData.overlayColor = QColor(0, 178, 255);
-        settings.setValue(overlayKey, sceneData.overlayColor);
-    }
+    if (!settings.contains(overlayKey))
+        settings.setValue(overlayKey, QColor(0, 178, 255));
+    sceneData.overlayColor = storedColor(settings, overlayKey, QColor(0, 178, 255));
 
     settings.sync();
     if (settings.status() != QSettings::NoError)

@@ -105,6 +105,31 @@ private slots:
         QCOMPARE(s.value("databaseDir").toString(), StandardFolders::documents() + "/BrelvantaDatabase/");
     }
 
+    void damagedColoursFallBackToTheirDefaults_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("not a colour name") << QVariant(QStringLiteral("not a colour"));
+        QTest::newRow("a number") << QVariant(12);
+        QTest::newRow("an invalid colour") << QVariant(QColor());
+    }
+
+    void damagedColoursFallBackToTheirDefaults()
+    {
+        QFETCH(QVariant, stored);
+        TestEnvironment env;
+        {
+            SettingsFile s;
+            for (const char *key : {"Font&Color/Font Color", "Font&Color/Item Color",
+                                    "Font&Color/Color of Overlay Patterns"})
+                s.setValue(key, stored);
+        }
+        MainWindowCameraControls w;
+        w.readSettings();
+        QCOMPARE(w.sceneData.labelBrush.color(), QColor(23, 23, 23));
+        QCOMPARE(w.sceneData.itemColor, QColor(255, 0, 0));
+        QCOMPARE(w.sceneData.overlayColor, QColor(0, 178, 255));
+    }
+
     void userMagnifications_data()
     {
         QTest::addColumn<QVariantMap>("stored");

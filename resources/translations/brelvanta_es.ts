@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>BrelvantaHelp</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>The help file is not installed.
+%1</source>
+        <translation>El archivo de ayuda no está instalado.
+%1</translation>
+    </message>
+    <message>
+        <source>The help file could not be opened.
+%1</source>
+        <translation>No se pudo abrir el archivo de ayuda.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaMainWindow</name>
     <message>
         <source>Name</source>
@@ -21,12 +40,182 @@ Are you sure you want to continue?</source>
         <source>All items deleted.</source>
         <translation>Todos los elementos eliminados.</translation>
     </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Seleccionar carpeta</translation>
+    </message>
+    <message>
+        <source>Directory name</source>
+        <translation>Nombre de la carpeta</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid folder name. A folder name must not be empty, &quot;.&quot; or &quot;..&quot;, and must not contain &quot;/&quot;.</source>
+        <translation>&quot;%1&quot; no es un nombre de carpeta válido. Un nombre de carpeta no puede estar vacío, ser &quot;.&quot; o &quot;..&quot; ni contener &quot;/&quot;.</translation>
+    </message>
+    <message>
+        <source>Create Folder</source>
+        <translation>Crear carpeta</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Cambiar nombre de carpeta</translation>
+    </message>
+    <message>
+        <source>&apos; already exists. Choose a different folder name</source>
+        <translation>&apos; ya existe. Elija otro nombre de carpeta</translation>
+    </message>
+    <message>
+        <source>Could not rename the folder.</source>
+        <translation>No se pudo cambiar el nombre de la carpeta.</translation>
+    </message>
+    <message>
+        <source>Remove directory</source>
+        <translation>Eliminar carpeta</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; cannot be removed.</source>
+        <translation>La carpeta &apos;%1&apos; no se puede eliminar.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &apos;</source>
+        <translation>¿Seguro que desea eliminar la carpeta &apos;</translation>
+    </message>
+    <message>
+        <source>&apos; and all its contents?</source>
+        <translation>&apos; y todo su contenido?</translation>
+    </message>
+    <message>
+        <source>Could not remove the specified folder!</source>
+        <translation>¡No se pudo eliminar la carpeta indicada!</translation>
+    </message>
+    <message>
+        <source>About Brelvanta</source>
+        <translation>Acerca de Brelvanta</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versión:</translation>
+    </message>
+    <message>
+        <source>License Agreement</source>
+        <translation>Contrato de licencia</translation>
+    </message>
+    <message>
+        <source>This software is licensed for use with the microscopes and cameras it is supplied with. You may install it on the computers that operate them.
+
+The software is provided as is, without warranty of any kind. Measured values depend on the calibration chosen by the user.
+
+By choosing &quot;I Agree&quot; you accept these terms.</source>
+        <translation>Este software se concede bajo licencia para su uso con los microscopios y cámaras con los que se suministra. Puede instalarlo en los ordenadores que los manejan.
+
+El software se proporciona tal cual, sin garantía de ningún tipo. Los valores medidos dependen de la calibración elegida por el usuario.
+
+Al elegir &quot;Acepto&quot; acepta estas condiciones.</translation>
+    </message>
+    <message>
+        <source>I Agree</source>
+        <translation>Acepto</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: Uncalibrated</source>
+        <translation>Tamaño de píxel calibrado: sin calibrar</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: </source>
+        <translation>Tamaño de píxel calibrado: </translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Aumento: </translation>
+    </message>
+    <message>
+        <source>Predefined 300x</source>
+        <translation>Predefinido 300x</translation>
+    </message>
+    <message>
+        <source>Predefined 200x</source>
+        <translation>Predefinido 200x</translation>
+    </message>
+    <message>
+        <source>Predefined 100x</source>
+        <translation>Predefinido 100x</translation>
+    </message>
+    <message>
+        <source>Predefined 50x</source>
+        <translation>Predefinido 50x</translation>
+    </message>
+    <message>
+        <source>Predefined 30x</source>
+        <translation>Predefinido 30x</translation>
+    </message>
+    <message>
+        <source>Predefined 20x</source>
+        <translation>Predefinido 20x</translation>
+    </message>
+    <message>
+        <source>Standard Calibration of 1  mm is adjusted by 
+</source>
+        <translation>La calibración estándar de 1 mm se ajusta en 
+</translation>
+    </message>
+    <message>
+        <source> for current calibration.</source>
+        <translation> para la calibración actual.</translation>
+    </message>
+    <message>
+        <source>Current Magnification:</source>
+        <translation>Aumento actual:</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vacío</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Aumento</translation>
+    </message>
+    <message>
+        <source>Enter magnification</source>
+        <translation>Introduzca el aumento</translation>
+    </message>
+    <message>
+        <source>A magnification with that name already exists, choose a different name.</source>
+        <translation>Ya existe un aumento con ese nombre, elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>Draw a line and enter the actual distance to calibrate.</source>
+        <translation>Dibuje una línea e introduzca la distancia real para calibrar.</translation>
+    </message>
+    <message>
+        <source>Select an item by left mouse button.</source>
+        <translation>Seleccione un elemento con el botón izquierdo del ratón.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>¡Error!</translation>
+    </message>
+    <message>
+        <source>Turn on Camera controls to calibrate the camera!</source>
+        <translation>¡Active los controles de la cámara para calibrarla!</translation>
+    </message>
+    <message>
+        <source>The lens correction could not be switched on.</source>
+        <translation>No se pudo activar la corrección del objetivo.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
     <message>
         <source>Ratio</source>
         <translation>Proporción</translation>
+    </message>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>Debe introducir una distancia mayor que cero.</translation>
     </message>
 </context>
 <context>
@@ -165,6 +354,29 @@ Are you sure you want to continue?</source>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceResolutionDialog</name>
+    <message>
+        <source>Device Resolution</source>
+        <translation>Resolución del dispositivo</translation>
+    </message>
+    <message>
+        <source>Ultra HD resolution (3840 x 2160) at 25 FPS</source>
+        <translation>Resolución Ultra HD (3840 x 2160) a 25 FPS</translation>
+    </message>
+    <message>
+        <source>Full HD resolution (1920 x 1080) at 60 FPS</source>
+        <translation>Resolución Full HD (1920 x 1080) a 60 FPS</translation>
+    </message>
+    <message>
+        <source>HD resolution (1280 x 720) at 60 FPS</source>
+        <translation>Resolución HD (1280 x 720) a 60 FPS</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -780,6 +992,65 @@ Are you sure you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>MainwindowMeasurements</name>
+    <message>
+        <source>Draw a line by dragging it.</source>
+        <translation>Dibuje una línea arrastrándola.</translation>
+    </message>
+    <message>
+        <source>Draw a circle by marking three points on the periphery.</source>
+        <translation>Dibuje un círculo marcando tres puntos en su perímetro.</translation>
+    </message>
+    <message>
+        <source>Draw a circle by dragging its radius.</source>
+        <translation>Dibuje un círculo arrastrando su radio.</translation>
+    </message>
+    <message>
+        <source>Draw an angle by dragging two lines.</source>
+        <translation>Dibuje un ángulo arrastrando dos líneas.</translation>
+    </message>
+    <message>
+        <source>Draw an angle by marking three points.</source>
+        <translation>Dibuje un ángulo marcando tres puntos.</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a curve.</source>
+        <translation>Dibuje un trazado para crear una curva.</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a free form area.</source>
+        <translation>Dibuje un trazado para crear un área de forma libre.</translation>
+    </message>
+    <message>
+        <source>Draw a polygon by clicking its corners. Double click to close the polygon.</source>
+        <translation>Dibuje un polígono haciendo clic en sus esquinas. Haga doble clic para cerrar el polígono.</translation>
+    </message>
+    <message>
+        <source>Draw point to point Free Lines . Double click to end the line.</source>
+        <translation>Dibuje líneas libres punto a punto. Haga doble clic para terminar la línea.</translation>
+    </message>
+    <message>
+        <source>Draw an ellipse by dragging</source>
+        <translation>Dibuje una elipse arrastrando</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate.</source>
+        <translation>Dibuje una línea desde el objeto que desea anotar.</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate and write the annotation.</source>
+        <translation>Dibuje una línea desde el objeto que desea anotar y escriba la anotación.</translation>
+    </message>
+    <message>
+        <source>Hide table</source>
+        <translation>Ocultar tabla</translation>
+    </message>
+    <message>
+        <source>Show table</source>
+        <translation>Mostrar tabla</translation>
+    </message>
+</context>
+<context>
     <name>brelvantaAboutForm</name>
     <message>
         <source>About Brelvanta Image Viewer</source>
@@ -804,6 +1075,19 @@ Are you sure you want to continue?</source>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>calibrationForm</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibración</translation>
+    </message>
+    <message>
+        <source>Align the line over the reference scale and 
+enter measured distance and unit:</source>
+        <translation>Alinee la línea sobre la escala de referencia e 
+introduzca la distancia medida y la unidad:</translation>
     </message>
 </context>
 <context>

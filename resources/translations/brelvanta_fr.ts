@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BrelvantaHelp</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>The help file is not installed.
+%1</source>
+        <translation>Le fichier d&apos;aide n&apos;est pas installé.
+%1</translation>
+    </message>
+    <message>
+        <source>The help file could not be opened.
+%1</source>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaMainWindow</name>
     <message>
         <source>Name</source>
@@ -21,12 +40,182 @@ Voulez-vous vraiment continuer ?</translation>
         <source>All items deleted.</source>
         <translation>Tous les éléments ont été supprimés.</translation>
     </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Sélectionner un dossier</translation>
+    </message>
+    <message>
+        <source>Directory name</source>
+        <translation>Nom du dossier</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid folder name. A folder name must not be empty, &quot;.&quot; or &quot;..&quot;, and must not contain &quot;/&quot;.</source>
+        <translation>« %1 » n&apos;est pas un nom de dossier valide. Un nom de dossier ne doit pas être vide, ni « . » ou « .. », et ne doit pas contenir « / ».</translation>
+    </message>
+    <message>
+        <source>Create Folder</source>
+        <translation>Créer un dossier</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Renommer le dossier</translation>
+    </message>
+    <message>
+        <source>&apos; already exists. Choose a different folder name</source>
+        <translation>&apos; existe déjà. Choisissez un autre nom de dossier</translation>
+    </message>
+    <message>
+        <source>Could not rename the folder.</source>
+        <translation>Impossible de renommer le dossier.</translation>
+    </message>
+    <message>
+        <source>Remove directory</source>
+        <translation>Supprimer le dossier</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; cannot be removed.</source>
+        <translation>Le dossier &apos;%1&apos; ne peut pas être supprimé.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &apos;</source>
+        <translation>Voulez-vous vraiment supprimer le dossier &apos;</translation>
+    </message>
+    <message>
+        <source>&apos; and all its contents?</source>
+        <translation>&apos; et tout son contenu ?</translation>
+    </message>
+    <message>
+        <source>Could not remove the specified folder!</source>
+        <translation>Impossible de supprimer le dossier indiqué !</translation>
+    </message>
+    <message>
+        <source>About Brelvanta</source>
+        <translation>À propos de Brelvanta</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version :</translation>
+    </message>
+    <message>
+        <source>License Agreement</source>
+        <translation>Contrat de licence</translation>
+    </message>
+    <message>
+        <source>This software is licensed for use with the microscopes and cameras it is supplied with. You may install it on the computers that operate them.
+
+The software is provided as is, without warranty of any kind. Measured values depend on the calibration chosen by the user.
+
+By choosing &quot;I Agree&quot; you accept these terms.</source>
+        <translation>Ce logiciel est concédé sous licence pour être utilisé avec les microscopes et caméras avec lesquels il est fourni. Vous pouvez l&apos;installer sur les ordinateurs qui les pilotent.
+
+Le logiciel est fourni en l&apos;état, sans garantie d&apos;aucune sorte. Les valeurs mesurées dépendent de l&apos;étalonnage choisi par l&apos;utilisateur.
+
+En choisissant « J&apos;accepte », vous acceptez ces conditions.</translation>
+    </message>
+    <message>
+        <source>I Agree</source>
+        <translation>J&apos;accepte</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: Uncalibrated</source>
+        <translation>Taille de pixel calibrée : non calibré</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: </source>
+        <translation>Taille de pixel calibrée : </translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Grossissement : </translation>
+    </message>
+    <message>
+        <source>Predefined 300x</source>
+        <translation>Prédéfini 300x</translation>
+    </message>
+    <message>
+        <source>Predefined 200x</source>
+        <translation>Prédéfini 200x</translation>
+    </message>
+    <message>
+        <source>Predefined 100x</source>
+        <translation>Prédéfini 100x</translation>
+    </message>
+    <message>
+        <source>Predefined 50x</source>
+        <translation>Prédéfini 50x</translation>
+    </message>
+    <message>
+        <source>Predefined 30x</source>
+        <translation>Prédéfini 30x</translation>
+    </message>
+    <message>
+        <source>Predefined 20x</source>
+        <translation>Prédéfini 20x</translation>
+    </message>
+    <message>
+        <source>Standard Calibration of 1  mm is adjusted by 
+</source>
+        <translation>La calibration standard de 1 mm est ajustée de 
+</translation>
+    </message>
+    <message>
+        <source> for current calibration.</source>
+        <translation> pour la calibration actuelle.</translation>
+    </message>
+    <message>
+        <source>Current Magnification:</source>
+        <translation>Grossissement actuel :</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vide</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Grossissement</translation>
+    </message>
+    <message>
+        <source>Enter magnification</source>
+        <translation>Saisissez le grossissement</translation>
+    </message>
+    <message>
+        <source>A magnification with that name already exists, choose a different name.</source>
+        <translation>Un grossissement portant ce nom existe déjà, choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>Draw a line and enter the actual distance to calibrate.</source>
+        <translation>Tracez une ligne et saisissez la distance réelle pour calibrer.</translation>
+    </message>
+    <message>
+        <source>Select an item by left mouse button.</source>
+        <translation>Sélectionnez un élément avec le bouton gauche de la souris.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erreur !</translation>
+    </message>
+    <message>
+        <source>Turn on Camera controls to calibrate the camera!</source>
+        <translation>Activez les commandes de la caméra pour calibrer la caméra !</translation>
+    </message>
+    <message>
+        <source>The lens correction could not be switched on.</source>
+        <translation>La correction de l&apos;objectif n&apos;a pas pu être activée.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
     <message>
         <source>Ratio</source>
         <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>Vous devez saisir une distance supérieure à zéro.</translation>
     </message>
 </context>
 <context>
@@ -165,6 +354,29 @@ Voulez-vous vraiment continuer ?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceResolutionDialog</name>
+    <message>
+        <source>Device Resolution</source>
+        <translation>Résolution du périphérique</translation>
+    </message>
+    <message>
+        <source>Ultra HD resolution (3840 x 2160) at 25 FPS</source>
+        <translation>Résolution Ultra HD (3840 x 2160) à 25 i/s</translation>
+    </message>
+    <message>
+        <source>Full HD resolution (1920 x 1080) at 60 FPS</source>
+        <translation>Résolution Full HD (1920 x 1080) à 60 i/s</translation>
+    </message>
+    <message>
+        <source>HD resolution (1280 x 720) at 60 FPS</source>
+        <translation>Résolution HD (1280 x 720) à 60 i/s</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -780,6 +992,65 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
 </context>
 <context>
+    <name>MainwindowMeasurements</name>
+    <message>
+        <source>Draw a line by dragging it.</source>
+        <translation>Tracez une ligne en la faisant glisser.</translation>
+    </message>
+    <message>
+        <source>Draw a circle by marking three points on the periphery.</source>
+        <translation>Tracez un cercle en marquant trois points sur sa circonférence.</translation>
+    </message>
+    <message>
+        <source>Draw a circle by dragging its radius.</source>
+        <translation>Tracez un cercle en faisant glisser son rayon.</translation>
+    </message>
+    <message>
+        <source>Draw an angle by dragging two lines.</source>
+        <translation>Tracez un angle en faisant glisser deux lignes.</translation>
+    </message>
+    <message>
+        <source>Draw an angle by marking three points.</source>
+        <translation>Tracez un angle en marquant trois points.</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a curve.</source>
+        <translation>Tracez un chemin pour créer une courbe.</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a free form area.</source>
+        <translation>Tracez un chemin pour créer une zone de forme libre.</translation>
+    </message>
+    <message>
+        <source>Draw a polygon by clicking its corners. Double click to close the polygon.</source>
+        <translation>Tracez un polygone en cliquant sur ses sommets. Double-cliquez pour fermer le polygone.</translation>
+    </message>
+    <message>
+        <source>Draw point to point Free Lines . Double click to end the line.</source>
+        <translation>Tracez des lignes libres point par point. Double-cliquez pour terminer la ligne.</translation>
+    </message>
+    <message>
+        <source>Draw an ellipse by dragging</source>
+        <translation>Tracez une ellipse par glissement</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate.</source>
+        <translation>Tracez une ligne depuis l&apos;objet à annoter.</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate and write the annotation.</source>
+        <translation>Tracez une ligne depuis l&apos;objet à annoter et écrivez l&apos;annotation.</translation>
+    </message>
+    <message>
+        <source>Hide table</source>
+        <translation>Masquer le tableau</translation>
+    </message>
+    <message>
+        <source>Show table</source>
+        <translation>Afficher le tableau</translation>
+    </message>
+</context>
+<context>
     <name>brelvantaAboutForm</name>
     <message>
         <source>About Brelvanta Image Viewer</source>
@@ -804,6 +1075,19 @@ Voulez-vous vraiment continuer ?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>calibrationForm</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Align the line over the reference scale and 
+enter measured distance and unit:</source>
+        <translation>Alignez la ligne sur l&apos;échelle de référence et 
+saisissez la distance mesurée et l&apos;unité :</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>BrelvantaHelp</name>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>The help file is not installed.
+%1</source>
+        <translation>Файл справки не установлен.
+%1</translation>
+    </message>
+    <message>
+        <source>The help file could not be opened.
+%1</source>
+        <translation>Не удалось открыть файл справки.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaMainWindow</name>
     <message>
         <source>Name</source>
@@ -21,12 +40,182 @@ Are you sure you want to continue?</source>
         <source>All items deleted.</source>
         <translation>Все элементы удалены.</translation>
     </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Выбор папки</translation>
+    </message>
+    <message>
+        <source>Directory name</source>
+        <translation>Имя папки</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid folder name. A folder name must not be empty, &quot;.&quot; or &quot;..&quot;, and must not contain &quot;/&quot;.</source>
+        <translation>«%1» — недопустимое имя папки. Имя папки не может быть пустым, «.» или «..» и не может содержать «/».</translation>
+    </message>
+    <message>
+        <source>Create Folder</source>
+        <translation>Создать папку</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Переименовать папку</translation>
+    </message>
+    <message>
+        <source>&apos; already exists. Choose a different folder name</source>
+        <translation>&apos; уже существует. Выберите другое имя папки</translation>
+    </message>
+    <message>
+        <source>Could not rename the folder.</source>
+        <translation>Не удалось переименовать папку.</translation>
+    </message>
+    <message>
+        <source>Remove directory</source>
+        <translation>Удаление папки</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; cannot be removed.</source>
+        <translation>Папку &apos;%1&apos; удалить нельзя.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &apos;</source>
+        <translation>Вы действительно хотите удалить папку &apos;</translation>
+    </message>
+    <message>
+        <source>&apos; and all its contents?</source>
+        <translation>&apos; со всем её содержимым?</translation>
+    </message>
+    <message>
+        <source>Could not remove the specified folder!</source>
+        <translation>Не удалось удалить указанную папку!</translation>
+    </message>
+    <message>
+        <source>About Brelvanta</source>
+        <translation>О программе Brelvanta</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Версия:</translation>
+    </message>
+    <message>
+        <source>License Agreement</source>
+        <translation>Лицензионное соглашение</translation>
+    </message>
+    <message>
+        <source>This software is licensed for use with the microscopes and cameras it is supplied with. You may install it on the computers that operate them.
+
+The software is provided as is, without warranty of any kind. Measured values depend on the calibration chosen by the user.
+
+By choosing &quot;I Agree&quot; you accept these terms.</source>
+        <translation>Данное программное обеспечение лицензируется для использования с микроскопами и камерами, с которыми оно поставляется. Вы можете установить его на компьютеры, которые ими управляют.
+
+Программное обеспечение предоставляется «как есть», без каких-либо гарантий. Измеренные значения зависят от калибровки, выбранной пользователем.
+
+Нажимая «Я согласен», вы принимаете эти условия.</translation>
+    </message>
+    <message>
+        <source>I Agree</source>
+        <translation>Я согласен</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: Uncalibrated</source>
+        <translation>Калиброванный размер пикселя: не откалиброван</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: </source>
+        <translation>Калиброванный размер пикселя: </translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Увеличение: </translation>
+    </message>
+    <message>
+        <source>Predefined 300x</source>
+        <translation>Предустановка 300x</translation>
+    </message>
+    <message>
+        <source>Predefined 200x</source>
+        <translation>Предустановка 200x</translation>
+    </message>
+    <message>
+        <source>Predefined 100x</source>
+        <translation>Предустановка 100x</translation>
+    </message>
+    <message>
+        <source>Predefined 50x</source>
+        <translation>Предустановка 50x</translation>
+    </message>
+    <message>
+        <source>Predefined 30x</source>
+        <translation>Предустановка 30x</translation>
+    </message>
+    <message>
+        <source>Predefined 20x</source>
+        <translation>Предустановка 20x</translation>
+    </message>
+    <message>
+        <source>Standard Calibration of 1  mm is adjusted by 
+</source>
+        <translation>Стандартная калибровка 1 мм скорректирована на 
+</translation>
+    </message>
+    <message>
+        <source> for current calibration.</source>
+        <translation> для текущей калибровки.</translation>
+    </message>
+    <message>
+        <source>Current Magnification:</source>
+        <translation>Текущее увеличение:</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Пусто</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Увеличение</translation>
+    </message>
+    <message>
+        <source>Enter magnification</source>
+        <translation>Введите увеличение</translation>
+    </message>
+    <message>
+        <source>A magnification with that name already exists, choose a different name.</source>
+        <translation>Увеличение с таким именем уже существует, выберите другое имя.</translation>
+    </message>
+    <message>
+        <source>Draw a line and enter the actual distance to calibrate.</source>
+        <translation>Нарисуйте линию и введите фактическое расстояние для калибровки.</translation>
+    </message>
+    <message>
+        <source>Select an item by left mouse button.</source>
+        <translation>Выберите элемент левой кнопкой мыши.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Ошибка!</translation>
+    </message>
+    <message>
+        <source>Turn on Camera controls to calibrate the camera!</source>
+        <translation>Включите управление камерой, чтобы откалибровать камеру!</translation>
+    </message>
+    <message>
+        <source>The lens correction could not be switched on.</source>
+        <translation>Не удалось включить коррекцию объектива.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
     <message>
         <source>Ratio</source>
         <translation>Отношение</translation>
+    </message>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>Необходимо ввести расстояние больше нуля.</translation>
     </message>
 </context>
 <context>
@@ -165,6 +354,29 @@ Are you sure you want to continue?</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceResolutionDialog</name>
+    <message>
+        <source>Device Resolution</source>
+        <translation>Разрешение устройства</translation>
+    </message>
+    <message>
+        <source>Ultra HD resolution (3840 x 2160) at 25 FPS</source>
+        <translation>Разрешение Ultra HD (3840 x 2160), 25 кадр/с</translation>
+    </message>
+    <message>
+        <source>Full HD resolution (1920 x 1080) at 60 FPS</source>
+        <translation>Разрешение Full HD (1920 x 1080), 60 кадр/с</translation>
+    </message>
+    <message>
+        <source>HD resolution (1280 x 720) at 60 FPS</source>
+        <translation>Разрешение HD (1280 x 720), 60 кадр/с</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -780,6 +992,65 @@ Are you sure you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>MainwindowMeasurements</name>
+    <message>
+        <source>Draw a line by dragging it.</source>
+        <translation>Нарисуйте линию перетаскиванием.</translation>
+    </message>
+    <message>
+        <source>Draw a circle by marking three points on the periphery.</source>
+        <translation>Нарисуйте окружность, отметив три точки на её контуре.</translation>
+    </message>
+    <message>
+        <source>Draw a circle by dragging its radius.</source>
+        <translation>Нарисуйте окружность, перетаскивая её радиус.</translation>
+    </message>
+    <message>
+        <source>Draw an angle by dragging two lines.</source>
+        <translation>Нарисуйте угол, перетаскивая две линии.</translation>
+    </message>
+    <message>
+        <source>Draw an angle by marking three points.</source>
+        <translation>Нарисуйте угол, отметив три точки.</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a curve.</source>
+        <translation>Нарисуйте путь, чтобы создать кривую.</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a free form area.</source>
+        <translation>Нарисуйте путь, чтобы создать область произвольной формы.</translation>
+    </message>
+    <message>
+        <source>Draw a polygon by clicking its corners. Double click to close the polygon.</source>
+        <translation>Нарисуйте многоугольник, щёлкая по его вершинам. Дважды щёлкните, чтобы замкнуть многоугольник.</translation>
+    </message>
+    <message>
+        <source>Draw point to point Free Lines . Double click to end the line.</source>
+        <translation>Рисуйте свободные линии от точки к точке. Дважды щёлкните, чтобы завершить линию.</translation>
+    </message>
+    <message>
+        <source>Draw an ellipse by dragging</source>
+        <translation>Нарисуйте эллипс перетаскиванием</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate.</source>
+        <translation>Нарисуйте линию от объекта, который нужно подписать.</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate and write the annotation.</source>
+        <translation>Нарисуйте линию от объекта, который нужно подписать, и введите подпись.</translation>
+    </message>
+    <message>
+        <source>Hide table</source>
+        <translation>Скрыть таблицу</translation>
+    </message>
+    <message>
+        <source>Show table</source>
+        <translation>Показать таблицу</translation>
+    </message>
+</context>
+<context>
     <name>brelvantaAboutForm</name>
     <message>
         <source>About Brelvanta Image Viewer</source>
@@ -804,6 +1075,19 @@ Are you sure you want to continue?</source>
     <message>
         <source>OK</source>
         <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>calibrationForm</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Калибровка</translation>
+    </message>
+    <message>
+        <source>Align the line over the reference scale and 
+enter measured distance and unit:</source>
+        <translation>Совместите линию с эталонной шкалой и 
+введите измеренное расстояние и единицу:</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv">
 <context>
+    <name>BrelvantaHelp</name>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message>
+        <source>The help file is not installed.
+%1</source>
+        <translation>Hjälpfilen är inte installerad.
+%1</translation>
+    </message>
+    <message>
+        <source>The help file could not be opened.
+%1</source>
+        <translation>Det gick inte att öppna hjälpfilen.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaMainWindow</name>
     <message>
         <source>Name</source>
@@ -21,12 +40,182 @@ Vill du verkligen fortsätta?</translation>
         <source>All items deleted.</source>
         <translation>Alla objekt raderade.</translation>
     </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Välj mapp</translation>
+    </message>
+    <message>
+        <source>Directory name</source>
+        <translation>Mappnamn</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid folder name. A folder name must not be empty, &quot;.&quot; or &quot;..&quot;, and must not contain &quot;/&quot;.</source>
+        <translation>&quot;%1&quot; är inte ett giltigt mappnamn. Ett mappnamn får inte vara tomt, &quot;.&quot; eller &quot;..&quot; och får inte innehålla &quot;/&quot;.</translation>
+    </message>
+    <message>
+        <source>Create Folder</source>
+        <translation>Skapa mapp</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Ny mapp</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Byt namn på mapp</translation>
+    </message>
+    <message>
+        <source>&apos; already exists. Choose a different folder name</source>
+        <translation>&apos; finns redan. Välj ett annat mappnamn</translation>
+    </message>
+    <message>
+        <source>Could not rename the folder.</source>
+        <translation>Det gick inte att byta namn på mappen.</translation>
+    </message>
+    <message>
+        <source>Remove directory</source>
+        <translation>Ta bort mapp</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; cannot be removed.</source>
+        <translation>Mappen &apos;%1&apos; kan inte tas bort.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &apos;</source>
+        <translation>Vill du verkligen ta bort mappen &apos;</translation>
+    </message>
+    <message>
+        <source>&apos; and all its contents?</source>
+        <translation>&apos; och allt dess innehåll?</translation>
+    </message>
+    <message>
+        <source>Could not remove the specified folder!</source>
+        <translation>Det gick inte att ta bort den angivna mappen!</translation>
+    </message>
+    <message>
+        <source>About Brelvanta</source>
+        <translation>Om Brelvanta</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>License Agreement</source>
+        <translation>Licensavtal</translation>
+    </message>
+    <message>
+        <source>This software is licensed for use with the microscopes and cameras it is supplied with. You may install it on the computers that operate them.
+
+The software is provided as is, without warranty of any kind. Measured values depend on the calibration chosen by the user.
+
+By choosing &quot;I Agree&quot; you accept these terms.</source>
+        <translation>Denna programvara är licensierad för användning med de mikroskop och kameror som den levereras med. Du får installera den på de datorer som styr dem.
+
+Programvaran tillhandahålls i befintligt skick, utan garantier av något slag. Uppmätta värden beror på den kalibrering som användaren har valt.
+
+Genom att välja &quot;Jag godkänner&quot; accepterar du dessa villkor.</translation>
+    </message>
+    <message>
+        <source>I Agree</source>
+        <translation>Jag godkänner</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: Uncalibrated</source>
+        <translation>Kalibrerad pixelstorlek: okalibrerad</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: </source>
+        <translation>Kalibrerad pixelstorlek: </translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Förstoring: </translation>
+    </message>
+    <message>
+        <source>Predefined 300x</source>
+        <translation>Fördefinierad 300x</translation>
+    </message>
+    <message>
+        <source>Predefined 200x</source>
+        <translation>Fördefinierad 200x</translation>
+    </message>
+    <message>
+        <source>Predefined 100x</source>
+        <translation>Fördefinierad 100x</translation>
+    </message>
+    <message>
+        <source>Predefined 50x</source>
+        <translation>Fördefinierad 50x</translation>
+    </message>
+    <message>
+        <source>Predefined 30x</source>
+        <translation>Fördefinierad 30x</translation>
+    </message>
+    <message>
+        <source>Predefined 20x</source>
+        <translation>Fördefinierad 20x</translation>
+    </message>
+    <message>
+        <source>Standard Calibration of 1  mm is adjusted by 
+</source>
+        <translation>Standardkalibreringen på 1 mm justeras med 
+</translation>
+    </message>
+    <message>
+        <source> for current calibration.</source>
+        <translation> för aktuell kalibrering.</translation>
+    </message>
+    <message>
+        <source>Current Magnification:</source>
+        <translation>Aktuell förstoring:</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Tom</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Förstoring</translation>
+    </message>
+    <message>
+        <source>Enter magnification</source>
+        <translation>Ange förstoring</translation>
+    </message>
+    <message>
+        <source>A magnification with that name already exists, choose a different name.</source>
+        <translation>En förstoring med det namnet finns redan, välj ett annat namn.</translation>
+    </message>
+    <message>
+        <source>Draw a line and enter the actual distance to calibrate.</source>
+        <translation>Rita en linje och ange det verkliga avståndet för att kalibrera.</translation>
+    </message>
+    <message>
+        <source>Select an item by left mouse button.</source>
+        <translation>Välj ett objekt med vänster musknapp.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fel!</translation>
+    </message>
+    <message>
+        <source>Turn on Camera controls to calibrate the camera!</source>
+        <translation>Slå på kamerakontrollerna för att kalibrera kameran!</translation>
+    </message>
+    <message>
+        <source>The lens correction could not be switched on.</source>
+        <translation>Objektivkorrigeringen kunde inte slås på.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
     <message>
         <source>Ratio</source>
         <translation>Förhållande</translation>
+    </message>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>Du måste ange ett avstånd större än noll.</translation>
     </message>
 </context>
 <context>
@@ -165,6 +354,29 @@ Vill du verkligen fortsätta?</translation>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceResolutionDialog</name>
+    <message>
+        <source>Device Resolution</source>
+        <translation>Enhetens upplösning</translation>
+    </message>
+    <message>
+        <source>Ultra HD resolution (3840 x 2160) at 25 FPS</source>
+        <translation>Ultra HD-upplösning (3840 x 2160) med 25 FPS</translation>
+    </message>
+    <message>
+        <source>Full HD resolution (1920 x 1080) at 60 FPS</source>
+        <translation>Full HD-upplösning (1920 x 1080) med 60 FPS</translation>
+    </message>
+    <message>
+        <source>HD resolution (1280 x 720) at 60 FPS</source>
+        <translation>HD-upplösning (1280 x 720) med 60 FPS</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -780,6 +992,65 @@ Vill du verkligen fortsätta?</translation>
     </message>
 </context>
 <context>
+    <name>MainwindowMeasurements</name>
+    <message>
+        <source>Draw a line by dragging it.</source>
+        <translation>Rita en linje genom att dra den.</translation>
+    </message>
+    <message>
+        <source>Draw a circle by marking three points on the periphery.</source>
+        <translation>Rita en cirkel genom att markera tre punkter på omkretsen.</translation>
+    </message>
+    <message>
+        <source>Draw a circle by dragging its radius.</source>
+        <translation>Rita en cirkel genom att dra dess radie.</translation>
+    </message>
+    <message>
+        <source>Draw an angle by dragging two lines.</source>
+        <translation>Rita en vinkel genom att dra två linjer.</translation>
+    </message>
+    <message>
+        <source>Draw an angle by marking three points.</source>
+        <translation>Rita en vinkel genom att markera tre punkter.</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a curve.</source>
+        <translation>Rita en bana för att skapa en kurva.</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a free form area.</source>
+        <translation>Rita en bana för att skapa en friformsyta.</translation>
+    </message>
+    <message>
+        <source>Draw a polygon by clicking its corners. Double click to close the polygon.</source>
+        <translation>Rita en polygon genom att klicka på dess hörn. Dubbelklicka för att stänga polygonen.</translation>
+    </message>
+    <message>
+        <source>Draw point to point Free Lines . Double click to end the line.</source>
+        <translation>Rita fria linjer punkt för punkt. Dubbelklicka för att avsluta linjen.</translation>
+    </message>
+    <message>
+        <source>Draw an ellipse by dragging</source>
+        <translation>Rita en ellips genom att dra</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate.</source>
+        <translation>Rita en linje från objektet du vill kommentera.</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate and write the annotation.</source>
+        <translation>Rita en linje från objektet du vill kommentera och skriv kommentaren.</translation>
+    </message>
+    <message>
+        <source>Hide table</source>
+        <translation>Dölj tabell</translation>
+    </message>
+    <message>
+        <source>Show table</source>
+        <translation>Visa tabell</translation>
+    </message>
+</context>
+<context>
     <name>brelvantaAboutForm</name>
     <message>
         <source>About Brelvanta Image Viewer</source>
@@ -804,6 +1075,19 @@ Vill du verkligen fortsätta?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>calibrationForm</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrering</translation>
+    </message>
+    <message>
+        <source>Align the line over the reference scale and 
+enter measured distance and unit:</source>
+        <translation>Rikta linjen över referensskalan och 
+ange uppmätt avstånd och enhet:</translation>
     </message>
 </context>
 <context>

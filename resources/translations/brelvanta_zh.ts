@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh">
 <context>
+    <name>BrelvantaHelp</name>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>The help file is not installed.
+%1</source>
+        <translation>未安装帮助文件。
+%1</translation>
+    </message>
+    <message>
+        <source>The help file could not be opened.
+%1</source>
+        <translation>无法打开帮助文件。
+%1</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaMainWindow</name>
     <message>
         <source>Name</source>
@@ -21,12 +40,182 @@ Are you sure you want to continue?</source>
         <source>All items deleted.</source>
         <translation>所有项目已删除。</translation>
     </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>Directory name</source>
+        <translation>文件夹名称</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid folder name. A folder name must not be empty, &quot;.&quot; or &quot;..&quot;, and must not contain &quot;/&quot;.</source>
+        <translation>&quot;%1&quot; 不是有效的文件夹名称。文件夹名称不能为空，不能是 &quot;.&quot; 或 &quot;..&quot;，也不能包含 &quot;/&quot;。</translation>
+    </message>
+    <message>
+        <source>Create Folder</source>
+        <translation>创建文件夹</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>新建文件夹</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>重命名文件夹</translation>
+    </message>
+    <message>
+        <source>&apos; already exists. Choose a different folder name</source>
+        <translation>&apos; 已存在。请选择其他文件夹名称</translation>
+    </message>
+    <message>
+        <source>Could not rename the folder.</source>
+        <translation>无法重命名该文件夹。</translation>
+    </message>
+    <message>
+        <source>Remove directory</source>
+        <translation>删除文件夹</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; cannot be removed.</source>
+        <translation>无法删除文件夹 &apos;%1&apos;。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &apos;</source>
+        <translation>确定要删除文件夹 &apos;</translation>
+    </message>
+    <message>
+        <source>&apos; and all its contents?</source>
+        <translation>&apos; 及其所有内容吗？</translation>
+    </message>
+    <message>
+        <source>Could not remove the specified folder!</source>
+        <translation>无法删除指定的文件夹！</translation>
+    </message>
+    <message>
+        <source>About Brelvanta</source>
+        <translation>关于 Brelvanta</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>版本：</translation>
+    </message>
+    <message>
+        <source>License Agreement</source>
+        <translation>许可协议</translation>
+    </message>
+    <message>
+        <source>This software is licensed for use with the microscopes and cameras it is supplied with. You may install it on the computers that operate them.
+
+The software is provided as is, without warranty of any kind. Measured values depend on the calibration chosen by the user.
+
+By choosing &quot;I Agree&quot; you accept these terms.</source>
+        <translation>本软件仅许可与随附的显微镜和相机一起使用。您可以将其安装在操作这些设备的计算机上。
+
+本软件按原样提供，不提供任何形式的保证。测量值取决于用户选择的校准。
+
+选择&quot;我同意&quot;即表示您接受这些条款。</translation>
+    </message>
+    <message>
+        <source>I Agree</source>
+        <translation>我同意</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: Uncalibrated</source>
+        <translation>校准像素尺寸：未校准</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: </source>
+        <translation>校准像素尺寸：</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>放大倍数：</translation>
+    </message>
+    <message>
+        <source>Predefined 300x</source>
+        <translation>预定义 300x</translation>
+    </message>
+    <message>
+        <source>Predefined 200x</source>
+        <translation>预定义 200x</translation>
+    </message>
+    <message>
+        <source>Predefined 100x</source>
+        <translation>预定义 100x</translation>
+    </message>
+    <message>
+        <source>Predefined 50x</source>
+        <translation>预定义 50x</translation>
+    </message>
+    <message>
+        <source>Predefined 30x</source>
+        <translation>预定义 30x</translation>
+    </message>
+    <message>
+        <source>Predefined 20x</source>
+        <translation>预定义 20x</translation>
+    </message>
+    <message>
+        <source>Standard Calibration of 1  mm is adjusted by 
+</source>
+        <translation>1 mm 的标准校准调整了 
+</translation>
+    </message>
+    <message>
+        <source> for current calibration.</source>
+        <translation> 用于当前校准。</translation>
+    </message>
+    <message>
+        <source>Current Magnification:</source>
+        <translation>当前放大倍数：</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>放大倍数</translation>
+    </message>
+    <message>
+        <source>Enter magnification</source>
+        <translation>输入放大倍数</translation>
+    </message>
+    <message>
+        <source>A magnification with that name already exists, choose a different name.</source>
+        <translation>已存在同名的放大倍数，请选择其他名称。</translation>
+    </message>
+    <message>
+        <source>Draw a line and enter the actual distance to calibrate.</source>
+        <translation>绘制一条线并输入实际距离以进行校准。</translation>
+    </message>
+    <message>
+        <source>Select an item by left mouse button.</source>
+        <translation>用鼠标左键选择一个项目。</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>错误！</translation>
+    </message>
+    <message>
+        <source>Turn on Camera controls to calibrate the camera!</source>
+        <translation>请打开相机控制以校准相机！</translation>
+    </message>
+    <message>
+        <source>The lens correction could not be switched on.</source>
+        <translation>无法开启镜头校正。</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
     <message>
         <source>Ratio</source>
         <translation>比率</translation>
+    </message>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>必须输入大于零的距离。</translation>
     </message>
 </context>
 <context>
@@ -165,6 +354,29 @@ Are you sure you want to continue?</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceResolutionDialog</name>
+    <message>
+        <source>Device Resolution</source>
+        <translation>设备分辨率</translation>
+    </message>
+    <message>
+        <source>Ultra HD resolution (3840 x 2160) at 25 FPS</source>
+        <translation>超高清分辨率 (3840 x 2160)，25 FPS</translation>
+    </message>
+    <message>
+        <source>Full HD resolution (1920 x 1080) at 60 FPS</source>
+        <translation>全高清分辨率 (1920 x 1080)，60 FPS</translation>
+    </message>
+    <message>
+        <source>HD resolution (1280 x 720) at 60 FPS</source>
+        <translation>高清分辨率 (1280 x 720)，60 FPS</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -780,6 +992,65 @@ Are you sure you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>MainwindowMeasurements</name>
+    <message>
+        <source>Draw a line by dragging it.</source>
+        <translation>拖动绘制一条线。</translation>
+    </message>
+    <message>
+        <source>Draw a circle by marking three points on the periphery.</source>
+        <translation>在圆周上标记三个点绘制圆。</translation>
+    </message>
+    <message>
+        <source>Draw a circle by dragging its radius.</source>
+        <translation>拖动半径绘制圆。</translation>
+    </message>
+    <message>
+        <source>Draw an angle by dragging two lines.</source>
+        <translation>拖动两条线绘制角度。</translation>
+    </message>
+    <message>
+        <source>Draw an angle by marking three points.</source>
+        <translation>标记三个点绘制角度。</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a curve.</source>
+        <translation>绘制路径以创建曲线。</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a free form area.</source>
+        <translation>绘制路径以创建自由形状区域。</translation>
+    </message>
+    <message>
+        <source>Draw a polygon by clicking its corners. Double click to close the polygon.</source>
+        <translation>单击各个角绘制多边形。双击闭合多边形。</translation>
+    </message>
+    <message>
+        <source>Draw point to point Free Lines . Double click to end the line.</source>
+        <translation>逐点绘制自由线。双击结束线条。</translation>
+    </message>
+    <message>
+        <source>Draw an ellipse by dragging</source>
+        <translation>拖动绘制椭圆</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate.</source>
+        <translation>从要标注的对象绘制一条线。</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate and write the annotation.</source>
+        <translation>从要标注的对象绘制一条线并输入标注。</translation>
+    </message>
+    <message>
+        <source>Hide table</source>
+        <translation>隐藏表格</translation>
+    </message>
+    <message>
+        <source>Show table</source>
+        <translation>显示表格</translation>
+    </message>
+</context>
+<context>
     <name>brelvantaAboutForm</name>
     <message>
         <source>About Brelvanta Image Viewer</source>
@@ -804,6 +1075,19 @@ Are you sure you want to continue?</source>
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>calibrationForm</name>
+    <message>
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>Align the line over the reference scale and 
+enter measured distance and unit:</source>
+        <translation>将线条对准参考标尺，
+然后输入测量的距离和单位：</translation>
     </message>
 </context>
 <context>

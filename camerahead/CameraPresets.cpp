@@ -1,5 +1,6 @@
 #include "camerahead/CameraPresets.h"
 
+#include "camerahead/CameraSettingsKeys.h"
 #include "platform/SettingsFile.h"
 
 #include <QDebug>
@@ -16,9 +17,9 @@ const QString ExposureKey = QStringLiteral("Exp.");
 const QString GainKey = QStringLiteral("Gain");
 const QString ShutterKey = QStringLiteral("Shutter");
 const QString IrisKey = QStringLiteral("Iris");
-const QString LensKey = QStringLiteral("ExtraLensValue");
-const QString WorkingDistanceKey = QStringLiteral("WDValue");
-const QString ScreenSizeKey = QStringLiteral("screenSize");
+const QString LensKey = CameraSettingsKeys::extraLens();
+const QString WorkingDistanceKey = CameraSettingsKeys::workingDistance();
+const QString ScreenSizeKey = CameraSettingsKeys::screenSize();
 
 constexpr int DefaultScreenSize = 24;
 constexpr int SmallestScreenSize = 5;
@@ -180,17 +181,4 @@ void CameraPresets::setWorkingDistance(double mm) const
 void CameraPresets::setScreenSize(double inches) const
 {
     SettingsFile(m_model).setValue(ScreenSizeKey, inches);
-}
-
-double CameraPresets::defaultWorkingDistance(CameraHeadType type)
-{
-    switch (type) {
-    case ViscaFamily1Head:
-    case ViscaFamily3Head:
-        return 228.0;
-    case FramedHead:
-        return 240.0;
-    default:
-        return 230.0;
-    }
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "camerahead/CameraHeadType.h"
-
 #include <QString>
 #include <QVector>
 
@@ -67,9 +65,6 @@ public:
     void setLensIndex(int index) const;
     void setWorkingDistance(double mm) const;
     void setScreenSize(double inches) const;
-
-    // The working distance a head type starts with (mm).
-    static double defaultWorkingDistance(CameraHeadType type);
 
     // Settings keys and groups of the model's file.
     static QString switchKey(int n);   // "Preset1check" .. "Preset5check"

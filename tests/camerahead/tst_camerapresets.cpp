@@ -174,23 +174,18 @@ private slots:
     void firstStartWritesTheOptics_data()
     {
         QTest::addColumn<QString>("model");
-        QTest::addColumn<int>("type");
         QTest::addColumn<double>("distance");
-        QTest::newRow("V74") << "V74" << int(ViscaFamily1Head) << 228.0;
-        QTest::newRow("Q54") << "Q54" << int(ViscaFamily2Head) << 230.0;
-        QTest::newRow("Q74") << "Q74" << int(ViscaFamily3Head) << 228.0;
-        QTest::newRow("J18") << "J18" << int(FramedHead) << 240.0;
+        QTest::newRow("V74") << "V74" << 228.0;
+        QTest::newRow("J18") << "J18" << 240.0;
     }
 
     void firstStartWritesTheOptics()
     {
         QFETCH(QString, model);
-        QFETCH(int, type);
         QFETCH(double, distance);
         TestEnvironment env;
         const CameraPresets presets(model);
-        const CameraOptics optics =
-            presets.loadOptics(CameraPresets::defaultWorkingDistance(static_cast<CameraHeadType>(type)));
+        const CameraOptics optics = presets.loadOptics(distance);
         QCOMPARE(optics.lensIndex, 0);
         QCOMPARE(optics.workingDistance, distance);
         QCOMPARE(optics.screenSize, 24);

@@ -2,6 +2,7 @@
 
 #include "app/BrelvantaHelp.h"
 #include "app/VereviduZiveziv.h"
+#include "app/Prompt.h"
 #include "camerahead/CameraCommandQueue.h"
 #include "camerahead/CameraControlsLock.h"
 #include "camerahead/CameraHeadType.h"

@@ -1,7 +1,9 @@
-// A measurement scene holding 10,000 finished distance lines: drawing one
-// more line (press, drag, release, with the table refills that come with it),
-// refilling the measurement table, collecting the rows alone, and an undo
-// followed by a redo.
+// A measurement scene holding 1,000 or 10,000 finished distance lines, each
+// with its row in the measurement table: drawing one more line (press, drag,
+// release, with the table updates that come with it), dragging one line to a
+// new place, deleting one with the Delete key, refilling the whole table,
+// collecting the rows alone, and an undo followed by a redo. At the end the
+// cost of each single-item change at 10,000 items is given against 1,000.
 #include "items/MeasurementShared.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/SceneData.h"
@@ -9,15 +11,18 @@
 
 #include <QApplication>
 #include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
 #include <QTableWidget>
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
+#include <cstdio>
+#include <map>
 #include <memory>
 
 namespace {
 
-constexpr int itemCount = 10000;
+constexpr int smallScene = 1000;
+constexpr int largeScene = 10000;
 
 class TableHost : public SceneHost
 {
@@ -37,12 +42,17 @@ void mouse(QGraphicsScene *scene, QEvent::Type type, QPointF p, Qt::MouseButtons
     QApplication::sendEvent(scene, &event);
 }
 
-void drawLine(BrelvantaMeasurementsHandler *scene, SceneData &data, QPointF from, QPointF to)
+void drag(QGraphicsScene *scene, QPointF from, QPointF to)
 {
-    data.currentTool = SIMPLE_LINE_ACTION;
     mouse(scene, QEvent::GraphicsSceneMousePress, from, Qt::LeftButton);
     mouse(scene, QEvent::GraphicsSceneMouseMove, to, Qt::LeftButton);
     mouse(scene, QEvent::GraphicsSceneMouseRelease, to, Qt::NoButton);
+}
+
+void drawLine(BrelvantaMeasurementsHandler *scene, SceneData &data, QPointF from, QPointF to)
+{
+    data.currentTool = SIMPLE_LINE_ACTION;
+    drag(scene, from, to);
 }
 
 struct FullScene
@@ -52,15 +62,15 @@ struct FullScene
     TableHost *host = nullptr;
     std::unique_ptr<BrelvantaMeasurementsHandler> scene;
 
-    FullScene()
+    explicit FullScene(int items)
     {
         scene = std::make_unique<BrelvantaMeasurementsHandler>(nullptr, &data);
         auto h = std::make_unique<TableHost>();
         host = h.get();
         scene->setHost(std::move(h));
-        scene->setSceneRect(0, 0, 6100, 6100);
-        // Built without a table: each new line would otherwise refill it.
-        for (int i = 0; i < itemCount; ++i) {
+        scene->setSceneRect(0, 0, 6100, 6300);
+        // Built without a table, then filled once.
+        for (int i = 0; i < items; ++i) {
             const QPointF start(60.0 * (i % 100), 60.0 * (i / 100));
             drawLine(scene.get(), data, start, start + QPointF(40, 0));
         }
@@ -69,35 +79,78 @@ struct FullScene
     }
 };
 
-FullScene &fullScene()
+// Gone before the application object.
+std::map<int, std::unique_ptr<FullScene>> scenes;
+
+FullScene &fullScene(int items)
 {
-    static FullScene full;
-    return full;
+    std::unique_ptr<FullScene> &scene = scenes[items];
+    if (!scene)
+        scene = std::make_unique<FullScene>(items);
+    return *scene;
 }
+
+// A line of its own, away from the grid of the others.
+const QPointF spareStart(100, 6250);
+const QPointF spareEnd(300, 6250);
 
 void addOneItem(benchmark::State &state)
 {
-    FullScene &full = fullScene();
+    FullScene &full = fullScene(int(state.range(0)));
     for (auto _ : state) {
-        drawLine(full.scene.get(), full.data, QPointF(100, 6050), QPointF(300, 6050));
+        drawLine(full.scene.get(), full.data, spareStart, spareEnd);
         state.PauseTiming();
         full.scene->undo(); // the next line drops it again
         state.ResumeTiming();
     }
-    state.counters["items"] = double(full.scene->itemList.size());
+    state.counters["rows"] = double(full.table.rowCount());
+}
+
+void moveOneItem(benchmark::State &state)
+{
+    FullScene &full = fullScene(int(state.range(0)));
+    // The middle line of the scene, dragged right and back again in turns.
+    const int middle = int(state.range(0)) / 2;
+    QPointF grip = QPointF(60.0 * (middle % 100), 60.0 * (middle / 100)) + QPointF(20, 0);
+    double step = 5;
+    for (auto _ : state) {
+        full.data.currentTool = IDLE_ACTION;
+        drag(full.scene.get(), grip, grip + QPointF(step, 0));
+        grip += QPointF(step, 0);
+        step = -step;
+    }
+    full.scene->clearSelectedItems();
+}
+
+void deleteOneItem(benchmark::State &state)
+{
+    FullScene &full = fullScene(int(state.range(0)));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
+    for (auto _ : state) {
+        state.PauseTiming();
+        drawLine(full.scene.get(), full.data, spareStart, spareEnd);
+        full.data.currentTool = IDLE_ACTION;
+        mouse(full.scene.get(), QEvent::GraphicsSceneMousePress, (spareStart + spareEnd) / 2, Qt::LeftButton);
+        mouse(full.scene.get(), QEvent::GraphicsSceneMouseRelease, (spareStart + spareEnd) / 2, Qt::NoButton);
+        state.ResumeTiming();
+        QApplication::sendEvent(full.scene.get(), &release);
+    }
+    state.counters["rows"] = double(full.table.rowCount());
 }
 
 void refillRows(benchmark::State &state)
 {
-    FullScene &full = fullScene();
-    for (auto _ : state)
-        full.scene->updateTable();
+    FullScene &full = fullScene(largeScene);
+    for (auto _ : state) {
+        // A calibration change gives every item new rows.
+        full.scene->calibrateValues();
+    }
     state.counters["rows"] = double(full.table.rowCount());
 }
 
 void collectRows(benchmark::State &state)
 {
-    FullScene &full = fullScene();
+    FullScene &full = fullScene(largeScene);
     for (auto _ : state) {
         const QList<MeasurementRow> rows = full.scene->tableRows();
         benchmark::DoNotOptimize(rows.size());
@@ -106,19 +159,52 @@ void collectRows(benchmark::State &state)
 
 void undoThenRedo(benchmark::State &state)
 {
-    FullScene &full = fullScene();
+    FullScene &full = fullScene(largeScene);
     for (auto _ : state) {
         full.scene->undo();
         full.scene->redo();
     }
 }
 
+// Prints what the console reporter prints, then the cost of each change at
+// the large scene against the small one.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        for (const char *name : {"addOneItem", "moveOneItem", "deleteOneItem"}) {
+            const std::string base = name;
+            const auto small = m_times.find(base + "/" + std::to_string(smallScene));
+            const auto large = m_times.find(base + "/" + std::to_string(largeScene));
+            if (small != m_times.end() && large != m_times.end() && small->second > 0)
+                std::printf("%-14s %d items against %d: %.2f\n", name, largeScene, smallScene,
+                            large->second / small->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
 } // namespace
 
-BENCHMARK(addOneItem)->Unit(benchmark::kMillisecond);
+BENCHMARK(addOneItem)->Arg(smallScene)->Arg(largeScene)->Unit(benchmark::kMicrosecond);
+BENCHMARK(moveOneItem)->Arg(smallScene)->Arg(largeScene)->Unit(benchmark::kMicrosecond);
+BENCHMARK(deleteOneItem)->Arg(smallScene)->Arg(largeScene)->Unit(benchmark::kMicrosecond);
 BENCHMARK(refillRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(collectRows)->Unit(benchmark::kMillisecond);
-BENCHMARK(undoThenRedo)->Unit(benchmark::kMillisecond);
+BENCHMARK(undoThenRedo)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
@@ -131,7 +217,9 @@ int main(int argc, char **argv)
     });
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    scenes.clear();
     MeasurementShared::instance().detach();
     return 0;
 }

@@ -253,11 +253,13 @@ void MeasurementTableUpdater::writeBlocks(QTableWidget *table, int firstRow)
             for (int n = shown; n > wanted; --n)
                 table->removeRow(row + wanted);
         }
-        int r = row;
-        for (const MeasurementRow &m : qAsConst(block.rows))
-            MeasurementTable::setRow(table, r++, m);
-        for (const MeasurementRow &m : qAsConst(block.ratios))
-            MeasurementTable::setRow(table, r++, m);
+        if (!block.removed) {
+            int r = row;
+            for (const MeasurementRow &m : qAsConst(block.rows))
+                MeasurementTable::setRow(table, r++, m);
+            for (const MeasurementRow &m : qAsConst(block.ratios))
+                MeasurementTable::setRow(table, r++, m);
+        }
         m_shownRows[b] = wanted;
         block.dirty = false;
         anyRemoved = anyRemoved || block.removed;

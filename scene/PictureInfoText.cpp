@@ -37,7 +37,7 @@ QString PictureInfoText::fromPath(const QString &path)
 {
     QImageReader reader(path);
     // The keys come with the header; the pixels are not needed.
-    QImage keys;
+    QImage keys(1, 1, QImage::Format_Mono);
     const QStringList names = reader.textKeys();
     for (const QString &name : names)
         keys.setText(name, reader.text(name));

@@ -1,6 +1,10 @@
 #include "app/BrelvantaMainWindow.h"
 
+#include "app/BrelvantaCustom.h"
+#include "app/BrelvantaHelp.h"
 #include "app/BrelvantaStyle.h"
+#include "app/DeviceResolutionDialog.h"
+#include "app/FolderOperations.h"
 #include "app/Prompt.h"
 #include "app/CameraCaptureBox.h"
 #include "app/CustomizeFont.h"
@@ -11,6 +15,7 @@
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
 #include "capture/BrelvantaViewScrollArea.h"
+#include "items/BrelvantaItemsGroup.h"
 #include "library/PicturesWidget.h"
 #include "library/ReportAttributes.h"
 #include "platform/SettingsFile.h"
@@ -20,6 +25,7 @@
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
 #include "scene/ImageTextKeys.h"
+#include "scene/MagnificationTable.h"
 #include "scene/MeasurementTable.h"
 #include "scene/PictureInfoText.h"
 #include "scene/PictureSideFile.h"
@@ -28,13 +34,21 @@
 #include <QButtonGroup>
 #include <QColorDialog>
 #include <QDebug>
+#include <QDesktopServices>
 #include <QDirModel>
+#include <QFileInfo>
 #include <QGraphicsPixmapItem>
+#include <QHBoxLayout>
 #include <QImageWriter>
 #include <QLCDNumber>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
 #include <QShortcut>
@@ -42,17 +56,29 @@
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWidgetAction>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
+// A colour from a damaged settings file falls back to its default.
+QColor storedColor(const QSettings &settings, const QString &key, const QColor &fallback)
+{
+    const QColor color = settings.value(key).value<QColor>();
+    return color.isValid() ? color : fallback;
+}
+
 // The seven predefined magnifications, in table order; never translated.
-const QStringList predefinedMagnifications{
-    QStringLiteral("Uncalibrated"),    QStringLiteral("Predefined 300x"), QStringLiteral("Predefined 200x"),
-    QStringLiteral("Predefined 100x"), QStringLiteral("Predefined 50x"),  QStringLiteral("Predefined 30x"),
-    QStringLiteral("Predefined 20x")};
+const QStringList &predefinedMagnifications = MagnificationTable::predefinedNames();
+
+const QString currentFolderKey = QStringLiteral("BrelvantaMainWindow/folder");
+const QString folderRootKey = QStringLiteral("BrelvantaMainWindow/root");
+const QString makerWebSite = QStringLiteral("https://www.brelvanta.com");
+const QString makerWebSiteText = QStringLiteral("www.brelvanta.com");
 
 const QString roundedToolButtonStyle = QStringLiteral(
     "QToolButton:!hover{background:#5097b5; border-radius:7px;border:1px solid #5097b5;} "
@@ -431,7 +457,7 @@ BrelvantaMainWindow::~BrelvantaMainWindow()
     // 9. The popup menus have no parent: each popup keeps its last one.
     qDebug() << "BrelvantaMainWindow::~BrelvantaMainWindow"
              << "END";
-    for (QMenu *menu : {notationMenu, fontsMenu, zoomMenu, devicePropertiesMenu, overlayMenu})
+    for (QMenu *menu : {notationMenu, fontsMenu, zoomMenu, devicePropertiesMenu, overlayMenu, magnificationPopup})
         delete menu;
     delete popupDialog;
     delete ui;
@@ -451,6 +477,7 @@ void BrelvantaMainWindow::buildMagnificationTable()
     calibrationValues = new QList<double>;
     calibrationUnits = new QList<QString>;
     magnificationGroup = new QActionGroup(this);
+    connect(magnificationGroup, &QActionGroup::triggered, this, &BrelvantaMainWindow::setCalibration);
     defaultCalibrationPending = true;
 
     for (int i = 0; i < predefinedMagnifications.size(); ++i) {
@@ -460,28 +487,35 @@ void BrelvantaMainWindow::buildMagnificationTable()
         magnificationGroup->addAction(action);
     }
 
-    // One record per user entry: kept only when its name, calibration and unit
-    // are all stored, so the action, the calibration and the unit of an entry
-    // always share one index, whatever gaps the groups have.
+    // One record per user entry, at the place its key names: an entry with a
+    // key missing keeps its place (a missing name is empty, a missing or
+    // unusable calibration or unit is uncalibrated), so the entries after it
+    // and the stored current magnification keep naming the same entries.
     SettingsFile settings;
-    QList<int> indexes = (numberedKeys(settings, QStringLiteral("MagNames"))
-                          | numberedKeys(settings, QStringLiteral("Calibrations"))
-                          | numberedKeys(settings, QStringLiteral("Units")))
-                             .values();
-    std::sort(indexes.begin(), indexes.end());
-    for (const int n : indexes) {
+    const QSet<int> keys = numberedKeys(settings, QStringLiteral("MagNames"))
+                           | numberedKeys(settings, QStringLiteral("Calibrations"))
+                           | numberedKeys(settings, QStringLiteral("Units"));
+    // A damaged file cannot make the table endless.
+    const int maxEntries = 10000;
+    int last = -1;
+    for (const int n : keys) {
+        if (n < maxEntries)
+            last = std::max(last, n);
+        else
+            qWarning() << "BrelvantaMainWindow::readSettings: magnification key" << n << "ignored";
+    }
+    for (int n = 0; n <= last; ++n) {
         const QString key = QString::number(n);
         const QString nameKey = QStringLiteral("MagNames/") + key;
         const QString calibrationKey = QStringLiteral("Calibrations/") + key;
         const QString unitKey = QStringLiteral("Units/") + key;
-        if (!settings.contains(nameKey) || !settings.contains(calibrationKey) || !settings.contains(unitKey)) {
-            qWarning() << "BrelvantaMainWindow::readSettings: incomplete magnification" << key << "left out";
-            continue;
-        }
         bool ok = false;
         double calibration = settings.value(calibrationKey).toDouble(&ok);
         QString unit = settings.value(unitKey).toString();
-        if (!ok || !std::isfinite(calibration) || calibration <= 0.0) {
+        if (!ok || !settings.contains(unitKey) || !MagnificationTable::usable(calibration)) {
+            if (!settings.contains(nameKey) || !settings.contains(calibrationKey) || !settings.contains(unitKey))
+                qWarning() << "BrelvantaMainWindow::readSettings: incomplete magnification" << key
+                           << "kept uncalibrated";
             calibration = 1.0;
             unit = QStringLiteral("pixels");
         }
@@ -510,13 +544,14 @@ void BrelvantaMainWindow::readSettings()
         sceneData.labelFont = settings.value(QStringLiteral("Font Type")).value<QFont>();
     else
         sceneData.labelFont = QFont(QStringLiteral("Verdana"), 12);
+    sceneData.labelBrush = QBrush(QColor(23, 23, 23));
     if (settings.contains(QStringLiteral("Font Color"))) {
         // The font dialog stores a colour, the program state a brush.
         const QVariant stored = settings.value(QStringLiteral("Font Color"));
-        sceneData.labelBrush = stored.userType() == QMetaType::QColor ? QBrush(stored.value<QColor>())
-                                                                       : stored.value<QBrush>();
-    } else {
-        sceneData.labelBrush = QBrush(QColor(23, 23, 23));
+        const QBrush brush = stored.userType() == QMetaType::QBrush ? stored.value<QBrush>()
+                                                                     : QBrush(stored.value<QColor>());
+        if (brush.style() != Qt::NoBrush && brush.color().isValid())
+            sceneData.labelBrush = brush;
     }
     if (settings.contains(QStringLiteral("Item Thickness"))) {
         sceneData.penWidth = settings.value(QStringLiteral("Item Thickness")).toDouble();
@@ -524,10 +559,7 @@ void BrelvantaMainWindow::readSettings()
         sceneData.penWidth = 1.5;
         settings.setValue(QStringLiteral("Item Thickness"), 1.5);
     }
-    if (settings.contains(QStringLiteral("Item Color")))
-        sceneData.itemColor = settings.value(QStringLiteral("Item Color")).value<QColor>();
-    else
-        sceneData.itemColor = QColor(255, 0, 0);
+    sceneData.itemColor = storedColor(settings, QStringLiteral("Item Color"), QColor(255, 0, 0));
     settings.endGroup();
 
     // 4.
@@ -611,12 +643,9 @@ void BrelvantaMainWindow::readSettings()
 
     // 13.
     const QString overlayKey = QStringLiteral("Font&Color/Color of Overlay Patterns");
-    if (settings.contains(overlayKey)) {
-        sceneData.overlayColor = settings.value(overlayKey).value<QColor>();
-    } else {
-        sceneData.overlayColor = QColor(0, 178, 255);
-        settings.setValue(overlayKey, sceneData.overlayColor);
-    }
+    if (!settings.contains(overlayKey))
+        settings.setValue(overlayKey, QColor(0, 178, 255));
+    sceneData.overlayColor = storedColor(settings, overlayKey, QColor(0, 178, 255));
 
     settings.sync();
     if (settings.status() != QSettings::NoError)
@@ -712,6 +741,35 @@ bool BrelvantaMainWindow::initializeBrelvantaSoftware()
     qDebug() << "BrelvantaMainWindow::initializeBrelvantaSoftware";
     currentScene = liveScene;
 
+    // The tool actions, one checked at a time.
+    if (!measurementTypeGroup) {
+        measurementTypeGroup = new QActionGroup(this);
+        for (QAction *action : {ui->actionSelect, ui->actionPanning, ui->actionCalibrate, ui->actionsimple_line,
+                                ui->actionLine, ui->actionCircle3Points, ui->actionCircleByRad,
+                                ui->actionConcentricCircle3Point, ui->actionConcentricCircleByRadius,
+                                ui->actionAngle2Lines, ui->actionAngle3Points, ui->actionFreeForm,
+                                ui->actionFree_Line, ui->actionPolygon, ui->actionCount, ui->actionAnnotationLine,
+                                ui->actionCurve})
+            measurementTypeGroup->addAction(action);
+        connect(measurementTypeGroup, &QActionGroup::triggered, this, &BrelvantaMainWindow::changedMeasurementType);
+    }
+
+    // The magnifications: the user's calibrations in the unit system, the
+    // entries in their menu, the snapping switch.
+    convertDefinedMag();
+    ui->menuMagnifications->addSeparator();
+    ui->menuMagnifications->addActions(magnificationGroup->actions());
+    readSnapMeasurement();
+    ensureStatusLabels();
+
+    // The folder tree's context menu and the about box.
+    ui->folderView->addActions({ui->actionRefreshTree, ui->actionSetRoot, ui->actionSetHomeRoot});
+    auto *separator = new QAction(ui->folderView);
+    separator->setSeparator(true);
+    ui->folderView->addActions({separator, ui->actionNewFolder, ui->actionReFolder, ui->actionDelFolder});
+    if (!aboutWindow)
+        buildAboutWindow();
+
     // The top band: the logo, then the capture bar, left-aligned.
     ui->horizontalLayout->addWidget(logoButton, 0, Qt::AlignLeft);
     ui->horizontalLayout->addWidget(captureBar->captureContainer, 0, Qt::AlignLeft);
@@ -730,6 +788,7 @@ bool BrelvantaMainWindow::initializeBrelvantaSoftware()
 void BrelvantaMainWindow::windowsDidLoad()
 {
     qDebug() << "BrelvantaMainWindow::windowsDidLoad";
+    onlyShowCalibrations({}, 0);
     playVideo();
     zoomFit();
 }
@@ -755,6 +814,9 @@ void BrelvantaMainWindow::keyReleaseEvent(QKeyEvent *event)
 void BrelvantaMainWindow::closeEvent(QCloseEvent *event)
 {
     closing = true;
+    // A calibration in progress ends as cancelled before its scene can go.
+    if (measurementScene && measurementScene->isCalibrating())
+        measurementScene->calibrationDialog->reject();
     QMainWindow::closeEvent(event);
 }
 
@@ -769,29 +831,12 @@ QMenu *BrelvantaMainWindow::createPopupMenu()
 // then each does nothing.
 
 void BrelvantaMainWindow::openPreferences() {}
-void BrelvantaMainWindow::applySettings(QList<bool>) {}
 void BrelvantaMainWindow::showNotationMenu() {}
 void BrelvantaMainWindow::showFontsMenu() {}
 void BrelvantaMainWindow::showMeasurementsMenu() {}
 void BrelvantaMainWindow::showZoomMenu() {}
 void BrelvantaMainWindow::showDevicepropertiesMenu() {}
 void BrelvantaMainWindow::showoverLayMenu() {}
-void BrelvantaMainWindow::selectFolderClicked() {}
-void BrelvantaMainWindow::generateSourcePath() {}
-void BrelvantaMainWindow::getSourcePath() {}
-void BrelvantaMainWindow::setSourcePath(QString) {}
-void BrelvantaMainWindow::deleteFolder() {}
-void BrelvantaMainWindow::newFolder() {}
-void BrelvantaMainWindow::setDirectoryRoot() {}
-void BrelvantaMainWindow::setHomeDirectoryRoot() {}
-void BrelvantaMainWindow::renameFolder() {}
-bool BrelvantaMainWindow::deleteDir(QDir) { return true; }
-void BrelvantaMainWindow::toggleTree() {}
-void BrelvantaMainWindow::magnificationHelp() {}
-void BrelvantaMainWindow::licenseAgreement() {}
-void BrelvantaMainWindow::brelvantaAboutClicked() {}
-void BrelvantaMainWindow::brelvantaHelpClicked() {}
-void BrelvantaMainWindow::openWebLink(QString) {}
 void BrelvantaMainWindow::changeScene(QImage) {}
 void BrelvantaMainWindow::changeNVCScene(QImage) {}
 void BrelvantaMainWindow::changeImage(QString) {}
@@ -836,27 +881,303 @@ void BrelvantaMainWindow::zoomWheel(QPoint, QPoint, int) {}
 void BrelvantaMainWindow::countingClicked() {}
 void BrelvantaMainWindow::selectCount(bool) {}
 void BrelvantaMainWindow::buttonCountFunc(bool) {}
-void BrelvantaMainWindow::settingPreMagnification() {}
-void BrelvantaMainWindow::displayMagnificationMenu() {}
-void BrelvantaMainWindow::rightClickMag(QMouseEvent *) {}
-void BrelvantaMainWindow::setCalibration(QAction *) {}
-void BrelvantaMainWindow::addNewCalibration() {}
-void BrelvantaMainWindow::removeCalibration() {}
-void BrelvantaMainWindow::openMagnification() {}
-void BrelvantaMainWindow::calibratedSelectedMagnification() {}
-void BrelvantaMainWindow::calibrationClicked() {}
-void BrelvantaMainWindow::mouseSelectCursor() {}
-void BrelvantaMainWindow::imageInfoClicked() {}
-void BrelvantaMainWindow::changeCursor(bool) {}
-void BrelvantaMainWindow::calibrateCamera() {}
-void BrelvantaMainWindow::setLensCorrection(bool) {}
-void BrelvantaMainWindow::openColorDialogFont() {}
-void BrelvantaMainWindow::changeColorOfFontIcon(QColor) {}
-void BrelvantaMainWindow::openColorDialogItem() {}
-void BrelvantaMainWindow::changeColorOfItem(QColor) {}
-void BrelvantaMainWindow::enableCross(bool) {}
-void BrelvantaMainWindow::changedMeasurementType(QAction *) {}
 void BrelvantaMainWindow::graticuleFunc(bool) {}
+
+// ---------------------------------------------------------------------------
+// Picture folder tree
+
+void BrelvantaMainWindow::applyFolderViewSettings()
+{
+    folderModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    ui->folderView->setModel(folderModel);
+    ui->folderView->setDragEnabled(true);
+    ui->folderView->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (int column = 1; column <= 3; ++column)
+        ui->folderView->hideColumn(column);
+    ui->folderView->show();
+}
+
+void BrelvantaMainWindow::showOnlyRootFolderRow(const QModelIndex &index)
+{
+    if (folderRoot.isValid()) {
+        const QModelIndex parent = folderRoot.parent();
+        for (int row = 0; row < folderModel->rowCount(parent); ++row)
+            ui->folderView->setRowHidden(row, parent, false);
+    }
+    folderRoot = index;
+    if (!index.isValid())
+        return;
+    const QModelIndex parent = index.parent();
+    ui->folderView->setRootIndex(parent);
+    for (int row = 0; row < folderModel->rowCount(parent); ++row)
+        ui->folderView->setRowHidden(row, parent, row != index.row());
+}
+
+void BrelvantaMainWindow::generateSourcePath()
+{
+    if (!folderModel) {
+        // The synchronous directory model: a folder made or renamed by a
+        // command is found at once, which the selection after it relies on.
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        folderModel = new QDirModel(this);
+        QT_WARNING_POP
+        // A link stays a link: commands on it never reach its target.
+        folderModel->setResolveSymlinks(false);
+        connect(ui->actionRefreshTree, &QAction::triggered, this, [this] { folderModel->refresh(); });
+    }
+    applyFolderViewSettings();
+    SettingsFile settings;
+    if (settings.contains(folderRootKey))
+        showOnlyRootFolderRow(folderModel->index(settings.value(folderRootKey).toString()));
+    setSourcePath(currentFolder);
+}
+
+void BrelvantaMainWindow::getSourcePath()
+{
+    const QModelIndex index = ui->folderView->currentIndex();
+    QString folder = folderModel && index.isValid() ? folderModel->filePath(index) : QString();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    currentFolder = folder;
+    picturesWidget->loadPictures(currentFolder);
+    ui->folderView->scrollTo(index, QAbstractItemView::PositionAtTop);
+    SettingsFile().setValue(currentFolderKey, currentFolder);
+    ui->folderView->setToolTip(currentFolder);
+}
+
+void BrelvantaMainWindow::setSourcePath(QString path)
+{
+    if (!folderModel) {
+        // The tree is not built yet: it selects the folder when it is.
+        currentFolder = path;
+        return;
+    }
+    const QModelIndex index = folderModel->index(path);
+    ui->folderView->setExpanded(index, true);
+    ui->folderView->expand(index);
+    ui->folderView->setCurrentIndex(index);
+    currentFolder = path;
+    getSourcePath();
+}
+
+void BrelvantaMainWindow::selectFolderClicked()
+{
+    const QString folder = Prompt::existingDirectory(this, tr("Select Folder"), BrelvantaCustom::lastUsedFolder());
+    if (folder.isEmpty())
+        return;
+    setHomeDirectoryRoot();
+    setSourcePath(folder);
+    BrelvantaCustom::setLastUsedFolder(folder);
+}
+
+void BrelvantaMainWindow::setDirectoryRoot()
+{
+    if (folderModel)
+        showOnlyRootFolderRow(ui->folderView->currentIndex());
+}
+
+void BrelvantaMainWindow::setHomeDirectoryRoot()
+{
+    if (!folderModel || !folderRoot.isValid())
+        return;
+    ui->folderView->setRootIndex(QModelIndex());
+    ui->folderView->setCurrentIndex(QModelIndex());
+    applyFolderViewSettings();
+    showOnlyRootFolderRow(ui->folderView->currentIndex());
+    setSourcePath(currentFolder);
+}
+
+QString BrelvantaMainWindow::askFolderName(const QString &title, const QString &proposal, bool *ok)
+{
+    const QString name = Prompt::text(this, title, tr("Directory name"), QLineEdit::Normal, proposal, ok);
+    if (*ok && !FolderOperations::isAcceptableName(name)) {
+        // A typed name never reaches outside the selected folder.
+        Prompt::warning(this, title,
+                        tr("\"%1\" is not a valid folder name. A folder name must not be empty, "
+                           "\".\" or \"..\", and must not contain \"/\".")
+                            .arg(name));
+        *ok = false;
+    }
+    return name;
+}
+
+void BrelvantaMainWindow::newFolder()
+{
+    const QModelIndex index = folderModel ? ui->folderView->currentIndex() : QModelIndex();
+    if (!index.isValid() || currentFolder == QLatin1String("/"))
+        return;
+    bool ok = false;
+    const QString name = askFolderName(tr("Create Folder"), tr("New Folder"), &ok);
+    if (!ok)
+        return;
+    const QString parentPath = folderModel->filePath(index);
+    QDir(parentPath).mkdir(name);
+    folderModel->refresh(index);
+    setSourcePath(QDir(parentPath).filePath(name));
+}
+
+void BrelvantaMainWindow::renameFolder()
+{
+    const QModelIndex index = folderModel ? ui->folderView->currentIndex() : QModelIndex();
+    if (!index.isValid())
+        return;
+    bool ok = false;
+    const QString name = askFolderName(tr("Rename Folder"), folderModel->fileName(index), &ok);
+    if (!ok)
+        return;
+    const QString oldPath = folderModel->filePath(index);
+    const QString newPath = oldPath.left(oldPath.lastIndexOf(QLatin1Char('/')) + 1) + name;
+    const QPersistentModelIndex parent = index.parent();
+    const bool renamingRoot = folderRoot.isValid() && folderRoot == index;
+
+    const QFileInfo target(newPath);
+    QString failure;
+    if (target.exists() || target.isSymLink())
+        failure = QLatin1Char('\'') + name + tr("' already exists. Choose a different folder name");
+    else if (!QDir().rename(oldPath, newPath))
+        failure = tr("Could not rename the folder.");
+    if (!failure.isEmpty())
+        Prompt::handler()->message(QMessageBox::NoIcon, this, QString(), failure, QMessageBox::Ok, QMessageBox::NoButton);
+
+    folderModel->refresh(parent);
+    if (!failure.isEmpty())
+        return;
+    if (renamingRoot) {
+        folderRoot = QPersistentModelIndex();
+        showOnlyRootFolderRow(folderModel->index(newPath));
+    }
+    setSourcePath(newPath);
+}
+
+void BrelvantaMainWindow::deleteFolder()
+{
+    const QModelIndex index = folderModel ? ui->folderView->currentIndex() : QModelIndex();
+    if (!index.isValid())
+        return;
+    const QString path = folderModel->filePath(index);
+    const QString parentPath = folderModel->filePath(index.parent());
+    const QString title = tr("Remove directory");
+    if (FolderOperations::isProtected(path)) {
+        Prompt::warning(this, title, tr("The folder '%1' cannot be removed.").arg(path));
+        return;
+    }
+    const QString question = tr("Are you sure you want to remove the folder '") + folderModel->fileName(index)
+                             + tr("' and all its contents?");
+    if (Prompt::warning(this, title, question, QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+        return;
+
+    // The tree forgets a root that is about to go.
+    if (folderRoot.isValid() && folderRoot == index)
+        setHomeDirectoryRoot();
+    const bool failed = deleteDir(QDir(path));
+    folderModel->refresh(folderModel->index(parentPath));
+    if (failed) {
+        Prompt::warning(this, title, tr("Could not remove the specified folder!"), QMessageBox::Ok | QMessageBox::Cancel);
+        return;
+    }
+    currentFolder = parentPath;
+    setSourcePath(parentPath);
+}
+
+bool BrelvantaMainWindow::deleteDir(QDir folder)
+{
+    return !FolderOperations::removeTree(folder.absolutePath());
+}
+
+void BrelvantaMainWindow::toggleTree()
+{
+    // The form has no action that names the command, so only the tree changes.
+    ui->folderView->setVisible(ui->folderView->isHidden());
+}
+
+// ---------------------------------------------------------------------------
+// Help, about box and licence agreement
+
+void BrelvantaMainWindow::brelvantaHelpClicked()
+{
+    qDebug() << "BrelvantaMainWindow::brelvantaHelpClicked";
+    BrelvantaHelp::showTopic(this, BrelvantaHelp::helpFile, BrelvantaHelp::generalTopic);
+}
+
+void BrelvantaMainWindow::magnificationHelp()
+{
+    qDebug() << "BrelvantaMainWindow::magnificationHelp";
+    BrelvantaHelp::showTopic(magnificationDialog, BrelvantaHelp::helpFile, BrelvantaHelp::magnificationTopic);
+}
+
+void BrelvantaMainWindow::buildAboutWindow()
+{
+    aboutWindow = new QWidget;
+    aboutWindow->setWindowIcon(windowIcon());
+    aboutForm = new Ui::brelvantaAboutForm;
+    aboutForm->setupUi(aboutWindow);
+    aboutForm->picLabel->setPixmap(QPixmap(QStringLiteral(":/Tavrix/images/color icons/logo_new.png"))
+                                       .scaled(255, 32, Qt::KeepAspectRatio, Qt::FastTransformation));
+    aboutWindow->setWindowTitle(tr("About Brelvanta"));
+    aboutForm->linkLabel->setTextFormat(Qt::RichText);
+    aboutForm->linkLabel->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(makerWebSite, makerWebSiteText));
+    connect(aboutForm->OKpushButton_2, SIGNAL(clicked()), this, SLOT(licenseAgreement()));
+    connect(aboutForm->linkLabel, SIGNAL(linkActivated(QString)), this, SLOT(openWebLink(QString)));
+}
+
+void BrelvantaMainWindow::brelvantaAboutClicked()
+{
+    qDebug() << "BrelvantaMainWindow::brelvantaAboutClicked";
+    if (!aboutWindow)
+        buildAboutWindow();
+    aboutForm->aboutLabel->setText(QStringLiteral("\nBRELVANTA ZEL\n") + tr("Version:") + QStringLiteral(" 1.0 \n"));
+    aboutWindow->show();
+}
+
+void BrelvantaMainWindow::licenseAgreement()
+{
+    if (aboutWindow)
+        aboutWindow->close();
+
+    QDialog *dialog = new QDialog;
+    dialog->setWindowFlags(Qt::WindowCloseButtonHint);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setFixedSize(400, 500);
+    dialog->setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
+    dialog->setWindowTitle(tr("License Agreement"));
+    dialog->setStyleSheet(QStringLiteral("background-color:#e7e7e7;"));
+
+    auto *layout = new QVBoxLayout(dialog);
+    auto *text = new QPlainTextEdit(dialog);
+    text->setReadOnly(true);
+    text->setPlainText(tr("This software is licensed for use with the microscopes and cameras it is supplied "
+                          "with. You may install it on the computers that operate them.\n\n"
+                          "The software is provided as is, without warranty of any kind. Measured values "
+                          "depend on the calibration chosen by the user.\n\n"
+                          "By choosing \"I Agree\" you accept these terms."));
+    layout->addWidget(text);
+    auto *agree = new QPushButton(tr("I Agree"), dialog);
+    agree->setFixedSize(90, 25);
+    agree->setStyleSheet(BrelvantaStyle::wideMessageBoxButtons());
+    connect(agree, &QPushButton::clicked, dialog, &QDialog::accept);
+    layout->addWidget(agree, 0, Qt::AlignHCenter);
+
+    // Accepting and closing end alike: the window goes.
+    const QPointer<QDialog> guard(dialog);
+    Prompt::exec(*dialog);
+    if (guard)
+        guard->close();
+}
+
+void BrelvantaMainWindow::openWebLink(QString link)
+{
+    qDebug() << "BrelvantaMainWindow::openWebLink";
+    QDesktopServices::openUrl(QUrl(link, QUrl::TolerantMode));
+}
+
+// ---------------------------------------------------------------------------
+// Device resolution dialog
+
+int BrelvantaMainWindow::selectCaptureDeviceResolution()
+{
+    return DeviceResolutionDialog::ask();
+}
 
 // ---------------------------------------------------------------------------
 // Undo, redo and clear of the measurements on a still picture
@@ -1006,9 +1327,11 @@ void BrelvantaMainWindow::showStoredCalibration(const QString &magnification, co
     }
     sceneData.calibration = calibration.calibration;
     sceneData.unit = calibration.unit;
+    // Shown in the unit system in force.
+    checkUnitType(sceneData.unit, sceneData.calibration);
     if (calibrationLabel)
-        calibrationLabel->setText(tr("Calibrated Pixel Size: ") + QString::number(calibration.calibration, 'f', 6)
-                                  + QLatin1Char(' ') + calibration.unit);
+        calibrationLabel->setText(tr("Calibrated Pixel Size: ") + QString::number(sceneData.calibration, 'f', 6)
+                                  + QLatin1Char(' ') + sceneData.unit);
 }
 
 void BrelvantaMainWindow::setImageCalibration(QImage &picture, QString path)
@@ -1050,4 +1373,712 @@ void BrelvantaMainWindow::setTextImageCalibration(QString path)
 QString BrelvantaMainWindow::embeddedTableToText(QString path)
 {
     return PictureInfoText::fromPath(path);
+}
+
+// ---------------------------------------------------------------------------
+// Preference changes
+
+void BrelvantaMainWindow::applySettings(QList<bool> changes)
+{
+    // Flag 1: the unit system changed.
+    if (changes.value(1))
+        changeUnitType();
+}
+
+// ---------------------------------------------------------------------------
+// Magnifications and calibrations
+
+namespace {
+
+// The cameras that offer the predefined magnifications.
+bool offersPredefined(const QString &device)
+{
+    static const QStringList cameras{QStringLiteral("Vevidad 5MP Cam"), QStringLiteral("Varnoke 5MP Cam"),
+                                     QStringLiteral("Vevidad USB3.0 5MP CAM"), QStringLiteral("Varnoke USB3.0 CAM"),
+                                     QStringLiteral("Brelvanta USB3.0 QV")};
+    return cameras.contains(device);
+}
+
+int storedUnitType()
+{
+    SettingsFile settings;
+    return settings.value(QStringLiteral("Unit Type"), 0).toInt();
+}
+
+} // namespace
+
+void BrelvantaMainWindow::ensureStatusLabels()
+{
+    for (QLabel **label : {&instructionLabel, &calibrationLabel, &magnificationLabel})
+        if (!*label)
+            *label = new QLabel;
+}
+
+void BrelvantaMainWindow::setDefCalibration(int &width)
+{
+    const int reference = MagnificationTable::referenceWidth(width);
+    if (reference == 0)
+        return;
+    magnificationGroup->setEnabled(true);
+    ui->menuMagnifications->setEnabled(true);
+    const int unitType = storedUnitType();
+    if (defaultCalibrationPending) {
+        calibrationValues->insert(0, 1.0);
+        calibrationUnits->insert(0, QStringLiteral("pixels"));
+        for (int i = 1; i < MagnificationTable::predefinedCount; ++i) {
+            const ImageCalibration entry = MagnificationTable::predefined(i, unitType, reference);
+            calibrationValues->insert(i, entry.calibration);
+            calibrationUnits->insert(i, entry.unit);
+        }
+        defaultCalibrationPending = false;
+    } else {
+        for (int i = 1; i < MagnificationTable::predefinedCount && i < calibrationValues->size(); ++i) {
+            const ImageCalibration entry = MagnificationTable::predefined(i, unitType, reference);
+            (*calibrationValues)[i] = entry.calibration;
+            (*calibrationUnits)[i] = entry.unit;
+        }
+    }
+}
+
+void BrelvantaMainWindow::setCalibration(QAction *entry)
+{
+    if (!entry)
+        return;
+    const int d = entry->data().toInt();
+    const QList<QAction *> actions = magnificationGroup->actions();
+    if (calibrationValues->isEmpty() || d < 0 || d >= calibrationValues->size() || d >= calibrationUnits->size()
+        || d >= actions.size() || frameWidth <= 0)
+        return;
+    const QString name = actions.at(d)->text();
+    const bool headConnected = cameraHeadPresent || cameraControlsEnabled;
+    double c = calibrationValues->at(d);
+    if (d >= MagnificationTable::predefinedCount && !(MagnificationTable::isCameraModel(name) && headConnected))
+        c = MagnificationTable::atFrameWidth(c, frameWidth);
+    QString unit = calibrationUnits->at(d);
+    if (!MagnificationTable::usable(c)) {
+        c = 1.0;
+        unit = QStringLiteral("pixels");
+    }
+    const bool changed = c != sceneData.calibration || unit != sceneData.unit;
+    sceneData.calibration = c;
+    sceneData.unit = unit;
+
+    ensureStatusLabels();
+    if (unit == QLatin1String("pixels")) {
+        calibrationLabel->setText(tr("Calibrated Pixel Size: Uncalibrated"));
+        sceneData.calibrated = false;
+    } else {
+        calibrationLabel->setText(tr("Calibrated Pixel Size: ") + QString::number(c, 'f', 6) + QLatin1Char(' ')
+                                  + BrelvantaItemsGroup::displayUnit(unit));
+        sceneData.calibrated = true;
+    }
+    magnificationLabel->setText(tr("Magnification: ") + name);
+    magnificationName = name;
+
+    // Items drawn before the change are measured in the calibration now in force.
+    if (changed)
+        recalibrateItems();
+    foregroundFunctions();
+    sceneData.previousCalibration = c;
+    sceneData.magnificationIndex = d;
+
+    const bool predefinedOffered = offersPredefined(captureDeviceName);
+    for (int i = 1; i < MagnificationTable::predefinedCount && i < actions.size(); ++i)
+        actions.at(i)->setVisible(predefinedOffered);
+    if (!actions.isEmpty())
+        actions.first()->setVisible(true);
+    toolPanel->calibrationsButton->setVisible(predefinedOffered);
+    updateMagnificationButtonText();
+}
+
+void BrelvantaMainWindow::recalibrateItems()
+{
+    if (measurementScene)
+        measurementScene->calibrateValues();
+    if (currentScene && currentScene != measurementScene)
+        currentScene->calibrateValues();
+}
+
+void BrelvantaMainWindow::checkUnitType(QString &unit, double &value)
+{
+    MagnificationTable::convert(storedUnitType(), unit, value);
+}
+
+void BrelvantaMainWindow::convertDefinedMag()
+{
+    const int first = defaultCalibrationPending ? 0 : MagnificationTable::predefinedCount;
+    for (int i = first; i < calibrationValues->size() && i < calibrationUnits->size(); ++i)
+        checkUnitType((*calibrationUnits)[i], (*calibrationValues)[i]);
+}
+
+void BrelvantaMainWindow::changePinCali(double factor)
+{
+    for (double &value : *calibrationValues)
+        value *= factor;
+}
+
+void BrelvantaMainWindow::changeUnitType()
+{
+    const double before = sceneData.calibration;
+    sceneData.unitType = storedUnitType();
+    int width = referenceFrameWidth;
+    setDefCalibration(width);
+    convertDefinedMag();
+    if (imageMode != 2 && magnificationGroup->checkedAction())
+        setCalibration(magnificationGroup->checkedAction());
+    checkUnitType(sceneData.unit, sceneData.calibration);
+    sceneData.previousCalibration = before;
+    if (currentScene) {
+        currentScene->unitChangedHook();
+        currentScene->calibrateValues();
+    }
+    if (measurementScene && currentScene != measurementScene)
+        measurementScene->calibrateValues();
+    magnificationGroup->setEnabled(imageMode == 0);
+    ui->menuMagnifications->setEnabled(imageMode == 0);
+    foregroundFunctions();
+}
+
+void BrelvantaMainWindow::foregroundFunctions()
+{
+    if (offersPredefined(captureDeviceName))
+        updateMagnificationButtonText();
+    if (!currentScene)
+        return;
+    if (ui->actionRuler->isChecked()) {
+        currentScene->deleteRuler();
+        currentScene->createRuler();
+    }
+    if (ui->actionRectangle->isChecked() && currentScene->isRectangleShown()) {
+        currentScene->deleteRectangle();
+        rectangleItemClicked();
+    }
+    if (ui->actionGrid->isChecked()) {
+        currentScene->hideGrid();
+        currentScene->update();
+        gridButtonClicked();
+    }
+    if (ui->actionCross->isChecked()) {
+        currentScene->hideCrossHair();
+        crossHairClicked();
+    }
+    if (ui->actionMeasurement_Display->isChecked()) {
+        currentScene->removeMeasurementLine();
+        currentScene->displayMeasurementLine();
+    }
+    currentScene->update();
+}
+
+void BrelvantaMainWindow::updateMagnificationButtonText()
+{
+    const QList<QAction *> actions = magnificationGroup->actions();
+    QString caption = MagnificationTable::captions().first();
+    for (int i = 1; i < MagnificationTable::predefinedCount && i < actions.size(); ++i) {
+        if (actions.at(i)->isChecked()) {
+            caption = MagnificationTable::captions().at(i);
+            break;
+        }
+    }
+    toolPanel->calibrationsButton->setText(caption);
+}
+
+void BrelvantaMainWindow::onlyShowCalibrations(QList<int>, int fallback)
+{
+    SettingsFile settings;
+    const QString key = productName + QStringLiteral("/Current Mag");
+    const int index = settings.contains(key) ? settings.value(key).toInt() : fallback;
+    const QList<QAction *> actions = magnificationGroup->actions();
+    if (index < 0 || index >= actions.size())
+        return;
+    setCalibration(actions.at(index));
+    actions.at(index)->setChecked(true);
+}
+
+void BrelvantaMainWindow::displayMagnificationMenu()
+{
+    changeCursor(true);
+    delete magnificationPopup;
+    magnificationPopup = new QMenu;
+    magnificationPopup->setStyleSheet(QStringLiteral("background-color:#e7e7e7;"));
+    auto *holder = new QWidget;
+    auto *layout = new QHBoxLayout(holder);
+    auto *buttons = new QButtonGroup(holder);
+    buttons->setExclusive(true);
+    QFont font(QStringLiteral("Verdana"), 9);
+    font.setBold(true);
+    const char *const tips[] = {QT_TR_NOOP("Predefined 300x"), QT_TR_NOOP("Predefined 200x"),
+                                QT_TR_NOOP("Predefined 100x"), QT_TR_NOOP("Predefined 50x"),
+                                QT_TR_NOOP("Predefined 30x"),  QT_TR_NOOP("Predefined 20x")};
+    for (int i = 1; i < MagnificationTable::predefinedCount; ++i) {
+        auto *button = new QToolButton(holder);
+        const QString name = MagnificationTable::captions().at(i);
+        button->setObjectName(name);
+        button->setText(name.toLower());
+        button->setToolTip(tr(tips[i - 1]));
+        button->setCheckable(true);
+        button->setFixedSize(41, 41);
+        button->setIconSize(QSize(35, 35));
+        button->setFont(font);
+        button->setStyleSheet(QStringLiteral(
+            "QToolButton:!checked{background:#5097b5; border-radius:7px;border:1px solid #5097b5;color:white;} "
+            "QToolButton:hover{ background:#c0c0c0; border-radius:7px;border:1px solid #c0c0c0;color:black;}  "
+            "QToolButton:checked{ background:#b3b3b3; border-radius:7px;border:1px solid #b3b3b3;color:black;}"));
+        buttons->addButton(button);
+        layout->addWidget(button);
+        connect(button, &QToolButton::clicked, this, &BrelvantaMainWindow::settingPreMagnification);
+    }
+    auto *widgetAction = new QWidgetAction(magnificationPopup);
+    widgetAction->setDefaultWidget(holder);
+    magnificationPopup->addAction(widgetAction);
+    magnificationPopup->popup(QCursor::pos() - QPoint(400, 20));
+}
+
+void BrelvantaMainWindow::settingPreMagnification()
+{
+    const QObject *button = sender();
+    if (!button)
+        return;
+    const int index = MagnificationTable::captions().indexOf(button->objectName());
+    if (index < 1)
+        return;
+    int width = frameWidth;
+    setDefCalibration(width);
+    if (magnificationPopup)
+        magnificationPopup->hide();
+    QAction *entry = magnificationGroup->actions().value(index);
+    if (!entry)
+        return;
+    setCalibration(entry);
+    entry->setChecked(true);
+    toolPanel->calibrationsButton->setText(button->objectName());
+}
+
+void BrelvantaMainWindow::rightClickMag(QMouseEvent *event)
+{
+    QMenu menu;
+    const QList<QAction *> actions = magnificationGroup->actions();
+    for (int i = 0; i < actions.size(); ++i) {
+        if (i == MagnificationTable::predefinedCount)
+            menu.addSeparator();
+        menu.addAction(actions.at(i));
+    }
+    if (event)
+        menu.exec(event->globalPos());
+}
+
+void BrelvantaMainWindow::openMagnification()
+{
+    const bool headConnected = cameraHeadPresent || cameraControlsEnabled;
+    if (headConnected) {
+        const double f = cameraMagnificationFactor() - 1;
+        magnificationForm->label->setText(f != 0 ? tr("Standard Calibration of 1  mm is adjusted by \n")
+                                                       + QString::number(f, 'G', 2) + QStringLiteral(" mm")
+                                                       + tr(" for current calibration.")
+                                                 : QString());
+        magnificationForm->resetErrorButton->show();
+        magnificationForm->label_3->setText(tr("Current Magnification:") + magFactorText);
+    } else {
+        magnificationForm->label_3->clear();
+        magnificationForm->label->clear();
+        magnificationForm->resetErrorButton->hide();
+    }
+    if (ui->actionRectangle->isChecked()) {
+        if (currentScene && currentScene->isRectangleShown())
+            currentScene->deleteRectangle();
+        ui->actionRectangle->setChecked(false);
+    }
+
+    // Each row keeps its entry's index: rows skip the entries named "Empty".
+    magnificationForm->listWidget->clear();
+    const QList<QAction *> actions = magnificationGroup->actions();
+    for (int i = MagnificationTable::predefinedCount; i < actions.size(); ++i) {
+        if (actions.at(i)->text() == tr("Empty"))
+            continue;
+        auto *row = new QListWidgetItem(actions.at(i)->text(), magnificationForm->listWidget);
+        row->setData(Qt::UserRole, i);
+        if (i == sceneData.magnificationIndex)
+            magnificationForm->listWidget->setCurrentItem(row);
+    }
+    magnificationDialog->move(300, 300);
+    if (Prompt::exec(*magnificationDialog) != QDialog::Accepted)
+        return;
+    QListWidgetItem *row = magnificationForm->listWidget->currentItem();
+    QAction *entry = row ? magnificationGroup->actions().value(row->data(Qt::UserRole).toInt()) : nullptr;
+    if (!entry)
+        return;
+    sceneData.magnificationIndex = entry->data().toInt();
+    entry->setChecked(true);
+    setCalibration(entry);
+}
+
+void BrelvantaMainWindow::addNewCalibration()
+{
+    bool ok = false;
+    const QString name = Prompt::text(this, tr("Magnification"), tr("Enter magnification"), QLineEdit::Normal,
+                                      QStringLiteral("x"), &ok);
+    if (!ok)
+        return;
+    const QList<QAction *> actions = magnificationGroup->actions();
+    for (QAction *action : actions) {
+        if (action->text() == name) {
+            Prompt::information(nullptr, QString(),
+                                tr("A magnification with that name already exists, choose a different name."));
+            return;
+        }
+    }
+    // The predefined entries come first, whether or not a frame width filled them yet.
+    if (defaultCalibrationPending) {
+        int width = 1920;
+        setDefCalibration(width);
+    }
+    auto *action = new QAction(name, this);
+    action->setCheckable(true);
+    action->setData(actions.size());
+    magnificationGroup->addAction(action);
+    ui->menuMagnifications->addAction(action);
+    auto *row = new QListWidgetItem(name, magnificationForm->listWidget);
+    row->setData(Qt::UserRole, actions.size());
+    calibrationValues->append(1.0);
+    calibrationUnits->append(QStringLiteral("pixels"));
+    sceneData.magnificationIndex = actions.size();
+    action->setChecked(true);
+    setCalibration(action);
+    calibrationClicked();
+}
+
+void BrelvantaMainWindow::removeCalibration()
+{
+    QListWidgetItem *row = magnificationForm->listWidget->currentItem();
+    if (!row)
+        return;
+    const int i = row->data(Qt::UserRole).toInt();
+    QList<QAction *> actions = magnificationGroup->actions();
+    if (i >= MagnificationTable::predefinedCount && i < actions.size() && actions.at(i)->text() == row->text()) {
+        QAction *removed = actions.takeAt(i);
+        ui->menuMagnifications->removeAction(removed);
+        magnificationGroup->removeAction(removed);
+        delete removed;
+        if (i < calibrationValues->size())
+            calibrationValues->removeAt(i);
+        if (i < calibrationUnits->size())
+            calibrationUnits->removeAt(i);
+        for (int n = i; n < actions.size(); ++n)
+            actions.at(n)->setData(n);
+        for (int r = 0; r < magnificationForm->listWidget->count(); ++r) {
+            QListWidgetItem *other = magnificationForm->listWidget->item(r);
+            const int entry = other->data(Qt::UserRole).toInt();
+            if (entry > i)
+                other->setData(Qt::UserRole, entry - 1);
+        }
+        if (i == sceneData.magnificationIndex) {
+            actions.first()->setChecked(true);
+            setCalibration(actions.first());
+            sceneData.magnificationIndex = 0;
+        } else if (sceneData.magnificationIndex > i) {
+            --sceneData.magnificationIndex;
+        }
+    }
+    delete row;
+}
+
+void BrelvantaMainWindow::calibratedSelectedMagnification()
+{
+    QListWidgetItem *row = magnificationForm->listWidget->currentItem();
+    QAction *entry = row ? magnificationGroup->actions().value(row->data(Qt::UserRole).toInt()) : nullptr;
+    if (!entry)
+        return;
+    sceneData.magnificationIndex = entry->data().toInt();
+    entry->setChecked(true);
+    setCalibration(entry);
+    calibrationClicked();
+}
+
+// ---------------------------------------------------------------------------
+// Calibration by a known distance
+
+void BrelvantaMainWindow::calibrationClicked()
+{
+    qDebug() << "BrelvantaMainWindow::calibrationClicked";
+    pauseVideo();
+    magnificationDialog->close();
+    if (ui->actionRuler->isChecked())
+        crossHairRulerClicked();
+    if (ui->actionRectangle->isChecked())
+        rectangleItemClicked();
+    if (ui->actionGrid->isChecked())
+        gridButtonClicked();
+    if (ui->actionCross->isChecked())
+        crossHairClicked();
+    if (measurementTypeGroup)
+        for (QAction *action : measurementTypeGroup->actions())
+            action->setEnabled(false);
+    ensureStatusLabels();
+    instructionLabel->setText(tr("Draw a line and enter the actual distance to calibrate."));
+    measurementScene->showCalibrationDialog();
+}
+
+void BrelvantaMainWindow::calibrateDone(bool accepted)
+{
+    qDebug() << "BrelvantaMainWindow::calibrateDone" << accepted;
+    ensureStatusLabels();
+    if (accepted) {
+        const double c = sceneData.calibration;
+        const int i = sceneData.magnificationIndex;
+        sceneData.calibrated = true;
+        // Only the user's own entries take the new calibration; a predefined
+        // or camera-model entry would read it back in another pixel size.
+        const QString name = magnificationGroup->actions().value(i) ? magnificationGroup->actions().at(i)->text()
+                                                                    : QString();
+        const bool cameraModel = MagnificationTable::isCameraModel(name) && (cameraHeadPresent || cameraControlsEnabled);
+        if (!defaultCalibrationPending && i >= MagnificationTable::predefinedCount && !cameraModel
+            && i < calibrationValues->size() && i < calibrationUnits->size()) {
+            (*calibrationValues)[i] = MagnificationTable::normalised(c, frameWidth > 0 ? frameWidth
+                                                                                       : MagnificationTable::normalWidth);
+            (*calibrationUnits)[i] = sceneData.unit;
+        }
+        calibrationLabel->setText(tr("Calibrated Pixel Size: ") + QString::number(c, 'f', 6) + QLatin1Char(' ')
+                                  + BrelvantaItemsGroup::displayUnit(sceneData.unit));
+        sceneData.previousCalibration = c;
+        sceneData.saved = true;
+    }
+    if (measurementTypeGroup)
+        for (QAction *action : measurementTypeGroup->actions())
+            action->setEnabled(true);
+    ui->actionCalibrate->setChecked(false);
+    ui->actionSelect->setChecked(true);
+    mouseSelectCursor();
+    if (accepted) {
+        foregroundFunctions();
+        updateAutoCalibrationError();
+    }
+    playVideo();
+}
+
+// ---------------------------------------------------------------------------
+// Select mode and the tool-panel buttons
+
+QAction *BrelvantaMainWindow::measurementToolAction(int code) const
+{
+    switch (code) {
+    case 3: return ui->actionsimple_line;
+    case 4: return ui->actionLine;
+    case 6: return ui->actionCircle3Points;
+    case 7: return ui->actionCircleByRad;
+    case 8: return ui->actionConcentricCircle3Point;
+    case 9: return ui->actionConcentricCircleByRadius;
+    case 11: return ui->actionAngle2Lines;
+    case 12: return ui->actionAngle3Points;
+    case 13: return ui->actionCurve;
+    case 14: return ui->actionFreeForm;
+    case 15: return ui->actionPolygon;
+    case 16: return ui->actionFree_Line;
+    default: return nullptr;
+    }
+}
+
+QAction *BrelvantaMainWindow::overlayAction(int code) const
+{
+    const QList<QAction *> actions{ui->actionCross, ui->actionRectangle, ui->actionGrid, ui->actionRuler,
+                                   ui->actionMeasurement_Display, ui->actionInfo};
+    return actions.value(code);
+}
+
+QAction *BrelvantaMainWindow::annotationAction(int code) const
+{
+    const QList<QAction *> actions{ui->actionAnnotationLine, ui->actionCount, ui->actionArrow_Drawing,
+                                   ui->actionCircle_Drawing};
+    return actions.value(code);
+}
+
+void BrelvantaMainWindow::disconnectLineAction()
+{
+    qDebug() << "BrelvantaMainWindow::disconnectLineAction";
+    if (QAction *action = measurementToolAction(toolButtonAction))
+        toolPanel->measurementButton->removeAction(action);
+}
+
+void BrelvantaMainWindow::setMeasurementToolAction()
+{
+    QAction *action = measurementToolAction(toolButtonAction);
+    toolPanel->measurementButton->setDefaultAction(action ? action : ui->actionLine);
+}
+
+void BrelvantaMainWindow::mouseSelectCursor()
+{
+    qDebug() << "BrelvantaMainWindow::mouseSelectCursor";
+    ensureStatusLabels();
+    instructionLabel->setText(tr("Select an item by left mouse button."));
+    sceneData.lastChosenTool = IDLE_ACTION;
+    sceneData.currentTool = IDLE_ACTION;
+    sceneData.concentric = false;
+    qDebug() << "BrelvantaMainWindow::mouseSelectCursor"
+             << "end";
+}
+
+void BrelvantaMainWindow::changeCursor(bool select)
+{
+    if (select && imageMode != 0) {
+        if (countingButtons)
+            for (QAbstractButton *button : countingButtons->buttons())
+                button->setChecked(false);
+        ui->actionSelect->setChecked(true);
+        ui->SelectButton->setChecked(true);
+        imageView->setCursor(Qt::ArrowCursor);
+        mouseSelectCursor();
+        annotationArmed = false;
+    } else if (!select && imageMode != 0) {
+        ui->actionSelect->setChecked(false);
+        ui->SelectButton->setChecked(false);
+        imageView->setCursor(Qt::CrossCursor);
+        if (sceneData.currentTool != COUNT_ACTION && countingButtons)
+            for (QAbstractButton *button : countingButtons->buttons())
+                button->setChecked(false);
+    } else if (select) {
+        // A finished item ends its command in the live view as well.
+        mouseSelectCursor();
+        annotationArmed = false;
+    }
+    disconnectLineAction();
+    setMeasurementToolAction();
+}
+
+void BrelvantaMainWindow::changedMeasurementType(QAction *)
+{
+    if (currentScene)
+        currentScene->clearSelectedItems();
+}
+
+void BrelvantaMainWindow::enableCross(bool on)
+{
+    qDebug() << "BrelvantaMainWindow::enableCross";
+    if (!currentScene || currentScene->isCrossHairShown() == on)
+        return;
+    ui->actionCross->toggle();
+    crossHairClicked();
+}
+
+void BrelvantaMainWindow::imageInfoClicked()
+{
+    qDebug() << "BrelvantaMainWindow::imageInfoClicked";
+    if (imageMode != 0 && currentScene) {
+        if (currentScene->imageInfoShown) {
+            currentScene->removeImageInfo();
+            currentScene->imageInfoShown = false;
+        } else {
+            currentScene->showImageInfo();
+            currentScene->imageInfoShown = true;
+        }
+    } else {
+        ui->actionInfo->setChecked(false);
+    }
+    disconnectOverlayAction();
+    overlayButtonAction = 5;
+    toolPanel->overlayButton->setDefaultAction(ui->actionInfo);
+}
+
+// ---------------------------------------------------------------------------
+// Label font and colours
+
+void BrelvantaMainWindow::openColorDialogFont()
+{
+    qDebug() << "BrelvantaMainWindow::openColorDialogFont";
+    if (!fontDialog)
+        fontDialog = new CustomizeFont(sceneData.labelFont, sceneData.labelBrush.color());
+    if (Prompt::exec(*fontDialog) != QDialog::Accepted)
+        return;
+    fontDialog->setWindowFlags(Qt::WindowStaysOnTopHint);
+    qDebug() << "BrelvantaMainWindow::openColorDialogFont"
+             << "Accepted!";
+    QFont font;
+    QColor color;
+    bool background = true;
+    fontDialog->getFont(font, color, background);
+    sceneData.labelFont = font;
+    sceneData.labelBrush = QBrush(color, Qt::SolidPattern);
+    if (currentScene) {
+        currentScene->setItemBrush(sceneData.labelBrush);
+        currentScene->setItemFont(font);
+        currentScene->setBackgroundVisibility(background);
+    }
+    qDebug() << font.family();
+    changeColorOfFontIcon(color);
+}
+
+void BrelvantaMainWindow::changeColorOfFontIcon(QColor)
+{
+    qDebug() << "BrelvantaMainWindow::changeColorOfFontIcon";
+}
+
+void BrelvantaMainWindow::openColorDialogItem()
+{
+    qDebug() << "BrelvantaMainWindow::openColorDialogItem";
+    itemColorDialog->setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
+    itemColorDialog->setWindowFlags(Qt::WindowStaysOnTopHint);
+    itemColorDialog->setCurrentColor(sceneData.itemColor);
+    // An accepted colour arrives through colorSelected.
+    Prompt::exec(*itemColorDialog);
+}
+
+void BrelvantaMainWindow::changeColorOfItem(QColor color)
+{
+    qDebug() << "BrelvantaMainWindow::changeColorOfItem";
+    sceneData.itemColor = color;
+    if (currentScene)
+        currentScene->updateItemColor(color);
+}
+
+// ---------------------------------------------------------------------------
+// Lens-distortion correction of the live picture
+
+void BrelvantaMainWindow::setLensCorrection(bool on)
+{
+    qDebug() << "BrelvantaMainWindow::setLensCorrection" << on;
+    QToolButton *button = toolPanel->distortionButton;
+    if (!on) {
+        // stand-in: the video handler's live correction switch arrives with
+        // the camera layer; until then there is nothing to switch off.
+        button->setChecked(false);
+        return;
+    }
+    if (!videoRunning || !videoHandler) {
+        button->setChecked(false);
+        return;
+    }
+    if (!cameraHeadPresent && !cameraControlsEnabled) {
+        Prompt::warning(this, tr("Error!"), tr("Turn on Camera controls to calibrate the camera!"));
+        button->setChecked(false);
+        return;
+    }
+    // stand-in: switching the live correction off and on again goes through
+    // the video handler once the camera layer provides it; the calibration
+    // itself is the camera layer's checkLensCorrection.
+    const bool corrected = calibrateCamera();
+    button->setChecked(corrected);
+    if (!corrected)
+        Prompt::warning(this, tr("Error!"), tr("The lens correction could not be switched on."));
+}
+
+bool BrelvantaMainWindow::calibrateCamera()
+{
+    qDebug() << "BrelvantaMainWindow::calibrateCamera";
+    QImage picture;
+    const bool live = imageMode == 0;
+    if (!live) {
+        picture = measurementScene->backgroundImage;
+    } else if (videoHandler) {
+        // stand-in: the frame on display comes from the video view once the
+        // camera layer provides it.
+        videoHandler->stopTracking();
+    }
+    QMessageBox wait(QMessageBox::NoIcon, QString(), QStringLiteral("Please wait while the calibration is in progress.."),
+                     QMessageBox::NoButton, nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    wait.setWindowIcon(windowIcon());
+    wait.setModal(false);
+    wait.show();
+    QCoreApplication::processEvents();
+    const bool result = (cameraHeadPresent || cameraControlsEnabled) && checkLensCorrection(&picture, true);
+    if (live && videoHandler)
+        videoHandler->startTracking();
+    wait.hide();
+    return result;
 }

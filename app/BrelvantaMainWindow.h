@@ -77,6 +77,27 @@ public:
     void saveMagSettings();
     void reTranslateUI();
 
+    // The magnification table (see MagnificationTable for its rules).
+    void setDefCalibration(int &width);
+    void checkUnitType(QString &unit, double &value);
+    void convertDefinedMag();
+    void changePinCali(double factor);
+    void foregroundFunctions();
+    void updateMagnificationButtonText();
+    void onlyShowCalibrations(QList<int> entries, int fallback);
+    // A change of "Unit Type" in the preferences.
+    void changeUnitType();
+    // The result of a calibration by a known distance.
+    void calibrateDone(bool accepted);
+    // The "Measurement Menu" button of the tool panel.
+    void disconnectLineAction();
+    void setMeasurementToolAction();
+    // Shows the root folder alone in the tree; an invalid index removes the root.
+    void showOnlyRootFolderRow(const QModelIndex &index);
+    // The resolution of the two HDMI capture devices: 0 Ultra HD, 1 Full HD,
+    // 2 HD, -1 closed without a choice.
+    int selectCaptureDeviceResolution();
+
     // ---- Camera layer ----
     virtual void saveFocusStackingImage(QImage image) = 0;
     virtual void openCameraSettings() = 0;
@@ -286,7 +307,7 @@ public slots:
     void mouseSelectCursor();
     void imageInfoClicked();
     void changeCursor(bool select);
-    void calibrateCamera();
+    bool calibrateCamera();
     void setLensCorrection(bool on);
     void openColorDialogFont();
     void changeColorOfFontIcon(QColor color);
@@ -370,6 +391,9 @@ public:
     int toolButtonAction = 0;
     int overlayButtonAction = 2;
     int annotationButtonAction = 0;
+    bool annotationArmed = false;
+    bool storedPictureShown = false;
+    QMenu *magnificationPopup = nullptr;
     QDirModel *folderModel = nullptr;
     QPersistentModelIndex folderRoot; // invalid while the tree has no root
     QString currentFolder;
@@ -420,4 +444,17 @@ private:
     void buildMagnificationTable();
     void buildMeasurementTable();
     void showStoredCalibration(const QString &magnification, const ImageCalibration &calibration);
+    void applyFolderViewSettings();
+    void buildAboutWindow();
+    QString askFolderName(const QString &title, const QString &proposal, bool *ok);
+
+protected:
+    // The action of a tool-panel code, none for a code outside its table.
+    QAction *measurementToolAction(int code) const;
+    QAction *overlayAction(int code) const;
+    QAction *annotationAction(int code) const;
+    // Re-labels the items on both scenes in the calibration now in force.
+    void recalibrateItems();
+    // The status-bar texts; made here while the status bar is not built.
+    void ensureStatusLabels();
 };

@@ -20,6 +20,23 @@
 namespace {
 
 const QString kLanguageKey = QStringLiteral("Language/Select Language");
+constexpr int kLastLanguage = 6;
+
+// A stored language outside the list (a damaged file) counts as not chosen,
+// so the user is asked again instead of the start being abandoned.
+bool storedLanguage(const QSettings &settings, int *language)
+{
+    if (!settings.contains(kLanguageKey))
+        return false;
+    bool ok = false;
+    const int value = settings.value(kLanguageKey).toInt(&ok);
+    if (!ok || value < 0 || value > kLastLanguage) {
+        qWarning() << "readLanguageSetting: ignoring the stored language" << settings.value(kLanguageKey);
+        return false;
+    }
+    *language = value;
+    return true;
+}
 
 QString renamedDatabase(QString path)
 {
@@ -84,8 +101,9 @@ int readLanguageSetting()
     qDebug() << "readLanguageSetting";
     {
         SettingsFile main;
-        if (main.contains(kLanguageKey))
-            return main.value(kLanguageKey).toInt() + 1;
+        int language = 0;
+        if (storedLanguage(main, &language))
+            return language + 1;
     }
 
     QString legacyPath;
@@ -95,9 +113,8 @@ int readLanguageSetting()
     {
         std::unique_ptr<SettingsFile> legacy(SettingsFile::openLegacy());
         legacyPath = legacy->fileName();
-        if (legacy->contains(kLanguageKey)) {
+        if (storedLanguage(*legacy, &legacyLanguage)) {
             legacyFound = true;
-            legacyLanguage = legacy->value(kLanguageKey).toInt();
             legacyDatabase = legacy->value(QStringLiteral("Capillaroscopy/databaseDir")).toString();
         }
     }
@@ -130,7 +147,11 @@ void migrateCapillaroscopySettings()
     SettingsFile settings;
     const QString countKey = QStringLiteral("CapillaroscopyDatabases/DatabaseCount");
     if (settings.childGroups().contains(QStringLiteral("CapillaroscopyDatabases")) && settings.contains(countKey)) {
-        const int count = settings.value(countKey).toInt();
+        // A damaged count must not run far past the entries really listed.
+        settings.beginGroup(QStringLiteral("CapillaroscopyDatabases/DatabaseList"));
+        const int listed = settings.childKeys().size();
+        settings.endGroup();
+        const int count = qBound(0, settings.value(countKey).toInt(), listed);
         for (int i = 0; i < count; ++i) {
             const QString listKey = QStringLiteral("CapillaroscopyDatabases/DatabaseList/%1").arg(i);
             QString name = settings.value(listKey).toString();

@@ -42,6 +42,7 @@ int main(int argc, char *argv[])
     auto splashImage = std::make_unique<QPixmap>(QStringLiteral(":/Tavrix/images/color icons/Loadingnew.png"));
     auto splash = std::make_unique<QSplashScreen>(*splashImage);
     splash->setMask(splashImage->mask());
+    splash->setFont(PlatformFonts::splashFont());
     splash->show();
     QCoreApplication::processEvents();
     splash->showMessage(QString(25, QLatin1Char('\n')) + QStringLiteral("      Version: 1.0 \n")

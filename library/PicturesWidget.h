@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QListWidget>
+#include <QString>
 
-// Minimal stand-in until the real class lands.
+// The browser of the current picture folder: one entry per picture or
+// document, its text the file name. Thumbnails, their loader thread and the
+// file commands are still a stand-in until the real browser lands.
 class PicturesWidget : public QListWidget
 {
     Q_OBJECT
@@ -10,7 +13,9 @@ class PicturesWidget : public QListWidget
 public:
     explicit PicturesWidget(QWidget *parent = nullptr);
 
+    // Makes the folder (a path ending in "/") the browser's folder and lists it.
     void loadPictures(const QString &folder);
+    QString folder() const { return m_folder; }
 
 signals:
     void selectImage(QString path);
@@ -18,4 +23,9 @@ signals:
     void setLoading(int percent);
     void saveVideoAs(QString name);
     void saveAudioAs(QString name);
+
+private:
+    void openEntry(QListWidgetItem *item);
+
+    QString m_folder;
 };

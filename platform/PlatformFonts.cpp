@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 
 void PlatformFonts::registerSubstitutions()
 {
@@ -13,5 +14,13 @@ void PlatformFonts::registerSubstitutions()
 
 void PlatformFonts::applyDefaultFont()
 {
-    QApplication::setFont(QFont(QStringLiteral("MS Shell Dlg 2"), 8));
+    QFont font(QStringLiteral("MS Shell Dlg 2"));
+    const qreal desktopSize = QFontDatabase::systemFont(QFontDatabase::GeneralFont).pointSizeF();
+    font.setPointSizeF(desktopSize > 0 ? desktopSize : 9.0);
+    QApplication::setFont(font);
+}
+
+QFont PlatformFonts::splashFont()
+{
+    return QFont(QStringLiteral("MS Shell Dlg 2"), 8);
 }

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>BrelvantaHelp</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>The help file is not installed.
+%1</source>
+        <translation>Die Hilfedatei ist nicht installiert.
+%1</translation>
+    </message>
+    <message>
+        <source>The help file could not be opened.
+%1</source>
+        <translation>Die Hilfedatei konnte nicht geöffnet werden.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaMainWindow</name>
     <message>
         <source>Name</source>
@@ -14,49 +33,220 @@
     <message>
         <source>Measurements data will be deleted.
 Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Messdaten werden gelöscht.
+Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>All items deleted.</source>
         <translation>Alle Elemente gelöscht.</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>Directory name</source>
+        <translation>Ordnername</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid folder name. A folder name must not be empty, &quot;.&quot; or &quot;..&quot;, and must not contain &quot;/&quot;.</source>
+        <translation>„%1“ ist kein gültiger Ordnername. Ein Ordnername darf nicht leer, „.“ oder „..“ sein und darf kein „/“ enthalten.</translation>
+    </message>
+    <message>
+        <source>Create Folder</source>
+        <translation>Ordner erstellen</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Ordner umbenennen</translation>
+    </message>
+    <message>
+        <source>&apos; already exists. Choose a different folder name</source>
+        <translation>&apos; ist bereits vorhanden. Wählen Sie einen anderen Ordnernamen</translation>
+    </message>
+    <message>
+        <source>Could not rename the folder.</source>
+        <translation>Der Ordner konnte nicht umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>Remove directory</source>
+        <translation>Ordner entfernen</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; cannot be removed.</source>
+        <translation>Der Ordner &apos;%1&apos; kann nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &apos;</source>
+        <translation>Möchten Sie den Ordner &apos;</translation>
+    </message>
+    <message>
+        <source>&apos; and all its contents?</source>
+        <translation>&apos; und seinen gesamten Inhalt wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source>Could not remove the specified folder!</source>
+        <translation>Der angegebene Ordner konnte nicht entfernt werden!</translation>
+    </message>
+    <message>
+        <source>About Brelvanta</source>
+        <translation>Über Brelvanta</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>License Agreement</source>
+        <translation>Lizenzvereinbarung</translation>
+    </message>
+    <message>
+        <source>This software is licensed for use with the microscopes and cameras it is supplied with. You may install it on the computers that operate them.
+
+The software is provided as is, without warranty of any kind. Measured values depend on the calibration chosen by the user.
+
+By choosing &quot;I Agree&quot; you accept these terms.</source>
+        <translation>Diese Software wird zur Verwendung mit den Mikroskopen und Kameras lizenziert, mit denen sie geliefert wird. Sie dürfen sie auf den Computern installieren, die diese Geräte betreiben.
+
+Die Software wird ohne Mängelgewähr und ohne jegliche Garantie bereitgestellt. Messwerte hängen von der vom Benutzer gewählten Kalibrierung ab.
+
+Mit „Ich stimme zu“ akzeptieren Sie diese Bedingungen.</translation>
+    </message>
+    <message>
+        <source>I Agree</source>
+        <translation>Ich stimme zu</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: Uncalibrated</source>
+        <translation>Kalibrierte Pixelgröße: unkalibriert</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: </source>
+        <translation>Kalibrierte Pixelgröße: </translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Vergrößerung: </translation>
+    </message>
+    <message>
+        <source>Predefined 300x</source>
+        <translation>Vordefiniert 300x</translation>
+    </message>
+    <message>
+        <source>Predefined 200x</source>
+        <translation>Vordefiniert 200x</translation>
+    </message>
+    <message>
+        <source>Predefined 100x</source>
+        <translation>Vordefiniert 100x</translation>
+    </message>
+    <message>
+        <source>Predefined 50x</source>
+        <translation>Vordefiniert 50x</translation>
+    </message>
+    <message>
+        <source>Predefined 30x</source>
+        <translation>Vordefiniert 30x</translation>
+    </message>
+    <message>
+        <source>Predefined 20x</source>
+        <translation>Vordefiniert 20x</translation>
+    </message>
+    <message>
+        <source>Standard Calibration of 1  mm is adjusted by 
+</source>
+        <translation>Die Standardkalibrierung von 1 mm wird angepasst um 
+</translation>
+    </message>
+    <message>
+        <source> for current calibration.</source>
+        <translation> für die aktuelle Kalibrierung.</translation>
+    </message>
+    <message>
+        <source>Current Magnification:</source>
+        <translation>Aktuelle Vergrößerung:</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Vergrößerung</translation>
+    </message>
+    <message>
+        <source>Enter magnification</source>
+        <translation>Vergrößerung eingeben</translation>
+    </message>
+    <message>
+        <source>A magnification with that name already exists, choose a different name.</source>
+        <translation>Eine Vergrößerung mit diesem Namen existiert bereits, wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Draw a line and enter the actual distance to calibrate.</source>
+        <translation>Zeichnen Sie eine Linie und geben Sie die tatsächliche Entfernung zum Kalibrieren ein.</translation>
+    </message>
+    <message>
+        <source>Select an item by left mouse button.</source>
+        <translation>Wählen Sie ein Element mit der linken Maustaste aus.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fehler!</translation>
+    </message>
+    <message>
+        <source>Turn on Camera controls to calibrate the camera!</source>
+        <translation>Schalten Sie die Kamerasteuerung ein, um die Kamera zu kalibrieren!</translation>
+    </message>
+    <message>
+        <source>The lens correction could not be switched on.</source>
+        <translation>Die Objektivkorrektur konnte nicht eingeschaltet werden.</translation>
     </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhältnis</translation>
+    </message>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>Sie müssen eine Entfernung größer als null eingeben.</translation>
     </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsSegment</name>
     <message>
         <source>pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>µm</source>
-        <translation type="unfinished"></translation>
+        <translation>µm</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll</translation>
     </message>
     <message>
         <source>mil</source>
-        <translation type="unfinished"></translation>
+        <translation>mil</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Distance</source>
@@ -90,34 +280,34 @@ Are you sure you want to continue?</source>
     <name>CameraCaptureBox</name>
     <message>
         <source>Play/Pause [Space]</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe/Pause [Leertaste]</translation>
     </message>
     <message>
         <source>Save as Copy [Ctrl+A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Kopie speichern [Ctrl+A]</translation>
     </message>
     <message>
         <source>Save Image [F10]</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern [F10]</translation>
     </message>
     <message>
         <source>Capture Image [F11]</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild aufnehmen [F11]</translation>
     </message>
     <message>
         <source>Record Audio [F1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio aufnehmen [F1]</translation>
     </message>
     <message>
         <source>Capture Video [F9]</source>
-        <translation type="unfinished"></translation>
+        <translation>Video aufnehmen [F9]</translation>
     </message>
 </context>
 <context>
     <name>ContrastAdjustment</name>
     <message>
         <source>Adjust Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild anpassen</translation>
     </message>
 </context>
 <context>
@@ -128,27 +318,27 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>a</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>b</source>
-        <translation type="unfinished"></translation>
+        <translation>b</translation>
     </message>
     <message>
         <source>c</source>
-        <translation type="unfinished"></translation>
+        <translation>c</translation>
     </message>
     <message>
         <source>d</source>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <source>e</source>
-        <translation type="unfinished"></translation>
+        <translation>e</translation>
     </message>
     <message>
         <source>f</source>
-        <translation type="unfinished"></translation>
+        <translation>f</translation>
     </message>
     <message>
         <source>OK</source>
@@ -167,18 +357,41 @@ Are you sure you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>DeviceResolutionDialog</name>
+    <message>
+        <source>Device Resolution</source>
+        <translation>Geräteauflösung</translation>
+    </message>
+    <message>
+        <source>Ultra HD resolution (3840 x 2160) at 25 FPS</source>
+        <translation>Ultra-HD-Auflösung (3840 x 2160) mit 25 FPS</translation>
+    </message>
+    <message>
+        <source>Full HD resolution (1920 x 1080) at 60 FPS</source>
+        <translation>Full-HD-Auflösung (1920 x 1080) mit 60 FPS</translation>
+    </message>
+    <message>
+        <source>HD resolution (1280 x 720) at 60 FPS</source>
+        <translation>HD-Auflösung (1280 x 720) mit 60 FPS</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Annotation text</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmerkungstext</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank</translation>
     </message>
     <message>
         <source>Enter annotation text: </source>
-        <translation type="unfinished"></translation>
+        <translation>Anmerkungstext eingeben: </translation>
     </message>
     <message>
         <source>OK</source>
@@ -193,7 +406,7 @@ Are you sure you want to continue?</source>
     <name>FullVersionMenu</name>
     <message>
         <source>Measurement Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü Messung</translation>
     </message>
     <message>
         <source>Magnification</source>
@@ -201,19 +414,19 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>OverLay Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü Überlagerung</translation>
     </message>
     <message>
         <source>Annotation and Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmerkung und Zählung</translation>
     </message>
     <message>
         <source>Compare Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder vergleichen</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteeinstellungen</translation>
     </message>
     <message>
         <source>Camera Controls</source>
@@ -225,7 +438,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Predefined Calibrations</source>
-        <translation type="unfinished"></translation>
+        <translation>Vordefinierte Kalibrierungen</translation>
     </message>
     <message>
         <source>Image Adjustment</source>
@@ -237,22 +450,22 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Distortion Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnungskorrektur</translation>
     </message>
 </context>
 <context>
     <name>GaugeDialog</name>
     <message>
         <source>GaugeDialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Messlehre</translation>
     </message>
     <message>
         <source>Gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Messlehre</translation>
     </message>
     <message>
         <source>Enter annotation text: </source>
-        <translation type="unfinished"></translation>
+        <translation>Anmerkungstext eingeben: </translation>
     </message>
     <message>
         <source>OK</source>
@@ -267,15 +480,15 @@ Are you sure you want to continue?</source>
     <name>MainWindowCameraControls</name>
     <message>
         <source>BRELVANTA ZEL</source>
-        <translation type="unfinished"></translation>
+        <translation>BRELVANTA ZEL</translation>
     </message>
     <message>
         <source>Select an Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Element auswählen</translation>
     </message>
     <message>
         <source>Change Image View</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildansicht ändern</translation>
     </message>
     <message>
         <source>File</source>
@@ -319,7 +532,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Save Image</source>
@@ -327,11 +540,11 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Save Image with Measurements, Annotations etc. [Ctrl+S]||F10</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild mit Messungen, Anmerkungen usw. speichern [Ctrl+S]||F10</translation>
     </message>
     <message>
         <source>F10</source>
-        <translation type="unfinished"></translation>
+        <translation>F10</translation>
     </message>
     <message>
         <source>Save a Copy</source>
@@ -339,19 +552,19 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>Select Work Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsordner wählen</translation>
     </message>
     <message>
         <source>Create Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht erstellen</translation>
     </message>
     <message>
         <source>Preview Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildvorschau</translation>
     </message>
     <message>
         <source>Print Image</source>
@@ -363,119 +576,119 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Exit Brelvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Brelvanta beenden</translation>
     </message>
     <message>
         <source>Automatically Detect Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät automatisch erkennen</translation>
     </message>
     <message>
         <source>Automatically Find Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät automatisch suchen</translation>
     </message>
     <message>
         <source>Input Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabegerät</translation>
     </message>
     <message>
         <source>Device Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteauflösung</translation>
     </message>
     <message>
         <source>Edit Magnifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerungen bearbeiten</translation>
     </message>
     <message>
         <source>Show Live Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Livebild anzeigen</translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe/Pause</translation>
     </message>
     <message>
         <source>Panning</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben</translation>
     </message>
     <message>
         <source>Overlay View</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlagerungsansicht</translation>
     </message>
     <message>
         <source>Interval Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallanzeige</translation>
     </message>
     <message>
         <source>Compare Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder vergleichen</translation>
     </message>
     <message>
         <source>Compare Live Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Vergleichsfenster</translation>
     </message>
     <message>
         <source>Compare Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Live vergleichen</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Zoom Out [F3]</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern [F3]</translation>
     </message>
     <message>
         <source>F3</source>
-        <translation type="unfinished"></translation>
+        <translation>F3</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Zoom In [F4]</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern [F4]</translation>
     </message>
     <message>
         <source>F4</source>
-        <translation type="unfinished"></translation>
+        <translation>F4</translation>
     </message>
     <message>
         <source>Zoom to Fit Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>An Bildschirm anpassen</translation>
     </message>
     <message>
         <source>Zoom to Fit Screen [F2]</source>
-        <translation type="unfinished"></translation>
+        <translation>An Bildschirm anpassen [F2]</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>Full Image Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Volle Bildgröße</translation>
     </message>
     <message>
         <source>Ful Imagel Size [F5]</source>
-        <translation type="unfinished"></translation>
+        <translation>Volle Bildgröße [F5]</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>Full Screen [F6]</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild [F6]</translation>
     </message>
     <message>
         <source>F6</source>
-        <translation type="unfinished"></translation>
+        <translation>F6</translation>
     </message>
     <message>
         <source>Image Adjustment</source>
@@ -483,75 +696,75 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Image Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildinformationen</translation>
     </message>
     <message>
         <source>Display Image Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildinformationen anzeigen</translation>
     </message>
     <message>
         <source>Export Measurement Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Messergebnisse exportieren</translation>
     </message>
     <message>
         <source>Show Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle anzeigen</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles löschen</translation>
     </message>
     <message>
         <source>Clear All Items [Ctrl+Del]</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Elemente löschen [Strg+Entf]</translation>
     </message>
     <message>
         <source>Ctrl+Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Del</translation>
     </message>
     <message>
         <source>Curve Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurvenlänge</translation>
     </message>
     <message>
         <source>Measure a Free Form Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Freiformkurve messen</translation>
     </message>
     <message>
         <source>Free Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Linie</translation>
     </message>
     <message>
         <source>Measure a Free Form Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Freiform-Strecke messen</translation>
     </message>
     <message>
         <source>Free Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Freiform</translation>
     </message>
     <message>
         <source>Measure a Free Form Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Freiform-Fläche messen</translation>
     </message>
     <message>
         <source>Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Polygon</translation>
     </message>
     <message>
         <source>Measure a Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Polygon messen</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählen</translation>
     </message>
     <message>
         <source>Count Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte zählen</translation>
     </message>
     <message>
         <source>Select</source>
@@ -559,83 +772,83 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Undo Last Item [Ctrl+Z]</source>
-        <translation type="unfinished"></translation>
+        <translation>Letztes Element rückgängig [Strg+Z]</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Redo Last Undid Item [Ctrl+Shift+Z]</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt rückgängig gemachtes Element wiederherstellen [Strg+Umschalt+Z]</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+Z</translation>
     </message>
     <message>
         <source>Reference Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzmaßstab</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>Draw Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck zeichnen</translation>
     </message>
     <message>
         <source>Show Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster anzeigen</translation>
     </message>
     <message>
         <source>Show Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineal anzeigen</translation>
     </message>
     <message>
         <source>Show  Crosshair</source>
-        <translation type="unfinished"></translation>
+        <translation>Fadenkreuz anzeigen</translation>
     </message>
     <message>
         <source>Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlagerung</translation>
     </message>
     <message>
         <source>Digital Graticule</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitale Strichplatte</translation>
     </message>
     <message>
         <source>Annotation line</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmerkungslinie</translation>
     </message>
     <message>
         <source>Annotation with Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmerkung mit Linie</translation>
     </message>
     <message>
         <source>Arrow Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeil zeichnen</translation>
     </message>
     <message>
         <source>Draw Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeil zeichnen</translation>
     </message>
     <message>
         <source>Circle Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipse zeichnen</translation>
     </message>
     <message>
         <source>Draw Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipse zeichnen</translation>
     </message>
     <message>
         <source>Distance</source>
@@ -643,162 +856,221 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Measure a Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand messen</translation>
     </message>
     <message>
         <source>Simple Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfacher Abstand</translation>
     </message>
     <message>
         <source>Angle 3 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel 3 Punkte</translation>
     </message>
     <message>
         <source>Measure an Angle by 3 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel über 3 Punkte messen</translation>
     </message>
     <message>
         <source>Angle 2 Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel 2 Linien</translation>
     </message>
     <message>
         <source>Measure an angle by drawing two lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel durch Zeichnen zweier Linien messen</translation>
     </message>
     <message>
         <source>Radius 3 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius 3 Punkte</translation>
     </message>
     <message>
         <source>Measure a Circle by 3 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis über 3 Punkte messen</translation>
     </message>
     <message>
         <source>Radius By Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius über Radius</translation>
     </message>
     <message>
         <source>Measure a circle by radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis über Radius messen</translation>
     </message>
     <message>
         <source>ConcentricCircle3Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzentrischer Kreis 3 Punkte</translation>
     </message>
     <message>
         <source>Draw Concentric Circle by 3 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzentrischen Kreis über 3 Punkte zeichnen</translation>
     </message>
     <message>
         <source>ConcentricCircleByRadius</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzentrischer Kreis über Radius</translation>
     </message>
     <message>
         <source>Draw Concentric Circle by Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzentrischen Kreis über Radius zeichnen</translation>
     </message>
     <message>
         <source>Quick Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzhilfe</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>BrelvantaPixelCalibration Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung der Vergrößerung</translation>
     </message>
     <message>
         <source>BrelvantaPixelCalibration by Given Distance in [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung über bekannten Abstand in [mm]</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>Set as Root Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Stammordner festlegen</translation>
     </message>
     <message>
         <source>Root to Home Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Stamm auf Benutzerordner</translation>
     </message>
     <message>
         <source>Sets C:\ as Root</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt C:\ als Stamm</translation>
     </message>
     <message>
         <source>Delete Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner löschen</translation>
     </message>
     <message>
         <source>Rename Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner umbenennen</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>DXF Overlay Window</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF-Überlagerungsfenster</translation>
     </message>
     <message>
         <source>Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>Snap Image [F11]</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild aufnehmen [F11]</translation>
     </message>
     <message>
         <source>Stop Live Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Livebild stoppen</translation>
     </message>
     <message>
         <source>Freeze Live Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Livebild einfrieren</translation>
     </message>
     <message>
         <source>Camera Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameraeigenschaften</translation>
     </message>
     <message>
         <source>Flip Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal spiegeln</translation>
     </message>
     <message>
         <source>Flip Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal spiegeln</translation>
     </message>
     <message>
         <source>Searching for BRELVANTA Camera......</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach BRELVANTA-Kamera......</translation>
+    </message>
+</context>
+<context>
+    <name>MainwindowMeasurements</name>
+    <message>
+        <source>Draw a line by dragging it.</source>
+        <translation>Zeichnen Sie eine Linie durch Ziehen.</translation>
+    </message>
+    <message>
+        <source>Draw a circle by marking three points on the periphery.</source>
+        <translation>Zeichnen Sie einen Kreis, indem Sie drei Punkte auf dem Umfang markieren.</translation>
+    </message>
+    <message>
+        <source>Draw a circle by dragging its radius.</source>
+        <translation>Zeichnen Sie einen Kreis, indem Sie seinen Radius ziehen.</translation>
+    </message>
+    <message>
+        <source>Draw an angle by dragging two lines.</source>
+        <translation>Zeichnen Sie einen Winkel, indem Sie zwei Linien ziehen.</translation>
+    </message>
+    <message>
+        <source>Draw an angle by marking three points.</source>
+        <translation>Zeichnen Sie einen Winkel, indem Sie drei Punkte markieren.</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a curve.</source>
+        <translation>Zeichnen Sie einen Pfad, um eine Kurve zu erstellen.</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a free form area.</source>
+        <translation>Zeichnen Sie einen Pfad, um eine Freiformfläche zu erstellen.</translation>
+    </message>
+    <message>
+        <source>Draw a polygon by clicking its corners. Double click to close the polygon.</source>
+        <translation>Zeichnen Sie ein Polygon durch Klicken auf seine Ecken. Doppelklicken Sie, um das Polygon zu schließen.</translation>
+    </message>
+    <message>
+        <source>Draw point to point Free Lines . Double click to end the line.</source>
+        <translation>Zeichnen Sie freie Linien von Punkt zu Punkt. Doppelklicken Sie, um die Linie zu beenden.</translation>
+    </message>
+    <message>
+        <source>Draw an ellipse by dragging</source>
+        <translation>Zeichnen Sie eine Ellipse durch Ziehen</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate.</source>
+        <translation>Zeichnen Sie eine Linie vom zu beschriftenden Objekt aus.</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate and write the annotation.</source>
+        <translation>Zeichnen Sie eine Linie vom zu beschriftenden Objekt aus und schreiben Sie die Anmerkung.</translation>
+    </message>
+    <message>
+        <source>Hide table</source>
+        <translation>Tabelle ausblenden</translation>
+    </message>
+    <message>
+        <source>Show table</source>
+        <translation>Tabelle anzeigen</translation>
     </message>
 </context>
 <context>
     <name>brelvantaAboutForm</name>
     <message>
         <source>About Brelvanta Image Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Über den Brelvanta-Bildbetrachter</translation>
     </message>
     <message>
         <source>BILD</source>
-        <translation type="unfinished"></translation>
+        <translation>BILD</translation>
     </message>
     <message>
         <source>info</source>
-        <translation type="unfinished"></translation>
+        <translation>info</translation>
     </message>
     <message>
         <source>link</source>
-        <translation type="unfinished"></translation>
+        <translation>link</translation>
     </message>
     <message>
         <source>License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenzvereinbarung</translation>
     </message>
     <message>
         <source>OK</source>
@@ -806,10 +1078,23 @@ Are you sure you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>calibrationForm</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Align the line over the reference scale and 
+enter measured distance and unit:</source>
+        <translation>Richten Sie die Linie über der Referenzskala aus und 
+geben Sie die gemessene Entfernung und die Einheit ein:</translation>
+    </message>
+</context>
+<context>
     <name>magnificationDialog</name>
     <message>
         <source>Magnifications and Calibration Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaltung von Vergrößerungen und Kalibrierungen</translation>
     </message>
     <message>
         <source>Magnification</source>
@@ -817,47 +1102,47 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Magnifications:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerungen:</translation>
     </message>
     <message>
         <source>Add Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerung hinzufügen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Calibrate Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerung kalibrieren</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrieren</translation>
     </message>
     <message>
         <source>Remove Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerung entfernen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Reset Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung zurücksetzen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Current Magnification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Vergrößerung:</translation>
     </message>
     <message>
         <source>Standard Calibration of 1  mm is adjusted by +0.01 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Standardkalibrierung von 1 mm wird um +0,01 angepasst </translation>
     </message>
     <message>
         <source>OK</source>
@@ -876,23 +1161,23 @@ Are you sure you want to continue?</source>
     <name>rectangleDialog</name>
     <message>
         <source>Rectangle Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>A rectangle will be drawn. Choose width and height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Rechteck wird gezeichnet. Breite und Höhe wählen:</translation>
     </message>
     <message>
         <source>Width (mm/pixels):</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite (mm/Pixel):</translation>
     </message>
     <message>
         <source>Height (mm/pixels):</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe (mm/Pixel):</translation>
     </message>
     <message>
         <source>OK</source>
@@ -900,7 +1185,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>BrelvantaHelp</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>The help file is not installed.
+%1</source>
+        <translation>El archivo de ayuda no está instalado.
+%1</translation>
+    </message>
+    <message>
+        <source>The help file could not be opened.
+%1</source>
+        <translation>No se pudo abrir el archivo de ayuda.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaMainWindow</name>
     <message>
         <source>Name</source>
@@ -14,49 +33,220 @@
     <message>
         <source>Measurements data will be deleted.
 Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos de medición se eliminarán.
+¿Seguro que desea continuar?</translation>
     </message>
     <message>
         <source>All items deleted.</source>
         <translation>Todos los elementos eliminados.</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Seleccionar carpeta</translation>
+    </message>
+    <message>
+        <source>Directory name</source>
+        <translation>Nombre de la carpeta</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid folder name. A folder name must not be empty, &quot;.&quot; or &quot;..&quot;, and must not contain &quot;/&quot;.</source>
+        <translation>&quot;%1&quot; no es un nombre de carpeta válido. Un nombre de carpeta no puede estar vacío, ser &quot;.&quot; o &quot;..&quot; ni contener &quot;/&quot;.</translation>
+    </message>
+    <message>
+        <source>Create Folder</source>
+        <translation>Crear carpeta</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Cambiar nombre de carpeta</translation>
+    </message>
+    <message>
+        <source>&apos; already exists. Choose a different folder name</source>
+        <translation>&apos; ya existe. Elija otro nombre de carpeta</translation>
+    </message>
+    <message>
+        <source>Could not rename the folder.</source>
+        <translation>No se pudo cambiar el nombre de la carpeta.</translation>
+    </message>
+    <message>
+        <source>Remove directory</source>
+        <translation>Eliminar carpeta</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; cannot be removed.</source>
+        <translation>La carpeta &apos;%1&apos; no se puede eliminar.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &apos;</source>
+        <translation>¿Seguro que desea eliminar la carpeta &apos;</translation>
+    </message>
+    <message>
+        <source>&apos; and all its contents?</source>
+        <translation>&apos; y todo su contenido?</translation>
+    </message>
+    <message>
+        <source>Could not remove the specified folder!</source>
+        <translation>¡No se pudo eliminar la carpeta indicada!</translation>
+    </message>
+    <message>
+        <source>About Brelvanta</source>
+        <translation>Acerca de Brelvanta</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versión:</translation>
+    </message>
+    <message>
+        <source>License Agreement</source>
+        <translation>Contrato de licencia</translation>
+    </message>
+    <message>
+        <source>This software is licensed for use with the microscopes and cameras it is supplied with. You may install it on the computers that operate them.
+
+The software is provided as is, without warranty of any kind. Measured values depend on the calibration chosen by the user.
+
+By choosing &quot;I Agree&quot; you accept these terms.</source>
+        <translation>Este software se concede bajo licencia para su uso con los microscopios y cámaras con los que se suministra. Puede instalarlo en los ordenadores que los manejan.
+
+El software se proporciona tal cual, sin garantía de ningún tipo. Los valores medidos dependen de la calibración elegida por el usuario.
+
+Al elegir &quot;Acepto&quot; acepta estas condiciones.</translation>
+    </message>
+    <message>
+        <source>I Agree</source>
+        <translation>Acepto</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: Uncalibrated</source>
+        <translation>Tamaño de píxel calibrado: sin calibrar</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: </source>
+        <translation>Tamaño de píxel calibrado: </translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Aumento: </translation>
+    </message>
+    <message>
+        <source>Predefined 300x</source>
+        <translation>Predefinido 300x</translation>
+    </message>
+    <message>
+        <source>Predefined 200x</source>
+        <translation>Predefinido 200x</translation>
+    </message>
+    <message>
+        <source>Predefined 100x</source>
+        <translation>Predefinido 100x</translation>
+    </message>
+    <message>
+        <source>Predefined 50x</source>
+        <translation>Predefinido 50x</translation>
+    </message>
+    <message>
+        <source>Predefined 30x</source>
+        <translation>Predefinido 30x</translation>
+    </message>
+    <message>
+        <source>Predefined 20x</source>
+        <translation>Predefinido 20x</translation>
+    </message>
+    <message>
+        <source>Standard Calibration of 1  mm is adjusted by 
+</source>
+        <translation>La calibración estándar de 1 mm se ajusta en 
+</translation>
+    </message>
+    <message>
+        <source> for current calibration.</source>
+        <translation> para la calibración actual.</translation>
+    </message>
+    <message>
+        <source>Current Magnification:</source>
+        <translation>Aumento actual:</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vacío</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Aumento</translation>
+    </message>
+    <message>
+        <source>Enter magnification</source>
+        <translation>Introduzca el aumento</translation>
+    </message>
+    <message>
+        <source>A magnification with that name already exists, choose a different name.</source>
+        <translation>Ya existe un aumento con ese nombre, elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>Draw a line and enter the actual distance to calibrate.</source>
+        <translation>Dibuje una línea e introduzca la distancia real para calibrar.</translation>
+    </message>
+    <message>
+        <source>Select an item by left mouse button.</source>
+        <translation>Seleccione un elemento con el botón izquierdo del ratón.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>¡Error!</translation>
+    </message>
+    <message>
+        <source>Turn on Camera controls to calibrate the camera!</source>
+        <translation>¡Active los controles de la cámara para calibrarla!</translation>
+    </message>
+    <message>
+        <source>The lens correction could not be switched on.</source>
+        <translation>No se pudo activar la corrección del objetivo.</translation>
     </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción</translation>
+    </message>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>Debe introducir una distancia mayor que cero.</translation>
     </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsSegment</name>
     <message>
         <source>pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>píxeles</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>µm</source>
-        <translation type="unfinished"></translation>
+        <translation>µm</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>pulgada</translation>
     </message>
     <message>
         <source>mil</source>
-        <translation type="unfinished"></translation>
+        <translation>mil</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Distance</source>
@@ -90,34 +280,34 @@ Are you sure you want to continue?</source>
     <name>CameraCaptureBox</name>
     <message>
         <source>Play/Pause [Space]</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir/Pausa [Espacio]</translation>
     </message>
     <message>
         <source>Save as Copy [Ctrl+A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como copia [Ctrl+A]</translation>
     </message>
     <message>
         <source>Save Image [F10]</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen [F10]</translation>
     </message>
     <message>
         <source>Capture Image [F11]</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar imagen [F11]</translation>
     </message>
     <message>
         <source>Record Audio [F1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar audio [F1]</translation>
     </message>
     <message>
         <source>Capture Video [F9]</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar vídeo [F9]</translation>
     </message>
 </context>
 <context>
     <name>ContrastAdjustment</name>
     <message>
         <source>Adjust Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar imagen</translation>
     </message>
 </context>
 <context>
@@ -128,27 +318,27 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>a</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>b</source>
-        <translation type="unfinished"></translation>
+        <translation>b</translation>
     </message>
     <message>
         <source>c</source>
-        <translation type="unfinished"></translation>
+        <translation>c</translation>
     </message>
     <message>
         <source>d</source>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <source>e</source>
-        <translation type="unfinished"></translation>
+        <translation>e</translation>
     </message>
     <message>
         <source>f</source>
-        <translation type="unfinished"></translation>
+        <translation>f</translation>
     </message>
     <message>
         <source>OK</source>
@@ -167,18 +357,41 @@ Are you sure you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>DeviceResolutionDialog</name>
+    <message>
+        <source>Device Resolution</source>
+        <translation>Resolución del dispositivo</translation>
+    </message>
+    <message>
+        <source>Ultra HD resolution (3840 x 2160) at 25 FPS</source>
+        <translation>Resolución Ultra HD (3840 x 2160) a 25 FPS</translation>
+    </message>
+    <message>
+        <source>Full HD resolution (1920 x 1080) at 60 FPS</source>
+        <translation>Resolución Full HD (1920 x 1080) a 60 FPS</translation>
+    </message>
+    <message>
+        <source>HD resolution (1280 x 720) at 60 FPS</source>
+        <translation>Resolución HD (1280 x 720) a 60 FPS</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Annotation text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de anotación</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos</translation>
     </message>
     <message>
         <source>Enter annotation text: </source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el texto de anotación: </translation>
     </message>
     <message>
         <source>OK</source>
@@ -193,7 +406,7 @@ Are you sure you want to continue?</source>
     <name>FullVersionMenu</name>
     <message>
         <source>Measurement Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú de medición</translation>
     </message>
     <message>
         <source>Magnification</source>
@@ -201,19 +414,19 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>OverLay Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú de superposición</translation>
     </message>
     <message>
         <source>Annotation and Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotación y recuento</translation>
     </message>
     <message>
         <source>Compare Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar imágenes</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del dispositivo</translation>
     </message>
     <message>
         <source>Camera Controls</source>
@@ -225,7 +438,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Predefined Calibrations</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibraciones predefinidas</translation>
     </message>
     <message>
         <source>Image Adjustment</source>
@@ -237,22 +450,22 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Distortion Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de distorsión</translation>
     </message>
 </context>
 <context>
     <name>GaugeDialog</name>
     <message>
         <source>GaugeDialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibre</translation>
     </message>
     <message>
         <source>Gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibre</translation>
     </message>
     <message>
         <source>Enter annotation text: </source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el texto de anotación: </translation>
     </message>
     <message>
         <source>OK</source>
@@ -267,15 +480,15 @@ Are you sure you want to continue?</source>
     <name>MainWindowCameraControls</name>
     <message>
         <source>BRELVANTA ZEL</source>
-        <translation type="unfinished"></translation>
+        <translation>BRELVANTA ZEL</translation>
     </message>
     <message>
         <source>Select an Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar un elemento</translation>
     </message>
     <message>
         <source>Change Image View</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar la vista de la imagen</translation>
     </message>
     <message>
         <source>File</source>
@@ -319,7 +532,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Save Image</source>
@@ -327,11 +540,11 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Save Image with Measurements, Annotations etc. [Ctrl+S]||F10</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen con mediciones, anotaciones, etc. [Ctrl+S]||F10</translation>
     </message>
     <message>
         <source>F10</source>
-        <translation type="unfinished"></translation>
+        <translation>F10</translation>
     </message>
     <message>
         <source>Save a Copy</source>
@@ -339,19 +552,19 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>Select Work Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta de trabajo</translation>
     </message>
     <message>
         <source>Create Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear informe</translation>
     </message>
     <message>
         <source>Preview Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de la imagen</translation>
     </message>
     <message>
         <source>Print Image</source>
@@ -363,119 +576,119 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Exit Brelvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de Brelvanta</translation>
     </message>
     <message>
         <source>Automatically Detect Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar dispositivo automáticamente</translation>
     </message>
     <message>
         <source>Automatically Find Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar dispositivo automáticamente</translation>
     </message>
     <message>
         <source>Input Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo de entrada</translation>
     </message>
     <message>
         <source>Device Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución del dispositivo</translation>
     </message>
     <message>
         <source>Edit Magnifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar aumentos</translation>
     </message>
     <message>
         <source>Show Live Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar imagen en vivo</translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir/Pausa</translation>
     </message>
     <message>
         <source>Panning</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento</translation>
     </message>
     <message>
         <source>Overlay View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista superpuesta</translation>
     </message>
     <message>
         <source>Interval Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualización por intervalos</translation>
     </message>
     <message>
         <source>Compare Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar imágenes</translation>
     </message>
     <message>
         <source>Compare Live Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana de comparación en vivo</translation>
     </message>
     <message>
         <source>Compare Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar en vivo</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>Zoom Out [F3]</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar [F3]</translation>
     </message>
     <message>
         <source>F3</source>
-        <translation type="unfinished"></translation>
+        <translation>F3</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>Zoom In [F4]</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar [F4]</translation>
     </message>
     <message>
         <source>F4</source>
-        <translation type="unfinished"></translation>
+        <translation>F4</translation>
     </message>
     <message>
         <source>Zoom to Fit Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a la pantalla</translation>
     </message>
     <message>
         <source>Zoom to Fit Screen [F2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a la pantalla [F2]</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>Full Image Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño completo de la imagen</translation>
     </message>
     <message>
         <source>Ful Imagel Size [F5]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño completo de la imagen [F5]</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>Full Screen [F6]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa [F6]</translation>
     </message>
     <message>
         <source>F6</source>
-        <translation type="unfinished"></translation>
+        <translation>F6</translation>
     </message>
     <message>
         <source>Image Adjustment</source>
@@ -483,75 +696,75 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Image Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de la imagen</translation>
     </message>
     <message>
         <source>Display Image Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar información de la imagen</translation>
     </message>
     <message>
         <source>Export Measurement Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar resultados de medición</translation>
     </message>
     <message>
         <source>Show Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar tabla</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todo</translation>
     </message>
     <message>
         <source>Clear All Items [Ctrl+Del]</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todos los elementos [Ctrl+Supr]</translation>
     </message>
     <message>
         <source>Ctrl+Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Del</translation>
     </message>
     <message>
         <source>Curve Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de curva</translation>
     </message>
     <message>
         <source>Measure a Free Form Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Medir una curva libre</translation>
     </message>
     <message>
         <source>Free Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea libre</translation>
     </message>
     <message>
         <source>Measure a Free Form Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Medir una distancia libre</translation>
     </message>
     <message>
         <source>Free Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma libre</translation>
     </message>
     <message>
         <source>Measure a Free Form Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Medir un área libre</translation>
     </message>
     <message>
         <source>Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Polígono</translation>
     </message>
     <message>
         <source>Measure a Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Medir un polígono</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Contar</translation>
     </message>
     <message>
         <source>Count Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Contar objetos</translation>
     </message>
     <message>
         <source>Select</source>
@@ -559,83 +772,83 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Undo Last Item [Ctrl+Z]</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer el último elemento [Ctrl+Z]</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>Redo Last Undid Item [Ctrl+Shift+Z]</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer el último elemento deshecho [Ctrl+Mayús+Z]</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+Z</translation>
     </message>
     <message>
         <source>Reference Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de referencia</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>Draw Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar rectángulo</translation>
     </message>
     <message>
         <source>Show Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar cuadrícula</translation>
     </message>
     <message>
         <source>Show Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar regla</translation>
     </message>
     <message>
         <source>Show  Crosshair</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar retícula</translation>
     </message>
     <message>
         <source>Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Superposición</translation>
     </message>
     <message>
         <source>Digital Graticule</source>
-        <translation type="unfinished"></translation>
+        <translation>Retícula digital</translation>
     </message>
     <message>
         <source>Annotation line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de anotación</translation>
     </message>
     <message>
         <source>Annotation with Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotación con línea</translation>
     </message>
     <message>
         <source>Arrow Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo de flecha</translation>
     </message>
     <message>
         <source>Draw Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar flecha</translation>
     </message>
     <message>
         <source>Circle Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo de elipse</translation>
     </message>
     <message>
         <source>Draw Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar elipse</translation>
     </message>
     <message>
         <source>Distance</source>
@@ -643,162 +856,221 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Measure a Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Medir una distancia</translation>
     </message>
     <message>
         <source>Simple Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia simple</translation>
     </message>
     <message>
         <source>Angle 3 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo 3 puntos</translation>
     </message>
     <message>
         <source>Measure an Angle by 3 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Medir un ángulo por 3 puntos</translation>
     </message>
     <message>
         <source>Angle 2 Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo 2 líneas</translation>
     </message>
     <message>
         <source>Measure an angle by drawing two lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Medir un ángulo dibujando dos líneas</translation>
     </message>
     <message>
         <source>Radius 3 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio 3 puntos</translation>
     </message>
     <message>
         <source>Measure a Circle by 3 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Medir un círculo por 3 puntos</translation>
     </message>
     <message>
         <source>Radius By Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio por radio</translation>
     </message>
     <message>
         <source>Measure a circle by radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Medir un círculo por su radio</translation>
     </message>
     <message>
         <source>ConcentricCircle3Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo concéntrico 3 puntos</translation>
     </message>
     <message>
         <source>Draw Concentric Circle by 3 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar un círculo concéntrico por 3 puntos</translation>
     </message>
     <message>
         <source>ConcentricCircleByRadius</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo concéntrico por radio</translation>
     </message>
     <message>
         <source>Draw Concentric Circle by Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar un círculo concéntrico por radio</translation>
     </message>
     <message>
         <source>Quick Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda rápida</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>BrelvantaPixelCalibration Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración del aumento</translation>
     </message>
     <message>
         <source>BrelvantaPixelCalibration by Given Distance in [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración por distancia conocida en [mm]</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva carpeta</translation>
     </message>
     <message>
         <source>Set as Root Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer como carpeta raíz</translation>
     </message>
     <message>
         <source>Root to Home Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Raíz en la carpeta personal</translation>
     </message>
     <message>
         <source>Sets C:\ as Root</source>
-        <translation type="unfinished"></translation>
+        <translation>Establece C:\ como raíz</translation>
     </message>
     <message>
         <source>Delete Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar carpeta</translation>
     </message>
     <message>
         <source>Rename Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre de la carpeta</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>DXF Overlay Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana de superposición DXF</translation>
     </message>
     <message>
         <source>Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantánea</translation>
     </message>
     <message>
         <source>Snap Image [F11]</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar imagen [F11]</translation>
     </message>
     <message>
         <source>Stop Live Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener imagen en vivo</translation>
     </message>
     <message>
         <source>Freeze Live Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Congelar imagen en vivo</translation>
     </message>
     <message>
         <source>Camera Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades de la cámara</translation>
     </message>
     <message>
         <source>Flip Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear horizontalmente</translation>
     </message>
     <message>
         <source>Flip Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear verticalmente</translation>
     </message>
     <message>
         <source>Searching for BRELVANTA Camera......</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando la cámara BRELVANTA......</translation>
+    </message>
+</context>
+<context>
+    <name>MainwindowMeasurements</name>
+    <message>
+        <source>Draw a line by dragging it.</source>
+        <translation>Dibuje una línea arrastrándola.</translation>
+    </message>
+    <message>
+        <source>Draw a circle by marking three points on the periphery.</source>
+        <translation>Dibuje un círculo marcando tres puntos en su perímetro.</translation>
+    </message>
+    <message>
+        <source>Draw a circle by dragging its radius.</source>
+        <translation>Dibuje un círculo arrastrando su radio.</translation>
+    </message>
+    <message>
+        <source>Draw an angle by dragging two lines.</source>
+        <translation>Dibuje un ángulo arrastrando dos líneas.</translation>
+    </message>
+    <message>
+        <source>Draw an angle by marking three points.</source>
+        <translation>Dibuje un ángulo marcando tres puntos.</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a curve.</source>
+        <translation>Dibuje un trazado para crear una curva.</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a free form area.</source>
+        <translation>Dibuje un trazado para crear un área de forma libre.</translation>
+    </message>
+    <message>
+        <source>Draw a polygon by clicking its corners. Double click to close the polygon.</source>
+        <translation>Dibuje un polígono haciendo clic en sus esquinas. Haga doble clic para cerrar el polígono.</translation>
+    </message>
+    <message>
+        <source>Draw point to point Free Lines . Double click to end the line.</source>
+        <translation>Dibuje líneas libres punto a punto. Haga doble clic para terminar la línea.</translation>
+    </message>
+    <message>
+        <source>Draw an ellipse by dragging</source>
+        <translation>Dibuje una elipse arrastrando</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate.</source>
+        <translation>Dibuje una línea desde el objeto que desea anotar.</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate and write the annotation.</source>
+        <translation>Dibuje una línea desde el objeto que desea anotar y escriba la anotación.</translation>
+    </message>
+    <message>
+        <source>Hide table</source>
+        <translation>Ocultar tabla</translation>
+    </message>
+    <message>
+        <source>Show table</source>
+        <translation>Mostrar tabla</translation>
     </message>
 </context>
 <context>
     <name>brelvantaAboutForm</name>
     <message>
         <source>About Brelvanta Image Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca del visor de imágenes Brelvanta</translation>
     </message>
     <message>
         <source>BILD</source>
-        <translation type="unfinished"></translation>
+        <translation>BILD</translation>
     </message>
     <message>
         <source>info</source>
-        <translation type="unfinished"></translation>
+        <translation>info</translation>
     </message>
     <message>
         <source>link</source>
-        <translation type="unfinished"></translation>
+        <translation>link</translation>
     </message>
     <message>
         <source>License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrato de licencia</translation>
     </message>
     <message>
         <source>OK</source>
@@ -806,10 +1078,23 @@ Are you sure you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>calibrationForm</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibración</translation>
+    </message>
+    <message>
+        <source>Align the line over the reference scale and 
+enter measured distance and unit:</source>
+        <translation>Alinee la línea sobre la escala de referencia e 
+introduzca la distancia medida y la unidad:</translation>
+    </message>
+</context>
+<context>
     <name>magnificationDialog</name>
     <message>
         <source>Magnifications and Calibration Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrador de aumentos y calibraciones</translation>
     </message>
     <message>
         <source>Magnification</source>
@@ -817,47 +1102,47 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Magnifications:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentos:</translation>
     </message>
     <message>
         <source>Add Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir aumento</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Calibrate Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar aumento</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar</translation>
     </message>
     <message>
         <source>Remove Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar aumento</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Reset Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer calibración</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Current Magnification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento actual:</translation>
     </message>
     <message>
         <source>Standard Calibration of 1  mm is adjusted by +0.01 </source>
-        <translation type="unfinished"></translation>
+        <translation>La calibración estándar de 1 mm se ajusta en +0,01 </translation>
     </message>
     <message>
         <source>OK</source>
@@ -876,23 +1161,23 @@ Are you sure you want to continue?</source>
     <name>rectangleDialog</name>
     <message>
         <source>Rectangle Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>A rectangle will be drawn. Choose width and height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Se dibujará un rectángulo. Elija el ancho y el alto:</translation>
     </message>
     <message>
         <source>Width (mm/pixels):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho (mm/píxeles):</translation>
     </message>
     <message>
         <source>Height (mm/pixels):</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto (mm/píxeles):</translation>
     </message>
     <message>
         <source>OK</source>
@@ -900,7 +1185,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>Cancel</source>

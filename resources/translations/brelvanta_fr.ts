@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BrelvantaHelp</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>The help file is not installed.
+%1</source>
+        <translation>Le fichier d&apos;aide n&apos;est pas installé.
+%1</translation>
+    </message>
+    <message>
+        <source>The help file could not be opened.
+%1</source>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaMainWindow</name>
     <message>
         <source>Name</source>
@@ -14,49 +33,220 @@
     <message>
         <source>Measurements data will be deleted.
 Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données de mesure seront supprimées.
+Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>All items deleted.</source>
         <translation>Tous les éléments ont été supprimés.</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Sélectionner un dossier</translation>
+    </message>
+    <message>
+        <source>Directory name</source>
+        <translation>Nom du dossier</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid folder name. A folder name must not be empty, &quot;.&quot; or &quot;..&quot;, and must not contain &quot;/&quot;.</source>
+        <translation>« %1 » n&apos;est pas un nom de dossier valide. Un nom de dossier ne doit pas être vide, ni « . » ou « .. », et ne doit pas contenir « / ».</translation>
+    </message>
+    <message>
+        <source>Create Folder</source>
+        <translation>Créer un dossier</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Renommer le dossier</translation>
+    </message>
+    <message>
+        <source>&apos; already exists. Choose a different folder name</source>
+        <translation>&apos; existe déjà. Choisissez un autre nom de dossier</translation>
+    </message>
+    <message>
+        <source>Could not rename the folder.</source>
+        <translation>Impossible de renommer le dossier.</translation>
+    </message>
+    <message>
+        <source>Remove directory</source>
+        <translation>Supprimer le dossier</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; cannot be removed.</source>
+        <translation>Le dossier &apos;%1&apos; ne peut pas être supprimé.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &apos;</source>
+        <translation>Voulez-vous vraiment supprimer le dossier &apos;</translation>
+    </message>
+    <message>
+        <source>&apos; and all its contents?</source>
+        <translation>&apos; et tout son contenu ?</translation>
+    </message>
+    <message>
+        <source>Could not remove the specified folder!</source>
+        <translation>Impossible de supprimer le dossier indiqué !</translation>
+    </message>
+    <message>
+        <source>About Brelvanta</source>
+        <translation>À propos de Brelvanta</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version :</translation>
+    </message>
+    <message>
+        <source>License Agreement</source>
+        <translation>Contrat de licence</translation>
+    </message>
+    <message>
+        <source>This software is licensed for use with the microscopes and cameras it is supplied with. You may install it on the computers that operate them.
+
+The software is provided as is, without warranty of any kind. Measured values depend on the calibration chosen by the user.
+
+By choosing &quot;I Agree&quot; you accept these terms.</source>
+        <translation>Ce logiciel est concédé sous licence pour être utilisé avec les microscopes et caméras avec lesquels il est fourni. Vous pouvez l&apos;installer sur les ordinateurs qui les pilotent.
+
+Le logiciel est fourni en l&apos;état, sans garantie d&apos;aucune sorte. Les valeurs mesurées dépendent de l&apos;étalonnage choisi par l&apos;utilisateur.
+
+En choisissant « J&apos;accepte », vous acceptez ces conditions.</translation>
+    </message>
+    <message>
+        <source>I Agree</source>
+        <translation>J&apos;accepte</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: Uncalibrated</source>
+        <translation>Taille de pixel calibrée : non calibré</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: </source>
+        <translation>Taille de pixel calibrée : </translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Grossissement : </translation>
+    </message>
+    <message>
+        <source>Predefined 300x</source>
+        <translation>Prédéfini 300x</translation>
+    </message>
+    <message>
+        <source>Predefined 200x</source>
+        <translation>Prédéfini 200x</translation>
+    </message>
+    <message>
+        <source>Predefined 100x</source>
+        <translation>Prédéfini 100x</translation>
+    </message>
+    <message>
+        <source>Predefined 50x</source>
+        <translation>Prédéfini 50x</translation>
+    </message>
+    <message>
+        <source>Predefined 30x</source>
+        <translation>Prédéfini 30x</translation>
+    </message>
+    <message>
+        <source>Predefined 20x</source>
+        <translation>Prédéfini 20x</translation>
+    </message>
+    <message>
+        <source>Standard Calibration of 1  mm is adjusted by 
+</source>
+        <translation>La calibration standard de 1 mm est ajustée de 
+</translation>
+    </message>
+    <message>
+        <source> for current calibration.</source>
+        <translation> pour la calibration actuelle.</translation>
+    </message>
+    <message>
+        <source>Current Magnification:</source>
+        <translation>Grossissement actuel :</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vide</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Grossissement</translation>
+    </message>
+    <message>
+        <source>Enter magnification</source>
+        <translation>Saisissez le grossissement</translation>
+    </message>
+    <message>
+        <source>A magnification with that name already exists, choose a different name.</source>
+        <translation>Un grossissement portant ce nom existe déjà, choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>Draw a line and enter the actual distance to calibrate.</source>
+        <translation>Tracez une ligne et saisissez la distance réelle pour calibrer.</translation>
+    </message>
+    <message>
+        <source>Select an item by left mouse button.</source>
+        <translation>Sélectionnez un élément avec le bouton gauche de la souris.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erreur !</translation>
+    </message>
+    <message>
+        <source>Turn on Camera controls to calibrate the camera!</source>
+        <translation>Activez les commandes de la caméra pour calibrer la caméra !</translation>
+    </message>
+    <message>
+        <source>The lens correction could not be switched on.</source>
+        <translation>La correction de l&apos;objectif n&apos;a pas pu être activée.</translation>
     </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>Vous devez saisir une distance supérieure à zéro.</translation>
     </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsSegment</name>
     <message>
         <source>pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>pixels</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>µm</source>
-        <translation type="unfinished"></translation>
+        <translation>µm</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>pouce</translation>
     </message>
     <message>
         <source>mil</source>
-        <translation type="unfinished"></translation>
+        <translation>mil</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Distance</source>
@@ -90,34 +280,34 @@ Are you sure you want to continue?</source>
     <name>CameraCaptureBox</name>
     <message>
         <source>Play/Pause [Space]</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture/Pause [Espace]</translation>
     </message>
     <message>
         <source>Save as Copy [Ctrl+A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer une copie [Ctrl+A]</translation>
     </message>
     <message>
         <source>Save Image [F10]</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;image [F10]</translation>
     </message>
     <message>
         <source>Capture Image [F11]</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturer l&apos;image [F11]</translation>
     </message>
     <message>
         <source>Record Audio [F1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;audio [F1]</translation>
     </message>
     <message>
         <source>Capture Video [F9]</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturer une vidéo [F9]</translation>
     </message>
 </context>
 <context>
     <name>ContrastAdjustment</name>
     <message>
         <source>Adjust Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster l&apos;image</translation>
     </message>
 </context>
 <context>
@@ -128,27 +318,27 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>a</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>b</source>
-        <translation type="unfinished"></translation>
+        <translation>b</translation>
     </message>
     <message>
         <source>c</source>
-        <translation type="unfinished"></translation>
+        <translation>c</translation>
     </message>
     <message>
         <source>d</source>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <source>e</source>
-        <translation type="unfinished"></translation>
+        <translation>e</translation>
     </message>
     <message>
         <source>f</source>
-        <translation type="unfinished"></translation>
+        <translation>f</translation>
     </message>
     <message>
         <source>OK</source>
@@ -167,18 +357,41 @@ Are you sure you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>DeviceResolutionDialog</name>
+    <message>
+        <source>Device Resolution</source>
+        <translation>Résolution du périphérique</translation>
+    </message>
+    <message>
+        <source>Ultra HD resolution (3840 x 2160) at 25 FPS</source>
+        <translation>Résolution Ultra HD (3840 x 2160) à 25 i/s</translation>
+    </message>
+    <message>
+        <source>Full HD resolution (1920 x 1080) at 60 FPS</source>
+        <translation>Résolution Full HD (1920 x 1080) à 60 i/s</translation>
+    </message>
+    <message>
+        <source>HD resolution (1280 x 720) at 60 FPS</source>
+        <translation>Résolution HD (1280 x 720) à 60 i/s</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Annotation text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte d&apos;annotation</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données</translation>
     </message>
     <message>
         <source>Enter annotation text: </source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le texte d&apos;annotation : </translation>
     </message>
     <message>
         <source>OK</source>
@@ -193,7 +406,7 @@ Are you sure you want to continue?</source>
     <name>FullVersionMenu</name>
     <message>
         <source>Measurement Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu Mesure</translation>
     </message>
     <message>
         <source>Magnification</source>
@@ -201,19 +414,19 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>OverLay Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu Superposition</translation>
     </message>
     <message>
         <source>Annotation and Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Annotation et comptage</translation>
     </message>
     <message>
         <source>Compare Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer les images</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du périphérique</translation>
     </message>
     <message>
         <source>Camera Controls</source>
@@ -225,7 +438,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Predefined Calibrations</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnages prédéfinis</translation>
     </message>
     <message>
         <source>Image Adjustment</source>
@@ -237,22 +450,22 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Distortion Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction de la distorsion</translation>
     </message>
 </context>
 <context>
     <name>GaugeDialog</name>
     <message>
         <source>GaugeDialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Jauge</translation>
     </message>
     <message>
         <source>Gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Jauge</translation>
     </message>
     <message>
         <source>Enter annotation text: </source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le texte d&apos;annotation : </translation>
     </message>
     <message>
         <source>OK</source>
@@ -267,15 +480,15 @@ Are you sure you want to continue?</source>
     <name>MainWindowCameraControls</name>
     <message>
         <source>BRELVANTA ZEL</source>
-        <translation type="unfinished"></translation>
+        <translation>BRELVANTA ZEL</translation>
     </message>
     <message>
         <source>Select an Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un élément</translation>
     </message>
     <message>
         <source>Change Image View</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer la vue de l&apos;image</translation>
     </message>
     <message>
         <source>File</source>
@@ -319,7 +532,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Save Image</source>
@@ -327,11 +540,11 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Save Image with Measurements, Annotations etc. [Ctrl+S]||F10</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;image avec mesures, annotations, etc. [Ctrl+S]||F10</translation>
     </message>
     <message>
         <source>F10</source>
-        <translation type="unfinished"></translation>
+        <translation>F10</translation>
     </message>
     <message>
         <source>Save a Copy</source>
@@ -339,19 +552,19 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>Select Work Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de travail</translation>
     </message>
     <message>
         <source>Create Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un rapport</translation>
     </message>
     <message>
         <source>Preview Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de l&apos;image</translation>
     </message>
     <message>
         <source>Print Image</source>
@@ -363,119 +576,119 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Exit Brelvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Brelvanta</translation>
     </message>
     <message>
         <source>Automatically Detect Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter automatiquement le périphérique</translation>
     </message>
     <message>
         <source>Automatically Find Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher automatiquement le périphérique</translation>
     </message>
     <message>
         <source>Input Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique d&apos;entrée</translation>
     </message>
     <message>
         <source>Device Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution du périphérique</translation>
     </message>
     <message>
         <source>Edit Magnifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les grossissements</translation>
     </message>
     <message>
         <source>Show Live Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;image en direct</translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture/Pause</translation>
     </message>
     <message>
         <source>Panning</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramique</translation>
     </message>
     <message>
         <source>Overlay View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue superposée</translation>
     </message>
     <message>
         <source>Interval Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage à intervalles</translation>
     </message>
     <message>
         <source>Compare Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer les images</translation>
     </message>
     <message>
         <source>Compare Live Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre de comparaison en direct</translation>
     </message>
     <message>
         <source>Compare Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer en direct</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>Zoom Out [F3]</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière [F3]</translation>
     </message>
     <message>
         <source>F3</source>
-        <translation type="unfinished"></translation>
+        <translation>F3</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>Zoom In [F4]</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant [F4]</translation>
     </message>
     <message>
         <source>F4</source>
-        <translation type="unfinished"></translation>
+        <translation>F4</translation>
     </message>
     <message>
         <source>Zoom to Fit Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster à l&apos;écran</translation>
     </message>
     <message>
         <source>Zoom to Fit Screen [F2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster à l&apos;écran [F2]</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>Full Image Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille réelle de l&apos;image</translation>
     </message>
     <message>
         <source>Ful Imagel Size [F5]</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille réelle de l&apos;image [F5]</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran</translation>
     </message>
     <message>
         <source>Full Screen [F6]</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran [F6]</translation>
     </message>
     <message>
         <source>F6</source>
-        <translation type="unfinished"></translation>
+        <translation>F6</translation>
     </message>
     <message>
         <source>Image Adjustment</source>
@@ -483,75 +696,75 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Image Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur l&apos;image</translation>
     </message>
     <message>
         <source>Display Image Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les informations sur l&apos;image</translation>
     </message>
     <message>
         <source>Export Measurement Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les résultats de mesure</translation>
     </message>
     <message>
         <source>Show Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le tableau</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout effacer</translation>
     </message>
     <message>
         <source>Clear All Items [Ctrl+Del]</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer tous les éléments [Ctrl+Suppr]</translation>
     </message>
     <message>
         <source>Ctrl+Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Del</translation>
     </message>
     <message>
         <source>Curve Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur de courbe</translation>
     </message>
     <message>
         <source>Measure a Free Form Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesurer une courbe libre</translation>
     </message>
     <message>
         <source>Free Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne libre</translation>
     </message>
     <message>
         <source>Measure a Free Form Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesurer une distance libre</translation>
     </message>
     <message>
         <source>Free Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme libre</translation>
     </message>
     <message>
         <source>Measure a Free Form Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesurer une surface libre</translation>
     </message>
     <message>
         <source>Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Polygone</translation>
     </message>
     <message>
         <source>Measure a Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesurer un polygone</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Comptage</translation>
     </message>
     <message>
         <source>Count Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Compter les objets</translation>
     </message>
     <message>
         <source>Select</source>
@@ -559,83 +772,83 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Undo Last Item [Ctrl+Z]</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le dernier élément [Ctrl+Z]</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>Redo Last Undid Item [Ctrl+Shift+Z]</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir le dernier élément annulé [Ctrl+Maj+Z]</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+Z</translation>
     </message>
     <message>
         <source>Reference Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle de référence</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle</translation>
     </message>
     <message>
         <source>Draw Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessiner un rectangle</translation>
     </message>
     <message>
         <source>Show Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la grille</translation>
     </message>
     <message>
         <source>Show Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la règle</translation>
     </message>
     <message>
         <source>Show  Crosshair</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le réticule</translation>
     </message>
     <message>
         <source>Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Superposition</translation>
     </message>
     <message>
         <source>Digital Graticule</source>
-        <translation type="unfinished"></translation>
+        <translation>Réticule numérique</translation>
     </message>
     <message>
         <source>Annotation line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne d&apos;annotation</translation>
     </message>
     <message>
         <source>Annotation with Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Annotation avec ligne</translation>
     </message>
     <message>
         <source>Arrow Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin de flèche</translation>
     </message>
     <message>
         <source>Draw Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessiner une flèche</translation>
     </message>
     <message>
         <source>Circle Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin d&apos;ellipse</translation>
     </message>
     <message>
         <source>Draw Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessiner une ellipse</translation>
     </message>
     <message>
         <source>Distance</source>
@@ -643,162 +856,221 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Measure a Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesurer une distance</translation>
     </message>
     <message>
         <source>Simple Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance simple</translation>
     </message>
     <message>
         <source>Angle 3 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle 3 points</translation>
     </message>
     <message>
         <source>Measure an Angle by 3 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesurer un angle par 3 points</translation>
     </message>
     <message>
         <source>Angle 2 Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle 2 lignes</translation>
     </message>
     <message>
         <source>Measure an angle by drawing two lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesurer un angle en traçant deux lignes</translation>
     </message>
     <message>
         <source>Radius 3 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon 3 points</translation>
     </message>
     <message>
         <source>Measure a Circle by 3 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesurer un cercle par 3 points</translation>
     </message>
     <message>
         <source>Radius By Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon par rayon</translation>
     </message>
     <message>
         <source>Measure a circle by radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesurer un cercle par son rayon</translation>
     </message>
     <message>
         <source>ConcentricCircle3Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercle concentrique 3 points</translation>
     </message>
     <message>
         <source>Draw Concentric Circle by 3 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessiner un cercle concentrique par 3 points</translation>
     </message>
     <message>
         <source>ConcentricCircleByRadius</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercle concentrique par rayon</translation>
     </message>
     <message>
         <source>Draw Concentric Circle by Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessiner un cercle concentrique par rayon</translation>
     </message>
     <message>
         <source>Quick Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide rapide</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>BrelvantaPixelCalibration Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage du grossissement</translation>
     </message>
     <message>
         <source>BrelvantaPixelCalibration by Given Distance in [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage par distance donnée en [mm]</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau dossier</translation>
     </message>
     <message>
         <source>Set as Root Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir comme dossier racine</translation>
     </message>
     <message>
         <source>Root to Home Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Racine au dossier personnel</translation>
     </message>
     <message>
         <source>Sets C:\ as Root</source>
-        <translation type="unfinished"></translation>
+        <translation>Définit C:\ comme racine</translation>
     </message>
     <message>
         <source>Delete Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le dossier</translation>
     </message>
     <message>
         <source>Rename Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le dossier</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>DXF Overlay Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre de superposition DXF</translation>
     </message>
     <message>
         <source>Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture</translation>
     </message>
     <message>
         <source>Snap Image [F11]</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturer l&apos;image [F11]</translation>
     </message>
     <message>
         <source>Stop Live Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l&apos;image en direct</translation>
     </message>
     <message>
         <source>Freeze Live Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Figer l&apos;image en direct</translation>
     </message>
     <message>
         <source>Camera Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de la caméra</translation>
     </message>
     <message>
         <source>Flip Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner horizontalement</translation>
     </message>
     <message>
         <source>Flip Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner verticalement</translation>
     </message>
     <message>
         <source>Searching for BRELVANTA Camera......</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de la caméra BRELVANTA......</translation>
+    </message>
+</context>
+<context>
+    <name>MainwindowMeasurements</name>
+    <message>
+        <source>Draw a line by dragging it.</source>
+        <translation>Tracez une ligne en la faisant glisser.</translation>
+    </message>
+    <message>
+        <source>Draw a circle by marking three points on the periphery.</source>
+        <translation>Tracez un cercle en marquant trois points sur sa circonférence.</translation>
+    </message>
+    <message>
+        <source>Draw a circle by dragging its radius.</source>
+        <translation>Tracez un cercle en faisant glisser son rayon.</translation>
+    </message>
+    <message>
+        <source>Draw an angle by dragging two lines.</source>
+        <translation>Tracez un angle en faisant glisser deux lignes.</translation>
+    </message>
+    <message>
+        <source>Draw an angle by marking three points.</source>
+        <translation>Tracez un angle en marquant trois points.</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a curve.</source>
+        <translation>Tracez un chemin pour créer une courbe.</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a free form area.</source>
+        <translation>Tracez un chemin pour créer une zone de forme libre.</translation>
+    </message>
+    <message>
+        <source>Draw a polygon by clicking its corners. Double click to close the polygon.</source>
+        <translation>Tracez un polygone en cliquant sur ses sommets. Double-cliquez pour fermer le polygone.</translation>
+    </message>
+    <message>
+        <source>Draw point to point Free Lines . Double click to end the line.</source>
+        <translation>Tracez des lignes libres point par point. Double-cliquez pour terminer la ligne.</translation>
+    </message>
+    <message>
+        <source>Draw an ellipse by dragging</source>
+        <translation>Tracez une ellipse par glissement</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate.</source>
+        <translation>Tracez une ligne depuis l&apos;objet à annoter.</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate and write the annotation.</source>
+        <translation>Tracez une ligne depuis l&apos;objet à annoter et écrivez l&apos;annotation.</translation>
+    </message>
+    <message>
+        <source>Hide table</source>
+        <translation>Masquer le tableau</translation>
+    </message>
+    <message>
+        <source>Show table</source>
+        <translation>Afficher le tableau</translation>
     </message>
 </context>
 <context>
     <name>brelvantaAboutForm</name>
     <message>
         <source>About Brelvanta Image Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de la visionneuse d&apos;images Brelvanta</translation>
     </message>
     <message>
         <source>BILD</source>
-        <translation type="unfinished"></translation>
+        <translation>BILD</translation>
     </message>
     <message>
         <source>info</source>
-        <translation type="unfinished"></translation>
+        <translation>info</translation>
     </message>
     <message>
         <source>link</source>
-        <translation type="unfinished"></translation>
+        <translation>link</translation>
     </message>
     <message>
         <source>License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrat de licence</translation>
     </message>
     <message>
         <source>OK</source>
@@ -806,10 +1078,23 @@ Are you sure you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>calibrationForm</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Align the line over the reference scale and 
+enter measured distance and unit:</source>
+        <translation>Alignez la ligne sur l&apos;échelle de référence et 
+saisissez la distance mesurée et l&apos;unité :</translation>
+    </message>
+</context>
+<context>
     <name>magnificationDialog</name>
     <message>
         <source>Magnifications and Calibration Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire des grossissements et des étalonnages</translation>
     </message>
     <message>
         <source>Magnification</source>
@@ -817,47 +1102,47 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Magnifications:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grossissements :</translation>
     </message>
     <message>
         <source>Add Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un grossissement</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Calibrate Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonner le grossissement</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonner</translation>
     </message>
     <message>
         <source>Remove Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le grossissement</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Reset Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser l&apos;étalonnage</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Current Magnification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grossissement actuel :</translation>
     </message>
     <message>
         <source>Standard Calibration of 1  mm is adjusted by +0.01 </source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;étalonnage standard de 1 mm est ajusté de +0,01 </translation>
     </message>
     <message>
         <source>OK</source>
@@ -876,23 +1161,23 @@ Are you sure you want to continue?</source>
     <name>rectangleDialog</name>
     <message>
         <source>Rectangle Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle</translation>
     </message>
     <message>
         <source>A rectangle will be drawn. Choose width and height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un rectangle va être dessiné. Choisissez la largeur et la hauteur :</translation>
     </message>
     <message>
         <source>Width (mm/pixels):</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur (mm/pixels) :</translation>
     </message>
     <message>
         <source>Height (mm/pixels):</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur (mm/pixels) :</translation>
     </message>
     <message>
         <source>OK</source>
@@ -900,7 +1185,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Cancel</source>

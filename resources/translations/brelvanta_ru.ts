@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>BrelvantaHelp</name>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>The help file is not installed.
+%1</source>
+        <translation>Файл справки не установлен.
+%1</translation>
+    </message>
+    <message>
+        <source>The help file could not be opened.
+%1</source>
+        <translation>Не удалось открыть файл справки.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaMainWindow</name>
     <message>
         <source>Name</source>
@@ -14,49 +33,220 @@
     <message>
         <source>Measurements data will be deleted.
 Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные измерений будут удалены.
+Вы действительно хотите продолжить?</translation>
     </message>
     <message>
         <source>All items deleted.</source>
         <translation>Все элементы удалены.</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Выбор папки</translation>
+    </message>
+    <message>
+        <source>Directory name</source>
+        <translation>Имя папки</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid folder name. A folder name must not be empty, &quot;.&quot; or &quot;..&quot;, and must not contain &quot;/&quot;.</source>
+        <translation>«%1» — недопустимое имя папки. Имя папки не может быть пустым, «.» или «..» и не может содержать «/».</translation>
+    </message>
+    <message>
+        <source>Create Folder</source>
+        <translation>Создать папку</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Переименовать папку</translation>
+    </message>
+    <message>
+        <source>&apos; already exists. Choose a different folder name</source>
+        <translation>&apos; уже существует. Выберите другое имя папки</translation>
+    </message>
+    <message>
+        <source>Could not rename the folder.</source>
+        <translation>Не удалось переименовать папку.</translation>
+    </message>
+    <message>
+        <source>Remove directory</source>
+        <translation>Удаление папки</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; cannot be removed.</source>
+        <translation>Папку &apos;%1&apos; удалить нельзя.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &apos;</source>
+        <translation>Вы действительно хотите удалить папку &apos;</translation>
+    </message>
+    <message>
+        <source>&apos; and all its contents?</source>
+        <translation>&apos; со всем её содержимым?</translation>
+    </message>
+    <message>
+        <source>Could not remove the specified folder!</source>
+        <translation>Не удалось удалить указанную папку!</translation>
+    </message>
+    <message>
+        <source>About Brelvanta</source>
+        <translation>О программе Brelvanta</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Версия:</translation>
+    </message>
+    <message>
+        <source>License Agreement</source>
+        <translation>Лицензионное соглашение</translation>
+    </message>
+    <message>
+        <source>This software is licensed for use with the microscopes and cameras it is supplied with. You may install it on the computers that operate them.
+
+The software is provided as is, without warranty of any kind. Measured values depend on the calibration chosen by the user.
+
+By choosing &quot;I Agree&quot; you accept these terms.</source>
+        <translation>Данное программное обеспечение лицензируется для использования с микроскопами и камерами, с которыми оно поставляется. Вы можете установить его на компьютеры, которые ими управляют.
+
+Программное обеспечение предоставляется «как есть», без каких-либо гарантий. Измеренные значения зависят от калибровки, выбранной пользователем.
+
+Нажимая «Я согласен», вы принимаете эти условия.</translation>
+    </message>
+    <message>
+        <source>I Agree</source>
+        <translation>Я согласен</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: Uncalibrated</source>
+        <translation>Калиброванный размер пикселя: не откалиброван</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: </source>
+        <translation>Калиброванный размер пикселя: </translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Увеличение: </translation>
+    </message>
+    <message>
+        <source>Predefined 300x</source>
+        <translation>Предустановка 300x</translation>
+    </message>
+    <message>
+        <source>Predefined 200x</source>
+        <translation>Предустановка 200x</translation>
+    </message>
+    <message>
+        <source>Predefined 100x</source>
+        <translation>Предустановка 100x</translation>
+    </message>
+    <message>
+        <source>Predefined 50x</source>
+        <translation>Предустановка 50x</translation>
+    </message>
+    <message>
+        <source>Predefined 30x</source>
+        <translation>Предустановка 30x</translation>
+    </message>
+    <message>
+        <source>Predefined 20x</source>
+        <translation>Предустановка 20x</translation>
+    </message>
+    <message>
+        <source>Standard Calibration of 1  mm is adjusted by 
+</source>
+        <translation>Стандартная калибровка 1 мм скорректирована на 
+</translation>
+    </message>
+    <message>
+        <source> for current calibration.</source>
+        <translation> для текущей калибровки.</translation>
+    </message>
+    <message>
+        <source>Current Magnification:</source>
+        <translation>Текущее увеличение:</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Пусто</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Увеличение</translation>
+    </message>
+    <message>
+        <source>Enter magnification</source>
+        <translation>Введите увеличение</translation>
+    </message>
+    <message>
+        <source>A magnification with that name already exists, choose a different name.</source>
+        <translation>Увеличение с таким именем уже существует, выберите другое имя.</translation>
+    </message>
+    <message>
+        <source>Draw a line and enter the actual distance to calibrate.</source>
+        <translation>Нарисуйте линию и введите фактическое расстояние для калибровки.</translation>
+    </message>
+    <message>
+        <source>Select an item by left mouse button.</source>
+        <translation>Выберите элемент левой кнопкой мыши.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Ошибка!</translation>
+    </message>
+    <message>
+        <source>Turn on Camera controls to calibrate the camera!</source>
+        <translation>Включите управление камерой, чтобы откалибровать камеру!</translation>
+    </message>
+    <message>
+        <source>The lens correction could not be switched on.</source>
+        <translation>Не удалось включить коррекцию объектива.</translation>
     </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Отношение</translation>
+    </message>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>Необходимо ввести расстояние больше нуля.</translation>
     </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsSegment</name>
     <message>
         <source>pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>пикс.</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>мм</translation>
     </message>
     <message>
         <source>µm</source>
-        <translation type="unfinished"></translation>
+        <translation>мкм</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>дюйм</translation>
     </message>
     <message>
         <source>mil</source>
-        <translation type="unfinished"></translation>
+        <translation>мил</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Distance</source>
@@ -90,34 +280,34 @@ Are you sure you want to continue?</source>
     <name>CameraCaptureBox</name>
     <message>
         <source>Play/Pause [Space]</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение/пауза [Пробел]</translation>
     </message>
     <message>
         <source>Save as Copy [Ctrl+A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить копию [Ctrl+A]</translation>
     </message>
     <message>
         <source>Save Image [F10]</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изображение [F10]</translation>
     </message>
     <message>
         <source>Capture Image [F11]</source>
-        <translation type="unfinished"></translation>
+        <translation>Захватить изображение [F11]</translation>
     </message>
     <message>
         <source>Record Audio [F1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать звук [F1]</translation>
     </message>
     <message>
         <source>Capture Video [F9]</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать видео [F9]</translation>
     </message>
 </context>
 <context>
     <name>ContrastAdjustment</name>
     <message>
         <source>Adjust Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроить изображение</translation>
     </message>
 </context>
 <context>
@@ -128,27 +318,27 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>a</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>b</source>
-        <translation type="unfinished"></translation>
+        <translation>b</translation>
     </message>
     <message>
         <source>c</source>
-        <translation type="unfinished"></translation>
+        <translation>c</translation>
     </message>
     <message>
         <source>d</source>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <source>e</source>
-        <translation type="unfinished"></translation>
+        <translation>e</translation>
     </message>
     <message>
         <source>f</source>
-        <translation type="unfinished"></translation>
+        <translation>f</translation>
     </message>
     <message>
         <source>OK</source>
@@ -167,18 +357,41 @@ Are you sure you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>DeviceResolutionDialog</name>
+    <message>
+        <source>Device Resolution</source>
+        <translation>Разрешение устройства</translation>
+    </message>
+    <message>
+        <source>Ultra HD resolution (3840 x 2160) at 25 FPS</source>
+        <translation>Разрешение Ultra HD (3840 x 2160), 25 кадр/с</translation>
+    </message>
+    <message>
+        <source>Full HD resolution (1920 x 1080) at 60 FPS</source>
+        <translation>Разрешение Full HD (1920 x 1080), 60 кадр/с</translation>
+    </message>
+    <message>
+        <source>HD resolution (1280 x 720) at 60 FPS</source>
+        <translation>Разрешение HD (1280 x 720), 60 кадр/с</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Annotation text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст аннотации</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>База данных</translation>
     </message>
     <message>
         <source>Enter annotation text: </source>
-        <translation type="unfinished"></translation>
+        <translation>Введите текст аннотации: </translation>
     </message>
     <message>
         <source>OK</source>
@@ -193,7 +406,7 @@ Are you sure you want to continue?</source>
     <name>FullVersionMenu</name>
     <message>
         <source>Measurement Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Меню измерений</translation>
     </message>
     <message>
         <source>Magnification</source>
@@ -201,19 +414,19 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>OverLay Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Меню наложения</translation>
     </message>
     <message>
         <source>Annotation and Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Аннотации и подсчёт</translation>
     </message>
     <message>
         <source>Compare Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Сравнить изображения</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки устройства</translation>
     </message>
     <message>
         <source>Camera Controls</source>
@@ -225,7 +438,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Predefined Calibrations</source>
-        <translation type="unfinished"></translation>
+        <translation>Предустановленные калибровки</translation>
     </message>
     <message>
         <source>Image Adjustment</source>
@@ -237,22 +450,22 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Distortion Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Коррекция дисторсии</translation>
     </message>
 </context>
 <context>
     <name>GaugeDialog</name>
     <message>
         <source>GaugeDialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибр</translation>
     </message>
     <message>
         <source>Gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибр</translation>
     </message>
     <message>
         <source>Enter annotation text: </source>
-        <translation type="unfinished"></translation>
+        <translation>Введите текст аннотации: </translation>
     </message>
     <message>
         <source>OK</source>
@@ -267,15 +480,15 @@ Are you sure you want to continue?</source>
     <name>MainWindowCameraControls</name>
     <message>
         <source>BRELVANTA ZEL</source>
-        <translation type="unfinished"></translation>
+        <translation>BRELVANTA ZEL</translation>
     </message>
     <message>
         <source>Select an Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать элемент</translation>
     </message>
     <message>
         <source>Change Image View</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить вид изображения</translation>
     </message>
     <message>
         <source>File</source>
@@ -319,7 +532,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Save Image</source>
@@ -327,11 +540,11 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Save Image with Measurements, Annotations etc. [Ctrl+S]||F10</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изображение с измерениями, аннотациями и т. д. [Ctrl+S]||F10</translation>
     </message>
     <message>
         <source>F10</source>
-        <translation type="unfinished"></translation>
+        <translation>F10</translation>
     </message>
     <message>
         <source>Save a Copy</source>
@@ -339,19 +552,19 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>Select Work Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать рабочую папку</translation>
     </message>
     <message>
         <source>Create Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать отчёт</translation>
     </message>
     <message>
         <source>Preview Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Предпросмотр изображения</translation>
     </message>
     <message>
         <source>Print Image</source>
@@ -363,119 +576,119 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Exit Brelvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из Brelvanta</translation>
     </message>
     <message>
         <source>Automatically Detect Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически определить устройство</translation>
     </message>
     <message>
         <source>Automatically Find Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически найти устройство</translation>
     </message>
     <message>
         <source>Input Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство ввода</translation>
     </message>
     <message>
         <source>Device Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешение устройства</translation>
     </message>
     <message>
         <source>Edit Magnifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить увеличения</translation>
     </message>
     <message>
         <source>Show Live Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать живое изображение</translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение/пауза</translation>
     </message>
     <message>
         <source>Panning</source>
-        <translation type="unfinished"></translation>
+        <translation>Панорамирование</translation>
     </message>
     <message>
         <source>Overlay View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид наложения</translation>
     </message>
     <message>
         <source>Interval Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервальный показ</translation>
     </message>
     <message>
         <source>Compare Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Сравнить изображения</translation>
     </message>
     <message>
         <source>Compare Live Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Окно сравнения в реальном времени</translation>
     </message>
     <message>
         <source>Compare Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Сравнить в реальном времени</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшить</translation>
     </message>
     <message>
         <source>Zoom Out [F3]</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшить [F3]</translation>
     </message>
     <message>
         <source>F3</source>
-        <translation type="unfinished"></translation>
+        <translation>F3</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличить</translation>
     </message>
     <message>
         <source>Zoom In [F4]</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличить [F4]</translation>
     </message>
     <message>
         <source>F4</source>
-        <translation type="unfinished"></translation>
+        <translation>F4</translation>
     </message>
     <message>
         <source>Zoom to Fit Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>По размеру экрана</translation>
     </message>
     <message>
         <source>Zoom to Fit Screen [F2]</source>
-        <translation type="unfinished"></translation>
+        <translation>По размеру экрана [F2]</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>Full Image Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Полный размер изображения</translation>
     </message>
     <message>
         <source>Ful Imagel Size [F5]</source>
-        <translation type="unfinished"></translation>
+        <translation>Полный размер изображения [F5]</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Полный экран</translation>
     </message>
     <message>
         <source>Full Screen [F6]</source>
-        <translation type="unfinished"></translation>
+        <translation>Полный экран [F6]</translation>
     </message>
     <message>
         <source>F6</source>
-        <translation type="unfinished"></translation>
+        <translation>F6</translation>
     </message>
     <message>
         <source>Image Adjustment</source>
@@ -483,75 +696,75 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Image Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения об изображении</translation>
     </message>
     <message>
         <source>Display Image Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать сведения об изображении</translation>
     </message>
     <message>
         <source>Export Measurement Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортировать результаты измерений</translation>
     </message>
     <message>
         <source>Show Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать таблицу</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблица</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить всё</translation>
     </message>
     <message>
         <source>Clear All Items [Ctrl+Del]</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все элементы [Ctrl+Del]</translation>
     </message>
     <message>
         <source>Ctrl+Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Del</translation>
     </message>
     <message>
         <source>Curve Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина кривой</translation>
     </message>
     <message>
         <source>Measure a Free Form Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерить произвольную кривую</translation>
     </message>
     <message>
         <source>Free Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Произвольная линия</translation>
     </message>
     <message>
         <source>Measure a Free Form Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерить произвольное расстояние</translation>
     </message>
     <message>
         <source>Free Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Произвольная форма</translation>
     </message>
     <message>
         <source>Measure a Free Form Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерить произвольную площадь</translation>
     </message>
     <message>
         <source>Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Многоугольник</translation>
     </message>
     <message>
         <source>Measure a Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерить многоугольник</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсчёт</translation>
     </message>
     <message>
         <source>Count Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсчитать объекты</translation>
     </message>
     <message>
         <source>Select</source>
@@ -559,83 +772,83 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Undo Last Item [Ctrl+Z]</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить последний элемент [Ctrl+Z]</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Redo Last Undid Item [Ctrl+Shift+Z]</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить последний отменённый элемент [Ctrl+Shift+Z]</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+Z</translation>
     </message>
     <message>
         <source>Reference Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Эталонная шкала</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямоугольник</translation>
     </message>
     <message>
         <source>Draw Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Нарисовать прямоугольник</translation>
     </message>
     <message>
         <source>Show Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать сетку</translation>
     </message>
     <message>
         <source>Show Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать линейку</translation>
     </message>
     <message>
         <source>Show  Crosshair</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать перекрестие</translation>
     </message>
     <message>
         <source>Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Наложение</translation>
     </message>
     <message>
         <source>Digital Graticule</source>
-        <translation type="unfinished"></translation>
+        <translation>Цифровая сетка</translation>
     </message>
     <message>
         <source>Annotation line</source>
-        <translation type="unfinished"></translation>
+        <translation>Линия аннотации</translation>
     </message>
     <message>
         <source>Annotation with Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Аннотация с линией</translation>
     </message>
     <message>
         <source>Arrow Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Рисование стрелки</translation>
     </message>
     <message>
         <source>Draw Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Нарисовать стрелку</translation>
     </message>
     <message>
         <source>Circle Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Рисование эллипса</translation>
     </message>
     <message>
         <source>Draw Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Нарисовать эллипс</translation>
     </message>
     <message>
         <source>Distance</source>
@@ -643,162 +856,221 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Measure a Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерить расстояние</translation>
     </message>
     <message>
         <source>Simple Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Простое расстояние</translation>
     </message>
     <message>
         <source>Angle 3 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол по 3 точкам</translation>
     </message>
     <message>
         <source>Measure an Angle by 3 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерить угол по 3 точкам</translation>
     </message>
     <message>
         <source>Angle 2 Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол по 2 линиям</translation>
     </message>
     <message>
         <source>Measure an angle by drawing two lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерить угол, нарисовав две линии</translation>
     </message>
     <message>
         <source>Radius 3 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус по 3 точкам</translation>
     </message>
     <message>
         <source>Measure a Circle by 3 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерить окружность по 3 точкам</translation>
     </message>
     <message>
         <source>Radius By Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус по радиусу</translation>
     </message>
     <message>
         <source>Measure a circle by radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерить окружность по радиусу</translation>
     </message>
     <message>
         <source>ConcentricCircle3Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Концентрическая окружность по 3 точкам</translation>
     </message>
     <message>
         <source>Draw Concentric Circle by 3 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Нарисовать концентрическую окружность по 3 точкам</translation>
     </message>
     <message>
         <source>ConcentricCircleByRadius</source>
-        <translation type="unfinished"></translation>
+        <translation>Концентрическая окружность по радиусу</translation>
     </message>
     <message>
         <source>Draw Concentric Circle by Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Нарисовать концентрическую окружность по радиусу</translation>
     </message>
     <message>
         <source>Quick Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Краткая справка</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>BrelvantaPixelCalibration Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка увеличения</translation>
     </message>
     <message>
         <source>BrelvantaPixelCalibration by Given Distance in [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка по заданному расстоянию в [мм]</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая папка</translation>
     </message>
     <message>
         <source>Set as Root Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Сделать корневой папкой</translation>
     </message>
     <message>
         <source>Root to Home Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Корень — домашняя папка</translation>
     </message>
     <message>
         <source>Sets C:\ as Root</source>
-        <translation type="unfinished"></translation>
+        <translation>Сделать C:\ корнем</translation>
     </message>
     <message>
         <source>Delete Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить папку</translation>
     </message>
     <message>
         <source>Rename Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать папку</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>DXF Overlay Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Окно наложения DXF</translation>
     </message>
     <message>
         <source>Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок</translation>
     </message>
     <message>
         <source>Snap Image [F11]</source>
-        <translation type="unfinished"></translation>
+        <translation>Сделать снимок [F11]</translation>
     </message>
     <message>
         <source>Stop Live Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить живое изображение</translation>
     </message>
     <message>
         <source>Freeze Live Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Заморозить живое изображение</translation>
     </message>
     <message>
         <source>Camera Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства камеры</translation>
     </message>
     <message>
         <source>Flip Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Отразить по горизонтали</translation>
     </message>
     <message>
         <source>Flip Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Отразить по вертикали</translation>
     </message>
     <message>
         <source>Searching for BRELVANTA Camera......</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск камеры BRELVANTA......</translation>
+    </message>
+</context>
+<context>
+    <name>MainwindowMeasurements</name>
+    <message>
+        <source>Draw a line by dragging it.</source>
+        <translation>Нарисуйте линию перетаскиванием.</translation>
+    </message>
+    <message>
+        <source>Draw a circle by marking three points on the periphery.</source>
+        <translation>Нарисуйте окружность, отметив три точки на её контуре.</translation>
+    </message>
+    <message>
+        <source>Draw a circle by dragging its radius.</source>
+        <translation>Нарисуйте окружность, перетаскивая её радиус.</translation>
+    </message>
+    <message>
+        <source>Draw an angle by dragging two lines.</source>
+        <translation>Нарисуйте угол, перетаскивая две линии.</translation>
+    </message>
+    <message>
+        <source>Draw an angle by marking three points.</source>
+        <translation>Нарисуйте угол, отметив три точки.</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a curve.</source>
+        <translation>Нарисуйте путь, чтобы создать кривую.</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a free form area.</source>
+        <translation>Нарисуйте путь, чтобы создать область произвольной формы.</translation>
+    </message>
+    <message>
+        <source>Draw a polygon by clicking its corners. Double click to close the polygon.</source>
+        <translation>Нарисуйте многоугольник, щёлкая по его вершинам. Дважды щёлкните, чтобы замкнуть многоугольник.</translation>
+    </message>
+    <message>
+        <source>Draw point to point Free Lines . Double click to end the line.</source>
+        <translation>Рисуйте свободные линии от точки к точке. Дважды щёлкните, чтобы завершить линию.</translation>
+    </message>
+    <message>
+        <source>Draw an ellipse by dragging</source>
+        <translation>Нарисуйте эллипс перетаскиванием</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate.</source>
+        <translation>Нарисуйте линию от объекта, который нужно подписать.</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate and write the annotation.</source>
+        <translation>Нарисуйте линию от объекта, который нужно подписать, и введите подпись.</translation>
+    </message>
+    <message>
+        <source>Hide table</source>
+        <translation>Скрыть таблицу</translation>
+    </message>
+    <message>
+        <source>Show table</source>
+        <translation>Показать таблицу</translation>
     </message>
 </context>
 <context>
     <name>brelvantaAboutForm</name>
     <message>
         <source>About Brelvanta Image Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе просмотра изображений Brelvanta</translation>
     </message>
     <message>
         <source>BILD</source>
-        <translation type="unfinished"></translation>
+        <translation>BILD</translation>
     </message>
     <message>
         <source>info</source>
-        <translation type="unfinished"></translation>
+        <translation>info</translation>
     </message>
     <message>
         <source>link</source>
-        <translation type="unfinished"></translation>
+        <translation>link</translation>
     </message>
     <message>
         <source>License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Лицензионное соглашение</translation>
     </message>
     <message>
         <source>OK</source>
@@ -806,10 +1078,23 @@ Are you sure you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>calibrationForm</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Калибровка</translation>
+    </message>
+    <message>
+        <source>Align the line over the reference scale and 
+enter measured distance and unit:</source>
+        <translation>Совместите линию с эталонной шкалой и 
+введите измеренное расстояние и единицу:</translation>
+    </message>
+</context>
+<context>
     <name>magnificationDialog</name>
     <message>
         <source>Magnifications and Calibration Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Менеджер увеличений и калибровок</translation>
     </message>
     <message>
         <source>Magnification</source>
@@ -817,47 +1102,47 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Magnifications:</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличения:</translation>
     </message>
     <message>
         <source>Add Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить увеличение</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Calibrate Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Откалибровать увеличение</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Откалибровать</translation>
     </message>
     <message>
         <source>Remove Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить увеличение</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Reset Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить калибровку</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>Current Magnification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущее увеличение:</translation>
     </message>
     <message>
         <source>Standard Calibration of 1  mm is adjusted by +0.01 </source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартная калибровка 1 мм скорректирована на +0,01 </translation>
     </message>
     <message>
         <source>OK</source>
@@ -876,23 +1161,23 @@ Are you sure you want to continue?</source>
     <name>rectangleDialog</name>
     <message>
         <source>Rectangle Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямоугольник</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямоугольник</translation>
     </message>
     <message>
         <source>A rectangle will be drawn. Choose width and height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Будет нарисован прямоугольник. Выберите ширину и высоту:</translation>
     </message>
     <message>
         <source>Width (mm/pixels):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина (мм/пикс.):</translation>
     </message>
     <message>
         <source>Height (mm/pixels):</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота (мм/пикс.):</translation>
     </message>
     <message>
         <source>OK</source>
@@ -900,7 +1185,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh">
 <context>
+    <name>BrelvantaHelp</name>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>The help file is not installed.
+%1</source>
+        <translation>未安装帮助文件。
+%1</translation>
+    </message>
+    <message>
+        <source>The help file could not be opened.
+%1</source>
+        <translation>无法打开帮助文件。
+%1</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaMainWindow</name>
     <message>
         <source>Name</source>
@@ -14,49 +33,220 @@
     <message>
         <source>Measurements data will be deleted.
 Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>测量数据将被删除。
+确定要继续吗？</translation>
     </message>
     <message>
         <source>All items deleted.</source>
         <translation>所有项目已删除。</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>Directory name</source>
+        <translation>文件夹名称</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid folder name. A folder name must not be empty, &quot;.&quot; or &quot;..&quot;, and must not contain &quot;/&quot;.</source>
+        <translation>&quot;%1&quot; 不是有效的文件夹名称。文件夹名称不能为空，不能是 &quot;.&quot; 或 &quot;..&quot;，也不能包含 &quot;/&quot;。</translation>
+    </message>
+    <message>
+        <source>Create Folder</source>
+        <translation>创建文件夹</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>新建文件夹</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>重命名文件夹</translation>
+    </message>
+    <message>
+        <source>&apos; already exists. Choose a different folder name</source>
+        <translation>&apos; 已存在。请选择其他文件夹名称</translation>
+    </message>
+    <message>
+        <source>Could not rename the folder.</source>
+        <translation>无法重命名该文件夹。</translation>
+    </message>
+    <message>
+        <source>Remove directory</source>
+        <translation>删除文件夹</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; cannot be removed.</source>
+        <translation>无法删除文件夹 &apos;%1&apos;。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &apos;</source>
+        <translation>确定要删除文件夹 &apos;</translation>
+    </message>
+    <message>
+        <source>&apos; and all its contents?</source>
+        <translation>&apos; 及其所有内容吗？</translation>
+    </message>
+    <message>
+        <source>Could not remove the specified folder!</source>
+        <translation>无法删除指定的文件夹！</translation>
+    </message>
+    <message>
+        <source>About Brelvanta</source>
+        <translation>关于 Brelvanta</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>版本：</translation>
+    </message>
+    <message>
+        <source>License Agreement</source>
+        <translation>许可协议</translation>
+    </message>
+    <message>
+        <source>This software is licensed for use with the microscopes and cameras it is supplied with. You may install it on the computers that operate them.
+
+The software is provided as is, without warranty of any kind. Measured values depend on the calibration chosen by the user.
+
+By choosing &quot;I Agree&quot; you accept these terms.</source>
+        <translation>本软件仅许可与随附的显微镜和相机一起使用。您可以将其安装在操作这些设备的计算机上。
+
+本软件按原样提供，不提供任何形式的保证。测量值取决于用户选择的校准。
+
+选择&quot;我同意&quot;即表示您接受这些条款。</translation>
+    </message>
+    <message>
+        <source>I Agree</source>
+        <translation>我同意</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: Uncalibrated</source>
+        <translation>校准像素尺寸：未校准</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: </source>
+        <translation>校准像素尺寸：</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>放大倍数：</translation>
+    </message>
+    <message>
+        <source>Predefined 300x</source>
+        <translation>预定义 300x</translation>
+    </message>
+    <message>
+        <source>Predefined 200x</source>
+        <translation>预定义 200x</translation>
+    </message>
+    <message>
+        <source>Predefined 100x</source>
+        <translation>预定义 100x</translation>
+    </message>
+    <message>
+        <source>Predefined 50x</source>
+        <translation>预定义 50x</translation>
+    </message>
+    <message>
+        <source>Predefined 30x</source>
+        <translation>预定义 30x</translation>
+    </message>
+    <message>
+        <source>Predefined 20x</source>
+        <translation>预定义 20x</translation>
+    </message>
+    <message>
+        <source>Standard Calibration of 1  mm is adjusted by 
+</source>
+        <translation>1 mm 的标准校准调整了 
+</translation>
+    </message>
+    <message>
+        <source> for current calibration.</source>
+        <translation> 用于当前校准。</translation>
+    </message>
+    <message>
+        <source>Current Magnification:</source>
+        <translation>当前放大倍数：</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>放大倍数</translation>
+    </message>
+    <message>
+        <source>Enter magnification</source>
+        <translation>输入放大倍数</translation>
+    </message>
+    <message>
+        <source>A magnification with that name already exists, choose a different name.</source>
+        <translation>已存在同名的放大倍数，请选择其他名称。</translation>
+    </message>
+    <message>
+        <source>Draw a line and enter the actual distance to calibrate.</source>
+        <translation>绘制一条线并输入实际距离以进行校准。</translation>
+    </message>
+    <message>
+        <source>Select an item by left mouse button.</source>
+        <translation>用鼠标左键选择一个项目。</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>错误！</translation>
+    </message>
+    <message>
+        <source>Turn on Camera controls to calibrate the camera!</source>
+        <translation>请打开相机控制以校准相机！</translation>
+    </message>
+    <message>
+        <source>The lens correction could not be switched on.</source>
+        <translation>无法开启镜头校正。</translation>
     </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>比率</translation>
+    </message>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>必须输入大于零的距离。</translation>
     </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsSegment</name>
     <message>
         <source>pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>像素</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>毫米</translation>
     </message>
     <message>
         <source>µm</source>
-        <translation type="unfinished"></translation>
+        <translation>微米</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>英寸</translation>
     </message>
     <message>
         <source>mil</source>
-        <translation type="unfinished"></translation>
+        <translation>密耳</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Distance</source>
@@ -90,34 +280,34 @@ Are you sure you want to continue?</source>
     <name>CameraCaptureBox</name>
     <message>
         <source>Play/Pause [Space]</source>
-        <translation type="unfinished"></translation>
+        <translation>播放/暂停 [空格]</translation>
     </message>
     <message>
         <source>Save as Copy [Ctrl+A]</source>
-        <translation type="unfinished"></translation>
+        <translation>另存副本 [Ctrl+A]</translation>
     </message>
     <message>
         <source>Save Image [F10]</source>
-        <translation type="unfinished"></translation>
+        <translation>保存图像 [F10]</translation>
     </message>
     <message>
         <source>Capture Image [F11]</source>
-        <translation type="unfinished"></translation>
+        <translation>捕获图像 [F11]</translation>
     </message>
     <message>
         <source>Record Audio [F1]</source>
-        <translation type="unfinished"></translation>
+        <translation>录制音频 [F1]</translation>
     </message>
     <message>
         <source>Capture Video [F9]</source>
-        <translation type="unfinished"></translation>
+        <translation>录制视频 [F9]</translation>
     </message>
 </context>
 <context>
     <name>ContrastAdjustment</name>
     <message>
         <source>Adjust Image</source>
-        <translation type="unfinished"></translation>
+        <translation>调整图像</translation>
     </message>
 </context>
 <context>
@@ -128,27 +318,27 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>a</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>b</source>
-        <translation type="unfinished"></translation>
+        <translation>b</translation>
     </message>
     <message>
         <source>c</source>
-        <translation type="unfinished"></translation>
+        <translation>c</translation>
     </message>
     <message>
         <source>d</source>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <source>e</source>
-        <translation type="unfinished"></translation>
+        <translation>e</translation>
     </message>
     <message>
         <source>f</source>
-        <translation type="unfinished"></translation>
+        <translation>f</translation>
     </message>
     <message>
         <source>OK</source>
@@ -167,18 +357,41 @@ Are you sure you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>DeviceResolutionDialog</name>
+    <message>
+        <source>Device Resolution</source>
+        <translation>设备分辨率</translation>
+    </message>
+    <message>
+        <source>Ultra HD resolution (3840 x 2160) at 25 FPS</source>
+        <translation>超高清分辨率 (3840 x 2160)，25 FPS</translation>
+    </message>
+    <message>
+        <source>Full HD resolution (1920 x 1080) at 60 FPS</source>
+        <translation>全高清分辨率 (1920 x 1080)，60 FPS</translation>
+    </message>
+    <message>
+        <source>HD resolution (1280 x 720) at 60 FPS</source>
+        <translation>高清分辨率 (1280 x 720)，60 FPS</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Annotation text</source>
-        <translation type="unfinished"></translation>
+        <translation>注释文本</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>数据库</translation>
     </message>
     <message>
         <source>Enter annotation text: </source>
-        <translation type="unfinished"></translation>
+        <translation>输入注释文本： </translation>
     </message>
     <message>
         <source>OK</source>
@@ -193,7 +406,7 @@ Are you sure you want to continue?</source>
     <name>FullVersionMenu</name>
     <message>
         <source>Measurement Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>测量菜单</translation>
     </message>
     <message>
         <source>Magnification</source>
@@ -201,19 +414,19 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>OverLay Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>叠加菜单</translation>
     </message>
     <message>
         <source>Annotation and Count</source>
-        <translation type="unfinished"></translation>
+        <translation>注释和计数</translation>
     </message>
     <message>
         <source>Compare Image</source>
-        <translation type="unfinished"></translation>
+        <translation>比较图像</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设备设置</translation>
     </message>
     <message>
         <source>Camera Controls</source>
@@ -225,7 +438,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Predefined Calibrations</source>
-        <translation type="unfinished"></translation>
+        <translation>预定义校准</translation>
     </message>
     <message>
         <source>Image Adjustment</source>
@@ -237,22 +450,22 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Distortion Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>畸变校正</translation>
     </message>
 </context>
 <context>
     <name>GaugeDialog</name>
     <message>
         <source>GaugeDialog</source>
-        <translation type="unfinished"></translation>
+        <translation>量规</translation>
     </message>
     <message>
         <source>Gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>量规</translation>
     </message>
     <message>
         <source>Enter annotation text: </source>
-        <translation type="unfinished"></translation>
+        <translation>输入注释文本： </translation>
     </message>
     <message>
         <source>OK</source>
@@ -267,15 +480,15 @@ Are you sure you want to continue?</source>
     <name>MainWindowCameraControls</name>
     <message>
         <source>BRELVANTA ZEL</source>
-        <translation type="unfinished"></translation>
+        <translation>BRELVANTA ZEL</translation>
     </message>
     <message>
         <source>Select an Item</source>
-        <translation type="unfinished"></translation>
+        <translation>选择项目</translation>
     </message>
     <message>
         <source>Change Image View</source>
-        <translation type="unfinished"></translation>
+        <translation>更改图像视图</translation>
     </message>
     <message>
         <source>File</source>
@@ -319,7 +532,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Save Image</source>
@@ -327,11 +540,11 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Save Image with Measurements, Annotations etc. [Ctrl+S]||F10</source>
-        <translation type="unfinished"></translation>
+        <translation>保存带测量、注释等的图像 [Ctrl+S]||F10</translation>
     </message>
     <message>
         <source>F10</source>
-        <translation type="unfinished"></translation>
+        <translation>F10</translation>
     </message>
     <message>
         <source>Save a Copy</source>
@@ -339,19 +552,19 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>Select Work Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>选择工作文件夹</translation>
     </message>
     <message>
         <source>Create Report</source>
-        <translation type="unfinished"></translation>
+        <translation>创建报告</translation>
     </message>
     <message>
         <source>Preview Image</source>
-        <translation type="unfinished"></translation>
+        <translation>预览图像</translation>
     </message>
     <message>
         <source>Print Image</source>
@@ -363,119 +576,119 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Exit Brelvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>退出 Brelvanta</translation>
     </message>
     <message>
         <source>Automatically Detect Device</source>
-        <translation type="unfinished"></translation>
+        <translation>自动检测设备</translation>
     </message>
     <message>
         <source>Automatically Find Device</source>
-        <translation type="unfinished"></translation>
+        <translation>自动查找设备</translation>
     </message>
     <message>
         <source>Input Device</source>
-        <translation type="unfinished"></translation>
+        <translation>输入设备</translation>
     </message>
     <message>
         <source>Device Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>设备分辨率</translation>
     </message>
     <message>
         <source>Edit Magnifications</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑放大倍率</translation>
     </message>
     <message>
         <source>Show Live Image</source>
-        <translation type="unfinished"></translation>
+        <translation>显示实时图像</translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>播放/暂停</translation>
     </message>
     <message>
         <source>Panning</source>
-        <translation type="unfinished"></translation>
+        <translation>平移</translation>
     </message>
     <message>
         <source>Overlay View</source>
-        <translation type="unfinished"></translation>
+        <translation>叠加视图</translation>
     </message>
     <message>
         <source>Interval Display</source>
-        <translation type="unfinished"></translation>
+        <translation>间隔显示</translation>
     </message>
     <message>
         <source>Compare Image</source>
-        <translation type="unfinished"></translation>
+        <translation>比较图像</translation>
     </message>
     <message>
         <source>Compare Live Window</source>
-        <translation type="unfinished"></translation>
+        <translation>实时比较窗口</translation>
     </message>
     <message>
         <source>Compare Live</source>
-        <translation type="unfinished"></translation>
+        <translation>实时比较</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小</translation>
     </message>
     <message>
         <source>Zoom Out [F3]</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小 [F3]</translation>
     </message>
     <message>
         <source>F3</source>
-        <translation type="unfinished"></translation>
+        <translation>F3</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>Zoom In [F4]</source>
-        <translation type="unfinished"></translation>
+        <translation>放大 [F4]</translation>
     </message>
     <message>
         <source>F4</source>
-        <translation type="unfinished"></translation>
+        <translation>F4</translation>
     </message>
     <message>
         <source>Zoom to Fit Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放至适合屏幕</translation>
     </message>
     <message>
         <source>Zoom to Fit Screen [F2]</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放至适合屏幕 [F2]</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>Full Image Size</source>
-        <translation type="unfinished"></translation>
+        <translation>图像原始大小</translation>
     </message>
     <message>
         <source>Ful Imagel Size [F5]</source>
-        <translation type="unfinished"></translation>
+        <translation>图像原始大小 [F5]</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏</translation>
     </message>
     <message>
         <source>Full Screen [F6]</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏 [F6]</translation>
     </message>
     <message>
         <source>F6</source>
-        <translation type="unfinished"></translation>
+        <translation>F6</translation>
     </message>
     <message>
         <source>Image Adjustment</source>
@@ -483,75 +696,75 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Image Information</source>
-        <translation type="unfinished"></translation>
+        <translation>图像信息</translation>
     </message>
     <message>
         <source>Display Image Information</source>
-        <translation type="unfinished"></translation>
+        <translation>显示图像信息</translation>
     </message>
     <message>
         <source>Export Measurement Results</source>
-        <translation type="unfinished"></translation>
+        <translation>导出测量结果</translation>
     </message>
     <message>
         <source>Show Table</source>
-        <translation type="unfinished"></translation>
+        <translation>显示表格</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>表格</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部清除</translation>
     </message>
     <message>
         <source>Clear All Items [Ctrl+Del]</source>
-        <translation type="unfinished"></translation>
+        <translation>清除所有项目 [Ctrl+Del]</translation>
     </message>
     <message>
         <source>Ctrl+Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Del</translation>
     </message>
     <message>
         <source>Curve Length</source>
-        <translation type="unfinished"></translation>
+        <translation>曲线长度</translation>
     </message>
     <message>
         <source>Measure a Free Form Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>测量自由曲线</translation>
     </message>
     <message>
         <source>Free Line</source>
-        <translation type="unfinished"></translation>
+        <translation>自由线</translation>
     </message>
     <message>
         <source>Measure a Free Form Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>测量自由距离</translation>
     </message>
     <message>
         <source>Free Form</source>
-        <translation type="unfinished"></translation>
+        <translation>自由形状</translation>
     </message>
     <message>
         <source>Measure a Free Form Area</source>
-        <translation type="unfinished"></translation>
+        <translation>测量自由面积</translation>
     </message>
     <message>
         <source>Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>多边形</translation>
     </message>
     <message>
         <source>Measure a Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>测量多边形</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>计数</translation>
     </message>
     <message>
         <source>Count Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>计数对象</translation>
     </message>
     <message>
         <source>Select</source>
@@ -559,83 +772,83 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销</translation>
     </message>
     <message>
         <source>Undo Last Item [Ctrl+Z]</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销上一个项目 [Ctrl+Z]</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>重做</translation>
     </message>
     <message>
         <source>Redo Last Undid Item [Ctrl+Shift+Z]</source>
-        <translation type="unfinished"></translation>
+        <translation>重做上一个撤销的项目 [Ctrl+Shift+Z]</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+Z</translation>
     </message>
     <message>
         <source>Reference Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>参考比例尺</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形</translation>
     </message>
     <message>
         <source>Draw Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>绘制矩形</translation>
     </message>
     <message>
         <source>Show Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>显示网格</translation>
     </message>
     <message>
         <source>Show Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>显示标尺</translation>
     </message>
     <message>
         <source>Show  Crosshair</source>
-        <translation type="unfinished"></translation>
+        <translation>显示十字线</translation>
     </message>
     <message>
         <source>Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>叠加</translation>
     </message>
     <message>
         <source>Digital Graticule</source>
-        <translation type="unfinished"></translation>
+        <translation>数字分划板</translation>
     </message>
     <message>
         <source>Annotation line</source>
-        <translation type="unfinished"></translation>
+        <translation>注释线</translation>
     </message>
     <message>
         <source>Annotation with Line</source>
-        <translation type="unfinished"></translation>
+        <translation>带线注释</translation>
     </message>
     <message>
         <source>Arrow Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>绘制箭头</translation>
     </message>
     <message>
         <source>Draw Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>绘制箭头</translation>
     </message>
     <message>
         <source>Circle Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>绘制椭圆</translation>
     </message>
     <message>
         <source>Draw Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>绘制椭圆</translation>
     </message>
     <message>
         <source>Distance</source>
@@ -643,162 +856,221 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Measure a Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>测量距离</translation>
     </message>
     <message>
         <source>Simple Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>简单距离</translation>
     </message>
     <message>
         <source>Angle 3 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>三点角度</translation>
     </message>
     <message>
         <source>Measure an Angle by 3 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>通过三点测量角度</translation>
     </message>
     <message>
         <source>Angle 2 Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>两线角度</translation>
     </message>
     <message>
         <source>Measure an angle by drawing two lines</source>
-        <translation type="unfinished"></translation>
+        <translation>通过绘制两条线测量角度</translation>
     </message>
     <message>
         <source>Radius 3 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>三点半径</translation>
     </message>
     <message>
         <source>Measure a Circle by 3 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>通过三点测量圆</translation>
     </message>
     <message>
         <source>Radius By Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>按半径</translation>
     </message>
     <message>
         <source>Measure a circle by radius</source>
-        <translation type="unfinished"></translation>
+        <translation>按半径测量圆</translation>
     </message>
     <message>
         <source>ConcentricCircle3Point</source>
-        <translation type="unfinished"></translation>
+        <translation>三点同心圆</translation>
     </message>
     <message>
         <source>Draw Concentric Circle by 3 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>通过三点绘制同心圆</translation>
     </message>
     <message>
         <source>ConcentricCircleByRadius</source>
-        <translation type="unfinished"></translation>
+        <translation>按半径同心圆</translation>
     </message>
     <message>
         <source>Draw Concentric Circle by Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>按半径绘制同心圆</translation>
     </message>
     <message>
         <source>Quick Help</source>
-        <translation type="unfinished"></translation>
+        <translation>快速帮助</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <source>BrelvantaPixelCalibration Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>放大倍率校准</translation>
     </message>
     <message>
         <source>BrelvantaPixelCalibration by Given Distance in [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>按给定距离校准 [mm]</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>新建文件夹</translation>
     </message>
     <message>
         <source>Set as Root Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>设为根目录</translation>
     </message>
     <message>
         <source>Root to Home Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>根目录设为主目录</translation>
     </message>
     <message>
         <source>Sets C:\ as Root</source>
-        <translation type="unfinished"></translation>
+        <translation>将 C:\ 设为根目录</translation>
     </message>
     <message>
         <source>Delete Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>删除文件夹</translation>
     </message>
     <message>
         <source>Rename Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名文件夹</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>DXF Overlay Window</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF 叠加窗口</translation>
     </message>
     <message>
         <source>Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>快照</translation>
     </message>
     <message>
         <source>Snap Image [F11]</source>
-        <translation type="unfinished"></translation>
+        <translation>拍摄图像 [F11]</translation>
     </message>
     <message>
         <source>Stop Live Image</source>
-        <translation type="unfinished"></translation>
+        <translation>停止实时图像</translation>
     </message>
     <message>
         <source>Freeze Live Image</source>
-        <translation type="unfinished"></translation>
+        <translation>冻结实时图像</translation>
     </message>
     <message>
         <source>Camera Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>相机属性</translation>
     </message>
     <message>
         <source>Flip Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>水平翻转</translation>
     </message>
     <message>
         <source>Flip Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直翻转</translation>
     </message>
     <message>
         <source>Searching for BRELVANTA Camera......</source>
-        <translation type="unfinished"></translation>
+        <translation>正在搜索 BRELVANTA 相机......</translation>
+    </message>
+</context>
+<context>
+    <name>MainwindowMeasurements</name>
+    <message>
+        <source>Draw a line by dragging it.</source>
+        <translation>拖动绘制一条线。</translation>
+    </message>
+    <message>
+        <source>Draw a circle by marking three points on the periphery.</source>
+        <translation>在圆周上标记三个点绘制圆。</translation>
+    </message>
+    <message>
+        <source>Draw a circle by dragging its radius.</source>
+        <translation>拖动半径绘制圆。</translation>
+    </message>
+    <message>
+        <source>Draw an angle by dragging two lines.</source>
+        <translation>拖动两条线绘制角度。</translation>
+    </message>
+    <message>
+        <source>Draw an angle by marking three points.</source>
+        <translation>标记三个点绘制角度。</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a curve.</source>
+        <translation>绘制路径以创建曲线。</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a free form area.</source>
+        <translation>绘制路径以创建自由形状区域。</translation>
+    </message>
+    <message>
+        <source>Draw a polygon by clicking its corners. Double click to close the polygon.</source>
+        <translation>单击各个角绘制多边形。双击闭合多边形。</translation>
+    </message>
+    <message>
+        <source>Draw point to point Free Lines . Double click to end the line.</source>
+        <translation>逐点绘制自由线。双击结束线条。</translation>
+    </message>
+    <message>
+        <source>Draw an ellipse by dragging</source>
+        <translation>拖动绘制椭圆</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate.</source>
+        <translation>从要标注的对象绘制一条线。</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate and write the annotation.</source>
+        <translation>从要标注的对象绘制一条线并输入标注。</translation>
+    </message>
+    <message>
+        <source>Hide table</source>
+        <translation>隐藏表格</translation>
+    </message>
+    <message>
+        <source>Show table</source>
+        <translation>显示表格</translation>
     </message>
 </context>
 <context>
     <name>brelvantaAboutForm</name>
     <message>
         <source>About Brelvanta Image Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Brelvanta 图像查看器</translation>
     </message>
     <message>
         <source>BILD</source>
-        <translation type="unfinished"></translation>
+        <translation>BILD</translation>
     </message>
     <message>
         <source>info</source>
-        <translation type="unfinished"></translation>
+        <translation>info</translation>
     </message>
     <message>
         <source>link</source>
-        <translation type="unfinished"></translation>
+        <translation>link</translation>
     </message>
     <message>
         <source>License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>许可协议</translation>
     </message>
     <message>
         <source>OK</source>
@@ -806,10 +1078,23 @@ Are you sure you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>calibrationForm</name>
+    <message>
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>Align the line over the reference scale and 
+enter measured distance and unit:</source>
+        <translation>将线条对准参考标尺，
+然后输入测量的距离和单位：</translation>
+    </message>
+</context>
+<context>
     <name>magnificationDialog</name>
     <message>
         <source>Magnifications and Calibration Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>放大倍率和校准管理器</translation>
     </message>
     <message>
         <source>Magnification</source>
@@ -817,47 +1102,47 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Magnifications:</source>
-        <translation type="unfinished"></translation>
+        <translation>放大倍率：</translation>
     </message>
     <message>
         <source>Add Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>添加放大倍率</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Calibrate Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>校准放大倍率</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>校准</translation>
     </message>
     <message>
         <source>Remove Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>删除放大倍率</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Reset Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>重置校准</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Current Magnification:</source>
-        <translation type="unfinished"></translation>
+        <translation>当前放大倍率：</translation>
     </message>
     <message>
         <source>Standard Calibration of 1  mm is adjusted by +0.01 </source>
-        <translation type="unfinished"></translation>
+        <translation>1 mm 的标准校准调整了 +0.01 </translation>
     </message>
     <message>
         <source>OK</source>
@@ -876,23 +1161,23 @@ Are you sure you want to continue?</source>
     <name>rectangleDialog</name>
     <message>
         <source>Rectangle Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形</translation>
     </message>
     <message>
         <source>A rectangle will be drawn. Choose width and height:</source>
-        <translation type="unfinished"></translation>
+        <translation>将绘制一个矩形。请选择宽度和高度：</translation>
     </message>
     <message>
         <source>Width (mm/pixels):</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度（毫米/像素）：</translation>
     </message>
     <message>
         <source>Height (mm/pixels):</source>
-        <translation type="unfinished"></translation>
+        <translation>高度（毫米/像素）：</translation>
     </message>
     <message>
         <source>OK</source>
@@ -900,7 +1185,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message>
         <source>Cancel</source>

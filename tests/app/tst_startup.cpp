@@ -71,8 +71,48 @@ private slots:
         QTest::newRow("English") << QVariant(0) << 1 << 0;
         QTest::newRow("French") << QVariant(1) << 2 << 2;
         QTest::newRow("Spanish") << QVariant(6) << 7 << 2;
-        QTest::newRow("out of range starts in English") << QVariant(7) << 8 << 0;
-        QTest::newRow("-1 abandons the start") << QVariant(-1) << 0 << 0;
+    }
+
+    void damagedLanguageIsAskedAgain_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("past the list") << QVariant(7);
+        QTest::newRow("-1") << QVariant(-1);
+        QTest::newRow("largest int") << QVariant(2147483647);
+        QTest::newRow("not a number") << QVariant(QStringLiteral("deutsch"));
+    }
+
+    void damagedLanguageIsAskedAgain()
+    {
+        QFETCH(QVariant, stored);
+        TestEnvironment env;
+        FakePrompt prompt;
+        { SettingsFile s; s.setValue("Language/Select Language", stored); }
+        prompt.dialogs.enqueue(chooseRadio(2));
+
+        QCOMPARE(readLanguageSetting(), 3);
+        QCOMPARE(prompt.dialogTitles.size(), 1);
+        SettingsFile s;
+        QCOMPARE(s.value("Language/Select Language").toInt(), 2);
+    }
+
+    void damagedDatabaseCountStopsAtTheListedEntries()
+    {
+        // A count of 2147483647 once meant hours of looping before the window showed.
+        TestEnvironment env;
+        {
+            SettingsFile s;
+            s.setValue("CapillaroscopyDatabases/DatabaseCount", 2147483647);
+            s.setValue("CapillaroscopyDatabases/DatabaseList/0", "TavrixData");
+            s.setValue("CapillaroscopyDatabases/databaseDir/TavrixData", "/data/TavrixDatabase/");
+        }
+        migrateCapillaroscopySettings();
+        SettingsFile s;
+        QCOMPARE(s.value("CapillaroscopyDatabases/DatabaseList/0").toString(), QStringLiteral("BrelvantaData"));
+        QCOMPARE(s.value("CapillaroscopyDatabases/databaseDir/BrelvantaData").toString(),
+                 QStringLiteral("/data/BrelvantaDatabase/"));
+        s.beginGroup("CapillaroscopyDatabases/DatabaseList");
+        QCOMPARE(s.childKeys(), QStringList{"0"});
     }
 
     void storedLanguage()

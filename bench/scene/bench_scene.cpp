@@ -125,6 +125,7 @@ void moveOneItem(benchmark::State &state)
 void deleteOneItem(benchmark::State &state)
 {
     FullScene &full = fullScene(int(state.range(0)));
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
     for (auto _ : state) {
         state.PauseTiming();
@@ -133,6 +134,7 @@ void deleteOneItem(benchmark::State &state)
         mouse(full.scene.get(), QEvent::GraphicsSceneMousePress, (spareStart + spareEnd) / 2, Qt::LeftButton);
         mouse(full.scene.get(), QEvent::GraphicsSceneMouseRelease, (spareStart + spareEnd) / 2, Qt::NoButton);
         state.ResumeTiming();
+        QApplication::sendEvent(full.scene.get(), &press);
         QApplication::sendEvent(full.scene.get(), &release);
     }
     state.counters["rows"] = double(full.table.rowCount());

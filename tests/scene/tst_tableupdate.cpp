@@ -86,12 +86,16 @@ class TestTableUpdate : public QObject
             m_scene->redo();
         } else if (op == QLatin1String("deleteKey")) {
             select(n);
-            SceneInput::keyRelease(m_scene, Qt::Key_Delete);
+            const int before = m_scene->itemList.size();
+            SceneInput::key(m_scene, Qt::Key_Delete);
+            QCOMPARE(m_scene->itemList.size(), before - 1);
             m_lines[n] = qMakePair(QPointF(-100, -100), QPointF(-100, -100));
         } else if (op == QLatin1String("menuDelete")) {
             m_data.currentTool = IDLE_ACTION;
             m_host->menuAnswers.enqueue(QStringLiteral("Delete"));
+            const int before = m_scene->itemList.size();
             SceneInput::click(m_scene, middle(n), Qt::RightButton);
+            QCOMPARE(m_scene->itemList.size(), before - 1);
             m_lines[n] = qMakePair(QPointF(-100, -100), QPointF(-100, -100));
         } else if (op == QLatin1String("calibrate")) {
             m_data.calibration = 0.5;

@@ -826,6 +826,13 @@ QMenu *BrelvantaMainWindow::createPopupMenu()
     return nullptr;
 }
 
+// On the thread that wrote the frame: the view copies it during the call.
+void BrelvantaMainWindow::updateLiveScene(uchar *frame)
+{
+    if (videoView && videoHandler)
+        videoView->updateFrame(frame, videoHandler->getFrameWidth(), videoHandler->getFrameHeight());
+}
+
 // ---------------------------------------------------------------------------
 // Commands whose behaviour arrives with the subsystems they serve; until
 // then each does nothing.
@@ -876,7 +883,6 @@ void BrelvantaMainWindow::zoomOut() {}
 void BrelvantaMainWindow::zoomIn() {}
 void BrelvantaMainWindow::zoomFit() {}
 void BrelvantaMainWindow::fullScreenView() {}
-void BrelvantaMainWindow::updateLiveScene(uchar *) {}
 void BrelvantaMainWindow::zoomWheel(QPoint, QPoint, int) {}
 void BrelvantaMainWindow::countingClicked() {}
 void BrelvantaMainWindow::selectCount(bool) {}

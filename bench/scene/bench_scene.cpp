@@ -1,9 +1,8 @@
-// A measurement scene holding 1,000 or 10,000 finished distance lines, each
-// with its row in the measurement table: drawing one more line (press, drag,
-// release, with the table updates that come with it), dragging one line to a
-// new place, deleting one with the Delete key, refilling the whole table,
-// collecting the rows alone, and an undo followed by a redo. At the end the
-// cost of each single-item change at 10,000 items is given against 1,000.
+// A measurement scene holding 10,000 finished distance lines: drawing one
+// more line (press, drag, release, with the table refills that come with it),
+// refilling the measurement table, collecting the rows alone, and an undo
+// followed by a redo. The same for scenes of 1,000 and 10,000 items of every
+// kind, to see whether the cost grows linearly with the items.
 #include "items/MeasurementShared.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/SceneData.h"
@@ -11,24 +10,24 @@
 
 #include <QApplication>
 #include <QGraphicsSceneMouseEvent>
-#include <QKeyEvent>
 #include <QTableWidget>
 
 #include <benchmark/benchmark.h>
-#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 
 namespace {
 
-constexpr int smallScene = 1000;
-constexpr int largeScene = 10000;
+constexpr int itemCount = 10000;
 
 class TableHost : public SceneHost
 {
 public:
     QTableWidget *table = nullptr;
+    int category = -1;
     QTableWidget *measurementTable() const override { return table; }
+    int countingCategory() const override { return category; }
     void changeCursor(bool) override {}
 };
 
@@ -42,17 +41,148 @@ void mouse(QGraphicsScene *scene, QEvent::Type type, QPointF p, Qt::MouseButtons
     QApplication::sendEvent(scene, &event);
 }
 
-void drag(QGraphicsScene *scene, QPointF from, QPointF to)
+void drawLine(BrelvantaMeasurementsHandler *scene, SceneData &data, QPointF from, QPointF to)
 {
+    data.currentTool = SIMPLE_LINE_ACTION;
     mouse(scene, QEvent::GraphicsSceneMousePress, from, Qt::LeftButton);
     mouse(scene, QEvent::GraphicsSceneMouseMove, to, Qt::LeftButton);
     mouse(scene, QEvent::GraphicsSceneMouseRelease, to, Qt::NoButton);
 }
 
-void drawLine(BrelvantaMeasurementsHandler *scene, SceneData &data, QPointF from, QPointF to)
+void mouseClick(QGraphicsScene *scene, QPointF p)
 {
-    data.currentTool = SIMPLE_LINE_ACTION;
-    drag(scene, from, to);
+    mouse(scene, QEvent::GraphicsSceneMousePress, p, Qt::LeftButton);
+    mouse(scene, QEvent::GraphicsSceneMouseRelease, p, Qt::NoButton);
+}
+
+void doubleClick(QGraphicsScene *scene, QPointF p)
+{
+    mouse(scene, QEvent::GraphicsSceneMouseDoubleClick, p, Qt::LeftButton);
+    mouse(scene, QEvent::GraphicsSceneMouseRelease, p, Qt::NoButton);
+}
+
+void drag(QGraphicsScene *scene, QPointF from, QList<QPointF> through)
+{
+    mouse(scene, QEvent::GraphicsSceneMousePress, from, Qt::LeftButton);
+    for (const QPointF p : through)
+        mouse(scene, QEvent::GraphicsSceneMouseMove, p, Qt::LeftButton);
+    mouse(scene, QEvent::GraphicsSceneMouseRelease, through.last(), Qt::NoButton);
+}
+
+// Item i of a mixed scene, drawn in its own 60-pixel cell as a user draws it.
+void drawMixed(BrelvantaMeasurementsHandler *scene, SceneData &data, TableHost *host, int i)
+{
+    const QPointF o(60.0 * (i % 100), 60.0 * (i / 100));
+    const auto at = [o](double x, double y) { return o + QPointF(x, y); };
+    const int kind = i % 12;
+    static const int tools[] = {SIMPLE_LINE_ACTION, LINE_ACTION,     CIRCLEBR_ACTION, CIRCLE3P_ACTION,
+                                ANGLE3P_ACTION,     CURVE_ACTION,    FREEFORM_ACTION, POLYGON_ACTION,
+                                FREELINE_ACTION,    ELLIPSE_ACTION,  ARROW_ACTION,    COUNT_ACTION};
+    data.currentTool = tools[kind];
+    switch (data.currentTool) {
+    case LINE_ACTION:
+        drag(scene, at(5, 5), {at(45, 5)});
+        mouseClick(scene, at(25, 15));
+        break;
+    case CIRCLEBR_ACTION:
+        drag(scene, at(50, 30), {at(30, 30)});
+        break;
+    case CIRCLE3P_ACTION:
+    case ANGLE3P_ACTION:
+        for (const QPointF p : {at(10, 30), at(30, 10), at(50, 30)}) {
+            mouseClick(scene, p);
+            data.currentTool = tools[kind];
+        }
+        break;
+    case CURVE_ACTION:
+    case FREEFORM_ACTION:
+        drag(scene, at(5, 5), {at(20, 8), at(40, 15), at(45, 40), at(10, 45)});
+        break;
+    case POLYGON_ACTION:
+    case FREELINE_ACTION:
+        for (const QPointF p : {at(5, 5), at(45, 5), at(45, 45), at(5, 45)})
+            mouseClick(scene, p);
+        doubleClick(scene, at(5, 45));
+        break;
+    case COUNT_ACTION:
+        host->category = (i / 12) % 6;
+        mouseClick(scene, at(30, 30));
+        break;
+    default:
+        drag(scene, at(5, 5), {at(25, 25), at(45, 45)});
+        break;
+    }
+}
+
+struct MixedScene
+{
+    SceneData data;
+    QTableWidget table{0, 4};
+    TableHost *host = nullptr;
+    std::unique_ptr<BrelvantaMeasurementsHandler> scene;
+
+    explicit MixedScene(int count)
+    {
+        scene = std::make_unique<BrelvantaMeasurementsHandler>(nullptr, &data);
+        auto h = std::make_unique<TableHost>();
+        host = h.get();
+        scene->setHost(std::move(h));
+        scene->setSceneRect(0, 0, 6100, 6100);
+        for (int i = 0; i < count; ++i)
+            drawMixed(scene.get(), data, host, i);
+        host->table = &table;
+        scene->updateTable();
+    }
+};
+
+MixedScene &mixedScene(int count)
+{
+    static std::map<int, std::unique_ptr<MixedScene>> scenes;
+    std::unique_ptr<MixedScene> &slot = scenes[count];
+    if (!slot)
+        slot = std::make_unique<MixedScene>(count);
+    return *slot;
+}
+
+void mixedAddOneItem(benchmark::State &state)
+{
+    MixedScene &mixed = mixedScene(int(state.range(0)));
+    for (auto _ : state) {
+        mixed.data.currentTool = POLYGON_ACTION;
+        for (const QPointF p : {QPointF(100, 6050), QPointF(300, 6050), QPointF(300, 6090)})
+            mouseClick(mixed.scene.get(), p);
+        doubleClick(mixed.scene.get(), QPointF(300, 6090));
+        state.PauseTiming();
+        mixed.scene->undo(); // the next polygon drops it again
+        state.ResumeTiming();
+    }
+    state.counters["items"] = double(mixed.scene->itemList.size());
+}
+
+void mixedRefillRows(benchmark::State &state)
+{
+    MixedScene &mixed = mixedScene(int(state.range(0)));
+    for (auto _ : state)
+        mixed.scene->updateTable();
+    state.counters["rows"] = double(mixed.table.rowCount());
+}
+
+void mixedCollectRows(benchmark::State &state)
+{
+    MixedScene &mixed = mixedScene(int(state.range(0)));
+    for (auto _ : state) {
+        const QList<MeasurementRow> rows = mixed.scene->tableRows();
+        benchmark::DoNotOptimize(rows.size());
+    }
+}
+
+void mixedUndoThenRedo(benchmark::State &state)
+{
+    MixedScene &mixed = mixedScene(int(state.range(0)));
+    for (auto _ : state) {
+        mixed.scene->undo();
+        mixed.scene->redo();
+    }
 }
 
 struct FullScene
@@ -62,15 +192,15 @@ struct FullScene
     TableHost *host = nullptr;
     std::unique_ptr<BrelvantaMeasurementsHandler> scene;
 
-    explicit FullScene(int items)
+    FullScene()
     {
         scene = std::make_unique<BrelvantaMeasurementsHandler>(nullptr, &data);
         auto h = std::make_unique<TableHost>();
         host = h.get();
         scene->setHost(std::move(h));
-        scene->setSceneRect(0, 0, 6100, 6300);
-        // Built without a table, then filled once.
-        for (int i = 0; i < items; ++i) {
+        scene->setSceneRect(0, 0, 6100, 6100);
+        // Built without a table: each new line would otherwise refill it.
+        for (int i = 0; i < itemCount; ++i) {
             const QPointF start(60.0 * (i % 100), 60.0 * (i / 100));
             drawLine(scene.get(), data, start, start + QPointF(40, 0));
         }
@@ -79,80 +209,35 @@ struct FullScene
     }
 };
 
-// Gone before the application object.
-std::map<int, std::unique_ptr<FullScene>> scenes;
-
-FullScene &fullScene(int items)
+FullScene &fullScene()
 {
-    std::unique_ptr<FullScene> &scene = scenes[items];
-    if (!scene)
-        scene = std::make_unique<FullScene>(items);
-    return *scene;
+    static FullScene full;
+    return full;
 }
-
-// A line of its own, away from the grid of the others.
-const QPointF spareStart(100, 6250);
-const QPointF spareEnd(300, 6250);
 
 void addOneItem(benchmark::State &state)
 {
-    FullScene &full = fullScene(int(state.range(0)));
+    FullScene &full = fullScene();
     for (auto _ : state) {
-        drawLine(full.scene.get(), full.data, spareStart, spareEnd);
+        drawLine(full.scene.get(), full.data, QPointF(100, 6050), QPointF(300, 6050));
         state.PauseTiming();
         full.scene->undo(); // the next line drops it again
         state.ResumeTiming();
     }
-    state.counters["rows"] = double(full.table.rowCount());
-}
-
-void moveOneItem(benchmark::State &state)
-{
-    FullScene &full = fullScene(int(state.range(0)));
-    // The middle line of the scene, dragged right and back again in turns.
-    const int middle = int(state.range(0)) / 2;
-    QPointF grip = QPointF(60.0 * (middle % 100), 60.0 * (middle / 100)) + QPointF(20, 0);
-    double step = 5;
-    for (auto _ : state) {
-        full.data.currentTool = IDLE_ACTION;
-        drag(full.scene.get(), grip, grip + QPointF(step, 0));
-        grip += QPointF(step, 0);
-        step = -step;
-    }
-    full.scene->clearSelectedItems();
-}
-
-void deleteOneItem(benchmark::State &state)
-{
-    FullScene &full = fullScene(int(state.range(0)));
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
-    for (auto _ : state) {
-        state.PauseTiming();
-        drawLine(full.scene.get(), full.data, spareStart, spareEnd);
-        full.data.currentTool = IDLE_ACTION;
-        mouse(full.scene.get(), QEvent::GraphicsSceneMousePress, (spareStart + spareEnd) / 2, Qt::LeftButton);
-        mouse(full.scene.get(), QEvent::GraphicsSceneMouseRelease, (spareStart + spareEnd) / 2, Qt::NoButton);
-        state.ResumeTiming();
-        QApplication::sendEvent(full.scene.get(), &press);
-        QApplication::sendEvent(full.scene.get(), &release);
-    }
-    state.counters["rows"] = double(full.table.rowCount());
+    state.counters["items"] = double(full.scene->itemList.size());
 }
 
 void refillRows(benchmark::State &state)
 {
-    FullScene &full = fullScene(largeScene);
-    for (auto _ : state) {
-        // A calibration change gives every item new rows.
-        full.scene->calibrateValues();
-    }
+    FullScene &full = fullScene();
+    for (auto _ : state)
+        full.scene->updateTable();
     state.counters["rows"] = double(full.table.rowCount());
 }
 
 void collectRows(benchmark::State &state)
 {
-    FullScene &full = fullScene(largeScene);
+    FullScene &full = fullScene();
     for (auto _ : state) {
         const QList<MeasurementRow> rows = full.scene->tableRows();
         benchmark::DoNotOptimize(rows.size());
@@ -161,52 +246,23 @@ void collectRows(benchmark::State &state)
 
 void undoThenRedo(benchmark::State &state)
 {
-    FullScene &full = fullScene(largeScene);
+    FullScene &full = fullScene();
     for (auto _ : state) {
         full.scene->undo();
         full.scene->redo();
     }
 }
 
-// Prints what the console reporter prints, then the cost of each change at
-// the large scene against the small one.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        for (const char *name : {"addOneItem", "moveOneItem", "deleteOneItem"}) {
-            const std::string base = name;
-            const auto small = m_times.find(base + "/" + std::to_string(smallScene));
-            const auto large = m_times.find(base + "/" + std::to_string(largeScene));
-            if (small != m_times.end() && large != m_times.end() && small->second > 0)
-                std::printf("%-14s %d items against %d: %.2f\n", name, largeScene, smallScene,
-                            large->second / small->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 
-BENCHMARK(addOneItem)->Arg(smallScene)->Arg(largeScene)->Unit(benchmark::kMicrosecond);
-BENCHMARK(moveOneItem)->Arg(smallScene)->Arg(largeScene)->Unit(benchmark::kMicrosecond);
-BENCHMARK(deleteOneItem)->Arg(smallScene)->Arg(largeScene)->Unit(benchmark::kMicrosecond);
+BENCHMARK(addOneItem)->Unit(benchmark::kMillisecond);
 BENCHMARK(refillRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(collectRows)->Unit(benchmark::kMillisecond);
-BENCHMARK(undoThenRedo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(undoThenRedo)->Unit(benchmark::kMillisecond);
+BENCHMARK(mixedAddOneItem)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(mixedRefillRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(mixedCollectRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(mixedUndoThenRedo)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -219,9 +275,7 @@ int main(int argc, char **argv)
     });
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    scenes.clear();
+    benchmark::RunSpecifiedBenchmarks();
     MeasurementShared::instance().detach();
     return 0;
 }

@@ -217,6 +217,10 @@ Mit „Ich stimme zu“ akzeptieren Sie diese Bedingungen.</translation>
         <source>You have to enter a distance above zero.</source>
         <translation>Sie müssen eine Entfernung größer als null eingeben.</translation>
     </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsSegment</name>
@@ -256,6 +260,60 @@ Mit „Ich stimme zu“ akzeptieren Sie diese Bedingungen.</translation>
         <source>Length</source>
         <translation>Länge</translation>
     </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Durchmesser</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objekte</translation>
+    </message>
+    <message>
+        <source>pcs</source>
+        <translation>Stk.</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Perimeter</source>
+        <translation>Umfang</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaRectangleOverlay</name>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaRulerOverlay</name>
+    <message>
+        <source>Ruler</source>
+        <translation>Lineal</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaSceneHandler</name>
@@ -274,6 +332,13 @@ Mit „Ich stimme zu“ akzeptieren Sie diese Bedingungen.</translation>
     <message>
         <source>Rename</source>
         <translation>Umbenennen</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaVideoView</name>
+    <message>
+        <source>Dropped</source>
+        <translation>Abgelegt</translation>
     </message>
 </context>
 <context>
@@ -308,6 +373,13 @@ Mit „Ich stimme zu“ akzeptieren Sie diese Bedingungen.</translation>
     <message>
         <source>Adjust Image</source>
         <translation>Bild anpassen</translation>
+    </message>
+</context>
+<context>
+    <name>ContrastAdjustmentVideo</name>
+    <message>
+        <source>Video Adjustment</source>
+        <translation>Videoanpassung</translation>
     </message>
 </context>
 <context>
@@ -1091,6 +1163,61 @@ geben Sie die gemessene Entfernung und die Einheit ein:</translation>
     </message>
 </context>
 <context>
+    <name>imageContrastForm</name>
+    <message>
+        <source>Image Manipulation</source>
+        <translation>Bildbearbeitung</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Anpassung</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Black and White</source>
+        <translation>Schwarzweiß</translation>
+    </message>
+    <message>
+        <source>Enhanced Contrast</source>
+        <translation>Verstärkter Kontrast</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+</context>
+<context>
     <name>magnificationDialog</name>
     <message>
         <source>Magnifications and Calibration Manager</source>
@@ -1190,6 +1317,89 @@ geben Sie die gemessene Entfernung und die Einheit ein:</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>videoContrastForm</name>
+    <message>
+        <source>Image Manipulation</source>
+        <translation>Bildbearbeitung</translation>
+    </message>
+    <message>
+        <source>Camera Adjustments</source>
+        <translation>Kameraeinstellungen</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Manual/Auto Brightness</source>
+        <translation>Helligkeit manuell/automatisch</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Verstärkung</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Denoise</source>
+        <translation>Rauschminderung</translation>
+    </message>
+    <message>
+        <source>Preset 1</source>
+        <translation>Voreinstellung 1</translation>
+    </message>
+    <message>
+        <source>Preset 2</source>
+        <translation>Voreinstellung 2</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>Voreinstellung 3</translation>
+    </message>
+    <message>
+        <source>Image Adjustment</source>
+        <translation>Bildanpassung</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
     </message>
 </context>
 </TS>

@@ -217,6 +217,10 @@ Al elegir &quot;Acepto&quot; acepta estas condiciones.</translation>
         <source>You have to enter a distance above zero.</source>
         <translation>Debe introducir una distancia mayor que cero.</translation>
     </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsSegment</name>
@@ -256,6 +260,60 @@ Al elegir &quot;Acepto&quot; acepta estas condiciones.</translation>
         <source>Length</source>
         <translation>Longitud</translation>
     </message>
+    <message>
+        <source>Angle</source>
+        <translation>Ángulo</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Diámetro</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objetos</translation>
+    </message>
+    <message>
+        <source>pcs</source>
+        <translation>uds.</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Perimeter</source>
+        <translation>Perímetro</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaRectangleOverlay</name>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectángulo</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaRulerOverlay</name>
+    <message>
+        <source>Ruler</source>
+        <translation>Regla</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaSceneHandler</name>
@@ -274,6 +332,13 @@ Al elegir &quot;Acepto&quot; acepta estas condiciones.</translation>
     <message>
         <source>Rename</source>
         <translation>Renombrar</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaVideoView</name>
+    <message>
+        <source>Dropped</source>
+        <translation>Soltado</translation>
     </message>
 </context>
 <context>
@@ -308,6 +373,13 @@ Al elegir &quot;Acepto&quot; acepta estas condiciones.</translation>
     <message>
         <source>Adjust Image</source>
         <translation>Ajustar imagen</translation>
+    </message>
+</context>
+<context>
+    <name>ContrastAdjustmentVideo</name>
+    <message>
+        <source>Video Adjustment</source>
+        <translation>Ajuste de vídeo</translation>
     </message>
 </context>
 <context>
@@ -1091,6 +1163,61 @@ introduzca la distancia medida y la unidad:</translation>
     </message>
 </context>
 <context>
+    <name>imageContrastForm</name>
+    <message>
+        <source>Image Manipulation</source>
+        <translation>Manipulación de imagen</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Voltear horizontalmente</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Voltear verticalmente</translation>
+    </message>
+    <message>
+        <source>Black and White</source>
+        <translation>Blanco y negro</translation>
+    </message>
+    <message>
+        <source>Enhanced Contrast</source>
+        <translation>Contraste mejorado</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+</context>
+<context>
     <name>magnificationDialog</name>
     <message>
         <source>Magnifications and Calibration Manager</source>
@@ -1190,6 +1317,89 @@ introduzca la distancia medida y la unidad:</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>videoContrastForm</name>
+    <message>
+        <source>Image Manipulation</source>
+        <translation>Manipulación de imagen</translation>
+    </message>
+    <message>
+        <source>Camera Adjustments</source>
+        <translation>Ajustes de la cámara</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Manual/Auto Brightness</source>
+        <translation>Brillo manual/automático</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposición</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Ganancia</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Nitidez</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Denoise</source>
+        <translation>Reducción de ruido</translation>
+    </message>
+    <message>
+        <source>Preset 1</source>
+        <translation>Preajuste 1</translation>
+    </message>
+    <message>
+        <source>Preset 2</source>
+        <translation>Preajuste 2</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>Preajuste 3</translation>
+    </message>
+    <message>
+        <source>Image Adjustment</source>
+        <translation>Ajuste de imagen</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Voltear horizontalmente</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Voltear verticalmente</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
     </message>
 </context>
 </TS>

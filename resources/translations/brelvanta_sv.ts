@@ -217,6 +217,10 @@ Genom att välja &quot;Jag godkänner&quot; accepterar du dessa villkor.</transl
         <source>You have to enter a distance above zero.</source>
         <translation>Du måste ange ett avstånd större än noll.</translation>
     </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsSegment</name>
@@ -256,6 +260,60 @@ Genom att välja &quot;Jag godkänner&quot; accepterar du dessa villkor.</transl
         <source>Length</source>
         <translation>Längd</translation>
     </message>
+    <message>
+        <source>Angle</source>
+        <translation>Vinkel</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Diameter</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>pcs</source>
+        <translation>st</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Perimeter</source>
+        <translation>Omkrets</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaRectangleOverlay</name>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rektangel</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaRulerOverlay</name>
+    <message>
+        <source>Ruler</source>
+        <translation>Linjal</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaSceneHandler</name>
@@ -274,6 +332,13 @@ Genom att välja &quot;Jag godkänner&quot; accepterar du dessa villkor.</transl
     <message>
         <source>Rename</source>
         <translation>Byt namn</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaVideoView</name>
+    <message>
+        <source>Dropped</source>
+        <translation>Släppt</translation>
     </message>
 </context>
 <context>
@@ -308,6 +373,13 @@ Genom att välja &quot;Jag godkänner&quot; accepterar du dessa villkor.</transl
     <message>
         <source>Adjust Image</source>
         <translation>Justera bild</translation>
+    </message>
+</context>
+<context>
+    <name>ContrastAdjustmentVideo</name>
+    <message>
+        <source>Video Adjustment</source>
+        <translation>Videojustering</translation>
     </message>
 </context>
 <context>
@@ -1091,6 +1163,61 @@ ange uppmätt avstånd och enhet:</translation>
     </message>
 </context>
 <context>
+    <name>imageContrastForm</name>
+    <message>
+        <source>Image Manipulation</source>
+        <translation>Bildbehandling</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Justering</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Vänd horisontellt</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Vänd vertikalt</translation>
+    </message>
+    <message>
+        <source>Black and White</source>
+        <translation>Svartvitt</translation>
+    </message>
+    <message>
+        <source>Enhanced Contrast</source>
+        <translation>Förstärkt kontrast</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Ljusstyrka</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+</context>
+<context>
     <name>magnificationDialog</name>
     <message>
         <source>Magnifications and Calibration Manager</source>
@@ -1190,6 +1317,89 @@ ange uppmätt avstånd och enhet:</translation>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>videoContrastForm</name>
+    <message>
+        <source>Image Manipulation</source>
+        <translation>Bildbehandling</translation>
+    </message>
+    <message>
+        <source>Camera Adjustments</source>
+        <translation>Kamerajusteringar</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Manual/Auto Brightness</source>
+        <translation>Ljusstyrka manuell/auto</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exponering</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Förstärkning</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Skärpa</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Denoise</source>
+        <translation>Brusreducering</translation>
+    </message>
+    <message>
+        <source>Preset 1</source>
+        <translation>Förinställning 1</translation>
+    </message>
+    <message>
+        <source>Preset 2</source>
+        <translation>Förinställning 2</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>Förinställning 3</translation>
+    </message>
+    <message>
+        <source>Image Adjustment</source>
+        <translation>Bildjustering</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Vänd horisontellt</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Vänd vertikalt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
     </message>
 </context>
 </TS>

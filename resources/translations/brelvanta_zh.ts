@@ -217,6 +217,10 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
         <source>You have to enter a distance above zero.</source>
         <translation>必须输入大于零的距离。</translation>
     </message>
+    <message>
+        <source>Category</source>
+        <translation>类别</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsSegment</name>
@@ -256,6 +260,60 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
         <source>Length</source>
         <translation>长度</translation>
     </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>直径</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>面积</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>对象</translation>
+    </message>
+    <message>
+        <source>pcs</source>
+        <translation>个</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Perimeter</source>
+        <translation>周长</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaRectangleOverlay</name>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaRulerOverlay</name>
+    <message>
+        <source>Ruler</source>
+        <translation>标尺</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaSceneHandler</name>
@@ -274,6 +332,13 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
     <message>
         <source>Rename</source>
         <translation>重命名</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaVideoView</name>
+    <message>
+        <source>Dropped</source>
+        <translation>已放下</translation>
     </message>
 </context>
 <context>
@@ -308,6 +373,13 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
     <message>
         <source>Adjust Image</source>
         <translation>调整图像</translation>
+    </message>
+</context>
+<context>
+    <name>ContrastAdjustmentVideo</name>
+    <message>
+        <source>Video Adjustment</source>
+        <translation>视频调整</translation>
     </message>
 </context>
 <context>
@@ -1091,6 +1163,61 @@ enter measured distance and unit:</source>
     </message>
 </context>
 <context>
+    <name>imageContrastForm</name>
+    <message>
+        <source>Image Manipulation</source>
+        <translation>图像处理</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>调整</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图像</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>水平翻转</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>垂直翻转</translation>
+    </message>
+    <message>
+        <source>Black and White</source>
+        <translation>黑白</translation>
+    </message>
+    <message>
+        <source>Enhanced Contrast</source>
+        <translation>增强对比度</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+</context>
+<context>
     <name>magnificationDialog</name>
     <message>
         <source>Magnifications and Calibration Manager</source>
@@ -1190,6 +1317,89 @@ enter measured distance and unit:</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>videoContrastForm</name>
+    <message>
+        <source>Image Manipulation</source>
+        <translation>图像处理</translation>
+    </message>
+    <message>
+        <source>Camera Adjustments</source>
+        <translation>相机调整</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Manual/Auto Brightness</source>
+        <translation>手动/自动亮度</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>曝光</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>锐度</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>伽马</translation>
+    </message>
+    <message>
+        <source>Denoise</source>
+        <translation>降噪</translation>
+    </message>
+    <message>
+        <source>Preset 1</source>
+        <translation>预设 1</translation>
+    </message>
+    <message>
+        <source>Preset 2</source>
+        <translation>预设 2</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>预设 3</translation>
+    </message>
+    <message>
+        <source>Image Adjustment</source>
+        <translation>图像调整</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>水平翻转</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>垂直翻转</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
     </message>
 </context>
 </TS>

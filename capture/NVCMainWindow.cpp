@@ -1,6 +1,7 @@
 #include "capture/NVCMainWindow.h"
 
 #include "library/BrelvantaCopyWidget.h"
+#include "scene/MeasurementTableExporter.h"
 
 #include <QDebug>
 
@@ -22,7 +23,12 @@ void NVCMainWindow::captureImageClicked() {}
 void NVCMainWindow::saveOverlayImage(QImage) {}
 bool NVCMainWindow::saveImageWithMeasurements(QString) { return false; }
 bool NVCMainWindow::saveImageWithoutMeasurements(QString) { return false; }
-void NVCMainWindow::exportMeasurementsTable() {}
+void NVCMainWindow::exportMeasurementsTable()
+{
+    if (imageMode != 0)
+        MeasurementTableExporter(measurementTable, this).exportExcelSheetAs();
+}
+
 void NVCMainWindow::saveVideoAs(QString) {}
 void NVCMainWindow::saveAudioAs(QString) {}
 void NVCMainWindow::saveAudio(QString, QByteArray) {}

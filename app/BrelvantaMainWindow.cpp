@@ -814,6 +814,13 @@ QMenu *BrelvantaMainWindow::createPopupMenu()
     return nullptr;
 }
 
+// On the thread that wrote the frame: the view copies it during the call.
+void BrelvantaMainWindow::updateLiveScene(uchar *frame)
+{
+    if (videoView && videoHandler)
+        videoView->updateFrame(frame, videoHandler->getFrameWidth(), videoHandler->getFrameHeight());
+}
+
 // ---------------------------------------------------------------------------
 // Commands whose behaviour arrives with the subsystems they serve; until
 // then each does nothing.
@@ -864,7 +871,6 @@ void BrelvantaMainWindow::zoomOut() {}
 void BrelvantaMainWindow::zoomIn() {}
 void BrelvantaMainWindow::zoomFit() {}
 void BrelvantaMainWindow::fullScreenView() {}
-void BrelvantaMainWindow::updateLiveScene(uchar *) {}
 void BrelvantaMainWindow::zoomWheel(QPoint, QPoint, int) {}
 void BrelvantaMainWindow::putMeasurementInTable(QByteArray) {}
 void BrelvantaMainWindow::countingClicked() {}

@@ -612,7 +612,11 @@ void BrelvantaSettings::saveTavrixPreferences()
     settings.setValue(PreferenceKeys::HideWarningMessage, m_hideMessages->isChecked());
     settings.setValue(PreferenceKeys::OverlayPatternColor, m_colorDialog->currentColor());
 
-    changes[LanguageChanged] = settings.value(PreferenceKeys::Language).toInt() != m_language->currentIndex();
+    // An unknown stored number means English, as at start-up.
+    int language = settings.value(PreferenceKeys::Language).toInt();
+    if (language < 0 || language >= m_language->count())
+        language = 0;
+    changes[LanguageChanged] = language != m_language->currentIndex();
     settings.setValue(PreferenceKeys::Language, m_language->currentIndex());
     changes[SnapImageFormatChanged] =
         settings.value(PreferenceKeys::SnapImageFormat).toString() != m_imageFormat->currentText();

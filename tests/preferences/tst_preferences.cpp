@@ -207,6 +207,8 @@ private slots:
                                                 << "0000100";
         QTest::newRow("same language again") << QVariantMap() << "language 0" << "0000000";
         QTest::newRow("another language") << QVariantMap() << "language 2" << "0000010";
+        QTest::newRow("unknown language kept as English") << QVariantMap{{"Language/Select Language", 9}} << ""
+                                                          << "0000000";
         QTest::newRow("picture format") << QVariantMap() << "png" << "0000001";
         QTest::newRow("name prefix") << QVariantMap() << "prefix" << "0000000";
         QTest::newRow("delete messages") << QVariantMap() << "hide" << "0000000";

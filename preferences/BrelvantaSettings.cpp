@@ -2,10 +2,6 @@
 
 #include "app/BrelvantaCustom.h"
 #include "app/BrelvantaStyle.h"
-#if __has_include("app/CameraControlsPassword.h")
-#include "app/CameraControlsPassword.h"
-#define TEMP_HAVE_PASSWORD 1
-#endif
 #include "app/Prompt.h"
 #include "platform/SettingsFile.h"
 #include "preferences/PreferenceKeys.h"
@@ -138,11 +134,7 @@ BrelvantaSettings::BrelvantaSettings()
         writeMissing(PreferenceKeys::ImagePrefix, tr("Name"));
         writeMissing(PreferenceKeys::SaveFocusStackingImages, false);
         writeMissing(PreferenceKeys::FocusStackQuality, DefaultFocusStackQuality);
-#ifdef TEMP_HAVE_PASSWORD
-        writeMissing(CameraControlsPassword::LockKey, false);
-#else
-        writeMissing(QStringLiteral("CCCP"), false);
-#endif
+        writeMissing(PreferenceKeys::CameraControlsLock, false);
     }
     updateTavrix();
 
@@ -400,11 +392,7 @@ void BrelvantaSettings::updateTavrix()
     settings.sync();
 
     loadRecordingLimit();
-#ifdef TEMP_HAVE_PASSWORD
-    m_enablePassword->setChecked(CameraControlsPassword::lockOn());
-#else
-    m_enablePassword->setChecked(settings.value(QStringLiteral("CCCP")).toBool());
-#endif
+    m_enablePassword->setChecked(settings.value(PreferenceKeys::CameraControlsLock, false).toBool());
 }
 
 void BrelvantaSettings::loadRecordingLimit()
@@ -635,35 +623,17 @@ void BrelvantaSettings::saveTavrixPreferences()
 // ---------------------------------------------------------------------------
 // Camera-controls password
 
-#ifdef TEMP_HAVE_PASSWORD
+// stand-in: switching the lock and changing the password need the shared
+// password helper (login and new-password dialogs, hashed storage). Until it
+// is wired in, both leave the lock as stored: nothing is switched without the
+// password and no lock is switched on without one.
 void BrelvantaSettings::toggleCameraControlsPassword(bool checked)
 {
     qDebug() << "BrelvantaSettings::toggleCameraControlsPassword" << checked;
-    const auto keepLock = [this](bool on) {
-        CameraControlsPassword::setLockOn(on);
-        m_enablePassword->setChecked(CameraControlsPassword::lockOn());
-    };
-    if (CameraControlsPassword::isSet()) {
-        // Switching the lock either way needs the password.
-        const bool accepted = CameraControlsPassword::askLogin() == CameraControlsPassword::Login::Accepted;
-        keepLock(accepted ? checked : !checked);
-        return;
-    }
-    // The lock cannot be on without a password.
-    keepLock(false);
-    if (checked && CameraControlsPassword::askNewPassword(tr("Passwords does not match! Retry!")))
-        keepLock(true);
+    m_enablePassword->setChecked(SettingsFile().value(PreferenceKeys::CameraControlsLock, false).toBool());
 }
 
 void BrelvantaSettings::changeCameraSettingsPassword()
 {
     qDebug() << "BrelvantaSettings::changeCameraSettingsPassword";
-    if (CameraControlsPassword::isSet()
-        && CameraControlsPassword::askLogin() != CameraControlsPassword::Login::Accepted)
-        return;
-    CameraControlsPassword::askNewPassword(tr("Passwords doesn't match!"));
 }
-#else
-void BrelvantaSettings::toggleCameraControlsPassword(bool) {}
-void BrelvantaSettings::changeCameraSettingsPassword() {}
-#endif

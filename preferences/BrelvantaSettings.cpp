@@ -2,6 +2,7 @@
 
 #include "app/BrelvantaCustom.h"
 #include "app/BrelvantaStyle.h"
+#include "app/CameraControlsPassword.h"
 #include "app/Prompt.h"
 #include "platform/SettingsFile.h"
 #include "preferences/PreferenceKeys.h"
@@ -134,7 +135,7 @@ BrelvantaSettings::BrelvantaSettings()
         writeMissing(PreferenceKeys::ImagePrefix, tr("Name"));
         writeMissing(PreferenceKeys::SaveFocusStackingImages, false);
         writeMissing(PreferenceKeys::FocusStackQuality, DefaultFocusStackQuality);
-        writeMissing(PreferenceKeys::CameraControlsLock, false);
+        writeMissing(CameraControlsPassword::LockKey, false);
     }
     updateTavrix();
 
@@ -392,7 +393,7 @@ void BrelvantaSettings::updateTavrix()
     settings.sync();
 
     loadRecordingLimit();
-    m_enablePassword->setChecked(settings.value(PreferenceKeys::CameraControlsLock, false).toBool());
+    m_enablePassword->setChecked(CameraControlsPassword::lockOn());
 }
 
 void BrelvantaSettings::loadRecordingLimit()
@@ -623,17 +624,30 @@ void BrelvantaSettings::saveTavrixPreferences()
 // ---------------------------------------------------------------------------
 // Camera-controls password
 
-// stand-in: switching the lock and changing the password need the shared
-// password helper (login and new-password dialogs, hashed storage). Until it
-// is wired in, both leave the lock as stored: nothing is switched without the
-// password and no lock is switched on without one.
 void BrelvantaSettings::toggleCameraControlsPassword(bool checked)
 {
     qDebug() << "BrelvantaSettings::toggleCameraControlsPassword" << checked;
-    m_enablePassword->setChecked(SettingsFile().value(PreferenceKeys::CameraControlsLock, false).toBool());
+    const auto keepLock = [this](bool on) {
+        CameraControlsPassword::setLockOn(on);
+        m_enablePassword->setChecked(CameraControlsPassword::lockOn());
+    };
+    if (CameraControlsPassword::isSet()) {
+        // Switching the lock either way needs the password.
+        const bool accepted = CameraControlsPassword::askLogin() == CameraControlsPassword::Login::Accepted;
+        keepLock(accepted ? checked : !checked);
+        return;
+    }
+    // The lock cannot be on without a password.
+    keepLock(false);
+    if (checked && CameraControlsPassword::askNewPassword(tr("Passwords does not match! Retry!")))
+        keepLock(true);
 }
 
 void BrelvantaSettings::changeCameraSettingsPassword()
 {
     qDebug() << "BrelvantaSettings::changeCameraSettingsPassword";
+    if (CameraControlsPassword::isSet()
+        && CameraControlsPassword::askLogin() != CameraControlsPassword::Login::Accepted)
+        return;
+    CameraControlsPassword::askNewPassword(tr("Passwords doesn't match!"));
 }

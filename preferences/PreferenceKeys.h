@@ -21,7 +21,5 @@ inline const QString SnapImageFormat = QStringLiteral("snapImageFormat");
 inline const QString RecordingTimeLimit = QStringLiteral("Video Recording Time Limit");
 inline const QString SaveFocusStackingImages = QStringLiteral("Save Processed Images in Auto FocusStacking");
 inline const QString FocusStackQuality = QStringLiteral("FSimageQuality");
-// The camera-controls lock is on.
-inline const QString CameraControlsLock = QStringLiteral("CCCP");
 
 } // namespace PreferenceKeys

@@ -351,29 +351,6 @@ private slots:
         QCOMPARE(stored(key).toString(), value.toString());
     }
 
-    // Until the password dialogs are wired in, a click on "Enable Password"
-    // switches nothing: the box goes back to the stored state.
-    void lockSwitchKeepsTheStoredState_data()
-    {
-        QTest::addColumn<bool>("locked");
-        QTest::newRow("lock off") << false;
-        QTest::newRow("lock on") << true;
-    }
-
-    void lockSwitchKeepsTheStoredState()
-    {
-        QFETCH(bool, locked);
-        TestEnvironment env;
-        FakePrompt prompt;
-        store({{"CCCP", locked}});
-        auto dialog = openDialog();
-        auto *box = child<QCheckBox>(*dialog, "enablePasswordBox");
-        QCOMPARE(box->isChecked(), locked);
-        box->click();
-        QCOMPARE(box->isChecked(), locked);
-        QCOMPARE(stored("CCCP").toBool(), locked);
-    }
-
     void recordingLimitShowsItsSize()
     {
         TestEnvironment env;

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QPointF>
+#include <QSize>
 #include <QString>
 
 class BrelvantaCopyWidget;
@@ -43,6 +44,7 @@ class QMenu;
 class QMouseEvent;
 class QPrinter;
 class QProgressBar;
+class QScrollArea;
 class QShortcut;
 class QTableWidget;
 class QToolButton;
@@ -264,6 +266,21 @@ public slots:
     void updateLiveScene(uchar *frame);
     void zoomWheel(QPoint viewPosition, QPoint globalPosition, int delta);
 
+public:
+    // Asks before unsaved measurements are dropped; true when nothing is lost.
+    bool exitOk();
+    // Puts an image into the current scene and shows the still-picture view.
+    void displayFreezedImage(QImage image);
+    // Scales the view on display by a factor (kept within the zoom limits);
+    // returns the factor applied.
+    double zoom(double factor);
+    double zoomFitFactor(double heightRatio, double widthRatio);
+    // true shows the live view, false the still picture.
+    void changeImageVisiblity(bool live);
+    void hideTopLevelWidgets();
+
+public slots:
+
     void undoButtonClicked();
     void redoButtonClicked();
     void clearButtonClicked();
@@ -412,7 +429,32 @@ public:
     DxfWindow *dxfWindow = nullptr;
     ReportAttributes *reportWindow = nullptr;
 
+    // View commands and picture display.
+    double imageZoomCoefficient = 1.0;
+    double liveZoomCoefficient = 1.0;
+    int digitalZoomPercent = 100;
+    bool storedPicture = false;   // the still picture came from a file
+    QString currentPicturePath;   // the picture file on display
+    QString openedFilePath;       // last choice of "Open File"
+    QString printTitle;
+    // Set while the initialisation restores the state: a save meanwhile
+    // keeps the stored values it has not applied yet.
+    bool startingUp = false;
+
 private:
+    QScrollArea *visibleScrollArea() const;
+    QSize liveFrameSize() const;
+    void showDigitalZoom();
+    double zoomAroundCentre(double factor);
+    double boundedZoomFactor(double coefficient, double factor) const;
+    void buildStatusBar();
+    void buildMeasurementTable();
+    void buildCountingWindow();
+    void restoreNormalLayout();
+    bool freezeForPrinting();
+    void openWithDesktop(const QString &path);
+    void restartForLanguage();
+
     void buildMagnificationTable();
     void applyFolderViewSettings();
     void buildAboutWindow();

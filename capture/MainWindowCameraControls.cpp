@@ -3,6 +3,7 @@
 #include "app/MainWindowForm.h"
 #include "capture/BrelvantaLiveScene.h"
 #include "capture/BrelvantaViewScrollArea.h"
+#include "scene/BrelvantaMeasurementsHandler.h"
 
 #include <QBitmap>
 #include <QSplashScreen>
@@ -44,8 +45,15 @@ void MainWindowCameraControls::updateAutoCalibrationError() {}
 double MainWindowCameraControls::cameraMagnificationFactor() { return 1.0; }
 void MainWindowCameraControls::placeCameraControlsPanel(bool) {}
 void MainWindowCameraControls::initCameraView(int, int) {}
-void MainWindowCameraControls::initImageView() {}
-void MainWindowCameraControls::deleteImageView() {}
+// stand-in: the still-picture view takes over the central area.
+void MainWindowCameraControls::initImageView()
+{
+    currentScene = measurementScene;
+}
+void MainWindowCameraControls::deleteImageView()
+{
+    measurementScene->deleteScene();
+}
 void MainWindowCameraControls::rescaleCalibrationForFrameWidth() {}
 void MainWindowCameraControls::cameraZoomIn(bool) {}
 void MainWindowCameraControls::cameraZoomOut(bool) {}

@@ -17,6 +17,7 @@
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
 #include "capture/BrelvantaViewScrollArea.h"
+#include "items/BrelvantaItemsGroup.h"
 #include "library/PicturesWidget.h"
 #include "library/ReportAttributes.h"
 #include "platform/KeyboardState.h"
@@ -26,6 +27,7 @@
 #include "preferences/BrelvantaSettings.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
+#include "scene/MagnificationTable.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -49,9 +51,12 @@
 #include <QDirModel>
 #include <QFileInfo>
 #include <QGraphicsPixmapItem>
+#include <QHBoxLayout>
 #include <QLCDNumber>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
@@ -64,6 +69,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
@@ -78,10 +84,7 @@ QColor storedColor(const QSettings &settings, const QString &key, const QColor &
 }
 
 // The seven predefined magnifications, in table order; never translated.
-const QStringList predefinedMagnifications{
-    QStringLiteral("Uncalibrated"),    QStringLiteral("Predefined 300x"), QStringLiteral("Predefined 200x"),
-    QStringLiteral("Predefined 100x"), QStringLiteral("Predefined 50x"),  QStringLiteral("Predefined 30x"),
-    QStringLiteral("Predefined 20x")};
+const QStringList &predefinedMagnifications = MagnificationTable::predefinedNames();
 
 const QString currentFolderKey = QStringLiteral("BrelvantaMainWindow/folder");
 const QString folderRootKey = QStringLiteral("BrelvantaMainWindow/root");
@@ -462,7 +465,7 @@ BrelvantaMainWindow::~BrelvantaMainWindow()
     // 9. The popup menus have no parent: each popup keeps its last one.
     qDebug() << "BrelvantaMainWindow::~BrelvantaMainWindow"
              << "END";
-    for (QMenu *menu : {notationMenu, fontsMenu, zoomMenu, devicePropertiesMenu, overlayMenu})
+    for (QMenu *menu : {notationMenu, fontsMenu, zoomMenu, devicePropertiesMenu, overlayMenu, magnificationPopup})
         delete menu;
     delete popupDialog;
     delete ui;
@@ -482,6 +485,7 @@ void BrelvantaMainWindow::buildMagnificationTable()
     calibrationValues = new QList<double>;
     calibrationUnits = new QList<QString>;
     magnificationGroup = new QActionGroup(this);
+    connect(magnificationGroup, &QActionGroup::triggered, this, &BrelvantaMainWindow::setCalibration);
     defaultCalibrationPending = true;
 
     for (int i = 0; i < predefinedMagnifications.size(); ++i) {
@@ -491,28 +495,35 @@ void BrelvantaMainWindow::buildMagnificationTable()
         magnificationGroup->addAction(action);
     }
 
-    // One record per user entry: kept only when its name, calibration and unit
-    // are all stored, so the action, the calibration and the unit of an entry
-    // always share one index, whatever gaps the groups have.
+    // One record per user entry, at the place its key names: an entry with a
+    // key missing keeps its place (a missing name is empty, a missing or
+    // unusable calibration or unit is uncalibrated), so the entries after it
+    // and the stored current magnification keep naming the same entries.
     SettingsFile settings;
-    QList<int> indexes = (numberedKeys(settings, QStringLiteral("MagNames"))
-                          | numberedKeys(settings, QStringLiteral("Calibrations"))
-                          | numberedKeys(settings, QStringLiteral("Units")))
-                             .values();
-    std::sort(indexes.begin(), indexes.end());
-    for (const int n : indexes) {
+    const QSet<int> keys = numberedKeys(settings, QStringLiteral("MagNames"))
+                           | numberedKeys(settings, QStringLiteral("Calibrations"))
+                           | numberedKeys(settings, QStringLiteral("Units"));
+    // A damaged file cannot make the table endless.
+    const int maxEntries = 10000;
+    int last = -1;
+    for (const int n : keys) {
+        if (n < maxEntries)
+            last = std::max(last, n);
+        else
+            qWarning() << "BrelvantaMainWindow::readSettings: magnification key" << n << "ignored";
+    }
+    for (int n = 0; n <= last; ++n) {
         const QString key = QString::number(n);
         const QString nameKey = QStringLiteral("MagNames/") + key;
         const QString calibrationKey = QStringLiteral("Calibrations/") + key;
         const QString unitKey = QStringLiteral("Units/") + key;
-        if (!settings.contains(nameKey) || !settings.contains(calibrationKey) || !settings.contains(unitKey)) {
-            qWarning() << "BrelvantaMainWindow::readSettings: incomplete magnification" << key << "left out";
-            continue;
-        }
         bool ok = false;
         double calibration = settings.value(calibrationKey).toDouble(&ok);
         QString unit = settings.value(unitKey).toString();
-        if (!ok || !std::isfinite(calibration) || calibration <= 0.0) {
+        if (!ok || !settings.contains(unitKey) || !MagnificationTable::usable(calibration)) {
+            if (!settings.contains(nameKey) || !settings.contains(calibrationKey) || !settings.contains(unitKey))
+                qWarning() << "BrelvantaMainWindow::readSettings: incomplete magnification" << key
+                           << "kept uncalibrated";
             calibration = 1.0;
             unit = QStringLiteral("pixels");
         }
@@ -769,6 +780,19 @@ bool BrelvantaMainWindow::initializeBrelvantaSoftware()
     digitalZoomPercent = 100;
     rectangleCommandReady = true;
 
+    // 4. The tool actions, one checked at a time.
+    if (!measurementTypeGroup) {
+        measurementTypeGroup = new QActionGroup(this);
+        for (QAction *action : {ui->actionSelect, ui->actionPanning, ui->actionCalibrate, ui->actionsimple_line,
+                                ui->actionLine, ui->actionCircle3Points, ui->actionCircleByRad,
+                                ui->actionConcentricCircle3Point, ui->actionConcentricCircleByRadius,
+                                ui->actionAngle2Lines, ui->actionAngle3Points, ui->actionFreeForm,
+                                ui->actionFree_Line, ui->actionPolygon, ui->actionCount, ui->actionAnnotationLine,
+                                ui->actionCurve})
+            measurementTypeGroup->addAction(action);
+        connect(measurementTypeGroup, &QActionGroup::triggered, this, &BrelvantaMainWindow::changedMeasurementType);
+    }
+
     // 5.
     buildStatusBar();
 
@@ -798,8 +822,16 @@ bool BrelvantaMainWindow::initializeBrelvantaSoftware()
     CaptureKit &kit = CaptureKit::instance();
     const QString kitName = deviceIndex >= 0 && deviceIndex < kit.listDevices() ? kit.deviceName(deviceIndex) : QString();
     qDebug() << "sedDefCali called" << kitName;
-    if (kitName == QLatin1String("Varnoke 5MP Cam") || kitName == QLatin1String("Vevidad 5MP Cam"))
+    if (kitName == QLatin1String("Varnoke 5MP Cam") || kitName == QLatin1String("Vevidad 5MP Cam")) {
         referenceFrameWidth = 2000;
+        int width = 2000;
+        setDefCalibration(width);
+    }
+    convertDefinedMag();
+    if (imageMode == 0) {
+        int width = liveFrameSize().width();
+        setDefCalibration(width);
+    }
     qDebug() << "sedDefCali called ?";
     deviceLabel->setText(tr("Device Name: ") + (captureDeviceName.isEmpty() ? kitName : captureDeviceName));
 
@@ -821,8 +853,14 @@ bool BrelvantaMainWindow::initializeBrelvantaSoftware()
     menuBar()->show();
     qDebug() << "settings calibration" << sceneData.magnificationIndex;
 
-    // 18. and 19.
+    // 17.
     const QList<QAction *> entries = magnificationGroup->actions();
+    ui->menuMagnifications->addSeparator();
+    ui->menuMagnifications->addActions(entries);
+    if (QAction *entry = entries.value(sceneData.magnificationIndex))
+        entry->setChecked(true);
+
+    // 18. and 19.
     if (calibrationUnits->isEmpty()) {
         sceneData.calibration = 1.0;
         sceneData.previousCalibration = 1.0;
@@ -861,6 +899,9 @@ bool BrelvantaMainWindow::initializeBrelvantaSoftware()
         connect(preferencesDialog, &BrelvantaSettings::changeSnapMeasurement, this,
                 &BrelvantaMainWindow::updateSnapMeasurement);
     }
+
+    // 22.
+    readSnapMeasurement();
 
     SettingsFile settings;
     // 23.
@@ -939,6 +980,9 @@ void BrelvantaMainWindow::windowsDidLoad()
     // 3.
     if (preferencesDialog)
         preferencesDialog->updateCategories(productName);
+
+    // 4.
+    onlyShowCalibrations({}, 0);
 
     // 5. and 6.
     playVideo();
@@ -1064,6 +1108,10 @@ void BrelvantaMainWindow::closeEvent(QCloseEvent *event)
     if (dxfWindowOpen)
         destroyDXFOverlayWindow();
 
+    // A calibration in progress ends as cancelled before its scene can go.
+    if (measurementScene && measurementScene->isCalibrating())
+        measurementScene->calibrationDialog->reject();
+
     qDebug() << "BrelvantaMainWindow::closeEvent";
     saveProgState();
     if (countingWindow)
@@ -1116,27 +1164,7 @@ void BrelvantaMainWindow::putMeasurementInTable(QByteArray) {}
 void BrelvantaMainWindow::countingClicked() {}
 void BrelvantaMainWindow::selectCount(bool) {}
 void BrelvantaMainWindow::buttonCountFunc(bool) {}
-void BrelvantaMainWindow::settingPreMagnification() {}
-void BrelvantaMainWindow::displayMagnificationMenu() {}
-void BrelvantaMainWindow::rightClickMag(QMouseEvent *) {}
-void BrelvantaMainWindow::setCalibration(QAction *) {}
-void BrelvantaMainWindow::addNewCalibration() {}
-void BrelvantaMainWindow::removeCalibration() {}
-void BrelvantaMainWindow::openMagnification() {}
-void BrelvantaMainWindow::calibratedSelectedMagnification() {}
-void BrelvantaMainWindow::calibrationClicked() {}
 void BrelvantaMainWindow::readTxtToTable(QImage &, QString) {}
-void BrelvantaMainWindow::mouseSelectCursor() {}
-void BrelvantaMainWindow::imageInfoClicked() {}
-void BrelvantaMainWindow::changeCursor(bool) {}
-void BrelvantaMainWindow::calibrateCamera() {}
-void BrelvantaMainWindow::setLensCorrection(bool) {}
-void BrelvantaMainWindow::openColorDialogFont() {}
-void BrelvantaMainWindow::changeColorOfFontIcon(QColor) {}
-void BrelvantaMainWindow::openColorDialogItem() {}
-void BrelvantaMainWindow::changeColorOfItem(QColor) {}
-void BrelvantaMainWindow::enableCross(bool) {}
-void BrelvantaMainWindow::changedMeasurementType(QAction *) {}
 void BrelvantaMainWindow::graticuleFunc(bool) {}
 
 // ---------------------------------------------------------------------------
@@ -1531,6 +1559,9 @@ void BrelvantaMainWindow::applySettings(QList<bool> changes)
         if (currentScene)
             currentScene->setItemPenWidth(float(sceneData.penWidth));
     }
+    // 1. Unit type.
+    if (changes.value(1))
+        changeUnitType();
     // 2. Sorting of the icons.
     if (changes.value(2) && folderModel)
         getSourcePath();
@@ -2047,7 +2078,7 @@ void BrelvantaMainWindow::changeImage(QString path)
     if (!captureBar->playPauseButton->isChecked())
         captureBar->playPauseButton->setChecked(true);
     // 3. to 5.
-    storedPicture = true;
+    storedPictureShown = true;
     const QString fileName = QFileInfo(path).fileName();
     ui->actionInfo->setChecked(false);
 
@@ -2102,7 +2133,7 @@ void BrelvantaMainWindow::changeImage(QString path)
 void BrelvantaMainWindow::changeScene(QImage image)
 {
     qDebug() << "BrelvantaMainWindow::changeScene";
-    storedPicture = false;
+    storedPictureShown = false;
     if (!liveCompareWindowOpen && !compareWindowOpen && !overlayWindowOpen && !dxfWindowOpen) {
         ui->actionInfo->setChecked(false);
         exitOk();
@@ -2337,4 +2368,702 @@ void BrelvantaMainWindow::print(QPrinter *printer)
                      tr("Device: ") + deviceLabel->text() + QStringLiteral(", \t") + magnificationLabel->text()
                          + tr(", \nImage resolution: ") + resolutionLabel->text());
     painter.end();
+}
+
+// ---------------------------------------------------------------------------
+// Magnifications and calibrations
+
+namespace {
+
+// The cameras that offer the predefined magnifications.
+bool offersPredefined(const QString &device)
+{
+    static const QStringList cameras{QStringLiteral("Vevidad 5MP Cam"), QStringLiteral("Varnoke 5MP Cam"),
+                                     QStringLiteral("Vevidad USB3.0 5MP CAM"), QStringLiteral("Varnoke USB3.0 CAM"),
+                                     QStringLiteral("Brelvanta USB3.0 QV")};
+    return cameras.contains(device);
+}
+
+int storedUnitType()
+{
+    SettingsFile settings;
+    return settings.value(QStringLiteral("Unit Type"), 0).toInt();
+}
+
+} // namespace
+
+void BrelvantaMainWindow::ensureStatusLabels()
+{
+    for (QLabel **label : {&instructionLabel, &calibrationLabel, &magnificationLabel})
+        if (!*label)
+            *label = new QLabel;
+}
+
+void BrelvantaMainWindow::setDefCalibration(int &width)
+{
+    const int reference = MagnificationTable::referenceWidth(width);
+    if (reference == 0)
+        return;
+    magnificationGroup->setEnabled(true);
+    ui->menuMagnifications->setEnabled(true);
+    const int unitType = storedUnitType();
+    if (defaultCalibrationPending) {
+        calibrationValues->insert(0, 1.0);
+        calibrationUnits->insert(0, QStringLiteral("pixels"));
+        for (int i = 1; i < MagnificationTable::predefinedCount; ++i) {
+            const ImageCalibration entry = MagnificationTable::predefined(i, unitType, reference);
+            calibrationValues->insert(i, entry.calibration);
+            calibrationUnits->insert(i, entry.unit);
+        }
+        defaultCalibrationPending = false;
+    } else {
+        for (int i = 1; i < MagnificationTable::predefinedCount && i < calibrationValues->size(); ++i) {
+            const ImageCalibration entry = MagnificationTable::predefined(i, unitType, reference);
+            (*calibrationValues)[i] = entry.calibration;
+            (*calibrationUnits)[i] = entry.unit;
+        }
+    }
+}
+
+void BrelvantaMainWindow::setCalibration(QAction *entry)
+{
+    if (!entry)
+        return;
+    const int d = entry->data().toInt();
+    const QList<QAction *> actions = magnificationGroup->actions();
+    if (calibrationValues->isEmpty() || d < 0 || d >= calibrationValues->size() || d >= calibrationUnits->size()
+        || d >= actions.size() || frameWidth <= 0)
+        return;
+    const QString name = actions.at(d)->text();
+    const bool headConnected = cameraHeadPresent || cameraControlsEnabled;
+    double c = calibrationValues->at(d);
+    if (d >= MagnificationTable::predefinedCount && !(MagnificationTable::isCameraModel(name) && headConnected))
+        c = MagnificationTable::atFrameWidth(c, frameWidth);
+    QString unit = calibrationUnits->at(d);
+    if (!MagnificationTable::usable(c)) {
+        c = 1.0;
+        unit = QStringLiteral("pixels");
+    }
+    const bool changed = c != sceneData.calibration || unit != sceneData.unit;
+    sceneData.calibration = c;
+    sceneData.unit = unit;
+
+    ensureStatusLabels();
+    if (unit == QLatin1String("pixels")) {
+        calibrationLabel->setText(tr("Calibrated Pixel Size: Uncalibrated"));
+        sceneData.calibrated = false;
+    } else {
+        calibrationLabel->setText(tr("Calibrated Pixel Size: ") + QString::number(c, 'f', 6) + QLatin1Char(' ')
+                                  + BrelvantaItemsGroup::displayUnit(unit));
+        sceneData.calibrated = true;
+    }
+    magnificationLabel->setText(tr("Magnification: ") + name);
+    magnificationName = name;
+
+    // Items drawn before the change are measured in the calibration now in force.
+    if (changed)
+        recalibrateItems();
+    foregroundFunctions();
+    sceneData.previousCalibration = c;
+    sceneData.magnificationIndex = d;
+
+    const bool predefinedOffered = offersPredefined(captureDeviceName);
+    for (int i = 1; i < MagnificationTable::predefinedCount && i < actions.size(); ++i)
+        actions.at(i)->setVisible(predefinedOffered);
+    if (!actions.isEmpty())
+        actions.first()->setVisible(true);
+    toolPanel->calibrationsButton->setVisible(predefinedOffered);
+    updateMagnificationButtonText();
+}
+
+void BrelvantaMainWindow::recalibrateItems()
+{
+    if (measurementScene)
+        measurementScene->calibrateValues();
+    if (currentScene && currentScene != measurementScene)
+        currentScene->calibrateValues();
+}
+
+void BrelvantaMainWindow::checkUnitType(QString &unit, double &value)
+{
+    MagnificationTable::convert(storedUnitType(), unit, value);
+}
+
+void BrelvantaMainWindow::convertDefinedMag()
+{
+    const int first = defaultCalibrationPending ? 0 : MagnificationTable::predefinedCount;
+    for (int i = first; i < calibrationValues->size() && i < calibrationUnits->size(); ++i)
+        checkUnitType((*calibrationUnits)[i], (*calibrationValues)[i]);
+}
+
+void BrelvantaMainWindow::changePinCali(double factor)
+{
+    for (double &value : *calibrationValues)
+        value *= factor;
+}
+
+void BrelvantaMainWindow::changeUnitType()
+{
+    const double before = sceneData.calibration;
+    sceneData.unitType = storedUnitType();
+    int width = referenceFrameWidth;
+    setDefCalibration(width);
+    convertDefinedMag();
+    if (imageMode != 2 && magnificationGroup->checkedAction())
+        setCalibration(magnificationGroup->checkedAction());
+    checkUnitType(sceneData.unit, sceneData.calibration);
+    sceneData.previousCalibration = before;
+    if (currentScene) {
+        currentScene->unitChangedHook();
+        currentScene->calibrateValues();
+    }
+    if (measurementScene && currentScene != measurementScene)
+        measurementScene->calibrateValues();
+    magnificationGroup->setEnabled(imageMode == 0);
+    ui->menuMagnifications->setEnabled(imageMode == 0);
+    foregroundFunctions();
+}
+
+void BrelvantaMainWindow::foregroundFunctions()
+{
+    if (offersPredefined(captureDeviceName))
+        updateMagnificationButtonText();
+    if (!currentScene)
+        return;
+    if (ui->actionRuler->isChecked()) {
+        currentScene->deleteRuler();
+        currentScene->createRuler();
+    }
+    if (ui->actionRectangle->isChecked() && currentScene->isRectangleShown()) {
+        currentScene->deleteRectangle();
+        rectangleItemClicked();
+    }
+    if (ui->actionGrid->isChecked()) {
+        currentScene->hideGrid();
+        currentScene->update();
+        gridButtonClicked();
+    }
+    if (ui->actionCross->isChecked()) {
+        currentScene->hideCrossHair();
+        crossHairClicked();
+    }
+    if (ui->actionMeasurement_Display->isChecked()) {
+        currentScene->removeMeasurementLine();
+        currentScene->displayMeasurementLine();
+    }
+    currentScene->update();
+}
+
+void BrelvantaMainWindow::updateMagnificationButtonText()
+{
+    const QList<QAction *> actions = magnificationGroup->actions();
+    QString caption = MagnificationTable::captions().first();
+    for (int i = 1; i < MagnificationTable::predefinedCount && i < actions.size(); ++i) {
+        if (actions.at(i)->isChecked()) {
+            caption = MagnificationTable::captions().at(i);
+            break;
+        }
+    }
+    toolPanel->calibrationsButton->setText(caption);
+}
+
+void BrelvantaMainWindow::onlyShowCalibrations(QList<int>, int fallback)
+{
+    SettingsFile settings;
+    const QString key = productName + QStringLiteral("/Current Mag");
+    const int index = settings.contains(key) ? settings.value(key).toInt() : fallback;
+    const QList<QAction *> actions = magnificationGroup->actions();
+    if (index < 0 || index >= actions.size())
+        return;
+    setCalibration(actions.at(index));
+    actions.at(index)->setChecked(true);
+}
+
+void BrelvantaMainWindow::displayMagnificationMenu()
+{
+    changeCursor(true);
+    delete magnificationPopup;
+    magnificationPopup = new QMenu;
+    magnificationPopup->setStyleSheet(QStringLiteral("background-color:#e7e7e7;"));
+    auto *holder = new QWidget;
+    auto *layout = new QHBoxLayout(holder);
+    auto *buttons = new QButtonGroup(holder);
+    buttons->setExclusive(true);
+    QFont font(QStringLiteral("Verdana"), 9);
+    font.setBold(true);
+    const char *const tips[] = {QT_TR_NOOP("Predefined 300x"), QT_TR_NOOP("Predefined 200x"),
+                                QT_TR_NOOP("Predefined 100x"), QT_TR_NOOP("Predefined 50x"),
+                                QT_TR_NOOP("Predefined 30x"),  QT_TR_NOOP("Predefined 20x")};
+    for (int i = 1; i < MagnificationTable::predefinedCount; ++i) {
+        auto *button = new QToolButton(holder);
+        const QString name = MagnificationTable::captions().at(i);
+        button->setObjectName(name);
+        button->setText(name.toLower());
+        button->setToolTip(tr(tips[i - 1]));
+        button->setCheckable(true);
+        button->setFixedSize(41, 41);
+        button->setIconSize(QSize(35, 35));
+        button->setFont(font);
+        button->setStyleSheet(QStringLiteral(
+            "QToolButton:!checked{background:#5097b5; border-radius:7px;border:1px solid #5097b5;color:white;} "
+            "QToolButton:hover{ background:#c0c0c0; border-radius:7px;border:1px solid #c0c0c0;color:black;}  "
+            "QToolButton:checked{ background:#b3b3b3; border-radius:7px;border:1px solid #b3b3b3;color:black;}"));
+        buttons->addButton(button);
+        layout->addWidget(button);
+        connect(button, &QToolButton::clicked, this, &BrelvantaMainWindow::settingPreMagnification);
+    }
+    auto *widgetAction = new QWidgetAction(magnificationPopup);
+    widgetAction->setDefaultWidget(holder);
+    magnificationPopup->addAction(widgetAction);
+    magnificationPopup->popup(QCursor::pos() - QPoint(400, 20));
+}
+
+void BrelvantaMainWindow::settingPreMagnification()
+{
+    const QObject *button = sender();
+    if (!button)
+        return;
+    const int index = MagnificationTable::captions().indexOf(button->objectName());
+    if (index < 1)
+        return;
+    int width = frameWidth;
+    setDefCalibration(width);
+    if (magnificationPopup)
+        magnificationPopup->hide();
+    QAction *entry = magnificationGroup->actions().value(index);
+    if (!entry)
+        return;
+    setCalibration(entry);
+    entry->setChecked(true);
+    toolPanel->calibrationsButton->setText(button->objectName());
+}
+
+void BrelvantaMainWindow::rightClickMag(QMouseEvent *event)
+{
+    QMenu menu;
+    const QList<QAction *> actions = magnificationGroup->actions();
+    for (int i = 0; i < actions.size(); ++i) {
+        if (i == MagnificationTable::predefinedCount)
+            menu.addSeparator();
+        menu.addAction(actions.at(i));
+    }
+    if (event)
+        menu.exec(event->globalPos());
+}
+
+void BrelvantaMainWindow::openMagnification()
+{
+    const bool headConnected = cameraHeadPresent || cameraControlsEnabled;
+    if (headConnected) {
+        const double f = cameraMagnificationFactor() - 1;
+        magnificationForm->label->setText(f != 0 ? tr("Standard Calibration of 1  mm is adjusted by \n")
+                                                       + QString::number(f, 'G', 2) + QStringLiteral(" mm")
+                                                       + tr(" for current calibration.")
+                                                 : QString());
+        magnificationForm->resetErrorButton->show();
+        magnificationForm->label_3->setText(tr("Current Magnification:") + magFactorText);
+    } else {
+        magnificationForm->label_3->clear();
+        magnificationForm->label->clear();
+        magnificationForm->resetErrorButton->hide();
+    }
+    if (ui->actionRectangle->isChecked()) {
+        if (currentScene && currentScene->isRectangleShown())
+            currentScene->deleteRectangle();
+        ui->actionRectangle->setChecked(false);
+    }
+
+    // Each row keeps its entry's index: rows skip the entries named "Empty".
+    magnificationForm->listWidget->clear();
+    const QList<QAction *> actions = magnificationGroup->actions();
+    for (int i = MagnificationTable::predefinedCount; i < actions.size(); ++i) {
+        if (actions.at(i)->text() == tr("Empty"))
+            continue;
+        auto *row = new QListWidgetItem(actions.at(i)->text(), magnificationForm->listWidget);
+        row->setData(Qt::UserRole, i);
+        if (i == sceneData.magnificationIndex)
+            magnificationForm->listWidget->setCurrentItem(row);
+    }
+    magnificationDialog->move(300, 300);
+    if (Prompt::exec(*magnificationDialog) != QDialog::Accepted)
+        return;
+    QListWidgetItem *row = magnificationForm->listWidget->currentItem();
+    QAction *entry = row ? magnificationGroup->actions().value(row->data(Qt::UserRole).toInt()) : nullptr;
+    if (!entry)
+        return;
+    sceneData.magnificationIndex = entry->data().toInt();
+    entry->setChecked(true);
+    setCalibration(entry);
+}
+
+void BrelvantaMainWindow::addNewCalibration()
+{
+    bool ok = false;
+    const QString name = Prompt::text(this, tr("Magnification"), tr("Enter magnification"), QLineEdit::Normal,
+                                      QStringLiteral("x"), &ok);
+    if (!ok)
+        return;
+    const QList<QAction *> actions = magnificationGroup->actions();
+    for (QAction *action : actions) {
+        if (action->text() == name) {
+            Prompt::information(nullptr, QString(),
+                                tr("A magnification with that name already exists, choose a different name."));
+            return;
+        }
+    }
+    // The predefined entries come first, whether or not a frame width filled them yet.
+    if (defaultCalibrationPending) {
+        int width = 1920;
+        setDefCalibration(width);
+    }
+    auto *action = new QAction(name, this);
+    action->setCheckable(true);
+    action->setData(actions.size());
+    magnificationGroup->addAction(action);
+    ui->menuMagnifications->addAction(action);
+    auto *row = new QListWidgetItem(name, magnificationForm->listWidget);
+    row->setData(Qt::UserRole, actions.size());
+    calibrationValues->append(1.0);
+    calibrationUnits->append(QStringLiteral("pixels"));
+    sceneData.magnificationIndex = actions.size();
+    action->setChecked(true);
+    setCalibration(action);
+    calibrationClicked();
+}
+
+void BrelvantaMainWindow::removeCalibration()
+{
+    QListWidgetItem *row = magnificationForm->listWidget->currentItem();
+    if (!row)
+        return;
+    const int i = row->data(Qt::UserRole).toInt();
+    QList<QAction *> actions = magnificationGroup->actions();
+    if (i >= MagnificationTable::predefinedCount && i < actions.size() && actions.at(i)->text() == row->text()) {
+        QAction *removed = actions.takeAt(i);
+        ui->menuMagnifications->removeAction(removed);
+        magnificationGroup->removeAction(removed);
+        delete removed;
+        if (i < calibrationValues->size())
+            calibrationValues->removeAt(i);
+        if (i < calibrationUnits->size())
+            calibrationUnits->removeAt(i);
+        for (int n = i; n < actions.size(); ++n)
+            actions.at(n)->setData(n);
+        for (int r = 0; r < magnificationForm->listWidget->count(); ++r) {
+            QListWidgetItem *other = magnificationForm->listWidget->item(r);
+            const int entry = other->data(Qt::UserRole).toInt();
+            if (entry > i)
+                other->setData(Qt::UserRole, entry - 1);
+        }
+        if (i == sceneData.magnificationIndex) {
+            actions.first()->setChecked(true);
+            setCalibration(actions.first());
+            sceneData.magnificationIndex = 0;
+        } else if (sceneData.magnificationIndex > i) {
+            --sceneData.magnificationIndex;
+        }
+    }
+    delete row;
+}
+
+void BrelvantaMainWindow::calibratedSelectedMagnification()
+{
+    QListWidgetItem *row = magnificationForm->listWidget->currentItem();
+    QAction *entry = row ? magnificationGroup->actions().value(row->data(Qt::UserRole).toInt()) : nullptr;
+    if (!entry)
+        return;
+    sceneData.magnificationIndex = entry->data().toInt();
+    entry->setChecked(true);
+    setCalibration(entry);
+    calibrationClicked();
+}
+
+// ---------------------------------------------------------------------------
+// Calibration by a known distance
+
+void BrelvantaMainWindow::calibrationClicked()
+{
+    qDebug() << "BrelvantaMainWindow::calibrationClicked";
+    pauseVideo();
+    magnificationDialog->close();
+    if (ui->actionRuler->isChecked())
+        crossHairRulerClicked();
+    if (ui->actionRectangle->isChecked())
+        rectangleItemClicked();
+    if (ui->actionGrid->isChecked())
+        gridButtonClicked();
+    if (ui->actionCross->isChecked())
+        crossHairClicked();
+    if (measurementTypeGroup)
+        for (QAction *action : measurementTypeGroup->actions())
+            action->setEnabled(false);
+    ensureStatusLabels();
+    instructionLabel->setText(tr("Draw a line and enter the actual distance to calibrate."));
+    measurementScene->showCalibrationDialog();
+}
+
+void BrelvantaMainWindow::calibrateDone(bool accepted)
+{
+    qDebug() << "BrelvantaMainWindow::calibrateDone" << accepted;
+    ensureStatusLabels();
+    if (accepted) {
+        const double c = sceneData.calibration;
+        const int i = sceneData.magnificationIndex;
+        sceneData.calibrated = true;
+        // Only the user's own entries take the new calibration; a predefined
+        // or camera-model entry would read it back in another pixel size.
+        const QString name = magnificationGroup->actions().value(i) ? magnificationGroup->actions().at(i)->text()
+                                                                    : QString();
+        const bool cameraModel = MagnificationTable::isCameraModel(name) && (cameraHeadPresent || cameraControlsEnabled);
+        if (!defaultCalibrationPending && i >= MagnificationTable::predefinedCount && !cameraModel
+            && i < calibrationValues->size() && i < calibrationUnits->size()) {
+            (*calibrationValues)[i] = MagnificationTable::normalised(c, frameWidth > 0 ? frameWidth
+                                                                                       : MagnificationTable::normalWidth);
+            (*calibrationUnits)[i] = sceneData.unit;
+        }
+        calibrationLabel->setText(tr("Calibrated Pixel Size: ") + QString::number(c, 'f', 6) + QLatin1Char(' ')
+                                  + BrelvantaItemsGroup::displayUnit(sceneData.unit));
+        sceneData.previousCalibration = c;
+        sceneData.saved = true;
+    }
+    if (measurementTypeGroup)
+        for (QAction *action : measurementTypeGroup->actions())
+            action->setEnabled(true);
+    ui->actionCalibrate->setChecked(false);
+    ui->actionSelect->setChecked(true);
+    mouseSelectCursor();
+    if (accepted) {
+        foregroundFunctions();
+        updateAutoCalibrationError();
+    }
+    playVideo();
+}
+
+// ---------------------------------------------------------------------------
+// Select mode and the tool-panel buttons
+
+QAction *BrelvantaMainWindow::measurementToolAction(int code) const
+{
+    switch (code) {
+    case 3: return ui->actionsimple_line;
+    case 4: return ui->actionLine;
+    case 6: return ui->actionCircle3Points;
+    case 7: return ui->actionCircleByRad;
+    case 8: return ui->actionConcentricCircle3Point;
+    case 9: return ui->actionConcentricCircleByRadius;
+    case 11: return ui->actionAngle2Lines;
+    case 12: return ui->actionAngle3Points;
+    case 13: return ui->actionCurve;
+    case 14: return ui->actionFreeForm;
+    case 15: return ui->actionPolygon;
+    case 16: return ui->actionFree_Line;
+    default: return nullptr;
+    }
+}
+
+QAction *BrelvantaMainWindow::overlayAction(int code) const
+{
+    const QList<QAction *> actions{ui->actionCross, ui->actionRectangle, ui->actionGrid, ui->actionRuler,
+                                   ui->actionMeasurement_Display, ui->actionInfo};
+    return actions.value(code);
+}
+
+QAction *BrelvantaMainWindow::annotationAction(int code) const
+{
+    const QList<QAction *> actions{ui->actionAnnotationLine, ui->actionCount, ui->actionArrow_Drawing,
+                                   ui->actionCircle_Drawing};
+    return actions.value(code);
+}
+
+void BrelvantaMainWindow::disconnectLineAction()
+{
+    qDebug() << "BrelvantaMainWindow::disconnectLineAction";
+    if (QAction *action = measurementToolAction(toolButtonAction))
+        toolPanel->measurementButton->removeAction(action);
+}
+
+void BrelvantaMainWindow::setMeasurementToolAction()
+{
+    QAction *action = measurementToolAction(toolButtonAction);
+    toolPanel->measurementButton->setDefaultAction(action ? action : ui->actionLine);
+}
+
+void BrelvantaMainWindow::mouseSelectCursor()
+{
+    qDebug() << "BrelvantaMainWindow::mouseSelectCursor";
+    ensureStatusLabels();
+    instructionLabel->setText(tr("Select an item by left mouse button."));
+    sceneData.lastChosenTool = IDLE_ACTION;
+    sceneData.currentTool = IDLE_ACTION;
+    sceneData.concentric = false;
+    qDebug() << "BrelvantaMainWindow::mouseSelectCursor"
+             << "end";
+}
+
+void BrelvantaMainWindow::changeCursor(bool select)
+{
+    if (select && imageMode != 0) {
+        if (countingButtons)
+            for (QAbstractButton *button : countingButtons->buttons())
+                button->setChecked(false);
+        ui->actionSelect->setChecked(true);
+        ui->SelectButton->setChecked(true);
+        imageView->setCursor(Qt::ArrowCursor);
+        mouseSelectCursor();
+        annotationArmed = false;
+    } else if (!select && imageMode != 0) {
+        ui->actionSelect->setChecked(false);
+        ui->SelectButton->setChecked(false);
+        imageView->setCursor(Qt::CrossCursor);
+        if (sceneData.currentTool != COUNT_ACTION && countingButtons)
+            for (QAbstractButton *button : countingButtons->buttons())
+                button->setChecked(false);
+    } else if (select) {
+        // A finished item ends its command in the live view as well.
+        mouseSelectCursor();
+        annotationArmed = false;
+    }
+    disconnectLineAction();
+    setMeasurementToolAction();
+}
+
+void BrelvantaMainWindow::changedMeasurementType(QAction *)
+{
+    if (currentScene)
+        currentScene->clearSelectedItems();
+}
+
+void BrelvantaMainWindow::enableCross(bool on)
+{
+    qDebug() << "BrelvantaMainWindow::enableCross";
+    if (!currentScene || currentScene->isCrossHairShown() == on)
+        return;
+    ui->actionCross->toggle();
+    crossHairClicked();
+}
+
+void BrelvantaMainWindow::imageInfoClicked()
+{
+    qDebug() << "BrelvantaMainWindow::imageInfoClicked";
+    if (imageMode != 0 && currentScene) {
+        if (currentScene->imageInfoShown) {
+            currentScene->removeImageInfo();
+            currentScene->imageInfoShown = false;
+        } else {
+            currentScene->showImageInfo();
+            currentScene->imageInfoShown = true;
+        }
+    } else {
+        ui->actionInfo->setChecked(false);
+    }
+    disconnectOverlayAction();
+    overlayButtonAction = 5;
+    toolPanel->overlayButton->setDefaultAction(ui->actionInfo);
+}
+
+// ---------------------------------------------------------------------------
+// Label font and colours
+
+void BrelvantaMainWindow::openColorDialogFont()
+{
+    qDebug() << "BrelvantaMainWindow::openColorDialogFont";
+    if (!fontDialog)
+        fontDialog = new CustomizeFont(sceneData.labelFont, sceneData.labelBrush.color());
+    if (Prompt::exec(*fontDialog) != QDialog::Accepted)
+        return;
+    fontDialog->setWindowFlags(Qt::WindowStaysOnTopHint);
+    qDebug() << "BrelvantaMainWindow::openColorDialogFont"
+             << "Accepted!";
+    QFont font;
+    QColor color;
+    bool background = true;
+    fontDialog->getFont(font, color, background);
+    sceneData.labelFont = font;
+    sceneData.labelBrush = QBrush(color, Qt::SolidPattern);
+    if (currentScene) {
+        currentScene->setItemBrush(sceneData.labelBrush);
+        currentScene->setItemFont(font);
+        currentScene->setBackgroundVisibility(background);
+    }
+    qDebug() << font.family();
+    changeColorOfFontIcon(color);
+}
+
+void BrelvantaMainWindow::changeColorOfFontIcon(QColor)
+{
+    qDebug() << "BrelvantaMainWindow::changeColorOfFontIcon";
+}
+
+void BrelvantaMainWindow::openColorDialogItem()
+{
+    qDebug() << "BrelvantaMainWindow::openColorDialogItem";
+    itemColorDialog->setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
+    itemColorDialog->setWindowFlags(Qt::WindowStaysOnTopHint);
+    itemColorDialog->setCurrentColor(sceneData.itemColor);
+    // An accepted colour arrives through colorSelected.
+    Prompt::exec(*itemColorDialog);
+}
+
+void BrelvantaMainWindow::changeColorOfItem(QColor color)
+{
+    qDebug() << "BrelvantaMainWindow::changeColorOfItem";
+    sceneData.itemColor = color;
+    if (currentScene)
+        currentScene->updateItemColor(color);
+}
+
+// ---------------------------------------------------------------------------
+// Lens-distortion correction of the live picture
+
+void BrelvantaMainWindow::setLensCorrection(bool on)
+{
+    qDebug() << "BrelvantaMainWindow::setLensCorrection" << on;
+    QToolButton *button = toolPanel->distortionButton;
+    if (!on) {
+        // stand-in: the video handler's live correction switch arrives with
+        // the camera layer; until then there is nothing to switch off.
+        button->setChecked(false);
+        return;
+    }
+    if (!videoRunning || !videoHandler) {
+        button->setChecked(false);
+        return;
+    }
+    if (!cameraHeadPresent && !cameraControlsEnabled) {
+        Prompt::warning(this, tr("Error!"), tr("Turn on Camera controls to calibrate the camera!"));
+        button->setChecked(false);
+        return;
+    }
+    // stand-in: switching the live correction off and on again goes through
+    // the video handler once the camera layer provides it; the calibration
+    // itself is the camera layer's checkLensCorrection.
+    const bool corrected = calibrateCamera();
+    button->setChecked(corrected);
+    if (!corrected)
+        Prompt::warning(this, tr("Error!"), tr("The lens correction could not be switched on."));
+}
+
+bool BrelvantaMainWindow::calibrateCamera()
+{
+    qDebug() << "BrelvantaMainWindow::calibrateCamera";
+    QImage picture;
+    const bool live = imageMode == 0;
+    if (!live) {
+        picture = measurementScene->backgroundImage;
+    } else if (videoHandler) {
+        // stand-in: the frame on display comes from the video view once the
+        // camera layer provides it.
+        videoHandler->stopTracking();
+    }
+    QMessageBox wait(QMessageBox::NoIcon, QString(), QStringLiteral("Please wait while the calibration is in progress.."),
+                     QMessageBox::NoButton, nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    wait.setWindowIcon(windowIcon());
+    wait.setModal(false);
+    wait.show();
+    QCoreApplication::processEvents();
+    const bool result = (cameraHeadPresent || cameraControlsEnabled) && checkLensCorrection(&picture, true);
+    if (live && videoHandler)
+        videoHandler->startTracking();
+    wait.hide();
+    return result;
 }

@@ -77,6 +77,21 @@ public:
     void saveMagSettings();
     void reTranslateUI();
 
+    // The magnification table (see MagnificationTable for its rules).
+    void setDefCalibration(int &width);
+    void checkUnitType(QString &unit, double &value);
+    void convertDefinedMag();
+    void changePinCali(double factor);
+    void foregroundFunctions();
+    void updateMagnificationButtonText();
+    void onlyShowCalibrations(QList<int> entries, int fallback);
+    // A change of "Unit Type" in the preferences.
+    void changeUnitType();
+    // The result of a calibration by a known distance.
+    void calibrateDone(bool accepted);
+    // The "Measurement Menu" button of the tool panel.
+    void disconnectLineAction();
+    void setMeasurementToolAction();
     // Shows the root folder alone in the tree; an invalid index removes the root.
     void showOnlyRootFolderRow(const QModelIndex &index);
     // The resolution of the two HDMI capture devices: 0 Ultra HD, 1 Full HD,
@@ -307,7 +322,7 @@ public slots:
     void mouseSelectCursor();
     void imageInfoClicked();
     void changeCursor(bool select);
-    void calibrateCamera();
+    bool calibrateCamera();
     void setLensCorrection(bool on);
     void openColorDialogFont();
     void changeColorOfFontIcon(QColor color);
@@ -391,6 +406,9 @@ public:
     int toolButtonAction = 0;
     int overlayButtonAction = 2;
     int annotationButtonAction = 0;
+    bool annotationArmed = false;
+    bool storedPictureShown = false;
+    QMenu *magnificationPopup = nullptr;
     QDirModel *folderModel = nullptr;
     QPersistentModelIndex folderRoot; // invalid while the tree has no root
     QString currentFolder;
@@ -433,7 +451,6 @@ public:
     double imageZoomCoefficient = 1.0;
     double liveZoomCoefficient = 1.0;
     int digitalZoomPercent = 100;
-    bool storedPicture = false;   // the still picture came from a file
     QString currentPicturePath;   // the picture file on display
     QString openedFilePath;       // last choice of "Open File"
     QString printTitle;
@@ -459,4 +476,14 @@ private:
     void applyFolderViewSettings();
     void buildAboutWindow();
     QString askFolderName(const QString &title, const QString &proposal, bool *ok);
+
+protected:
+    // The action of a tool-panel code, none for a code outside its table.
+    QAction *measurementToolAction(int code) const;
+    QAction *overlayAction(int code) const;
+    QAction *annotationAction(int code) const;
+    // Re-labels the items on both scenes in the calibration now in force.
+    void recalibrateItems();
+    // The status-bar texts; made here while the status bar is not built.
+    void ensureStatusLabels();
 };

@@ -42,6 +42,12 @@ bool BrelvantaItemsGroup::isUndone() { return undone; }
 
 void BrelvantaItemsGroup::setCalibration(QString unitArg, double factorArg)
 {
+    // A calibration that cannot be one measures in pixels, as the scale bar shows.
+    if (!std::isfinite(factorArg) || factorArg <= 0) {
+        unit = QStringLiteral("pixels");
+        factor = 1.0;
+        return;
+    }
     unit = unitArg;
     factor = factorArg;
 }

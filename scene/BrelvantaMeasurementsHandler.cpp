@@ -2,12 +2,17 @@
 
 #include "items/BrelvantaItemsGroup.h"
 #include "items/BrelvantaLineItem.h"
+#include "items/BrelvantaPixelCalibration.h"
 #include "items/BrelvantaSimpleLineItem.h"
 #include "items/MeasurementShared.h"
 #include "scene/ConcentricCircleGroup.h"
 #include "scene/MeasurementItemFactory.h"
 #include "scene/SceneData.h"
 #include "scene/SceneHost.h"
+#include "scene/MagnificationTable.h"
+#include "app/Prompt.h"
+#include "platform/SettingsFile.h"
+#include "ui_calibrationForm.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -56,9 +61,12 @@ bool isDragTool(int tool)
     }
 }
 
-bool isCtrlY(const QKeyEvent *event)
+// Ctrl+Y and Ctrl+Shift+Z redo whatever the platform's own binding is.
+bool isRedoKey(const QKeyEvent *event)
 {
-    return event->key() == Qt::Key_Y && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    return (event->key() == Qt::Key_Y && modifiers == Qt::ControlModifier)
+           || (event->key() == Qt::Key_Z && modifiers == (Qt::ControlModifier | Qt::ShiftModifier));
 }
 
 } // namespace
@@ -72,6 +80,13 @@ BrelvantaMeasurementsHandler::BrelvantaMeasurementsHandler(QObject *mainWindow, 
     pressedButton = noButton;
     highlightItemsAttached = false;
     shared().labelBackgroundAlpha = sceneData->labelBackground ? 70 : 0;
+
+    // No parent: its modality blocks no window, so the line stays movable.
+    calibrationDialog = new QDialog(nullptr, Qt::WindowStaysOnTopHint);
+    calibrationUi = new Ui::calibrationForm;
+    calibrationUi->setupUi(calibrationDialog);
+    calibrationDialog->setWindowModality(Qt::WindowModal);
+    calibrationDialog->setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
 }
 
 BrelvantaMeasurementsHandler::~BrelvantaMeasurementsHandler()
@@ -86,8 +101,12 @@ BrelvantaMeasurementsHandler::~BrelvantaMeasurementsHandler()
     panning = false;
     sceneData->saved = true;
     pressedButton = noButton;
+    delete calibrationLine;
+    calibrationLine = nullptr;
     delete calibrationDialog;
     calibrationDialog = nullptr;
+    delete calibrationUi;
+    calibrationUi = nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -212,6 +231,10 @@ void BrelvantaMeasurementsHandler::mousePressEvent(QGraphicsSceneMouseEvent *eve
     if (pressedButton != noButton) {
         qDebug() << "event ignored";
         event->ignore();
+        return;
+    }
+    if (calibrating && event->button() != Qt::LeftButton) {
+        event->ignore(); // only the line's handles move while calibrating
         return;
     }
     if (!highlightItemsAttached)
@@ -491,7 +514,7 @@ void BrelvantaMeasurementsHandler::keyPressEvent(QKeyEvent *event)
         return;
     if (event->matches(QKeySequence::Undo)) {
         undo();
-    } else if (event->matches(QKeySequence::Redo) || isCtrlY(event)) {
+    } else if (event->matches(QKeySequence::Redo) || isRedoKey(event)) {
         redo();
     } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
         host->clearButtonClicked();
@@ -739,6 +762,11 @@ void BrelvantaMeasurementsHandler::clearMeasure()
 void BrelvantaMeasurementsHandler::deleteScene()
 {
     qDebug() << "BrelvantaMeasurementsHandler::deleteScene";
+    // A calibration in progress ends as cancelled; its line outlives the clear.
+    if (calibrating && calibrationLine) {
+        removeItem(calibrationLine);
+        calibrationDialog->reject();
+    }
     for (QGraphicsItem *item : sharedItems())
         if (item->scene() == this)
             removeItem(item);
@@ -862,4 +890,59 @@ void BrelvantaMeasurementsHandler::countClick(QGraphicsSceneMouseEvent *) {}
 void BrelvantaMeasurementsHandler::clahe(bool)
 {
     qDebug() << "BrelvantaMeasurementsHandler::clahe";
+}
+
+// ---------------------------------------------------------------------------
+// Calibration by a known distance
+
+void BrelvantaMeasurementsHandler::showCalibrationDialog()
+{
+    if (calibrating)
+        return;
+    const QPen pen(QBrush(sceneData->itemColor, Qt::SolidPattern), sceneData->penWidth, Qt::SolidLine, Qt::SquareCap,
+                   Qt::BevelJoin);
+    calibrationLine = new BrelvantaPixelCalibration(pen, sceneData->labelFont, sceneData->labelBrush,
+                                                    nextNumber(sceneData->currentTool), this);
+    calibrationLine->setCalibration(QStringLiteral("pixels"), 1.0);
+    const double w = sceneRect().width();
+    const double h = sceneRect().height();
+    calibrationLine->setCalibrationLine(QPointF(0.1 * w, 0.5 * h), QPointF(0.9 * w, 0.5 * h));
+    sceneData->currentTool = IDLE_ACTION;
+
+    int unitType = 0;
+    {
+        SettingsFile settings;
+        unitType = settings.value(QStringLiteral("Unit Type"), 0).toInt();
+    }
+    calibrationUi->unitBox->clear();
+    if (unitType == 0)
+        calibrationUi->unitBox->addItems({QStringLiteral("mm"), QStringLiteral("µm")});
+    else
+        calibrationUi->unitBox->addItems({QStringLiteral("inch"), QStringLiteral("mil")});
+    calibrationUi->unitBox->setCurrentIndex(0);
+
+    calibrating = true;
+    for (;;) {
+        if (Prompt::exec(*calibrationDialog) != QDialog::Accepted || !calibrationLine) {
+            // Cancel stores nothing and leaves the measurements as they were.
+            delete calibrationLine;
+            calibrationLine = nullptr;
+            calibrating = false;
+            host->calibrateDone(false);
+            return;
+        }
+        const double factor = calibrationLine->factorFor(calibrationUi->doubleSpinBox->value());
+        if (!MagnificationTable::usable(factor)) {
+            Prompt::information(nullptr, QString(), tr("You have to enter a distance above zero."));
+            continue;
+        }
+        delete calibrationLine;
+        calibrationLine = nullptr;
+        sceneData->calibration = factor;
+        sceneData->unit = calibrationUi->unitBox->currentText();
+        calibrating = false;
+        host->calibrateDone(true);
+        clearMeasure();
+        return;
+    }
 }

@@ -8,7 +8,11 @@
 #include <QStringList>
 #include <atomic>
 
+class BrelvantaPixelCalibration;
 class QDialog;
+namespace Ui {
+class calibrationForm;
+}
 class QGraphicsItemGroup;
 class QGraphicsSceneWheelEvent;
 
@@ -30,6 +34,9 @@ public:
     ~BrelvantaMeasurementsHandler() override;
 
     bool isCalibrating() const { return calibrating; }
+    // Runs the calibration by a known distance: a line over the picture and
+    // the dialog asking its length; returns when the dialog is closed for good.
+    void showCalibrationDialog();
 
     QPointF concentricCircleClicked(QPointF point);
     void addConcentricCircle();
@@ -76,6 +83,9 @@ public:
     bool offsetLinePending = false;
     QStringList categoryNames;
     QDialog *calibrationDialog = nullptr;
+    Ui::calibrationForm *calibrationUi = nullptr;
+    // The line of a calibration in progress.
+    BrelvantaPixelCalibration *calibrationLine = nullptr;
     bool panning = false;
     QPointF panScreenPos;
     QGraphicsItemGroup *imageInfoBox = nullptr;

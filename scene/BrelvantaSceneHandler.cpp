@@ -230,7 +230,12 @@ void BrelvantaSceneHandler::displayMeasurementLine()
     const int H = int(sceneRect().height());
     ScaleBar bar = scaleBarFor(shown.calibration, shown.unit);
     if (bar.length > W / 2.0) {
-        // Too long: the whole units of the shown length that fit in 400 pixels.
+        // Too long: the whole units of the shown length that fit in 400
+        // pixels, in the smaller unit where not one whole unit fits.
+        if (bar.shown < 1 && (bar.unit == QLatin1String("inch") || bar.unit == QLatin1String("mm"))) {
+            bar.shown *= 1000;
+            bar.unit = bar.unit == QLatin1String("inch") ? QStringLiteral("mil") : QStringLiteral("µm");
+        }
         const double m = std::floor(bar.shown);
         bar.length = bar.shown > 0 ? int(std::trunc(m / bar.shown * 400)) : 0;
         bar.label = QString::number(static_cast<long long>(m)) + QLatin1Char(' ') + bar.unit;
@@ -633,6 +638,8 @@ void BrelvantaSceneHandler::mouseRelease(QGraphicsSceneMouseEvent *event)
 
 void BrelvantaSceneHandler::keyPressEvent(QKeyEvent *event)
 {
+    if (event->key() == Qt::Key_Delete)
+        plainDeletePressed = !(event->modifiers() & Qt::ControlModifier);
     QGraphicsScene::keyPressEvent(event);
 }
 
@@ -641,12 +648,21 @@ void BrelvantaSceneHandler::keyReleaseEvent(QKeyEvent *event)
     // Ctrl+Delete is the clear command, which asks first. The ruler and
     // rectangle overlays go only with their own commands, which rely on the
     // overlay existing exactly while its flag is set.
-    const bool deleteKey = event->key() == Qt::Key_Delete && !(event->modifiers() & Qt::ControlModifier);
-    if (deleteKey && activeItem && !selectedItems.isEmpty() && activeItem != rulerOverlay
-        && activeItem != rectangleOverlay) {
+    // Whichever key is let go first, a Delete pressed with Ctrl deletes nothing.
+    const bool deleteKey = event->key() == Qt::Key_Delete && plainDeletePressed
+                           && !(event->modifiers() & Qt::ControlModifier);
+    if (event->key() == Qt::Key_Delete)
+        plainDeletePressed = false;
+    QList<BrelvantaMeasurementsSegment *> doomed;
+    if (deleteKey) {
+        for (BrelvantaMeasurementsSegment *item : qAsConst(selectedItems))
+            if (item != rulerOverlay && item != rectangleOverlay && itemList.contains(item))
+                doomed << item;
+    }
+    if (!doomed.isEmpty()) {
         // Unlike the context menu's Delete, the later items keep their numbers.
-        deleteItem(activeItem);
-        activeItem = nullptr;
+        for (BrelvantaMeasurementsSegment *item : qAsConst(doomed))
+            deleteItem(item);
         updateTable();
     }
     QGraphicsScene::keyReleaseEvent(event);

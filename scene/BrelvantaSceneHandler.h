@@ -126,6 +126,8 @@ public:
     QList<BrelvantaMeasurementsSegment *> itemList;
     QList<BrelvantaMeasurementsSegment *> selectedItems;
     bool imageInfoShown = false;
+    // A Delete key went down without Ctrl; its release deletes the selection.
+    bool plainDeletePressed = false;
 
 public slots:
     void removeImageSavedText();

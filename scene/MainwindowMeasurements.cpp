@@ -1,30 +1,340 @@
 #include "scene/MainwindowMeasurements.h"
 
-MainwindowMeasurements::MainwindowMeasurements() = default;
+#include "app/FullVersionMenu.h"
+#include "app/MainWindowForm.h"
+#include "app/VereviduZiveziv.h"
+#include "library/PicturesWidget.h"
+#include "platform/SettingsFile.h"
+#include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/BrelvantaViewHandler.h"
 
-void MainwindowMeasurements::readSnapMeasurement() {}
-void MainwindowMeasurements::disconnectOverlayAction() {}
-void MainwindowMeasurements::connectAnnotationAction() {}
-void MainwindowMeasurements::updateSnapMeasurement() {}
-void MainwindowMeasurements::addGridToImages(QString, QString) {}
-void MainwindowMeasurements::drawCircleItemClicked() {}
-void MainwindowMeasurements::drawArrowItemClicked() {}
-void MainwindowMeasurements::simplelineItemClicked() {}
-void MainwindowMeasurements::lineItemClicked() {}
-void MainwindowMeasurements::circle3PItemClicked() {}
-void MainwindowMeasurements::radiusCircleItemClicked() {}
-void MainwindowMeasurements::angle2LItemClicked() {}
-void MainwindowMeasurements::angle3PItemClicked() {}
-void MainwindowMeasurements::curveItemClicked() {}
-void MainwindowMeasurements::freeFormItemClicked() {}
-void MainwindowMeasurements::polygonItemClicked() {}
-void MainwindowMeasurements::freelineItemClicked() {}
-void MainwindowMeasurements::rectangleItemClicked() {}
-void MainwindowMeasurements::measurementDisplay(bool) {}
-void MainwindowMeasurements::measurementTableClicked(bool) {}
-void MainwindowMeasurements::crossHairClicked() {}
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTextStream>
+
+MainwindowMeasurements::MainwindowMeasurements()
+{
+    connect(ui->actionLine, SIGNAL(triggered()), this, SLOT(lineItemClicked()));
+    connect(ui->actionsimple_line, SIGNAL(triggered()), this, SLOT(simplelineItemClicked()));
+    connect(ui->actionCircle3Points, SIGNAL(triggered()), this, SLOT(circle3PItemClicked()));
+    connect(ui->actionCircleByRad, SIGNAL(triggered()), this, SLOT(radiusCircleItemClicked()));
+    connect(ui->actionAngle2Lines, SIGNAL(triggered()), this, SLOT(angle2LItemClicked()));
+    connect(ui->actionAngle3Points, SIGNAL(triggered()), this, SLOT(angle3PItemClicked()));
+    connect(ui->actionCurve, SIGNAL(triggered()), this, SLOT(curveItemClicked()));
+    connect(ui->actionFreeForm, SIGNAL(triggered()), this, SLOT(freeFormItemClicked()));
+    connect(ui->actionPolygon, SIGNAL(triggered()), this, SLOT(polygonItemClicked()));
+    connect(ui->actionFree_Line, SIGNAL(triggered()), this, SLOT(freelineItemClicked()));
+    connect(ui->actionRectangle, SIGNAL(triggered()), this, SLOT(rectangleItemClicked()));
+    connect(ui->actionConcentricCircle3Point, SIGNAL(triggered()), this, SLOT(concentric3PCircleItemClicked()));
+    connect(ui->actionConcentricCircleByRadius, SIGNAL(triggered()), this, SLOT(concentricBRCircleItemClicked()));
+    connect(ui->actionCircle_Drawing, SIGNAL(triggered()), this, SLOT(drawCircleItemClicked()));
+    connect(ui->actionArrow_Drawing, SIGNAL(triggered()), this, SLOT(drawArrowItemClicked()));
+    sceneData.concentric = false;
+}
+
+// ---------------------------------------------------------------------------
+// Measuring tools
+
+void MainwindowMeasurements::chooseMeasuringTool(const char *slot, int tool, int code, const QString &instruction)
+{
+    qDebug() << QStringLiteral("MainwindowMeasurements::%1").arg(QLatin1String(slot));
+    if (imageMode == 0)
+        pauseVideo();
+    if (tool == CURVE_ACTION)
+        imageView->setCursor(Qt::CrossCursor);
+    else
+        changeCursor(false);
+    sceneData.currentTool = tool;
+    QAction *own = tool == SIMPLE_LINE_ACTION ? ui->actionsimple_line
+                   : tool == LINE_ACTION      ? ui->actionLine
+                                              : nullptr;
+    ensureStatusLabels();
+    if (sceneData.lastChosenTool == tool) {
+        // The same tool chosen again turns it off.
+        ui->actionSelect->toggle();
+        if (own) {
+            own->setChecked(false);
+            changeCursor(true);
+        }
+        mouseSelectCursor();
+    } else {
+        instructionLabel->setText(instruction);
+        sceneData.lastChosenTool = tool;
+        if (own)
+            own->setChecked(true);
+        if (code == 8 || code == 9)
+            sceneData.concentric = !sceneData.concentric;
+    }
+    disconnectLineAction();
+    toolButtonAction = code;
+    setMeasurementToolAction();
+}
+
+void MainwindowMeasurements::simplelineItemClicked()
+{
+    chooseMeasuringTool("simplelineItemClicked", SIMPLE_LINE_ACTION, 3, tr("Draw a line by dragging it."));
+}
+
+void MainwindowMeasurements::lineItemClicked()
+{
+    chooseMeasuringTool("lineItemClicked", LINE_ACTION, 4, tr("Draw a line by dragging it."));
+}
+
+void MainwindowMeasurements::circle3PItemClicked()
+{
+    chooseMeasuringTool("circle3PItemClicked", CIRCLE3P_ACTION, 6,
+                        tr("Draw a circle by marking three points on the periphery."));
+}
+
+void MainwindowMeasurements::radiusCircleItemClicked()
+{
+    chooseMeasuringTool("radiusCircleItemClicked", CIRCLEBR_ACTION, 7, tr("Draw a circle by dragging its radius."));
+}
+
+void MainwindowMeasurements::concentric3PCircleItemClicked()
+{
+    chooseMeasuringTool("concentric3PCircleItemClicked", CIRCLE3P_ACTION, 8,
+                        tr("Draw a circle by marking three points on the periphery."));
+}
+
+void MainwindowMeasurements::concentricBRCircleItemClicked()
+{
+    chooseMeasuringTool("concentricBRCircleItemClicked", CIRCLEBR_ACTION, 9,
+                        tr("Draw a circle by dragging its radius."));
+}
+
+void MainwindowMeasurements::angle2LItemClicked()
+{
+    chooseMeasuringTool("angle2LItemClicked", ANGLE2L_ACTION, 11, tr("Draw an angle by dragging two lines."));
+}
+
+void MainwindowMeasurements::angle3PItemClicked()
+{
+    chooseMeasuringTool("angle3PItemClicked", ANGLE3P_ACTION, 12, tr("Draw an angle by marking three points."));
+}
+
+void MainwindowMeasurements::curveItemClicked()
+{
+    chooseMeasuringTool("curveItemClicked", CURVE_ACTION, 13, tr("Draw a path to create a curve."));
+}
+
+void MainwindowMeasurements::freeFormItemClicked()
+{
+    chooseMeasuringTool("freeFormItemClicked", FREEFORM_ACTION, 14, tr("Draw a path to create a free form area."));
+}
+
+void MainwindowMeasurements::polygonItemClicked()
+{
+    chooseMeasuringTool("polygonItemClicked", POLYGON_ACTION, 15,
+                        tr("Draw a polygon by clicking its corners. Double click to close the polygon."));
+}
+
+void MainwindowMeasurements::freelineItemClicked()
+{
+    chooseMeasuringTool("freelineItemClicked", FREELINE_ACTION, 16,
+                        tr("Draw point to point Free Lines . Double click to end the line."));
+}
+
+// ---------------------------------------------------------------------------
+// Annotations
+
+void MainwindowMeasurements::drawCircleItemClicked()
+{
+    if (imageMode == 0)
+        pauseVideo();
+    changeCursor(false);
+    sceneData.currentTool = ELLIPSE_ACTION;
+    ensureStatusLabels();
+    if (sceneData.lastChosenTool == ELLIPSE_ACTION) {
+        ui->actionSelect->toggle();
+        mouseSelectCursor();
+    } else {
+        instructionLabel->setText(tr("Draw an ellipse by dragging"));
+        sceneData.lastChosenTool = ELLIPSE_ACTION;
+    }
+    annotationButtonAction = 3;
+    connectAnnotationAction();
+}
+
+void MainwindowMeasurements::drawArrowItemClicked()
+{
+    if (imageMode == 0)
+        pauseVideo();
+    changeCursor(false);
+    ensureStatusLabels();
+    if (annotationArmed) {
+        annotationArmed = false;
+        sceneData.currentTool = IDLE_ACTION;
+        ui->actionArrow_Drawing->setChecked(false);
+        changeCursor(true);
+    } else {
+        instructionLabel->setText(tr("Draw a line from the object you want to annotate."));
+        sceneData.currentTool = ARROW_ACTION;
+        annotationArmed = true;
+    }
+    annotationButtonAction = 2;
+    connectAnnotationAction();
+}
+
+void MainwindowMeasurements::annotationLineClicked()
+{
+    qDebug() << "MainwindowMeasurements::annotationLineClicked";
+    ensureStatusLabels();
+    if (annotationArmed) {
+        annotationArmed = false;
+        sceneData.currentTool = IDLE_ACTION;
+        ui->actionAnnotationLine->setChecked(false);
+        changeCursor(true);
+    } else {
+        pauseVideo();
+        instructionLabel->setText(tr("Draw a line from the object you want to annotate and write the annotation."));
+        sceneData.currentTool = LINETEXT_ACTION;
+        annotationArmed = true;
+    }
+    annotationButtonAction = 0;
+    connectAnnotationAction();
+}
+
+void MainwindowMeasurements::connectAnnotationAction()
+{
+    qDebug() << "MainwindowMeasurements::connectAnnotationAction";
+    VereviduZiveziv *button = toolPanel->annotationButton;
+    const QList<QAction *> actions = button->actions();
+    for (QAction *action : actions)
+        button->removeAction(action);
+    if (QAction *action = annotationAction(annotationButtonAction))
+        button->setDefaultAction(action);
+}
+
+// ---------------------------------------------------------------------------
+// Overlays
+
+void MainwindowMeasurements::disconnectOverlayAction()
+{
+    qDebug() << "MainwindowMeasurements::disconnectOverlayAction";
+    if (QAction *action = overlayAction(overlayButtonAction))
+        toolPanel->overlayButton->removeAction(action);
+}
+
+void MainwindowMeasurements::putOverlayAction(int code, QAction *action)
+{
+    disconnectOverlayAction();
+    overlayButtonAction = code;
+    toolPanel->overlayButton->setDefaultAction(action);
+}
+
+void MainwindowMeasurements::crossHairClicked()
+{
+    qDebug() << "MainwindowMeasurements::crossHairClicked";
+    if (currentScene) {
+        if (currentScene->isCrossHairShown())
+            currentScene->hideCrossHair();
+        else
+            currentScene->showCrossHair();
+        currentScene->update();
+    }
+    putOverlayAction(0, ui->actionCross);
+}
+
+void MainwindowMeasurements::crossHairRulerClicked()
+{
+    qDebug() << "MainwindowMeasurements::crossHairRulerClicked";
+    if (currentScene) {
+        if (currentScene->isRulerShown())
+            currentScene->deleteRuler();
+        else
+            currentScene->createRuler();
+    }
+    putOverlayAction(3, ui->actionRuler);
+}
+
+void MainwindowMeasurements::measurementDisplay(bool on)
+{
+    qDebug() << "MainwindowMeasurements::measurementDisplay";
+    if (on) {
+        if (storedPictureShown && sceneData.unit == QLatin1String("pixels"))
+            return;
+        if (currentScene)
+            currentScene->displayMeasurementLine();
+    } else if (currentScene) {
+        currentScene->removeMeasurementLine();
+    }
+    putOverlayAction(4, ui->actionMeasurement_Display);
+}
+
+void MainwindowMeasurements::measurementTableClicked(bool on)
+{
+    qDebug() << "MainwindowMeasurements::measurementTableClicked";
+    if (on) {
+        ui->actionTable->setChecked(true);
+        ui->actionTable->setIconText(tr("Hide table"));
+        ui->actionTable->setToolTip(tr("Hide table"));
+        ui->actionTable->setText(tr("Hide table"));
+        if (measurementTable)
+            measurementTable->show();
+    } else {
+        qDebug() << "MainwindowMeasurements::measurementTableClicked"
+                 << " false";
+        ui->actionTable->setChecked(false);
+        ui->actionTable->setIconText(tr("Show table"));
+        ui->actionTable->setToolTip(tr("Show table"));
+        ui->actionTable->setText(tr("Show table"));
+        if (measurementTable)
+            measurementTable->hide();
+    }
+    update();
+    ui->folderView->show();
+    picturesWidget->show();
+    qDebug() << "MainwindowMeasurements::measurementTableClicked"
+             << "end";
+}
+
+// The grid and the fixed-size rectangle are commands of their own.
 void MainwindowMeasurements::gridButtonClicked() {}
-void MainwindowMeasurements::annotationLineClicked() {}
-void MainwindowMeasurements::crossHairRulerClicked() {}
-void MainwindowMeasurements::concentric3PCircleItemClicked() {}
-void MainwindowMeasurements::concentricBRCircleItemClicked() {}
+void MainwindowMeasurements::rectangleItemClicked() {}
+
+// ---------------------------------------------------------------------------
+// Snapping
+
+void MainwindowMeasurements::readSnapMeasurement()
+{
+    SettingsFile settings;
+    const QString key = QStringLiteral("checkSnapMeasurement");
+    sceneData.snap = settings.contains(key) && settings.value(key).toBool();
+}
+
+void MainwindowMeasurements::updateSnapMeasurement()
+{
+    readSnapMeasurement();
+}
+
+// ---------------------------------------------------------------------------
+// Side files
+
+bool MainwindowMeasurements::readCalibrationAndUnit(QString picturePath, QString &unit, double &calibration)
+{
+    qDebug() << "MainwindowMeasurements::readCalibrationAndUnit";
+    // Only the suffix changes: a folder name holding it stays as it is.
+    const QFileInfo picture(picturePath);
+    QFile file(picture.path() + QLatin1Char('/') + picture.completeBaseName() + QStringLiteral(".txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QTextStream in(&file);
+    for (int i = 0; i < 5; ++i)
+        in.readLine();
+    const QStringList fields = in.readLine().split(QLatin1Char('\t'));
+    bool ok = false;
+    const double value = fields.value(1).toDouble(&ok);
+    calibration = ok ? value : 0;
+    unit = fields.value(2);
+    return true;
+}
+
+void MainwindowMeasurements::addGridToImages(QString, QString)
+{
+    // Nothing in the program draws a grid into picture files.
+    qDebug() << "MainwindowMeasurements::addGridToImages";
+}

@@ -2,11 +2,16 @@
 
 #include "capture/NVCMainWindow.h"
 
-// Minimal stand-in until the real class lands.
+// The measurement layer of the main window: the commands that choose a
+// measuring or annotation tool, return to select mode, and switch the cross
+// hair, ruler, scale bar, measurement table and snapping.
 class MainwindowMeasurements : public NVCMainWindow
 {
 public:
     MainwindowMeasurements();
+
+    // Reads a picture's side file: the calibration and unit of its sixth line.
+    bool readCalibrationAndUnit(QString picturePath, QString &unit, double &calibration);
 
     void readSnapMeasurement() override;
     void disconnectOverlayAction() override;
@@ -34,4 +39,10 @@ public:
     void crossHairRulerClicked() override;
     void concentric3PCircleItemClicked() override;
     void concentricBRCircleItemClicked() override;
+
+private:
+    // The common steps of the twelve measuring-tool commands.
+    void chooseMeasuringTool(const char *slot, int tool, int code, const QString &instruction);
+    // Puts an overlay command's action on the "OverLay Menu" button.
+    void putOverlayAction(int code, QAction *action);
 };

@@ -22,6 +22,12 @@ void SceneHost::changeCursor(bool select)
         w->changeCursor(select);
 }
 
+void SceneHost::calibrateDone(bool accepted)
+{
+    if (BrelvantaMainWindow *w = window())
+        w->calibrateDone(accepted);
+}
+
 void SceneHost::clearButtonClicked()
 {
     if (BrelvantaMainWindow *w = window())

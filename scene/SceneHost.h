@@ -21,6 +21,8 @@ public:
     virtual ~SceneHost();
 
     virtual void changeCursor(bool select);
+    // A calibration by a known distance ended, its result in SceneData when accepted.
+    virtual void calibrateDone(bool accepted);
     virtual void clearButtonClicked();
     virtual void saveImageClicked();
     virtual void captureImageClicked();

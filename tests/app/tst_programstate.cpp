@@ -139,16 +139,22 @@ private slots:
                            {"Calibrations/0", 0.01},    {"Calibrations/1", 0.005}, {"Calibrations/2", 0.0025},
                            {"Units/0", "mm"},           {"Units/1", "mm"},         {"Units/2", QString::fromUtf8("µm")}}
             << Entries{{"10x", 0.01, "mm"}, {"20x", 0.005, "mm"}, {"Q74", 0.0025, QString::fromUtf8("µm")}};
-        // Only the entries complete in all three groups survive; the rest
-        // keep their own calibration and unit.
+        // An incomplete entry keeps its place, uncalibrated or without a
+        // name; the entries after it keep their own calibration and unit.
         QTest::newRow("gapped calibrations")
             << QVariantMap{{"MagNames/0", "A"},    {"MagNames/1", "B"},    {"MagNames/2", "C"},
                            {"Calibrations/0", 0.1}, {"Calibrations/2", 0.3}, {"Units/0", "mm"},
                            {"Units/1", "inch"},    {"Units/2", "mil"}}
-            << Entries{{"A", 0.1, "mm"}, {"C", 0.3, "mil"}};
+            << Entries{{"A", 0.1, "mm"}, {"B", 1.0, "pixels"}, {"C", 0.3, "mil"}};
+        QTest::newRow("missing unit") << QVariantMap{{"MagNames/0", "A"}, {"MagNames/1", "B"}, {"Calibrations/0", 0.1},
+                                                     {"Calibrations/1", 0.2}, {"Units/1", "mm"}}
+                                      << Entries{{"A", 1.0, "pixels"}, {"B", 0.2, "mm"}};
         QTest::newRow("missing name") << QVariantMap{{"MagNames/1", "B"}, {"Calibrations/0", 0.1},
                                                      {"Calibrations/1", 0.2}, {"Units/0", "mm"}, {"Units/1", "mm"}}
-                                      << Entries{{"B", 0.2, "mm"}};
+                                      << Entries{{"", 0.1, "mm"}, {"B", 0.2, "mm"}};
+        QTest::newRow("a whole entry missing") << QVariantMap{{"MagNames/1", "B"}, {"Calibrations/1", 0.2},
+                                                              {"Units/1", "mm"}}
+                                               << Entries{{"", 1.0, "pixels"}, {"B", 0.2, "mm"}};
         QTest::newRow("unusable calibrations mean uncalibrated")
             << QVariantMap{{"MagNames/0", "zero"}, {"MagNames/1", "text"}, {"MagNames/2", "negative"},
                            {"Calibrations/0", 0.0}, {"Calibrations/1", "abc"}, {"Calibrations/2", -0.5},

@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <limits>
 #include <functional>
 #include <memory>
 
@@ -468,14 +469,7 @@ private slots:
                                                << QStringList{"D1 Length 300 pixels"} << int(IDLE_ACTION);
         QTest::newRow("gauge line and its offset") << int(LINE_ACTION) << dragThenPlace << int(LINE_ACTION)
                                                    << QStringList{"L1 Length 300 pixels"} << int(IDLE_ACTION);
-        // Item kinds still to come: nothing is drawn and the tool stays armed.
-        for (int tool : {CIRCLEBR_ACTION, ANGLE2L_ACTION, CURVE_ACTION, FREEFORM_ACTION, FREEFORM_VARIANT_ACTION,
-                         LINETEXT_ACTION, ARROW_ACTION, ELLIPSE_ACTION, RECTANGLE_ITEM_ACTION})
-            QTest::addRow("%s, dragged", qPrintable(measurementActionName(tool)))
-                << tool << drag << -1 << none << int(NOCHANGE_ACTION);
-        for (int tool : {CIRCLE3P_ACTION, ANGLE3P_ACTION, POLYGON_ACTION, FREELINE_ACTION})
-            QTest::addRow("%s, clicked", qPrintable(measurementActionName(tool)))
-                << tool << clicks << -1 << none << int(IDLE_ACTION);
+        Q_UNUSED(clicks)
         QTest::newRow("counting") << int(COUNT_ACTION) << click << -1 << none << int(NOCHANGE_ACTION);
         QTest::newRow("select on the bare picture") << int(IDLE_ACTION) << drag << -1 << none << int(IDLE_ACTION);
         QTest::newRow("pan") << int(PAN_ACTION) << drag << -1 << none << int(PAN_ACTION);
@@ -578,6 +572,20 @@ private slots:
         QCOMPARE(rows(), (QStringList{"D1 Length 300 pixels", "D2 Length 300 pixels"}));
         QCOMPARE(visibleLineChildren(m_scene->itemList.at(1)), 2); // no tick at the snapped start
         QCOMPARE(visibleLineChildren(m_scene->itemList.at(0)), 3);
+    }
+
+    // The end being dragged never snaps onto the line's own start.
+    void lineNeverSnapsOntoItself()
+    {
+        m_data.snap = true;
+        arm(SIMPLE_LINE_ACTION);
+        SceneInput::press(m_scene, QPointF(100, 100));
+        SceneInput::move(m_scene, QPointF(300, 100), Qt::LeftButton);
+        SceneInput::move(m_scene, QPointF(104, 103), Qt::LeftButton);
+        QVERIFY(!m_scene->snapFound);
+        SceneInput::release(m_scene, QPointF(104, 103));
+        QCOMPARE(rows(), QStringList{"D1 Length 5 pixels"});
+        QCOMPARE(visibleLineChildren(m_scene->itemList.at(0)), 3); // both end ticks stay
     }
 
     void snapMarkerSize_data()
@@ -845,6 +853,7 @@ private slots:
         const int redo = QKeySequence::keyBindings(QKeySequence::Redo).first()[0];
         QTest::newRow("Ctrl+Z undoes") << int(Qt::Key_Z) << int(Qt::ControlModifier) << 1;
         QTest::newRow("Ctrl+Y redoes") << int(Qt::Key_Y) << int(Qt::ControlModifier) << 3;
+        QTest::newRow("Ctrl+Shift+Z redoes") << int(Qt::Key_Z) << int(Qt::ControlModifier | Qt::ShiftModifier) << 3;
         QTest::newRow("the platform's Redo redoes")
             << (redo & ~int(Qt::KeyboardModifierMask)) << (redo & int(Qt::KeyboardModifierMask)) << 3;
         QTest::newRow("Y alone does nothing") << int(Qt::Key_Y) << int(Qt::NoModifier) << 2;
@@ -1028,17 +1037,47 @@ private slots:
             QCOMPARE(scrolls.first().first().toPointF(), scroll);
     }
 
-    // Ctrl+Delete is the clear command: its release deletes no selected item.
+    // Ctrl+Delete is the clear command: its release deletes no selected item,
+    // whichever key is let go first.
+    void clearKeyKeepsTheSelection_data()
+    {
+        QTest::addColumn<bool>("controlFirst");
+        QTest::newRow("Delete let go first") << false;
+        QTest::newRow("Ctrl let go first") << true;
+    }
+
     void clearKeyKeepsTheSelection()
     {
+        QFETCH(bool, controlFirst);
         line(QPointF(100, 100), QPointF(400, 100));
         SceneInput::click(m_scene, QPointF(250, 100));
         QCOMPARE(m_scene->selectedItems.size(), 1);
-        SceneInput::key(m_scene, Qt::Key_Delete, Qt::ControlModifier);
+        SceneInput::keyPress(m_scene, Qt::Key_Control, Qt::ControlModifier);
+        SceneInput::keyPress(m_scene, Qt::Key_Delete, Qt::ControlModifier);
+        if (controlFirst) {
+            SceneInput::keyRelease(m_scene, Qt::Key_Control);
+            SceneInput::keyRelease(m_scene, Qt::Key_Delete);
+        } else {
+            SceneInput::keyRelease(m_scene, Qt::Key_Delete, Qt::ControlModifier);
+            SceneInput::keyRelease(m_scene, Qt::Key_Control);
+        }
         QVERIFY(m_host->calls.contains("clearButtonClicked"));
         QCOMPARE(m_scene->itemList.size(), 1);
         SceneInput::key(m_scene, Qt::Key_Delete);
         QVERIFY(m_scene->itemList.isEmpty());
+    }
+
+    // Delete takes the selected item, not the one drawn after it.
+    void deleteKeyTakesTheSelection()
+    {
+        line(QPointF(100, 100), QPointF(400, 100));
+        SceneInput::click(m_scene, QPointF(250, 100));
+        BrelvantaMeasurementsSegment *first = m_scene->itemList.at(0);
+        line(QPointF(100, 300), QPointF(300, 300));
+        QCOMPARE(m_scene->selectedItems, QList<BrelvantaMeasurementsSegment *>{first});
+        SceneInput::key(m_scene, Qt::Key_Delete);
+        QCOMPARE(rows(), QStringList{"D2 Length 200 pixels"});
+        QVERIFY(!m_scene->activeItem || m_scene->itemList.contains(m_scene->activeItem));
     }
 
     void controlKey()
@@ -1100,6 +1139,28 @@ private slots:
         m_scene->calibrateValues();
         QCOMPARE(rows(), (QStringList{"D1 Length 150 mm", "D2 Length 100 mm"}));
         QCOMPARE(tableText(), rows());
+    }
+
+    // A calibration that cannot be one measures in pixels, like the scale bar.
+    void unusableCalibrationMeansPixels_data()
+    {
+        QTest::addColumn<double>("calibration");
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("zero") << 0.0;
+        QTest::newRow("negative") << -0.5;
+        QTest::newRow("infinite") << std::numeric_limits<double>::infinity();
+    }
+
+    void unusableCalibrationMeansPixels()
+    {
+        QFETCH(double, calibration);
+        m_data.calibration = calibration;
+        m_data.unit = QStringLiteral("mm");
+        line(QPointF(100, 100), QPointF(400, 100));
+        QCOMPARE(rows(), QStringList{"D1 Length 300 pixels"});
+        auto *item = dynamic_cast<BrelvantaItemsGroup *>(m_scene->itemList.at(0));
+        QVERIFY(item);
+        QCOMPARE(item->getFactor(), 1.0);
     }
 
     void tableKeepsLoadedRows()

@@ -145,6 +145,8 @@ private slots:
         QTest::newRow("0.00125 mm on 800 pixels") << 0.00125 << "mm" << 800 << 400 << "500 µm";
         QTest::newRow("0.00003 inch on 800 pixels") << 0.00003 << "inch" << 800 << 400 << "12 mil";
         QTest::newRow("0.0025 mm on 600 pixels") << 0.0025 << "mm" << 600 << 400 << "1 mm";
+        // Not one whole inch fits: mil, as millimetres step down to micrometres.
+        QTest::newRow("0.002 inch on 600 pixels") << 0.002 << "inch" << 600 << 400 << "800 mil";
         // A calibration that cannot be one means uncalibrated.
         QTest::newRow("zero") << 0.0 << "mm" << 1920 << 400 << "400 pixels";
         QTest::newRow("negative") << -0.01 << "mm" << 1920 << 400 << "400 pixels";

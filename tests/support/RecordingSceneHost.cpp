@@ -21,6 +21,11 @@ void RecordingSceneHost::changeCursor(bool select)
     }
 }
 
+void RecordingSceneHost::calibrateDone(bool accepted)
+{
+    calls << (accepted ? QStringLiteral("calibrateDone(true)") : QStringLiteral("calibrateDone(false)"));
+}
+
 void RecordingSceneHost::clearButtonClicked() { calls << QStringLiteral("clearButtonClicked"); }
 void RecordingSceneHost::saveImageClicked() { calls << QStringLiteral("saveImageClicked"); }
 void RecordingSceneHost::captureImageClicked() { calls << QStringLiteral("captureImageClicked"); }

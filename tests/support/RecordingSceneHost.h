@@ -29,6 +29,7 @@ public:
     QTableWidget *table;
 
     void changeCursor(bool select) override;
+    void calibrateDone(bool accepted) override;
     void clearButtonClicked() override;
     void saveImageClicked() override;
     void captureImageClicked() override;

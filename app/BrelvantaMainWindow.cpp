@@ -865,7 +865,7 @@ bool BrelvantaMainWindow::initializeBrelvantaSoftware()
         sceneData.calibration = 1.0;
         sceneData.previousCalibration = 1.0;
         sceneData.calibrated = false;
-        sceneData.unit = tr("pixels");
+        sceneData.unit = QStringLiteral("pixels");
     } else if (sceneData.magnificationIndex >= 0 && sceneData.magnificationIndex < calibrationUnits->size()
                && sceneData.magnificationIndex < calibrationValues->size()) {
         sceneData.unit = calibrationUnits->at(sceneData.magnificationIndex);
@@ -876,7 +876,7 @@ bool BrelvantaMainWindow::initializeBrelvantaSoftware()
             magnificationName = entry->text();
     }
     calibrationLabel->setText(tr("Calibrated Pixel Size: ") + QString::number(sceneData.calibration, 'f', 6)
-                              + QLatin1Char(' ') + sceneData.unit);
+                              + QLatin1Char(' ') + BrelvantaItemsGroup::displayUnit(sceneData.unit));
     if (QAction *entry = entries.value(sceneData.magnificationIndex))
         magnificationLabel->setText(tr("Magnification: ") + entry->text());
 

@@ -8,6 +8,9 @@
 #include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+#include <vector>
 
 namespace {
 
@@ -46,6 +49,48 @@ QByteArray formatFor(const QString &suffix)
     return QByteArray();
 }
 
+// Formats Qt has no plugin for here (TIFF on a plain installation) go
+// through OpenCV's coders.
+bool qtReads(const QByteArray &data)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    return !QImageReader::imageFormat(&buffer).isEmpty();
+}
+
+QImage decodeWithOpenCv(const QByteArray &data)
+{
+    try {
+        const cv::Mat raw(1, int(data.size()), CV_8UC1, const_cast<char *>(data.constData()));
+        const cv::Mat bgr = cv::imdecode(raw, cv::IMREAD_COLOR);
+        if (bgr.empty())
+            return QImage();
+        cv::Mat rgb;
+        cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
+        return QImage(rgb.data, rgb.cols, rgb.rows, int(rgb.step), QImage::Format_RGB888).copy();
+    } catch (const cv::Exception &) {
+        return QImage();
+    }
+}
+
+QByteArray encodeWithOpenCv(const QImage &picture, const char *extension)
+{
+    try {
+        const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+        const cv::Mat view(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar *>(rgb.constBits()),
+                           size_t(rgb.bytesPerLine()));
+        cv::Mat bgr;
+        cv::cvtColor(view, bgr, cv::COLOR_RGB2BGR);
+        std::vector<uchar> encoded;
+        if (!cv::imencode(extension, bgr, encoded))
+            return QByteArray();
+        return QByteArray(reinterpret_cast<const char *>(encoded.data()), int(encoded.size()));
+    } catch (const cv::Exception &) {
+        return QByteArray();
+    }
+}
+
 } // namespace
 
 PictureFile::Kind PictureFile::kindOf(const QString &path)
@@ -71,14 +116,21 @@ QImage PictureFile::load(const QString &path, QString *error)
         *error = tr("The picture '%1' is incomplete or damaged and was not opened.").arg(name);
         return QImage();
     }
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    QImage picture = reader.read();
+    QImage picture;
+    QString reason = tr("Unknown image format");
+    if (qtReads(data)) {
+        QBuffer buffer;
+        buffer.setData(data);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        reader.setDecideFormatFromContent(true);
+        picture = reader.read();
+        reason = reader.errorString();
+    } else {
+        picture = decodeWithOpenCv(data);
+    }
     if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0) {
-        *error = tr("The picture '%1' cannot be read: %2").arg(name, reader.errorString());
+        *error = tr("The picture '%1' cannot be read: %2").arg(name, reason);
         return QImage();
     }
     return picture;
@@ -96,13 +148,22 @@ bool PictureFile::save(const QImage &picture, const QString &path, QString *erro
         *error = file.errorString();
         return false;
     }
-    QImageWriter writer(&file, format);
-    if (format == "jpeg")
-        writer.setQuality(100);
-    if (!writer.write(picture)) {
-        *error = writer.errorString();
-        file.cancelWriting();
-        return false;
+    if (QImageWriter::supportedImageFormats().contains(format)) {
+        QImageWriter writer(&file, format);
+        if (format == "jpeg")
+            writer.setQuality(100);
+        if (!writer.write(picture)) {
+            *error = writer.errorString();
+            file.cancelWriting();
+            return false;
+        }
+    } else {
+        const QByteArray encoded = encodeWithOpenCv(picture, ("." + format).constData());
+        if (encoded.isEmpty() || file.write(encoded) != encoded.size()) {
+            *error = encoded.isEmpty() ? tr("The picture could not be encoded.") : file.errorString();
+            file.cancelWriting();
+            return false;
+        }
     }
     if (!file.commit()) {
         *error = file.errorString();

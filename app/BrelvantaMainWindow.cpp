@@ -1787,7 +1787,10 @@ void BrelvantaMainWindow::zoomFit()
     fullView();
     const bool still = imageMode != 0;
     const QSize frame = still ? QSize(frameWidth, frameHeight) : liveFrameSize();
-    const QWidget *area = still ? static_cast<QWidget *>(imageScrollArea) : static_cast<QWidget *>(liveScrollArea);
+    QWidget *area = still ? static_cast<QWidget *>(imageScrollArea) : static_cast<QWidget *>(liveScrollArea);
+    // A view area shown a moment ago has its size only once the layout ran.
+    if (QWidget *holder = area->parentWidget(); holder && holder->layout())
+        holder->layout()->activate();
     // Nothing to fit, or nowhere to fit it: stays at 100 %.
     if (frame.width() <= 0 || frame.height() <= 0 || area->width() <= 0 || area->height() <= 0)
         return;

@@ -14,6 +14,7 @@
 #include "app/MainWindowForm.h"
 #include "app/VereviduZiveziv.h"
 #include "capture/BrelvantaLiveScene.h"
+#include "capture/BrelvantaStatusLabel.h"
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
 #include "capture/BrelvantaViewScrollArea.h"
@@ -995,12 +996,25 @@ void BrelvantaMainWindow::buildStatusBar()
         return;
     progressBar = new QProgressBar;
     progressBar->setFixedHeight(35);
-    deviceLabel = new QLabel(tr("Device Name: ") + captureDeviceName);
+    auto *deviceStatus = new BrelvantaStatusLabel;
+    deviceStatus->setText(tr("Device Name: ") + captureDeviceName);
+    connect(deviceStatus, &BrelvantaStatusLabel::rightClickEvent, this, &BrelvantaMainWindow::rightClickCamera);
+    deviceLabel = deviceStatus;
     resolutionLabel = new QLabel(tr("Resolution"));
     digitalZoomLabel = new QLabel(tr("Digital Zoom"));
-    magnificationLabel = new QLabel(tr("Magnification"));
-    calibrationLabel = new QLabel(tr("Ratio"));
-    instructionLabel = new QLabel(tr("Instructions"));
+    // The measurement layer may have made the label already: it keeps its text.
+    auto *magnificationStatus = new BrelvantaStatusLabel;
+    magnificationStatus->setText(magnificationLabel ? magnificationLabel->text() : tr("Magnification"));
+    connect(magnificationStatus, &BrelvantaStatusLabel::rightClickEvent, this, &BrelvantaMainWindow::rightClickMag);
+    delete magnificationLabel;
+    magnificationLabel = magnificationStatus;
+    for (auto [label, text] : {std::pair<QLabel **, QString>{&calibrationLabel, tr("Ratio")},
+                               std::pair<QLabel **, QString>{&instructionLabel, tr("Instructions")}}) {
+        if (!*label)
+            *label = new QLabel;
+        if ((*label)->text().isEmpty())
+            (*label)->setText(text);
+    }
 
     QStatusBar *bar = statusBar();
     bar->addPermanentWidget(progressBar, 2);
@@ -1133,6 +1147,13 @@ QMenu *BrelvantaMainWindow::createPopupMenu()
     return nullptr;
 }
 
+// On the thread that wrote the frame: the view copies it during the call.
+void BrelvantaMainWindow::updateLiveScene(uchar *frame)
+{
+    if (videoView && videoHandler)
+        videoView->updateFrame(frame, videoHandler->getFrameWidth(), videoHandler->getFrameHeight());
+}
+
 // ---------------------------------------------------------------------------
 // Commands whose behaviour arrives with the subsystems they serve; until
 // then each does nothing.
@@ -1159,7 +1180,6 @@ void BrelvantaMainWindow::generateDropData() {}
 void BrelvantaMainWindow::claheFunc(bool) {}
 void BrelvantaMainWindow::setLoading(int) {}
 void BrelvantaMainWindow::refreshDevice() {}
-void BrelvantaMainWindow::updateLiveScene(uchar *) {}
 void BrelvantaMainWindow::putMeasurementInTable(QByteArray) {}
 void BrelvantaMainWindow::countingClicked() {}
 void BrelvantaMainWindow::selectCount(bool) {}
@@ -2091,8 +2111,10 @@ void BrelvantaMainWindow::changeImage(QString path)
     } else if (exitOk()) {
         // 8.
         sceneData.title = fileName;
-        if (videoHandler && videoHandler->isCapturing())
+        if (videoHandler && videoHandler->isCapturing()) {
             videoHandler->stopTracking();
+            videoView->stopTimer();
+        }
         if (!picture) {
             openWithDesktop(path);
             return;
@@ -2144,6 +2166,7 @@ void BrelvantaMainWindow::changeScene(QImage image)
         if (sceneData.saved) {
             if (videoHandler)
                 videoHandler->stopTracking();
+            videoView->stopTimer();
             deleteImageView();
             initImageView();
             checkLensCorrection(&image, false);
@@ -2170,6 +2193,7 @@ void BrelvantaMainWindow::changeNVCScene(QImage image)
         if (sceneData.saved) {
             if (videoHandler)
                 videoHandler->stopTracking();
+            videoView->stopTimer();
             deleteImageView();
             initImageView();
             displayFreezedImage(image);

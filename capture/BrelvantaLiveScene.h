@@ -2,19 +2,33 @@
 
 #include "scene/BrelvantaSceneHandler.h"
 
+#include <QPixmap>
+#include <QPoint>
 #include <QPointF>
 
-// Minimal stand-in until the real class lands.
+class QGraphicsPixmapItem;
+
+// The scene of the live view: the newest frame as one pixmap item under the
+// measurement tools' overlays. The middle button, or any button with the pan
+// tool, drags the picture (reported as moveScroll); Shift and the arrows
+// scroll it; other clicks select items and open their menus.
 class BrelvantaLiveScene : public BrelvantaSceneHandler
 {
     Q_OBJECT
 
 public:
     BrelvantaLiveScene(QObject *mainWindow, SceneData *sceneData);
+    ~BrelvantaLiveScene() override;
 
+    void setFramePixmap(const QPixmap &pixmap);
+    QPixmap framePixmap() const;
+    QGraphicsPixmapItem *frameGraphicsItem() const { return frameItem; }
+
+    // Everything goes but the frame: grid, cross hair, overlays and items.
     void deleteScene() override;
 
 signals:
+    // A scroll request in screen pixels.
     void moveScroll(QPointF delta);
 
 protected:
@@ -22,4 +36,12 @@ protected:
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+
+private:
+    bool pressed = false;
+    QPoint lastScreenPos;
+    bool panningActive = false;
+    QGraphicsPixmapItem *frameItem;
 };

@@ -1,45 +1,194 @@
 #include "capture/BrelvantaVideoHandler.h"
 
-#include <QThread>
+#include "capture/BrelvantaFrameGrabber.h"
+#include "imaging/UndistortionMapFile.h"
 
-BrelvantaVideoHandler::BrelvantaVideoHandler()
-    : m_thread(new QThread(this))
+#include <QDebug>
+#include <QFileInfo>
+#include <QIcon>
+
+BrelvantaVideoHandler::BrelvantaVideoHandler(BrelvantaFrameGrabber *grabber)
+    : QObject(nullptr)
+    , frameGrabber(grabber ? grabber : new BrelvantaFrameGrabber)
 {
+    qDebug() << "BrelvantaVideoHandler::BrelvantaVideoHandler";
+    qDebug() << "Started the capture thread";
+    // Direct: receivers copy the frame on the thread that wrote it.
+    connect(frameGrabber, &BrelvantaFrameGrabber::captureDone, this, &BrelvantaVideoHandler::updateVideoSignal,
+            Qt::DirectConnection);
+    connect(frameGrabber, &BrelvantaFrameGrabber::snapImage, this, &BrelvantaVideoHandler::notifyMainWindow);
+    connect(frameGrabber, &BrelvantaFrameGrabber::cameraSignalFailed, this,
+            &BrelvantaVideoHandler::cameraSignalFailed);
+    createAdjustmentDialog();
 }
 
 BrelvantaVideoHandler::~BrelvantaVideoHandler()
 {
-    stopCameraThread();
+    // An owner that skipped the stop must not leave a thread feeding a
+    // handler that is gone.
+    if (!threadStopped)
+        stopCameraThread();
+    qDebug() << "BrelvantaVideoHandler::~BrelvantaVideoHandler";
+}
+
+void BrelvantaVideoHandler::initCamera(int index)
+{
+    qDebug() << "BrelvantaVideoHandler::initCamera" << index;
+    frameGrabber->initCamera(index);
+    deviceIndex = index;
+}
+
+void BrelvantaVideoHandler::initCamera(int index, int width, int height)
+{
+    qDebug() << "BrelvantaVideoHandler::initCamera" << index << width << height;
+    frameGrabber->initCamera(index, width, height);
+    deviceIndex = index;
 }
 
 int BrelvantaVideoHandler::getFrameWidth() const
 {
-    return 0;
+    return frameGrabber ? frameGrabber->getFrameWidth() : 0;
 }
 
 int BrelvantaVideoHandler::getFrameHeight() const
 {
-    return 0;
+    return frameGrabber ? frameGrabber->getFrameHeight() : 0;
 }
 
 bool BrelvantaVideoHandler::isCapturing() const
 {
-    return m_thread->isRunning();
-}
-
-void BrelvantaVideoHandler::stopCameraThread()
-{
-    m_thread->quit();
-    m_thread->wait();
+    return frameGrabber && frameGrabber->isCapturing();
 }
 
 void BrelvantaVideoHandler::startTracking()
 {
-    if (!m_thread->isRunning())
-        m_thread->start();
+    if (!frameGrabber)
+        return;
+    if (!frameGrabber->isRunning())
+        frameGrabber->start(QThread::currentThread()->priority());
+    frameGrabber->startCapture();
+    qDebug() << "About to start the capture thread";
 }
 
 void BrelvantaVideoHandler::stopTracking()
 {
-    stopCameraThread();
+    if (adjustmentDialog)
+        adjustmentDialog->hide();
+    if (frameGrabber)
+        frameGrabber->stopCapture();
+}
+
+void BrelvantaVideoHandler::notifyMainWindow()
+{
+    qDebug() << "Snap Image from CaptureController";
+    emit snapImage();
+}
+
+void BrelvantaVideoHandler::stopCameraThread()
+{
+    qDebug() << "BrelvantaVideoHandler::stopCameraThread";
+    if (threadStopped || !frameGrabber)
+        return;
+    threadStopped = true;
+    stopTracking();
+    frameGrabber->stopThread();
+    deleteAdjustmentDialog();
+
+    BrelvantaFrameGrabber *grabber = frameGrabber;
+    frameGrabber = nullptr;
+    int attempt = 0;
+    while (grabber->isRunning()) {
+        qDebug() << "BrelvantaVideoHandler::stopCameraThread" << "Still running";
+        grabber->stopThread();
+        grabber->wait(ulong(stopTimings.attemptWaitMs));
+        if (++attempt >= stopTimings.attempts && grabber->isRunning()) {
+            // Deleting a running thread would end the program, and ending it
+            // by force could leave its locks held: it stays for the restart.
+            qWarning() << "BrelvantaVideoHandler: the capture thread does not stop";
+            disconnect(grabber, nullptr, this, nullptr);
+            emit cameraClosingFailure();
+            return;
+        }
+    }
+    grabber->deleteLater();
+    qDebug() << "END";
+}
+
+bool BrelvantaVideoHandler::setLensCorrection(bool on)
+{
+    if (!frameGrabber)
+        return false;
+    if (!on) {
+        frameGrabber->setLensCorrectionEnabled(false);
+        return true;
+    }
+    if (!QFileInfo::exists(UndistortionMapFile::path()))
+        return false;
+    cv::Mat map1, map2;
+    if (!UndistortionMapFile::read(map1, map2))
+        return false;
+    // Fitted to the frame size under the grabber's lock.
+    if (!frameGrabber->setLensCorrectionMaps(map1, map2))
+        return false;
+    frameGrabber->setLensCorrectionEnabled(true);
+    return true;
+}
+
+void BrelvantaVideoHandler::initDeviceProperties(NVCDeviceDefaults d)
+{
+    if (!frameGrabber)
+        return;
+    frameGrabber->setTimeValue(d.exposureTimeMs);
+    frameGrabber->setGainValue(d.gain);
+    frameGrabber->setAETargetValue(d.exposureTarget);
+    frameGrabber->setWBMode(d.whiteBalanceAuto);
+    frameGrabber->setAutoGain(d.gainAuto);
+    frameGrabber->setAEMode(d.exposureAuto);
+}
+
+void BrelvantaVideoHandler::setAdjustmentContrast(int value)
+{
+    if (adjustmentDialog)
+        adjustmentDialog->setContrast(value);
+}
+
+void BrelvantaVideoHandler::videoPin()
+{
+    qDebug() << "BrelvantaVideoHandler::videoPin";
+}
+
+void BrelvantaVideoHandler::showAdjustment(const QString &mode)
+{
+    qDebug() << "BrelvantaVideoView Show Adjustment" << mode;
+    if (adjustmentDialog)
+        adjustmentDialog->runDialog();
+}
+
+void BrelvantaVideoHandler::loadAdjustmentMode(const QString &mode)
+{
+    if (adjustmentDialog)
+        adjustmentDialog->setContrast(mode);
+    loadFlipMode(mode);
+}
+
+void BrelvantaVideoHandler::loadFlipMode(const QString &mode)
+{
+    if (adjustmentDialog)
+        adjustmentDialog->setFlip(mode);
+}
+
+void BrelvantaVideoHandler::createAdjustmentDialog()
+{
+    adjustmentDialog = new ContrastAdjustmentVideo(frameGrabber, nullptr);
+    adjustmentDialog->setWindowFlags(Qt::WindowStaysOnTopHint);
+    adjustmentDialog->setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
+}
+
+void BrelvantaVideoHandler::deleteAdjustmentDialog()
+{
+    if (!adjustmentDialog)
+        return;
+    adjustmentDialog->accept();
+    delete adjustmentDialog;
+    adjustmentDialog = nullptr;
 }

@@ -1,25 +1,67 @@
 #pragma once
 
+#include "capture/ContrastAdjustmentVideo.h"
+
 #include <QObject>
+#include <QString>
 
-class QDialog;
-class QThread;
+class BrelvantaFrameGrabber;
 
-// Minimal stand-in until the real class lands.
+// First-run properties of the capillaroscope camera.
+struct NVCDeviceDefaults
+{
+    bool whiteBalanceAuto = true;
+    bool exposureAuto = true;
+    bool gainAuto = false;
+    int gain = 6;
+    int exposureTimeMs = 30;
+    int exposureTarget = 160;
+};
+
+// What the camera layer holds of the live capture: it owns the capture thread
+// and its "Video Adjustment" dialog, passes the thread's frames and events on
+// as its own signals, and stops the thread with a bounded wait. A thread that
+// does not end is reported with cameraClosingFailure and left alone for the
+// restart: ending it by force could leave its locks held.
 class BrelvantaVideoHandler : public QObject
 {
     Q_OBJECT
 
 public:
-    BrelvantaVideoHandler();
+    // The pacing of stopCameraThread; tests shorten it.
+    struct StopTimings
+    {
+        int attemptWaitMs = 100;
+        int attempts = 26;
+    };
+
+    // Takes the grabber given (tests) or makes its own.
+    explicit BrelvantaVideoHandler(BrelvantaFrameGrabber *grabber = nullptr);
     ~BrelvantaVideoHandler() override;
 
+    void initCamera(int index);
+    void initCamera(int index, int width, int height);
     int getFrameWidth() const;
     int getFrameHeight() const;
     bool isCapturing() const;
-    void stopCameraThread();
 
-    QDialog *adjustmentDialog = nullptr;
+    void stopCameraThread();
+    bool setLensCorrection(bool on);
+    void initDeviceProperties(NVCDeviceDefaults defaults);
+    void setAdjustmentContrast(int value);
+    void videoPin();
+
+    virtual void showAdjustment(const QString &mode);
+    virtual void loadAdjustmentMode(const QString &mode);
+    virtual void loadFlipMode(const QString &mode);
+    virtual void createAdjustmentDialog();
+    virtual void deleteAdjustmentDialog();
+
+    BrelvantaFrameGrabber *grabber() const { return frameGrabber; }
+    void setStopTimings(const StopTimings &timings) { stopTimings = timings; }
+
+    int deviceIndex = -1;
+    ContrastAdjustmentVideo *adjustmentDialog = nullptr;
 
 signals:
     void updateVideoSignal(uchar *frame);
@@ -30,7 +72,10 @@ signals:
 public slots:
     void startTracking();
     void stopTracking();
+    void notifyMainWindow();
 
 private:
-    QThread *m_thread;
+    BrelvantaFrameGrabber *frameGrabber = nullptr;
+    bool threadStopped = false;
+    StopTimings stopTimings;
 };

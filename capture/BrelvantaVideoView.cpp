@@ -1,12 +1,213 @@
 #include "capture/BrelvantaVideoView.h"
 
+#include "app/Prompt.h"
 #include "capture/BrelvantaLiveScene.h"
+#include "capture/BrelvantaVideoWrite.h"
+
+#include <QDebug>
+#include <QDragEnterEvent>
+#include <QPixmap>
+
+#include <cstring>
 
 BrelvantaVideoView::BrelvantaVideoView(BrelvantaLiveScene *scene)
     : BrelvantaViewHandler(scene)
+    , liveScene(scene)
 {
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAcceptDrops(true);
+    // Precise, so that a second holds at most 1000 / 15 display ticks.
+    displayTimer.setTimerType(Qt::PreciseTimer);
+    fpsTimer.setTimerType(Qt::PreciseTimer);
+    connect(&displayTimer, &QTimer::timeout, this, &BrelvantaVideoView::doUpdate);
+    displayTimer.start(displayIntervalMs);
+    connect(&fpsTimer, &QTimer::timeout, this, &BrelvantaVideoView::printFps);
+    fpsTimer.start(fpsIntervalMs);
+    recordingStopTimer.setSingleShot(true);
+    connect(&recordingStopTimer, &QTimer::timeout, this, &BrelvantaVideoView::stopRecording);
 }
 
-void BrelvantaVideoView::updateFrame(uchar *, int, int)
+BrelvantaVideoView::~BrelvantaVideoView()
 {
+    displayTimer.stop();
+    fpsTimer.stop();
+    recordingStopTimer.stop();
+    {
+        QMutexLocker lock(&mutex);
+        recording = false;
+        pendingFrame = QImage();
+    }
+    // Its destructor waits for its last frame and finishes the file.
+    delete videoWriter;
+}
+
+void BrelvantaVideoView::updateFrame(uchar *frame, int width, int height)
+{
+    if (!frame || width <= 0 || height <= 0)
+        return;
+    QImage copy;
+    {
+        QMutexLocker lock(&mutex);
+        copy = std::move(spareFrame);
+        spareFrame = QImage();
+    }
+    // The copy is made outside the lock, so the GUI thread never waits for it.
+    if (copy.width() != width || copy.height() != height || !copy.isDetached())
+        copy = QImage(width, height, QImage::Format_RGB888);
+    if (copy.isNull())
+        return;
+    const int rowBytes = width * 3;
+    if (copy.bytesPerLine() == rowBytes) {
+        std::memcpy(copy.bits(), frame, size_t(rowBytes) * size_t(height));
+    } else {
+        for (int y = 0; y < height; ++y)
+            std::memcpy(copy.scanLine(y), frame + size_t(y) * size_t(rowBytes), size_t(rowBytes));
+    }
+
+    QMutexLocker lock(&mutex);
+    std::swap(pendingFrame, copy);
+    // An older frame not yet shown is dropped; its memory serves the next copy.
+    if (!copy.isNull() && copy.isDetached() && spareFrame.isNull())
+        spareFrame = std::move(copy);
+    if (recording && videoWriter && videoWriter->isReady())
+        videoWriter->offerFrame(pendingFrame);
+}
+
+bool BrelvantaVideoView::hasPendingFrame()
+{
+    QMutexLocker lock(&mutex);
+    return !pendingFrame.isNull();
+}
+
+void BrelvantaVideoView::doUpdate()
+{
+    QImage frame;
+    {
+        QMutexLocker lock(&mutex);
+        if (pendingFrame.isNull())
+            return;
+        frame = std::move(pendingFrame);
+        pendingFrame = QImage();
+    }
+    liveScene->setFramePixmap(QPixmap::fromImage(frame));
+    ++displayedFrames;
+    QMutexLocker lock(&mutex);
+    if (spareFrame.isNull() && frame.isDetached())
+        spareFrame = std::move(frame);
+}
+
+void BrelvantaVideoView::printFps()
+{
+    measuredFps = displayedFrames.exchange(0);
+}
+
+void BrelvantaVideoView::clearFrame()
+{
+    QMutexLocker lock(&mutex);
+    liveScene->setFramePixmap(QPixmap());
+    pendingFrame = QImage();
+}
+
+QImage BrelvantaVideoView::getFreezedImage() const
+{
+    return liveScene->framePixmap().toImage();
+}
+
+void BrelvantaVideoView::startTimer()
+{
+    displayTimer.start(displayIntervalMs);
+}
+
+void BrelvantaVideoView::stopTimer()
+{
+    displayTimer.stop();
+}
+
+// ---------------------------------------------------------------------------
+// Recording
+
+bool BrelvantaVideoView::initializeVideo(const QString &pathPrefix, int width, int height)
+{
+    qDebug() << "BrelvantaVideoView::initializeVideo" << width << height;
+    // A recording still closing is finished before the next one starts.
+    if (videoWriter) {
+        recordingStopTimer.stop();
+        stopRecording();
+    }
+    auto *writer = new BrelvantaVideoWrite;
+    if (!writer->initializeVideo(pathPrefix, width, height, measuredFps)) {
+        qDebug() << "Stop Recording";
+        delete writer;
+        return false;
+    }
+    connect(writer, &BrelvantaVideoWrite::stopRecording, this, &BrelvantaVideoView::stopVideoRecording);
+    QMutexLocker lock(&mutex);
+    videoWriter = writer;
+    recording = true;
+    return true;
+}
+
+bool BrelvantaVideoView::isRecording()
+{
+    QMutexLocker lock(&mutex);
+    return recording;
+}
+
+void BrelvantaVideoView::toggleRecording()
+{
+    {
+        QMutexLocker lock(&mutex);
+        // A second stop (the limit and the button together) changes nothing.
+        if (!recording)
+            return;
+        recording = false;
+    }
+    if (videoWriter)
+        disconnect(videoWriter, &BrelvantaVideoWrite::stopRecording, this, &BrelvantaVideoView::stopVideoRecording);
+    recordingStopTimer.start(stopDelayMs);
+}
+
+void BrelvantaVideoView::stopRecording()
+{
+    BrelvantaVideoWrite *writer = nullptr;
+    {
+        QMutexLocker lock(&mutex);
+        recording = false;
+        writer = videoWriter;
+        videoWriter = nullptr;
+    }
+    if (!writer)
+        return;
+    // Waits for the frame being encoded; then the file is complete.
+    writer->close();
+    writer->deleteLater();
+}
+
+void BrelvantaVideoView::clearVideoWrite()
+{
+    // Only a writer that no longer records is let go, and never unfinished.
+    if (!isRecording())
+        stopRecording();
+}
+
+// ---------------------------------------------------------------------------
+// Drag and drop
+
+void BrelvantaVideoView::dragEnterEvent(QDragEnterEvent *event)
+{
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+}
+
+void BrelvantaVideoView::dragMoveEvent(QDragMoveEvent *event)
+{
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+}
+
+void BrelvantaVideoView::dropEvent(QDropEvent *event)
+{
+    event->accept();
+    Prompt::information(this, QString(), tr("Dropped"));
 }

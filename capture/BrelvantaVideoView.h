@@ -2,16 +2,80 @@
 
 #include "scene/BrelvantaViewHandler.h"
 
-class BrelvantaLiveScene;
+#include <QImage>
+#include <QMutex>
+#include <QTimer>
 
-// Minimal stand-in until the real class lands.
+#include <atomic>
+
+class BrelvantaLiveScene;
+class BrelvantaVideoWrite;
+
+// The view of the live video. The capture side hands every frame to
+// updateFrame, which copies it and keeps only the newest; every 15 ms the GUI
+// thread shows the newest frame, so nothing queues between capture and
+// screen whatever the paint rate. The frames shown each second are the frame
+// rate of a recording. While recording, frames go to the recorder whenever it
+// is idle.
 class BrelvantaVideoView : public BrelvantaViewHandler
 {
     Q_OBJECT
 
 public:
-    explicit BrelvantaVideoView(BrelvantaLiveScene *scene);
+    static constexpr int displayIntervalMs = 15;
+    static constexpr int fpsIntervalMs = 1000;
 
-    // Called on the capture thread.
+    explicit BrelvantaVideoView(BrelvantaLiveScene *scene);
+    ~BrelvantaVideoView() override;
+
+    // Any thread: copies the frame (width x height RGB888, rows of width * 3
+    // bytes) during the call; a null frame is ignored.
     void updateFrame(uchar *frame, int width, int height);
+
+    void clearFrame();
+    // The picture now on display (the frozen picture while frozen).
+    QImage getFreezedImage() const;
+    // Freeze and resume: frames keep arriving, the display stands still.
+    void startTimer();
+    void stopTimer();
+    bool isDisplaying() const { return displayTimer.isActive(); }
+
+    int getMeasuredFps() const { return measuredFps; }
+    bool hasPendingFrame();
+
+    // Starts a recording at the frame rate shown in the last second.
+    bool initializeVideo(const QString &pathPrefix, int width, int height);
+    bool isRecording();
+    BrelvantaVideoWrite *videoRecorder() const { return videoWriter; }
+    // The pause between toggleRecording and the closing of the file.
+    void setStopDelay(int ms) { stopDelayMs = ms; }
+
+signals:
+    void stopVideoRecording();
+
+public slots:
+    void doUpdate();
+    void printFps();
+    void stopRecording();
+    void toggleRecording();
+    void clearVideoWrite();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    QImage pendingFrame;
+    QImage spareFrame; // a shown frame's memory, reused for the next copy
+    QTimer displayTimer;
+    QTimer fpsTimer;
+    QTimer recordingStopTimer;
+    std::atomic<int> displayedFrames{0};
+    BrelvantaLiveScene *liveScene;
+    BrelvantaVideoWrite *videoWriter = nullptr;
+    int measuredFps = 0;
+    bool recording = false;
+    int stopDelayMs = 1000;
+    QMutex mutex;
 };

@@ -2,8 +2,12 @@
 
 #include "app/MainWindowForm.h"
 #include "capture/BrelvantaLiveScene.h"
+#include "capture/BrelvantaVideoHandler.h"
+#include "capture/BrelvantaVideoView.h"
 #include "capture/BrelvantaViewScrollArea.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
+#include "platform/SettingsFile.h"
+#include "platform/capture/CaptureKit.h"
 
 #include <QBitmap>
 #include <QSplashScreen>
@@ -32,6 +36,7 @@ MainWindowCameraControls::MainWindowCameraControls()
 
 MainWindowCameraControls::~MainWindowCameraControls()
 {
+    removeCaptureController();
     delete searchingSplash;
 }
 
@@ -44,7 +49,21 @@ void MainWindowCameraControls::setCameraControlsProtected(bool) {}
 void MainWindowCameraControls::updateAutoCalibrationError() {}
 double MainWindowCameraControls::cameraMagnificationFactor() { return 1.0; }
 void MainWindowCameraControls::placeCameraControlsPanel(bool) {}
-void MainWindowCameraControls::initCameraView(int, int) {}
+// Stand-in of the live view control: shows the live scene at the frame size.
+void MainWindowCameraControls::initCameraView(int width, int height)
+{
+    currentScene = liveScene;
+    videoView->resetTransform();
+    videoView->startTimer();
+    if (width > 0 && height > 0) {
+        liveScene->setSceneRect(0, 0, width, height);
+        videoView->setFixedSize(width, height);
+    }
+    imageScrollArea->hide();
+    liveScrollArea->show();
+    imageMode = 0;
+    videoRunning = width > 0 && height > 0;
+}
 // stand-in: the still-picture view takes over the central area.
 void MainWindowCameraControls::initImageView()
 {
@@ -64,13 +83,39 @@ void MainWindowCameraControls::restartSoftware() {}
 void MainWindowCameraControls::overlayLiveEnabled() {}
 void MainWindowCameraControls::overlayLiveDisabled() {}
 void MainWindowCameraControls::enableFocusStackingGUI(bool) {}
+// Stand-in of the live view control: opens the stored device (or the first
+// one) at its stored size and starts capturing.
 void MainWindowCameraControls::playVideo()
 {
-    // No device yet: the empty live area.
-    imageScrollArea->hide();
-    liveScrollArea->show();
-    currentScene = liveScene;
-    imageMode = 0;
+    if (imageMode == 0 && videoRunning)
+        return;
+    if (!videoHandler)
+        switchOnCamera();
+    CaptureKit &kit = CaptureKit::instance();
+    const int devices = kit.listDevices();
+    QString storedName;
+    int storedWidth = 0, storedHeight = 0;
+    {
+        SettingsFile settings;
+        storedName = settings.value(QStringLiteral("Device/Device Name")).toString();
+        storedWidth = settings.value(QStringLiteral("Device/Frame_Width")).toInt();
+        storedHeight = settings.value(QStringLiteral("Device/Frame_Height")).toInt();
+    }
+    deviceIndex = 0;
+    for (int i = 0; i < devices; ++i) {
+        if (kit.deviceName(i) == storedName)
+            deviceIndex = i;
+    }
+    if (devices > 0 && kit.deviceName(deviceIndex) == storedName && storedHeight > 0)
+        videoHandler->initCamera(deviceIndex, storedWidth, storedHeight);
+    else if (devices > 0)
+        videoHandler->initCamera(deviceIndex);
+    captureDeviceName = kit.deviceName(deviceIndex);
+    frameWidth = videoHandler->getFrameWidth();
+    frameHeight = videoHandler->getFrameHeight();
+    initCameraView(frameWidth, frameHeight);
+    if (videoRunning)
+        videoHandler->startTracking();
 }
 void MainWindowCameraControls::pauseVideo() {}
 void MainWindowCameraControls::playPauseVideoSwitch() {}
@@ -97,7 +142,27 @@ void MainWindowCameraControls::changeFocus(bool) {}
 void MainWindowCameraControls::focusStackingControlsEnabled() {}
 void MainWindowCameraControls::q54resolutionChanged() {}
 void MainWindowCameraControls::resetQ54CameraValues() {}
-void MainWindowCameraControls::switchOnCamera() {}
+// Stand-in of the device lifecycle: a new handler whose frames reach the live
+// view, with the stored contrast and flips.
+void MainWindowCameraControls::switchOnCamera()
+{
+    removeCaptureController();
+    videoHandler = new BrelvantaVideoHandler;
+    connect(videoHandler, &BrelvantaVideoHandler::updateVideoSignal, this, &BrelvantaMainWindow::updateLiveScene,
+            Qt::DirectConnection);
+    videoView->clearFrame();
+    videoHandler->loadAdjustmentMode(productName);
+    imageMode = 1;
+}
 void MainWindowCameraControls::restartCamera() {}
-void MainWindowCameraControls::removeCaptureController() {}
+// Stand-in of the device lifecycle: the capture thread stops before its handler goes.
+void MainWindowCameraControls::removeCaptureController()
+{
+    if (!videoHandler)
+        return;
+    videoHandler->stopCameraThread();
+    delete videoHandler;
+    videoHandler = nullptr;
+    videoRunning = false;
+}
 void MainWindowCameraControls::resultImageStacking(QImage &) {}

@@ -55,6 +55,7 @@ def fill(ts_path, column, table):
     # Text edits rather than an XML rewrite keep lupdate's own layout.
     content = Path(ts_path).read_text(encoding="utf-8")
     filled = 0
+    by_source = {source: texts for (_, source), texts in table.items()}
 
     def fill_context(match):
         nonlocal filled
@@ -68,9 +69,12 @@ def fill(ts_path, column, table):
             if source is None or "numerus=" in message:
                 return message
             key = (name, html.unescape(source.group(1)))
-            if key not in table or not table[key][column]:
+            # A table may name the class that declares a text rather than
+            # the one lupdate files it under: fall back to the source alone.
+            texts = table.get(key) or by_source.get(key[1])
+            if not texts or not texts[column]:
                 return message
-            text = escape(table[key][column])
+            text = escape(texts[column])
             new, count = UNFINISHED.subn(lambda _: f"<translation>{text}</translation>", message)
             filled += count
             return new

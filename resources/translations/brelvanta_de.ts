@@ -120,12 +120,102 @@ Mit „Ich stimme zu“ akzeptieren Sie diese Bedingungen.</translation>
         <source>I Agree</source>
         <translation>Ich stimme zu</translation>
     </message>
+    <message>
+        <source>Calibrated Pixel Size: Uncalibrated</source>
+        <translation>Kalibrierte Pixelgröße: unkalibriert</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: </source>
+        <translation>Kalibrierte Pixelgröße: </translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Vergrößerung: </translation>
+    </message>
+    <message>
+        <source>Predefined 300x</source>
+        <translation>Vordefiniert 300x</translation>
+    </message>
+    <message>
+        <source>Predefined 200x</source>
+        <translation>Vordefiniert 200x</translation>
+    </message>
+    <message>
+        <source>Predefined 100x</source>
+        <translation>Vordefiniert 100x</translation>
+    </message>
+    <message>
+        <source>Predefined 50x</source>
+        <translation>Vordefiniert 50x</translation>
+    </message>
+    <message>
+        <source>Predefined 30x</source>
+        <translation>Vordefiniert 30x</translation>
+    </message>
+    <message>
+        <source>Predefined 20x</source>
+        <translation>Vordefiniert 20x</translation>
+    </message>
+    <message>
+        <source>Standard Calibration of 1  mm is adjusted by 
+</source>
+        <translation>Die Standardkalibrierung von 1 mm wird angepasst um 
+</translation>
+    </message>
+    <message>
+        <source> for current calibration.</source>
+        <translation> für die aktuelle Kalibrierung.</translation>
+    </message>
+    <message>
+        <source>Current Magnification:</source>
+        <translation>Aktuelle Vergrößerung:</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Vergrößerung</translation>
+    </message>
+    <message>
+        <source>Enter magnification</source>
+        <translation>Vergrößerung eingeben</translation>
+    </message>
+    <message>
+        <source>A magnification with that name already exists, choose a different name.</source>
+        <translation>Eine Vergrößerung mit diesem Namen existiert bereits, wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Draw a line and enter the actual distance to calibrate.</source>
+        <translation>Zeichnen Sie eine Linie und geben Sie die tatsächliche Entfernung zum Kalibrieren ein.</translation>
+    </message>
+    <message>
+        <source>Select an item by left mouse button.</source>
+        <translation>Wählen Sie ein Element mit der linken Maustaste aus.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fehler!</translation>
+    </message>
+    <message>
+        <source>Turn on Camera controls to calibrate the camera!</source>
+        <translation>Schalten Sie die Kamerasteuerung ein, um die Kamera zu kalibrieren!</translation>
+    </message>
+    <message>
+        <source>The lens correction could not be switched on.</source>
+        <translation>Die Objektivkorrektur konnte nicht eingeschaltet werden.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
     <message>
         <source>Ratio</source>
         <translation>Verhältnis</translation>
+    </message>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>Sie müssen eine Entfernung größer als null eingeben.</translation>
     </message>
 </context>
 <context>
@@ -187,6 +277,13 @@ Mit „Ich stimme zu“ akzeptieren Sie diese Bedingungen.</translation>
     </message>
 </context>
 <context>
+    <name>BrelvantaVideoView</name>
+    <message>
+        <source>Dropped</source>
+        <translation>Abgelegt</translation>
+    </message>
+</context>
+<context>
     <name>CameraCaptureBox</name>
     <message>
         <source>Play/Pause [Space]</source>
@@ -218,6 +315,13 @@ Mit „Ich stimme zu“ akzeptieren Sie diese Bedingungen.</translation>
     <message>
         <source>Adjust Image</source>
         <translation>Bild anpassen</translation>
+    </message>
+</context>
+<context>
+    <name>ContrastAdjustmentVideo</name>
+    <message>
+        <source>Video Adjustment</source>
+        <translation>Videoanpassung</translation>
     </message>
 </context>
 <context>
@@ -902,6 +1006,65 @@ Mit „Ich stimme zu“ akzeptieren Sie diese Bedingungen.</translation>
     </message>
 </context>
 <context>
+    <name>MainwindowMeasurements</name>
+    <message>
+        <source>Draw a line by dragging it.</source>
+        <translation>Zeichnen Sie eine Linie durch Ziehen.</translation>
+    </message>
+    <message>
+        <source>Draw a circle by marking three points on the periphery.</source>
+        <translation>Zeichnen Sie einen Kreis, indem Sie drei Punkte auf dem Umfang markieren.</translation>
+    </message>
+    <message>
+        <source>Draw a circle by dragging its radius.</source>
+        <translation>Zeichnen Sie einen Kreis, indem Sie seinen Radius ziehen.</translation>
+    </message>
+    <message>
+        <source>Draw an angle by dragging two lines.</source>
+        <translation>Zeichnen Sie einen Winkel, indem Sie zwei Linien ziehen.</translation>
+    </message>
+    <message>
+        <source>Draw an angle by marking three points.</source>
+        <translation>Zeichnen Sie einen Winkel, indem Sie drei Punkte markieren.</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a curve.</source>
+        <translation>Zeichnen Sie einen Pfad, um eine Kurve zu erstellen.</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a free form area.</source>
+        <translation>Zeichnen Sie einen Pfad, um eine Freiformfläche zu erstellen.</translation>
+    </message>
+    <message>
+        <source>Draw a polygon by clicking its corners. Double click to close the polygon.</source>
+        <translation>Zeichnen Sie ein Polygon durch Klicken auf seine Ecken. Doppelklicken Sie, um das Polygon zu schließen.</translation>
+    </message>
+    <message>
+        <source>Draw point to point Free Lines . Double click to end the line.</source>
+        <translation>Zeichnen Sie freie Linien von Punkt zu Punkt. Doppelklicken Sie, um die Linie zu beenden.</translation>
+    </message>
+    <message>
+        <source>Draw an ellipse by dragging</source>
+        <translation>Zeichnen Sie eine Ellipse durch Ziehen</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate.</source>
+        <translation>Zeichnen Sie eine Linie vom zu beschriftenden Objekt aus.</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate and write the annotation.</source>
+        <translation>Zeichnen Sie eine Linie vom zu beschriftenden Objekt aus und schreiben Sie die Anmerkung.</translation>
+    </message>
+    <message>
+        <source>Hide table</source>
+        <translation>Tabelle ausblenden</translation>
+    </message>
+    <message>
+        <source>Show table</source>
+        <translation>Tabelle anzeigen</translation>
+    </message>
+</context>
+<context>
     <name>brelvantaAboutForm</name>
     <message>
         <source>About Brelvanta Image Viewer</source>
@@ -926,6 +1089,74 @@ Mit „Ich stimme zu“ akzeptieren Sie diese Bedingungen.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>calibrationForm</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Align the line over the reference scale and 
+enter measured distance and unit:</source>
+        <translation>Richten Sie die Linie über der Referenzskala aus und 
+geben Sie die gemessene Entfernung und die Einheit ein:</translation>
+    </message>
+</context>
+<context>
+    <name>imageContrastForm</name>
+    <message>
+        <source>Image Manipulation</source>
+        <translation>Bildbearbeitung</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Anpassung</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Black and White</source>
+        <translation>Schwarzweiß</translation>
+    </message>
+    <message>
+        <source>Enhanced Contrast</source>
+        <translation>Verstärkter Kontrast</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1259,89 @@ Mit „Ich stimme zu“ akzeptieren Sie diese Bedingungen.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>videoContrastForm</name>
+    <message>
+        <source>Image Manipulation</source>
+        <translation>Bildbearbeitung</translation>
+    </message>
+    <message>
+        <source>Camera Adjustments</source>
+        <translation>Kameraeinstellungen</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Manual/Auto Brightness</source>
+        <translation>Helligkeit manuell/automatisch</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Verstärkung</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Denoise</source>
+        <translation>Rauschminderung</translation>
+    </message>
+    <message>
+        <source>Preset 1</source>
+        <translation>Voreinstellung 1</translation>
+    </message>
+    <message>
+        <source>Preset 2</source>
+        <translation>Voreinstellung 2</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>Voreinstellung 3</translation>
+    </message>
+    <message>
+        <source>Image Adjustment</source>
+        <translation>Bildanpassung</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
     </message>
 </context>
 </TS>

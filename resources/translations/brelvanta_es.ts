@@ -120,12 +120,102 @@ Al elegir &quot;Acepto&quot; acepta estas condiciones.</translation>
         <source>I Agree</source>
         <translation>Acepto</translation>
     </message>
+    <message>
+        <source>Calibrated Pixel Size: Uncalibrated</source>
+        <translation>Tamaño de píxel calibrado: sin calibrar</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: </source>
+        <translation>Tamaño de píxel calibrado: </translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Aumento: </translation>
+    </message>
+    <message>
+        <source>Predefined 300x</source>
+        <translation>Predefinido 300x</translation>
+    </message>
+    <message>
+        <source>Predefined 200x</source>
+        <translation>Predefinido 200x</translation>
+    </message>
+    <message>
+        <source>Predefined 100x</source>
+        <translation>Predefinido 100x</translation>
+    </message>
+    <message>
+        <source>Predefined 50x</source>
+        <translation>Predefinido 50x</translation>
+    </message>
+    <message>
+        <source>Predefined 30x</source>
+        <translation>Predefinido 30x</translation>
+    </message>
+    <message>
+        <source>Predefined 20x</source>
+        <translation>Predefinido 20x</translation>
+    </message>
+    <message>
+        <source>Standard Calibration of 1  mm is adjusted by 
+</source>
+        <translation>La calibración estándar de 1 mm se ajusta en 
+</translation>
+    </message>
+    <message>
+        <source> for current calibration.</source>
+        <translation> para la calibración actual.</translation>
+    </message>
+    <message>
+        <source>Current Magnification:</source>
+        <translation>Aumento actual:</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vacío</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Aumento</translation>
+    </message>
+    <message>
+        <source>Enter magnification</source>
+        <translation>Introduzca el aumento</translation>
+    </message>
+    <message>
+        <source>A magnification with that name already exists, choose a different name.</source>
+        <translation>Ya existe un aumento con ese nombre, elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>Draw a line and enter the actual distance to calibrate.</source>
+        <translation>Dibuje una línea e introduzca la distancia real para calibrar.</translation>
+    </message>
+    <message>
+        <source>Select an item by left mouse button.</source>
+        <translation>Seleccione un elemento con el botón izquierdo del ratón.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>¡Error!</translation>
+    </message>
+    <message>
+        <source>Turn on Camera controls to calibrate the camera!</source>
+        <translation>¡Active los controles de la cámara para calibrarla!</translation>
+    </message>
+    <message>
+        <source>The lens correction could not be switched on.</source>
+        <translation>No se pudo activar la corrección del objetivo.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
     <message>
         <source>Ratio</source>
         <translation>Proporción</translation>
+    </message>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>Debe introducir una distancia mayor que cero.</translation>
     </message>
 </context>
 <context>
@@ -187,6 +277,13 @@ Al elegir &quot;Acepto&quot; acepta estas condiciones.</translation>
     </message>
 </context>
 <context>
+    <name>BrelvantaVideoView</name>
+    <message>
+        <source>Dropped</source>
+        <translation>Soltado</translation>
+    </message>
+</context>
+<context>
     <name>CameraCaptureBox</name>
     <message>
         <source>Play/Pause [Space]</source>
@@ -218,6 +315,13 @@ Al elegir &quot;Acepto&quot; acepta estas condiciones.</translation>
     <message>
         <source>Adjust Image</source>
         <translation>Ajustar imagen</translation>
+    </message>
+</context>
+<context>
+    <name>ContrastAdjustmentVideo</name>
+    <message>
+        <source>Video Adjustment</source>
+        <translation>Ajuste de vídeo</translation>
     </message>
 </context>
 <context>
@@ -902,6 +1006,65 @@ Al elegir &quot;Acepto&quot; acepta estas condiciones.</translation>
     </message>
 </context>
 <context>
+    <name>MainwindowMeasurements</name>
+    <message>
+        <source>Draw a line by dragging it.</source>
+        <translation>Dibuje una línea arrastrándola.</translation>
+    </message>
+    <message>
+        <source>Draw a circle by marking three points on the periphery.</source>
+        <translation>Dibuje un círculo marcando tres puntos en su perímetro.</translation>
+    </message>
+    <message>
+        <source>Draw a circle by dragging its radius.</source>
+        <translation>Dibuje un círculo arrastrando su radio.</translation>
+    </message>
+    <message>
+        <source>Draw an angle by dragging two lines.</source>
+        <translation>Dibuje un ángulo arrastrando dos líneas.</translation>
+    </message>
+    <message>
+        <source>Draw an angle by marking three points.</source>
+        <translation>Dibuje un ángulo marcando tres puntos.</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a curve.</source>
+        <translation>Dibuje un trazado para crear una curva.</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a free form area.</source>
+        <translation>Dibuje un trazado para crear un área de forma libre.</translation>
+    </message>
+    <message>
+        <source>Draw a polygon by clicking its corners. Double click to close the polygon.</source>
+        <translation>Dibuje un polígono haciendo clic en sus esquinas. Haga doble clic para cerrar el polígono.</translation>
+    </message>
+    <message>
+        <source>Draw point to point Free Lines . Double click to end the line.</source>
+        <translation>Dibuje líneas libres punto a punto. Haga doble clic para terminar la línea.</translation>
+    </message>
+    <message>
+        <source>Draw an ellipse by dragging</source>
+        <translation>Dibuje una elipse arrastrando</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate.</source>
+        <translation>Dibuje una línea desde el objeto que desea anotar.</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate and write the annotation.</source>
+        <translation>Dibuje una línea desde el objeto que desea anotar y escriba la anotación.</translation>
+    </message>
+    <message>
+        <source>Hide table</source>
+        <translation>Ocultar tabla</translation>
+    </message>
+    <message>
+        <source>Show table</source>
+        <translation>Mostrar tabla</translation>
+    </message>
+</context>
+<context>
     <name>brelvantaAboutForm</name>
     <message>
         <source>About Brelvanta Image Viewer</source>
@@ -926,6 +1089,74 @@ Al elegir &quot;Acepto&quot; acepta estas condiciones.</translation>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>calibrationForm</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibración</translation>
+    </message>
+    <message>
+        <source>Align the line over the reference scale and 
+enter measured distance and unit:</source>
+        <translation>Alinee la línea sobre la escala de referencia e 
+introduzca la distancia medida y la unidad:</translation>
+    </message>
+</context>
+<context>
+    <name>imageContrastForm</name>
+    <message>
+        <source>Image Manipulation</source>
+        <translation>Manipulación de imagen</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Voltear horizontalmente</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Voltear verticalmente</translation>
+    </message>
+    <message>
+        <source>Black and White</source>
+        <translation>Blanco y negro</translation>
+    </message>
+    <message>
+        <source>Enhanced Contrast</source>
+        <translation>Contraste mejorado</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1259,89 @@ Al elegir &quot;Acepto&quot; acepta estas condiciones.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>videoContrastForm</name>
+    <message>
+        <source>Image Manipulation</source>
+        <translation>Manipulación de imagen</translation>
+    </message>
+    <message>
+        <source>Camera Adjustments</source>
+        <translation>Ajustes de la cámara</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Manual/Auto Brightness</source>
+        <translation>Brillo manual/automático</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposición</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Ganancia</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Nitidez</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Denoise</source>
+        <translation>Reducción de ruido</translation>
+    </message>
+    <message>
+        <source>Preset 1</source>
+        <translation>Preajuste 1</translation>
+    </message>
+    <message>
+        <source>Preset 2</source>
+        <translation>Preajuste 2</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>Preajuste 3</translation>
+    </message>
+    <message>
+        <source>Image Adjustment</source>
+        <translation>Ajuste de imagen</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Voltear horizontalmente</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Voltear verticalmente</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
     </message>
 </context>
 </TS>

@@ -120,12 +120,102 @@ En choisissant « J&apos;accepte », vous acceptez ces conditions.</translation>
         <source>I Agree</source>
         <translation>J&apos;accepte</translation>
     </message>
+    <message>
+        <source>Calibrated Pixel Size: Uncalibrated</source>
+        <translation>Taille de pixel calibrée : non calibré</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: </source>
+        <translation>Taille de pixel calibrée : </translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Grossissement : </translation>
+    </message>
+    <message>
+        <source>Predefined 300x</source>
+        <translation>Prédéfini 300x</translation>
+    </message>
+    <message>
+        <source>Predefined 200x</source>
+        <translation>Prédéfini 200x</translation>
+    </message>
+    <message>
+        <source>Predefined 100x</source>
+        <translation>Prédéfini 100x</translation>
+    </message>
+    <message>
+        <source>Predefined 50x</source>
+        <translation>Prédéfini 50x</translation>
+    </message>
+    <message>
+        <source>Predefined 30x</source>
+        <translation>Prédéfini 30x</translation>
+    </message>
+    <message>
+        <source>Predefined 20x</source>
+        <translation>Prédéfini 20x</translation>
+    </message>
+    <message>
+        <source>Standard Calibration of 1  mm is adjusted by 
+</source>
+        <translation>La calibration standard de 1 mm est ajustée de 
+</translation>
+    </message>
+    <message>
+        <source> for current calibration.</source>
+        <translation> pour la calibration actuelle.</translation>
+    </message>
+    <message>
+        <source>Current Magnification:</source>
+        <translation>Grossissement actuel :</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vide</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Grossissement</translation>
+    </message>
+    <message>
+        <source>Enter magnification</source>
+        <translation>Saisissez le grossissement</translation>
+    </message>
+    <message>
+        <source>A magnification with that name already exists, choose a different name.</source>
+        <translation>Un grossissement portant ce nom existe déjà, choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>Draw a line and enter the actual distance to calibrate.</source>
+        <translation>Tracez une ligne et saisissez la distance réelle pour calibrer.</translation>
+    </message>
+    <message>
+        <source>Select an item by left mouse button.</source>
+        <translation>Sélectionnez un élément avec le bouton gauche de la souris.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erreur !</translation>
+    </message>
+    <message>
+        <source>Turn on Camera controls to calibrate the camera!</source>
+        <translation>Activez les commandes de la caméra pour calibrer la caméra !</translation>
+    </message>
+    <message>
+        <source>The lens correction could not be switched on.</source>
+        <translation>La correction de l&apos;objectif n&apos;a pas pu être activée.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
     <message>
         <source>Ratio</source>
         <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>Vous devez saisir une distance supérieure à zéro.</translation>
     </message>
 </context>
 <context>
@@ -187,6 +277,13 @@ En choisissant « J&apos;accepte », vous acceptez ces conditions.</translation>
     </message>
 </context>
 <context>
+    <name>BrelvantaVideoView</name>
+    <message>
+        <source>Dropped</source>
+        <translation>Déposé</translation>
+    </message>
+</context>
+<context>
     <name>CameraCaptureBox</name>
     <message>
         <source>Play/Pause [Space]</source>
@@ -218,6 +315,13 @@ En choisissant « J&apos;accepte », vous acceptez ces conditions.</translation>
     <message>
         <source>Adjust Image</source>
         <translation>Ajuster l&apos;image</translation>
+    </message>
+</context>
+<context>
+    <name>ContrastAdjustmentVideo</name>
+    <message>
+        <source>Video Adjustment</source>
+        <translation>Réglage vidéo</translation>
     </message>
 </context>
 <context>
@@ -902,6 +1006,65 @@ En choisissant « J&apos;accepte », vous acceptez ces conditions.</translation>
     </message>
 </context>
 <context>
+    <name>MainwindowMeasurements</name>
+    <message>
+        <source>Draw a line by dragging it.</source>
+        <translation>Tracez une ligne en la faisant glisser.</translation>
+    </message>
+    <message>
+        <source>Draw a circle by marking three points on the periphery.</source>
+        <translation>Tracez un cercle en marquant trois points sur sa circonférence.</translation>
+    </message>
+    <message>
+        <source>Draw a circle by dragging its radius.</source>
+        <translation>Tracez un cercle en faisant glisser son rayon.</translation>
+    </message>
+    <message>
+        <source>Draw an angle by dragging two lines.</source>
+        <translation>Tracez un angle en faisant glisser deux lignes.</translation>
+    </message>
+    <message>
+        <source>Draw an angle by marking three points.</source>
+        <translation>Tracez un angle en marquant trois points.</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a curve.</source>
+        <translation>Tracez un chemin pour créer une courbe.</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a free form area.</source>
+        <translation>Tracez un chemin pour créer une zone de forme libre.</translation>
+    </message>
+    <message>
+        <source>Draw a polygon by clicking its corners. Double click to close the polygon.</source>
+        <translation>Tracez un polygone en cliquant sur ses sommets. Double-cliquez pour fermer le polygone.</translation>
+    </message>
+    <message>
+        <source>Draw point to point Free Lines . Double click to end the line.</source>
+        <translation>Tracez des lignes libres point par point. Double-cliquez pour terminer la ligne.</translation>
+    </message>
+    <message>
+        <source>Draw an ellipse by dragging</source>
+        <translation>Tracez une ellipse par glissement</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate.</source>
+        <translation>Tracez une ligne depuis l&apos;objet à annoter.</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate and write the annotation.</source>
+        <translation>Tracez une ligne depuis l&apos;objet à annoter et écrivez l&apos;annotation.</translation>
+    </message>
+    <message>
+        <source>Hide table</source>
+        <translation>Masquer le tableau</translation>
+    </message>
+    <message>
+        <source>Show table</source>
+        <translation>Afficher le tableau</translation>
+    </message>
+</context>
+<context>
     <name>brelvantaAboutForm</name>
     <message>
         <source>About Brelvanta Image Viewer</source>
@@ -926,6 +1089,74 @@ En choisissant « J&apos;accepte », vous acceptez ces conditions.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>calibrationForm</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Align the line over the reference scale and 
+enter measured distance and unit:</source>
+        <translation>Alignez la ligne sur l&apos;échelle de référence et 
+saisissez la distance mesurée et l&apos;unité :</translation>
+    </message>
+</context>
+<context>
+    <name>imageContrastForm</name>
+    <message>
+        <source>Image Manipulation</source>
+        <translation>Retouche d&apos;image</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Réglage</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Retourner verticalement</translation>
+    </message>
+    <message>
+        <source>Black and White</source>
+        <translation>Noir et blanc</translation>
+    </message>
+    <message>
+        <source>Enhanced Contrast</source>
+        <translation>Contraste renforcé</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1259,89 @@ En choisissant « J&apos;accepte », vous acceptez ces conditions.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>videoContrastForm</name>
+    <message>
+        <source>Image Manipulation</source>
+        <translation>Retouche d&apos;image</translation>
+    </message>
+    <message>
+        <source>Camera Adjustments</source>
+        <translation>Réglages de la caméra</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Manual/Auto Brightness</source>
+        <translation>Luminosité manuelle/auto</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Denoise</source>
+        <translation>Réduction du bruit</translation>
+    </message>
+    <message>
+        <source>Preset 1</source>
+        <translation>Préréglage 1</translation>
+    </message>
+    <message>
+        <source>Preset 2</source>
+        <translation>Préréglage 2</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>Préréglage 3</translation>
+    </message>
+    <message>
+        <source>Image Adjustment</source>
+        <translation>Réglage de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Retourner verticalement</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
     </message>
 </context>
 </TS>

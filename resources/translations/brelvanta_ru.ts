@@ -120,12 +120,102 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
         <source>I Agree</source>
         <translation>Я согласен</translation>
     </message>
+    <message>
+        <source>Calibrated Pixel Size: Uncalibrated</source>
+        <translation>Калиброванный размер пикселя: не откалиброван</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: </source>
+        <translation>Калиброванный размер пикселя: </translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Увеличение: </translation>
+    </message>
+    <message>
+        <source>Predefined 300x</source>
+        <translation>Предустановка 300x</translation>
+    </message>
+    <message>
+        <source>Predefined 200x</source>
+        <translation>Предустановка 200x</translation>
+    </message>
+    <message>
+        <source>Predefined 100x</source>
+        <translation>Предустановка 100x</translation>
+    </message>
+    <message>
+        <source>Predefined 50x</source>
+        <translation>Предустановка 50x</translation>
+    </message>
+    <message>
+        <source>Predefined 30x</source>
+        <translation>Предустановка 30x</translation>
+    </message>
+    <message>
+        <source>Predefined 20x</source>
+        <translation>Предустановка 20x</translation>
+    </message>
+    <message>
+        <source>Standard Calibration of 1  mm is adjusted by 
+</source>
+        <translation>Стандартная калибровка 1 мм скорректирована на 
+</translation>
+    </message>
+    <message>
+        <source> for current calibration.</source>
+        <translation> для текущей калибровки.</translation>
+    </message>
+    <message>
+        <source>Current Magnification:</source>
+        <translation>Текущее увеличение:</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Пусто</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Увеличение</translation>
+    </message>
+    <message>
+        <source>Enter magnification</source>
+        <translation>Введите увеличение</translation>
+    </message>
+    <message>
+        <source>A magnification with that name already exists, choose a different name.</source>
+        <translation>Увеличение с таким именем уже существует, выберите другое имя.</translation>
+    </message>
+    <message>
+        <source>Draw a line and enter the actual distance to calibrate.</source>
+        <translation>Нарисуйте линию и введите фактическое расстояние для калибровки.</translation>
+    </message>
+    <message>
+        <source>Select an item by left mouse button.</source>
+        <translation>Выберите элемент левой кнопкой мыши.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Ошибка!</translation>
+    </message>
+    <message>
+        <source>Turn on Camera controls to calibrate the camera!</source>
+        <translation>Включите управление камерой, чтобы откалибровать камеру!</translation>
+    </message>
+    <message>
+        <source>The lens correction could not be switched on.</source>
+        <translation>Не удалось включить коррекцию объектива.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
     <message>
         <source>Ratio</source>
         <translation>Отношение</translation>
+    </message>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>Необходимо ввести расстояние больше нуля.</translation>
     </message>
 </context>
 <context>
@@ -187,6 +277,13 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
     </message>
 </context>
 <context>
+    <name>BrelvantaVideoView</name>
+    <message>
+        <source>Dropped</source>
+        <translation>Перетащено</translation>
+    </message>
+</context>
+<context>
     <name>CameraCaptureBox</name>
     <message>
         <source>Play/Pause [Space]</source>
@@ -218,6 +315,13 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
     <message>
         <source>Adjust Image</source>
         <translation>Настроить изображение</translation>
+    </message>
+</context>
+<context>
+    <name>ContrastAdjustmentVideo</name>
+    <message>
+        <source>Video Adjustment</source>
+        <translation>Настройка видео</translation>
     </message>
 </context>
 <context>
@@ -902,6 +1006,65 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
     </message>
 </context>
 <context>
+    <name>MainwindowMeasurements</name>
+    <message>
+        <source>Draw a line by dragging it.</source>
+        <translation>Нарисуйте линию перетаскиванием.</translation>
+    </message>
+    <message>
+        <source>Draw a circle by marking three points on the periphery.</source>
+        <translation>Нарисуйте окружность, отметив три точки на её контуре.</translation>
+    </message>
+    <message>
+        <source>Draw a circle by dragging its radius.</source>
+        <translation>Нарисуйте окружность, перетаскивая её радиус.</translation>
+    </message>
+    <message>
+        <source>Draw an angle by dragging two lines.</source>
+        <translation>Нарисуйте угол, перетаскивая две линии.</translation>
+    </message>
+    <message>
+        <source>Draw an angle by marking three points.</source>
+        <translation>Нарисуйте угол, отметив три точки.</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a curve.</source>
+        <translation>Нарисуйте путь, чтобы создать кривую.</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a free form area.</source>
+        <translation>Нарисуйте путь, чтобы создать область произвольной формы.</translation>
+    </message>
+    <message>
+        <source>Draw a polygon by clicking its corners. Double click to close the polygon.</source>
+        <translation>Нарисуйте многоугольник, щёлкая по его вершинам. Дважды щёлкните, чтобы замкнуть многоугольник.</translation>
+    </message>
+    <message>
+        <source>Draw point to point Free Lines . Double click to end the line.</source>
+        <translation>Рисуйте свободные линии от точки к точке. Дважды щёлкните, чтобы завершить линию.</translation>
+    </message>
+    <message>
+        <source>Draw an ellipse by dragging</source>
+        <translation>Нарисуйте эллипс перетаскиванием</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate.</source>
+        <translation>Нарисуйте линию от объекта, который нужно подписать.</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate and write the annotation.</source>
+        <translation>Нарисуйте линию от объекта, который нужно подписать, и введите подпись.</translation>
+    </message>
+    <message>
+        <source>Hide table</source>
+        <translation>Скрыть таблицу</translation>
+    </message>
+    <message>
+        <source>Show table</source>
+        <translation>Показать таблицу</translation>
+    </message>
+</context>
+<context>
     <name>brelvantaAboutForm</name>
     <message>
         <source>About Brelvanta Image Viewer</source>
@@ -926,6 +1089,74 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
     <message>
         <source>OK</source>
         <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>calibrationForm</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Калибровка</translation>
+    </message>
+    <message>
+        <source>Align the line over the reference scale and 
+enter measured distance and unit:</source>
+        <translation>Совместите линию с эталонной шкалой и 
+введите измеренное расстояние и единицу:</translation>
+    </message>
+</context>
+<context>
+    <name>imageContrastForm</name>
+    <message>
+        <source>Image Manipulation</source>
+        <translation>Обработка изображения</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Настройка</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Отразить по горизонтали</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Отразить по вертикали</translation>
+    </message>
+    <message>
+        <source>Black and White</source>
+        <translation>Черно-белое</translation>
+    </message>
+    <message>
+        <source>Enhanced Contrast</source>
+        <translation>Усиленный контраст</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Контраст</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1259,89 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>videoContrastForm</name>
+    <message>
+        <source>Image Manipulation</source>
+        <translation>Обработка изображения</translation>
+    </message>
+    <message>
+        <source>Camera Adjustments</source>
+        <translation>Настройки камеры</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Вручную</translation>
+    </message>
+    <message>
+        <source>Manual/Auto Brightness</source>
+        <translation>Яркость: вручную/авто</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Экспозиция</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Усиление</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Резкость</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Гамма</translation>
+    </message>
+    <message>
+        <source>Denoise</source>
+        <translation>Шумоподавление</translation>
+    </message>
+    <message>
+        <source>Preset 1</source>
+        <translation>Предустановка 1</translation>
+    </message>
+    <message>
+        <source>Preset 2</source>
+        <translation>Предустановка 2</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>Предустановка 3</translation>
+    </message>
+    <message>
+        <source>Image Adjustment</source>
+        <translation>Настройка изображения</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Контраст</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Отразить по горизонтали</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Отразить по вертикали</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
     </message>
 </context>
 </TS>

@@ -120,12 +120,102 @@ Genom att välja &quot;Jag godkänner&quot; accepterar du dessa villkor.</transl
         <source>I Agree</source>
         <translation>Jag godkänner</translation>
     </message>
+    <message>
+        <source>Calibrated Pixel Size: Uncalibrated</source>
+        <translation>Kalibrerad pixelstorlek: okalibrerad</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: </source>
+        <translation>Kalibrerad pixelstorlek: </translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Förstoring: </translation>
+    </message>
+    <message>
+        <source>Predefined 300x</source>
+        <translation>Fördefinierad 300x</translation>
+    </message>
+    <message>
+        <source>Predefined 200x</source>
+        <translation>Fördefinierad 200x</translation>
+    </message>
+    <message>
+        <source>Predefined 100x</source>
+        <translation>Fördefinierad 100x</translation>
+    </message>
+    <message>
+        <source>Predefined 50x</source>
+        <translation>Fördefinierad 50x</translation>
+    </message>
+    <message>
+        <source>Predefined 30x</source>
+        <translation>Fördefinierad 30x</translation>
+    </message>
+    <message>
+        <source>Predefined 20x</source>
+        <translation>Fördefinierad 20x</translation>
+    </message>
+    <message>
+        <source>Standard Calibration of 1  mm is adjusted by 
+</source>
+        <translation>Standardkalibreringen på 1 mm justeras med 
+</translation>
+    </message>
+    <message>
+        <source> for current calibration.</source>
+        <translation> för aktuell kalibrering.</translation>
+    </message>
+    <message>
+        <source>Current Magnification:</source>
+        <translation>Aktuell förstoring:</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Tom</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Förstoring</translation>
+    </message>
+    <message>
+        <source>Enter magnification</source>
+        <translation>Ange förstoring</translation>
+    </message>
+    <message>
+        <source>A magnification with that name already exists, choose a different name.</source>
+        <translation>En förstoring med det namnet finns redan, välj ett annat namn.</translation>
+    </message>
+    <message>
+        <source>Draw a line and enter the actual distance to calibrate.</source>
+        <translation>Rita en linje och ange det verkliga avståndet för att kalibrera.</translation>
+    </message>
+    <message>
+        <source>Select an item by left mouse button.</source>
+        <translation>Välj ett objekt med vänster musknapp.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fel!</translation>
+    </message>
+    <message>
+        <source>Turn on Camera controls to calibrate the camera!</source>
+        <translation>Slå på kamerakontrollerna för att kalibrera kameran!</translation>
+    </message>
+    <message>
+        <source>The lens correction could not be switched on.</source>
+        <translation>Objektivkorrigeringen kunde inte slås på.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
     <message>
         <source>Ratio</source>
         <translation>Förhållande</translation>
+    </message>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>Du måste ange ett avstånd större än noll.</translation>
     </message>
 </context>
 <context>
@@ -187,6 +277,13 @@ Genom att välja &quot;Jag godkänner&quot; accepterar du dessa villkor.</transl
     </message>
 </context>
 <context>
+    <name>BrelvantaVideoView</name>
+    <message>
+        <source>Dropped</source>
+        <translation>Släppt</translation>
+    </message>
+</context>
+<context>
     <name>CameraCaptureBox</name>
     <message>
         <source>Play/Pause [Space]</source>
@@ -218,6 +315,13 @@ Genom att välja &quot;Jag godkänner&quot; accepterar du dessa villkor.</transl
     <message>
         <source>Adjust Image</source>
         <translation>Justera bild</translation>
+    </message>
+</context>
+<context>
+    <name>ContrastAdjustmentVideo</name>
+    <message>
+        <source>Video Adjustment</source>
+        <translation>Videojustering</translation>
     </message>
 </context>
 <context>
@@ -902,6 +1006,65 @@ Genom att välja &quot;Jag godkänner&quot; accepterar du dessa villkor.</transl
     </message>
 </context>
 <context>
+    <name>MainwindowMeasurements</name>
+    <message>
+        <source>Draw a line by dragging it.</source>
+        <translation>Rita en linje genom att dra den.</translation>
+    </message>
+    <message>
+        <source>Draw a circle by marking three points on the periphery.</source>
+        <translation>Rita en cirkel genom att markera tre punkter på omkretsen.</translation>
+    </message>
+    <message>
+        <source>Draw a circle by dragging its radius.</source>
+        <translation>Rita en cirkel genom att dra dess radie.</translation>
+    </message>
+    <message>
+        <source>Draw an angle by dragging two lines.</source>
+        <translation>Rita en vinkel genom att dra två linjer.</translation>
+    </message>
+    <message>
+        <source>Draw an angle by marking three points.</source>
+        <translation>Rita en vinkel genom att markera tre punkter.</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a curve.</source>
+        <translation>Rita en bana för att skapa en kurva.</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a free form area.</source>
+        <translation>Rita en bana för att skapa en friformsyta.</translation>
+    </message>
+    <message>
+        <source>Draw a polygon by clicking its corners. Double click to close the polygon.</source>
+        <translation>Rita en polygon genom att klicka på dess hörn. Dubbelklicka för att stänga polygonen.</translation>
+    </message>
+    <message>
+        <source>Draw point to point Free Lines . Double click to end the line.</source>
+        <translation>Rita fria linjer punkt för punkt. Dubbelklicka för att avsluta linjen.</translation>
+    </message>
+    <message>
+        <source>Draw an ellipse by dragging</source>
+        <translation>Rita en ellips genom att dra</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate.</source>
+        <translation>Rita en linje från objektet du vill kommentera.</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate and write the annotation.</source>
+        <translation>Rita en linje från objektet du vill kommentera och skriv kommentaren.</translation>
+    </message>
+    <message>
+        <source>Hide table</source>
+        <translation>Dölj tabell</translation>
+    </message>
+    <message>
+        <source>Show table</source>
+        <translation>Visa tabell</translation>
+    </message>
+</context>
+<context>
     <name>brelvantaAboutForm</name>
     <message>
         <source>About Brelvanta Image Viewer</source>
@@ -926,6 +1089,74 @@ Genom att välja &quot;Jag godkänner&quot; accepterar du dessa villkor.</transl
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>calibrationForm</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrering</translation>
+    </message>
+    <message>
+        <source>Align the line over the reference scale and 
+enter measured distance and unit:</source>
+        <translation>Rikta linjen över referensskalan och 
+ange uppmätt avstånd och enhet:</translation>
+    </message>
+</context>
+<context>
+    <name>imageContrastForm</name>
+    <message>
+        <source>Image Manipulation</source>
+        <translation>Bildbehandling</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Justering</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Vänd horisontellt</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Vänd vertikalt</translation>
+    </message>
+    <message>
+        <source>Black and White</source>
+        <translation>Svartvitt</translation>
+    </message>
+    <message>
+        <source>Enhanced Contrast</source>
+        <translation>Förstärkt kontrast</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Ljusstyrka</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1259,89 @@ Genom att välja &quot;Jag godkänner&quot; accepterar du dessa villkor.</transl
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>videoContrastForm</name>
+    <message>
+        <source>Image Manipulation</source>
+        <translation>Bildbehandling</translation>
+    </message>
+    <message>
+        <source>Camera Adjustments</source>
+        <translation>Kamerajusteringar</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Manual/Auto Brightness</source>
+        <translation>Ljusstyrka manuell/auto</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exponering</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Förstärkning</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Skärpa</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Denoise</source>
+        <translation>Brusreducering</translation>
+    </message>
+    <message>
+        <source>Preset 1</source>
+        <translation>Förinställning 1</translation>
+    </message>
+    <message>
+        <source>Preset 2</source>
+        <translation>Förinställning 2</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>Förinställning 3</translation>
+    </message>
+    <message>
+        <source>Image Adjustment</source>
+        <translation>Bildjustering</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Vänd horisontellt</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Vänd vertikalt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
     </message>
 </context>
 </TS>

@@ -120,12 +120,102 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
         <source>I Agree</source>
         <translation>我同意</translation>
     </message>
+    <message>
+        <source>Calibrated Pixel Size: Uncalibrated</source>
+        <translation>校准像素尺寸：未校准</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: </source>
+        <translation>校准像素尺寸：</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>放大倍数：</translation>
+    </message>
+    <message>
+        <source>Predefined 300x</source>
+        <translation>预定义 300x</translation>
+    </message>
+    <message>
+        <source>Predefined 200x</source>
+        <translation>预定义 200x</translation>
+    </message>
+    <message>
+        <source>Predefined 100x</source>
+        <translation>预定义 100x</translation>
+    </message>
+    <message>
+        <source>Predefined 50x</source>
+        <translation>预定义 50x</translation>
+    </message>
+    <message>
+        <source>Predefined 30x</source>
+        <translation>预定义 30x</translation>
+    </message>
+    <message>
+        <source>Predefined 20x</source>
+        <translation>预定义 20x</translation>
+    </message>
+    <message>
+        <source>Standard Calibration of 1  mm is adjusted by 
+</source>
+        <translation>1 mm 的标准校准调整了 
+</translation>
+    </message>
+    <message>
+        <source> for current calibration.</source>
+        <translation> 用于当前校准。</translation>
+    </message>
+    <message>
+        <source>Current Magnification:</source>
+        <translation>当前放大倍数：</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>放大倍数</translation>
+    </message>
+    <message>
+        <source>Enter magnification</source>
+        <translation>输入放大倍数</translation>
+    </message>
+    <message>
+        <source>A magnification with that name already exists, choose a different name.</source>
+        <translation>已存在同名的放大倍数，请选择其他名称。</translation>
+    </message>
+    <message>
+        <source>Draw a line and enter the actual distance to calibrate.</source>
+        <translation>绘制一条线并输入实际距离以进行校准。</translation>
+    </message>
+    <message>
+        <source>Select an item by left mouse button.</source>
+        <translation>用鼠标左键选择一个项目。</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>错误！</translation>
+    </message>
+    <message>
+        <source>Turn on Camera controls to calibrate the camera!</source>
+        <translation>请打开相机控制以校准相机！</translation>
+    </message>
+    <message>
+        <source>The lens correction could not be switched on.</source>
+        <translation>无法开启镜头校正。</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
     <message>
         <source>Ratio</source>
         <translation>比率</translation>
+    </message>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>必须输入大于零的距离。</translation>
     </message>
 </context>
 <context>
@@ -187,6 +277,13 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
     </message>
 </context>
 <context>
+    <name>BrelvantaVideoView</name>
+    <message>
+        <source>Dropped</source>
+        <translation>已放下</translation>
+    </message>
+</context>
+<context>
     <name>CameraCaptureBox</name>
     <message>
         <source>Play/Pause [Space]</source>
@@ -218,6 +315,13 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
     <message>
         <source>Adjust Image</source>
         <translation>调整图像</translation>
+    </message>
+</context>
+<context>
+    <name>ContrastAdjustmentVideo</name>
+    <message>
+        <source>Video Adjustment</source>
+        <translation>视频调整</translation>
     </message>
 </context>
 <context>
@@ -902,6 +1006,65 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
     </message>
 </context>
 <context>
+    <name>MainwindowMeasurements</name>
+    <message>
+        <source>Draw a line by dragging it.</source>
+        <translation>拖动绘制一条线。</translation>
+    </message>
+    <message>
+        <source>Draw a circle by marking three points on the periphery.</source>
+        <translation>在圆周上标记三个点绘制圆。</translation>
+    </message>
+    <message>
+        <source>Draw a circle by dragging its radius.</source>
+        <translation>拖动半径绘制圆。</translation>
+    </message>
+    <message>
+        <source>Draw an angle by dragging two lines.</source>
+        <translation>拖动两条线绘制角度。</translation>
+    </message>
+    <message>
+        <source>Draw an angle by marking three points.</source>
+        <translation>标记三个点绘制角度。</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a curve.</source>
+        <translation>绘制路径以创建曲线。</translation>
+    </message>
+    <message>
+        <source>Draw a path to create a free form area.</source>
+        <translation>绘制路径以创建自由形状区域。</translation>
+    </message>
+    <message>
+        <source>Draw a polygon by clicking its corners. Double click to close the polygon.</source>
+        <translation>单击各个角绘制多边形。双击闭合多边形。</translation>
+    </message>
+    <message>
+        <source>Draw point to point Free Lines . Double click to end the line.</source>
+        <translation>逐点绘制自由线。双击结束线条。</translation>
+    </message>
+    <message>
+        <source>Draw an ellipse by dragging</source>
+        <translation>拖动绘制椭圆</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate.</source>
+        <translation>从要标注的对象绘制一条线。</translation>
+    </message>
+    <message>
+        <source>Draw a line from the object you want to annotate and write the annotation.</source>
+        <translation>从要标注的对象绘制一条线并输入标注。</translation>
+    </message>
+    <message>
+        <source>Hide table</source>
+        <translation>隐藏表格</translation>
+    </message>
+    <message>
+        <source>Show table</source>
+        <translation>显示表格</translation>
+    </message>
+</context>
+<context>
     <name>brelvantaAboutForm</name>
     <message>
         <source>About Brelvanta Image Viewer</source>
@@ -926,6 +1089,74 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>calibrationForm</name>
+    <message>
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>Align the line over the reference scale and 
+enter measured distance and unit:</source>
+        <translation>将线条对准参考标尺，
+然后输入测量的距离和单位：</translation>
+    </message>
+</context>
+<context>
+    <name>imageContrastForm</name>
+    <message>
+        <source>Image Manipulation</source>
+        <translation>图像处理</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>调整</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图像</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>水平翻转</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>垂直翻转</translation>
+    </message>
+    <message>
+        <source>Black and White</source>
+        <translation>黑白</translation>
+    </message>
+    <message>
+        <source>Enhanced Contrast</source>
+        <translation>增强对比度</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1259,89 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>videoContrastForm</name>
+    <message>
+        <source>Image Manipulation</source>
+        <translation>图像处理</translation>
+    </message>
+    <message>
+        <source>Camera Adjustments</source>
+        <translation>相机调整</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Manual/Auto Brightness</source>
+        <translation>手动/自动亮度</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>曝光</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>锐度</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>伽马</translation>
+    </message>
+    <message>
+        <source>Denoise</source>
+        <translation>降噪</translation>
+    </message>
+    <message>
+        <source>Preset 1</source>
+        <translation>预设 1</translation>
+    </message>
+    <message>
+        <source>Preset 2</source>
+        <translation>预设 2</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>预设 3</translation>
+    </message>
+    <message>
+        <source>Image Adjustment</source>
+        <translation>图像调整</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>水平翻转</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>垂直翻转</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
     </message>
 </context>
 </TS>

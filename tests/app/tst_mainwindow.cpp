@@ -583,19 +583,20 @@ private slots:
 
     void destructorStopsCaptureBeforeTheScenes()
     {
-        auto handler = std::make_unique<BrelvantaVideoHandler>();
+        // The camera layer owns the handler and deletes it on the way out.
+        QPointer<BrelvantaVideoHandler> handler(new BrelvantaVideoHandler);
         handler->startTracking();
         QVERIFY(handler->isCapturing());
-        m_window->videoHandler = handler.get();
+        m_window->videoHandler = handler;
         m_window->videoRunning = true;
 
         QStringList order;
+        const auto capturing = [&] { return handler && handler->isCapturing(); };
         connect(m_window->measurementScene, &QObject::destroyed, this, [&] {
-            order << (handler->isCapturing() ? QStringLiteral("scene while capturing") : QStringLiteral("scene"));
+            order << (capturing() ? QStringLiteral("scene while capturing") : QStringLiteral("scene"));
         });
         connect(m_window->liveScene, &QObject::destroyed, this, [&] {
-            order << (handler->isCapturing() ? QStringLiteral("live scene while capturing")
-                                             : QStringLiteral("live scene"));
+            order << (capturing() ? QStringLiteral("live scene while capturing") : QStringLiteral("live scene"));
         });
         m_window.reset();
         QCOMPARE(order, (QStringList{"scene", "live scene"}));

@@ -1,0 +1,14 @@
+#include "capture/BrelvantaStatusLabel.h"
+
+#include <QMouseEvent>
+
+BrelvantaStatusLabel::BrelvantaStatusLabel(QWidget *parent)
+    : QLabel(parent)
+{
+}
+
+void BrelvantaStatusLabel::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton)
+        emit rightClickEvent(event);
+}

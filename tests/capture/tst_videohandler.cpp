@@ -1,0 +1,158 @@
+#include "SimulatedCaptureScope.h"
+#include "TestEnvironment.h"
+
+#include "capture/BrelvantaFrameGrabber.h"
+#include "capture/BrelvantaVideoHandler.h"
+#include "imaging/UndistortionMapFile.h"
+#include "platform/sdk/SimulatedSdkCamera.h"
+#include "platform/sdk/SimulatedSdkCameras.h"
+
+#include <QDir>
+#include <QPointer>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <opencv2/core.hpp>
+
+namespace {
+
+// A capture thread that ends only when the test lets it.
+class StuckGrabber : public BrelvantaFrameGrabber
+{
+public:
+    QSemaphore release;
+
+protected:
+    void run() override { release.acquire(); }
+};
+
+void identityMaps(int width, int height, cv::Mat &map1, cv::Mat &map2)
+{
+    map1.create(height, width, CV_32FC1);
+    map2.create(height, width, CV_32FC1);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            map1.at<float>(y, x) = float(x);
+            map2.at<float>(y, x) = float(y);
+        }
+    }
+}
+
+} // namespace
+
+class TestVideoHandler : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsOnceAndStopsCleanly()
+    {
+        TestEnvironment env;
+        SimulatedCaptureScope devices(QStringLiteral("Scope Cam=64x48"), QString());
+        auto *handler = new BrelvantaVideoHandler;
+        QSignalSpy failure(handler, &BrelvantaVideoHandler::cameraClosingFailure);
+        QSignalSpy frames(handler, &BrelvantaVideoHandler::updateVideoSignal);
+        handler->initCamera(0);
+        QCOMPARE(handler->deviceIndex, 0);
+        QCOMPARE(QSize(handler->getFrameWidth(), handler->getFrameHeight()), QSize(64, 48));
+        handler->startTracking();
+        handler->startTracking();
+        QVERIFY(handler->isCapturing());
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 2, 10000);
+        handler->stopTracking();
+        QVERIFY(!handler->isCapturing());
+
+        QPointer<BrelvantaFrameGrabber> grabber(handler->grabber());
+        handler->stopCameraThread();
+        handler->stopCameraThread();
+        QVERIFY(!handler->adjustmentDialog);
+        QCOMPARE(failure.count(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!grabber);
+        delete handler;
+    }
+
+    // A thread that never ends is reported once and left alone: never
+    // deleted (that would end the program) nor killed.
+    void stuckThreadIsReportedOnce()
+    {
+        TestEnvironment env;
+        auto *stuck = new StuckGrabber;
+        QPointer<BrelvantaFrameGrabber> alive(stuck);
+        {
+            BrelvantaVideoHandler handler(stuck);
+            handler.setStopTimings({1, 26});
+            QSignalSpy failure(&handler, &BrelvantaVideoHandler::cameraClosingFailure);
+            handler.startTracking();
+            QVERIFY(stuck->isRunning());
+            handler.stopCameraThread();
+            QCOMPARE(failure.count(), 1);
+            QVERIFY(stuck->isRunning());
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(alive);
+        stuck->release.release();
+        QVERIFY(stuck->wait(10000));
+        delete stuck;
+    }
+
+    // The first-run properties reach the capillaroscope camera in this order.
+    void firstRunPropertiesReachTheCamera()
+    {
+        TestEnvironment env;
+        SimulatedCaptureScope devices(QStringLiteral("Brelvanta QV=2000x1500"), QStringLiteral("Brelvanta QV"));
+        BrelvantaVideoHandler handler;
+        handler.initCamera(0);
+        QVERIFY(handler.grabber()->isCapillaroscopeOpen());
+        const auto camera = SimulatedSdkCameras::find(QStringLiteral("Brelvanta QV"));
+        camera->clearWriteLog();
+        handler.initDeviceProperties(NVCDeviceDefaults{true, true, false, 6, 30, 160});
+        QCOMPARE(camera->writeLog(),
+                 (QStringList{"Exposure/Value=0.03 s", "Gain/Value=6", "Exposure/Auto Reference=160",
+                              "White Balance/Auto=on", "Gain/Auto=off", "Exposure/Auto=on"}));
+        handler.stopCameraThread();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void lensCorrection_data()
+    {
+        QTest::addColumn<bool>("mapFile");
+        QTest::addColumn<bool>("emptyMap");
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("off without a map file") << false << false << false << true << false;
+        QTest::newRow("on without a map file") << false << false << true << false << false;
+        QTest::newRow("on with an empty map") << true << true << true << false << false;
+        QTest::newRow("on with maps") << true << false << true << true << true;
+    }
+    void lensCorrection()
+    {
+        QFETCH(bool, mapFile);
+        QFETCH(bool, emptyMap);
+        QFETCH(bool, on);
+        QFETCH(bool, result);
+        QFETCH(bool, enabled);
+        TestEnvironment env;
+        SimulatedCaptureScope devices(QStringLiteral("Scope Cam=64x48"), QString());
+        if (mapFile) {
+            QVERIFY(QDir().mkpath(UndistortionMapFile::folder()));
+            cv::Mat map1, map2;
+            // Maps of another size are fitted to the frame.
+            identityMaps(128, 96, map1, map2);
+            if (emptyMap)
+                map2 = cv::Mat();
+            QVERIFY(UndistortionMapFile::write(map1, map2, 1));
+        }
+        BrelvantaVideoHandler handler;
+        handler.initCamera(0);
+        QCOMPARE(handler.setLensCorrection(on), result);
+        QCOMPARE(handler.grabber()->isLensCorrectionEnabled(), enabled);
+        handler.stopCameraThread();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+QTEST_MAIN(TestVideoHandler)
+#include "tst_videohandler.moc"

@@ -1,0 +1,244 @@
+#include "FakePrompt.h"
+#include "LiveFrameRecorder.h"
+#include "SimulatedCaptureScope.h"
+#include "TestEnvironment.h"
+
+#include "capture/BrelvantaFrameGrabber.h"
+#include "capture/BrelvantaLiveScene.h"
+#include "capture/BrelvantaVideoHandler.h"
+#include "capture/BrelvantaVideoView.h"
+#include "capture/BrelvantaVideoWrite.h"
+#include "platform/SettingsFile.h"
+#include "platform/capture/CaptureKit.h"
+#include "platform/capture/CaptureTestPattern.h"
+#include "platform/capture/SimulatedCaptureKit.h"
+#include "scene/SceneData.h"
+
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <opencv2/videoio.hpp>
+
+#include <memory>
+
+namespace {
+
+constexpr int timeout = 15000;
+constexpr int width = 640;
+constexpr int height = 480;
+
+std::uint32_t counterOf(const QImage &shown)
+{
+    const QImage rgb = shown.convertToFormat(QImage::Format_RGB888);
+    if (rgb.isNull() || rgb.bytesPerLine() != rgb.width() * 3)
+        return 0;
+    return CaptureTestPattern::readCounter(rgb.constBits(), rgb.width(), rgb.height());
+}
+
+int framesIn(const QString &path, QString *fourcc = nullptr, QSize *size = nullptr)
+{
+    cv::VideoCapture capture(QFile::encodeName(path).toStdString());
+    if (!capture.isOpened())
+        return -1;
+    if (fourcc) {
+        const int code = int(capture.get(cv::CAP_PROP_FOURCC));
+        fourcc->clear();
+        for (int i = 0; i < 4; ++i)
+            fourcc->append(QChar(char((code >> (8 * i)) & 0xff)));
+    }
+    if (size)
+        *size = QSize(int(capture.get(cv::CAP_PROP_FRAME_WIDTH)), int(capture.get(cv::CAP_PROP_FRAME_HEIGHT)));
+    int frames = 0;
+    cv::Mat frame;
+    while (capture.read(frame))
+        ++frames;
+    return frames;
+}
+
+} // namespace
+
+// The live view fed by a real capture thread from a simulated device.
+class TestVideoView : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Live
+    {
+        std::unique_ptr<TestEnvironment> env;
+        std::unique_ptr<SimulatedCaptureScope> devices;
+        SceneData data;
+        std::unique_ptr<BrelvantaLiveScene> scene;
+        std::unique_ptr<BrelvantaVideoView> view;
+        std::unique_ptr<LiveFrameRecorder> frames; // outlives the handler that feeds it
+        std::unique_ptr<BrelvantaVideoHandler> handler;
+
+        ~Live()
+        {
+            if (handler)
+                handler->stopCameraThread();
+            handler.reset();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    };
+
+    static std::unique_ptr<Live> startLive(int fps)
+    {
+        auto live = std::make_unique<Live>();
+        live->env = std::make_unique<TestEnvironment>();
+        live->devices = std::make_unique<SimulatedCaptureScope>(
+            QStringLiteral("Scope Cam=%1x%2").arg(width).arg(height), QString());
+        CaptureKit::instance().setIdealFramerate(0, fps);
+        live->scene = std::make_unique<BrelvantaLiveScene>(nullptr, &live->data);
+        live->view = std::make_unique<BrelvantaVideoView>(live->scene.get());
+        live->handler = std::make_unique<BrelvantaVideoHandler>();
+        BrelvantaVideoHandler *h = live->handler.get();
+        BrelvantaFrameGrabber::Timings t;
+        t.framePollMs = 1;
+        h->grabber()->setTimings(t);
+        live->frames = std::make_unique<LiveFrameRecorder>([h] { return QSize(h->getFrameWidth(), h->getFrameHeight()); });
+        // The view first: when the recorder has a frame, the view has it too.
+        BrelvantaVideoView *v = live->view.get();
+        connect(h, &BrelvantaVideoHandler::updateVideoSignal, v,
+                [v, h](uchar *frame) { v->updateFrame(frame, h->getFrameWidth(), h->getFrameHeight()); },
+                Qt::DirectConnection);
+        LiveFrameRecorder *r = live->frames.get();
+        connect(h, &BrelvantaVideoHandler::updateVideoSignal, v, [r](uchar *frame) { r->record(frame); },
+                Qt::DirectConnection);
+        h->initCamera(0);
+        h->startTracking();
+        return live;
+    }
+
+private slots:
+    // A GUI thread that does not paint holds up neither the capture thread
+    // nor the picture: the next paint shows the newest frame, not a queue.
+    void slowGuiSeesTheNewestFrame()
+    {
+        auto live = startLive(200);
+        live->view->stopTimer();
+        QVERIFY(live->frames->waitForCount(1, timeout));
+        for (int stall = 0; stall < 3; ++stall) {
+            // The GUI thread handles nothing while 20 frames arrive.
+            const int before = live->frames->count();
+            QVERIFY(live->frames->waitForCount(before + 20, timeout));
+            const std::uint32_t newest = live->frames->counter();
+            live->view->doUpdate();
+            const std::uint32_t shown = counterOf(live->view->getFreezedImage());
+            QVERIFY2(shown >= newest, qPrintable(QStringLiteral("shown %1, newest %2").arg(shown).arg(newest)));
+            QVERIFY(shown <= live->frames->counter());
+        }
+    }
+
+    // Frozen, the picture stands while frames keep coming; resumed, it moves.
+    void freezeKeepsThePicture()
+    {
+        auto live = startLive(100);
+        QTRY_VERIFY_WITH_TIMEOUT(!live->view->getFreezedImage().isNull(), timeout);
+        live->view->stopTimer();
+        QCoreApplication::processEvents();
+        const QImage frozen = live->view->getFreezedImage();
+        const std::uint32_t frozenCounter = counterOf(frozen);
+        const int before = live->frames->count();
+        QTRY_VERIFY_WITH_TIMEOUT(live->frames->count() >= before + 10, timeout);
+        QCOMPARE(counterOf(live->view->getFreezedImage()), frozenCounter);
+        QCOMPARE(live->view->getFreezedImage(), frozen);
+        live->view->startTimer();
+        QTRY_VERIFY_WITH_TIMEOUT(counterOf(live->view->getFreezedImage()) != frozenCounter, timeout);
+    }
+
+    // The rate shown is bounded by the 15 ms display tick, whatever arrives.
+    void measuredRateIsTheDisplayedRate()
+    {
+        auto live = startLive(300);
+        QTRY_VERIFY_WITH_TIMEOUT(live->view->getMeasuredFps() > 5, timeout);
+        QVERIFY2(live->view->getMeasuredFps() <= 1000 / BrelvantaVideoView::displayIntervalMs + 1,
+                 qPrintable(QString::number(live->view->getMeasuredFps())));
+    }
+
+    // Two seconds by the time limit, stopped twice (the limit and the
+    // button), read back with OpenCV.
+    void recordsTwoSeconds()
+    {
+        auto live = startLive(30);
+        QTRY_VERIFY_WITH_TIMEOUT(live->view->getMeasuredFps() >= 5, timeout);
+        SettingsFile().setValue(QStringLiteral("Video Recording Time Limit"), 2.0 / 60);
+        QTemporaryDir dir;
+        QSignalSpy limit(live->view.get(), &BrelvantaVideoView::stopVideoRecording);
+        QVERIFY(live->view->initializeVideo(dir.path() + QStringLiteral("/V"), width, height));
+        BrelvantaVideoWrite *writer = live->view->videoRecorder();
+        QVERIFY(writer);
+        const QString path = writer->filePath();
+        const int rate = writer->frameRate();
+        const int frameLimit = writer->frameLimit();
+        QCOMPARE(frameLimit, rate * 2);
+
+        QVERIFY(limit.wait(timeout));
+        live->view->setStopDelay(0);
+        live->view->toggleRecording();
+        live->view->toggleRecording();
+        QVERIFY(!live->view->isRecording());
+        QTRY_VERIFY_WITH_TIMEOUT(!live->view->videoRecorder(), timeout);
+        live->view->stopRecording();
+        QCOMPARE(limit.count(), 1);
+
+        QString fourcc;
+        QSize size;
+        const int frames = framesIn(path, &fourcc, &size);
+        QCOMPARE(fourcc, QStringLiteral("FMP4"));
+        QCOMPARE(size, QSize(width, height));
+        // Frames still handed over between the limit and the stop count too.
+        QVERIFY2(frames >= frameLimit && frames <= frameLimit + 15, qPrintable(QString::number(frames)));
+    }
+
+    // A device that stops delivering mid-recording leaves a complete file of
+    // what was recorded.
+    void deviceFailureKeepsWhatWasRecorded()
+    {
+        auto live = startLive(30);
+        QTRY_VERIFY_WITH_TIMEOUT(live->view->getMeasuredFps() >= 5, timeout);
+        QTemporaryDir dir;
+        QVERIFY(live->view->initializeVideo(dir.path() + QStringLiteral("/V"), width, height));
+        BrelvantaVideoWrite *writer = live->view->videoRecorder();
+        const QString path = writer->filePath();
+        QTRY_VERIFY_WITH_TIMEOUT(writer->framesWritten() >= 10, timeout);
+
+        auto &kit = dynamic_cast<SimulatedCaptureKit &>(CaptureKit::instance());
+        kit.setPixelsMissing(0, true);
+        // No frame gets through any more.
+        const int arrived = live->frames->count();
+        QVERIFY(!live->frames->waitForCount(arrived + 2, 300));
+        const int written = writer->framesWritten();
+
+        live->view->setStopDelay(0);
+        live->view->toggleRecording();
+        QTRY_VERIFY_WITH_TIMEOUT(!live->view->videoRecorder(), timeout);
+        QCOMPARE(framesIn(path), written);
+    }
+
+    void dropShowsOnlyAMessage()
+    {
+        TestEnvironment env;
+        FakePrompt prompt;
+        SceneData data;
+        BrelvantaLiveScene scene(nullptr, &data);
+        BrelvantaVideoView view(&scene);
+        view.resize(200, 200);
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/picture.png"))});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view.viewport(), &enter);
+        QVERIFY(enter.isAccepted());
+        QCOMPARE(enter.dropAction(), Qt::MoveAction);
+        QDropEvent drop(QPointF(10, 10), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view.viewport(), &drop);
+        QCOMPARE(prompt.messages.size(), 1);
+        QCOMPARE(prompt.messages.first().text, QStringLiteral("Dropped"));
+        QVERIFY(scene.framePixmap().isNull());
+    }
+};
+
+QTEST_MAIN(TestVideoView)
+#include "tst_videoview.moc"

@@ -1,0 +1,200 @@
+#include "TestEnvironment.h"
+
+#include "capture/BrelvantaVideoWrite.h"
+#include "platform/SettingsFile.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <opencv2/videoio.hpp>
+
+namespace {
+
+constexpr int timeout = 10000;
+
+QImage patternFrame(int width, int height, int shade)
+{
+    QImage frame(width, height, QImage::Format_RGB888);
+    frame.fill(QColor(shade, 255 - shade, 90));
+    return frame;
+}
+
+struct AviFacts
+{
+    int frames = 0;
+    QString fourcc;
+    QSize size;
+    bool opened = false;
+};
+
+AviFacts readBack(const QString &path)
+{
+    AviFacts facts;
+    cv::VideoCapture capture(QFile::encodeName(path).toStdString());
+    facts.opened = capture.isOpened();
+    if (!facts.opened)
+        return facts;
+    const int code = int(capture.get(cv::CAP_PROP_FOURCC));
+    for (int i = 0; i < 4; ++i)
+        facts.fourcc.append(QChar(char((code >> (8 * i)) & 0xff)));
+    facts.size = QSize(int(capture.get(cv::CAP_PROP_FRAME_WIDTH)), int(capture.get(cv::CAP_PROP_FRAME_HEIGHT)));
+    cv::Mat frame;
+    while (capture.read(frame))
+        ++facts.frames;
+    return facts;
+}
+
+} // namespace
+
+class TestVideoWrite : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void frameRateFollowsWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("fps");
+        QTest::addColumn<int>("written");
+        QTest::newRow("2000 wide loses two") << 2000 << 22 << 20;
+        QTest::newRow("3840 wide is always 9") << 3840 << 30 << 9;
+        QTest::newRow("3840 wide at a low rate") << 3840 << 6 << 9;
+        QTest::newRow("640 wide loses one") << 640 << 30 << 29;
+        QTest::newRow("1280 kept") << 1280 << 30 << 30;
+        QTest::newRow("1920 kept") << 1920 << 25 << 25;
+        QTest::newRow("2592 kept") << 2592 << 15 << 15;
+        QTest::newRow("another width loses one") << 1024 << 12 << 11;
+    }
+    void frameRateFollowsWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(int, fps);
+        QFETCH(int, written);
+        QCOMPARE(BrelvantaVideoWrite::adjustedFrameRate(width, fps), written);
+    }
+
+    // The preference is stored in minutes with decimals.
+    void timeLimitInFrames_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("fps");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("two minutes at 20") << QVariant(2) << 20 << 2400;
+        QTest::newRow("one and a half minutes, as text") << QVariant(QStringLiteral("1.5")) << 29 << 2610;
+        QTest::newRow("a quarter minute") << QVariant(0.25) << 30 << 450;
+        QTest::newRow("no key, no limit") << QVariant() << 29 << 0;
+        QTest::newRow("garbage, no limit") << QVariant(QStringLiteral("soon")) << 29 << 0;
+    }
+    void timeLimitInFrames()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(int, fps);
+        QFETCH(int, limit);
+        TestEnvironment env;
+        if (stored.isValid())
+            SettingsFile().setValue(QStringLiteral("Video Recording Time Limit"), stored);
+        QTemporaryDir dir;
+        BrelvantaVideoWrite writer;
+        // 1280 keeps the rate as measured.
+        QVERIFY(writer.initializeVideo(dir.path() + QStringLiteral("/V"), 1280, 720, fps));
+        QCOMPARE(writer.frameLimit(), limit);
+        writer.close();
+    }
+
+    void refusesBeforeMakingAFile_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("fps");
+        QTest::newRow("4 frames a second") << 1280 << 720 << 4;
+        QTest::newRow("200 wide") << 200 << 1000 << 30;
+        QTest::newRow("200 high") << 1000 << 200 << 30;
+    }
+    void refusesBeforeMakingAFile()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, fps);
+        TestEnvironment env;
+        QTemporaryDir dir;
+        BrelvantaVideoWrite writer;
+        QVERIFY(!writer.initializeVideo(dir.path() + QStringLiteral("/V"), width, height, fps));
+        QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+        QVERIFY(!SettingsFile().contains(QStringLiteral("Video Record Filename")));
+    }
+
+    // At the limit the recorder asks once to stop; the file holds what was
+    // encoded, as an FMP4 AVI of the frame size.
+    void recordsUpToTheLimit()
+    {
+        TestEnvironment env;
+        // 29 frames a second at 640 wide: 0.1 s is 3 frames.
+        SettingsFile().setValue(QStringLiteral("Video Recording Time Limit"), 0.1 / 60);
+        QTemporaryDir dir;
+        BrelvantaVideoWrite writer;
+        QVERIFY(writer.initializeVideo(dir.path() + QStringLiteral("/V"), 640, 480, 30));
+        QCOMPARE(writer.frameLimit(), 3);
+        QCOMPARE(SettingsFile().value(QStringLiteral("Video Record Filename")).toString(), writer.fileName());
+        QVERIFY(writer.fileName().endsWith(QLatin1String(".avi")));
+        QVERIFY(writer.filePath().startsWith(dir.path() + QStringLiteral("/V")));
+
+        QSignalSpy stop(&writer, &BrelvantaVideoWrite::stopRecording);
+        int shade = 0;
+        QVERIFY(QTest::qWaitFor([&] {
+            writer.offerFrame(patternFrame(640, 480, (shade += 20) % 256));
+            return writer.framesWritten() >= 5;
+        }, timeout));
+        writer.close();
+        writer.close();
+        QCOMPARE(stop.count(), 1);
+
+        const AviFacts avi = readBack(writer.filePath());
+        QVERIFY(avi.opened);
+        QCOMPARE(avi.fourcc, QStringLiteral("FMP4"));
+        QCOMPARE(avi.size, QSize(640, 480));
+        QCOMPARE(avi.frames, writer.framesWritten());
+    }
+
+    // Frames of another size, or offered after closing, are never encoded.
+    void takesOnlyFramesItCanWrite()
+    {
+        TestEnvironment env;
+        QTemporaryDir dir;
+        BrelvantaVideoWrite writer;
+        QVERIFY(writer.initializeVideo(dir.path() + QStringLiteral("/V"), 640, 480, 30));
+        QVERIFY(!writer.offerFrame(patternFrame(320, 240, 10)));
+        QVERIFY(!writer.offerFrame(QImage()));
+        writer.close();
+        QVERIFY(!writer.offerFrame(patternFrame(640, 480, 10)));
+        QCOMPARE(writer.framesWritten(), 0);
+    }
+
+    // Two recordings started in one second keep both files.
+    void neverOverwritesARecording()
+    {
+        TestEnvironment env;
+        QTemporaryDir dir;
+        const QString prefix = dir.path() + QStringLiteral("/V");
+        BrelvantaVideoWrite first;
+        QVERIFY(first.initializeVideo(prefix, 640, 480, 30));
+        QVERIFY(first.offerFrame(patternFrame(640, 480, 50)));
+        first.close();
+        const qint64 firstSize = QFileInfo(first.filePath()).size();
+        QVERIFY(firstSize > 0);
+
+        // The same name as the first, as in the same second.
+        QFile::copy(first.filePath(), prefix + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyy_hhmmss"))
+                                          + QStringLiteral(".avi"));
+        BrelvantaVideoWrite second;
+        QVERIFY(second.initializeVideo(prefix, 640, 480, 30));
+        second.close();
+        QVERIFY(second.filePath() != first.filePath());
+        QCOMPARE(QFileInfo(first.filePath()).size(), firstSize);
+        QVERIFY(QFileInfo::exists(second.filePath()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVideoWrite)
+#include "tst_videowrite.moc"

@@ -2123,8 +2123,12 @@ void BrelvantaMainWindow::changeImage(QString path)
         initImageView();
         displayFreezedImage(image);
         zoomFit();
+        // stand-in: with a report window open the picture is offered to the
+        // report here once the report exists.
         // The table and the calibration always follow the new picture.
         readTxtToTable(image, path);
+        // stand-in: the calibration stored with the picture is applied here
+        // once the picture text keys are read.
         currentPicturePath = path;
         ui->actionSelect->setChecked(true);
         ui->actionInfo->setEnabled(true);

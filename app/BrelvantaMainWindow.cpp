@@ -5,6 +5,8 @@
 #include "app/BrelvantaStyle.h"
 #include "app/DeviceResolutionDialog.h"
 #include "app/FolderOperations.h"
+#include "app/PictureFile.h"
+#include "app/StartUp.h"
 #include "app/Prompt.h"
 #include "app/CameraCaptureBox.h"
 #include "app/CustomizeFont.h"
@@ -12,13 +14,16 @@
 #include "app/MainWindowForm.h"
 #include "app/VereviduZiveziv.h"
 #include "capture/BrelvantaLiveScene.h"
+#include "capture/BrelvantaStatusLabel.h"
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
 #include "capture/BrelvantaViewScrollArea.h"
 #include "items/BrelvantaItemsGroup.h"
 #include "library/PicturesWidget.h"
 #include "library/ReportAttributes.h"
+#include "platform/KeyboardState.h"
 #include "platform/SettingsFile.h"
+#include "platform/capture/CaptureKit.h"
 #include "platform/StandardFolders.h"
 #include "preferences/BrelvantaSettings.h"
 #include "scene/BrelvantaDockWidget.h"
@@ -31,6 +36,20 @@
 #include "scene/PictureSideFile.h"
 
 #include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QStatusBar>
 #include <QButtonGroup>
 #include <QColorDialog>
 #include <QDebug>
@@ -648,8 +667,12 @@ void BrelvantaMainWindow::readSettings()
     sceneData.overlayColor = storedColor(settings, overlayKey, QColor(0, 178, 255));
 
     settings.sync();
-    if (settings.status() != QSettings::NoError)
+    if (settings.status() == QSettings::AccessError) {
         qWarning() << "BrelvantaMainWindow::readSettings: the defaults could not be stored in" << settings.fileName();
+        Prompt::warning(nullptr, tr("Settings"),
+                        tr("The settings file %1 cannot be written.\nChanges made in this session will not be kept.")
+                            .arg(QDir::toNativeSeparators(settings.fileName())));
+    }
 }
 
 void BrelvantaMainWindow::saveMagSettings()
@@ -661,17 +684,22 @@ void BrelvantaMainWindow::saveMagSettings()
 
 void BrelvantaMainWindow::saveProgState()
 {
+    // During the start the stored magnification, geometry, root and label
+    // background are not applied yet: what is stored stays.
     // 1.
-    saveMagSettings();
+    if (!startingUp)
+        saveMagSettings();
 
     SettingsFile settings;
     // 2.
     settings.beginGroup(QStringLiteral("BrelvantaMainWindow"));
-    settings.setValue(QStringLiteral("geometry"), saveGeometry());
+    settings.setValue(QStringLiteral("geometry"),
+                      startingUp && !savedGeometry.isEmpty() ? savedGeometry : saveGeometry());
     settings.setValue(QStringLiteral("windowState"), saveState(0));
     settings.setValue(QStringLiteral("folder"), currentFolder);
-    settings.setValue(QStringLiteral("root"),
-                      folderModel && folderRoot.isValid() ? folderModel->filePath(folderRoot) : QString());
+    if (!startingUp)
+        settings.setValue(QStringLiteral("root"),
+                          folderModel && folderRoot.isValid() ? folderModel->filePath(folderRoot) : QString());
     if (measurementTable) {
         settings.setValue(QStringLiteral("columnTool"), measurementTable->columnWidth(0));
         settings.setValue(QStringLiteral("columnQuant"), measurementTable->columnWidth(1));
@@ -719,13 +747,19 @@ void BrelvantaMainWindow::saveProgState()
     settings.setValue(QStringLiteral("Font Type"), sceneData.labelFont);
     settings.setValue(QStringLiteral("Font Color"), sceneData.labelBrush);
     settings.setValue(QStringLiteral("Item Color"), sceneData.itemColor);
-    settings.setValue(QStringLiteral("Background Visibility"), sceneData.labelBackground);
+    if (!startingUp)
+        settings.setValue(QStringLiteral("Background Visibility"), sceneData.labelBackground);
     settings.endGroup();
 
     settings.sync();
-    if (settings.status() != QSettings::NoError)
+    if (settings.status() == QSettings::AccessError) {
         qWarning() << "BrelvantaMainWindow::saveProgState: the program state could not be saved in"
                    << settings.fileName();
+        Prompt::warning(this, tr("Settings"),
+                        tr("The settings could not be saved in %1.\nThe window, folders, font and magnifications "
+                           "of this session will not be kept.")
+                            .arg(QDir::toNativeSeparators(settings.fileName())));
+    }
 }
 
 void BrelvantaMainWindow::reTranslateUI()
@@ -738,10 +772,26 @@ void BrelvantaMainWindow::reTranslateUI()
 
 bool BrelvantaMainWindow::initializeBrelvantaSoftware()
 {
+    // 1.
     qDebug() << "BrelvantaMainWindow::initializeBrelvantaSoftware";
+    startingUp = true;
     currentScene = liveScene;
 
-    // The tool actions, one checked at a time.
+    // 2. A folder that cannot be made is not worth a message at start.
+    const QString database = StandardFolders::pictures() + QStringLiteral("/BrelvantaDatabase");
+    if (!QDir(database).exists() && !QDir().mkpath(database))
+        qWarning() << "BrelvantaMainWindow::initializeBrelvantaSoftware: cannot create" << database;
+
+    // 3.
+    videoRunning = false;
+    dxfWindowOpen = false;
+    fullScreen = false;
+    imageZoomCoefficient = 1.0;
+    liveZoomCoefficient = 1.0;
+    digitalZoomPercent = 100;
+    rectangleCommandReady = true;
+
+    // 4. The tool actions, one checked at a time.
     if (!measurementTypeGroup) {
         measurementTypeGroup = new QActionGroup(this);
         for (QAction *action : {ui->actionSelect, ui->actionPanning, ui->actionCalibrate, ui->actionsimple_line,
@@ -754,23 +804,160 @@ bool BrelvantaMainWindow::initializeBrelvantaSoftware()
         connect(measurementTypeGroup, &QActionGroup::triggered, this, &BrelvantaMainWindow::changedMeasurementType);
     }
 
-    // The magnifications: the user's calibrations in the unit system, the
-    // entries in their menu, the snapping switch.
-    convertDefinedMag();
-    ui->menuMagnifications->addSeparator();
-    ui->menuMagnifications->addActions(magnificationGroup->actions());
-    readSnapMeasurement();
-    ensureStatusLabels();
+    // 5.
+    buildStatusBar();
 
-    // The folder tree's context menu and the about box.
+    // 6. The folder tree's context menu.
     ui->folderView->addActions({ui->actionRefreshTree, ui->actionSetRoot, ui->actionSetHomeRoot});
     auto *separator = new QAction(ui->folderView);
     separator->setSeparator(true);
     ui->folderView->addActions({separator, ui->actionNewFolder, ui->actionReFolder, ui->actionDelFolder});
+
+    // 7.
+    buildMeasurementTable();
+    sceneData.saved = true;
+
+    // 8. and 9.
     if (!aboutWindow)
         buildAboutWindow();
+    buildCountingWindow();
 
-    // The top band: the logo, then the capture bar, left-aligned.
+    // 10.
+    if (!closeFullscreenAction) {
+        closeFullscreenAction = new QAction(tr("Close Fullscreen"), this);
+        connect(closeFullscreenAction, &QAction::triggered, this, &BrelvantaMainWindow::fullScreenView);
+    }
+
+    // 11. and 12.
+    detectSettingsDevice();
+    CaptureKit &kit = CaptureKit::instance();
+    const QString kitName = deviceIndex >= 0 && deviceIndex < kit.listDevices() ? kit.deviceName(deviceIndex) : QString();
+    qDebug() << "sedDefCali called" << kitName;
+    if (kitName == QLatin1String("Varnoke 5MP Cam") || kitName == QLatin1String("Vevidad 5MP Cam")) {
+        referenceFrameWidth = 2000;
+        int width = 2000;
+        setDefCalibration(width);
+    }
+    convertDefinedMag();
+    if (imageMode == 0) {
+        int width = liveFrameSize().width();
+        setDefCalibration(width);
+    }
+    qDebug() << "sedDefCali called ?";
+    deviceLabel->setText(tr("Device Name: ") + (captureDeviceName.isEmpty() ? kitName : captureDeviceName));
+
+    // 13.
+    sceneData.lastChosenTool = IDLE_ACTION;
+    ui->actionLiveCompare->setEnabled(false);
+
+    // 14.
+    if (!savedGeometry.isEmpty())
+        restoreGeometry(savedGeometry);
+    changeColorOfFontIcon(sceneData.labelBrush.color());
+    changeColorOfItem(sceneData.itemColor);
+
+    // 15.
+    for (int column = 0; column < tableColumnWidths.size() && column < measurementTable->columnCount(); ++column)
+        measurementTable->setColumnWidth(column, tableColumnWidths.at(column));
+
+    // 16.
+    menuBar()->show();
+    qDebug() << "settings calibration" << sceneData.magnificationIndex;
+
+    // 17.
+    const QList<QAction *> entries = magnificationGroup->actions();
+    ui->menuMagnifications->addSeparator();
+    ui->menuMagnifications->addActions(entries);
+    if (QAction *entry = entries.value(sceneData.magnificationIndex))
+        entry->setChecked(true);
+
+    // 18. and 19.
+    if (calibrationUnits->isEmpty()) {
+        sceneData.calibration = 1.0;
+        sceneData.previousCalibration = 1.0;
+        sceneData.calibrated = false;
+        sceneData.unit = QStringLiteral("pixels");
+    } else if (sceneData.magnificationIndex >= 0 && sceneData.magnificationIndex < calibrationUnits->size()
+               && sceneData.magnificationIndex < calibrationValues->size()) {
+        sceneData.unit = calibrationUnits->at(sceneData.magnificationIndex);
+        sceneData.calibration = calibrationValues->at(sceneData.magnificationIndex);
+        sceneData.previousCalibration = sceneData.calibration;
+        sceneData.calibrated = true;
+        if (QAction *entry = entries.value(sceneData.magnificationIndex))
+            magnificationName = entry->text();
+    }
+    calibrationLabel->setText(tr("Calibrated Pixel Size: ") + QString::number(sceneData.calibration, 'f', 6)
+                              + QLatin1Char(' ') + BrelvantaItemsGroup::displayUnit(sceneData.unit));
+    if (QAction *entry = entries.value(sceneData.magnificationIndex))
+        magnificationLabel->setText(tr("Magnification: ") + entry->text());
+
+    // 20. The label background follows the stored choice.
+    if (!fontDialog) {
+        fontDialog = new CustomizeFont(sceneData.labelFont, sceneData.labelBrush.color());
+        fontDialog->setStyleSheet(BrelvantaStyle::messageBoxButtons());
+        fontDialog->setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
+    }
+    sceneData.labelBackground = fontDialog->backgroundVisible();
+
+    // 21. stand-in: the preferences dialog's pages arrive with the real dialog.
+    if (!preferencesDialog) {
+        preferencesDialog = new BrelvantaSettings;
+        connect(preferencesDialog, &BrelvantaSettings::applySettings, this, &BrelvantaMainWindow::applySettings);
+        connect(preferencesDialog, &BrelvantaSettings::changeItemColor, this,
+                &BrelvantaMainWindow::openColorDialogItem);
+        connect(preferencesDialog->fontAndColorButton, &QPushButton::pressed, this,
+                &BrelvantaMainWindow::openColorDialogFont);
+        connect(preferencesDialog, &BrelvantaSettings::changeSnapMeasurement, this,
+                &BrelvantaMainWindow::updateSnapMeasurement);
+    }
+
+    // 22.
+    readSnapMeasurement();
+
+    SettingsFile settings;
+    // 23.
+    magFactorText = settings.value(QStringLiteral("MagFactor")).toString();
+    magFactorValue = settings.value(QStringLiteral("magFactorValue")).toDouble();
+
+    // 24.
+    const QString currentMagKey = productName + QStringLiteral("/Current Mag");
+    int current = 0;
+    if (settings.contains(currentMagKey)) {
+        bool ok = false;
+        current = settings.value(currentMagKey).toInt(&ok);
+        sceneData.calibrated = true;
+        if (!ok || current < 0 || current >= entries.size()) {
+            current = 0;
+            settings.setValue(currentMagKey, 0);
+        }
+    } else {
+        sceneData.calibrated = false;
+    }
+    sceneData.magnificationIndex = current;
+    if (QAction *entry = entries.value(current))
+        setCalibration(entry);
+
+    // 25.
+    if (!settings.contains(QStringLiteral("ReportFonts/TableTextSize")))
+        settings.setValue(QStringLiteral("ReportFonts/TableTextSize"), 11);
+    if (!settings.contains(QStringLiteral("snapImageFormat")))
+        settings.setValue(QStringLiteral("snapImageFormat"), QStringLiteral(".jpg"));
+    snapImageFormat = settings.value(QStringLiteral("snapImageFormat")).toString();
+    settings.sync();
+
+    // 26.
+    for (int i = 1; i < predefinedMagnifications.size() && i < entries.size(); ++i)
+        entries.at(i)->setVisible(false);
+    if (!entries.isEmpty())
+        entries.first()->setVisible(true);
+    if (QAction *entry = entries.value(current))
+        entry->setChecked(true);
+
+    // 27.
+    for (QMenu *menu : {ui->menuDevice, ui->menuMeasurements, ui->menuTransport, ui->menuMagnifications})
+        menu->menuAction()->setVisible(false);
+
+    // 28. The top band: the logo, then the capture bar, left-aligned.
     ui->horizontalLayout->addWidget(logoButton, 0, Qt::AlignLeft);
     ui->horizontalLayout->addWidget(captureBar->captureContainer, 0, Qt::AlignLeft);
     ui->horizontalLayout->addStretch();
@@ -778,19 +965,94 @@ bool BrelvantaMainWindow::initializeBrelvantaSoftware()
     ui->widget->setFixedHeight(65);
     ui->widget->show();
     ui->horizontalWidget->show();
+    // Until the late start the empty live area holds the view's place, so the
+    // panels around it do not jump when the picture arrives.
+    changeImageVisiblity(true);
 
-    buildMeasurementTable();
-
+    // 29.
+    startingUp = false;
     QTimer::singleShot(2000, this, &BrelvantaMainWindow::windowsDidLoad);
     return true;
 }
 
 void BrelvantaMainWindow::windowsDidLoad()
 {
+    // 1.
     qDebug() << "BrelvantaMainWindow::windowsDidLoad";
+
+    // 2.
+    ui->actionLiveCompare->setEnabled(true);
+    ui->actionCreate_Report->setVisible(true);
+    ui->actionCreate_Report->setEnabled(true);
+    toolPanel->reportButton->setEnabled(true);
+    toolPanel->reportButton->setVisible(true);
+    toolPanel->reportButton->setIcon(QIcon(QStringLiteral(":/Tavrix/images/transparent icons/view-file-white.png")));
+
+    // 3.
+    if (preferencesDialog)
+        preferencesDialog->updateCategories(productName);
+
+    // 4.
     onlyShowCalibrations({}, 0);
+
+    // 5. and 6.
     playVideo();
     zoomFit();
+}
+
+void BrelvantaMainWindow::buildStatusBar()
+{
+    if (progressBar)
+        return;
+    progressBar = new QProgressBar;
+    progressBar->setFixedHeight(35);
+    auto *deviceStatus = new BrelvantaStatusLabel;
+    deviceStatus->setText(tr("Device Name: ") + captureDeviceName);
+    connect(deviceStatus, &BrelvantaStatusLabel::rightClickEvent, this, &BrelvantaMainWindow::rightClickCamera);
+    deviceLabel = deviceStatus;
+    resolutionLabel = new QLabel(tr("Resolution"));
+    digitalZoomLabel = new QLabel(tr("Digital Zoom"));
+    // The measurement layer may have made the label already: it keeps its text.
+    auto *magnificationStatus = new BrelvantaStatusLabel;
+    magnificationStatus->setText(magnificationLabel ? magnificationLabel->text() : tr("Magnification"));
+    connect(magnificationStatus, &BrelvantaStatusLabel::rightClickEvent, this, &BrelvantaMainWindow::rightClickMag);
+    delete magnificationLabel;
+    magnificationLabel = magnificationStatus;
+    for (auto [label, text] : {std::pair<QLabel **, QString>{&calibrationLabel, tr("Ratio")},
+                               std::pair<QLabel **, QString>{&instructionLabel, tr("Instructions")}}) {
+        if (!*label)
+            *label = new QLabel;
+        if ((*label)->text().isEmpty())
+            (*label)->setText(text);
+    }
+
+    QStatusBar *bar = statusBar();
+    bar->addPermanentWidget(progressBar, 2);
+    for (QLabel *label : {deviceLabel, resolutionLabel, digitalZoomLabel, magnificationLabel, calibrationLabel,
+                          instructionLabel}) {
+        auto *line = new QFrame;
+        line->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+        line->setLineWidth(1);
+        bar->addPermanentWidget(line);
+        bar->addPermanentWidget(label, 2);
+    }
+}
+
+void BrelvantaMainWindow::buildCountingWindow()
+{
+    if (countingWindow)
+        return;
+    countingWindow = new QWidget;
+    countingWindow->setWindowIcon(windowIcon());
+    countingForm = new Ui::CountingForm;
+    countingForm->setupUi(countingWindow);
+    countingWindow->setWindowFlags(Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    countingButtons = new QButtonGroup;
+    const QList<QAbstractButton *> buttons{countingForm->cataButton, countingForm->catbButton, countingForm->catcButton,
+                                           countingForm->catdButton, countingForm->cateButton, countingForm->catfButton};
+    for (int id = 0; id < buttons.size(); ++id)
+        countingButtons->addButton(buttons.at(id), id);
+    connect(countingForm->doneButton, &QPushButton::clicked, this, &BrelvantaMainWindow::countingClicked);
 }
 
 // ---------------------------------------------------------------------------
@@ -813,11 +1075,64 @@ void BrelvantaMainWindow::keyReleaseEvent(QKeyEvent *event)
 
 void BrelvantaMainWindow::closeEvent(QCloseEvent *event)
 {
+    qDebug() << "BrelvantaMainWindow::closeEvent";
+    // A second close while the first one waits for the recorder.
+    if (closing) {
+        event->ignore();
+        return;
+    }
+
+    // Asked before anything is stopped: Cancel leaves every window and
+    // recording as it was.
+    if (!sceneData.saved) {
+        const QMessageBox::StandardButton answer =
+            Prompt::warning(nullptr, tr("Exit Brelvanta"),
+                            tr("Unsaved Measurements data will be erased.\nAre you sure you want to close?"),
+                            QMessageBox::Ok | QMessageBox::Cancel);
+        if (answer != QMessageBox::Ok) {
+            event->ignore();
+            captureBar->playPauseButton->setChecked(true);
+            return;
+        }
+    }
     closing = true;
+
+    disconnectCameraControls();
+    if (captureBar->recordAudioButton->isChecked())
+        recordAudio(false);
+    if (liveCompareWindowOpen)
+        destroyCompareLiveWindow();
+    if (captureBar->recordVideoButton->isChecked()) {
+        recordVideo(false);
+        // The recorder's last queued events are handled before the windows go.
+        QEventLoop wait;
+        QTimer::singleShot(1000, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+    if (compareWindowOpen)
+        destroyCompareWindow();
+    if (overlayWindowOpen)
+        destroyOverlayWindow();
+    if (dxfWindowOpen)
+        destroyDXFOverlayWindow();
+
     // A calibration in progress ends as cancelled before its scene can go.
     if (measurementScene && measurementScene->isCalibrating())
         measurementScene->calibrationDialog->reject();
-    QMainWindow::closeEvent(event);
+
+    qDebug() << "BrelvantaMainWindow::closeEvent";
+    saveProgState();
+    if (countingWindow)
+        countingWindow->hide();
+    event->accept();
+
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window != this)
+            window->close();
+    }
+    qDebug() << "BrelvantaMainWindow::closeEvent"
+             << "end";
 }
 
 QMenu *BrelvantaMainWindow::createPopupMenu()
@@ -837,23 +1152,12 @@ void BrelvantaMainWindow::updateLiveScene(uchar *frame)
 // Commands whose behaviour arrives with the subsystems they serve; until
 // then each does nothing.
 
-void BrelvantaMainWindow::openPreferences() {}
 void BrelvantaMainWindow::showNotationMenu() {}
 void BrelvantaMainWindow::showFontsMenu() {}
 void BrelvantaMainWindow::showMeasurementsMenu() {}
 void BrelvantaMainWindow::showZoomMenu() {}
 void BrelvantaMainWindow::showDevicepropertiesMenu() {}
 void BrelvantaMainWindow::showoverLayMenu() {}
-void BrelvantaMainWindow::changeScene(QImage) {}
-void BrelvantaMainWindow::changeNVCScene(QImage) {}
-void BrelvantaMainWindow::changeImage(QString) {}
-void BrelvantaMainWindow::changeVideo(QString) {}
-void BrelvantaMainWindow::saveAsImageClicked() {}
-void BrelvantaMainWindow::openFileClicked() {}
-void BrelvantaMainWindow::snapShortcutFunc() {}
-void BrelvantaMainWindow::printFunc() {}
-void BrelvantaMainWindow::previewFunc() {}
-void BrelvantaMainWindow::print(QPrinter *) {}
 void BrelvantaMainWindow::recordAudio(bool) {}
 void BrelvantaMainWindow::openAdjust() {}
 void BrelvantaMainWindow::rightClickCamera(QMouseEvent *) {}
@@ -870,20 +1174,6 @@ void BrelvantaMainWindow::generateDropData() {}
 void BrelvantaMainWindow::claheFunc(bool) {}
 void BrelvantaMainWindow::setLoading(int) {}
 void BrelvantaMainWindow::refreshDevice() {}
-void BrelvantaMainWindow::resizeImageArea() {}
-void BrelvantaMainWindow::fullScreenClick(QPointF) {}
-void BrelvantaMainWindow::mousePanCursor() {}
-void BrelvantaMainWindow::scrollUp() {}
-void BrelvantaMainWindow::scrollDown() {}
-void BrelvantaMainWindow::panning(QPointF) {}
-void BrelvantaMainWindow::flipVertical(bool) {}
-void BrelvantaMainWindow::flipHorizontal(bool) {}
-void BrelvantaMainWindow::fullView() {}
-void BrelvantaMainWindow::zoomOut() {}
-void BrelvantaMainWindow::zoomIn() {}
-void BrelvantaMainWindow::zoomFit() {}
-void BrelvantaMainWindow::fullScreenView() {}
-void BrelvantaMainWindow::zoomWheel(QPoint, QPoint, int) {}
 void BrelvantaMainWindow::countingClicked() {}
 void BrelvantaMainWindow::selectCount(bool) {}
 void BrelvantaMainWindow::buttonCountFunc(bool) {}
@@ -1383,12 +1673,875 @@ QString BrelvantaMainWindow::embeddedTableToText(QString path)
 
 // ---------------------------------------------------------------------------
 // Preference changes
+// Unsaved measurements, preferences and the language restart
+
+bool BrelvantaMainWindow::exitOk()
+{
+    qDebug() << "BrelvantaMainWindow::exitOk";
+    mouseSelectCursor();
+    changeCursor(true);
+    if (!sceneData.saved) {
+        qDebug() << "BrelvantaMainWindow::exitOk" << 1;
+        const QMessageBox::StandardButton answer =
+            Prompt::warning(this, QStringLiteral("Brelvanta"),
+                            tr("Unsaved Measurements will be erased.\nAre you sure you want to continue?"),
+                            QMessageBox::Ok | QMessageBox::Cancel);
+        if (answer == QMessageBox::Ok)
+            sceneData.saved = true;
+    }
+    if (countingForm) {
+        for (QLineEdit *field : {countingForm->NormalEdit, countingForm->TortuousEdit, countingForm->EnlargedEdit,
+                                 countingForm->GiantEdit, countingForm->HemorrhageEdit, countingForm->AvascularEdit})
+            field->setText(QStringLiteral("0"));
+    }
+    qDebug() << "Exit OK Exits";
+    return sceneData.saved;
+}
+
+void BrelvantaMainWindow::openPreferences()
+{
+    qDebug() << "BrelvantaMainWindow::openPreferences";
+    if (!preferencesDialog)
+        return;
+    preferencesDialog->update();
+    preferencesDialog->setCrosshairScaleHidden(false);
+    preferencesDialog->setAutoSnapVisible(true);
+    preferencesDialog->setCameraGroupsHidden(toolPanel->cameraControlsButton->isHidden());
+    preferencesDialog->setRecordingAndCategoriesHidden(true);
+    Prompt::exec(*preferencesDialog);
+}
 
 void BrelvantaMainWindow::applySettings(QList<bool> changes)
 {
-    // Flag 1: the unit system changed.
+    qDebug() << "BrelvantaMainWindow::applySettings";
+    SettingsFile settings;
+
+    // 0. Item thickness.
+    if (changes.value(0)) {
+        sceneData.penWidth = settings.value(QStringLiteral("Font&Color/Item Thickness")).toDouble();
+        if (currentScene)
+            currentScene->setItemPenWidth(float(sceneData.penWidth));
+    }
+    // 1. Unit type.
     if (changes.value(1))
         changeUnitType();
+    // 2. Sorting of the icons.
+    if (changes.value(2) && folderModel)
+        getSourcePath();
+    // 3. Colour of the overlay patterns.
+    if (changes.value(3) && currentScene && preferencesDialog)
+        currentScene->updateColorsForOverlayPatterns(preferencesDialog->getOverlayPatternsColor());
+    // 4. Counting category names.
+    if (changes.value(4) && currentScene && preferencesDialog)
+        currentScene->updateCategoryList(preferencesDialog->categories());
+
+    sceneData.previousCalibration = sceneData.calibration;
+    // 6. Picture format of saved pictures.
+    if (changes.value(6))
+        snapImageFormat = settings.value(QStringLiteral("snapImageFormat")).toString();
+    if (ui->actionRuler->isChecked() && currentScene) {
+        currentScene->deleteRuler();
+        currentScene->createRuler();
+    }
+    if (cameraHeadPresent)
+        setCameraControlsProtected(settings.contains(QStringLiteral("CCCP"))
+                                   && settings.value(QStringLiteral("CCCP")).toBool());
+    if (settings.contains(QStringLiteral("BrelvantaSettings/image_prefix")))
+        imagePrefix = settings.value(QStringLiteral("BrelvantaSettings/image_prefix")).toString() + QLatin1Char('_');
+    else
+        imagePrefix = tr("Name") + QLatin1Char('_');
+
+    // 5. Language: takes effect through a restart.
+    if (changes.value(5))
+        restartForLanguage();
+}
+
+void BrelvantaMainWindow::restartForLanguage()
+{
+    if (videoRunning) {
+        stopVideo();
+        if (videoHandler) {
+            if (videoHandler->adjustmentDialog)
+                videoHandler->adjustmentDialog->hide();
+            videoHandler->stopCameraThread();
+            QThread::msleep(300);
+        }
+        terminateCamera();
+        QThread::msleep(1000);
+    }
+    // What changed since the start (magnifications, window, folders) would
+    // be lost with the restart.
+    saveProgState();
+    QCoreApplication::exit(RestartExitCode);
+}
+
+// ---------------------------------------------------------------------------
+// View commands
+
+namespace {
+
+// The digital zoom stays between 1 % and 3200 %: beyond, the view's fixed
+// size overflows and nothing useful is left to see.
+constexpr double minimumZoom = 0.01;
+constexpr double maximumZoom = 32.0;
+
+} // namespace
+
+QScrollArea *BrelvantaMainWindow::visibleScrollArea() const
+{
+    if (liveScrollArea && !liveScrollArea->isHidden())
+        return liveScrollArea;
+    if (imageScrollArea && !imageScrollArea->isHidden())
+        return imageScrollArea;
+    return nullptr;
+}
+
+QSize BrelvantaMainWindow::liveFrameSize() const
+{
+    if (!videoHandler)
+        return QSize(0, 0);
+    return QSize(videoHandler->getFrameWidth(), videoHandler->getFrameHeight());
+}
+
+double BrelvantaMainWindow::boundedZoomFactor(double coefficient, double factor) const
+{
+    if (!std::isfinite(factor) || factor <= 0.0 || !std::isfinite(coefficient) || coefficient <= 0.0)
+        return 1.0;
+    const double bounded = std::clamp(coefficient * factor, minimumZoom, maximumZoom);
+    return bounded / coefficient;
+}
+
+void BrelvantaMainWindow::showDigitalZoom()
+{
+    if (digitalZoomLabel)
+        digitalZoomLabel->setText(tr("Digital Zoom: ") + QString::number(digitalZoomPercent) + QLatin1Char('%'));
+    if (magFactorValue != 0.0)
+        magFactorText = QString::number(magFactorValue, 'f', 1) + QLatin1Char('x');
+}
+
+double BrelvantaMainWindow::zoom(double factor)
+{
+    qDebug() << "BrelvantaMainWindow::zoom" << factor;
+    if (liveCompareWindowOpen || factor == 0.0)
+        return 1.0;
+    double applied = 1.0;
+    if (imageMode != 0 || !videoRunning) {
+        applied = boundedZoomFactor(imageZoomCoefficient, factor);
+        imageView->update();
+        imageView->show();
+        imageView->scale(applied, applied);
+        imageZoomCoefficient *= applied;
+        imageView->setFixedSize(int(frameWidth * imageZoomCoefficient), int(frameHeight * imageZoomCoefficient));
+        digitalZoomPercent = int(imageZoomCoefficient * 100);
+        if (currentScene)
+            currentScene->update();
+    } else {
+        applied = boundedZoomFactor(liveZoomCoefficient, factor);
+        const QSize frame = liveFrameSize();
+        liveViewHeight = int(liveViewHeight * applied);
+        liveViewWidth = int(liveViewWidth * applied);
+        videoView->scale(applied, applied);
+        liveZoomCoefficient *= applied;
+        videoView->setFixedSize(int(frame.width() * liveZoomCoefficient), int(frame.height() * liveZoomCoefficient));
+        if (currentScene)
+            currentScene->update();
+        videoView->update();
+        digitalZoomPercent = int(liveZoomCoefficient * 100);
+    }
+    showDigitalZoom();
+    return applied;
+}
+
+double BrelvantaMainWindow::zoomAroundCentre(double factor)
+{
+    if (liveCompareWindowOpen)
+        return 1.0;
+    QScrollArea *area = visibleScrollArea();
+    const int v = area ? area->verticalScrollBar()->value() : 0;
+    const int u = area ? area->horizontalScrollBar()->value() : 0;
+    const double applied = zoom(factor);
+    if (area) {
+        // The point in the middle of the central area stays in place.
+        const int h = ui->centralwidget->height() / 2;
+        const int w = ui->centralwidget->width() / 2;
+        area->verticalScrollBar()->setValue(int((h + v) * applied - h));
+        area->horizontalScrollBar()->setValue(int((w + u) * applied - w));
+    }
+    return applied;
+}
+
+void BrelvantaMainWindow::zoomIn()
+{
+    qDebug() << "BrelvantaMainWindow::zoomIn";
+    zoomAroundCentre(6.0 / 5.0);
+}
+
+void BrelvantaMainWindow::zoomOut()
+{
+    qDebug() << "BrelvantaMainWindow::zoomOut";
+    zoomAroundCentre(5.0 / 6.0);
+}
+
+void BrelvantaMainWindow::zoomWheel(QPoint viewPosition, QPoint parentPosition, int delta)
+{
+    qDebug() << "BrelvantaMainWindow::zoomWheel" << delta;
+    if (liveCompareWindowOpen)
+        return;
+    const bool cameraHead = cameraHeadPresent || cameraControlsEnabled;
+    if (controlKeyHeld) {
+        if (cameraHead) {
+            if (delta > 0)
+                cameraZoomIn(true);
+            else
+                cameraZoomOut(true);
+        }
+        return;
+    }
+    if (delta != 0 && cameraHead && KeyboardState::capsLockOn()) {
+        changeFocus(delta > 0);
+        return;
+    }
+    double factor = 1.0 + std::abs(delta / 480.0);
+    if (delta < 0)
+        factor = 1.0 / factor;
+    const double applied = zoom(factor);
+    // The point under the pointer stays in place.
+    if (QScrollArea *area = visibleScrollArea()) {
+        area->verticalScrollBar()->setValue(int(viewPosition.y() * applied - parentPosition.y()));
+        area->horizontalScrollBar()->setValue(int(viewPosition.x() * applied - parentPosition.x()));
+    }
+}
+
+double BrelvantaMainWindow::zoomFitFactor(double heightRatio, double widthRatio)
+{
+    qDebug() << "BrelvantaMainWindow::zoomFitFactor" << heightRatio << widthRatio;
+    return heightRatio > widthRatio ? 1.0 / heightRatio : 1.0 / widthRatio;
+}
+
+void BrelvantaMainWindow::fullView()
+{
+    qDebug() << "BrelvantaMainWindow::fullView";
+    digitalZoomPercent = 100;
+    if (imageMode != 0) {
+        imageZoomCoefficient = 1.0;
+        imageView->resetTransform();
+        imageView->setFixedSize(frameWidth, frameHeight);
+        imageView->update();
+        imageView->show();
+    } else {
+        liveZoomCoefficient = 1.0;
+        videoView->resetTransform();
+        const QSize frame = liveFrameSize();
+        liveViewWidth = frame.width();
+        liveViewHeight = frame.height();
+        if (currentScene)
+            currentScene->setSceneRect(0, 0, frame.width(), frame.height());
+        videoView->setFixedSize(frame);
+        videoView->show();
+    }
+    showDigitalZoom();
+}
+
+void BrelvantaMainWindow::zoomFit()
+{
+    qDebug() << "BrelvantaMainWindow::zoomFit";
+    if (liveCompareWindowOpen || dxfWindowOpen)
+        return;
+    fullView();
+    const bool still = imageMode != 0;
+    const QSize frame = still ? QSize(frameWidth, frameHeight) : liveFrameSize();
+    QWidget *area = still ? static_cast<QWidget *>(imageScrollArea) : static_cast<QWidget *>(liveScrollArea);
+    // A view area shown a moment ago has its size only once the layout ran.
+    if (QWidget *holder = area->parentWidget(); holder && holder->layout())
+        holder->layout()->activate();
+    // Nothing to fit, or nowhere to fit it: stays at 100 %.
+    if (frame.width() <= 0 || frame.height() <= 0 || area->width() <= 0 || area->height() <= 0)
+        return;
+    const double heightRatio = double(frame.height()) / area->height();
+    const double widthRatio = double(frame.width()) / area->width();
+    if (still) {
+        const double z = boundedZoomFactor(imageZoomCoefficient, zoomFitFactor(heightRatio, widthRatio) * 0.995);
+        imageView->scale(z, z);
+        imageZoomCoefficient *= z;
+        imageView->setFixedSize(int(frameWidth * z), int(frameHeight * z));
+        digitalZoomPercent = int(imageZoomCoefficient * 100);
+    } else {
+        const double z = boundedZoomFactor(liveZoomCoefficient, zoomFitFactor(heightRatio, widthRatio) * 0.995);
+        liveViewHeight = int(liveViewHeight * z);
+        liveViewWidth = int(liveViewWidth * z);
+        videoView->scale(z, z);
+        liveZoomCoefficient *= z;
+        videoView->setFixedSize(liveViewWidth, liveViewHeight);
+        digitalZoomPercent = int(liveZoomCoefficient * 100);
+        if (currentScene)
+            currentScene->update();
+        videoView->show();
+    }
+    showDigitalZoom();
+}
+
+void BrelvantaMainWindow::hideTopLevelWidgets()
+{
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (!window->isHidden())
+            window->hide();
+    }
+    // stand-in: the compare, overlay and DXF windows are shown again here
+    // once they exist.
+}
+
+void BrelvantaMainWindow::restoreNormalLayout()
+{
+    const auto normal = [](QSpacerItem *spacer, int w, int h) {
+        spacer->changeSize(w, h, QSizePolicy::Minimum, QSizePolicy::Minimum);
+    };
+    normal(ui->folderSpacer, 20, 3);
+    normal(ui->leftSpacer, 2, 20);
+    normal(ui->rightSpacer, 2, 20);
+    ui->verticalLayout_3->setContentsMargins(3, 3, 3, 3);
+    ui->verticalLayout_3->invalidate();
+    ui->widget->setFixedHeight(65);
+    ui->widget->show();
+    captureBar->captureContainer->show();
+    ui->horizontalWidget->show();
+    ui->frame_3->show();
+    if (!ui->actionTable->isChecked()) {
+        if (!toolPanel->focusStackingButton->isChecked())
+            ui->folderView->show();
+        else
+            enableFocusStackingGUI(false);
+        picturesWidget->show();
+    }
+    toolPanel->show();
+}
+
+void BrelvantaMainWindow::fullScreenView()
+{
+    qDebug() << "BrelvantaMainWindow::fullScreenView";
+    if (liveCompareWindowOpen)
+        return;
+
+    if (!fullScreen) {
+        // 1.
+        ui->actionTable->setChecked(false);
+        if (graticuleShown && currentScene && !graticulePixmap.isNull())
+            graticuleItem = currentScene->addPixmap(graticulePixmap);
+        // 2.
+        menuBar()->hide();
+        if (sceneData.currentTool != PAN_ACTION)
+            sceneData.currentTool = NO_ACTION;
+        // 3.
+        hideTopLevelWidgets();
+        ui->frame_3->hide();
+        statusBar()->hide();
+        hideCameraControlWidgets();
+        showFullScreen();
+        // 4.
+        for (QSpacerItem *spacer : {ui->folderSpacer, ui->leftSpacer, ui->rightSpacer})
+            spacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+        ui->verticalLayout_3->setContentsMargins(0, 0, 0, 0);
+        ui->verticalLayout_3->invalidate();
+        // 5.
+        toolPanel->hide();
+        captureBar->captureContainer->hide();
+        ui->widget->hide();
+        ui->horizontalWidget->hide();
+        ui->folderView->hide();
+        picturesWidget->hide();
+        // 6.
+        fullScreen = true;
+        if (imageMode == 0)
+            changeImageVisiblity(true);
+        // 7.
+        const bool capturing = videoHandler && videoHandler->isCapturing();
+        BrelvantaViewScrollArea *area = capturing ? liveScrollArea : imageScrollArea;
+        const int pictureWidth = capturing ? referenceFrameWidth : frameWidth;
+        const QScreen *screen = imageView->screen() ? imageView->screen() : QGuiApplication::primaryScreen();
+        const int screenWidth = capturing ? QGuiApplication::primaryScreen()->virtualGeometry().width()
+                                          : (screen ? screen->geometry().width() : 0);
+        if (pictureWidth > screenWidth) {
+            if (capturing)
+                resizeImageArea();
+            else
+                zoomFit();
+        } else {
+            fullView();
+            area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        }
+        area->activateWindow();
+        // 8.
+        QTimer::singleShot(100, this, &BrelvantaMainWindow::zoomFit);
+        showZoomMenu();
+        return;
+    }
+
+    // 1.
+    if (graticuleShown) {
+        if (graticuleItem && currentScene)
+            currentScene->removeItem(graticuleItem);
+        delete graticuleItem;
+        graticuleItem = nullptr;
+        graticuleShown = false;
+        graticulePixmap = QPixmap();
+        ui->actionGraticule->setChecked(false);
+    }
+    // 2.
+    hide();
+    if (imageMode == 0)
+        changeImageVisiblity(true);
+    fullScreen = false;
+    // 3.
+    if (popupDialog) {
+        qDeleteAll(popupDialog->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+        popupDialog->close();
+    }
+    // 4.
+    for (QScrollArea *area : {static_cast<QScrollArea *>(imageScrollArea), static_cast<QScrollArea *>(liveScrollArea)}) {
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+    // 5.
+    menuBar()->show();
+    statusBar()->show();
+    // 6. What Escape does in the window: the normal layout again.
+    restoreNormalLayout();
+    // 7.
+    showMaximized();
+    QTimer::singleShot(100, this, &BrelvantaMainWindow::zoomFit);
+}
+
+void BrelvantaMainWindow::resizeImageArea()
+{
+    qDebug() << "BrelvantaMainWindow::resizeImageArea";
+    const QSize desktop = QGuiApplication::primaryScreen()->virtualGeometry().size();
+    const QSize frame = liveFrameSize();
+    if (frame.width() <= 0 || frame.height() <= 0)
+        return;
+    const double sx = double(desktop.width()) / frame.width();
+    const double sy = double(desktop.height()) / frame.height();
+    if (imageMode != 0) {
+        imageZoomCoefficient = 1.0;
+        imageView->resetTransform();
+        imageView->setFixedSize(desktop);
+        imageView->scale(sx, sy);
+        imageView->update();
+        imageView->show();
+    } else {
+        liveZoomCoefficient = 1.0;
+        videoView->resetTransform();
+        videoView->setFixedSize(desktop);
+        videoView->scale(sx, sy);
+        videoView->update();
+    }
+}
+
+void BrelvantaMainWindow::fullScreenClick(QPointF position)
+{
+    qDebug() << "BrelvantaMainWindow::fullScreenClick";
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(closeFullscreenAction);
+    menu->popup(position.toPoint());
+}
+
+void BrelvantaMainWindow::mousePanCursor()
+{
+    qDebug() << "BrelvantaMainWindow::mousePanCursor";
+    if (instructionLabel)
+        instructionLabel->setText(tr("Pan the image with the left mouse button."));
+    sceneData.currentTool = PAN_ACTION;
+    sceneData.lastChosenTool = PAN_ACTION;
+}
+
+void BrelvantaMainWindow::panning(QPointF delta)
+{
+    if (liveCompareWindowOpen)
+        return; // stand-in: the live comparison window pans its own view once it exists
+    QScrollArea *area = visibleScrollArea();
+    if (!area)
+        return;
+    area->verticalScrollBar()->setValue(int(area->verticalScrollBar()->value() - delta.y()));
+    area->horizontalScrollBar()->setValue(int(area->horizontalScrollBar()->value() - delta.x()));
+}
+
+void BrelvantaMainWindow::scrollUp()
+{
+    qDebug() << "BrelvantaMainWindow::scrollUp";
+    if (fullScreen && imageMode == 2)
+        picturesWidget->loadNextImage();
+}
+
+void BrelvantaMainWindow::scrollDown()
+{
+    qDebug() << "BrelvantaMainWindow::scrollDown";
+    if (fullScreen && imageMode == 2)
+        picturesWidget->loadPreviousImage();
+}
+
+// stand-in: the live capture's own mirror switches arrive with the camera
+// layer; until then the live view is mirrored.
+void BrelvantaMainWindow::flipHorizontal(bool on)
+{
+    qDebug() << "BrelvantaMainWindow::flipHorizontal" << on;
+    if (imageMode == 0)
+        videoView->flipHorizontal(on);
+}
+
+void BrelvantaMainWindow::flipVertical(bool on)
+{
+    qDebug() << "BrelvantaMainWindow::flipVertical" << on;
+    if (imageMode == 0)
+        videoView->flipVertical(on);
+}
+
+void BrelvantaMainWindow::changeImageVisiblity(bool live)
+{
+    imageScrollArea->setVisible(!live);
+    liveScrollArea->setVisible(live);
+}
+
+// ---------------------------------------------------------------------------
+// Picture display
+
+void BrelvantaMainWindow::openWithDesktop(const QString &path)
+{
+    if (PictureFile::kindOf(path) != PictureFile::Document) {
+        Prompt::warning(this, tr("Open File"),
+                        tr("'%1' is neither a picture nor a document the program opens.")
+                            .arg(QFileInfo(path).fileName()));
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        qDebug() << "fail" << path;
+}
+
+void BrelvantaMainWindow::changeImage(QString path)
+{
+    qDebug() << "BrelvantaMainWindow::changeImage" << path;
+    // 1.
+    if (currentScene == measurementScene && measurementScene->isCalibrating())
+        return;
+
+    const bool auxiliaryWindow = liveCompareWindowOpen || compareWindowOpen || overlayWindowOpen || dxfWindowOpen;
+    const bool picture = PictureFile::kindOf(path) == PictureFile::Picture;
+    // A picture that cannot be read changes nothing: the view, the table and
+    // the measurements stay as they are.
+    QImage image;
+    if (!auxiliaryWindow && picture) {
+        QString error;
+        image = PictureFile::load(path, &error);
+        if (image.isNull()) {
+            Prompt::warning(this, tr("Open File"), error);
+            return;
+        }
+    }
+
+    // 2.
+    if (captureBar->recordVideoButton->isChecked())
+        captureBar->recordVideoButton->toggle();
+    if (!captureBar->playPauseButton->isChecked())
+        captureBar->playPauseButton->setChecked(true);
+    // 3. to 5.
+    storedPictureShown = true;
+    const QString fileName = QFileInfo(path).fileName();
+    ui->actionInfo->setChecked(false);
+
+    if (auxiliaryWindow) {
+        // 6. stand-in: the open auxiliary window takes the file once those
+        // windows exist; the main view is left as it is.
+    } else if (exitOk()) {
+        // 8.
+        sceneData.title = fileName;
+        if (videoHandler && videoHandler->isCapturing()) {
+            videoHandler->stopTracking();
+            videoView->stopTimer();
+        }
+        if (!picture) {
+            openWithDesktop(path);
+            return;
+        }
+        deleteImageView();
+        initImageView();
+        displayFreezedImage(image);
+        zoomFit();
+        // stand-in: with a report window open the picture is offered to the
+        // report here once the report exists.
+        // The table and the calibration always follow the new picture.
+        readTxtToTable(image, path);
+        // stand-in: the calibration stored with the picture is applied here
+        // once the picture text keys are read.
+        currentPicturePath = path;
+        ui->actionSelect->setChecked(true);
+        ui->actionInfo->setEnabled(true);
+        if (!fullScreen) {
+            if (sceneData.currentTool == PAN_ACTION)
+                mousePanCursor();
+            else
+                mouseSelectCursor();
+        }
+        imageView->setCursor(Qt::ArrowCursor);
+    } else {
+        // 9.
+        if (fullScreen) {
+            fullScreenView();
+            return;
+        }
+        if (picture)
+            return;
+        openWithDesktop(path);
+    }
+
+    // 10. and 11.
+    if (ui->actionMeasurement_Display->isChecked() && currentScene) {
+        currentScene->removeMeasurementLine();
+        if (sceneData.unit != QLatin1String("pixels"))
+            currentScene->displayMeasurementLine();
+    }
+    update();
+}
+
+void BrelvantaMainWindow::changeScene(QImage image)
+{
+    qDebug() << "BrelvantaMainWindow::changeScene";
+    storedPictureShown = false;
+    if (!liveCompareWindowOpen && !compareWindowOpen && !overlayWindowOpen && !dxfWindowOpen) {
+        ui->actionInfo->setChecked(false);
+        exitOk();
+        printTitle = tr("Untitled");
+        if (sceneData.saved) {
+            if (videoHandler)
+                videoHandler->stopTracking();
+            videoView->stopTimer();
+            deleteImageView();
+            initImageView();
+            checkLensCorrection(&image, false);
+            displayFreezedImage(image);
+            readTxtToTable(image, openedFilePath);
+            zoomFit();
+        }
+    }
+    // stand-in: with an auxiliary window open the image goes to it once
+    // those windows exist.
+    if (ui->actionMeasurement_Display->isChecked() && currentScene) {
+        currentScene->removeMeasurementLine();
+        currentScene->displayMeasurementLine();
+    }
+}
+
+void BrelvantaMainWindow::changeNVCScene(QImage image)
+{
+    qDebug() << "BrelvantaMainWindow::changeNVCScene";
+    if (!liveCompareWindowOpen && !compareWindowOpen && !overlayWindowOpen && !dxfWindowOpen) {
+        ui->actionInfo->setChecked(false);
+        exitOk();
+        printTitle = tr("Untitled");
+        if (sceneData.saved) {
+            if (videoHandler)
+                videoHandler->stopTracking();
+            videoView->stopTimer();
+            deleteImageView();
+            initImageView();
+            displayFreezedImage(image);
+            readTxtToTable(image, openedFilePath);
+            zoomFit();
+        }
+    }
+    if (ui->actionMeasurement_Display->isChecked() && currentScene) {
+        currentScene->removeMeasurementLine();
+        currentScene->displayMeasurementLine();
+    }
+}
+
+void BrelvantaMainWindow::changeVideo(QString path)
+{
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        qDebug() << "failed to open" << path;
+}
+
+void BrelvantaMainWindow::displayFreezedImage(QImage image)
+{
+    qDebug() << "BrelvantaMainWindow::displayFreezedImage";
+    // 1. and 2.
+    frameWidth = image.width();
+    frameHeight = image.height();
+    currentScene->addPixmap(QPixmap::fromImage(image));
+    if (currentScene == measurementScene)
+        measurementScene->backgroundImage = image;
+    currentScene->storeBackground();
+    imageView->resetAdjustment();
+    imageView->resetTransform();
+    imageZoomCoefficient = 1.0;
+    // 3. and 4.
+    currentScene->setSceneRect(0, 0, frameWidth, frameHeight);
+    imageView->setFixedSize(frameWidth, frameHeight);
+    resolutionLabel->setText(tr("Format: ") + QString::number(frameWidth) + QLatin1Char('x')
+                             + QString::number(frameHeight));
+    // 5. to 7.
+    imageMode = 2;
+    ui->actionInfo->setChecked(false);
+    captureBar->playPauseButton->setChecked(true);
+    changeImageVisiblity(false);
+    if (ui->actionMeasurement_Display->isChecked())
+        currentScene->displayMeasurementLine();
+}
+
+void BrelvantaMainWindow::openFileClicked()
+{
+    qDebug() << "BrelvantaMainWindow::openFileClicked";
+    const QString chosen =
+        Prompt::openFileName(this, tr("Open File"), BrelvantaCustom::lastUsedFolder(),
+                             tr("Images (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)"));
+    if (chosen.isEmpty())
+        return;
+    openedFilePath = chosen;
+    changeImage(chosen);
+    BrelvantaCustom::setLastUsedFolder(QFileInfo(chosen).absolutePath());
+}
+
+void BrelvantaMainWindow::saveAsImageClicked()
+{
+    qDebug() << "BrelvantaMainWindow::saveAsImageClicked";
+    // 1.
+    if (imageMode == 0 && liveFrameSize().width() < 10) {
+        Prompt::handler()->message(QMessageBox::NoIcon, nullptr, QString(), tr("There is no live image to capture!"),
+                                   QMessageBox::Ok, QMessageBox::NoButton);
+        return;
+    }
+    // 2. and 3.
+    if (currentScene)
+        currentScene->clearSelectedItems();
+    if (sceneData.currentTool == PAN_ACTION)
+        mousePanCursor();
+    else
+        mouseSelectCursor();
+    const int modeBefore = imageMode;
+    if (modeBefore == 0)
+        pauseVideo();
+
+    // 4. and 5.
+    QString folder = BrelvantaCustom::lastUsedFolder();
+    if (folder == QLatin1String("/home"))
+        folder = currentFolder;
+    const QString chosen = Prompt::saveFileName(
+        this, tr("Save Copy As"), folder,
+        tr("Images (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG "
+           "*.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *TIF *.TIFF)"));
+
+    // 6. The picture is written in the configured format, so the file that
+    // would be replaced is the one with that suffix, not the typed one.
+    if (!chosen.isEmpty()) {
+        const QFileInfo choice(chosen);
+        const QString base = choice.absolutePath() + QLatin1Char('/') + choice.completeBaseName();
+        const QString target = base + snapImageFormat;
+        bool write = true;
+        if (QFileInfo::exists(target)) {
+            write = Prompt::warning(this, tr("Save File"),
+                                    QLatin1Char('\'') + QFileInfo(target).fileName()
+                                        + tr("' already exist in the current directory. Do you want to overwrite it?"),
+                                    QMessageBox::Ok | QMessageBox::Cancel)
+                    == QMessageBox::Ok;
+        }
+        if (write) {
+            BrelvantaCustom::setLastUsedFolder(choice.absolutePath());
+            sceneData.title = choice.completeBaseName();
+            if (currentScene && currentScene->imageInfoShown) {
+                currentScene->removeImageInfo();
+                currentScene->showImageInfo();
+            }
+            if (saveImageWithMeasurements(base)) {
+                if (folderModel)
+                    getSourcePath();
+                sceneData.saved = true;
+            } else {
+                Prompt::warning(this, tr("Save Copy As"),
+                                tr("The picture could not be saved as '%1'.\nThe measurements are not saved.")
+                                    .arg(QDir::toNativeSeparators(target)));
+            }
+        }
+    }
+
+    // 7. and 8.
+    if (modeBefore == 0)
+        playVideo();
+    if (fullScreen) {
+        BrelvantaSceneHandler *scene = imageMode != 0 ? static_cast<BrelvantaSceneHandler *>(measurementScene)
+                                                      : static_cast<BrelvantaSceneHandler *>(liveScene);
+        scene->showImageSavedText();
+    }
+}
+
+void BrelvantaMainWindow::snapShortcutFunc()
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------------------
+// Printing
+
+bool BrelvantaMainWindow::freezeForPrinting()
+{
+    if (imageMode == 0)
+        pauseVideo();
+    if (imageMode == 1 || imageMode == 2)
+        return true;
+    Prompt::warning(this, QString(),
+                    tr("There is no freezed image.\nThis function requires live image to be freezed first"));
+    return false;
+}
+
+void BrelvantaMainWindow::printFunc()
+{
+    qDebug() << "BrelvantaMainWindow::printFunc";
+    if (!freezeForPrinting())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    if (Prompt::exec(dialog) == QDialog::Accepted)
+        print(&printer);
+}
+
+void BrelvantaMainWindow::previewFunc()
+{
+    qDebug() << "BrelvantaMainWindow::previewFunc";
+    if (!freezeForPrinting())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setWindowFlags(Qt::Window | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    preview.setMinimumSize(1280, 720);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &BrelvantaMainWindow::print);
+    Prompt::exec(preview);
+}
+
+void BrelvantaMainWindow::print(QPrinter *printer)
+{
+    qDebug() << "BrelvantaMainWindow::print";
+    QPainter painter;
+    if (!painter.begin(printer)) {
+        Prompt::warning(this, tr("Print"), tr("The printer could not be started."));
+        return;
+    }
+    QFont font = painter.font();
+    font.setPixelSize(120);
+    painter.setFont(font);
+    const QRect page = printer->pageRect(QPrinter::DevicePixel).toRect();
+    const int W = page.width();
+    const int H = page.height();
+    imageView->render(&painter, QRectF(0, 250, W, H), imageView->viewport()->rect(), Qt::KeepAspectRatio);
+    const QRect text(0, 30, W, H);
+    painter.drawText(text, Qt::AlignLeft, printTitle);
+    painter.drawText(text, Qt::AlignRight,
+                     QDateTime::currentDateTime().toString(QLocale().dateFormat(QLocale::ShortFormat)));
+    painter.drawText(text, Qt::AlignHCenter | Qt::AlignBottom,
+                     tr("Device: ") + deviceLabel->text() + QStringLiteral(", \t") + magnificationLabel->text()
+                         + tr(", \nImage resolution: ") + resolutionLabel->text());
+    painter.end();
 }
 
 // ---------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QPointF>
+#include <QSize>
 #include <QString>
 
 class BrelvantaCopyWidget;
@@ -45,6 +46,7 @@ class QMenu;
 class QMouseEvent;
 class QPrinter;
 class QProgressBar;
+class QScrollArea;
 class QShortcut;
 class QTableWidget;
 class QToolButton;
@@ -281,6 +283,21 @@ public slots:
     void updateLiveScene(uchar *frame);
     void zoomWheel(QPoint viewPosition, QPoint globalPosition, int delta);
 
+public:
+    // Asks before unsaved measurements are dropped; true when nothing is lost.
+    bool exitOk();
+    // Puts an image into the current scene and shows the still-picture view.
+    void displayFreezedImage(QImage image);
+    // Scales the view on display by a factor (kept within the zoom limits);
+    // returns the factor applied.
+    double zoom(double factor);
+    double zoomFitFactor(double heightRatio, double widthRatio);
+    // true shows the live view, false the still picture.
+    void changeImageVisiblity(bool live);
+    void hideTopLevelWidgets();
+
+public slots:
+
     void undoButtonClicked();
     void redoButtonClicked();
     void clearButtonClicked();
@@ -439,8 +456,30 @@ public:
     void setTextImageCalibration(QString path);
     QString embeddedTableToText(QString path);
     void clearMeasurementTable();
+    // View commands and picture display.
+    double imageZoomCoefficient = 1.0;
+    double liveZoomCoefficient = 1.0;
+    int digitalZoomPercent = 100;
+    QString currentPicturePath;   // the picture file on display
+    QString openedFilePath;       // last choice of "Open File"
+    QString printTitle;
+    // Set while the initialisation restores the state: a save meanwhile
+    // keeps the stored values it has not applied yet.
+    bool startingUp = false;
 
 private:
+    QScrollArea *visibleScrollArea() const;
+    QSize liveFrameSize() const;
+    void showDigitalZoom();
+    double zoomAroundCentre(double factor);
+    double boundedZoomFactor(double coefficient, double factor) const;
+    void buildStatusBar();
+    void buildCountingWindow();
+    void restoreNormalLayout();
+    bool freezeForPrinting();
+    void openWithDesktop(const QString &path);
+    void restartForLanguage();
+
     void buildMagnificationTable();
     void buildMeasurementTable();
     void showStoredCalibration(const QString &magnification, const ImageCalibration &calibration);

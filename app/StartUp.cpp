@@ -3,6 +3,7 @@
 #include "app/BrelvantaCustom.h"
 #include "app/BrelvantaStyle.h"
 #include "app/LanguageDialog.h"
+#include "app/Prompt.h"
 #include "platform/RestartLauncher.h"
 #include "platform/SettingsFile.h"
 #include "platform/SingleInstanceLock.h"
@@ -191,5 +192,11 @@ bool restartIfAsked(int exitCode, SingleInstanceLock &lock)
         return false;
     lock.release();
     QCoreApplication::quit();
-    return RestartLauncher::restartCurrentProgram();
+    if (RestartLauncher::restartCurrentProgram())
+        return true;
+    qWarning() << "restartIfAsked: the program could not be started again";
+    Prompt::critical(nullptr, QStringLiteral("Brelvanta"),
+                     QCoreApplication::translate("StartUp", "The program could not be started again.\n"
+                                                            "Please start it again yourself."));
+    return false;
 }

@@ -15,6 +15,7 @@
 #include "capture/BrelvantaVideoView.h"
 #include "capture/BrelvantaViewScrollArea.h"
 #include "imaging/ImageEditing.h"
+#include "scene/BrelvantaMeasurementsHandler.h"
 #include "platform/SettingsFile.h"
 #include "platform/capture/CaptureKit.h"
 
@@ -78,8 +79,15 @@ void MainWindowCameraControls::initCameraView(int width, int height)
     imageMode = 0;
     videoRunning = width > 0 && height > 0;
 }
-void MainWindowCameraControls::initImageView() {}
-void MainWindowCameraControls::deleteImageView() {}
+// stand-in: the still-picture view takes over the central area.
+void MainWindowCameraControls::initImageView()
+{
+    currentScene = measurementScene;
+}
+void MainWindowCameraControls::deleteImageView()
+{
+    measurementScene->deleteScene();
+}
 void MainWindowCameraControls::rescaleCalibrationForFrameWidth() {}
 void MainWindowCameraControls::dxfLiveEnabled() {}
 void MainWindowCameraControls::dxfLiveDisabled() {}

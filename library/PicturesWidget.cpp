@@ -1,6 +1,7 @@
 #include "library/PicturesWidget.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -32,4 +33,29 @@ void PicturesWidget::openEntry(QListWidgetItem *item)
 {
     if (item)
         emit selectImage(m_folder + item->text());
+}
+
+void PicturesWidget::loadNextImage()
+{
+    openNeighbour(1);
+}
+
+void PicturesWidget::loadPreviousImage()
+{
+    openNeighbour(-1);
+}
+
+void PicturesWidget::openNeighbour(int step)
+{
+    // Paging visits the pictures the main view shows, not the documents.
+    static const QStringList shown{QStringLiteral("jpg"), QStringLiteral("bmp"), QStringLiteral("tif"),
+                                   QStringLiteral("png")};
+    for (int row = currentRow() + step; row >= 0 && row < count(); row += step) {
+        QListWidgetItem *entry = item(row);
+        if (shown.contains(QFileInfo(entry->text()).suffix().toLower())) {
+            setCurrentRow(row);
+            emit selectImage(m_folder + entry->text());
+            return;
+        }
+    }
 }

@@ -16,6 +16,9 @@ public:
     // Makes the folder (a path ending in "/") the browser's folder and lists it.
     void loadPictures(const QString &folder);
     QString folder() const { return m_folder; }
+    // The next or previous picture of the list is selected and opened.
+    void loadNextImage();
+    void loadPreviousImage();
 
 signals:
     void selectImage(QString path);
@@ -26,6 +29,7 @@ signals:
 
 private:
     void openEntry(QListWidgetItem *item);
+    void openNeighbour(int step);
 
     QString m_folder;
 };

@@ -280,6 +280,25 @@ private slots:
         QCOMPARE(launcher.arguments, QCoreApplication::arguments().mid(1));
         QVERIFY(launcher.lockWasFree);
     }
+
+    void failedRestartIsReported()
+    {
+        TestEnvironment env;
+        FakePrompt prompt;
+        struct FailingLauncher : RestartLauncher
+        {
+            bool launch(const QString &, const QStringList &) override { return false; }
+        } launcher;
+        RestartLauncher::setInstance(&launcher);
+        SingleInstanceLock lock(QStringLiteral("BRELVANTAOverlay_IS_RUNNING"), env.root() + "/runtime");
+        QVERIFY(lock.tryLock());
+        const bool restarted = restartIfAsked(RestartExitCode, lock);
+        RestartLauncher::setInstance(nullptr);
+        QVERIFY(!restarted);
+        QCOMPARE(prompt.messages.size(), 1);
+        QCOMPARE(prompt.messages.first().icon, QMessageBox::Critical);
+        QVERIFY(prompt.messages.first().text.contains("could not be started again"));
+    }
 };
 
 QTEST_MAIN(TestStartUp)

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QString>
+
+// What the main window does with a picked file, and the loading and writing
+// of picture files: a damaged picture is refused, never shown half-read, and
+// a written picture replaces its file only once it is complete.
+class PictureFile
+{
+    Q_DECLARE_TR_FUNCTIONS(PictureFile)
+
+public:
+    enum Kind {
+        Picture,  // shown in the image view
+        Document, // handed to the desktop's default application
+        Other     // neither: refused
+    };
+    static Kind kindOf(const QString &path);
+
+    // The picture, or a null image with the reason in *error.
+    static QImage load(const QString &path, QString *error);
+
+    // Writes in the format of the path's suffix (JPEG at quality 100);
+    // false with the reason in *error.
+    static bool save(const QImage &picture, const QString &path, QString *error);
+};

@@ -93,6 +93,11 @@ double BrelvantaItemsGroup::roundResult(double w)
 
 void BrelvantaItemsGroup::autoScaleUnit(double v, int d, double &outValue, QString &outUnit) const
 {
+    autoScaleUnit(unit, v, d, outValue, outUnit);
+}
+
+void BrelvantaItemsGroup::autoScaleUnit(const QString &unit, double v, int d, double &outValue, QString &outUnit)
+{
     if (v == 0) {
         outValue = 0;
         outUnit.clear();
@@ -165,9 +170,13 @@ QString BrelvantaItemsGroup::resultLabelHtml(const QString &text) const
 
 QString BrelvantaItemsGroup::resultLabelHtml(const QString &text, int alpha) const
 {
+    return labelHtml(text, brush.color(), alpha);
+}
+
+QString BrelvantaItemsGroup::labelHtml(const QString &text, const QColor &colour, int alpha)
+{
     return QStringLiteral("<div style='background-color: rgba(231,231,231,") + QString::number(alpha)
-           + QStringLiteral(");color:") + brush.color().name() + QStringLiteral("'>") + text
-           + QStringLiteral("</div>");
+           + QStringLiteral(");color:") + colour.name() + QStringLiteral("'>") + text + QStringLiteral("</div>");
 }
 
 QString BrelvantaItemsGroup::displayUnit(const QString &unitToken)

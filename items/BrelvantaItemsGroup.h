@@ -32,6 +32,9 @@ public:
     double toUnits(double pixels) const;
     // Dimension 1 is a length, 2 an area (the caller appends "²" to an area's unit).
     void autoScaleUnit(double value, int dimension, double &outValue, QString &outUnit) const;
+    // The same for a value given in another unit.
+    static void autoScaleUnit(const QString &fromUnit, double value, int dimension, double &outValue,
+                              QString &outUnit);
     void convertToUnit(double value, int dimension, double &outValue, QString &target) const;
     static double roundSignificant(double value, int digits);
     // 3 significant digits in (1, 10) and (50, 100), else 4.
@@ -41,6 +44,8 @@ public:
     // label alpha (or the given one) in the colour of the label brush.
     QString resultLabelHtml(const QString &text) const;
     QString resultLabelHtml(const QString &text, int alpha) const;
+    // The same for any text colour; notes and counts use it too.
+    static QString labelHtml(const QString &text, const QColor &colour, int alpha);
     // A unit token as the user reads it; tokens stay untranslated in data.
     static QString displayUnit(const QString &unit);
 

@@ -5,6 +5,7 @@
 #include "items/BrelvantaPixelCalibration.h"
 #include "items/BrelvantaSimpleLineItem.h"
 #include "items/MeasurementShared.h"
+#include "platform/SettingsFile.h"
 #include "scene/ConcentricCircleGroup.h"
 #include "scene/MeasurementItemFactory.h"
 #include "scene/SceneData.h"
@@ -24,7 +25,9 @@
 #include <QKeyEvent>
 #include <QLineF>
 #include <QTableWidget>
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -60,6 +63,9 @@ bool isDragTool(int tool)
         return false;
     }
 }
+
+// The counting category names, in the group of the product name.
+const char *const categoryKeyPrefix = "Brelvanta/Category/";
 
 // Ctrl+Y and Ctrl+Shift+Z redo whatever the platform's own binding is.
 bool isRedoKey(const QKeyEvent *event)
@@ -820,30 +826,64 @@ void BrelvantaMeasurementsHandler::calibrateValues()
 
 QList<MeasurementRow> BrelvantaMeasurementsHandler::tableRows() const
 {
+    // The shown polygons first, and for each the later ones nested with it,
+    // so that a refill does not compare every polygon with every other.
+    struct Polygon
+    {
+        int index;
+        QPainterPath path;
+        QRectF bounds;
+        double area;
+        QString label;
+    };
+    QVector<Polygon> polygons;
+    for (int i = 0; i < itemList.size(); ++i) {
+        BrelvantaMeasurementsSegment *item = itemList.at(i);
+        Polygon p{i, QPainterPath(), QRectF(), 0, QString()};
+        if (item->isVisible() && item->hasResult() && factory->polygonArea(item, &p.path, &p.area, &p.label)) {
+            p.bounds = p.path.boundingRect();
+            polygons << p;
+        }
+    }
+    // A polygon inside another has its left edge within the other's left and right edges.
+    QVector<int> byLeft(polygons.size());
+    std::iota(byLeft.begin(), byLeft.end(), 0);
+    std::sort(byLeft.begin(), byLeft.end(),
+              [&](int a, int b) { return polygons.at(a).bounds.left() < polygons.at(b).bounds.left(); });
+    QVector<QVector<int>> nestedLater(polygons.size());
+    for (int a = 0; a < polygons.size(); ++a) {
+        const Polygon &outer = polygons.at(a);
+        auto from = std::lower_bound(byLeft.begin(), byLeft.end(), outer.bounds.left(),
+                                     [&](int k, double x) { return polygons.at(k).bounds.left() < x; });
+        for (auto it = from; it != byLeft.end() && polygons.at(*it).bounds.left() <= outer.bounds.right(); ++it) {
+            const int b = *it;
+            if (b == a || !outer.bounds.contains(polygons.at(b).bounds) || !outer.path.contains(polygons.at(b).path))
+                continue;
+            nestedLater[std::min(a, b)] << std::max(a, b);
+        }
+    }
+
     QList<MeasurementRow> rows;
+    int next = 0; // the first polygon at or after the current item
     for (int i = 0; i < itemList.size(); ++i) {
         BrelvantaMeasurementsSegment *item = itemList.at(i);
         if (!item->isVisible() || !item->hasResult())
             continue;
         rows += item->getData();
-
-        QPainterPath outer;
-        double outerArea = 0;
-        QString outerLabel;
-        if (!factory->polygonArea(item, &outer, &outerArea, &outerLabel))
+        while (next < polygons.size() && polygons.at(next).index < i)
+            ++next;
+        if (next >= polygons.size() || polygons.at(next).index != i)
             continue;
-        for (int j = i + 1; j < itemList.size(); ++j) {
-            BrelvantaMeasurementsSegment *other = itemList.at(j);
-            QPainterPath inner;
-            double innerArea = 0;
-            QString innerLabel;
-            if (!other->isVisible() || !other->hasResult()
-                || !factory->polygonArea(other, &inner, &innerArea, &innerLabel))
+        QVector<int> &later = nestedLater[next];
+        std::sort(later.begin(), later.end());
+        later.erase(std::unique(later.begin(), later.end()), later.end());
+        const Polygon &outer = polygons.at(next);
+        for (int k : qAsConst(later)) {
+            const Polygon &inner = polygons.at(k);
+            if (inner.area == 0)
                 continue;
-            if (innerArea == 0 || !(outer.contains(inner) || inner.contains(outer)))
-                continue;
-            const float ratio = float(outerArea) / float(innerArea);
-            rows << MeasurementRow(outerLabel + QLatin1Char('/') + innerLabel, tr("Ratio"),
+            const float ratio = float(outer.area) / float(inner.area);
+            rows << MeasurementRow(outer.label + QLatin1Char('/') + inner.label, tr("Ratio"),
                                    std::trunc(double(ratio) * 1000) / 10, QStringLiteral("%"));
         }
     }
@@ -885,7 +925,62 @@ void BrelvantaMeasurementsHandler::writeToTable(int row, double value, QString t
 // ---------------------------------------------------------------------------
 // Hooks that the counting and picture adjustments fill
 
-void BrelvantaMeasurementsHandler::countClick(QGraphicsSceneMouseEvent *) {}
+void BrelvantaMeasurementsHandler::countClick(QGraphicsSceneMouseEvent *event)
+{
+    const int category = host->countingCategory();
+    if (category >= 0 && category < categoryNames.size())
+        drawCount(category, event->scenePos());
+}
+
+void BrelvantaMeasurementsHandler::drawCount(int category, QPointF point)
+{
+    for (BrelvantaMeasurementsSegment *item : qAsConst(itemList)) {
+        int k = -1;
+        if (factory->countingCategory(item, &k) && k == category) {
+            item->finishRendering(point);
+            return;
+        }
+    }
+    QString name = categoryNames.value(category);
+    {
+        SettingsFile settings;
+        const QString key = QLatin1String(categoryKeyPrefix) + QString::number(category);
+        if (settings.contains(key)) {
+            qDebug() << "found category in settings!";
+            const QString stored = settings.value(key).toString();
+            // An empty stored name would give labels without a letter.
+            if (!stored.isEmpty() && stored != tr("Category"))
+                name = stored;
+        }
+    }
+    QPen pen(QBrush(sceneData->itemColor, Qt::SolidPattern), sceneData->penWidth, Qt::SolidLine, Qt::SquareCap,
+             Qt::BevelJoin);
+    BrelvantaMeasurementsSegment *item = factory->createCounting(pen, sceneData->labelFont, name, category, this);
+    if (!item)
+        return;
+    activeItem = item;
+    appendActiveItem();
+    item->finishRendering(point);
+}
+
+void BrelvantaMeasurementsHandler::updateCountingCategories()
+{
+    QStringList names;
+    {
+        SettingsFile settings;
+        for (int k = 0; k < categoryNames.size(); ++k)
+            names << settings.value(QLatin1String(categoryKeyPrefix) + QString::number(k)).toString();
+    }
+    for (BrelvantaMeasurementsSegment *item : qAsConst(itemList)) {
+        int k = -1;
+        if (!factory->countingCategory(item, &k) || k < 0 || k >= names.size())
+            continue;
+        const QString &name = names.at(k);
+        const QString letter = name.isEmpty() ? categoryNames.value(k).left(1) : name.left(1).toLower();
+        factory->renameCounting(item, letter, name);
+    }
+    updateTable();
+}
 
 void BrelvantaMeasurementsHandler::clahe(bool)
 {

@@ -69,8 +69,12 @@ public:
     void calibrateValues() override;
     void deleteScene() override;
     void updateTable() override;
-    // The release of the counting tool; the counting categories fill it.
+    // The release of the counting tool: one count of the category chosen in the counting window.
     virtual void countClick(QGraphicsSceneMouseEvent *event);
+    // One more count of a category (0 to 5) at a scene point; the category's item is made on its first count.
+    void drawCount(int category, QPointF point);
+    // The category names changed in the settings: the counting items take the new names and letters.
+    void updateCountingCategories();
     virtual void clearMeasure();
 
     QImage backgroundImage;

@@ -15,8 +15,9 @@ class QGraphicsScene;
 // tool builds, and the few operations that only some kinds have (the angle's
 // preview, the polygon's and free line's ends, the circles' concentric
 // groups, the annotations' text, counting labels, the ellipse handle, the
-// ruler and rectangle overlays). A kind that is not built yet answers with
-// nothing: no item, false, or no effect, so its tools draw nothing.
+// ruler and rectangle overlays). An operation asked of a kind that lacks it
+// answers with nothing: no item, false, or no effect. Tests replace kinds by
+// deriving from it.
 class MeasurementItemFactory
 {
 public:
@@ -59,6 +60,11 @@ public:
     // The annotation-text dialog; the given text when it is cancelled.
     virtual QString askAnnotationText(const QString &text);
 
+    // Counting: the item of a category, its category (false for other kinds), and new category names.
+    virtual BrelvantaMeasurementsSegment *createCounting(const QPen &pen, const QFont &font, const QString &name,
+                                                         int category, QGraphicsScene *scene);
+    virtual bool countingCategory(BrelvantaMeasurementsSegment *item, int *category);
+    virtual void renameCounting(BrelvantaMeasurementsSegment *item, const QString &letter, const QString &name);
     // Takes one count label off a counting item; true when that was its last label.
     virtual bool removeCount(BrelvantaMeasurementsSegment *item, QGraphicsItem *label);
     // Hides the corner handles of an ellipse when it is deselected.

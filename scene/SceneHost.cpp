@@ -2,6 +2,7 @@
 
 #include "app/BrelvantaMainWindow.h"
 
+#include <QButtonGroup>
 #include <QMenu>
 
 SceneHost::SceneHost(QObject *mainWindow)
@@ -92,6 +93,12 @@ QTableWidget *SceneHost::measurementTable() const
 {
     const BrelvantaMainWindow *w = window();
     return w ? w->measurementTable : nullptr;
+}
+
+int SceneHost::countingCategory() const
+{
+    const BrelvantaMainWindow *w = window();
+    return w && w->countingButtons ? w->countingButtons->checkedId() : -1;
 }
 
 QAction *SceneHost::execMenu(QMenu &menu, const QPoint &screenPos)

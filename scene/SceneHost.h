@@ -35,6 +35,8 @@ public:
     // A camera-head panel (camera controls or focus stacking) is shown.
     virtual bool cameraHeadAttached() const;
     virtual QTableWidget *measurementTable() const;
+    // The counting category chosen in the counting window, 0 to 5; -1 when none is.
+    virtual int countingCategory() const;
     // Runs the popup menu at a screen position; the chosen action, or none
     // when the menu was dismissed.
     virtual QAction *execMenu(QMenu &menu, const QPoint &screenPos);

@@ -1,7 +1,8 @@
 // A measurement scene holding 10,000 finished distance lines: drawing one
 // more line (press, drag, release, with the table refills that come with it),
 // refilling the measurement table, collecting the rows alone, and an undo
-// followed by a redo.
+// followed by a redo. The same for scenes of 1,000 and 10,000 items of every
+// kind, to see whether the cost grows linearly with the items.
 #include "items/MeasurementShared.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/SceneData.h"
@@ -13,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <map>
 #include <memory>
 
 namespace {
@@ -23,7 +25,9 @@ class TableHost : public SceneHost
 {
 public:
     QTableWidget *table = nullptr;
+    int category = -1;
     QTableWidget *measurementTable() const override { return table; }
+    int countingCategory() const override { return category; }
     void changeCursor(bool) override {}
 };
 
@@ -43,6 +47,142 @@ void drawLine(BrelvantaMeasurementsHandler *scene, SceneData &data, QPointF from
     mouse(scene, QEvent::GraphicsSceneMousePress, from, Qt::LeftButton);
     mouse(scene, QEvent::GraphicsSceneMouseMove, to, Qt::LeftButton);
     mouse(scene, QEvent::GraphicsSceneMouseRelease, to, Qt::NoButton);
+}
+
+void mouseClick(QGraphicsScene *scene, QPointF p)
+{
+    mouse(scene, QEvent::GraphicsSceneMousePress, p, Qt::LeftButton);
+    mouse(scene, QEvent::GraphicsSceneMouseRelease, p, Qt::NoButton);
+}
+
+void doubleClick(QGraphicsScene *scene, QPointF p)
+{
+    mouse(scene, QEvent::GraphicsSceneMouseDoubleClick, p, Qt::LeftButton);
+    mouse(scene, QEvent::GraphicsSceneMouseRelease, p, Qt::NoButton);
+}
+
+void drag(QGraphicsScene *scene, QPointF from, QList<QPointF> through)
+{
+    mouse(scene, QEvent::GraphicsSceneMousePress, from, Qt::LeftButton);
+    for (const QPointF p : through)
+        mouse(scene, QEvent::GraphicsSceneMouseMove, p, Qt::LeftButton);
+    mouse(scene, QEvent::GraphicsSceneMouseRelease, through.last(), Qt::NoButton);
+}
+
+// Item i of a mixed scene, drawn in its own 60-pixel cell as a user draws it.
+void drawMixed(BrelvantaMeasurementsHandler *scene, SceneData &data, TableHost *host, int i)
+{
+    const QPointF o(60.0 * (i % 100), 60.0 * (i / 100));
+    const auto at = [o](double x, double y) { return o + QPointF(x, y); };
+    const int kind = i % 12;
+    static const int tools[] = {SIMPLE_LINE_ACTION, LINE_ACTION,     CIRCLEBR_ACTION, CIRCLE3P_ACTION,
+                                ANGLE3P_ACTION,     CURVE_ACTION,    FREEFORM_ACTION, POLYGON_ACTION,
+                                FREELINE_ACTION,    ELLIPSE_ACTION,  ARROW_ACTION,    COUNT_ACTION};
+    data.currentTool = tools[kind];
+    switch (data.currentTool) {
+    case LINE_ACTION:
+        drag(scene, at(5, 5), {at(45, 5)});
+        mouseClick(scene, at(25, 15));
+        break;
+    case CIRCLEBR_ACTION:
+        drag(scene, at(50, 30), {at(30, 30)});
+        break;
+    case CIRCLE3P_ACTION:
+    case ANGLE3P_ACTION:
+        for (const QPointF p : {at(10, 30), at(30, 10), at(50, 30)}) {
+            mouseClick(scene, p);
+            data.currentTool = tools[kind];
+        }
+        break;
+    case CURVE_ACTION:
+    case FREEFORM_ACTION:
+        drag(scene, at(5, 5), {at(20, 8), at(40, 15), at(45, 40), at(10, 45)});
+        break;
+    case POLYGON_ACTION:
+    case FREELINE_ACTION:
+        for (const QPointF p : {at(5, 5), at(45, 5), at(45, 45), at(5, 45)})
+            mouseClick(scene, p);
+        doubleClick(scene, at(5, 45));
+        break;
+    case COUNT_ACTION:
+        host->category = (i / 12) % 6;
+        mouseClick(scene, at(30, 30));
+        break;
+    default:
+        drag(scene, at(5, 5), {at(25, 25), at(45, 45)});
+        break;
+    }
+}
+
+struct MixedScene
+{
+    SceneData data;
+    QTableWidget table{0, 4};
+    TableHost *host = nullptr;
+    std::unique_ptr<BrelvantaMeasurementsHandler> scene;
+
+    explicit MixedScene(int count)
+    {
+        scene = std::make_unique<BrelvantaMeasurementsHandler>(nullptr, &data);
+        auto h = std::make_unique<TableHost>();
+        host = h.get();
+        scene->setHost(std::move(h));
+        scene->setSceneRect(0, 0, 6100, 6100);
+        for (int i = 0; i < count; ++i)
+            drawMixed(scene.get(), data, host, i);
+        host->table = &table;
+        scene->updateTable();
+    }
+};
+
+MixedScene &mixedScene(int count)
+{
+    static std::map<int, std::unique_ptr<MixedScene>> scenes;
+    std::unique_ptr<MixedScene> &slot = scenes[count];
+    if (!slot)
+        slot = std::make_unique<MixedScene>(count);
+    return *slot;
+}
+
+void mixedAddOneItem(benchmark::State &state)
+{
+    MixedScene &mixed = mixedScene(int(state.range(0)));
+    for (auto _ : state) {
+        mixed.data.currentTool = POLYGON_ACTION;
+        for (const QPointF p : {QPointF(100, 6050), QPointF(300, 6050), QPointF(300, 6090)})
+            mouseClick(mixed.scene.get(), p);
+        doubleClick(mixed.scene.get(), QPointF(300, 6090));
+        state.PauseTiming();
+        mixed.scene->undo(); // the next polygon drops it again
+        state.ResumeTiming();
+    }
+    state.counters["items"] = double(mixed.scene->itemList.size());
+}
+
+void mixedRefillRows(benchmark::State &state)
+{
+    MixedScene &mixed = mixedScene(int(state.range(0)));
+    for (auto _ : state)
+        mixed.scene->updateTable();
+    state.counters["rows"] = double(mixed.table.rowCount());
+}
+
+void mixedCollectRows(benchmark::State &state)
+{
+    MixedScene &mixed = mixedScene(int(state.range(0)));
+    for (auto _ : state) {
+        const QList<MeasurementRow> rows = mixed.scene->tableRows();
+        benchmark::DoNotOptimize(rows.size());
+    }
+}
+
+void mixedUndoThenRedo(benchmark::State &state)
+{
+    MixedScene &mixed = mixedScene(int(state.range(0)));
+    for (auto _ : state) {
+        mixed.scene->undo();
+        mixed.scene->redo();
+    }
 }
 
 struct FullScene
@@ -119,6 +259,10 @@ BENCHMARK(addOneItem)->Unit(benchmark::kMillisecond);
 BENCHMARK(refillRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(collectRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(undoThenRedo)->Unit(benchmark::kMillisecond);
+BENCHMARK(mixedAddOneItem)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(mixedRefillRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(mixedCollectRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(mixedUndoThenRedo)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -450,16 +450,6 @@ private slots:
             SceneInput::move(s, QPointF(250, 160));
             SceneInput::click(s, QPointF(250, 160));
         };
-        const Gesture clicks = [](QGraphicsScene *s) {
-            for (const QPointF p : {QPointF(100, 100), QPointF(300, 100), QPointF(300, 300)}) {
-                SceneInput::move(s, p);
-                SceneInput::click(s, p);
-            }
-            SceneInput::press(s, QPointF(100, 300));
-            SceneInput::release(s, QPointF(100, 300));
-            SceneInput::doubleClick(s, QPointF(100, 300));
-            SceneInput::release(s, QPointF(100, 300));
-        };
         const Gesture click = [](QGraphicsScene *s) { SceneInput::click(s, QPointF(200, 200)); };
         const QStringList none;
 
@@ -469,8 +459,8 @@ private slots:
                                                << QStringList{"D1 Length 300 pixels"} << int(IDLE_ACTION);
         QTest::newRow("gauge line and its offset") << int(LINE_ACTION) << dragThenPlace << int(LINE_ACTION)
                                                    << QStringList{"L1 Length 300 pixels"} << int(IDLE_ACTION);
-        Q_UNUSED(clicks)
-        QTest::newRow("counting") << int(COUNT_ACTION) << click << -1 << none << int(NOCHANGE_ACTION);
+        // The other item kinds are drawn through the scene in tests/items/tst_measurementkinds.
+        QTest::newRow("counting, no category chosen") << int(COUNT_ACTION) << click << -1 << none << int(NOCHANGE_ACTION);
         QTest::newRow("select on the bare picture") << int(IDLE_ACTION) << drag << -1 << none << int(IDLE_ACTION);
         QTest::newRow("pan") << int(PAN_ACTION) << drag << -1 << none << int(PAN_ACTION);
         QTest::newRow("full screen") << int(NO_ACTION) << drag << -1 << none << int(NOCHANGE_ACTION);

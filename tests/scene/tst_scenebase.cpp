@@ -302,15 +302,16 @@ private slots:
         QCOMPARE(m_scene->items().size(), 1);
     }
 
-    void overlaysWithoutKinds()
+    void overlaysOfTheRealKinds()
     {
         picture(400, 400);
         m_scene->createRuler();
         m_scene->createRectangle(QPointF(10, 10), QPointF(50, 50));
-        QVERIFY(!m_scene->isRulerShown() && !m_scene->isRectangleShown());
-        QVERIFY(m_scene->containsRectanglePoint(QPointF(300, 300)));
+        QVERIFY(m_scene->isRulerShown() && m_scene->isRectangleShown());
+        QVERIFY(!m_scene->containsRectanglePoint(QPointF(300, 300)));
         m_scene->deleteRuler();
         m_scene->deleteRectangle();
+        QVERIFY(!m_scene->rulerOverlay && !m_scene->rectangleOverlay);
     }
 
     void overlays()

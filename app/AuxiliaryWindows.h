@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 class QWidget;
@@ -32,4 +33,20 @@ public:
     // nullptr restores the program's own factory.
     static void set(AuxiliaryWindowFactory *factory);
     static AuxiliaryWindowFactory *instance();
+};
+
+// Carries a signal known only by name to a function: connect the signal to
+// forward() by name, and forwarded() to the function.
+class AuxiliarySignalRelay : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+public slots:
+    void forward() { emit forwarded(); }
+
+signals:
+    void forwarded();
 };

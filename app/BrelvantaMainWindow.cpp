@@ -2104,16 +2104,15 @@ void BrelvantaMainWindow::showDXFWindow()
     placeCameraControlsPanel(true);
     connectAuxiliaryWindow(window, SIGNAL(destroySignal()), SLOT(destroyDXFOverlayWindow()));
     connectAuxiliaryWindow(window, SIGNAL(saveDXFOverlayImage(QImage)), SLOT(saveOverlayImage(QImage)));
-    connectAuxiliaryWindow(window, SIGNAL(cameraControlsClicked()), SLOT(dxfCameraControlsClicked()));
+    if (window->metaObject()->indexOfSignal("cameraControlsClicked()") >= 0) {
+        auto *relay = new AuxiliarySignalRelay(window);
+        connect(window, SIGNAL(cameraControlsClicked()), relay, SLOT(forward()));
+        connect(relay, &AuxiliarySignalRelay::forwarded, this, [this] { openCameraSettings(); });
+    }
     dxfWindowOpen = true;
     showAuxiliaryWindow(window);
     dxfLiveEnabled();
     applyCentralGeometry(window);
-}
-
-void BrelvantaMainWindow::dxfCameraControlsClicked()
-{
-    openCameraSettings();
 }
 
 void BrelvantaMainWindow::destroyCompareWindow()

@@ -477,7 +477,4 @@ private:
     // cursor, moved left and up by the offset.
     void runToolPopup(QMenu *&menu, QWidget *strip, QPoint offset);
     QWidget *buildZoomColumn();
-
-private slots:
-    void dxfCameraControlsClicked();
 };

@@ -2632,14 +2632,13 @@ void BrelvantaMainWindow::showoverLayMenu()
     rectangleButton->setParent(nullptr);
     const QString style = roundedToolButtonStyle;
     QToolButton *display = popupButton(ui->actionMeasurement_Display, style, 41, true);
-    display->setVisible(!offersPredefined(captureDeviceName));
+    if (offersPredefined(captureDeviceName))
+        display->hide();
     QWidget *strip = toolPopupStrip({popupButton(ui->actionCross, style, 29, true), gridButton, rectangleButton,
                                      popupButton(ui->actionRuler, style, 28, true), display,
                                      popupButton(ui->actionInfo, withDisabledLook(style, QStringLiteral("#c0c0c0")),
                                                  29, true)},
                                     Qt::Horizontal);
-    gridButton->show();
-    rectangleButton->show();
     runToolPopup(overlayMenu, strip, QPoint(330, 20));
 }
 
@@ -2694,7 +2693,8 @@ QWidget *BrelvantaMainWindow::buildZoomColumn()
     full->setToolTip(tr("Full Screen"));
     full->setIcon(QIcon(icons + QStringLiteral("FullscreenW.png")));
     connect(full, &QToolButton::clicked, this, &BrelvantaMainWindow::fullScreenView);
-    capture->setVisible(fullScreen);
+    if (!fullScreen)
+        capture->hide();
     if (fullScreen) {
         full->setChecked(true);
         full->setToolTip(tr("Exit Full Screen"));

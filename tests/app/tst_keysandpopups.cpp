@@ -347,6 +347,9 @@ private slots:
             QCOMPARE(buttons.at(5)->defaultAction(), m_window->ui->actionInfo);
             for (QToolButton *button : buttons)
                 QCOMPARE(button->size(), QSize(41, 41));
+            // Shown with the popup, also after the previous popup went.
+            QVERIFY(!m_window->gridButton->isHidden());
+            QVERIFY(!m_window->rectangleButton->isHidden());
         }
         QCOMPARE(m_prompt->menus.size(), 2);
     }

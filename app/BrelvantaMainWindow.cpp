@@ -13,18 +13,21 @@
 #include "app/FullVersionMenu.h"
 #include "app/MainWindowForm.h"
 #include "app/VereviduZiveziv.h"
+#include "app/ZoomKeyTiming.h"
 #include "capture/BrelvantaLiveScene.h"
 #include "capture/BrelvantaStatusLabel.h"
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
 #include "capture/BrelvantaViewScrollArea.h"
 #include "items/BrelvantaItemsGroup.h"
+#include "library/AudioInput.h"
 #include "library/PicturesWidget.h"
 #include "library/ReportAttributes.h"
 #include "platform/KeyboardState.h"
 #include "platform/SettingsFile.h"
 #include "platform/capture/CaptureKit.h"
 #include "platform/StandardFolders.h"
+#include "platform/capture/CaptureKit.h"
 #include "preferences/BrelvantaSettings.h"
 #include "scene/BrelvantaDockWidget.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
@@ -35,6 +38,7 @@
 #include "scene/PictureInfoText.h"
 #include "scene/PictureSideFile.h"
 
+#include <QAbstractButton>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
@@ -56,17 +60,23 @@
 #include <QDesktopServices>
 #include <QDirModel>
 #include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
 #include <QGraphicsPixmapItem>
 #include <QHBoxLayout>
 #include <QImageWriter>
 #include <QLCDNumber>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QScreen>
+#include <QSignalBlocker>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
@@ -1058,21 +1068,6 @@ void BrelvantaMainWindow::buildCountingWindow()
 // ---------------------------------------------------------------------------
 // Qt handlers
 
-bool BrelvantaMainWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void BrelvantaMainWindow::keyPressEvent(QKeyEvent *event)
-{
-    QMainWindow::keyPressEvent(event);
-}
-
-void BrelvantaMainWindow::keyReleaseEvent(QKeyEvent *event)
-{
-    QMainWindow::keyReleaseEvent(event);
-}
-
 void BrelvantaMainWindow::closeEvent(QCloseEvent *event)
 {
     qDebug() << "BrelvantaMainWindow::closeEvent";
@@ -1152,28 +1147,6 @@ void BrelvantaMainWindow::updateLiveScene(uchar *frame)
 // Commands whose behaviour arrives with the subsystems they serve; until
 // then each does nothing.
 
-void BrelvantaMainWindow::showNotationMenu() {}
-void BrelvantaMainWindow::showFontsMenu() {}
-void BrelvantaMainWindow::showMeasurementsMenu() {}
-void BrelvantaMainWindow::showZoomMenu() {}
-void BrelvantaMainWindow::showDevicepropertiesMenu() {}
-void BrelvantaMainWindow::showoverLayMenu() {}
-void BrelvantaMainWindow::recordAudio(bool) {}
-void BrelvantaMainWindow::openAdjust() {}
-void BrelvantaMainWindow::rightClickCamera(QMouseEvent *) {}
-void BrelvantaMainWindow::simpleReport() {}
-void BrelvantaMainWindow::showCompareWindow() {}
-void BrelvantaMainWindow::showDXFWindow() {}
-void BrelvantaMainWindow::showOverlayWindow() {}
-void BrelvantaMainWindow::showCompareLiveWindow() {}
-void BrelvantaMainWindow::destroyCompareLiveWindow() {}
-void BrelvantaMainWindow::destroyDXFOverlayWindow() {}
-void BrelvantaMainWindow::destroyCompareWindow() {}
-void BrelvantaMainWindow::destroyOverlayWindow() {}
-void BrelvantaMainWindow::generateDropData() {}
-void BrelvantaMainWindow::claheFunc(bool) {}
-void BrelvantaMainWindow::setLoading(int) {}
-void BrelvantaMainWindow::refreshDevice() {}
 void BrelvantaMainWindow::countingClicked() {}
 void BrelvantaMainWindow::selectCount(bool) {}
 void BrelvantaMainWindow::buttonCountFunc(bool) {}
@@ -3240,4 +3213,842 @@ bool BrelvantaMainWindow::calibrateCamera()
         videoHandler->startTracking();
     wait.hide();
     return result;
+}
+
+// ---------------------------------------------------------------------------
+// Auxiliary windows. Their classes are reached through their meta-objects:
+// a signal a window does not declare is simply not connected, and a call of
+// a slot it does not declare does nothing.
+
+namespace {
+
+void invokeOn(QWidget *window, const char *member, QGenericArgument first = QGenericArgument(),
+              QGenericArgument second = QGenericArgument(), QGenericArgument third = QGenericArgument())
+{
+    if (window)
+        QMetaObject::invokeMethod(window, member, Qt::DirectConnection, first, second, third);
+}
+
+} // namespace
+
+AuxiliaryWindowsOpen BrelvantaMainWindow::auxiliaryWindowsOpen() const
+{
+    AuxiliaryWindowsOpen open;
+    open.compare = compareWindowOpen;
+    open.overlay = overlayWindowOpen;
+    open.liveComparison = liveCompareWindowOpen;
+    open.dxf = dxfWindowOpen;
+    return open;
+}
+
+QWidget *BrelvantaMainWindow::createAuxiliaryWindow(AuxiliaryWindowKind kind)
+{
+    QWidget *window = AuxiliaryWindowFactory::instance()->create(kind, this, sceneData.calibration, sceneData.unit);
+    if (window)
+        return window;
+    QString text;
+    switch (kind) {
+    case AuxiliaryWindowKind::Compare:
+        text = tr("The image comparison window is not available yet.");
+        break;
+    case AuxiliaryWindowKind::Overlay:
+        text = tr("The overlay window is not available yet.");
+        break;
+    case AuxiliaryWindowKind::LiveComparison:
+        text = tr("The live comparison window is not available yet.");
+        break;
+    case AuxiliaryWindowKind::Dxf:
+        text = tr("The DXF window is not available yet.");
+        break;
+    }
+    Prompt::information(this, productName, text);
+    return nullptr;
+}
+
+void BrelvantaMainWindow::connectAuxiliaryWindow(QWidget *window, const char *signal, const char *slot)
+{
+    // SIGNAL() puts a code character in front of the signature.
+    const QByteArray signature = QMetaObject::normalizedSignature(signal + 1);
+    if (window->metaObject()->indexOfSignal(signature.constData()) >= 0)
+        connect(window, signal, this, slot);
+}
+
+void BrelvantaMainWindow::showAuxiliaryWindow(QWidget *window)
+{
+    window->setWindowFlags(Qt::Window);
+    window->setWindowIcon(windowIcon());
+    window->show();
+}
+
+void BrelvantaMainWindow::applyCentralGeometry(QWidget *window)
+{
+    window->setGeometry(ui->centralwidget->geometry());
+}
+
+// The window asked for its own end from its close handler: it goes once
+// control has returned from there.
+void BrelvantaMainWindow::deleteAuxiliaryWindow(QWidget *&window)
+{
+    if (window) {
+        window->hide();
+        window->deleteLater();
+    }
+    window = nullptr;
+}
+
+void BrelvantaMainWindow::setChildButtonsEnabled(QWidget *widget, bool enabled)
+{
+    if (!widget)
+        return;
+    const QList<QAbstractButton *> buttons = widget->findChildren<QAbstractButton *>();
+    for (QAbstractButton *button : buttons)
+        button->setEnabled(enabled);
+}
+
+void BrelvantaMainWindow::showCompareWindow()
+{
+    qDebug() << "BrelvantaMainWindow::showCompareWindow";
+    if (auxiliaryWindowsOpen().any())
+        return;
+    QWidget *window = createAuxiliaryWindow(AuxiliaryWindowKind::Compare);
+    if (!window)
+        return;
+    compareWindow = window;
+    connectAuxiliaryWindow(window, SIGNAL(destroySignal()), SLOT(destroyCompareWindow()));
+    connectAuxiliaryWindow(window, SIGNAL(itemDroppedSignal()), SLOT(generateDropData()));
+    connectAuxiliaryWindow(window, SIGNAL(saveImage(QImage)), SLOT(saveOverlayImage(QImage)));
+    compareWindowOpen = true;
+    showAuxiliaryWindow(window);
+    applyCentralGeometry(window);
+}
+
+void BrelvantaMainWindow::showOverlayWindow()
+{
+    qDebug() << "BrelvantaMainWindow::showOverlayWindow";
+    if (auxiliaryWindowsOpen().any())
+        return;
+    QWidget *window = createAuxiliaryWindow(AuxiliaryWindowKind::Overlay);
+    if (!window)
+        return;
+    playVideo();
+    overlayWindow = window;
+    window->setWindowTitle(tr("Interval Display"));
+    connectAuxiliaryWindow(window, SIGNAL(destroySignal()), SLOT(destroyOverlayWindow()));
+    connectAuxiliaryWindow(window, SIGNAL(itemDroppedSignal()), SLOT(generateDropData()));
+    connectAuxiliaryWindow(window, SIGNAL(saveOverlay(QImage)), SLOT(saveOverlayImage(QImage)));
+    overlayWindowOpen = true;
+    showAuxiliaryWindow(window);
+    overlayLiveEnabled();
+    applyCentralGeometry(window);
+}
+
+void BrelvantaMainWindow::showCompareLiveWindow()
+{
+    qDebug() << "BrelvantaMainWindow::showCompareLiveWindow";
+    if (auxiliaryWindowsOpen().any() || !videoRunning)
+        return;
+    if (!sceneData.saved) {
+        const QMessageBox::StandardButton answer =
+            Prompt::warning(this, QStringLiteral("Brelvanta"),
+                            tr("Unsaved Measurements will be erased.\nAre you sure you want to continue?"),
+                            QMessageBox::Ok | QMessageBox::Cancel);
+        if (answer == QMessageBox::Ok)
+            sceneData.saved = true;
+    }
+    if (!sceneData.saved)
+        return;
+    if (!videoHandler || videoHandler->getFrameWidth() < 10)
+        return;
+    QWidget *window = createAuxiliaryWindow(AuxiliaryWindowKind::LiveComparison);
+    if (!window)
+        return;
+    liveCompareWindow = window;
+    const QRect central = ui->centralwidget->geometry();
+
+    fullView();
+    menuBar()->hide();
+    ui->actionOpen->setEnabled(false);
+    playVideo();
+    ui->actionCompare_Image->setEnabled(false);
+
+    const QList<QAction *> actions{ui->actionPlay, ui->actionSnap, ui->actionCross,
+                                   ui->actionRectangle, ui->actionGrid, ui->actionRuler};
+    invokeOn(window, "setToolBarActions", Q_ARG(QList<QAction *>, actions));
+
+    connectAuxiliaryWindow(window, SIGNAL(destroySignal()), SLOT(destroyCompareLiveWindow()));
+    connectAuxiliaryWindow(window, SIGNAL(spaceSignal()), SLOT(playPauseVideoSwitch()));
+    connectAuxiliaryWindow(window, SIGNAL(itemDroppedSignal()), SLOT(generateDropData()));
+    connectAuxiliaryWindow(window, SIGNAL(captureImageWithMeasurements()), SLOT(saveImageClicked()));
+    connectAuxiliaryWindow(window, SIGNAL(captureImageWithoutMeasurements()), SLOT(captureImageClicked()));
+    window->setWindowFlags(Qt::Window);
+    window->setWindowIcon(windowIcon());
+
+    // The live view moves into the window for as long as it is open.
+    QWidget *liveView = liveScrollArea->takeWidget();
+    invokeOn(window, "attachLiveImage", Q_ARG(QWidget *, liveView), Q_ARG(int, videoHandler->getFrameWidth()),
+             Q_ARG(int, videoHandler->getFrameHeight()));
+
+    // The central area's width, at its minimum height, centred a little
+    // above the middle of the screen.
+    window->setGeometry(central.left(), central.top(), central.width(), 0);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int screenHeight = screen ? screen->geometry().height() : 0;
+    window->setGeometry(central.left(), screenHeight / 2 - window->height() / 2 - 30, central.width(),
+                        window->height());
+
+    window->repaint();
+    liveCompareWindowOpen = true;
+    window->show();
+}
+
+void BrelvantaMainWindow::showDXFWindow()
+{
+    qDebug() << "BrelvantaMainWindow::showDXFWindow";
+    if (auxiliaryWindowsOpen().any())
+        return;
+    QWidget *window = createAuxiliaryWindow(AuxiliaryWindowKind::Dxf);
+    if (!window)
+        return;
+    playVideo();
+    // No button of the main window works while the DXF window is open.
+    setChildButtonsEnabled(this, false);
+    dxfWindow = window;
+    window->setWindowTitle(tr("DXF Edit and Overlay"));
+    placeCameraControlsPanel(true);
+    connectAuxiliaryWindow(window, SIGNAL(destroySignal()), SLOT(destroyDXFOverlayWindow()));
+    connectAuxiliaryWindow(window, SIGNAL(saveDXFOverlayImage(QImage)), SLOT(saveOverlayImage(QImage)));
+    if (window->metaObject()->indexOfSignal("cameraControlsClicked()") >= 0) {
+        auto *relay = new AuxiliarySignalRelay(window);
+        connect(window, SIGNAL(cameraControlsClicked()), relay, SLOT(forward()));
+        connect(relay, &AuxiliarySignalRelay::forwarded, this, [this] { openCameraSettings(); });
+    }
+    dxfWindowOpen = true;
+    showAuxiliaryWindow(window);
+    dxfLiveEnabled();
+    applyCentralGeometry(window);
+}
+
+void BrelvantaMainWindow::destroyCompareWindow()
+{
+    qDebug() << "BrelvantaMainWindow::destroyCompareWindow";
+    if (!compareWindowOpen)
+        return;
+    compareWindowOpen = false;
+    deleteAuxiliaryWindow(compareWindow);
+    pauseVideo();
+}
+
+void BrelvantaMainWindow::destroyOverlayWindow()
+{
+    qDebug() << "BrelvantaMainWindow::destroyOverlayWindow";
+    if (!overlayWindowOpen)
+        return;
+    overlayLiveDisabled();
+    overlayWindowOpen = false;
+    deleteAuxiliaryWindow(overlayWindow);
+    pauseVideo();
+}
+
+void BrelvantaMainWindow::destroyCompareLiveWindow()
+{
+    qDebug() << "BrelvantaMainWindow::destroyCompareLiveWindow";
+    if (!liveCompareWindowOpen)
+        return;
+    ui->actionCompare_Image->setEnabled(true);
+    imageScrollArea->hide();
+    liveScrollArea->show();
+    menuBar()->show();
+    ui->actionOpen->setEnabled(true);
+    if (videoView && liveScrollArea->widget() != videoView)
+        liveScrollArea->setWidget(videoView);
+    liveCompareWindowOpen = false;
+    deleteAuxiliaryWindow(liveCompareWindow);
+    playVideo();
+    zoomFit();
+}
+
+void BrelvantaMainWindow::destroyDXFOverlayWindow()
+{
+    qDebug() << "BrelvantaMainWindow::destroyDXFOverlayWindow";
+    if (!dxfWindowOpen)
+        return;
+    dxfLiveDisabled();
+    dxfWindowOpen = false;
+    if (dxfWindow) {
+        dxfWindow->hide();
+        invokeOn(dxfWindow, "addPresetWidget", Q_ARG(QWidget *, nullptr), Q_ARG(bool, false));
+    }
+    placeCameraControlsPanel(false);
+    if (dxfWindow)
+        disconnect(dxfWindow, nullptr, this, nullptr);
+    deleteAuxiliaryWindow(dxfWindow);
+    setChildButtonsEnabled(this, true);
+    pauseVideo();
+    takeOverDxfGraticule();
+}
+
+// The DXF window may leave a graticule for the main window; it is taken over once.
+void BrelvantaMainWindow::takeOverDxfGraticule()
+{
+    QImage image;
+    {
+        SettingsFile settings(QStringLiteral("DEV Idododoze"));
+        if (!settings.value(QStringLiteral("Graticule"), false).toBool())
+            return;
+        image = settings.value(QStringLiteral("Graticule Image")).value<QImage>();
+        if (image.isNull())
+            return;
+        settings.setValue(QStringLiteral("Graticule"), false);
+    }
+    graticulePixmap = QPixmap::fromImage(image);
+    if (graticulePixmap.isNull())
+        return;
+    const QSizeF sceneSize = currentScene ? currentScene->sceneRect().size() : QSizeF();
+    if (QSizeF(graticulePixmap.size()) == sceneSize) {
+        {
+            const QSignalBlocker blocker(ui->actionGraticule);
+            ui->actionGraticule->setChecked(true);
+        }
+        graticuleShown = true;
+        fullScreenView();
+        return;
+    }
+    Prompt::warning(this, tr("Error"),
+                    tr("The loaded image need to have the same size as live image ") + QLatin1Char('(') +
+                        QString::number(sceneSize.width()) + QLatin1Char('x') + QString::number(sceneSize.height()) +
+                        QLatin1Char(')') + QStringLiteral("The image size is ") + QString::number(image.width()));
+    ui->actionGraticule->setChecked(false);
+}
+
+void BrelvantaMainWindow::generateDropData()
+{
+    QListWidgetItem *item = picturesWidget ? picturesWidget->currentItem() : nullptr;
+    if (!item)
+        return;
+    const QString path = currentFolder + item->text();
+    const QList<QPair<bool, QWidget *>> windows{{compareWindowOpen, compareWindow},
+                                                {liveCompareWindowOpen, liveCompareWindow},
+                                                {overlayWindowOpen, overlayWindow},
+                                                {dxfWindowOpen, dxfWindow}};
+    for (const auto &window : windows) {
+        if (window.first)
+            invokeOn(window.second, "setFilePath", Q_ARG(QString, path));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Report, audio notes, adjustments and the capture device
+
+void BrelvantaMainWindow::simpleReport()
+{
+    qDebug() << "BrelvantaMainWindow::simpleReport";
+    // A report being written is never thrown away: its window comes forward.
+    if (!reportWindow)
+        reportWindow = new ReportAttributes;
+    reportWindow->show();
+    reportWindow->raise();
+    reportWindow->activateWindow();
+}
+
+void BrelvantaMainWindow::recordAudio(bool on)
+{
+    qDebug() << "BrelvantaMainWindow::recordAudio" << on;
+    VereviduZiveziv *button = captureBar->recordAudioButton;
+    {
+        const QSignalBlocker blocker(button);
+        button->setChecked(on);
+    }
+    if (on) {
+        if (audioRecorder)
+            return;
+        audioRecorder = new AudioInput(currentFolder);
+        // Direct: the note is reported from inside stopRecording, before the recorder goes.
+        connect(audioRecorder, &AudioInput::recordingDone, this, &BrelvantaMainWindow::saveAudio,
+                Qt::DirectConnection);
+        button->setIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/Stop2.png")));
+        button->setToolTip(tr("Stop Recording"));
+        audioRecorder->startRecording();
+        return;
+    }
+    button->setIcon(QIcon(QStringLiteral(":/Tavrix/images/transparent icons/Microphone_1W.png")));
+    button->setToolTip(tr("Record Audio"));
+    if (!audioRecorder)
+        return;
+    audioRecorder->stopRecording();
+    disconnect(audioRecorder, nullptr, this, nullptr);
+    delete audioRecorder;
+    audioRecorder = nullptr;
+}
+
+void BrelvantaMainWindow::openAdjust()
+{
+    qDebug() << "BrelvantaMainWindow::openAdjust";
+    // The adjustment dialogs keep their values per kind of camera.
+    int adjustmentType = 0;
+    if (offersPredefined(captureDeviceName))
+        adjustmentType = 4;
+    else if (!toolPanel->cameraControlsButton->isHidden())
+        adjustmentType = 3;
+    {
+        SettingsFile settings;
+        settings.setValue(QStringLiteral("ContrastAdjustmenttype"), adjustmentType);
+    }
+    if (imageMode == 0) {
+        if (videoHandler)
+            videoHandler->showAdjustment(productName);
+    } else {
+        imageView->showAdjustment();
+    }
+}
+
+void BrelvantaMainWindow::claheFunc(bool on)
+{
+    if (imageMode == 0)
+        pauseVideo();
+    imageView->setClaheChecked(on);
+}
+
+void BrelvantaMainWindow::rightClickCamera(QMouseEvent *event)
+{
+    qDebug() << "BrelvantaMainWindow::rightClickCamera";
+    CaptureKit &kit = CaptureKit::instance();
+    captureDeviceCount = kit.listDevices();
+    QMenu menu;
+    for (int i = 0; i < captureDeviceCount; ++i)
+        menu.addAction(kit.deviceName(i));
+    const QPoint position = event ? event->globalPos() : QCursor::pos();
+    QAction *chosen = Prompt::menu(menu, position);
+    if (chosen)
+        chooseCaptureDevice(chosen->text());
+}
+
+void BrelvantaMainWindow::chooseCaptureDevice(const QString &name)
+{
+    // Switching the device drops the measurements on display.
+    sceneData.saved = true;
+    CaptureKit &kit = CaptureKit::instance();
+    for (int i = 0; i < captureDeviceCount; ++i) {
+        if (kit.deviceName(i) == name)
+            deviceIndex = i;
+    }
+    captureDeviceName = name;
+    {
+        SettingsFile settings;
+        settings.setValue(QStringLiteral("deviceName"), name);
+    }
+    restartCamera();
+}
+
+void BrelvantaMainWindow::refreshDevice()
+{
+    restartCamera();
+}
+
+void BrelvantaMainWindow::setLoading(int percent)
+{
+    if (!progressBar)
+        return;
+    if (percent == 100)
+        progressBar->setFormat(tr("Loaded data files ") + QStringLiteral("100") + QLatin1Char('%'));
+    else
+        progressBar->setFormat(tr("Loading data files... ") + QString::number(percent) + QLatin1Char('%'));
+    progressBar->setValue(percent);
+}
+
+// ---------------------------------------------------------------------------
+// Keys and the event filter
+
+void BrelvantaMainWindow::keyPressEvent(QKeyEvent *event)
+{
+    qDebug() << "BrelvantaMainWindow::keyPressEvent" << event->key();
+    QMainWindow::keyPressEvent(event);
+    const int key = event->key();
+    switch (key) {
+    case Qt::Key_Control:
+        controlKeyHeld = true;
+        return;
+    case Qt::Key_Escape:
+        if (fullScreen)
+            fullScreenView();
+        if (graticuleShown) {
+            if (graticuleItem)
+                graticuleItem->hide();
+            ui->actionGraticule->setChecked(false);
+            graticuleShown = false;
+        }
+        mouseSelectCursor();
+        ui->actionSelect->setChecked(true);
+        statusBar()->show();
+        changeCursor(true);
+        restoreLayoutAfterEscape();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        if (fullScreen) {
+            scrollDown();
+            return;
+        }
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        if (fullScreen) {
+            scrollUp();
+            return;
+        }
+        break;
+    case Qt::Key_Q:
+    case Qt::Key_W:
+        if (!event->isAutoRepeat() && (cameraHeadPresent || cameraControlsEnabled)) {
+            zoomKeyPressTime = ZoomKeyTiming::now();
+            return;
+        }
+        break;
+    case Qt::Key_F9:
+        captureBar->recordVideoButton->toggle();
+        break;
+    default:
+        break;
+    }
+    if (key == Qt::Key_Space && !event->isAutoRepeat()) {
+        qDebug() << "Space";
+        playPauseVideoSwitch();
+    }
+}
+
+void BrelvantaMainWindow::keyReleaseEvent(QKeyEvent *event)
+{
+    qDebug() << "BrelvantaMainWindow::keyReleaseEvent";
+    QMainWindow::keyReleaseEvent(event);
+    const int key = event->key();
+    const bool repeated = event->isAutoRepeat();
+    const bool headPanel = cameraHeadPresent || cameraControlsEnabled;
+    if (key == Qt::Key_Control) {
+        controlKeyHeld = false;
+    } else if (key == Qt::Key_F11) {
+        if (!repeated)
+            captureImageClicked();
+    } else if (event->matches(QKeySequence::Save) || key == Qt::Key_F10) {
+        // Outside full screen the Save action carries these keys.
+        if (fullScreen && !repeated)
+            saveImageClicked();
+    } else if (key == Qt::Key_F12) {
+        qDebug() << "BrelvantaMainWindow::keyReleaseEvent";
+        automaticallyDetectDevice();
+    } else if ((key == Qt::Key_Q || key == Qt::Key_W) && !repeated && headPanel) {
+        const bool fast = ZoomKeyTiming::isFast(zoomKeyPressTime, ZoomKeyTiming::now());
+        if (key == Qt::Key_Q)
+            cameraZoomIn(fast);
+        else
+            cameraZoomOut(fast);
+    }
+}
+
+void BrelvantaMainWindow::restoreLayoutAfterEscape()
+{
+    ui->folderSpacer->changeSize(20, 3, QSizePolicy::Minimum, QSizePolicy::Minimum);
+    ui->leftSpacer->changeSize(2, 20, QSizePolicy::Minimum, QSizePolicy::Minimum);
+    ui->rightSpacer->changeSize(2, 20, QSizePolicy::Minimum, QSizePolicy::Minimum);
+    ui->verticalLayout_3->setContentsMargins(3, 3, 3, 3);
+    ui->verticalLayout_3->invalidate();
+    ui->widget->setFixedHeight(65);
+    ui->widget->show();
+    captureBar->captureContainer->show();
+    ui->horizontalWidget->show();
+    if (!ui->actionTable->isChecked()) {
+        if (!toolPanel->focusStackingButton->isChecked())
+            ui->folderView->show();
+        else
+            enableFocusStackingGUI(false);
+        picturesWidget->show();
+    }
+    toolPanel->show();
+}
+
+bool BrelvantaMainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    const bool contextMenu = type == QEvent::ContextMenu;
+    Qt::MouseButton pressed = Qt::NoButton;
+    if (type == QEvent::MouseButtonPress)
+        pressed = static_cast<QMouseEvent *>(event)->button();
+
+    if (toolPanel && watched == toolPanel->measurementButton && contextMenu) {
+        // Back to the simple line.
+        mouseSelectCursor();
+        changeCursor(true);
+        simplelineItemClicked();
+        disconnectLineAction();
+        setMeasurementToolAction();
+        return true;
+    }
+    if (watched == gridButton && contextMenu) {
+        // The grid size is asked again.
+        if (gridButton->isChecked() && currentScene) {
+            currentScene->hideGrid();
+            currentScene->update();
+        }
+        useStoredGridSize = false;
+        gridButtonClicked();
+        useStoredGridSize = true;
+        return true;
+    }
+    if (watched == rectangleButton && contextMenu) {
+        if (rectangleButton->isChecked() && currentScene)
+            currentScene->deleteRectangle();
+        askRectangleSize = true;
+        rectangleItemClicked();
+        askRectangleSize = false;
+        return true;
+    }
+    if (toolPanel && watched == toolPanel->cameraControlsButton) {
+        if (pressed == Qt::LeftButton) {
+            openCameraSettings();
+            return true;
+        }
+        if (pressed == Qt::RightButton) {
+            cameraSettings(!cameraControlsEnabled);
+            return true;
+        }
+    }
+    if (toolPanel && watched == toolPanel->graticuleButton && contextMenu) {
+        qDebug() << "BrelvantaMainWindow::eventFilter";
+        if (graticuleShown) {
+            if (graticuleItem)
+                graticuleItem->hide();
+            graticuleShown = false;
+        } else {
+            // A new graticule file is chosen.
+            useStoredGraticulePath = false;
+            graticuleFunc(true);
+            useStoredGraticulePath = true;
+        }
+        return true;
+    }
+    if (toolPanel && watched == toolPanel->annotationButton && pressed == Qt::RightButton) {
+        showNotationMenu();
+        return true;
+    }
+    if (toolPanel && watched == toolPanel->overlayButton && pressed == Qt::RightButton) {
+        showoverLayMenu();
+        return true;
+    }
+    if (toolPanel && watched == toolPanel->deviceSettingsButton &&
+        (pressed == Qt::LeftButton || pressed == Qt::RightButton)) {
+        showDevicepropertiesMenu();
+        return true;
+    }
+    if (type == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space) {
+        // Space held down plays or pauses once.
+        if (!static_cast<QKeyEvent *>(event)->isAutoRepeat()) {
+            qDebug() << "BrelvantaMainWindow::eventFilter";
+            playPauseVideoSwitch();
+        }
+        return true;
+    }
+    if (watched == ui->ZoomButton && contextMenu)
+        showZoomMenu();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+// Tool-bar popup menus
+
+namespace {
+
+const QString popupStripStyle = QStringLiteral("background-color:#e7e7e7;");
+// The popup look without a checked state.
+const QString plainPopupButtonStyle = QStringLiteral(
+    "QToolButton:!hover{background:#5097b5; border-radius:7px;border:1px solid #5097b5;} "
+    "QToolButton:hover{ background:#c0c0c0; border-radius:7px;border:1px solid #c0c0c0;}  "
+    "QToolButton:pressed{ background:#b3b3b3; border-radius:7px;border:1px solid #b3b3b3;}");
+const QString whitePopupButtonStyle = QStringLiteral(
+    "QToolButton:!hover{background:#ffffff; border-radius:1px;border:1px solid #ffffff;} "
+    "QToolButton:hover{ background:#f2f2f2; border-radius:1px;border:1px solid #f2f2f2;}  "
+    "QToolButton:pressed{ background:#e6e6e6; border-radius:1px;border:1px solid #e6e6e6;} "
+    "QToolButton:checked{ background:#e6e6e6; border-radius:1px;border:1px solid #e6e6e6;}");
+
+// The look of a button that also turns grey while disabled.
+QString withDisabledLook(const QString &style, const QString &grey)
+{
+    return style + QStringLiteral(" QToolButton:disabled{ background:%1; border-radius:7px;border:1px solid %1;}")
+                       .arg(grey);
+}
+
+QToolButton *popupButton(const QString &style, int iconSize)
+{
+    auto *button = new QToolButton;
+    button->setFixedSize(41, 41);
+    button->setStyleSheet(style);
+    button->setIconSize(QSize(iconSize, iconSize));
+    return button;
+}
+
+QToolButton *popupButton(QAction *action, const QString &style, int iconSize, bool checkable = false)
+{
+    QToolButton *button = popupButton(style, iconSize);
+    if (checkable)
+        button->setCheckable(true);
+    button->setDefaultAction(action);
+    return button;
+}
+
+} // namespace
+
+QWidget *BrelvantaMainWindow::toolPopupStrip(const QList<QWidget *> &buttons, Qt::Orientation direction)
+{
+    auto *strip = new QWidget;
+    strip->setStyleSheet(popupStripStyle);
+    QBoxLayout *layout = direction == Qt::Horizontal ? static_cast<QBoxLayout *>(new QHBoxLayout(strip))
+                                                     : static_cast<QBoxLayout *>(new QVBoxLayout(strip));
+    for (QWidget *button : buttons)
+        layout->addWidget(button);
+    return strip;
+}
+
+void BrelvantaMainWindow::runToolPopup(QMenu *&menu, QWidget *strip, QPoint offset)
+{
+    delete menu;
+    menu = new QMenu;
+    menu->setFocusPolicy(Qt::NoFocus);
+    // The widget action goes with its menu, and the strip with the action.
+    auto *entry = new QWidgetAction(menu);
+    entry->setDefaultWidget(strip);
+    menu->addAction(entry);
+    // A click on a button closes the popup.
+    QMenu *shown = menu;
+    const QList<QAbstractButton *> buttons = strip->findChildren<QAbstractButton *>();
+    for (QAbstractButton *button : buttons)
+        connect(button, &QAbstractButton::clicked, shown, &QMenu::close);
+    Prompt::menu(*menu, QCursor::pos() - offset);
+}
+
+void BrelvantaMainWindow::showNotationMenu()
+{
+    changeCursor(true);
+    const QString style = roundedToolButtonStyle;
+    auto *line = new QFrame;
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    QWidget *strip = toolPopupStrip({popupButton(ui->actionAnnotationLine, style, 28),
+                                     popupButton(ui->actionCount, style, 35), line,
+                                     popupButton(ui->actionArrow_Drawing, style, 35),
+                                     popupButton(ui->actionCircle_Drawing, style, 35)},
+                                    Qt::Horizontal);
+    runToolPopup(notationMenu, strip, QPoint(270, 20));
+}
+
+void BrelvantaMainWindow::showoverLayMenu()
+{
+    changeCursor(true);
+    // The grid and rectangle buttons outlive every popup that shows them.
+    gridButton->setParent(nullptr);
+    rectangleButton->setParent(nullptr);
+    const QString style = roundedToolButtonStyle;
+    QToolButton *display = popupButton(ui->actionMeasurement_Display, style, 41, true);
+    if (offersPredefined(captureDeviceName))
+        display->hide();
+    QWidget *strip = toolPopupStrip({popupButton(ui->actionCross, style, 29, true), gridButton, rectangleButton,
+                                     popupButton(ui->actionRuler, style, 28, true), display,
+                                     popupButton(ui->actionInfo, withDisabledLook(style, QStringLiteral("#c0c0c0")),
+                                                 29, true)},
+                                    Qt::Horizontal);
+    runToolPopup(overlayMenu, strip, QPoint(330, 20));
+}
+
+void BrelvantaMainWindow::showDevicepropertiesMenu()
+{
+    changeCursor(true);
+    const QString greyed = withDisabledLook(plainPopupButtonStyle, QStringLiteral("#b3b3b3"));
+    QToolButton *input = popupButton(ui->actionInput_Device, greyed, 32);
+    input->setToolTip(tr("Select Device"));
+    QWidget *strip = toolPopupStrip({input, popupButton(ui->actionDetectDevice, plainPopupButtonStyle, 32),
+                                     popupButton(ui->actionCamera_Pin, greyed, 32)},
+                                    Qt::Horizontal);
+    runToolPopup(devicePropertiesMenu, strip, QPoint(230, 20));
+}
+
+void BrelvantaMainWindow::showMeasurementsMenu()
+{
+    changeCursor(true);
+    simplelineItemClicked();
+}
+
+void BrelvantaMainWindow::showFontsMenu()
+{
+    changeCursor(true);
+    QToolButton *font = popupButton(whitePopupButtonStyle, 35);
+    font->setIcon(QIcon(QStringLiteral(":/Tavrix/images/transparent icons/ChangeFont.png")));
+    QToolButton *colour = popupButton(whitePopupButtonStyle, 35);
+    colour->setIcon(QIcon(QStringLiteral(":/Tavrix/images/transparent icons/changeColorW.png")));
+    QWidget *strip =
+        toolPopupStrip({font, popupButton(ui->actionAnnotationLine, whitePopupButtonStyle, 35), colour}, Qt::Horizontal);
+    runToolPopup(fontsMenu, strip, QPoint(220, 20));
+    if (fontsMenu)
+        fontsMenu->hide();
+}
+
+QWidget *BrelvantaMainWindow::buildZoomColumn()
+{
+    const auto zoomButton = [](QAction *action, const QString &icon) {
+        QToolButton *button = popupButton(action, plainPopupButtonStyle, 28);
+        button->setIcon(QIcon(icon));
+        return button;
+    };
+    const QString icons = QStringLiteral(":/Tavrix/images/transparent icons/");
+    QToolButton *capture = popupButton(plainPopupButtonStyle, 28);
+    capture->setObjectName(QStringLiteral("zoomPopupCapture"));
+    capture->setIcon(QIcon(icons + QStringLiteral("live-capture-white.png")));
+    capture->setShortcut(QKeySequence(Qt::Key_F11));
+    connect(capture, &QToolButton::clicked, this, &BrelvantaMainWindow::captureImageClicked);
+    QToolButton *full = popupButton(plainPopupButtonStyle, 28);
+    full->setObjectName(QStringLiteral("zoomPopupFullScreen"));
+    full->setCheckable(true);
+    full->setToolTip(tr("Full Screen"));
+    full->setIcon(QIcon(icons + QStringLiteral("FullscreenW.png")));
+    connect(full, &QToolButton::clicked, this, &BrelvantaMainWindow::fullScreenView);
+    if (!fullScreen)
+        capture->hide();
+    if (fullScreen) {
+        full->setChecked(true);
+        full->setToolTip(tr("Exit Full Screen"));
+        full->setIcon(QIcon(icons + QStringLiteral("power.png")));
+    }
+    const QList<QWidget *> buttons{zoomButton(ui->actionZoom_In, icons + QStringLiteral("zoom-inW.png")),
+                                   zoomButton(ui->actionZoom_Out, icons + QStringLiteral("zoom-outW.png")),
+                                   zoomButton(ui->actionZoom_Fit, icons + QStringLiteral("zoom-to-fit.png")),
+                                   capture, full};
+    for (QWidget *button : buttons)
+        button->setFocusPolicy(Qt::NoFocus);
+    QWidget *column = toolPopupStrip(buttons, Qt::Vertical);
+    column->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    return column;
+}
+
+void BrelvantaMainWindow::showZoomMenu()
+{
+    qDebug() << "BrelvantaMainWindow::showZoomMenu";
+    changeCursor(true);
+    QWidget *column = buildZoomColumn();
+    if (!fullScreen) {
+        runToolPopup(zoomMenu, column, QPoint(10, 0));
+        return;
+    }
+    // In full screen the column floats in a small window of its own.
+    if (popupDialog) {
+        popupDialog->close();
+        popupDialog->deleteLater();
+    }
+    popupDialog = new QDialog(this, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowStaysOnTopHint);
+    popupDialog->setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
+    popupDialog->setAttribute(Qt::WA_ShowWithoutActivating);
+    popupDialog->setModal(false);
+    popupDialog->setFocusPolicy(Qt::NoFocus);
+    popupDialog->setWindowTitle(QString());
+    auto *layout = new QVBoxLayout(popupDialog);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(column);
+    popupDialog->move(ui->centralwidget->width() - 100, 50);
+    Prompt::exec(*popupDialog);
 }

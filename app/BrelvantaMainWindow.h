@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AuxiliaryWindows.h"
 #include "scene/ImageCalibration.h"
 #include "scene/SceneData.h"
 
@@ -15,6 +16,7 @@
 #include <QSize>
 #include <QString>
 
+class AudioInput;
 class BrelvantaCopyWidget;
 class BrelvantaDockWidget;
 class BrelvantaLiveScene;
@@ -443,10 +445,12 @@ public:
     bool rectangleCommandReady = false;
     int liveViewWidth = -1;
     int liveViewHeight = -1;
-    ImageComparisonWidget *compareWindow = nullptr;
-    OverlayComparisonWidget *overlayWindow = nullptr;
-    LiveComparisonWidget *liveCompareWindow = nullptr;
-    DxfWindow *dxfWindow = nullptr;
+    // The auxiliary windows are reached through their meta-objects: their
+    // slots and signals by name (see the auxiliary windows section).
+    QWidget *compareWindow = nullptr;
+    QWidget *overlayWindow = nullptr;
+    QWidget *liveCompareWindow = nullptr;
+    QWidget *dxfWindow = nullptr;
     ReportAttributes *reportWindow = nullptr;
 
     // The picture's keys and measurement table: written into every saved
@@ -496,4 +500,32 @@ protected:
     void recalibrateItems();
     // The status-bar texts; made here while the status bar is not built.
     void ensureStatusLabels();
+
+    // ---- Auxiliary windows, device commands, keys and popups ----
+public:
+    // Enables or disables every button among all descendants of the widget.
+    void setChildButtonsEnabled(QWidget *widget, bool enabled);
+    // The choice of a capture device by name (the last device of that name).
+    void chooseCaptureDevice(const QString &name);
+
+    qint64 zoomKeyPressTime = 0;
+    AudioInput *audioRecorder = nullptr;
+    int captureDeviceCount = 0;
+
+private:
+    AuxiliaryWindowsOpen auxiliaryWindowsOpen() const;
+    // The window from the factory, or nullptr after saying it is not available.
+    QWidget *createAuxiliaryWindow(AuxiliaryWindowKind kind);
+    void showAuxiliaryWindow(QWidget *window);
+    void applyCentralGeometry(QWidget *window);
+    void connectAuxiliaryWindow(QWidget *window, const char *signal, const char *slot);
+    void deleteAuxiliaryWindow(QWidget *&window);
+    void takeOverDxfGraticule();
+    void restoreLayoutAfterEscape();
+    // A row (or column) of popup buttons on the popup background.
+    QWidget *toolPopupStrip(const QList<QWidget *> &buttons, Qt::Orientation direction);
+    // Replaces the menu by a new one holding the strip and runs it at the
+    // cursor, moved left and up by the offset.
+    void runToolPopup(QMenu *&menu, QWidget *strip, QPoint offset);
+    QWidget *buildZoomColumn();
 };

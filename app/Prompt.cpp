@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QIcon>
 #include <QInputDialog>
+#include <QMenu>
 
 namespace {
 
@@ -57,6 +58,11 @@ Prompt::Handler *g_handler = nullptr;
 } // namespace
 
 Prompt::Handler::~Handler() = default;
+
+QAction *Prompt::Handler::menu(QMenu &menu, const QPoint &position)
+{
+    return menu.exec(position);
+}
 
 void Prompt::setHandler(Handler *handler)
 {
@@ -121,4 +127,9 @@ QString Prompt::text(QWidget *parent, const QString &title, const QString &label
                      const QString &proposal, bool *ok)
 {
     return handler()->text(parent, title, label, echo, proposal, ok);
+}
+
+QAction *Prompt::menu(QMenu &menu, const QPoint &position)
+{
+    return handler()->menu(menu, position);
 }

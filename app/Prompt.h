@@ -4,7 +4,10 @@
 #include <QMessageBox>
 #include <QString>
 
+class QAction;
 class QDialog;
+class QMenu;
+class QPoint;
 class QWidget;
 
 // Every modal question, message and dialog of the program goes through here,
@@ -30,6 +33,9 @@ public:
         virtual QString existingDirectory(QWidget *parent, const QString &caption, const QString &folder) = 0;
         virtual QString text(QWidget *parent, const QString &title, const QString &label,
                              QLineEdit::EchoMode echo, const QString &proposal, bool *ok) = 0;
+        // Runs a popup menu at a global position; returns the chosen action,
+        // nullptr when it was dismissed.
+        virtual QAction *menu(QMenu &menu, const QPoint &position);
     };
 
     // nullptr restores the real dialogs.
@@ -53,6 +59,7 @@ public:
     static QString openFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter);
     static QString saveFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter);
     static QString existingDirectory(QWidget *parent, const QString &caption, const QString &folder);
+    static QAction *menu(QMenu &menu, const QPoint &position);
     static QString text(QWidget *parent, const QString &title, const QString &label,
                         QLineEdit::EchoMode echo = QLineEdit::Normal, const QString &proposal = QString(),
                         bool *ok = nullptr);

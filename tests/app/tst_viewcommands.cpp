@@ -1,3 +1,4 @@
+#include "FakePrompt.h"
 #include "TestEnvironment.h"
 
 #include "app/FullVersionMenu.h"
@@ -166,8 +167,9 @@ private slots:
     {
         QTest::addColumn<int>("tool");
         QTest::addColumn<int>("toolInFullScreen");
-        QTest::newRow("pan tool kept") << int(PAN_ACTION) << int(PAN_ACTION);
-        QTest::newRow("any other tool ends") << int(LINE_ACTION) << int(NO_ACTION);
+        // The zoom buttons floated in full screen return the view to selection.
+        QTest::newRow("pan tool") << int(PAN_ACTION) << int(IDLE_ACTION);
+        QTest::newRow("a measuring tool") << int(LINE_ACTION) << int(IDLE_ACTION);
     }
 
     void fullScreenAndBack()
@@ -175,6 +177,7 @@ private slots:
         QFETCH(int, tool);
         QFETCH(int, toolInFullScreen);
         TestEnvironment env;
+        FakePrompt prompt; // full screen floats the zoom buttons in a small dialog
         auto w = windowWithPicture(QSize(640, 480));
         w->show();
         w->sceneData.currentTool = tool;

@@ -1,6 +1,8 @@
 #include "FakePrompt.h"
 
+#include <QAction>
 #include <QDialog>
+#include <QMenu>
 
 FakePrompt::FakePrompt()
 {
@@ -58,4 +60,23 @@ QString FakePrompt::text(QWidget *, const QString &, const QString &, QLineEdit:
     if (ok)
         *ok = answered;
     return answered ? texts.dequeue() : QString();
+}
+
+QAction *FakePrompt::menu(QMenu &menu, const QPoint &)
+{
+    QStringList texts;
+    const QList<QAction *> actions = menu.actions();
+    for (QAction *action : actions)
+        texts << action->text();
+    menus << texts;
+    if (menuChoices.isEmpty())
+        return nullptr;
+    const QString choice = menuChoices.dequeue();
+    for (QAction *action : actions) {
+        if (action->text() == choice) {
+            action->trigger();
+            return action;
+        }
+    }
+    return nullptr;
 }

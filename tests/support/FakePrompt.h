@@ -29,6 +29,12 @@ public:
     QQueue<QString> files;
     QQueue<QString> texts;
 
+    // Menu answers in order, by action text; when empty (or no action has
+    // the text) the menu is dismissed.
+    QQueue<QString> menuChoices;
+    // The action texts of each menu shown, in order.
+    QList<QStringList> menus;
+
     QList<Message> messages;
     QStringList dialogTitles;
 
@@ -41,4 +47,5 @@ public:
     QString existingDirectory(QWidget *, const QString &, const QString &) override;
     QString text(QWidget *, const QString &, const QString &, QLineEdit::EchoMode, const QString &,
                  bool *ok) override;
+    QAction *menu(QMenu &menu, const QPoint &position) override;
 };

@@ -5,6 +5,7 @@
 #include "capture/QNVC.h"
 #include "platform/SettingsFile.h"
 #include "platform/capture/CaptureKit.h"
+#include "platform/capture/FramePacer.h"
 #include "platform/capture/FrameTransform.h"
 #include "platform/sdk/SdkAbsoluteValueInterface.h"
 #include "platform/sdk/SdkButtonInterface.h"
@@ -20,6 +21,7 @@
 #include "platform/sdk/SdkRangeInterface.h"
 #include "platform/sdk/SdkSwitchInterface.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 
 #include <opencv2/imgproc.hpp>
@@ -152,6 +154,7 @@ bool BrelvantaFrameGrabber::selectDevice(int index)
     deviceName = CaptureKit::instance().deviceName(index);
     sizeMismatchLogged = false;
     missingPixels = 0;
+    kitDeviceLost = false;
     return true;
 }
 
@@ -172,7 +175,9 @@ void BrelvantaFrameGrabber::initCamera(int index)
         int fixedWidth = 0, fixedHeight = 0;
         if (deviceName == QLatin1String("USB Capture HDMI+")) {
             kit.setIdealFramerate(index, 60);
-            kit.setupDevice(index);
+            // Asked for by size: a device that offers larger (scaled) sizes
+            // would otherwise open at its largest.
+            kit.setupDevice(index, 1920, 1080);
             fixedWidth = 1920;
             fixedHeight = 1080;
         } else if (deviceName == QLatin1String("USB Capture HDMI 4K+")) {
@@ -435,6 +440,10 @@ void BrelvantaFrameGrabber::capillaroscopeLost()
 void BrelvantaFrameGrabber::run()
 {
     qDebug() << "Capture Thread Started";
+    // Passes are due one poll interval after the start of the one before, so
+    // the work of a pass does not lower the rate of a fast camera.
+    FramePacer pacer(FramePacer::Clock::duration::zero(), FramePacer::Clock::duration::zero());
+    bool paced = false; // set up with the interval of the path on the first pass
     for (;;) {
         Timings pace;
         {
@@ -444,29 +453,44 @@ void BrelvantaFrameGrabber::run()
                 while (!capturing && !stopRequested)
                     captureCondition.wait(&stateMutex);
                 qDebug() << "Starting capture";
+                paced = false;
             }
             if (stopRequested)
                 break;
             pace = timings;
-            // The pause between passes; a stop cuts it short.
-            captureCondition.wait(&stateMutex, ulong(onCapillaroscopePath() ? pace.triggerPollMs : pace.framePollMs));
+            const std::chrono::milliseconds interval(onCapillaroscopePath() ? pace.triggerPollMs : pace.framePollMs);
+            if (!paced || pacer.period() != interval) {
+                pacer = FramePacer(interval, FramePacer::Clock::duration::zero());
+                pacer.restart(FramePacer::Clock::now() + interval);
+                paced = true;
+            }
+            // The pause before the pass; a stop cuts it short.
+            while (capturing && !stopRequested) {
+                const auto left = pacer.due() - FramePacer::Clock::now();
+                if (left <= FramePacer::Clock::duration::zero())
+                    break;
+                captureCondition.wait(&stateMutex, QDeadlineTimer(left, Qt::PreciseTimer));
+            }
             if (stopRequested)
                 break;
             if (!capturing)
                 continue;
         }
-        QMutexLocker lock(&mutex);
-        // A failing pass must not end the thread (nor the program).
-        try {
-            if (onCapillaroscopePath())
-                pollTrigger();
-            else
-                grabKitFrame(pace);
-        } catch (const std::exception &e) {
-            qDebug() << "unhandled exception" << e.what();
-        } catch (...) {
-            qDebug() << "unhandled exception";
+        {
+            QMutexLocker lock(&mutex);
+            // A failing pass must not end the thread (nor the program).
+            try {
+                if (onCapillaroscopePath())
+                    pollTrigger();
+                else
+                    grabKitFrame(pace);
+            } catch (const std::exception &e) {
+                qDebug() << "unhandled exception" << e.what();
+            } catch (...) {
+                qDebug() << "unhandled exception";
+            }
         }
+        pacer.advance(FramePacer::Clock::now());
     }
     qDebug() << "BrelvantaFrameGrabber::run" << "Capture Thread Stopped";
 }
@@ -474,9 +498,20 @@ void BrelvantaFrameGrabber::run()
 void BrelvantaFrameGrabber::grabKitFrame(const Timings &pace)
 {
     CaptureKit &kit = CaptureKit::instance();
-    if (!kit.isFrameNew(deviceIndex))
+    if (!kit.isFrameNew(deviceIndex)) {
+        // An unplugged camera is reported once, not shown as a frozen picture.
+        if (!kitDeviceLost && kit.isDeviceLost(deviceIndex)) {
+            kitDeviceLost = true;
+            qWarning() << "The capture device is gone:" << deviceName;
+            emit cameraSignalFailed();
+        }
         return;
-    const uchar *pixels = kit.pixels(deviceIndex, true, !verticalFlip);
+    }
+    const int w = kit.width(deviceIndex), h = kit.height(deviceIndex);
+    // With the lens correction the kit hands out its frame as it is kept
+    // (upright, blue first), and the one remap does the swap and the flips.
+    const bool lens = lensCorrectionEnabled && lensMaps.fitTo(w, h);
+    const uchar *pixels = lens ? kit.pixels(deviceIndex, false, true) : kit.pixels(deviceIndex, true, !verticalFlip);
     if (!pixels) {
         // Skip the frame; a device that keeps failing is reported once.
         if (++missingPixels == pace.missingPixelsLimit) {
@@ -486,7 +521,6 @@ void BrelvantaFrameGrabber::grabKitFrame(const Timings &pace)
         return;
     }
     missingPixels = 0;
-    const int w = kit.width(deviceIndex), h = kit.height(deviceIndex);
     QMutexLocker frame(&frameMutex);
     if (frameBuffer.isNull() || frameBuffer.width() != w || frameBuffer.height() != h) {
         if (!sizeMismatchLogged)
@@ -494,8 +528,10 @@ void BrelvantaFrameGrabber::grabKitFrame(const Timings &pace)
         sizeMismatchLogged = true;
         return;
     }
-    const bool lens = lensCorrectionEnabled && lensMaps.fitTo(w, h);
-    adjuster.process(pixels, w, h, contrast, horizontalFlip, lens ? &lensMaps : nullptr, frameBuffer.data());
+    if (lens)
+        adjuster.processLens(pixels, w, h, true, verticalFlip, contrast, horizontalFlip, lensMaps, frameBuffer.data());
+    else
+        adjuster.process(pixels, w, h, contrast, horizontalFlip, nullptr, frameBuffer.data());
     emit captureDone(frameBuffer.data());
 }
 

@@ -173,6 +173,7 @@ private:
     LiveFrameAdjuster adjuster;  // capture thread
     cv::Mat scaledFrame;         // SDK thread, 640 x 480 frames
     int missingPixels = 0;       // capture thread
+    bool kitDeviceLost = false;  // capture thread: the kit's device is gone and was reported
     std::atomic<bool> sizeMismatchLogged{false};
     std::atomic<bool> deviceLost{false};
     // A camera failure is being reported; cleared by a good trigger read.

@@ -4,7 +4,231 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <array>
+#include <cmath>
+#include <cstring>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define LENS_REMAP_X86 1
+#endif
+
 namespace {
+
+// The fixed-point form of cv::convertMaps: positions in 1/32 pixel.
+constexpr int fractionBits = 5;
+constexpr int fractionSteps = 1 << fractionBits;
+constexpr int fractionMask = fractionSteps - 1;
+// The four weights of a pixel add up to 1 << weightBits.
+constexpr int weightBits = 2 * fractionBits;
+
+// Per fraction index, the weights of the upper and of the lower pair of
+// neighbours, laid out as the vector path multiplies them: (left, right)
+// for each of the three channels, then a zero pair.
+struct alignas(16) PairWeights
+{
+    std::int16_t upper[8];
+    std::int16_t lower[8];
+};
+
+const std::array<PairWeights, fractionSteps * fractionSteps> &weightTable()
+{
+    static const auto table = [] {
+        std::array<PairWeights, fractionSteps * fractionSteps> t{};
+        for (int fy = 0; fy < fractionSteps; ++fy)
+            for (int fx = 0; fx < fractionSteps; ++fx) {
+                PairWeights &w = t[size_t(fy * fractionSteps + fx)];
+                for (int c = 0; c < 3; ++c) {
+                    w.upper[2 * c] = std::int16_t((fractionSteps - fx) * (fractionSteps - fy));
+                    w.upper[2 * c + 1] = std::int16_t(fx * (fractionSteps - fy));
+                    w.lower[2 * c] = std::int16_t((fractionSteps - fx) * fy);
+                    w.lower[2 * c + 1] = std::int16_t(fx * fy);
+                }
+            }
+        return t;
+    }();
+    return table;
+}
+
+// Levels in 1/16 of a step: what the vector path adds and multiplies with.
+struct LevelScale
+{
+    bool active = false;
+    std::uint16_t factor = 0; // alpha in 1/8192
+    std::int16_t offset = 0;  // beta in 1/16, with the rounding half step
+    std::array<std::uint8_t, 256> table{};
+};
+
+// One output pixel; neighbours outside the frame are black.
+inline void blendPixel(const std::uint8_t *src, int width, int height, int sx, int sy, int fractions,
+                       const LevelScale &levels, bool swapRedBlue, std::uint8_t *out)
+{
+    const PairWeights &w = weightTable()[size_t(fractions)];
+    const int weights[4] = {w.upper[0], w.upper[1], w.lower[0], w.lower[1]};
+    int sum[3] = {1 << (weightBits - 1), 1 << (weightBits - 1), 1 << (weightBits - 1)};
+    for (int k = 0; k < 4; ++k) {
+        const int x = sx + (k & 1), y = sy + (k >> 1);
+        if (weights[k] == 0 || x < 0 || y < 0 || x >= width || y >= height)
+            continue;
+        const std::uint8_t *p = src + (size_t(y) * size_t(width) + size_t(x)) * 3;
+        for (int c = 0; c < 3; ++c)
+            sum[c] += weights[k] * (levels.active ? levels.table[p[c]] : p[c]);
+    }
+    for (int c = 0; c < 3; ++c)
+        out[swapRedBlue ? 2 - c : c] = std::uint8_t(sum[c] >> weightBits);
+}
+
+void remapRowScalar(const std::uint8_t *src, int width, int height, const std::int16_t *xy,
+                    const std::uint16_t *fractions, const LevelScale &levels, bool swapRedBlue, std::uint8_t *out,
+                    int count)
+{
+    for (int x = 0; x < count; ++x)
+        blendPixel(src, width, height, xy[2 * x], xy[2 * x + 1], fractions[x], levels, swapRedBlue, out + 3 * x);
+}
+
+#ifdef LENS_REMAP_X86
+// Per pixel: the two neighbours of each row in one 8-byte load, spread to
+// 16-bit channel pairs and weighted by one multiply-add each. Pixels whose
+// neighbours reach the last column or row take the plain path.
+__attribute__((target("ssse3"))) inline __m128i scaleLevels(__m128i v, __m128i factor, __m128i offset)
+{
+    const __m128i scaled = _mm_mulhi_epu16(_mm_slli_epi16(v, 7), factor);
+    const __m128i shifted = _mm_srai_epi16(_mm_adds_epi16(scaled, offset), 4);
+    return _mm_min_epi16(_mm_max_epi16(shifted, _mm_setzero_si128()), _mm_set1_epi16(255));
+}
+
+template <bool scaled>
+__attribute__((target("ssse3"))) void remapRowSsse3(const std::uint8_t *src, int width, int height,
+                                                    const std::int16_t *xy, const std::uint16_t *fractions,
+                                                    const LevelScale &levels, bool swapRedBlue, std::uint8_t *out,
+                                                    int count)
+{
+    // The swap of red and blue costs nothing: it is in the spreading.
+    const __m128i spread = swapRedBlue ? _mm_setr_epi8(2, -1, 5, -1, 1, -1, 4, -1, 0, -1, 3, -1, -1, -1, -1, -1)
+                                       : _mm_setr_epi8(0, -1, 3, -1, 1, -1, 4, -1, 2, -1, 5, -1, -1, -1, -1, -1);
+    const __m128i rounding = _mm_set1_epi32(1 << (weightBits - 1));
+    const __m128i factor = _mm_set1_epi16(std::int16_t(levels.factor));
+    const __m128i offset = _mm_set1_epi16(levels.offset);
+    const auto &table = weightTable();
+    const size_t stride = size_t(width) * 3;
+    const unsigned lastFastX = unsigned(width - 2), lastFastY = unsigned(height - 1);
+    for (int x = 0; x < count; ++x) {
+        const int sx = xy[2 * x], sy = xy[2 * x + 1];
+        if (unsigned(sx) >= lastFastX || unsigned(sy) >= lastFastY) {
+            blendPixel(src, width, height, sx, sy, fractions[x], levels, swapRedBlue, out + 3 * x);
+            continue;
+        }
+        const std::uint8_t *p = src + size_t(sy) * stride + size_t(sx) * 3;
+        const PairWeights &w = table[fractions[x]];
+        __m128i upper = _mm_shuffle_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(p)), spread);
+        __m128i lower = _mm_shuffle_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(p + stride)), spread);
+        if (scaled) {
+            upper = scaleLevels(upper, factor, offset);
+            lower = scaleLevels(lower, factor, offset);
+        }
+        __m128i sum = _mm_add_epi32(_mm_madd_epi16(upper, _mm_load_si128(reinterpret_cast<const __m128i *>(w.upper))),
+                                    _mm_madd_epi16(lower, _mm_load_si128(reinterpret_cast<const __m128i *>(w.lower))));
+        sum = _mm_srli_epi32(_mm_add_epi32(sum, rounding), weightBits);
+        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(sum, sum), sum);
+        const std::uint32_t pixel = std::uint32_t(_mm_cvtsi128_si32(bytes));
+        std::memcpy(out + 3 * x, &pixel, 3);
+    }
+}
+
+__attribute__((target("avx2"))) inline __m256i scaleLevels2(__m256i v, __m256i factor, __m256i offset)
+{
+    const __m256i scaled = _mm256_mulhi_epu16(_mm256_slli_epi16(v, 7), factor);
+    const __m256i shifted = _mm256_srai_epi16(_mm256_adds_epi16(scaled, offset), 4);
+    return _mm256_min_epi16(_mm256_max_epi16(shifted, _mm256_setzero_si256()), _mm256_set1_epi16(255));
+}
+
+__attribute__((target("avx2"))) inline __m256i pairOf(const std::uint8_t *a, const std::uint8_t *b)
+{
+    return _mm256_inserti128_si256(
+        _mm256_castsi128_si256(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(a))),
+        _mm_loadl_epi64(reinterpret_cast<const __m128i *>(b)), 1);
+}
+
+__attribute__((target("avx2"))) inline __m256i weightsOf(const std::int16_t *a, const std::int16_t *b)
+{
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i *>(a))),
+                                   _mm_load_si128(reinterpret_cast<const __m128i *>(b)), 1);
+}
+
+// As remapRowSsse3, two pixels a step, one in each half of the register.
+template <bool scaled>
+__attribute__((target("avx2"))) void remapRowAvx2(const std::uint8_t *src, int width, int height,
+                                                  const std::int16_t *xy, const std::uint16_t *fractions,
+                                                  const LevelScale &levels, bool swapRedBlue, std::uint8_t *out,
+                                                  int count)
+{
+    const __m256i spread
+        = swapRedBlue ? _mm256_setr_epi8(2, -1, 5, -1, 1, -1, 4, -1, 0, -1, 3, -1, -1, -1, -1, -1, 2, -1, 5, -1, 1, -1,
+                                         4, -1, 0, -1, 3, -1, -1, -1, -1, -1)
+                      : _mm256_setr_epi8(0, -1, 3, -1, 1, -1, 4, -1, 2, -1, 5, -1, -1, -1, -1, -1, 0, -1, 3, -1, 1, -1,
+                                         4, -1, 2, -1, 5, -1, -1, -1, -1, -1);
+    const __m256i rounding = _mm256_set1_epi32(1 << (weightBits - 1));
+    const __m256i factor = _mm256_set1_epi16(std::int16_t(levels.factor));
+    const __m256i offset = _mm256_set1_epi16(levels.offset);
+    const auto &table = weightTable();
+    const size_t stride = size_t(width) * 3;
+    const unsigned lastFastX = unsigned(width - 2), lastFastY = unsigned(height - 1);
+    const auto fast = [&](int sx, int sy) { return unsigned(sx) < lastFastX && unsigned(sy) < lastFastY; };
+    int x = 0;
+    for (; x + 1 < count; x += 2) {
+        const int ax = xy[2 * x], ay = xy[2 * x + 1], bx = xy[2 * x + 2], by = xy[2 * x + 3];
+        if (!fast(ax, ay) || !fast(bx, by)) {
+            remapRowSsse3<scaled>(src, width, height, xy + 2 * x, fractions + x, levels, swapRedBlue, out + 3 * x, 2);
+            continue;
+        }
+        const std::uint8_t *a = src + size_t(ay) * stride + size_t(ax) * 3;
+        const std::uint8_t *b = src + size_t(by) * stride + size_t(bx) * 3;
+        const PairWeights &wa = table[fractions[x]];
+        const PairWeights &wb = table[fractions[x + 1]];
+        __m256i upper = _mm256_shuffle_epi8(pairOf(a, b), spread);
+        __m256i lower = _mm256_shuffle_epi8(pairOf(a + stride, b + stride), spread);
+        if (scaled) {
+            upper = scaleLevels2(upper, factor, offset);
+            lower = scaleLevels2(lower, factor, offset);
+        }
+        __m256i sum = _mm256_add_epi32(_mm256_madd_epi16(upper, weightsOf(wa.upper, wb.upper)),
+                                       _mm256_madd_epi16(lower, weightsOf(wa.lower, wb.lower)));
+        sum = _mm256_srli_epi32(_mm256_add_epi32(sum, rounding), weightBits);
+        const __m256i bytes = _mm256_packus_epi16(_mm256_packs_epi32(sum, sum), sum);
+        const std::uint32_t first = std::uint32_t(_mm256_cvtsi256_si32(bytes));
+        const std::uint32_t second = std::uint32_t(_mm_cvtsi128_si32(_mm256_extracti128_si256(bytes, 1)));
+        std::memcpy(out + 3 * x, &first, 3);
+        std::memcpy(out + 3 * x + 3, &second, 3);
+    }
+    if (x < count)
+        remapRowSsse3<scaled>(src, width, height, xy + 2 * x, fractions + x, levels, swapRedBlue, out + 3 * x, 1);
+}
+
+bool haveAvx2()
+{
+    static const bool have = __builtin_cpu_supports("avx2");
+    return have;
+}
+
+bool haveSsse3()
+{
+    static const bool have = __builtin_cpu_supports("ssse3");
+    return have;
+}
+#endif
+
+LevelScale levelScale(double alpha, double beta)
+{
+    LevelScale levels;
+    levels.active = alpha != 1.0 || beta != 0.0;
+    if (!levels.active)
+        return levels;
+    levels.factor = std::uint16_t(std::lround(alpha * 8192));
+    levels.offset = std::int16_t(std::lround(beta * 16) + 8);
+    for (int v = 0; v < 256; ++v)
+        levels.table[size_t(v)] = cv::saturate_cast<std::uint8_t>(alpha * v + beta);
+    return levels;
+}
 
 // The pair as one CV_32FC2 map of absolute source positions; empty when it
 // is not a remap pair.
@@ -48,6 +272,8 @@ void LiveLensCorrectionMaps::clear()
     m_sourceXY.release();
     m_fixedXY.release();
     m_fixedFractions.release();
+    m_mirrored = false;
+    m_turned = false;
 }
 
 bool LiveLensCorrectionMaps::fits(int frameWidth, int frameHeight) const
@@ -75,7 +301,10 @@ bool LiveLensCorrectionMaps::fitTo(int frameWidth, int frameHeight)
                 p[1] = float((p[1] + 0.5) * sy - 0.5);
             });
         }
+        const bool mirrored = m_mirrored, turned = m_turned;
         cv::convertMaps(xy, cv::Mat(), m_fixedXY, m_fixedFractions, CV_16SC2);
+        m_mirrored = m_turned = false;
+        setSourceFlips(mirrored, turned);
         return true;
     } catch (const cv::Exception &e) {
         qWarning() << "Lens correction maps cannot be fitted:" << e.what();
@@ -85,9 +314,81 @@ bool LiveLensCorrectionMaps::fitTo(int frameWidth, int frameHeight)
     }
 }
 
+void LiveLensCorrectionMaps::setSourceFlips(bool mirrored, bool turned)
+{
+    if (m_fixedXY.empty()) {
+        m_mirrored = mirrored;
+        m_turned = turned;
+        return;
+    }
+    const bool mirror = mirrored != m_mirrored, turn = turned != m_turned;
+    if (!mirror && !turn)
+        return;
+    // Column c of the source is column (width - 1 - c) of the mirrored
+    // source, row r row (height - 1 - r) of the turned one; in 1/32 pixel
+    // the reflections are exact and undo themselves.
+    const int lastColumn = (m_fixedXY.cols - 1) * fractionSteps;
+    const int lastRow = (m_fixedXY.rows - 1) * fractionSteps;
+    cv::parallel_for_(cv::Range(0, m_fixedXY.rows), [&](const cv::Range &rows) {
+        for (int r = rows.start; r < rows.end; ++r) {
+            auto *xy = m_fixedXY.ptr<std::int16_t>(r);
+            auto *fractions = m_fixedFractions.ptr<std::uint16_t>(r);
+            for (int c = 0; c < m_fixedXY.cols; ++c) {
+                int x = xy[2 * c] * fractionSteps + (fractions[c] & fractionMask);
+                int y = xy[2 * c + 1] * fractionSteps + (fractions[c] >> fractionBits);
+                if (mirror)
+                    x = lastColumn - x;
+                if (turn)
+                    y = lastRow - y;
+                xy[2 * c] = cv::saturate_cast<std::int16_t>(x >> fractionBits);
+                xy[2 * c + 1] = cv::saturate_cast<std::int16_t>(y >> fractionBits);
+                fractions[c] = std::uint16_t((y & fractionMask) * fractionSteps + (x & fractionMask));
+            }
+        }
+    });
+    m_mirrored = mirrored;
+    m_turned = turned;
+}
+
+bool LiveLensCorrectionMaps::canScaleLevels(double alpha, double beta)
+{
+    // What 16-bit lanes in 1/16 steps hold.
+    return alpha >= 0 && alpha < 7.99 && beta > -1000 && beta < 1000;
+}
+
 void LiveLensCorrectionMaps::remap(const std::uint8_t *src, std::uint8_t *dst, int width, int height) const
 {
-    const cv::Mat in(height, width, CV_8UC3, const_cast<std::uint8_t *>(src));
-    cv::Mat out(height, width, CV_8UC3, dst);
-    cv::remap(in, out, m_fixedXY, m_fixedFractions, cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar());
+    remap(src, dst, width, height, 1.0, 0.0, false);
+}
+
+void LiveLensCorrectionMaps::remap(const std::uint8_t *src, std::uint8_t *dst, int width, int height, double alpha,
+                                   double beta, bool swapRedBlue) const
+{
+    if (!fits(width, height) || !canScaleLevels(alpha, beta))
+        return;
+    const LevelScale levels = levelScale(alpha, beta);
+    cv::parallel_for_(cv::Range(0, height), [&](const cv::Range &rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            const auto *xy = m_fixedXY.ptr<std::int16_t>(y);
+            const auto *fractions = m_fixedFractions.ptr<std::uint16_t>(y);
+            std::uint8_t *out = dst + size_t(y) * size_t(width) * 3;
+#ifdef LENS_REMAP_X86
+            if (haveAvx2()) {
+                if (levels.active)
+                    remapRowAvx2<true>(src, width, height, xy, fractions, levels, swapRedBlue, out, width);
+                else
+                    remapRowAvx2<false>(src, width, height, xy, fractions, levels, swapRedBlue, out, width);
+                continue;
+            }
+            if (haveSsse3()) {
+                if (levels.active)
+                    remapRowSsse3<true>(src, width, height, xy, fractions, levels, swapRedBlue, out, width);
+                else
+                    remapRowSsse3<false>(src, width, height, xy, fractions, levels, swapRedBlue, out, width);
+                continue;
+            }
+#endif
+            remapRowScalar(src, width, height, xy, fractions, levels, swapRedBlue, out, width);
+        }
+    }, std::max(1, height / 16));
 }

@@ -8,7 +8,10 @@
 // They are accepted in any of OpenCV's remap forms: the fixed-point pair
 // (CV_16SC2 with CV_16UC1), two CV_32FC1 maps, or one CV_32FC2 map. Maps of
 // another size are resampled and their coordinates scaled with the frame,
-// so that they still point at the same place of the picture.
+// so that they still point at the same place of the picture. They are kept
+// in the fixed-point form (1/32 pixel). A mirror or an upside-down turn of
+// the source is folded into them, and the remap can swap red and blue and
+// set the contrast as it reads, so one pass does all.
 class LiveLensCorrectionMaps
 {
 public:
@@ -21,11 +24,26 @@ public:
     bool fitTo(int frameWidth, int frameHeight);
     bool fits(int frameWidth, int frameHeight) const;
 
-    // Bilinear, with a black border. src and dst must not overlap.
+    // Whether the maps read the source mirrored left to right and/or turned
+    // upside down: remap then gives the correction of the flipped frame.
+    // Cheap to switch.
+    void setSourceFlips(bool mirrored, bool turned);
+    bool isSourceMirrored() const { return m_mirrored; }
+    bool isSourceTurned() const { return m_turned; }
+
+    // Bilinear, with a black border. src and dst must not overlap. The
+    // second form first maps every source value v to saturate(alpha * v +
+    // beta), within one level (only for levels canScaleLevels accepts), and
+    // swaps the first and third byte of each pixel when asked.
     void remap(const std::uint8_t *src, std::uint8_t *dst, int width, int height) const;
+    void remap(const std::uint8_t *src, std::uint8_t *dst, int width, int height, double alpha, double beta,
+               bool swapRedBlue) const;
+    static bool canScaleLevels(double alpha, double beta);
 
 private:
     cv::Mat m_sourceXY;       // the maps as given, CV_32FC2
     cv::Mat m_fixedXY;        // fitted, CV_16SC2
-    cv::Mat m_fixedFractions; // fitted, CV_16UC1
+    cv::Mat m_fixedFractions; // fitted, CV_16UC1: row fraction * 32 + column fraction
+    bool m_mirrored = false;
+    bool m_turned = false;
 };

@@ -1,8 +1,12 @@
 // Cost of turning one device frame into the live frame buffer, beside a
 // plain copy of the same frame. Arguments: width, height, step set
 // (0 swap and turn only, 1 with contrast and mirror, 2 with lens correction
-// as well), worker threads (0 all, 1 one). The counter "copies" is the time
-// of the path in plain copies of the frame, measured in the same run.
+// as well), worker threads (0 all, 1 one). Each includes what the kit does
+// for the call the capture thread makes: a frame kept bottom-up, as by the
+// simulated devices, is turned (and without lens correction also swapped)
+// by it; a V4L2 kit hands out the frame for the lens path without a copy.
+// The counter "copies" is the time of the path in plain copies of the frame,
+// measured in the same run.
 #include "capture/LiveFrameAdjuster.h"
 #include "capture/LiveLensCorrectionMaps.h"
 #include "platform/capture/CaptureTestPattern.h"
@@ -63,10 +67,10 @@ void FramePath(benchmark::State &state)
         cv::setNumThreads(1);
     const std::vector<std::uint8_t> device = CaptureTestPattern::deviceFrame(w, h);
     std::vector<std::uint8_t> kitBuffer(device.size()), liveBuffer(device.size());
-    const LiveLensCorrectionMaps maps = steps == 2 ? lensMaps(w, h) : LiveLensCorrectionMaps();
+    LiveLensCorrectionMaps maps = steps == 2 ? lensMaps(w, h) : LiveLensCorrectionMaps();
     LiveFrameAdjuster adjuster;
-    FrameTransform kit; // what the capture kit hands out: red first, upright
-    kit.swapRedBlue = true;
+    FrameTransform kit; // what the capture kit hands out: upright, red first unless lens-corrected
+    kit.swapRedBlue = steps != 2;
     kit.turnRows = true;
     const int contrast = steps == 0 ? 100 : 160;
     const bool mirror = steps != 0;
@@ -76,7 +80,10 @@ void FramePath(benchmark::State &state)
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         kit.apply(device.data(), kitBuffer.data(), w, h);
-        adjuster.process(kitBuffer.data(), w, h, contrast, mirror, steps == 2 ? &maps : nullptr, liveBuffer.data());
+        if (steps == 2)
+            adjuster.processLens(kitBuffer.data(), w, h, true, false, contrast, mirror, maps, liveBuffer.data());
+        else
+            adjuster.process(kitBuffer.data(), w, h, contrast, mirror, nullptr, liveBuffer.data());
         benchmark::ClobberMemory();
         spent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 
 // The capture kit for USB video devices: one object for the program's run,
@@ -47,13 +49,23 @@ public:
     // swapRedBlue, top row first when turnRows. Null when there is none.
     virtual unsigned char *pixels(int index, bool swapRedBlue, bool turnRows) = 0;
     virtual bool isDeviceSetup(int index) const = 0;
+    // Waits at most closeTimeout() for the device's reading to end; a device
+    // that hangs is left to end on its own.
     virtual void stopDevice(int index) = 0;
+    // The device was set up and is gone (unplugged); it delivers no more
+    // frames until it is set up again.
+    virtual bool isDeviceLost(int index) const = 0;
+
+    std::chrono::milliseconds closeTimeout() const { return m_closeTimeout; }
+    // Tests shorten it.
+    void setCloseTimeout(std::chrono::milliseconds timeout) { m_closeTimeout = timeout; }
 
 protected:
     // Every kit announces itself with its banner.
     CaptureKit();
 
 private:
+    std::atomic<std::chrono::milliseconds> m_closeTimeout{std::chrono::milliseconds(1000)};
     bool m_useCallback = false;
     bool m_callbackChosen = false;
 };

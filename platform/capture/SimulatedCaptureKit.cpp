@@ -1,6 +1,8 @@
 #include "platform/capture/SimulatedCaptureKit.h"
 
 #include "platform/capture/CaptureTestPattern.h"
+#include "platform/capture/CaptureWorker.h"
+#include "platform/capture/FramePacer.h"
 #include "platform/capture/FrameTransform.h"
 
 #include <QDebug>
@@ -14,55 +16,61 @@
 namespace {
 constexpr int maximumSide = 8192;
 constexpr int defaultFps = 30;
+// A late frame is still delivered while the schedule is less than this
+// behind, so the rate holds over any stretch of time.
+constexpr std::chrono::seconds catchUpLimit(1);
 } // namespace
 
-struct SimulatedCaptureKit::Stream
+// What one set-up of a device shares with its reading thread.
+struct SimulatedCaptureKit::Feed
 {
-    Device device;
-    mutable std::mutex mutex;
+    std::mutex mutex;
     std::condition_variable wake;
-    bool setUp = false;
     bool stopping = false;
-    bool setupFails = false;
-    bool pixelsMissing = false;
     bool frameNew = false;
-    int idealFps = 0;
     int width = 0;
     int height = 0;
     std::uint32_t counter = 0;
     std::vector<std::uint8_t> frame;  // device order
     std::vector<std::uint8_t> output; // handed out by pixels()
-    std::thread worker;
+};
 
-    void deliver(std::chrono::milliseconds interval)
+// The device itself, beyond any one set-up: gone, or hanging.
+struct SimulatedCaptureKit::DeviceState
+{
+    std::mutex mutex;
+    std::condition_variable released;
+    bool stalled = false;
+    bool hanging = false;
+    std::atomic<bool> vanished{false};
+
+    // Called by the reading thread; returns at once unless stalled.
+    void hangWhileStalled()
     {
         std::unique_lock<std::mutex> lock(mutex);
-        while (!stopping) {
-            if (wake.wait_for(lock, interval, [this] { return stopping; }))
-                break;
-            CaptureTestPattern::stampCounter(frame.data(), width, height, ++counter);
-            frameNew = true;
-        }
+        if (!stalled)
+            return;
+        hanging = true;
+        released.wait(lock, [this] { return !stalled; });
+        hanging = false;
     }
+};
 
-    void stop()
+struct SimulatedCaptureKit::Stream
+{
+    Device device;
+    mutable std::mutex mutex; // the fields below
+    std::shared_ptr<DeviceState> state = std::make_shared<DeviceState>();
+    std::shared_ptr<Feed> feed; // null while not set up
+    CaptureWorker worker;
+    bool setupFails = false;
+    bool pixelsMissing = false;
+    int idealFps = 0;
+
+    std::shared_ptr<Feed> currentFeed() const
     {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            stopping = true;
-        }
-        wake.notify_all();
-        if (worker.joinable())
-            worker.join();
         std::lock_guard<std::mutex> lock(mutex);
-        stopping = false;
-        setUp = false;
-        frameNew = false;
-        width = height = 0;
-        frame.clear();
-        frame.shrink_to_fit();
-        output.clear();
-        output.shrink_to_fit();
+        return feed;
     }
 };
 
@@ -96,7 +104,8 @@ QVector<SimulatedCaptureKit::Device> SimulatedCaptureKit::parseDevices(const QSt
     return devices;
 }
 
-SimulatedCaptureKit::SimulatedCaptureKit(const QVector<Device> &devices)
+SimulatedCaptureKit::SimulatedCaptureKit(const QVector<Device> &devices, std::shared_ptr<CaptureClock> clock)
+    : m_clock(std::move(clock))
 {
     for (const Device &d : devices) {
         if (int(m_streams.size()) == maxDevices)
@@ -108,8 +117,10 @@ SimulatedCaptureKit::SimulatedCaptureKit(const QVector<Device> &devices)
 
 SimulatedCaptureKit::~SimulatedCaptureKit()
 {
-    for (auto &s : m_streams)
-        s->stop();
+    for (int i = 0; i < int(m_streams.size()); ++i) {
+        setStalled(i, false);
+        stopDevice(i);
+    }
 }
 
 SimulatedCaptureKit::Stream *SimulatedCaptureKit::stream(int index) const
@@ -136,7 +147,7 @@ void SimulatedCaptureKit::setIdealFramerate(int index, int fps)
     if (!s || fps <= 0)
         return;
     std::lock_guard<std::mutex> lock(s->mutex);
-    if (!s->setUp)
+    if (!s->feed)
         s->idealFps = fps;
 }
 
@@ -160,46 +171,61 @@ bool SimulatedCaptureKit::setup(int index, int width, int height)
     if (!s)
         return false;
     std::lock_guard<std::mutex> lock(s->mutex);
-    if (s->setUp || s->setupFails)
+    if (s->feed || s->setupFails || s->state->vanished)
         return false;
-    s->width = width;
-    s->height = height;
-    s->frame = CaptureTestPattern::deviceFrame(width, height);
-    s->output.assign(s->frame.size(), 0);
-    s->counter = 0;
-    s->frameNew = false;
-    s->setUp = true;
-    const int fps = s->idealFps > 0 ? s->idealFps : defaultFps;
-    s->worker = std::thread(&Stream::deliver, s, std::chrono::milliseconds(std::max(1, 1000 / fps)));
+    auto feed = std::make_shared<Feed>();
+    feed->width = width;
+    feed->height = height;
+    feed->frame = CaptureTestPattern::deviceFrame(width, height);
+    feed->output.assign(feed->frame.size(), 0);
+    s->feed = feed;
+    FramePacer pacer(FramePacer::periodOf(s->idealFps > 0 ? s->idealFps : defaultFps), catchUpLimit);
+    s->worker.start([clock = m_clock, pacer, feed, state = s->state]() mutable {
+        std::unique_lock<std::mutex> lock(feed->mutex);
+        pacer.restart(clock->now());
+        for (;;) {
+            if (clock->waitUntil(lock, feed->wake, pacer.due(), [&feed] { return feed->stopping; }))
+                return;
+            if (state->stalled) {
+                lock.unlock();
+                state->hangWhileStalled();
+                lock.lock();
+                pacer.restart(clock->now());
+                continue;
+            }
+            if (!state->vanished) {
+                CaptureTestPattern::stampCounter(feed->frame.data(), feed->width, feed->height, ++feed->counter);
+                feed->frameNew = true;
+            }
+            pacer.advance(clock->now());
+        }
+    });
     return true;
 }
 
 int SimulatedCaptureKit::width(int index) const
 {
     const Stream *s = stream(index);
-    if (!s)
-        return 0;
-    std::lock_guard<std::mutex> lock(s->mutex);
-    return s->width;
+    const std::shared_ptr<Feed> feed = s ? s->currentFeed() : nullptr;
+    return feed ? feed->width : 0;
 }
 
 int SimulatedCaptureKit::height(int index) const
 {
     const Stream *s = stream(index);
-    if (!s)
-        return 0;
-    std::lock_guard<std::mutex> lock(s->mutex);
-    return s->height;
+    const std::shared_ptr<Feed> feed = s ? s->currentFeed() : nullptr;
+    return feed ? feed->height : 0;
 }
 
 bool SimulatedCaptureKit::isFrameNew(int index)
 {
-    Stream *s = stream(index);
-    if (!s)
+    const Stream *s = stream(index);
+    const std::shared_ptr<Feed> feed = s ? s->currentFeed() : nullptr;
+    if (!feed)
         return false;
-    std::lock_guard<std::mutex> lock(s->mutex);
-    const bool fresh = s->setUp && s->frameNew;
-    s->frameNew = false;
+    std::lock_guard<std::mutex> lock(feed->mutex);
+    const bool fresh = feed->frameNew;
+    feed->frameNew = false;
     return fresh;
 }
 
@@ -208,29 +234,51 @@ unsigned char *SimulatedCaptureKit::pixels(int index, bool swapRedBlue, bool tur
     Stream *s = stream(index);
     if (!s)
         return nullptr;
-    std::lock_guard<std::mutex> lock(s->mutex);
-    if (!s->setUp || s->pixelsMissing)
+    std::shared_ptr<Feed> feed;
+    {
+        std::lock_guard<std::mutex> lock(s->mutex);
+        if (s->pixelsMissing || s->state->vanished)
+            return nullptr;
+        feed = s->feed;
+    }
+    if (!feed)
         return nullptr;
+    std::lock_guard<std::mutex> lock(feed->mutex);
     FrameTransform t;
     t.swapRedBlue = swapRedBlue;
     t.turnRows = turnRows;
-    t.apply(s->frame.data(), s->output.data(), s->width, s->height);
-    return s->output.data();
+    t.apply(feed->frame.data(), feed->output.data(), feed->width, feed->height);
+    return feed->output.data();
 }
 
 bool SimulatedCaptureKit::isDeviceSetup(int index) const
 {
     const Stream *s = stream(index);
-    if (!s)
-        return false;
-    std::lock_guard<std::mutex> lock(s->mutex);
-    return s->setUp;
+    return s && s->currentFeed();
 }
 
 void SimulatedCaptureKit::stopDevice(int index)
 {
-    if (Stream *s = stream(index))
-        s->stop();
+    Stream *s = stream(index);
+    if (!s)
+        return;
+    std::lock_guard<std::mutex> lock(s->mutex);
+    if (!s->feed)
+        return;
+    {
+        std::lock_guard<std::mutex> feedLock(s->feed->mutex);
+        s->feed->stopping = true;
+    }
+    s->feed->wake.notify_all();
+    if (!s->worker.finish(closeTimeout()))
+        qWarning() << "Simulated device does not stop; its thread is left to end on its own:" << s->device.name;
+    s->feed.reset();
+}
+
+bool SimulatedCaptureKit::isDeviceLost(int index) const
+{
+    const Stream *s = stream(index);
+    return s && s->state->vanished && s->currentFeed();
 }
 
 void SimulatedCaptureKit::setSetupFails(int index, bool fails)
@@ -247,4 +295,31 @@ void SimulatedCaptureKit::setPixelsMissing(int index, bool missing)
         std::lock_guard<std::mutex> lock(s->mutex);
         s->pixelsMissing = missing;
     }
+}
+
+void SimulatedCaptureKit::setVanished(int index, bool vanished)
+{
+    if (Stream *s = stream(index))
+        s->state->vanished = vanished;
+}
+
+void SimulatedCaptureKit::setStalled(int index, bool stalled)
+{
+    Stream *s = stream(index);
+    if (!s)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(s->state->mutex);
+        s->state->stalled = stalled;
+    }
+    s->state->released.notify_all();
+}
+
+bool SimulatedCaptureKit::isHanging(int index) const
+{
+    const Stream *s = stream(index);
+    if (!s)
+        return false;
+    std::lock_guard<std::mutex> lock(s->state->mutex);
+    return s->state->hanging;
 }

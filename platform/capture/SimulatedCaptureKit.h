@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/capture/CaptureClock.h"
 #include "platform/capture/CaptureKit.h"
 
 #include <QVector>
@@ -10,7 +11,8 @@
 
 // Capture devices that exist only in this process. Each delivers the test
 // pattern (CaptureTestPattern) in device order with a running frame counter,
-// at its ideal frame rate (30 when none was set) on a thread of its own.
+// at its ideal frame rate (30 when none was set) on a thread of its own,
+// each frame due one period after the one before (by the kit's clock).
 class SimulatedCaptureKit : public CaptureKit
 {
 public:
@@ -26,7 +28,8 @@ public:
     // left out with a warning.
     static QVector<Device> parseDevices(const QString &text);
 
-    explicit SimulatedCaptureKit(const QVector<Device> &devices);
+    explicit SimulatedCaptureKit(const QVector<Device> &devices,
+                                 std::shared_ptr<CaptureClock> clock = CaptureClock::steady());
     ~SimulatedCaptureKit() override;
 
     int listDevices() override;
@@ -40,16 +43,27 @@ public:
     unsigned char *pixels(int index, bool swapRedBlue, bool turnRows) override;
     bool isDeviceSetup(int index) const override;
     void stopDevice(int index) override;
+    bool isDeviceLost(int index) const override;
 
     // Test hooks: a device whose set-up fails (it then reports 0 x 0), and a
     // device that announces frames but hands out no pixels.
     void setSetupFails(int index, bool fails);
     void setPixelsMissing(int index, bool missing);
+    // A device that is unplugged: no more frames, and no set-up while gone.
+    void setVanished(int index, bool vanished);
+    // A device whose reading hangs, as in a driver that never returns from a
+    // read: no frames, and its thread heeds no stop until it is released.
+    void setStalled(int index, bool stalled);
+    // The reading thread hangs now.
+    bool isHanging(int index) const;
 
 private:
+    struct Feed;
+    struct DeviceState;
     struct Stream;
     Stream *stream(int index) const;
     bool setup(int index, int width, int height);
 
+    std::shared_ptr<CaptureClock> m_clock;
     std::vector<std::unique_ptr<Stream>> m_streams;
 };

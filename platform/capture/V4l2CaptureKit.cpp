@@ -2,9 +2,13 @@
 
 #include "platform/capture/FrameTransform.h"
 
+#include "platform/capture/CaptureWorker.h"
+#include "platform/capture/V4l2FormatChoice.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <opencv2/imgproc.hpp>
@@ -12,8 +16,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <thread>
+
+#include <fcntl.h>
+#include <linux/videodev2.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,26 +38,111 @@ QString readAttribute(const QString &path)
 // Frames that fail in a row before the reading thread slows down.
 constexpr int quickRetries = 10;
 
+int ioctlRetrying(int fd, unsigned long request, void *argument)
+{
+    int result;
+    do
+        result = ::ioctl(fd, request, argument);
+    while (result == -1 && errno == EINTR);
+    return result;
+}
+
+double fpsOf(const v4l2_fract &interval)
+{
+    return interval.numerator > 0 ? double(interval.denominator) / interval.numerator : 0.0;
+}
+
+double highestRate(int fd, std::uint32_t fourcc, int width, int height)
+{
+    v4l2_frmivalenum interval{};
+    interval.pixel_format = fourcc;
+    interval.width = std::uint32_t(width);
+    interval.height = std::uint32_t(height);
+    double best = 0;
+    for (interval.index = 0; ioctlRetrying(fd, VIDIOC_ENUM_FRAMEINTERVALS, &interval) == 0; ++interval.index) {
+        if (interval.type == V4L2_FRMIVAL_TYPE_DISCRETE) {
+            best = std::max(best, fpsOf(interval.discrete));
+        } else {
+            best = std::max(best, fpsOf(interval.stepwise.min));
+            break;
+        }
+    }
+    return best;
+}
+
+// The formats and sizes the device offers. A range of sizes counts with its
+// largest size and, when it lies in the range, the size asked for.
+std::vector<V4l2FormatOffer> queryOffers(const QString &devicePath, int requestedWidth, int requestedHeight)
+{
+    std::vector<V4l2FormatOffer> offers;
+    const int fd = ::open(QFile::encodeName(devicePath).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return offers;
+    v4l2_fmtdesc format{};
+    format.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+    for (format.index = 0; ioctlRetrying(fd, VIDIOC_ENUM_FMT, &format) == 0; ++format.index) {
+        v4l2_frmsizeenum size{};
+        size.pixel_format = format.pixelformat;
+        std::vector<std::pair<int, int>> sizes;
+        for (size.index = 0; ioctlRetrying(fd, VIDIOC_ENUM_FRAMESIZES, &size) == 0; ++size.index) {
+            if (size.type == V4L2_FRMSIZE_TYPE_DISCRETE) {
+                sizes.emplace_back(int(size.discrete.width), int(size.discrete.height));
+                continue;
+            }
+            const v4l2_frmsize_stepwise &range = size.stepwise;
+            sizes.emplace_back(int(range.max_width), int(range.max_height));
+            const auto inRange = [](int v, std::uint32_t low, std::uint32_t high, std::uint32_t step) {
+                return v >= int(low) && v <= int(high) && (step == 0 || (std::uint32_t(v) - low) % step == 0);
+            };
+            if (inRange(requestedWidth, range.min_width, range.max_width, range.step_width)
+                && inRange(requestedHeight, range.min_height, range.max_height, range.step_height))
+                sizes.emplace_back(requestedWidth, requestedHeight);
+            break;
+        }
+        for (const auto &s : sizes)
+            offers.push_back({format.pixelformat, s.first, s.second, highestRate(fd, format.pixelformat, s.first, s.second)});
+    }
+    ::close(fd);
+    return offers;
+}
+
+QString fourccText(std::uint32_t fourcc)
+{
+    QString text;
+    for (int i = 0; i < 4; ++i)
+        text += QLatin1Char(char((fourcc >> (8 * i)) & 0xff));
+    return text;
+}
+
 } // namespace
 
 struct V4l2CaptureKit::Stream
 {
     cv::VideoCapture capture;
-    std::thread reader;
+    QString sysfsNode; // gone when the device is unplugged
+    CaptureWorker worker;
     std::atomic<bool> stopping{false};
+    std::atomic<bool> lost{false};
     mutable std::mutex mutex;
     cv::Mat latest; // 8-bit, 3 channels, blue first, top row first
     bool frameNew = false;
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> output;
+    cv::Mat handedOut; // the newest frame, handed out as it is
 
+    // On the stream's own thread, which owns the stream while it runs.
     void read()
     {
         int failures = 0;
         cv::Mat frame;
         while (!stopping) {
             if (!capture.read(frame) || frame.empty()) {
+                if (!QFileInfo::exists(sysfsNode)) {
+                    qWarning() << "V4L2 device is gone:" << sysfsNode;
+                    lost = true;
+                    break;
+                }
                 if (++failures > quickRetries)
                     std::this_thread::sleep_for(std::chrono::milliseconds(100));
                 continue;
@@ -69,6 +164,7 @@ struct V4l2CaptureKit::Stream
             frameNew = true;
             frame = cv::Mat(); // never decode into the frame handed out
         }
+        capture.release();
     }
 };
 
@@ -80,16 +176,14 @@ V4l2CaptureKit::V4l2CaptureKit(const QString &sysfsFolder)
 
 V4l2CaptureKit::~V4l2CaptureKit()
 {
-    std::map<int, std::shared_ptr<Stream>> streams;
+    std::vector<int> indexes;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        streams.swap(m_streams);
+        for (const auto &entry : m_streams)
+            indexes.push_back(entry.first);
     }
-    for (auto &entry : streams) {
-        entry.second->stopping = true;
-        if (entry.second->reader.joinable())
-            entry.second->reader.join();
-    }
+    for (int index : indexes)
+        stopDevice(index);
 }
 
 int V4l2CaptureKit::listDevices()
@@ -170,20 +264,31 @@ bool V4l2CaptureKit::setup(int index, int width, int height)
         const auto it = m_idealFps.find(index);
         fps = it == m_idealFps.end() ? 0 : it->second;
     }
+    const QString devicePath = QStringLiteral("/dev/video%1").arg(node);
+    const V4l2FormatChoice choice = V4l2FormatChoice::choose(queryOffers(devicePath, width, height), width, height, fps);
     auto s = std::make_shared<Stream>();
+    s->sysfsNode = m_sysfsFolder + QStringLiteral("/video%1").arg(node);
     if (!s->capture.open(node, cv::CAP_V4L2)) {
-        qWarning() << "V4L2 device cannot be opened:" << node;
+        qWarning() << "V4L2 device cannot be opened:" << devicePath;
         return false;
     }
-    if (width > 0 && height > 0) {
+    if (choice.isValid()) {
+        s->capture.set(cv::CAP_PROP_FOURCC, double(choice.fourcc));
+        s->capture.set(cv::CAP_PROP_FRAME_WIDTH, choice.width);
+        s->capture.set(cv::CAP_PROP_FRAME_HEIGHT, choice.height);
+        if (choice.fps > 0)
+            s->capture.set(cv::CAP_PROP_FPS, choice.fps);
+    } else if (width > 0 && height > 0) {
         s->capture.set(cv::CAP_PROP_FRAME_WIDTH, width);
         s->capture.set(cv::CAP_PROP_FRAME_HEIGHT, height);
     }
-    if (fps > 0)
-        s->capture.set(cv::CAP_PROP_FPS, fps);
+    // What the driver settled on, which is what gets delivered.
     s->width = int(s->capture.get(cv::CAP_PROP_FRAME_WIDTH));
     s->height = int(s->capture.get(cv::CAP_PROP_FRAME_HEIGHT));
-    s->reader = std::thread(&Stream::read, s.get());
+    qDebug() << "V4L2 device" << devicePath << "opened at" << s->width << "x" << s->height
+             << fourccText(std::uint32_t(s->capture.get(cv::CAP_PROP_FOURCC))) << s->capture.get(cv::CAP_PROP_FPS)
+             << "fps";
+    s->worker.start([s] { s->read(); });
     std::lock_guard<std::mutex> lock(m_mutex);
     m_streams[index] = std::move(s);
     return true;
@@ -226,10 +331,16 @@ unsigned char *V4l2CaptureKit::pixels(int index, bool swapRedBlue, bool turnRows
     std::lock_guard<std::mutex> lock(s->mutex);
     if (s->latest.empty())
         return nullptr;
+    // The rows are upright already: turning means leaving them.
+    if (!swapRedBlue && turnRows) {
+        // The frame as it is: no copy. Held here, it stays valid until the
+        // next call although the reader moves on to new frames.
+        s->handedOut = s->latest;
+        return s->handedOut.data;
+    }
     s->output.resize(s->latest.total() * 3);
     FrameTransform t;
     t.swapRedBlue = swapRedBlue;
-    // The rows are upright already: turning means leaving them.
     t.turnRows = !turnRows;
     t.apply(s->latest.data, s->output.data(), s->latest.cols, s->latest.rows);
     return s->output.data();
@@ -253,7 +364,14 @@ void V4l2CaptureKit::stopDevice(int index)
         m_streams.erase(it);
     }
     s->stopping = true;
-    if (s->reader.joinable())
-        s->reader.join();
-    s->capture.release();
+    // A read can hang for seconds in the driver; the thread then closes the
+    // device itself when the read returns.
+    if (!s->worker.finish(closeTimeout()))
+        qWarning() << "V4L2 device does not stop; it is closed when its read returns:" << s->sysfsNode;
+}
+
+bool V4l2CaptureKit::isDeviceLost(int index) const
+{
+    const std::shared_ptr<Stream> s = stream(index);
+    return s && s->lost;
 }

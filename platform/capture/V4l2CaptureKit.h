@@ -15,7 +15,9 @@
 // ordered by node number, named by their "name" attribute. Frames are read
 // through OpenCV's V4L2 back end on a thread per device; they arrive with
 // the top row first, and pixels() turns them as if they had not, so that
-// callers see the same rows as from any other device.
+// callers see the same rows as from any other device. A device is set up in
+// the format V4l2FormatChoice picks from what it offers; one whose node
+// leaves /sys while it is read was unplugged and counts as lost.
 class V4l2CaptureKit : public CaptureKit
 {
 public:
@@ -33,6 +35,7 @@ public:
     unsigned char *pixels(int index, bool swapRedBlue, bool turnRows) override;
     bool isDeviceSetup(int index) const override;
     void stopDevice(int index) override;
+    bool isDeviceLost(int index) const override;
 
     // The node number (/dev/videoN) of a listed device, -1 outside the list.
     int nodeNumber(int index) const;

@@ -10,7 +10,9 @@
 #include "platform/sdk/SimulatedSdkCamera.h"
 #include "platform/sdk/SimulatedSdkCameras.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <opencv2/imgproc.hpp>
@@ -23,11 +25,13 @@ Q_DECLARE_METATYPE(QVector<int>)
 
 namespace {
 
-const QString devices = QStringLiteral("Scope Cam=64x48;Brelvanta QV=2000x1500;USB Capture HDMI 4K+=3840x2160");
+const QString devices
+    = QStringLiteral("Scope Cam=64x48;Brelvanta QV=2000x1500;USB Capture HDMI 4K+=3840x2160;USB Capture HDMI+=3840x2160");
 const QString cameras = QStringLiteral("Brelvanta QV");
 constexpr int scopeCam = 0;
 constexpr int capillaroscope = 1;
 constexpr int hdmi4k = 2;
+constexpr int hdmi = 3; // offers more than its fixed size
 constexpr int timeout = 5000;
 
 std::unique_ptr<BrelvantaFrameGrabber> makeGrabber(int missingPixelsLimit = 100)
@@ -45,7 +49,7 @@ std::unique_ptr<BrelvantaFrameGrabber> makeGrabber(int missingPixelsLimit = 100)
 // The contrast of each path, as the user's setting defines it.
 int level(const QString &path, int v, int contrast)
 {
-    if (path == QLatin1String("kit")) {
+    if (path.startsWith(QLatin1String("kit"))) {
         const double alpha = contrast <= 100 ? contrast / 100.0 : (contrast + 30) / 130.0;
         return cv::saturate_cast<uchar>(alpha * v + (100 - contrast));
     }
@@ -135,6 +139,11 @@ private slots:
         const QVector<int> turned{C::BottomLeft, C::BottomRight, C::TopLeft, C::TopRight};
         const QVector<int> mirrored{C::TopRight, C::TopLeft, C::BottomRight, C::BottomLeft};
         const QVector<int> both{C::BottomRight, C::BottomLeft, C::TopRight, C::TopLeft};
+        // "kit lens": through lens correction maps that move nothing.
+        QTest::newRow("kit lens upright") << "kit lens" << false << false << 100 << upright;
+        QTest::newRow("kit lens vertical flip") << "kit lens" << true << false << 100 << turned;
+        QTest::newRow("kit lens mirror") << "kit lens" << false << true << 100 << mirrored;
+        QTest::newRow("kit lens flip and mirror") << "kit lens" << true << true << 100 << both;
         for (const char *path : {"kit", "sdk", "sdk640"}) {
             QTest::addRow("%s upright", path) << path << false << false << 100 << upright;
             QTest::addRow("%s vertical flip", path) << path << true << false << 100 << turned;
@@ -159,13 +168,25 @@ private slots:
         g.setVerticalFlip(vertical);
         g.setHorizontalFlip(horizontal);
         g.updateContrast(contrast);
-        if (path == QLatin1String("kit"))
+        const bool lens = path == QLatin1String("kit lens");
+        if (lens) {
+            cv::Mat x(48, 64, CV_32FC1), y(48, 64, CV_32FC1);
+            for (int r = 0; r < 48; ++r)
+                for (int c = 0; c < 64; ++c) {
+                    x.at<float>(r, c) = float(c);
+                    y.at<float>(r, c) = float(r);
+                }
             g.initCamera(scopeCam);
-        else if (path == QLatin1String("sdk"))
+            QVERIFY(g.setLensCorrectionMaps(x, y));
+            g.setLensCorrectionEnabled(true);
+        } else if (path == QLatin1String("kit")) {
+            g.initCamera(scopeCam);
+        } else if (path == QLatin1String("sdk")) {
             g.initCamera(capillaroscope);
-        else
+        } else {
             g.initCamera(capillaroscope, 640, 480);
-        const QSize expectedSize = path == QLatin1String("kit")   ? QSize(64, 48)
+        }
+        const QSize expectedSize = path.startsWith(QLatin1String("kit")) ? QSize(64, 48)
                                    : path == QLatin1String("sdk") ? QSize(2000, 1500)
                                                                   : QSize(640, 480);
         QCOMPARE(QSize(g.getFrameWidth(), g.getFrameHeight()), expectedSize);
@@ -344,6 +365,71 @@ private slots:
         QCOMPARE(failures, 1);
     }
 
+    // An unplugged camera: reported once instead of a frozen picture; the
+    // thread goes on, and the device opens again when it is back.
+    void vanishedDeviceIsReportedOnceAndTheProgramGoesOn()
+    {
+        TestEnvironment env;
+        SimulatedCaptureScope scope(devices, cameras);
+        auto *kit = dynamic_cast<SimulatedCaptureKit *>(&CaptureKit::instance());
+        QVERIFY(kit);
+        Live live = startLive();
+        BrelvantaFrameGrabber &g = *live.grabber;
+        int failures = 0;
+        connect(&g, &BrelvantaFrameGrabber::cameraSignalFailed, this, [&] { ++failures; });
+        g.initCamera(scopeCam);
+        run(g);
+        QVERIFY(live.frames->waitForCount(1, timeout));
+
+        kit->setVanished(scopeCam, true);
+        waitUntil([&] { return failures == 1; });
+        QCOMPARE(failures, 1);
+        QVERIFY(g.isRunning());
+        const int seen = live.frames->count();
+
+        kit->setVanished(scopeCam, false);
+        g.terminateCamera();
+        g.initCamera(scopeCam);
+        g.startCapture();
+        QVERIFY(live.frames->waitForCount(seen + 1, timeout));
+        QCOMPARE(failures, 1);
+    }
+
+    // A camera whose driver hangs in a read does not hang the closing: it
+    // waits for the kit's bound, and the device can be opened again.
+    void closingAStalledDeviceReturnsWithinItsBound()
+    {
+        TestEnvironment env;
+        SimulatedCaptureScope scope(devices, cameras);
+        auto *kit = dynamic_cast<SimulatedCaptureKit *>(&CaptureKit::instance());
+        QVERIFY(kit);
+        kit->setCloseTimeout(std::chrono::milliseconds(100));
+        Live live = startLive();
+        BrelvantaFrameGrabber &g = *live.grabber;
+        g.initCamera(scopeCam);
+        run(g);
+        QVERIFY(live.frames->waitForCount(1, timeout));
+
+        kit->setStalled(scopeCam, true);
+        waitUntil([&] { return kit->isHanging(scopeCam); });
+        QVERIFY(kit->isHanging(scopeCam));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("does not stop"));
+        QElapsedTimer closing;
+        closing.start();
+        g.terminateCamera();
+        const qint64 spent = closing.elapsed();
+        // The hang itself never ends until released.
+        QVERIFY2(spent < 2000, qPrintable(QStringLiteral("closing took %1 ms").arg(spent)));
+        QVERIFY(!kit->isDeviceSetup(scopeCam));
+        QVERIFY(kit->isHanging(scopeCam));
+
+        kit->setStalled(scopeCam, false);
+        const int seen = live.frames->count();
+        g.initCamera(scopeCam);
+        g.startCapture();
+        QVERIFY(live.frames->waitForCount(seen + 1, timeout));
+    }
+
     void lensCorrectionRemapsWithMapsOfAnotherSize()
     {
         TestEnvironment env;
@@ -389,6 +475,8 @@ private slots:
         QTest::newRow("default size") << scopeCam << QSize() << true << "Scope Cam" << QSize(64, 48);
         QTest::newRow("given size, not stored") << scopeCam << QSize(32, 24) << false << "" << QSize(32, 24);
         QTest::newRow("HDMI 4K capture") << hdmi4k << QSize() << true << "USB Capture HDMI 4K+" << QSize(3840, 2160);
+        QTest::newRow("HDMI capture at its fixed size") << hdmi << QSize() << true << "USB Capture HDMI+"
+                                                        << QSize(1920, 1080);
         QTest::newRow("capillaroscope") << capillaroscope << QSize() << true << "Brelvanta QV" << QSize(2000, 1500);
         QTest::newRow("capillaroscope, given size") << capillaroscope << QSize(1920, 1080) << true << "Brelvanta QV"
                                                     << QSize(1920, 1080);

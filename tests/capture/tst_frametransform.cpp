@@ -131,6 +131,74 @@ private slots:
         QCOMPARE(int(out[(size_t(10) * w + w - 1) * 3]), 0);
     }
 
+    // The one-pass lens path (flips folded into the maps, colour swap and
+    // contrast as the source is read, fixed-point blend) against OpenCV's
+    // steps one after the other: swap, turn, contrast, mirror, remap.
+    void lensPathMatchesTheStepsInTurn_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("swap");
+        QTest::addColumn<bool>("turn");
+        QTest::addColumn<bool>("mirror");
+        QTest::addColumn<int>("contrast");
+        for (int width : {37, 64})
+            for (int flips = 0; flips < 8; ++flips)
+                for (int contrast : {100, 160, 40, 1100}) // 1100: too steep for the one pass
+                    QTest::addRow("%d wide, flips %d, contrast %d", width, flips, contrast)
+                        << width << bool(flips & 1) << bool(flips & 2) << bool(flips & 4) << contrast;
+    }
+
+    void lensPathMatchesTheStepsInTurn()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, swap);
+        QFETCH(bool, turn);
+        QFETCH(bool, mirror);
+        QFETCH(int, contrast);
+        const int w = width, h = 29;
+        // A barrel correction that reaches past every edge, plus a shift, so
+        // that fractions, borders and the flips all show.
+        cv::Mat x(h, w, CV_32FC1), y(h, w, CV_32FC1);
+        for (int r = 0; r < h; ++r)
+            for (int c = 0; c < w; ++c) {
+                const double dx = c - w / 2.0, dy = r - h / 2.0, k = 1.0 + 0.0004 * (dx * dx + dy * dy);
+                x.at<float>(r, c) = float(w / 2.0 + dx * k + 2.3);
+                y.at<float>(r, c) = float(h / 2.0 + dy * k - 0.7);
+            }
+        cv::Mat fixedXY, fixedFractions;
+        cv::convertMaps(x, y, fixedXY, fixedFractions, CV_16SC2);
+        LiveLensCorrectionMaps maps;
+        QVERIFY(maps.assign(fixedXY, fixedFractions, w, h));
+
+        cv::Mat src(h, w, CV_8UC3);
+        cv::randu(src, 0, 256);
+        cv::Mat out(h, w, CV_8UC3, cv::Scalar::all(7));
+        LiveFrameAdjuster adjuster;
+        // Twice, so that flips folded in are also folded out again.
+        for (int pass = 0; pass < 2; ++pass) {
+            maps.setSourceFlips(!mirror, !turn);
+            adjuster.processLens(src.data, w, h, swap, turn, contrast, mirror, maps, out.data);
+        }
+
+        double alpha = 1, beta = 0;
+        LiveFrameAdjuster::contrastFactors(contrast, alpha, beta);
+        cv::Mat expected = src.clone();
+        if (swap)
+            cv::cvtColor(expected, expected, cv::COLOR_BGR2RGB);
+        if (turn)
+            cv::flip(expected, expected, 0);
+        expected.convertTo(expected, CV_8U, alpha, beta);
+        if (mirror)
+            cv::flip(expected, expected, 1);
+        cv::remap(expected.clone(), expected, fixedXY, fixedFractions, cv::INTER_LINEAR, cv::BORDER_CONSTANT);
+        cv::Mat difference;
+        cv::absdiff(out, expected, difference);
+        double worst = 0;
+        cv::minMaxLoc(difference.reshape(1), nullptr, &worst);
+        // The two blends round their weights apart.
+        QVERIFY2(worst <= 1, qPrintable(QStringLiteral("largest difference %1").arg(worst)));
+    }
+
     void lensMapsThatAreNoRemapPairAreRefused()
     {
         LiveLensCorrectionMaps maps;

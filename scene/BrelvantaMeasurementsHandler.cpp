@@ -994,6 +994,17 @@ void BrelvantaMeasurementsHandler::updateCountingCategories()
 // Background picture: every adjustment starts again from the colour copy or
 // the processed copy, and changes only the picture item's pixmap.
 
+namespace {
+
+// Every picture format as 32-bit colour, so that each adjustment reads and
+// writes whole pixels whatever format the picture came in.
+QImage asColour(const QImage &picture)
+{
+    return picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+}
+
+} // namespace
+
 QGraphicsPixmapItem *BrelvantaMeasurementsHandler::pictureItem() const
 {
     const QList<QGraphicsItem *> all = items(Qt::DescendingOrder);
@@ -1006,7 +1017,7 @@ void BrelvantaMeasurementsHandler::storeBackground()
     qDebug() << "BrelvantaMeasurementsHandler::storeBackground";
     if (QGraphicsPixmapItem *picture = pictureItem()) {
         picture->setTransform(QTransform());
-        backgroundImage = picture->pixmap().toImage();
+        backgroundImage = asColour(picture->pixmap().toImage());
     }
 }
 
@@ -1053,7 +1064,8 @@ void BrelvantaMeasurementsHandler::clahe(bool on)
     QGraphicsPixmapItem *picture = pictureItem();
     if (!picture || !on)
         return;
-    const QImage enhanced = ImageEditing::contrastWithClahe(picture->pixmap().toImage());
+    // A grey or indexed picture is made colour first: the enhancement works on lightness.
+    const QImage enhanced = ImageEditing::contrastWithClahe(asColour(picture->pixmap().toImage()));
     if (enhanced.isNull())
         return;
     picture->setPixmap(QPixmap::fromImage(enhanced));

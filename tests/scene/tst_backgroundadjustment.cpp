@@ -237,6 +237,40 @@ private slots:
         QCOMPARE(pixels(shown()), pixels(m_scene->processedImage));
     }
 
+    // Grey, one-bit and indexed pictures are adjusted and enhanced like colour ones.
+    void anyPictureFormat_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::newRow("grey") << int(QImage::Format_Grayscale8);
+        QTest::newRow("one bit") << int(QImage::Format_Mono);
+        QTest::newRow("indexed") << int(QImage::Format_Indexed8);
+        QTest::newRow("with alpha") << int(QImage::Format_ARGB32);
+    }
+
+    void anyPictureFormat()
+    {
+        QFETCH(int, format);
+        QImage ramp(64, 64, QImage::Format_RGB32);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                ramp.setPixel(x, y, qRgb(90 + x % 16, 90 + y % 16, 100));
+        const QImage source = ramp.convertToFormat(QImage::Format(format));
+        m_picture->setPixmap(QPixmap::fromImage(source));
+        m_scene->setSceneRect(0, 0, 64, 64);
+        m_scene->storeBackground();
+        QCOMPARE(pixels(m_scene->backgroundImage), pixels(source));
+
+        m_scene->changeBrightnessAndContrast(0, 0);
+        QCOMPARE(pixels(shown()), QVector<QRgb>(64 * 64, qRgb(127, 127, 127) & 0xffffff).toList());
+
+        m_scene->blackAndWhite(true);
+        const QList<QRgb> grey = pixels(m_scene->processedImage);
+        m_scene->clahe(true);
+        QCOMPARE(m_scene->processedImage.size(), source.size());
+        QVERIFY(pixels(m_scene->processedImage) != grey);
+        QCOMPARE(pixels(shown()), pixels(m_scene->processedImage));
+    }
+
     void labelBackground()
     {
         m_scene->setBackgroundVisibility(false);

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "camerahead/CameraHeadTiming.h"
 #include "scene/MainwindowMeasurements.h"
 
+#include <QPointer>
+
+class CameraControls;
 class QSplashScreen;
 
 // Minimal stand-in until the real class lands.
@@ -65,4 +69,22 @@ public:
     void resultImageStacking(QImage &result) override;
 
     QSplashScreen *searchingSplash = nullptr;
+
+    // The camera head: shared by camera-settings and focus-stacking mode,
+    // none while neither is on.
+    CameraControls *cameraControls = nullptr;
+    bool cameraFailurePending = false;
+    bool automatedFocusStackingRunning = false;
+    // Given to each new controller; tests shorten the waits.
+    CameraHeadTiming cameraHeadTiming;
+    // After a resolution change the head restarts before it is reset.
+    int resolutionResetDelayMs = 9000;
+
+private:
+    void arrangeTopBar(bool withCameraPanels);
+    void releaseCameraControls();
+    bool cameraModeOn() const;
+    bool enteringCameraSettings = false;
+    // A controller let go but not yet deleted when the window goes.
+    QPointer<CameraControls> releasedCameraControls;
 };

@@ -68,6 +68,7 @@
 #include <QLCDNumber>
 #include <QLabel>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMetaObject>
@@ -1147,9 +1148,6 @@ void BrelvantaMainWindow::updateLiveScene(uchar *frame)
 // Commands whose behaviour arrives with the subsystems they serve; until
 // then each does nothing.
 
-void BrelvantaMainWindow::countingClicked() {}
-void BrelvantaMainWindow::selectCount(bool) {}
-void BrelvantaMainWindow::buttonCountFunc(bool) {}
 void BrelvantaMainWindow::graticuleFunc(bool) {}
 
 // ---------------------------------------------------------------------------
@@ -1456,6 +1454,7 @@ void BrelvantaMainWindow::undoButtonClicked()
     qDebug() << "BrelvantaMainWindow::undoButtonClicked";
     if (imageMode != 0 && currentScene)
         currentScene->undo();
+    updateCapillaryTable();
 }
 
 void BrelvantaMainWindow::redoButtonClicked()
@@ -1463,6 +1462,7 @@ void BrelvantaMainWindow::redoButtonClicked()
     qDebug() << "BrelvantaMainWindow::redoButtonClicked";
     if (imageMode != 0 && currentScene)
         currentScene->redo();
+    updateCapillaryTable();
 }
 
 void BrelvantaMainWindow::clearButtonClicked()
@@ -3050,9 +3050,7 @@ void BrelvantaMainWindow::mouseSelectCursor()
 void BrelvantaMainWindow::changeCursor(bool select)
 {
     if (select && imageMode != 0) {
-        if (countingButtons)
-            for (QAbstractButton *button : countingButtons->buttons())
-                button->setChecked(false);
+        uncheckCapillaryCategoryButtons();
         ui->actionSelect->setChecked(true);
         ui->SelectButton->setChecked(true);
         imageView->setCursor(Qt::ArrowCursor);
@@ -3062,9 +3060,8 @@ void BrelvantaMainWindow::changeCursor(bool select)
         ui->actionSelect->setChecked(false);
         ui->SelectButton->setChecked(false);
         imageView->setCursor(Qt::CrossCursor);
-        if (sceneData.currentTool != COUNT_ACTION && countingButtons)
-            for (QAbstractButton *button : countingButtons->buttons())
-                button->setChecked(false);
+        if (sceneData.currentTool != COUNT_ACTION)
+            uncheckCapillaryCategoryButtons();
     } else if (select) {
         // A finished item ends its command in the live view as well.
         mouseSelectCursor();
@@ -4051,4 +4048,178 @@ void BrelvantaMainWindow::showZoomMenu()
     layout->addWidget(column);
     popupDialog->move(ui->centralwidget->width() - 100, 50);
     Prompt::exec(*popupDialog);
+}
+
+// ---------------------------------------------------------------------------
+// Counting and capillary classification
+
+namespace {
+
+const QString categoryKeyPrefix = QStringLiteral("Category/");
+const QString capillaryIdKeyPrefix = QStringLiteral("Capillary/id");
+const QString countSwitchKey = QStringLiteral("CapValues/Switch");
+const QString countObjectKeyPrefix = QStringLiteral("CapValues/CapillaryObject");
+
+const QStringList &defaultCategoryNames()
+{
+    static const QStringList names{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                   QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("F")};
+    return names;
+}
+
+QList<QLabel *> categoryLabels(Ui::CountingForm *form)
+{
+    if (!form)
+        return {};
+    return {form->cataLabel, form->catbLabel, form->catcLabel, form->catdLabel, form->cateLabel, form->catfLabel};
+}
+
+QList<QLineEdit *> categoryCounters(Ui::CountingForm *form)
+{
+    if (!form)
+        return {};
+    return {form->NormalEdit, form->TortuousEdit, form->EnlargedEdit,
+            form->GiantEdit,  form->HemorrhageEdit, form->AvascularEdit};
+}
+
+} // namespace
+
+void BrelvantaMainWindow::countingClicked()
+{
+    qDebug() << "BrelvantaMainWindow::countingClicked";
+    if (imageMode == 0)
+        pauseVideo();
+    imageView->setCursor(Qt::CrossCursor);
+    sceneData.currentTool = COUNT_ACTION;
+    ensureStatusLabels();
+    if (sceneData.lastChosenTool == COUNT_ACTION) {
+        // The second choice turns counting off.
+        ui->actionSelect->toggle();
+        if (countingWindow)
+            countingWindow->hide();
+        mouseSelectCursor();
+    } else {
+        instructionLabel->setText(tr("Count objects by pressing them."));
+        readCountingCategories();
+        if (countingWindow) {
+            countingWindow->show();
+            countingWindow->move(1000, 100);
+        }
+        sceneData.lastChosenTool = COUNT_ACTION;
+    }
+    annotationButtonAction = 1;
+    connectAnnotationAction();
+}
+
+// Nothing connects the two: kept for callers by name.
+void BrelvantaMainWindow::selectCount(bool on)
+{
+    qDebug() << "BrelvantaMainWindow::selectCount" << on;
+    ui->actionCount->setChecked(on);
+}
+
+void BrelvantaMainWindow::buttonCountFunc(bool)
+{
+    qDebug() << "BrelvantaMainWindow::buttonCountFunc";
+    if (imageMode == 0)
+        pauseVideo();
+    imageView->setCursor(Qt::CrossCursor);
+    sceneData.currentTool = COUNT_ACTION;
+    captureBar->playPauseButton->setChecked(true);
+    ui->SelectButton->setChecked(false);
+    if (sceneData.lastChosenTool == COUNT_ACTION) {
+        if (countingWindow)
+            countingWindow->hide();
+        return;
+    }
+    ensureStatusLabels();
+    instructionLabel->setText(tr("Count objects by pressing them."));
+    readCountingCategories();
+    sceneData.lastChosenTool = COUNT_ACTION;
+}
+
+void BrelvantaMainWindow::readCountingCategories()
+{
+    QStringList names = defaultCategoryNames();
+    {
+        SettingsFile settings;
+        settings.beginGroup(productName);
+        if (settings.contains(categoryKeyPrefix + QLatin1Char('0'))) {
+            for (int k = 0; k < names.size(); ++k) {
+                const QString stored = settings.value(categoryKeyPrefix + QString::number(k)).toString();
+                // An empty name would give the counts no letter: the default stays.
+                if (!stored.isEmpty())
+                    names[k] = stored;
+            }
+            if (currentScene)
+                currentScene->updateCategoryList(names);
+        }
+        settings.endGroup();
+    }
+    const QList<QLabel *> labels = categoryLabels(countingForm);
+    for (int k = 0; k < labels.size(); ++k) {
+        // Names come from the settings: never read as markup.
+        labels.at(k)->setTextFormat(Qt::PlainText);
+        labels.at(k)->setText(names.at(k));
+    }
+}
+
+void BrelvantaMainWindow::updateCapillaryTable()
+{
+    const int rows = measurementTable ? measurementTable->rowCount() : 0;
+    qDebug() << "Capillary tables---<>" << rows;
+    const QList<QLabel *> labels = categoryLabels(countingForm);
+    if (labels.isEmpty() || !measurementTable)
+        return;
+    QVector<int> totals(labels.size(), 0);
+    for (int row = 0; row < rows; ++row) {
+        const QTableWidgetItem *tool = measurementTable->item(row, 0);
+        const QTableWidgetItem *value = measurementTable->item(row, 2);
+        if (!tool || !value)
+            continue;
+        for (int k = 0; k < labels.size(); ++k) {
+            if (tool->text() == labels.at(k)->text()) {
+                // A table loaded from a picture may write "3.0" for a count.
+                totals[k] += int(std::lround(value->text().toDouble()));
+            }
+        }
+    }
+    setCapillaryIds(totals.at(0), totals.at(1), totals.at(2), totals.at(3), totals.at(4), totals.at(5));
+    qDebug() << "Capillary tables---<>" << rows;
+}
+
+void BrelvantaMainWindow::setCapillaryIds(int id0, int id1, int id2, int id3, int id4, int id5)
+{
+    const QList<int> totals{id0, id1, id2, id3, id4, id5};
+    const QList<QLineEdit *> counters = categoryCounters(countingForm);
+    for (int k = 0; k < counters.size(); ++k)
+        counters.at(k)->setText(QString::number(totals.at(k)));
+    SettingsFile settings;
+    for (int k = 0; k < totals.size(); ++k)
+        settings.setValue(capillaryIdKeyPrefix + QString::number(k), totals.at(k));
+}
+
+void BrelvantaMainWindow::saveCapillaryValues()
+{
+    SettingsFile settings;
+    settings.setValue(countSwitchKey, pictureTableLoaded);
+    const QList<QLineEdit *> counters = categoryCounters(countingForm);
+    for (int k = 0; k < defaultCategoryNames().size(); ++k) {
+        const QString key = countObjectKeyPrefix + QString::number(k);
+        if (pictureTableLoaded && k < counters.size())
+            settings.setValue(key, counters.at(k)->text());
+        else
+            settings.setValue(key, 0);
+    }
+}
+
+void BrelvantaMainWindow::uncheckCapillaryCategoryButtons()
+{
+    if (!countingButtons)
+        return;
+    // An exclusive group keeps one button checked.
+    countingButtons->setExclusive(false);
+    for (QAbstractButton *button : countingButtons->buttons())
+        button->setChecked(false);
+    countingButtons->setExclusive(true);
 }

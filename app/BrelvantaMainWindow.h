@@ -310,6 +310,20 @@ public slots:
     void selectCount(bool on);
     void buttonCountFunc(bool on);
 
+public:
+    // Counting: the category names in the counting window and the scene, the
+    // totals per category read back from the measurement table into the
+    // counters and the settings.
+    void readCountingCategories();
+    void updateCapillaryTable();
+    void setCapillaryIds(int id0, int id1, int id2, int id3, int id4, int id5);
+    void saveCapillaryValues();
+    void uncheckCapillaryCategoryButtons();
+    // The picture on display came with a stored measurement table.
+    bool pictureTableLoaded = false;
+
+public slots:
+
     void settingPreMagnification();
     void displayMagnificationMenu();
     void rightClickMag(QMouseEvent *event);

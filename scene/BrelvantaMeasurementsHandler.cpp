@@ -6,6 +6,8 @@
 #include "items/BrelvantaSimpleLineItem.h"
 #include "items/MeasurementShared.h"
 #include "platform/SettingsFile.h"
+#include "imaging/ImageEditing.h"
+#include "scene/BackgroundAdjustment.h"
 #include "scene/ConcentricCircleGroup.h"
 #include "scene/MeasurementItemFactory.h"
 #include "scene/SceneData.h"
@@ -19,7 +21,11 @@
 #include <QDebug>
 #include <QDialog>
 #include <QGraphicsEllipseItem>
+#include <QGraphicsItemGroup>
 #include <QGraphicsLineItem>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
 #include <QKeyEvent>
@@ -790,8 +796,8 @@ void BrelvantaMeasurementsHandler::deleteScene()
     if (rectangleShown)
         deleteRectangle();
     rectangleShown = false;
-    if (imageInfoShown)
-        removeImageInfo();
+    // The box goes even when the flag was not kept in step with it.
+    removeImageInfo();
     imageInfoShown = false;
     removeMeasurementLine();
     removeImageSavedText();
@@ -925,6 +931,7 @@ void BrelvantaMeasurementsHandler::updateTable()
     const QString context = QString::number(sceneData->calibration, 'g', 17) + QLatin1Char(' ') + sceneData->unit
                             + QLatin1Char(' ') + QString::number(sceneData->unitType);
     tableUpdater.update(table, currentRow, itemList, changed, context, factory.get());
+    host->updateCapillaryTable();
 }
 
 void BrelvantaMeasurementsHandler::writeToTable(int row, double value, QString tool, QString parameter, QString unit)
@@ -998,16 +1005,167 @@ void BrelvantaMeasurementsHandler::updateCountingCategories()
         int k = -1;
         if (!factory->countingCategory(item, &k) || k < 0 || k >= names.size())
             continue;
-        const QString &name = names.at(k);
-        const QString letter = name.isEmpty() ? categoryNames.value(k).left(1) : name.left(1).toLower();
+        // A missing or empty name keeps the default, so that the counts keep a letter and a name.
+        const QString &name = names.at(k).isEmpty() ? categoryNames.at(k) : names.at(k);
+        const QString letter = names.at(k).isEmpty() ? name.left(1) : name.left(1).toLower();
         factory->renameCounting(item, letter, name);
     }
     updateTable();
 }
 
-void BrelvantaMeasurementsHandler::clahe(bool)
+// ---------------------------------------------------------------------------
+// Background picture: every adjustment starts again from the colour copy or
+// the processed copy, and changes only the picture item's pixmap.
+
+namespace {
+
+// Every picture format as 32-bit colour, so that each adjustment reads and
+// writes whole pixels whatever format the picture came in.
+QImage asColour(const QImage &picture)
+{
+    return picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+}
+
+} // namespace
+
+QGraphicsPixmapItem *BrelvantaMeasurementsHandler::pictureItem() const
+{
+    const QList<QGraphicsItem *> all = items(Qt::DescendingOrder);
+    // The bottom-most item, unless something else lies at the bottom.
+    return all.isEmpty() ? nullptr : qgraphicsitem_cast<QGraphicsPixmapItem *>(all.last());
+}
+
+void BrelvantaMeasurementsHandler::storeBackground()
+{
+    qDebug() << "BrelvantaMeasurementsHandler::storeBackground";
+    if (QGraphicsPixmapItem *picture = pictureItem()) {
+        picture->setTransform(QTransform());
+        backgroundImage = asColour(picture->pixmap().toImage());
+    }
+}
+
+void BrelvantaMeasurementsHandler::flipHorizontal(bool)
+{
+    qDebug() << "Flip Scene";
+    if (QGraphicsPixmapItem *picture = pictureItem()) {
+        QTransform t = picture->transform();
+        t.translate(0, sceneRect().height());
+        t.scale(1, -1);
+        picture->setTransform(t);
+    }
+}
+
+void BrelvantaMeasurementsHandler::flipVertical(bool)
+{
+    qDebug() << "Flip Scene";
+    if (QGraphicsPixmapItem *picture = pictureItem()) {
+        QTransform t = picture->transform();
+        t.translate(sceneRect().width(), 0);
+        t.scale(-1, 1);
+        picture->setTransform(t);
+    }
+}
+
+void BrelvantaMeasurementsHandler::blackAndWhite(bool on)
+{
+    qDebug() << "BrelvantaMeasurementsHandler::blackAndWhite";
+    QGraphicsPixmapItem *picture = pictureItem();
+    if (!picture)
+        return;
+    if (on) {
+        processedImage = backgroundImage.convertToFormat(QImage::Format_Grayscale8);
+        picture->setPixmap(QPixmap::fromImage(processedImage));
+    } else {
+        picture->setPixmap(QPixmap::fromImage(backgroundImage));
+    }
+    processedShown = on;
+}
+
+void BrelvantaMeasurementsHandler::clahe(bool on)
 {
     qDebug() << "BrelvantaMeasurementsHandler::clahe";
+    QGraphicsPixmapItem *picture = pictureItem();
+    if (!picture || !on)
+        return;
+    // A grey or indexed picture is made colour first: the enhancement works on lightness.
+    const QImage enhanced = ImageEditing::contrastWithClahe(asColour(picture->pixmap().toImage()));
+    if (enhanced.isNull())
+        return;
+    picture->setPixmap(QPixmap::fromImage(enhanced));
+    processedImage = enhanced;
+    processedShown = true;
+}
+
+void BrelvantaMeasurementsHandler::changeBrightnessAndContrast(int brightness, int contrast)
+{
+    QGraphicsPixmapItem *picture = pictureItem();
+    if (!picture)
+        return;
+    const QImage source = processedShown ? processedImage : backgroundImage;
+    picture->setPixmap(QPixmap::fromImage(BackgroundAdjustment::brightnessAndContrast(source, brightness, contrast)));
+}
+
+QImage BrelvantaMeasurementsHandler::getBackgroundImage() const
+{
+    return processedShown ? processedImage : backgroundImage;
+}
+
+void BrelvantaMeasurementsHandler::setBackgroundVisibility(bool on)
+{
+    shared().labelBackgroundAlpha = on ? 70 : 0;
+    SettingsFile settings;
+    settings.setValue(QStringLiteral("Font&Color/Background Visibility"), on);
+}
+
+void BrelvantaMeasurementsHandler::applyBackgroundVisibility()
+{
+    shared().labelBackgroundAlpha = sceneData->labelBackground ? 70 : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Image information box
+
+void BrelvantaMeasurementsHandler::showImageInfo()
+{
+    removeImageInfo();
+    const double left = host->frameWidth() - boxWidth;
+    auto *frame = new QGraphicsRectItem(left, 3, boxWidth, boxHeight);
+    frame->setBrush(QBrush(Qt::lightGray, Qt::SolidPattern));
+    frame->setPen(QPen(QBrush(Qt::lightGray, Qt::SolidPattern), sceneData->penWidth, Qt::SolidLine, Qt::SquareCap,
+                       Qt::BevelJoin));
+    addItem(frame);
+    imageInfoBox = new QGraphicsItemGroup;
+    addItem(imageInfoBox);
+    imageInfoBox->addToGroup(frame);
+    const QStringList lines = imageInfoLines();
+    for (int i = 0; i < lines.size(); ++i) {
+        auto *text = new QGraphicsSimpleTextItem(lines.at(i));
+        text->setPos(left, 3 + 10 * i);
+        addItem(text);
+        imageInfoBox->addToGroup(text);
+    }
+    imageInfoBox->setData(0, 13);
+}
+
+QStringList BrelvantaMeasurementsHandler::imageInfoLines() const
+{
+    const QString space = QStringLiteral(" ");
+    QString magnification;
+    if (sceneData->magnificationIndex == -1)
+        magnification = tr("Magnification: \t No magnification");
+    else
+        magnification = tr("Magnification: \t") + host->magnificationEntryName(sceneData->magnificationIndex) + space;
+    return {tr("Title: \t") + sceneData->title + space, tr("Resolution: \t") + host->resolutionText() + space,
+            tr("Device: \t") + host->deviceText() + space, magnification};
+}
+
+void BrelvantaMeasurementsHandler::removeImageInfo()
+{
+    if (!imageInfoBox)
+        return;
+    // The group deletes the rectangle and the texts with it.
+    delete imageInfoBox;
+    imageInfoBox = nullptr;
 }
 
 // ---------------------------------------------------------------------------

@@ -15,6 +15,7 @@ namespace Ui {
 class calibrationForm;
 }
 class QGraphicsItemGroup;
+class QGraphicsPixmapItem;
 class QGraphicsSceneWheelEvent;
 
 // The scene of a still picture on which the user measures. The tool armed in
@@ -59,8 +60,24 @@ public:
     // then the area ratios of nested polygons.
     QList<MeasurementRow> tableRows() const;
     void writeToTable(int row, double value, QString tool, QString parameter, QString unit);
-    // Enhanced contrast of the picture; arrives with the picture adjustments.
+    // The picture at the bottom of the scene: mirrored, grey, enhanced,
+    // brightened; the measurement items stay as they are.
+    void storeBackground() override;
+    void flipHorizontal(bool on) override;
+    void flipVertical(bool on) override;
+    void blackAndWhite(bool on) override;
     virtual void clahe(bool on);
+    void changeBrightnessAndContrast(int brightness, int contrast) override;
+    // The picture as processed for display, without brightness and contrast.
+    QImage getBackgroundImage() const;
+    void setBackgroundVisibility(bool on) override;
+    void applyBackgroundVisibility();
+    // The box of title, resolution, device and magnification at the picture's top right.
+    void showImageInfo() override;
+    void removeImageInfo() override;
+    QStringList imageInfoLines() const;
+    static constexpr int boxWidth = 200;
+    static constexpr int boxHeight = 43;
 
     void snapToNearestPoint(QGraphicsSceneMouseEvent *event) override;
     void updateConcentricGroup(BrelvantaMeasurementsSegment *item) override;
@@ -118,6 +135,7 @@ private:
     // no active item) when the tool has no item kind yet.
     BrelvantaMeasurementsSegment *buildItem(int tool);
     void giveCalibration(BrelvantaMeasurementsSegment *item) const;
+    QGraphicsPixmapItem *pictureItem() const;
     void hideEndTick(BrelvantaMeasurementsSegment *item, bool atStart);
     void startPan(QGraphicsSceneMouseEvent *event);
     // Ends the gauge line's offset stage, putting the offset back on the line.

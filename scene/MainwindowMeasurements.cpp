@@ -1,17 +1,23 @@
 #include "scene/MainwindowMeasurements.h"
 
+#include "app/BrelvantaGridDialog.h"
 #include "app/FullVersionMenu.h"
 #include "app/MainWindowForm.h"
+#include "app/Prompt.h"
+#include "app/SharedInputForms.h"
 #include "app/VereviduZiveziv.h"
 #include "library/PicturesWidget.h"
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
+#include "scene/MagnificationTable.h"
+#include "scene/OverlaySizes.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTextStream>
 
@@ -292,9 +298,234 @@ void MainwindowMeasurements::measurementTableClicked(bool on)
              << "end";
 }
 
-// The grid and the fixed-size rectangle are commands of their own.
-void MainwindowMeasurements::gridButtonClicked() {}
-void MainwindowMeasurements::rectangleItemClicked() {}
+void MainwindowMeasurements::gridButtonClicked()
+{
+    qDebug() << "MainwindowMeasurements::gridButtonClicked"
+             << "Current Calibration:" << sceneData.calibration << ", current Unit:" << sceneData.unit;
+    ui->actionSelect->toggle();
+    mouseSelectCursor();
+    imageView->setCursor(Qt::ArrowCursor);
+    if (currentScene) {
+        if (currentScene->isGridShown()) {
+            currentScene->hideGrid();
+        } else {
+            qDebug() << "MainwindowMeasurements::gridButtonClicked" << sceneData.calibrated;
+            const bool shown = OverlaySizes::lengthUnit(sceneData.unit).isEmpty() ? askPixelGridSize()
+                                                                                  : askCalibratedGridSize();
+            if (shown)
+                currentScene->showGrid();
+        }
+        currentScene->update();
+    }
+    ui->actionGrid->setChecked(currentScene && currentScene->isGridShown());
+    putOverlayAction(2, ui->actionGrid);
+}
+
+bool MainwindowMeasurements::askCalibratedGridSize()
+{
+    qDebug() << "MeasureData calibrated";
+    const double calibration = sceneData.calibration;
+    if (!MagnificationTable::usable(calibration))
+        return false;
+    const QString lengthUnit = OverlaySizes::lengthUnit(sceneData.unit);
+    const double minimum = OverlaySizes::pixelLength(calibration, sceneData.unit);
+    SettingsFile settings;
+    const int unitType = settings.value(OverlaySizes::unitTypeKey).toInt();
+    const QString word = unitType == 0 ? QStringLiteral("mm") : unitType == 1 ? QStringLiteral("inch") : QString();
+    for (;;) {
+        double stored = 0;
+        const bool hasStored = OverlaySizes::read(settings, OverlaySizes::gridSizeKey, OverlaySizes::gridUnitKey,
+                                                  lengthUnit, &stored);
+        double size = stored;
+        if (!hasStored || !useStoredGridSize || !(stored > minimum)) {
+            if (!hasStored) {
+                stored = 1;
+                OverlaySizes::write(settings, OverlaySizes::gridSizeKey, OverlaySizes::gridUnitKey, lengthUnit, 1);
+            }
+            bool accepted = false;
+            size = BrelvantaGridDialog::getDouble(tr("Grid size"),
+                                                  tr("Enter the grid size ") + QStringLiteral("[") + word
+                                                      + QStringLiteral("]:"),
+                                                  stored, minimum, calibration + 100, 2, calibration + 0.5, &accepted);
+            if (!accepted) {
+                ui->actionGrid->toggle();
+                return false;
+            }
+            OverlaySizes::write(settings, OverlaySizes::gridSizeKey, OverlaySizes::gridUnitKey, lengthUnit, size);
+        }
+        if (size > 0) {
+            sceneData.gridSize = OverlaySizes::toPixels(size, calibration, sceneData.unit);
+            if (sceneData.gridSize == 0)
+                sceneData.gridSize = 1;
+            return true;
+        }
+        warnDistanceAboveZero();
+    }
+}
+
+bool MainwindowMeasurements::askPixelGridSize()
+{
+    if (sceneData.unit != QLatin1String("pixels"))
+        return false;
+    qDebug() << "Grid Func Pixels";
+    SettingsFile settings;
+    for (;;) {
+        const bool hasStored = settings.contains(OverlaySizes::gridPixelSizeKey);
+        const double stored = settings.value(OverlaySizes::gridPixelSizeKey).toDouble();
+        if (hasStored && useStoredGridSize && stored > 5) {
+            sceneData.gridSize = int(stored);
+        } else {
+            bool accepted = false;
+            const double size = BrelvantaGridDialog::getDouble(tr("Grid size"), tr("Enter the grid size [pixels]:"),
+                                                               hasStored ? stored : 600, 5, 2147483647, 0, 2,
+                                                               &accepted);
+            if (!accepted) {
+                ui->actionGrid->toggle();
+                return false;
+            }
+            sceneData.gridSize = size;
+            settings.setValue(OverlaySizes::gridPixelSizeKey, size);
+        }
+        if (sceneData.gridSize > 0)
+            return true;
+        warnDistanceAboveZero();
+    }
+}
+
+void MainwindowMeasurements::warnDistanceAboveZero()
+{
+    // The prompt gives the box the window's icon and the button style.
+    Prompt::warning(this, QString(), tr("You have to enter a distance above zero."));
+}
+
+void MainwindowMeasurements::rectangleItemClicked()
+{
+    ui->actionSelect->setChecked(true);
+    mouseSelectCursor();
+    imageView->setCursor(Qt::ArrowCursor);
+    qDebug() << "MainwindowMeasurements::rectangleItemClicked";
+    if (currentScene && currentScene->isRectangleShown()) {
+        qDebug() << "rectangle is enabled";
+        currentScene->deleteRectangle();
+        ui->actionRectangle->setChecked(false);
+    } else if (!rectangleCommandReady) {
+        // The size dialog is open: the trigger only changed the check state.
+        ui->actionRectangle->toggle();
+    } else if (currentScene) {
+        qDebug() << "do once is true";
+        placeRectangle();
+    }
+    putOverlayAction(1, ui->actionRectangle);
+}
+
+void MainwindowMeasurements::placeRectangle()
+{
+    const QRectF sceneRect = currentScene->sceneRect();
+    const int width = int(sceneRect.width());
+    const int height = int(sceneRect.height());
+    // The unit, not the chosen entry, says which keys hold the size: the
+    // overlay keeps its dragged position by the unit too.
+    const QString lengthUnit = OverlaySizes::lengthUnit(sceneData.unit);
+    const bool calibrated = !lengthUnit.isEmpty() && MagnificationTable::usable(sceneData.calibration);
+    const double calibration = calibrated ? sceneData.calibration : 1.0;
+    const QString xKey = calibrated ? OverlaySizes::rectangleStartXKey : OverlaySizes::rectangleStartXPixelsKey;
+    const QString yKey = calibrated ? OverlaySizes::rectangleStartYKey : OverlaySizes::rectangleStartYPixelsKey;
+
+    SettingsFile settings;
+    double w = 0;
+    double h = 0;
+    bool stored = false;
+    if (calibrated)
+        stored = OverlaySizes::read(settings, OverlaySizes::rectangleWidthKey, OverlaySizes::rectangleUnitKey,
+                                    lengthUnit, &w)
+                 && OverlaySizes::read(settings, OverlaySizes::rectangleHeightKey, OverlaySizes::rectangleUnitKey,
+                                       lengthUnit, &h);
+    else
+        stored = settings.contains(OverlaySizes::rectangleWidthPixelsKey);
+
+    QPointF start;
+    QSizeF pixels;
+    if (askRectangleSize || !stored) {
+        const int unitType = settings.value(OverlaySizes::unitTypeKey).toInt();
+        if (!askSizeOfRectangle(calibrated, unitType, stored, &w, &h)) {
+            ui->actionRectangle->setChecked(false);
+            return;
+        }
+        pixels = calibrated ? QSizeF(OverlaySizes::toPixels(w, calibration, sceneData.unit),
+                                     OverlaySizes::toPixels(h, calibration, sceneData.unit))
+                            : QSizeF(w / calibration, h / calibration);
+        if (calibrated) {
+            OverlaySizes::write(settings, OverlaySizes::rectangleWidthKey, OverlaySizes::rectangleUnitKey, lengthUnit,
+                                w);
+            settings.setValue(OverlaySizes::rectangleHeightKey, h);
+        } else {
+            settings.setValue(OverlaySizes::rectangleWidthPixelsKey, w);
+            settings.setValue(OverlaySizes::rectangleHeightPixelsKey, h);
+        }
+        start = QPointF((width - pixels.width()) * 0.5, (height - pixels.height()) * 0.5);
+        settings.setValue(xKey, start.x());
+        settings.setValue(yKey, start.y());
+        ui->actionRectangle->setChecked(true);
+    } else {
+        pixels = calibrated ? QSizeF(OverlaySizes::toPixels(w, calibration, sceneData.unit),
+                                     OverlaySizes::toPixels(h, calibration, sceneData.unit))
+                            : QSizeF(settings.value(OverlaySizes::rectangleWidthPixelsKey).toDouble(),
+                                     settings.value(OverlaySizes::rectangleHeightPixelsKey).toDouble());
+        const double x = settings.value(xKey).toDouble();
+        const double y = settings.value(yKey).toDouble();
+        // A position off the picture (in either direction) is not restored.
+        if (settings.contains(xKey) && x > 0 && int(x) < frameWidth && y >= 0 && y < height && !centreRectangle) {
+            start = QPointF(x, y);
+        } else {
+            start = QPointF((width - pixels.width()) * 0.5, (height - pixels.height()) * 0.5);
+            settings.setValue(xKey, start.x());
+            settings.setValue(yKey, start.y());
+        }
+    }
+    currentScene->createRectangle(start, start + QPointF(pixels.width(), pixels.height()));
+}
+
+bool MainwindowMeasurements::askSizeOfRectangle(bool calibrated, int unitType, bool stored, double *width,
+                                                double *height)
+{
+    QDialog dialog;
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    dialog.setWindowIcon(windowIcon());
+    Ui::rectangleDialog form;
+    form.setupUi(&dialog);
+    connect(form.ok, &QPushButton::pressed, &dialog, &QDialog::accept);
+    connect(form.cancel, &QPushButton::pressed, &dialog, &QDialog::reject);
+
+    const auto label = [&form](const QString &unit) {
+        form.label_3->setText(tr("Width") + QStringLiteral(" (") + unit + QStringLiteral("):"));
+        form.label_2->setText(tr("Height") + QStringLiteral(" (") + unit + QStringLiteral("):"));
+    };
+    if (!calibrated) {
+        label(QStringLiteral("pixels"));
+        SettingsFile settings;
+        const bool hasPixels = settings.contains(OverlaySizes::rectangleWidthPixelsKey);
+        form.width->setValue(hasPixels ? settings.value(OverlaySizes::rectangleWidthPixelsKey).toDouble() : 100);
+        form.height->setValue(hasPixels ? settings.value(OverlaySizes::rectangleHeightPixelsKey).toDouble() : 100);
+    } else if (unitType == 1) {
+        label(QStringLiteral("inch"));
+        form.width->setValue(stored ? *width : 0.01);
+        form.height->setValue(stored ? *height : 0.01);
+    } else if (unitType == 0) {
+        label(QStringLiteral("mm"));
+        form.width->setValue(stored ? *width : 1);
+        form.height->setValue(stored ? *height : 1);
+    }
+
+    rectangleCommandReady = false;
+    const bool accepted = Prompt::exec(dialog) == QDialog::Accepted;
+    rectangleCommandReady = true;
+    if (!accepted)
+        return false;
+    *width = form.width->value();
+    *height = form.height->value();
+    return true;
+}
 
 // ---------------------------------------------------------------------------
 // Snapping

@@ -45,4 +45,15 @@ private:
     void chooseMeasuringTool(const char *slot, int tool, int code, const QString &instruction);
     // Puts an overlay command's action on the "OverLay Menu" button.
     void putOverlayAction(int code, QAction *action);
+    // The grid's cell size in pixels from the stored or asked size; false
+    // when there is none (cancelled, or no unit to measure it in).
+    bool askCalibratedGridSize();
+    bool askPixelGridSize();
+    void warnDistanceAboveZero();
+    // Lays the fixed-size rectangle over the picture, asking its size when
+    // none is stored or the user asked for it.
+    void placeRectangle();
+    // Runs the width-and-height dialog; the values in and out are in the
+    // entered unit.
+    bool askSizeOfRectangle(bool calibrated, int unitType, bool stored, double *width, double *height);
 };

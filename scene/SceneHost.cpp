@@ -2,7 +2,10 @@
 
 #include "app/BrelvantaMainWindow.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QButtonGroup>
+#include <QLabel>
 #include <QMenu>
 
 SceneHost::SceneHost(QObject *mainWindow)
@@ -99,6 +102,33 @@ int SceneHost::countingCategory() const
 {
     const BrelvantaMainWindow *w = window();
     return w && w->countingButtons ? w->countingButtons->checkedId() : -1;
+}
+
+void SceneHost::updateCapillaryTable()
+{
+    if (BrelvantaMainWindow *w = window())
+        w->updateCapillaryTable();
+}
+
+QString SceneHost::resolutionText() const
+{
+    const BrelvantaMainWindow *w = window();
+    return w && w->resolutionLabel ? w->resolutionLabel->text() : QString();
+}
+
+QString SceneHost::deviceText() const
+{
+    const BrelvantaMainWindow *w = window();
+    return w && w->deviceLabel ? w->deviceLabel->text() : QString();
+}
+
+QString SceneHost::magnificationEntryName(int index) const
+{
+    const BrelvantaMainWindow *w = window();
+    if (!w || !w->magnificationGroup)
+        return QString();
+    const QList<QAction *> actions = w->magnificationGroup->actions();
+    return index >= 0 && index < actions.size() ? actions.at(index)->text() : QString();
 }
 
 QAction *SceneHost::execMenu(QMenu &menu, const QPoint &screenPos)

@@ -37,6 +37,13 @@ public:
     virtual QTableWidget *measurementTable() const;
     // The counting category chosen in the counting window, 0 to 5; -1 when none is.
     virtual int countingCategory() const;
+    // The table was refilled: the counting window's totals follow it.
+    virtual void updateCapillaryTable();
+    // The status-bar texts of the resolution and the device, and the name of
+    // the magnification entry at an index (empty outside the table).
+    virtual QString resolutionText() const;
+    virtual QString deviceText() const;
+    virtual QString magnificationEntryName(int index) const;
     // Runs the popup menu at a screen position; the chosen action, or none
     // when the menu was dismissed.
     virtual QAction *execMenu(QMenu &menu, const QPoint &screenPos);

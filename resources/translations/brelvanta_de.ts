@@ -248,6 +248,204 @@ Mit „Ich stimme zu“ akzeptieren Sie diese Bedingungen.</translation>
         <source>Unit</source>
         <translation>Einheit</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written.
+Changes made in this session will not be kept.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden.
+Änderungen dieser Sitzung bleiben nicht erhalten.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1.
+The window, folders, font and magnifications of this session will not be kept.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden.
+Fenster, Ordner, Schrift und Vergrößerungen dieser Sitzung bleiben nicht erhalten.</translation>
+    </message>
+    <message>
+        <source>Close Fullscreen</source>
+        <translation>Vollbild beenden</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>Gerätename: </translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>Digital Zoom</source>
+        <translation>Digitaler Zoom</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Verhältnis</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Anweisungen</translation>
+    </message>
+    <message>
+        <source>Exit Brelvanta</source>
+        <translation>Brelvanta beenden</translation>
+    </message>
+    <message>
+        <source>Unsaved Measurements data will be erased.
+Are you sure you want to close?</source>
+        <translation>Nicht gespeicherte Messdaten werden gelöscht.
+Möchten Sie wirklich schließen?</translation>
+    </message>
+    <message>
+        <source>Unsaved Measurements will be erased.
+Are you sure you want to continue?</source>
+        <translation>Nicht gespeicherte Messungen werden gelöscht.
+Möchten Sie wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>Digital Zoom: </source>
+        <translation>Digitaler Zoom: </translation>
+    </message>
+    <message>
+        <source>Pan the image with the left mouse button.</source>
+        <translation>Verschieben Sie das Bild mit der linken Maustaste.</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither a picture nor a document the program opens.</source>
+        <translation>„%1“ ist weder ein Bild noch ein Dokument, das das Programm öffnet.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Format: </source>
+        <translation>Format: </translation>
+    </message>
+    <message>
+        <source>Images (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</source>
+        <translation>Bilder (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</translation>
+    </message>
+    <message>
+        <source>There is no live image to capture!</source>
+        <translation>Es gibt kein Livebild zum Aufnehmen!</translation>
+    </message>
+    <message>
+        <source>Save Copy As</source>
+        <translation>Kopie speichern unter</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *TIF *.TIFF)</source>
+        <translation>Bilder (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;Bilder (*.jpg *.jpeg *.JPEG *.JPG);;Bilder (*.bmp *.BMP);;Bilder (*.tif *.tiff *TIF *.TIFF)</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; ist im aktuellen Verzeichnis bereits vorhanden. Möchten Sie die Datei überschreiben?</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as &apos;%1&apos;.
+The measurements are not saved.</source>
+        <translation>Das Bild konnte nicht als „%1“ gespeichert werden.
+Die Messungen sind nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>There is no freezed image.
+This function requires live image to be freezed first</source>
+        <translation>Es gibt kein eingefrorenes Bild.
+Für diese Funktion muss das Livebild zuerst eingefroren werden</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>Der Drucker konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Device: </source>
+        <translation>Gerät: </translation>
+    </message>
+    <message>
+        <source>, 
+Image resolution: </source>
+        <translation>, 
+Bildauflösung: </translation>
+    </message>
+    <message>
+        <source>The image comparison window is not available yet.</source>
+        <translation>Das Fenster für den Bildvergleich ist noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>The overlay window is not available yet.</source>
+        <translation>Das Überlagerungsfenster ist noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>The live comparison window is not available yet.</source>
+        <translation>Das Fenster für den Live-Vergleich ist noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>The DXF window is not available yet.</source>
+        <translation>Das DXF-Fenster ist noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Interval Display</source>
+        <translation>Intervallanzeige</translation>
+    </message>
+    <message>
+        <source>DXF Edit and Overlay</source>
+        <translation>DXF-Bearbeitung und -Überlagerung</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>The loaded image need to have the same size as live image </source>
+        <translation>Das geladene Bild muss dieselbe Größe wie das Livebild haben </translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Aufnahme beenden</translation>
+    </message>
+    <message>
+        <source>Record Audio</source>
+        <translation>Audio aufnehmen</translation>
+    </message>
+    <message>
+        <source>Loaded data files </source>
+        <translation>Datendateien geladen </translation>
+    </message>
+    <message>
+        <source>Loading data files... </source>
+        <translation>Datendateien werden geladen... </translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Gerät auswählen</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>Vollbild beenden</translation>
+    </message>
+    <message>
+        <source>Count objects by pressing them.</source>
+        <translation>Zählen Sie Objekte, indem Sie sie anklicken.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -296,6 +494,26 @@ Mit „Ich stimme zu“ akzeptieren Sie diese Bedingungen.</translation>
     <message>
         <source>Failed to export CSV Sheet!</source>
         <translation>Export der CSV-Tabelle fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Magnification: 	 No magnification</source>
+        <translation>Vergrößerung: 	 Keine Vergrößerung</translation>
+    </message>
+    <message>
+        <source>Magnification: 	</source>
+        <translation>Vergrößerung: 	</translation>
+    </message>
+    <message>
+        <source>Title: 	</source>
+        <translation>Titel: 	</translation>
+    </message>
+    <message>
+        <source>Resolution: 	</source>
+        <translation>Auflösung: 	</translation>
+    </message>
+    <message>
+        <source>Device: 	</source>
+        <translation>Gerät: 	</translation>
     </message>
 </context>
 <context>
@@ -1871,6 +2089,57 @@ Linksklick: Kamerasteuerung anzeigen</translation>
         <source>Show table</source>
         <translation>Tabelle anzeigen</translation>
     </message>
+    <message>
+        <source>Grid size</source>
+        <translation>Rastergröße</translation>
+    </message>
+    <message>
+        <source>Enter the grid size </source>
+        <translation>Geben Sie die Rastergröße ein </translation>
+    </message>
+    <message>
+        <source>Enter the grid size [pixels]:</source>
+        <translation>Geben Sie die Rastergröße ein [Pixel]:</translation>
+    </message>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>Sie müssen eine Entfernung größer als null eingeben.</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>The picture &apos;%1&apos; cannot be opened: %2</source>
+        <translation>Das Bild „%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>The picture &apos;%1&apos; is incomplete or damaged and was not opened.</source>
+        <translation>Das Bild „%1“ ist unvollständig oder beschädigt und wurde nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>Unknown image format</source>
+        <translation>Unbekanntes Bildformat</translation>
+    </message>
+    <message>
+        <source>The picture &apos;%1&apos; cannot be read: %2</source>
+        <translation>Das Bild „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a picture format the program writes.</source>
+        <translation>„%1“ ist kein Bildformat, das das Programm schreibt.</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded.</source>
+        <translation>Das Bild konnte nicht kodiert werden.</translation>
+    </message>
 </context>
 <context>
     <name>Presets</name>
@@ -1893,6 +2162,15 @@ Linksklick: Kamerasteuerung anzeigen</translation>
     <message>
         <source>Preset 5</source>
         <translation>Voreinstellung 5</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>The program could not be started again.
+Please start it again yourself.</source>
+        <translation>Das Programm konnte nicht neu gestartet werden.
+Bitte starten Sie es selbst erneut.</translation>
     </message>
 </context>
 <context>

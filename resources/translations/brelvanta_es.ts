@@ -248,6 +248,204 @@ Al elegir &quot;Acepto&quot; acepta estas condiciones.</translation>
         <source>Unit</source>
         <translation>Unidad</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written.
+Changes made in this session will not be kept.</source>
+        <translation>No se puede escribir el archivo de configuración %1.
+Los cambios de esta sesión no se conservarán.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1.
+The window, folders, font and magnifications of this session will not be kept.</source>
+        <translation>No se pudo guardar la configuración en %1.
+La ventana, las carpetas, la fuente y los aumentos de esta sesión no se conservarán.</translation>
+    </message>
+    <message>
+        <source>Close Fullscreen</source>
+        <translation>Cerrar pantalla completa</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>Nombre del dispositivo: </translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>Digital Zoom</source>
+        <translation>Zoom digital</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Relación</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>Exit Brelvanta</source>
+        <translation>Salir de Brelvanta</translation>
+    </message>
+    <message>
+        <source>Unsaved Measurements data will be erased.
+Are you sure you want to close?</source>
+        <translation>Los datos de medición no guardados se borrarán.
+¿Seguro que desea cerrar?</translation>
+    </message>
+    <message>
+        <source>Unsaved Measurements will be erased.
+Are you sure you want to continue?</source>
+        <translation>Las mediciones no guardadas se borrarán.
+¿Seguro que desea continuar?</translation>
+    </message>
+    <message>
+        <source>Digital Zoom: </source>
+        <translation>Zoom digital: </translation>
+    </message>
+    <message>
+        <source>Pan the image with the left mouse button.</source>
+        <translation>Desplace la imagen con el botón izquierdo del ratón.</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither a picture nor a document the program opens.</source>
+        <translation>&apos;%1&apos; no es una imagen ni un documento que el programa abra.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>Format: </source>
+        <translation>Formato: </translation>
+    </message>
+    <message>
+        <source>Images (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</source>
+        <translation>Imágenes (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</translation>
+    </message>
+    <message>
+        <source>There is no live image to capture!</source>
+        <translation>¡No hay imagen en vivo para capturar!</translation>
+    </message>
+    <message>
+        <source>Save Copy As</source>
+        <translation>Guardar copia como</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *TIF *.TIFF)</source>
+        <translation>Imágenes (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;Imágenes (*.jpg *.jpeg *.JPEG *.JPG);;Imágenes (*.bmp *.BMP);;Imágenes (*.tif *.tiff *TIF *.TIFF)</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; ya existe en la carpeta actual. ¿Desea sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as &apos;%1&apos;.
+The measurements are not saved.</source>
+        <translation>No se pudo guardar la imagen como &apos;%1&apos;.
+Las mediciones no se han guardado.</translation>
+    </message>
+    <message>
+        <source>There is no freezed image.
+This function requires live image to be freezed first</source>
+        <translation>No hay ninguna imagen congelada.
+Esta función requiere congelar primero la imagen en vivo</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>No se pudo iniciar la impresora.</translation>
+    </message>
+    <message>
+        <source>Device: </source>
+        <translation>Dispositivo: </translation>
+    </message>
+    <message>
+        <source>, 
+Image resolution: </source>
+        <translation>, 
+Resolución de la imagen: </translation>
+    </message>
+    <message>
+        <source>The image comparison window is not available yet.</source>
+        <translation>La ventana de comparación de imágenes aún no está disponible.</translation>
+    </message>
+    <message>
+        <source>The overlay window is not available yet.</source>
+        <translation>La ventana de superposición aún no está disponible.</translation>
+    </message>
+    <message>
+        <source>The live comparison window is not available yet.</source>
+        <translation>La ventana de comparación en vivo aún no está disponible.</translation>
+    </message>
+    <message>
+        <source>The DXF window is not available yet.</source>
+        <translation>La ventana DXF aún no está disponible.</translation>
+    </message>
+    <message>
+        <source>Interval Display</source>
+        <translation>Visualización por intervalos</translation>
+    </message>
+    <message>
+        <source>DXF Edit and Overlay</source>
+        <translation>Edición y superposición DXF</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The loaded image need to have the same size as live image </source>
+        <translation>La imagen cargada debe tener el mismo tamaño que la imagen en vivo </translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Detener la grabación</translation>
+    </message>
+    <message>
+        <source>Record Audio</source>
+        <translation>Grabar audio</translation>
+    </message>
+    <message>
+        <source>Loaded data files </source>
+        <translation>Archivos de datos cargados </translation>
+    </message>
+    <message>
+        <source>Loading data files... </source>
+        <translation>Cargando archivos de datos... </translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Seleccionar dispositivo</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>Salir de pantalla completa</translation>
+    </message>
+    <message>
+        <source>Count objects by pressing them.</source>
+        <translation>Cuente los objetos pulsando sobre ellos.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -296,6 +494,26 @@ Al elegir &quot;Acepto&quot; acepta estas condiciones.</translation>
     <message>
         <source>Failed to export CSV Sheet!</source>
         <translation>¡Error al exportar la hoja CSV!</translation>
+    </message>
+    <message>
+        <source>Magnification: 	 No magnification</source>
+        <translation>Aumento: 	 Sin aumento</translation>
+    </message>
+    <message>
+        <source>Magnification: 	</source>
+        <translation>Aumento: 	</translation>
+    </message>
+    <message>
+        <source>Title: 	</source>
+        <translation>Título: 	</translation>
+    </message>
+    <message>
+        <source>Resolution: 	</source>
+        <translation>Resolución: 	</translation>
+    </message>
+    <message>
+        <source>Device: 	</source>
+        <translation>Dispositivo: 	</translation>
     </message>
 </context>
 <context>
@@ -1871,6 +2089,57 @@ Clic izquierdo: mostrar controles de la cámara</translation>
         <source>Show table</source>
         <translation>Mostrar tabla</translation>
     </message>
+    <message>
+        <source>Grid size</source>
+        <translation>Tamaño de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>Enter the grid size </source>
+        <translation>Introduzca el tamaño de la cuadrícula </translation>
+    </message>
+    <message>
+        <source>Enter the grid size [pixels]:</source>
+        <translation>Introduzca el tamaño de la cuadrícula [píxeles]:</translation>
+    </message>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>Debe introducir una distancia mayor que cero.</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Alto</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>The picture &apos;%1&apos; cannot be opened: %2</source>
+        <translation>No se puede abrir la imagen &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>The picture &apos;%1&apos; is incomplete or damaged and was not opened.</source>
+        <translation>La imagen &apos;%1&apos; está incompleta o dañada y no se ha abierto.</translation>
+    </message>
+    <message>
+        <source>Unknown image format</source>
+        <translation>Formato de imagen desconocido</translation>
+    </message>
+    <message>
+        <source>The picture &apos;%1&apos; cannot be read: %2</source>
+        <translation>No se puede leer la imagen &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a picture format the program writes.</source>
+        <translation>&apos;%1&apos; no es un formato de imagen que el programa escriba.</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded.</source>
+        <translation>No se pudo codificar la imagen.</translation>
+    </message>
 </context>
 <context>
     <name>Presets</name>
@@ -1893,6 +2162,15 @@ Clic izquierdo: mostrar controles de la cámara</translation>
     <message>
         <source>Preset 5</source>
         <translation>Preajuste 5</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>The program could not be started again.
+Please start it again yourself.</source>
+        <translation>No se pudo reiniciar el programa.
+Inícielo de nuevo usted mismo.</translation>
     </message>
 </context>
 <context>

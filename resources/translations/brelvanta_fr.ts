@@ -248,6 +248,204 @@ En choisissant « J&apos;accepte », vous acceptez ces conditions.</translation>
         <source>Unit</source>
         <translation>Unité</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written.
+Changes made in this session will not be kept.</source>
+        <translation>Le fichier de paramètres %1 ne peut pas être écrit.
+Les modifications de cette session ne seront pas conservées.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1.
+The window, folders, font and magnifications of this session will not be kept.</source>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés dans %1.
+La fenêtre, les dossiers, la police et les grossissements de cette session ne seront pas conservés.</translation>
+    </message>
+    <message>
+        <source>Close Fullscreen</source>
+        <translation>Quitter le plein écran</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>Nom de l&apos;appareil : </translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>Digital Zoom</source>
+        <translation>Zoom numérique</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
+        <source>Exit Brelvanta</source>
+        <translation>Quitter Brelvanta</translation>
+    </message>
+    <message>
+        <source>Unsaved Measurements data will be erased.
+Are you sure you want to close?</source>
+        <translation>Les mesures non enregistrées seront effacées.
+Voulez-vous vraiment fermer ?</translation>
+    </message>
+    <message>
+        <source>Unsaved Measurements will be erased.
+Are you sure you want to continue?</source>
+        <translation>Les mesures non enregistrées seront effacées.
+Voulez-vous vraiment continuer ?</translation>
+    </message>
+    <message>
+        <source>Digital Zoom: </source>
+        <translation>Zoom numérique : </translation>
+    </message>
+    <message>
+        <source>Pan the image with the left mouse button.</source>
+        <translation>Déplacez l&apos;image avec le bouton gauche de la souris.</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither a picture nor a document the program opens.</source>
+        <translation>« %1 » n&apos;est ni une image ni un document que le programme ouvre.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Format: </source>
+        <translation>Format : </translation>
+    </message>
+    <message>
+        <source>Images (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</source>
+        <translation>Images (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</translation>
+    </message>
+    <message>
+        <source>There is no live image to capture!</source>
+        <translation>Il n&apos;y a pas d&apos;image en direct à capturer !</translation>
+    </message>
+    <message>
+        <source>Save Copy As</source>
+        <translation>Enregistrer une copie sous</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *TIF *.TIFF)</source>
+        <translation>Images (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *TIF *.TIFF)</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; existe déjà dans le dossier actuel. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as &apos;%1&apos;.
+The measurements are not saved.</source>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée sous « %1 ».
+Les mesures ne sont pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>There is no freezed image.
+This function requires live image to be freezed first</source>
+        <translation>Il n&apos;y a pas d&apos;image figée.
+Cette fonction nécessite de figer d&apos;abord l&apos;image en direct</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>L&apos;imprimante n&apos;a pas pu être démarrée.</translation>
+    </message>
+    <message>
+        <source>Device: </source>
+        <translation>Appareil : </translation>
+    </message>
+    <message>
+        <source>, 
+Image resolution: </source>
+        <translation>, 
+Résolution de l&apos;image : </translation>
+    </message>
+    <message>
+        <source>The image comparison window is not available yet.</source>
+        <translation>La fenêtre de comparaison d&apos;images n&apos;est pas encore disponible.</translation>
+    </message>
+    <message>
+        <source>The overlay window is not available yet.</source>
+        <translation>La fenêtre de superposition n&apos;est pas encore disponible.</translation>
+    </message>
+    <message>
+        <source>The live comparison window is not available yet.</source>
+        <translation>La fenêtre de comparaison en direct n&apos;est pas encore disponible.</translation>
+    </message>
+    <message>
+        <source>The DXF window is not available yet.</source>
+        <translation>La fenêtre DXF n&apos;est pas encore disponible.</translation>
+    </message>
+    <message>
+        <source>Interval Display</source>
+        <translation>Affichage à intervalles</translation>
+    </message>
+    <message>
+        <source>DXF Edit and Overlay</source>
+        <translation>Édition et superposition DXF</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>The loaded image need to have the same size as live image </source>
+        <translation>L&apos;image chargée doit avoir la même taille que l&apos;image en direct </translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Arrêter l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Record Audio</source>
+        <translation>Enregistrer l&apos;audio</translation>
+    </message>
+    <message>
+        <source>Loaded data files </source>
+        <translation>Fichiers de données chargés </translation>
+    </message>
+    <message>
+        <source>Loading data files... </source>
+        <translation>Chargement des fichiers de données... </translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Choisir le périphérique</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>Quitter le plein écran</translation>
+    </message>
+    <message>
+        <source>Count objects by pressing them.</source>
+        <translation>Comptez les objets en cliquant dessus.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -296,6 +494,26 @@ En choisissant « J&apos;accepte », vous acceptez ces conditions.</translation>
     <message>
         <source>Failed to export CSV Sheet!</source>
         <translation>Échec de l&apos;exportation de la feuille CSV !</translation>
+    </message>
+    <message>
+        <source>Magnification: 	 No magnification</source>
+        <translation>Grossissement : 	 Aucun grossissement</translation>
+    </message>
+    <message>
+        <source>Magnification: 	</source>
+        <translation>Grossissement : 	</translation>
+    </message>
+    <message>
+        <source>Title: 	</source>
+        <translation>Titre : 	</translation>
+    </message>
+    <message>
+        <source>Resolution: 	</source>
+        <translation>Résolution : 	</translation>
+    </message>
+    <message>
+        <source>Device: 	</source>
+        <translation>Appareil : 	</translation>
     </message>
 </context>
 <context>
@@ -1871,6 +2089,57 @@ Clic gauche : afficher les commandes de la caméra</translation>
         <source>Show table</source>
         <translation>Afficher le tableau</translation>
     </message>
+    <message>
+        <source>Grid size</source>
+        <translation>Taille de la grille</translation>
+    </message>
+    <message>
+        <source>Enter the grid size </source>
+        <translation>Saisissez la taille de la grille </translation>
+    </message>
+    <message>
+        <source>Enter the grid size [pixels]:</source>
+        <translation>Saisissez la taille de la grille [pixels] :</translation>
+    </message>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>Vous devez saisir une distance supérieure à zéro.</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>The picture &apos;%1&apos; cannot be opened: %2</source>
+        <translation>L&apos;image « %1 » ne peut pas être ouverte : %2</translation>
+    </message>
+    <message>
+        <source>The picture &apos;%1&apos; is incomplete or damaged and was not opened.</source>
+        <translation>L&apos;image « %1 » est incomplète ou endommagée et n&apos;a pas été ouverte.</translation>
+    </message>
+    <message>
+        <source>Unknown image format</source>
+        <translation>Format d&apos;image inconnu</translation>
+    </message>
+    <message>
+        <source>The picture &apos;%1&apos; cannot be read: %2</source>
+        <translation>L&apos;image « %1 » ne peut pas être lue : %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a picture format the program writes.</source>
+        <translation>« %1 » n&apos;est pas un format d&apos;image que le programme écrit.</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded.</source>
+        <translation>L&apos;image n&apos;a pas pu être encodée.</translation>
+    </message>
 </context>
 <context>
     <name>Presets</name>
@@ -1893,6 +2162,15 @@ Clic gauche : afficher les commandes de la caméra</translation>
     <message>
         <source>Preset 5</source>
         <translation>Préréglage 5</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>The program could not be started again.
+Please start it again yourself.</source>
+        <translation>Le programme n&apos;a pas pu être redémarré.
+Veuillez le relancer vous-même.</translation>
     </message>
 </context>
 <context>

@@ -248,6 +248,204 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
         <source>Unit</source>
         <translation>Единица</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written.
+Changes made in this session will not be kept.</source>
+        <translation>Невозможно записать файл настроек %1.
+Изменения этого сеанса не сохранятся.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1.
+The window, folders, font and magnifications of this session will not be kept.</source>
+        <translation>Не удалось сохранить настройки в %1.
+Окно, папки, шрифт и увеличения этого сеанса не сохранятся.</translation>
+    </message>
+    <message>
+        <source>Close Fullscreen</source>
+        <translation>Выйти из полноэкранного режима</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>Имя устройства: </translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Разрешение</translation>
+    </message>
+    <message>
+        <source>Digital Zoom</source>
+        <translation>Цифровое увеличение</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Соотношение</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Инструкции</translation>
+    </message>
+    <message>
+        <source>Exit Brelvanta</source>
+        <translation>Выход из Brelvanta</translation>
+    </message>
+    <message>
+        <source>Unsaved Measurements data will be erased.
+Are you sure you want to close?</source>
+        <translation>Несохранённые данные измерений будут удалены.
+Вы действительно хотите закрыть программу?</translation>
+    </message>
+    <message>
+        <source>Unsaved Measurements will be erased.
+Are you sure you want to continue?</source>
+        <translation>Несохранённые измерения будут удалены.
+Вы действительно хотите продолжить?</translation>
+    </message>
+    <message>
+        <source>Digital Zoom: </source>
+        <translation>Цифровое увеличение: </translation>
+    </message>
+    <message>
+        <source>Pan the image with the left mouse button.</source>
+        <translation>Перемещайте изображение левой кнопкой мыши.</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither a picture nor a document the program opens.</source>
+        <translation>«%1» не является ни изображением, ни документом, который открывает программа.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Без названия</translation>
+    </message>
+    <message>
+        <source>Format: </source>
+        <translation>Формат: </translation>
+    </message>
+    <message>
+        <source>Images (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</source>
+        <translation>Изображения (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</translation>
+    </message>
+    <message>
+        <source>There is no live image to capture!</source>
+        <translation>Нет изображения с камеры для захвата!</translation>
+    </message>
+    <message>
+        <source>Save Copy As</source>
+        <translation>Сохранить копию как</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *TIF *.TIFF)</source>
+        <translation>Изображения (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;Изображения (*.jpg *.jpeg *.JPEG *.JPG);;Изображения (*.bmp *.BMP);;Изображения (*.tif *.tiff *TIF *.TIFF)</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; уже существует в текущей папке. Заменить его?</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as &apos;%1&apos;.
+The measurements are not saved.</source>
+        <translation>Не удалось сохранить изображение как «%1».
+Измерения не сохранены.</translation>
+    </message>
+    <message>
+        <source>There is no freezed image.
+This function requires live image to be freezed first</source>
+        <translation>Нет зафиксированного изображения.
+Для этой функции сначала зафиксируйте изображение с камеры</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>Не удалось запустить принтер.</translation>
+    </message>
+    <message>
+        <source>Device: </source>
+        <translation>Устройство: </translation>
+    </message>
+    <message>
+        <source>, 
+Image resolution: </source>
+        <translation>, 
+Разрешение изображения: </translation>
+    </message>
+    <message>
+        <source>The image comparison window is not available yet.</source>
+        <translation>Окно сравнения изображений пока недоступно.</translation>
+    </message>
+    <message>
+        <source>The overlay window is not available yet.</source>
+        <translation>Окно наложения пока недоступно.</translation>
+    </message>
+    <message>
+        <source>The live comparison window is not available yet.</source>
+        <translation>Окно сравнения с живым изображением пока недоступно.</translation>
+    </message>
+    <message>
+        <source>The DXF window is not available yet.</source>
+        <translation>Окно DXF пока недоступно.</translation>
+    </message>
+    <message>
+        <source>Interval Display</source>
+        <translation>Интервальное отображение</translation>
+    </message>
+    <message>
+        <source>DXF Edit and Overlay</source>
+        <translation>Редактирование и наложение DXF</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>The loaded image need to have the same size as live image </source>
+        <translation>Загруженное изображение должно иметь тот же размер, что и живое изображение </translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Остановить запись</translation>
+    </message>
+    <message>
+        <source>Record Audio</source>
+        <translation>Записать звук</translation>
+    </message>
+    <message>
+        <source>Loaded data files </source>
+        <translation>Файлы данных загружены </translation>
+    </message>
+    <message>
+        <source>Loading data files... </source>
+        <translation>Загрузка файлов данных... </translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Выбрать устройство</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Полноэкранный режим</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>Выйти из полноэкранного режима</translation>
+    </message>
+    <message>
+        <source>Count objects by pressing them.</source>
+        <translation>Считайте объекты, нажимая на них.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -296,6 +494,26 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
     <message>
         <source>Failed to export CSV Sheet!</source>
         <translation>Не удалось экспортировать лист CSV!</translation>
+    </message>
+    <message>
+        <source>Magnification: 	 No magnification</source>
+        <translation>Увеличение: 	 Без увеличения</translation>
+    </message>
+    <message>
+        <source>Magnification: 	</source>
+        <translation>Увеличение: 	</translation>
+    </message>
+    <message>
+        <source>Title: 	</source>
+        <translation>Название: 	</translation>
+    </message>
+    <message>
+        <source>Resolution: 	</source>
+        <translation>Разрешение: 	</translation>
+    </message>
+    <message>
+        <source>Device: 	</source>
+        <translation>Устройство: 	</translation>
     </message>
 </context>
 <context>
@@ -1871,6 +2089,57 @@ Mouse Left Click:Show Camera Controls Dialog</source>
         <source>Show table</source>
         <translation>Показать таблицу</translation>
     </message>
+    <message>
+        <source>Grid size</source>
+        <translation>Размер сетки</translation>
+    </message>
+    <message>
+        <source>Enter the grid size </source>
+        <translation>Введите размер сетки </translation>
+    </message>
+    <message>
+        <source>Enter the grid size [pixels]:</source>
+        <translation>Введите размер сетки [пиксели]:</translation>
+    </message>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>Необходимо ввести расстояние больше нуля.</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Высота</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>The picture &apos;%1&apos; cannot be opened: %2</source>
+        <translation>Не удаётся открыть изображение «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The picture &apos;%1&apos; is incomplete or damaged and was not opened.</source>
+        <translation>Изображение «%1» неполное или повреждено и не было открыто.</translation>
+    </message>
+    <message>
+        <source>Unknown image format</source>
+        <translation>Неизвестный формат изображения</translation>
+    </message>
+    <message>
+        <source>The picture &apos;%1&apos; cannot be read: %2</source>
+        <translation>Не удаётся прочитать изображение «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a picture format the program writes.</source>
+        <translation>«%1» не является форматом изображения, который записывает программа.</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded.</source>
+        <translation>Не удалось закодировать изображение.</translation>
+    </message>
 </context>
 <context>
     <name>Presets</name>
@@ -1893,6 +2162,15 @@ Mouse Left Click:Show Camera Controls Dialog</source>
     <message>
         <source>Preset 5</source>
         <translation>Предустановка 5</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>The program could not be started again.
+Please start it again yourself.</source>
+        <translation>Не удалось перезапустить программу.
+Запустите её снова самостоятельно.</translation>
     </message>
 </context>
 <context>

@@ -248,6 +248,204 @@ Genom att välja &quot;Jag godkänner&quot; accepterar du dessa villkor.</transl
         <source>Unit</source>
         <translation>Enhet</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written.
+Changes made in this session will not be kept.</source>
+        <translation>Inställningsfilen %1 kan inte skrivas.
+Ändringar under denna session sparas inte.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1.
+The window, folders, font and magnifications of this session will not be kept.</source>
+        <translation>Inställningarna kunde inte sparas i %1.
+Fönstret, mapparna, teckensnittet och förstoringarna från denna session sparas inte.</translation>
+    </message>
+    <message>
+        <source>Close Fullscreen</source>
+        <translation>Stäng helskärm</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>Enhetsnamn: </translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Upplösning</translation>
+    </message>
+    <message>
+        <source>Digital Zoom</source>
+        <translation>Digital zoom</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Förhållande</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instruktioner</translation>
+    </message>
+    <message>
+        <source>Exit Brelvanta</source>
+        <translation>Avsluta Brelvanta</translation>
+    </message>
+    <message>
+        <source>Unsaved Measurements data will be erased.
+Are you sure you want to close?</source>
+        <translation>Osparade mätdata raderas.
+Vill du verkligen stänga?</translation>
+    </message>
+    <message>
+        <source>Unsaved Measurements will be erased.
+Are you sure you want to continue?</source>
+        <translation>Osparade mätningar raderas.
+Vill du verkligen fortsätta?</translation>
+    </message>
+    <message>
+        <source>Digital Zoom: </source>
+        <translation>Digital zoom: </translation>
+    </message>
+    <message>
+        <source>Pan the image with the left mouse button.</source>
+        <translation>Panorera bilden med vänster musknapp.</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Öppna fil</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither a picture nor a document the program opens.</source>
+        <translation>&apos;%1&apos; är varken en bild eller ett dokument som programmet öppnar.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Namnlös</translation>
+    </message>
+    <message>
+        <source>Format: </source>
+        <translation>Format: </translation>
+    </message>
+    <message>
+        <source>Images (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</source>
+        <translation>Bilder (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</translation>
+    </message>
+    <message>
+        <source>There is no live image to capture!</source>
+        <translation>Det finns ingen livebild att ta!</translation>
+    </message>
+    <message>
+        <source>Save Copy As</source>
+        <translation>Spara kopia som</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *TIF *.TIFF)</source>
+        <translation>Bilder (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;Bilder (*.jpg *.jpeg *.JPEG *.JPG);;Bilder (*.bmp *.BMP);;Bilder (*.tif *.tiff *TIF *.TIFF)</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Spara fil</translation>
+    </message>
+    <message>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; finns redan i den aktuella mappen. Vill du skriva över den?</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as &apos;%1&apos;.
+The measurements are not saved.</source>
+        <translation>Bilden kunde inte sparas som &apos;%1&apos;.
+Mätningarna är inte sparade.</translation>
+    </message>
+    <message>
+        <source>There is no freezed image.
+This function requires live image to be freezed first</source>
+        <translation>Det finns ingen fryst bild.
+Den här funktionen kräver att livebilden fryses först</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>Skrivaren kunde inte startas.</translation>
+    </message>
+    <message>
+        <source>Device: </source>
+        <translation>Enhet: </translation>
+    </message>
+    <message>
+        <source>, 
+Image resolution: </source>
+        <translation>, 
+Bildupplösning: </translation>
+    </message>
+    <message>
+        <source>The image comparison window is not available yet.</source>
+        <translation>Fönstret för bildjämförelse är inte tillgängligt ännu.</translation>
+    </message>
+    <message>
+        <source>The overlay window is not available yet.</source>
+        <translation>Överlagringsfönstret är inte tillgängligt ännu.</translation>
+    </message>
+    <message>
+        <source>The live comparison window is not available yet.</source>
+        <translation>Fönstret för livejämförelse är inte tillgängligt ännu.</translation>
+    </message>
+    <message>
+        <source>The DXF window is not available yet.</source>
+        <translation>DXF-fönstret är inte tillgängligt ännu.</translation>
+    </message>
+    <message>
+        <source>Interval Display</source>
+        <translation>Intervallvisning</translation>
+    </message>
+    <message>
+        <source>DXF Edit and Overlay</source>
+        <translation>DXF-redigering och överlagring</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>The loaded image need to have the same size as live image </source>
+        <translation>Den inlästa bilden måste ha samma storlek som livebilden </translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Stoppa inspelningen</translation>
+    </message>
+    <message>
+        <source>Record Audio</source>
+        <translation>Spela in ljud</translation>
+    </message>
+    <message>
+        <source>Loaded data files </source>
+        <translation>Datafiler inlästa </translation>
+    </message>
+    <message>
+        <source>Loading data files... </source>
+        <translation>Läser in datafiler... </translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Välj enhet</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Helskärm</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>Avsluta helskärm</translation>
+    </message>
+    <message>
+        <source>Count objects by pressing them.</source>
+        <translation>Räkna objekt genom att klicka på dem.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -296,6 +494,26 @@ Genom att välja &quot;Jag godkänner&quot; accepterar du dessa villkor.</transl
     <message>
         <source>Failed to export CSV Sheet!</source>
         <translation>Det gick inte att exportera CSV-bladet!</translation>
+    </message>
+    <message>
+        <source>Magnification: 	 No magnification</source>
+        <translation>Förstoring: 	 Ingen förstoring</translation>
+    </message>
+    <message>
+        <source>Magnification: 	</source>
+        <translation>Förstoring: 	</translation>
+    </message>
+    <message>
+        <source>Title: 	</source>
+        <translation>Titel: 	</translation>
+    </message>
+    <message>
+        <source>Resolution: 	</source>
+        <translation>Upplösning: 	</translation>
+    </message>
+    <message>
+        <source>Device: 	</source>
+        <translation>Enhet: 	</translation>
     </message>
 </context>
 <context>
@@ -1871,6 +2089,57 @@ Vänsterklick: Visa kamerastyrning</translation>
         <source>Show table</source>
         <translation>Visa tabell</translation>
     </message>
+    <message>
+        <source>Grid size</source>
+        <translation>Rutnätsstorlek</translation>
+    </message>
+    <message>
+        <source>Enter the grid size </source>
+        <translation>Ange rutnätets storlek </translation>
+    </message>
+    <message>
+        <source>Enter the grid size [pixels]:</source>
+        <translation>Ange rutnätets storlek [pixlar]:</translation>
+    </message>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>Du måste ange ett avstånd större än noll.</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Bredd</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höjd</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>The picture &apos;%1&apos; cannot be opened: %2</source>
+        <translation>Bilden &apos;%1&apos; kan inte öppnas: %2</translation>
+    </message>
+    <message>
+        <source>The picture &apos;%1&apos; is incomplete or damaged and was not opened.</source>
+        <translation>Bilden &apos;%1&apos; är ofullständig eller skadad och öppnades inte.</translation>
+    </message>
+    <message>
+        <source>Unknown image format</source>
+        <translation>Okänt bildformat</translation>
+    </message>
+    <message>
+        <source>The picture &apos;%1&apos; cannot be read: %2</source>
+        <translation>Bilden &apos;%1&apos; kan inte läsas: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a picture format the program writes.</source>
+        <translation>&apos;%1&apos; är inte ett bildformat som programmet skriver.</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded.</source>
+        <translation>Bilden kunde inte kodas.</translation>
+    </message>
 </context>
 <context>
     <name>Presets</name>
@@ -1893,6 +2162,15 @@ Vänsterklick: Visa kamerastyrning</translation>
     <message>
         <source>Preset 5</source>
         <translation>Förinställning 5</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>The program could not be started again.
+Please start it again yourself.</source>
+        <translation>Programmet kunde inte startas om.
+Starta det igen själv.</translation>
     </message>
 </context>
 <context>

@@ -248,6 +248,204 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
         <source>Unit</source>
         <translation>单位</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written.
+Changes made in this session will not be kept.</source>
+        <translation>无法写入设置文件 %1。
+本次会话中的更改将不会保留。</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1.
+The window, folders, font and magnifications of this session will not be kept.</source>
+        <translation>无法将设置保存到 %1。
+本次会话的窗口、文件夹、字体和放大倍数将不会保留。</translation>
+    </message>
+    <message>
+        <source>Close Fullscreen</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>设备名称：</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Digital Zoom</source>
+        <translation>数字缩放</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>比例</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>操作说明</translation>
+    </message>
+    <message>
+        <source>Exit Brelvanta</source>
+        <translation>退出 Brelvanta</translation>
+    </message>
+    <message>
+        <source>Unsaved Measurements data will be erased.
+Are you sure you want to close?</source>
+        <translation>未保存的测量数据将被清除。
+确定要关闭吗？</translation>
+    </message>
+    <message>
+        <source>Unsaved Measurements will be erased.
+Are you sure you want to continue?</source>
+        <translation>未保存的测量将被清除。
+确定要继续吗？</translation>
+    </message>
+    <message>
+        <source>Digital Zoom: </source>
+        <translation>数字缩放：</translation>
+    </message>
+    <message>
+        <source>Pan the image with the left mouse button.</source>
+        <translation>用鼠标左键平移图像。</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither a picture nor a document the program opens.</source>
+        <translation>“%1”既不是图片，也不是本程序可打开的文档。</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>无标题</translation>
+    </message>
+    <message>
+        <source>Format: </source>
+        <translation>格式：</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</source>
+        <translation>图像 (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</translation>
+    </message>
+    <message>
+        <source>There is no live image to capture!</source>
+        <translation>没有可捕获的实时图像！</translation>
+    </message>
+    <message>
+        <source>Save Copy As</source>
+        <translation>副本另存为</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *TIF *.TIFF)</source>
+        <translation>图像 (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;图像 (*.jpg *.jpeg *.JPEG *.JPG);;图像 (*.bmp *.BMP);;图像 (*.tif *.tiff *TIF *.TIFF)</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; 已存在于当前目录中。是否覆盖？</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as &apos;%1&apos;.
+The measurements are not saved.</source>
+        <translation>无法将图像保存为“%1”。
+测量结果未保存。</translation>
+    </message>
+    <message>
+        <source>There is no freezed image.
+This function requires live image to be freezed first</source>
+        <translation>没有冻结的图像。
+此功能需要先冻结实时图像</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>无法启动打印机。</translation>
+    </message>
+    <message>
+        <source>Device: </source>
+        <translation>设备：</translation>
+    </message>
+    <message>
+        <source>, 
+Image resolution: </source>
+        <translation>，
+图像分辨率：</translation>
+    </message>
+    <message>
+        <source>The image comparison window is not available yet.</source>
+        <translation>图像比较窗口尚不可用。</translation>
+    </message>
+    <message>
+        <source>The overlay window is not available yet.</source>
+        <translation>叠加窗口尚不可用。</translation>
+    </message>
+    <message>
+        <source>The live comparison window is not available yet.</source>
+        <translation>实时比较窗口尚不可用。</translation>
+    </message>
+    <message>
+        <source>The DXF window is not available yet.</source>
+        <translation>DXF 窗口尚不可用。</translation>
+    </message>
+    <message>
+        <source>Interval Display</source>
+        <translation>间隔显示</translation>
+    </message>
+    <message>
+        <source>DXF Edit and Overlay</source>
+        <translation>DXF 编辑和叠加</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The loaded image need to have the same size as live image </source>
+        <translation>加载的图像必须与实时图像大小相同 </translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>停止录制</translation>
+    </message>
+    <message>
+        <source>Record Audio</source>
+        <translation>录制音频</translation>
+    </message>
+    <message>
+        <source>Loaded data files </source>
+        <translation>数据文件已加载 </translation>
+    </message>
+    <message>
+        <source>Loading data files... </source>
+        <translation>正在加载数据文件... </translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>选择设备</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
+        <source>Count objects by pressing them.</source>
+        <translation>单击对象进行计数。</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -296,6 +494,26 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
     <message>
         <source>Failed to export CSV Sheet!</source>
         <translation>导出 CSV 表格失败！</translation>
+    </message>
+    <message>
+        <source>Magnification: 	 No magnification</source>
+        <translation>放大倍数：	 无放大</translation>
+    </message>
+    <message>
+        <source>Magnification: 	</source>
+        <translation>放大倍数：	</translation>
+    </message>
+    <message>
+        <source>Title: 	</source>
+        <translation>标题：	</translation>
+    </message>
+    <message>
+        <source>Resolution: 	</source>
+        <translation>分辨率：	</translation>
+    </message>
+    <message>
+        <source>Device: 	</source>
+        <translation>设备：	</translation>
     </message>
 </context>
 <context>
@@ -1871,6 +2089,57 @@ Mouse Left Click:Show Camera Controls Dialog</source>
         <source>Show table</source>
         <translation>显示表格</translation>
     </message>
+    <message>
+        <source>Grid size</source>
+        <translation>网格大小</translation>
+    </message>
+    <message>
+        <source>Enter the grid size </source>
+        <translation>输入网格大小 </translation>
+    </message>
+    <message>
+        <source>Enter the grid size [pixels]:</source>
+        <translation>输入网格大小 [像素]：</translation>
+    </message>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>您必须输入大于零的距离。</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>The picture &apos;%1&apos; cannot be opened: %2</source>
+        <translation>无法打开图像“%1”：%2</translation>
+    </message>
+    <message>
+        <source>The picture &apos;%1&apos; is incomplete or damaged and was not opened.</source>
+        <translation>图像“%1”不完整或已损坏，未打开。</translation>
+    </message>
+    <message>
+        <source>Unknown image format</source>
+        <translation>未知的图像格式</translation>
+    </message>
+    <message>
+        <source>The picture &apos;%1&apos; cannot be read: %2</source>
+        <translation>无法读取图像“%1”：%2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a picture format the program writes.</source>
+        <translation>“%1”不是本程序可写入的图像格式。</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded.</source>
+        <translation>无法对图像进行编码。</translation>
+    </message>
 </context>
 <context>
     <name>Presets</name>
@@ -1893,6 +2162,15 @@ Mouse Left Click:Show Camera Controls Dialog</source>
     <message>
         <source>Preset 5</source>
         <translation>预设 5</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>The program could not be started again.
+Please start it again yourself.</source>
+        <translation>无法重新启动程序。
+请自行重新启动。</translation>
     </message>
 </context>
 <context>

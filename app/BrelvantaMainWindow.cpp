@@ -910,7 +910,7 @@ bool BrelvantaMainWindow::initializeBrelvantaSoftware()
     }
     sceneData.labelBackground = fontDialog->backgroundVisible();
 
-    // 21. stand-in: the preferences dialog's pages arrive with the real dialog.
+    // 21. The preferences dialog.
     if (!preferencesDialog) {
         preferencesDialog = new BrelvantaSettings;
         connect(preferencesDialog, &BrelvantaSettings::applySettings, this, &BrelvantaMainWindow::applySettings);

@@ -1,8 +1,35 @@
 #include "capture/NVCMainWindow.h"
 
+#include "app/MainWindowForm.h"
+#include "app/Prompt.h"
+#include "capture/BrelvantaLiveScene.h"
+#include "capture/BrelvantaVideoHandler.h"
+#include "capture/BrelvantaVideoView.h"
 #include "library/BrelvantaCopyWidget.h"
+#include "library/PicturesWidget.h"
+#include "platform/SettingsFile.h"
+#include "platform/ShutterSound.h"
+#include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/BrelvantaViewHandler.h"
 
+#include <QActionGroup>
 #include <QDebug>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+#include <QTableWidget>
+
+namespace {
+
+const QString graticulePathKey = QStringLiteral("Graticule/path");
+
+QByteArray writerFormat(const QString &extension)
+{
+    return extension.mid(1).toUpper().toLatin1();
+}
+
+} // namespace
 
 NVCMainWindow::NVCMainWindow()
     : copyWidget(new BrelvantaCopyWidget)
@@ -17,13 +44,241 @@ NVCMainWindow::~NVCMainWindow()
     qDebug() << "capillaroscopy mainwindow destructor called!";
 }
 
-void NVCMainWindow::saveImageClicked() {}
-void NVCMainWindow::captureImageClicked() {}
-void NVCMainWindow::saveOverlayImage(QImage) {}
-bool NVCMainWindow::saveImageWithMeasurements(QString) { return false; }
-bool NVCMainWindow::saveImageWithoutMeasurements(QString) { return false; }
+QString NVCMainWindow::freeFileName(const QString &folder, const QString &name)
+{
+    const QFileInfo info(name);
+    const QString base = info.completeBaseName();
+    const QString extension = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    QString candidate = name;
+    for (int n = 1; QFileInfo::exists(folder + candidate); ++n)
+        candidate = base + QLatin1Char('_') + QString::number(n) + extension;
+    return candidate;
+}
+
+QString NVCMainWindow::newPicturePath(const QString &suffix, const QString &extension) const
+{
+    const QDateTime now = clock();
+    const QString base = imagePrefix + now.date().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("-T")
+                         + now.time().toString(QStringLiteral("hhmmsszzz")) + suffix;
+    const QString name = freeFileName(currentFolder, base + extension);
+    return currentFolder + name.left(name.size() - extension.size());
+}
+
+bool NVCMainWindow::noLiveImage() const
+{
+    return imageMode == 0 && (!videoHandler || videoHandler->getFrameWidth() < 10);
+}
+
+void NVCMainWindow::saveImageClicked()
+{
+    savePictureCommand(true);
+}
+
+void NVCMainWindow::captureImageClicked()
+{
+    savePictureCommand(false);
+}
+
+void NVCMainWindow::savePictureCommand(bool withMeasurements)
+{
+    qDebug() << "NVCMainWindow::savePictureCommand" << withMeasurements;
+    if (noLiveImage()) {
+        Prompt::information(nullptr, QString(), tr("There is no live image to capture!"));
+        return;
+    }
+    if (withMeasurements && currentScene)
+        currentScene->clearSelectedItems();
+    if (currentFolder.isEmpty())
+        return;
+    const QString path = newPicturePath(withMeasurements ? QStringLiteral("_measured") : QString(), snapImageFormat);
+    const bool written = withMeasurements ? saveImageWithMeasurements(path) : saveImageWithoutMeasurements(path);
+    if (!written)
+        return;
+    getSourcePath();
+    ShutterSound::instance()->play();
+    sceneData.saved = true;
+    BrelvantaSceneHandler *scene = imageMode == 0 ? static_cast<BrelvantaSceneHandler *>(liveScene)
+                                                  : static_cast<BrelvantaSceneHandler *>(measurementScene);
+    if (scene)
+        scene->showImageSavedText();
+}
+
+bool NVCMainWindow::saveImageWithMeasurements(QString path)
+{
+    if (!currentScene)
+        return false;
+    // The picture at its own size, so that the stored calibration (units per
+    // picture pixel) holds for it; the frame size where the scene has none.
+    QSize size = currentScene->sceneRect().size().toSize();
+    if (size.isEmpty())
+        size = QSize(frameWidth, frameHeight);
+    if (size.isEmpty()) {
+        reportWriteFailure(path + snapImageFormat, tr("There is no picture to save."));
+        return false;
+    }
+    QImage canvas(size, QImage::Format_RGB32);
+    canvas.fill(Qt::black);
+    {
+        QPainter painter(&canvas);
+        currentScene->render(&painter, QRectF(canvas.rect()), currentScene->sceneRect(), Qt::KeepAspectRatio);
+        if (graticuleShown) {
+            const QImage graticule(SettingsFile().value(graticulePathKey).toString());
+            if (!graticule.isNull())
+                painter.drawImage(QPoint(0, 0), graticule);
+        }
+    }
+    if (imageMode == 0)
+        checkLensCorrection(&canvas, false);
+    return writePicture(canvas, path + snapImageFormat, writerFormat(snapImageFormat), true);
+}
+
+bool NVCMainWindow::saveImageWithoutMeasurements(QString path)
+{
+    QImage picture;
+    if (imageMode != 0) {
+        if (measurementScene)
+            picture = measurementScene->backgroundImage;
+    } else if (videoHandler && videoView) {
+        // The frame on display cannot change while it is copied.
+        videoHandler->stopTracking();
+        videoView->stopTimer();
+        picture = videoView->getFreezedImage();
+        videoView->startTimer();
+        videoHandler->startTracking();
+    }
+    if (picture.isNull()) {
+        reportWriteFailure(path + snapImageFormat, tr("There is no picture to save."));
+        return false;
+    }
+    return writePicture(picture, path + snapImageFormat, writerFormat(snapImageFormat), false);
+}
+
+void NVCMainWindow::saveOverlayImage(QImage image)
+{
+    if (currentFolder.isEmpty())
+        return;
+    const QString extension = QStringLiteral(".png");
+    const QString path = newPicturePath(QStringLiteral("_measured"), extension) + extension;
+    if (writePicture(image, path, "PNG", false)) {
+        getSourcePath();
+        ShutterSound::instance()->play();
+    }
+}
+
+bool NVCMainWindow::writePicture(const QImage &picture, const QString &filePath, const QByteArray &format,
+                                 bool withTable)
+{
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        reportWriteFailure(filePath, file.errorString());
+        return false;
+    }
+    QImageWriter writer(&file, format);
+    writer.setQuality(100);
+    writer.setCompression(0);
+    writeTextKeys(writer, withTable);
+    if (!writer.write(picture)) {
+        const QString reason = writer.errorString();
+        file.cancelWriting();
+        reportWriteFailure(filePath, reason);
+        return false;
+    }
+    if (!file.commit()) {
+        reportWriteFailure(filePath, file.errorString());
+        return false;
+    }
+    lastWriteError.clear();
+    return true;
+}
+
+void NVCMainWindow::reportWriteFailure(const QString &filePath, const QString &reason)
+{
+    lastWriteError = reason;
+    qWarning() << "NVCMainWindow: could not write" << filePath << reason;
+    Prompt::warning(this, tr("Image Not Saved"),
+                    tr("The picture could not be saved as\n%1\n\n%2").arg(QDir::toNativeSeparators(filePath), reason));
+}
+
+QString NVCMainWindow::magnificationText() const
+{
+    const int index = sceneData.magnificationIndex;
+    if (index < 0 || !magnificationGroup || index >= magnificationGroup->actions().size())
+        return tr("No Magnification");
+    return magnificationGroup->actions().at(index)->text();
+}
+
+// stand-in: the keys as the picture-keys writer of the measurement table
+// stores them, until that writer is reachable from here.
+void NVCMainWindow::writeTextKeys(QImageWriter &writer, bool withTable)
+{
+    const QString magnification = magnificationText();
+    writer.setText(QStringLiteral("SaveFlag"), QStringLiteral("1"));
+    writer.setText(QStringLiteral("Device"), captureDeviceName);
+    writer.setText(QStringLiteral("Format"), QString::number(frameWidth) + QLatin1Char('x') + QString::number(frameHeight));
+    writer.setText(QStringLiteral("Magnification"), magnification);
+    writer.setText(QStringLiteral("Calibration"), QString::number(sceneData.calibration, 'g', 6));
+    writer.setText(QStringLiteral("Unit"), sceneData.unit);
+    writer.setText(QStringLiteral("Comments"), QString());
+    if (magnification == QLatin1String("V74") || magnification == QLatin1String("Q54")
+        || magnification == QLatin1String("J18"))
+        writer.setText(QStringLiteral("ScreenMagnification"), magFactorText);
+    if (!withTable || !measurementTable)
+        return;
+    writer.setText(QStringLiteral("rowCount"), QString::number(measurementTable->rowCount()));
+    writer.setText(QStringLiteral("columnCount"), QString::number(measurementTable->columnCount()));
+    for (int row = 0; row < measurementTable->rowCount(); ++row) {
+        for (int column = 0; column < measurementTable->columnCount(); ++column) {
+            const QTableWidgetItem *cell = measurementTable->item(row, column);
+            writer.setText(QString::number(row) + QString::number(column), cell ? cell->text() : QString());
+        }
+    }
+}
+
 void NVCMainWindow::exportMeasurementsTable() {}
-void NVCMainWindow::saveVideoAs(QString) {}
-void NVCMainWindow::saveAudioAs(QString) {}
-void NVCMainWindow::saveAudio(QString, QByteArray) {}
-void NVCMainWindow::countToggled(bool) {}
+
+void NVCMainWindow::saveVideoAs(QString)
+{
+    if (sceneData.currentTool == PAN_ACTION)
+        mousePanCursor();
+    else
+        mouseSelectCursor();
+}
+
+void NVCMainWindow::saveAudioAs(QString)
+{
+    if (sceneData.currentTool == PAN_ACTION)
+        mousePanCursor();
+    else
+        mouseSelectCursor();
+}
+
+void NVCMainWindow::saveAudio(QString name, QByteArray data)
+{
+    // The recorder's name is a plain file name; anything else is refused.
+    const QString fileName = QFileInfo(name).fileName();
+    if (!currentFolder.isEmpty() && !fileName.isEmpty() && fileName == name) {
+        const QString filePath = currentFolder + freeFileName(currentFolder, fileName);
+        QSaveFile file(filePath);
+        QString reason;
+        if (!file.open(QIODevice::WriteOnly))
+            reason = file.errorString();
+        else if (file.write(data) != data.size() || !file.commit())
+            reason = file.errorString();
+        if (!reason.isEmpty()) {
+            qWarning() << "failed to write" << filePath << reason;
+            Prompt::warning(this, tr("Audio Note Not Saved"),
+                            tr("The audio note could not be saved as\n%1\n\n%2")
+                                .arg(QDir::toNativeSeparators(filePath), reason));
+        }
+    } else {
+        qWarning() << "failed to write" << name;
+    }
+    if (picturesWidget)
+        picturesWidget->loadPictures(currentFolder);
+}
+
+void NVCMainWindow::countToggled(bool checked)
+{
+    if (!checked && countingWindow)
+        countingWindow->hide();
+}

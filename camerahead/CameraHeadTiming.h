@@ -11,4 +11,7 @@ struct CameraHeadTiming
     int probeSettleMs = 50;    // twice while a driver probes its ports
     int memoryWaitMs = 2000;   // VISCA: between a memory set or recall and its reply
     int exposurePauseMs = 50;  // VISCA: between switching compensation on and setting it
+    // Longest wait for a command's final answer once the head has acknowledged
+    // it or reported busy; a head that keeps doing so fails the command.
+    int answerTimeoutMs = 2550;
 };

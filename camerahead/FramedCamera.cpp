@@ -2,6 +2,7 @@
 
 #include "platform/serial/SerialPortDevice.h"
 
+#include <chrono>
 #include <cstring>
 
 namespace {
@@ -127,10 +128,12 @@ bool FramedCamera::readReply()
     if (!readOnce())
         return false;
     m_port.replyType = m_port.reply[1];
-    // The head reports "busy" with status 0x40 and answers later.
+    // The head reports "busy" with status 0x40 and answers later; a head that
+    // stays busy must not hold the line for ever.
     if (m_port.replyType == 0x40) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_timing.answerTimeoutMs);
         do {
-            if (!readOnce())
+            if (std::chrono::steady_clock::now() >= deadline || !readOnce())
                 return false;
             m_port.replyType = m_port.reply[1] & 0xF0;
         } while (m_port.replyType == 0x40);

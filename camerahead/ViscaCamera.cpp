@@ -4,6 +4,7 @@
 
 #include <QThread>
 
+#include <chrono>
 #include <cstring>
 
 namespace {
@@ -182,10 +183,15 @@ bool ViscaCamera::readReplyPacket()
 bool ViscaCamera::readReply()
 {
     std::lock_guard<SerialLine> hold(m_port.line);
-    do {
-        if (!readReplyPacket())
+    if (!readReplyPacket())
+        return false;
+    // Acknowledges come before the completion; a line that sends nothing else
+    // must not hold the command for ever.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_timing.answerTimeoutMs);
+    while (m_port.replyType == 0x40) {
+        if (std::chrono::steady_clock::now() >= deadline || !readReplyPacket())
             return false;
-    } while (m_port.replyType == 0x40);
+    }
     // 0x60 is an error: the head did not carry the command out.
     return m_port.replyType == 0x50 || m_port.replyType == 0x30;
 }

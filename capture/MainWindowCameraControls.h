@@ -1,7 +1,11 @@
 #pragma once
 
+#include "camerahead/CameraHeadTiming.h"
 #include "scene/MainwindowMeasurements.h"
 
+#include <QPointer>
+
+class CameraControls;
 class QSplashScreen;
 class QTimer;
 
@@ -84,6 +88,17 @@ public:
     int recordingStopWaitMs = 1000;
     int recordingEnableDelayMs = 1000;
 
+
+    // The camera head: shared by camera-settings and focus-stacking mode,
+    // none while neither is on.
+    CameraControls *cameraControls = nullptr;
+    bool cameraFailurePending = false;
+    bool automatedFocusStackingRunning = false;
+    // Given to each new controller; tests shorten the waits.
+    CameraHeadTiming cameraHeadTiming;
+    // After a resolution change the head restarts before it is reset.
+    int resolutionResetDelayMs = 9000;
+
 private:
     // The shared first steps of the two detections; false when detection must not run.
     bool prepareDetection();
@@ -98,4 +113,10 @@ private:
     bool detecting = false;
     // playVideo runs one new detection per user action when the view has no zoom.
     bool redetectionTried = false;
+    void arrangeTopBar(bool withCameraPanels);
+    void releaseCameraControls();
+    bool cameraModeOn() const;
+    bool enteringCameraSettings = false;
+    // A controller let go but not yet deleted when the window goes.
+    QPointer<CameraControls> releasedCameraControls;
 };

@@ -14,14 +14,6 @@
 
 namespace {
 
-QStringList hexList(const QList<QByteArray> &frames)
-{
-    QStringList out;
-    for (const QByteArray &f : frames)
-        out << HeadSimulator::hex(f);
-    return out;
-}
-
 // Points the camera-port list at the given paths for one test.
 class CameraPortsEnvironment
 {
@@ -317,7 +309,7 @@ private slots:
         QCOMPARE(int(m_control->headType), 3);
         QCOMPARE(m_control->setAF(true), 1);
         QCOMPARE(m_control->setZoom(15), 1);
-        QCOMPARE(hexList(m_head->receivedFrames()),
+        QCOMPARE(HeadSimulator::hexList(m_head->receivedFrames()),
                  QStringList({ "81 01 00 01 FF", "81 01 04 38 03 FF", "81 01 00 01 FF", "81 01 04 47 00 06 0E 00 FF" }));
         QCOMPARE(m_control->getZoom(), 15);
         QVERIFY(!m_control->getAutoFocus());
@@ -330,7 +322,7 @@ private slots:
 
         m_head->clearLog();
         QCOMPARE(m_control->setExposure(-3), 1);
-        QCOMPARE(hexList(m_head->receivedFrames()),
+        QCOMPARE(HeadSimulator::hexList(m_head->receivedFrames()),
                  QStringList({ "81 01 00 01 FF", "81 01 04 3E 02 FF", "81 01 00 01 FF", "81 01 04 4E 00 00 00 04 FF" }));
         QCOMPARE(m_control->getExposure(), -3);
 
@@ -375,7 +367,7 @@ private slots:
         work(false);
         other.join();
         QCOMPARE(succeeded.load(), 20);
-        const QStringList frames = hexList(m_head->receivedFrames());
+        const QStringList frames = HeadSimulator::hexList(m_head->receivedFrames());
         QCOMPARE(frames.size(), 40);
         // Every interface clear is followed by its own command.
         for (int i = 0; i < frames.size(); i += 2) {

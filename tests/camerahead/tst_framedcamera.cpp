@@ -21,14 +21,6 @@ QList<QByteArray> frames(std::initializer_list<const char *> hex)
     return out;
 }
 
-QStringList hexList(const QList<QByteArray> &frames)
-{
-    QStringList out;
-    for (const QByteArray &f : frames)
-        out << HeadSimulator::hex(f);
-    return out;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Operation)
@@ -155,7 +147,7 @@ private slots:
         QFETCH(bool, result);
         QFETCH(QList<QByteArray>, expected);
         QCOMPARE(operation(*m_camera), result);
-        QCOMPARE(hexList(m_head->receivedFrames()), hexList(expected));
+        QCOMPARE(HeadSimulator::hexList(m_head->receivedFrames()), HeadSimulator::hexList(expected));
     }
 
     void readsTheRegisters_data()
@@ -237,7 +229,7 @@ private slots:
         // init() opened the head: its white balance was read, then host control taken.
         QCOMPARE(m_head->registerValue(0x10, 0x00), quint8(0x00));
         m_camera->close();
-        QCOMPARE(hexList(m_head->receivedFrames()), QStringList{ "02 4A 80 06 10 00 00 00 00 01 E1 03" });
+        QCOMPARE(HeadSimulator::hexList(m_head->receivedFrames()), QStringList{ "02 4A 80 06 10 00 00 00 00 01 E1 03" });
         QCOMPARE(m_head->registerValue(0x10, 0x00), quint8(0x01));
 
         // The port is free again.
@@ -272,7 +264,8 @@ private slots:
         QStringList expected{ "02 4A 00 05 80 00 62 00 67 98 03" };
         if (found)
             expected << "02 4A 80 06 10 00 00 00 00 00 E0 03";
-        QCOMPARE(hexList(head.receivedFrames()), expected);
+        // On a busy machine the head may log the frame after the driver gave up on it.
+        QTRY_COMPARE(HeadSimulator::hexList(head.receivedFrames()), expected);
         SerialLine other;
         QCOMPARE(other.open(head.portPath(), SerialLine::Settings()), !found);
     }
@@ -308,7 +301,7 @@ private slots:
     {
         m_head->addFault(HeadSimulator::Garbage, QByteArray(), -1);
         QVERIFY(m_camera->setWhiteBalanceMode(0));
-        QCOMPARE(hexList(m_head->receivedFrames()), QStringList({ "02 4A 80 07 80 00 62 00 63 F2 01 09 03",
+        QCOMPARE(HeadSimulator::hexList(m_head->receivedFrames()), QStringList({ "02 4A 80 07 80 00 62 00 63 F2 01 09 03",
                                                                   "02 4A 80 07 80 00 66 00 67 50 00 6E 03" }));
     }
 

@@ -15,14 +15,6 @@ using ValueRead = std::function<int(ViscaCamera &)>;
 
 const char *const Clear = "81 01 00 01 FF";
 
-QStringList hexList(const QList<QByteArray> &frames)
-{
-    QStringList out;
-    for (const QByteArray &f : frames)
-        out << HeadSimulator::hex(f);
-    return out;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Operation)
@@ -80,7 +72,7 @@ private slots:
             QCOMPARE(m_camera->camera().modelId, modelId);
             QCOMPARE(m_camera->camera().address, 1);
         }
-        QCOMPARE(hexList(m_head->receivedFrames()), expected);
+        QCOMPARE(HeadSimulator::hexList(m_head->receivedFrames()), expected);
         // An unsupported head leaves the port free; a supported one keeps it.
         SerialLine other;
         QCOMPARE(other.open(m_head->portPath(), SerialLine::Settings()), family == 0);
@@ -191,7 +183,7 @@ private slots:
         QVERIFY(openHead(modelId));
         m_head->clearLog();
         QCOMPARE(operation(*m_camera), result);
-        QCOMPARE(hexList(m_head->receivedFrames()), expected);
+        QCOMPARE(HeadSimulator::hexList(m_head->receivedFrames()), expected);
     }
 
     void readsTheAnswers_data()

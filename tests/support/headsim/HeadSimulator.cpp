@@ -133,6 +133,11 @@ void HeadSimulator::run()
                 const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(p.due - Clock::now()).count();
                 timeout = std::max(0, std::min(timeout, int(wait)));
             }
+            if (!m_babble.isEmpty()) {
+                const auto wait =
+                    std::chrono::duration_cast<std::chrono::milliseconds>(m_nextBabble - Clock::now()).count();
+                timeout = std::max(0, std::min(timeout, int(wait)));
+            }
         }
         pollfd fds[2] = { { m_master, POLLIN, 0 }, { m_wake[0], POLLIN, 0 } };
         ::poll(fds, 2, timeout);
@@ -163,6 +168,10 @@ void HeadSimulator::run()
             } else {
                 ++it;
             }
+        }
+        if (!m_babble.isEmpty() && m_nextBabble <= now) {
+            send(m_babble);
+            m_nextBabble = now + std::chrono::milliseconds(m_busyRepeatMs);
         }
         // A frame that never completes is dropped, as a head resynchronises.
         if (!m_input.isEmpty() && now - m_lastInput > std::chrono::milliseconds(500))
@@ -244,6 +253,8 @@ void HeadSimulator::handleFrame(const QByteArray &frame)
 {
     Fault fault = Silence;
     QByteArray scripted;
+    // A new frame ends the babble of an endless busy head.
+    m_babble.clear();
     const bool faulty = takeFault(frame, fault, scripted);
     if (faulty && !scripted.isEmpty()) {
         send(scripted);
@@ -292,6 +303,11 @@ void HeadSimulator::handleFrame(const QByteArray &frame)
         case ErrorReply:
             send(framedFrame(0x15, operation, header, QByteArray()));
             return;
+        case EndlessBusy:
+            m_babble = framedFrame(0x40, operation, header, QByteArray());
+            send(m_babble);
+            m_nextBabble = Clock::now() + std::chrono::milliseconds(m_busyRepeatMs);
+            return;
         }
         return;
     }
@@ -319,6 +335,11 @@ void HeadSimulator::handleFrame(const QByteArray &frame)
         return;
     case ErrorReply:
         send(bytes("90 60 02 FF"));
+        return;
+    case EndlessBusy:
+        m_babble = bytes("90 41 FF");
+        send(m_babble);
+        m_nextBabble = Clock::now() + std::chrono::milliseconds(m_busyRepeatMs);
         return;
     }
 }
@@ -464,12 +485,19 @@ void HeadSimulator::clearFaults()
 {
     std::lock_guard<std::mutex> hold(m_mutex);
     m_faults.clear();
+    m_babble.clear();
 }
 
 void HeadSimulator::setBusyDelayMs(int ms)
 {
     std::lock_guard<std::mutex> hold(m_mutex);
     m_busyDelayMs = ms;
+}
+
+void HeadSimulator::setBusyRepeatMs(int ms)
+{
+    std::lock_guard<std::mutex> hold(m_mutex);
+    m_busyRepeatMs = ms;
 }
 
 void HeadSimulator::setBusyFinalStatus(quint8 status)
@@ -581,6 +609,16 @@ CameraHeadTiming HeadSimulator::testTiming()
     timing.probeSettleMs = 0;
     timing.memoryWaitMs = 0;
     timing.exposurePauseMs = 0;
+    timing.answerTimeoutMs = 300;
+    return timing;
+}
+
+CameraHeadTiming HeadSimulator::patientTiming()
+{
+    CameraHeadTiming timing = testTiming();
+    timing.serial.readIntervalMs = 20;
+    timing.serial.readTotalConstantMs = 400;
+    timing.answerTimeoutMs = 800;
     return timing;
 }
 
@@ -592,4 +630,12 @@ QByteArray HeadSimulator::bytes(const char *hex)
 QString HeadSimulator::hex(const QByteArray &bytes)
 {
     return QString::fromLatin1(bytes.toHex(' ').toUpper());
+}
+
+QStringList HeadSimulator::hexList(const QList<QByteArray> &frames)
+{
+    QStringList out;
+    for (const QByteArray &f : frames)
+        out << hex(f);
+    return out;
 }

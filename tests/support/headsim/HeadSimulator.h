@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <chrono>
@@ -29,7 +30,8 @@ public:
         Busy,        // framed: a 0x40 status reply, later the answer; VISCA: an acknowledge, later the answer
         Garbage,     // bytes that form no reply (VISCA: 32 bytes without a terminator)
         BadChecksum, // framed: the answer with a wrong checksum (VISCA: as Garbage)
-        ErrorReply   // VISCA: 90 60 02 FF; framed: a well-formed reply without data, status 0x15
+        ErrorReply,  // VISCA: 90 60 02 FF; framed: a well-formed reply without data, status 0x15
+        EndlessBusy  // framed: 0x40 status replies, VISCA: acknowledges, one every busy-repeat gap until the next frame
     };
 
     explicit HeadSimulator(Protocol protocol);
@@ -54,6 +56,9 @@ public:
     // time-outs); it must exceed the reader's interval time-out and stay below
     // its total time-out.
     void setBusyDelayMs(int ms);
+    // Gap between the replies of an endless busy head (25 ms); above the
+    // reader's interval time-out, so that each read takes one reply.
+    void setBusyRepeatMs(int ms);
     // Framed: status of the answer that follows a busy reply.
     void setBusyFinalStatus(quint8 status);
 
@@ -86,9 +91,13 @@ public:
 
     // Short time-outs for tests: tens of milliseconds, no settling pauses.
     static CameraHeadTiming testTiming();
+    // testTiming with more room for each answer, for tests that run whole
+    // detections and sessions while the machine is busy.
+    static CameraHeadTiming patientTiming();
     // "81 09 04 47 FF" → bytes, and back.
     static QByteArray bytes(const char *hex);
     static QString hex(const QByteArray &bytes);
+    static QStringList hexList(const QList<QByteArray> &frames);
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -134,6 +143,9 @@ private:
     std::vector<ScriptedFault> m_faults;
     std::vector<PendingReply> m_pending;
     int m_busyDelayMs = 250;
+    int m_busyRepeatMs = 25;
+    QByteArray m_babble;
+    Clock::time_point m_nextBabble;
     quint8 m_busyFinalStatus = 0x50;
     std::map<quint32, quint8> m_registers;
     std::map<quint32, std::map<quint8, quint8>> m_writeMaps;

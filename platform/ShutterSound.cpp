@@ -1,5 +1,6 @@
 #include "platform/ShutterSound.h"
 
+#include <QCoreApplication>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -9,15 +10,12 @@ namespace {
 ShutterSound *installed = nullptr;
 } // namespace
 
-ShutterSound::~ShutterSound()
-{
-    delete effect;
-}
+ShutterSound::~ShutterSound() = default;
 
 void ShutterSound::play()
 {
     if (!effect) {
-        effect = new QSoundEffect;
+        effect = new QSoundEffect(QCoreApplication::instance());
         effect->setSource(QUrl(soundPath));
     }
     effect->play();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
 class QSoundEffect;
@@ -21,5 +22,6 @@ public:
     static const QString soundPath;
 
 private:
-    QSoundEffect *effect = nullptr;
+    // Owned by the application, which outlives every sound played.
+    QPointer<QSoundEffect> effect;
 };

@@ -2,8 +2,11 @@
 
 #include "app/BrelvantaHelp.h"
 #include "app/VereviduZiveziv.h"
+#include "app/Prompt.h"
 #include "camerahead/CameraCommandQueue.h"
+#include "camerahead/CameraControlsLock.h"
 #include "camerahead/CameraHeadType.h"
+#include "camerahead/CameraPresets.h"
 #include "camerahead/CameraSettingsKeys.h"
 #include "camerahead/Control.h"
 #include "camerahead/Presets.h"
@@ -229,6 +232,7 @@ void CameraControls::setUp(const HeadValues &values)
     });
     form->zoomValue->installEventFilter(this);
     panel->zoomValue->installEventFilter(this);
+    applyPresetVisibility();
     connectViews();
     readPerModelSettings();
 
@@ -431,27 +435,11 @@ void CameraControls::connectViews()
 
 void CameraControls::readPerModelSettings()
 {
-    SettingsFile model(modelName.isEmpty() ? QStringLiteral("AC") : modelName);
-    double distance = 0.0;
-    double screen = 0.0;
-    if (model.contains(CameraSettingsKeys::extraLens())) {
-        changeLens(model.value(CameraSettingsKeys::extraLens()).toInt());
-        distance = model.value(CameraSettingsKeys::workingDistance(), 0.0).toDouble();
-        screen = model.value(CameraSettingsKeys::screenSize(), 0).toInt();
-        if (screen < 5 || screen > 125)
-            screen = 24;
-        if (distance < 75)
-            distance = CameraFieldOfView::defaultWorkingDistance(headType);
-    } else {
-        model.setValue(CameraSettingsKeys::extraLens(), 0);
-        changeLens(0);
-        model.setValue(CameraSettingsKeys::screenSize(), 24);
-        screen = 24;
-        distance = CameraFieldOfView::defaultWorkingDistance(headType);
-        model.setValue(CameraSettingsKeys::workingDistance(), distance);
-    }
-    changeWorkingDistance(distance);
-    changeScreenSize(screen);
+    const CameraPresets model(modelName.isEmpty() ? QStringLiteral("AC") : modelName);
+    const CameraOptics optics = model.loadOptics(CameraFieldOfView::defaultWorkingDistance(headType));
+    changeLens(optics.lensIndex);
+    changeWorkingDistance(optics.workingDistance);
+    changeScreenSize(optics.screenSize);
 }
 
 // ---------------------------------------------------------------------------
@@ -976,40 +964,116 @@ void CameraControls::showControls(bool show)
 
 void CameraControls::saveSettings()
 {
-    // stand-in: the preset store answers presetSaveRequested.
-    const QList<QRadioButton *> buttons{form->Preset1, form->Preset2, form->Preset3, form->Preset4, form->Preset5};
-    for (int n = 0; n < buttons.size(); ++n) {
-        if (buttons.at(n)->isChecked()) {
-            emit presetSaveRequested(n + 1);
+    const QList<QRadioButton *> radios{form->Preset1, form->Preset2, form->Preset3, form->Preset4, form->Preset5};
+    int n = 1;
+    for (int i = 0; i < radios.size(); ++i) {
+        if (radios.at(i)->isChecked()) {
+            n = i + 1;
+            break;
+        }
+    }
+    CameraPreset preset;
+    preset.zoom = panel->zoomSlider->value();
+    preset.focus = panel->focusSlider->value();
+    preset.autoFocus = panel->autoFocus->value() == 1;
+    preset.whiteBalance = form->warm->isChecked() ? CameraPreset::Warm
+                          : form->cold->isChecked() ? CameraPreset::Cold
+                                                    : CameraPreset::OnePush;
+    preset.autoExposure = form->autoBrightness->value() == 1;
+    preset.exposure = form->expSlider->value();
+    preset.gain = form->gainSlider->value();
+    preset.shutter = form->shutterSlider->value();
+    preset.iris = form->irisSlider->value();
+    if (!CameraPresets(modelName).save(n, preset)) {
+        Prompt::warning(dialog, tr("Presets"), tr("The preset could not be saved."));
+        return;
+    }
+    form->saved_text->show();
+    QTimer::singleShot(1000, this, &CameraControls::hideSavedPresetText);
+}
+
+void CameraControls::readSettings()
+{
+    const QString name = sender() ? sender()->objectName() : QString();
+    for (int n = 1; n <= CameraPresets::Count; ++n) {
+        if (name == CameraPresets::presetGroup(n)) {
+            recallPreset(n);
             return;
         }
     }
 }
 
-void CameraControls::readSettings()
+void CameraControls::recallPreset(int n)
 {
-    // stand-in: the preset store answers presetRecallRequested.
-    const QString name = sender() ? sender()->objectName() : QString();
-    bool ok = false;
-    const int preset = name.startsWith(QLatin1String("Preset")) ? name.mid(6).toInt(&ok) : 0;
-    if (ok && preset >= 1 && preset <= 5)
-        emit presetRecallRequested(preset);
+    // Each value goes through the slot of its control, so it reaches the head
+    // and both views; a slider keeps it inside its range.
+    const auto within = [](QSlider *slider, int value) { return qBound(slider->minimum(), value, slider->maximum()); };
+    const auto setWhiteBalance = [this](int mode) {
+        QRadioButton *radio = mode == CameraPreset::Warm ? form->warm
+                              : mode == CameraPreset::Cold ? form->cold
+                                                           : form->onePush;
+        radio->setChecked(true);
+        changeWBMode();
+    };
+    const auto setManualExposure = [this, within](int gain, int shutter, int iris) {
+        applyAutoBrightness(0, false);
+        changeGainValue(within(form->gainSlider, gain));
+        changeShutterValue(within(form->shutterSlider, shutter));
+        changeIrisValue(within(form->irisSlider, iris));
+    };
+
+    const std::optional<CameraPreset> preset = CameraPresets(modelName).load(n);
+    if (!preset) {
+        const CameraPreset d = CameraPresets::unsavedDefaults(
+            panel->zoomSlider->maximum(), form->shutterSlider->maximum(), form->irisSlider->maximum());
+        changeAutoFocus(1);
+        changeZoomValue(within(panel->zoomSlider, d.zoom));
+        setWhiteBalance(d.whiteBalance);
+        setManualExposure(d.gain, d.shutter, d.iris);
+        return;
+    }
+    changeZoomValue(within(panel->zoomSlider, preset->zoom));
+    setWhiteBalance(preset->whiteBalance);
+    if (preset->autoExposure) {
+        applyAutoBrightness(1, false);
+        changeExpValue(within(form->expSlider, preset->exposure));
+    } else {
+        setManualExposure(preset->gain, preset->shutter, preset->iris);
+    }
+    changeAutoFocus(preset->autoFocus ? 1 : 0);
+    changeFocusValue(within(panel->focusSlider, preset->focus));
+    changeLens(form->LensBox->currentIndex());
 }
 
-void CameraControls::changePresetVisibility(int)
+void CameraControls::changePresetVisibility(int value)
 {
-    // stand-in: the preset store keeps the switches.
+    const QString name = sender() ? sender()->objectName() : QString();
+    for (int n = 1; n <= CameraPresets::Count; ++n) {
+        if (name == CameraPresets::switchKey(n))
+            CameraPresets(modelName).setButtonShown(n, value);
+    }
+    applyPresetVisibility();
+}
+
+void CameraControls::applyPresetVisibility()
+{
+    const QVector<bool> shown = CameraPresets(modelName).buttonsShown();
+    const QList<QSlider *> switches{form->Preset1check, form->Preset2check, form->Preset3check, form->Preset4check,
+                                    form->Preset5check};
+    for (int i = 0; i < CameraPresets::Count; ++i) {
+        setBlocked(switches.at(i), shown.at(i) ? 1 : 0);
+        presetsBar->buttons.at(i)->setVisible(shown.at(i));
+    }
 }
 
 bool CameraControls::checkPresetVisibility()
 {
-    return presetVisibilityCheck ? presetVisibilityCheck() : true;
+    return CameraPresets(modelName).noButtonShown();
 }
 
 bool CameraControls::setPassword()
 {
-    // stand-in until the access lock is joined: a protected window stays shut.
-    return accessCheck ? accessCheck() : false;
+    return CameraControlsLock::setPassword();
 }
 
 void CameraControls::autoFocusStacking()

@@ -94,12 +94,6 @@ public:
     ZoomandFocus *panel = nullptr;
     Presets *presetsBar = nullptr;
 
-    // Until the access lock and the presets are joined to this object they
-    // are reached through these hooks; without a hook a protected window
-    // stays closed and no preset is marked.
-    std::function<bool()> accessCheck;
-    std::function<bool()> presetVisibilityCheck;
-
     // Milliseconds since the epoch; tests replace it.
     std::function<qint64()> clock;
     // While the head travels to a new zoom, its position is read this often.
@@ -115,9 +109,6 @@ signals:
     void grabAFSImage();
     void processAutomatedFocusStacking();
     void setAutoCalibration(double fieldWidth, double magnification, int model);
-    // The presets bar or the window's save button asked for preset n (1 to 5).
-    void presetRecallRequested(int preset);
-    void presetSaveRequested(int preset);
 
 public slots:
     void incrZoomValue();
@@ -187,6 +178,8 @@ private:
     void writeShutterText();
     void zoomTextChanged(QDoubleSpinBox *box);
     void clearPresets();
+    void recallPreset(int n);
+    void applyPresetVisibility();
     void applyAutoBrightness(int on, bool fromSwitch);
     void startRecomputation();
     void finishRecomputation(bool ok, double field, double factor);

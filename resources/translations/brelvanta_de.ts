@@ -369,6 +369,332 @@ Mit „Ich stimme zu“ akzeptieren Sie diese Bedingungen.</translation>
     </message>
 </context>
 <context>
+    <name>CameraControl</name>
+    <message>
+        <source>Camera Control</source>
+        <translation>Kamerasteuerung</translation>
+    </message>
+    <message>
+        <source>Camera Setup</source>
+        <translation>Kameraeinrichtung</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>Working Distance</source>
+        <translation>Arbeitsabstand</translation>
+    </message>
+    <message>
+        <source>DefaultValue is 230mm. Check Help for more information!</source>
+        <translation>Der Standardwert ist 230 mm. Weitere Informationen in der Hilfe!</translation>
+    </message>
+    <message>
+        <source>Lens Distortion Correction</source>
+        <translation>Verzeichnungskorrektur</translation>
+    </message>
+    <message>
+        <source>Screen Size</source>
+        <translation>Bildschirmgröße</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Default Screen Size is 24 Inch. Check Help for more information!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Standard-Bildschirmgröße ist 24 Zoll. Weitere Informationen in der Hilfe!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Macro Lens</source>
+        <translation>Makrolinse</translation>
+    </message>
+    <message>
+        <source>Change Lens</source>
+        <translation>Linse wechseln</translation>
+    </message>
+    <message>
+        <source>No Lens</source>
+        <translation>Keine Linse</translation>
+    </message>
+    <message>
+        <source>+1 Lens</source>
+        <translation>+1-Linse</translation>
+    </message>
+    <message>
+        <source>+2 Lens</source>
+        <translation>+2-Linse</translation>
+    </message>
+    <message>
+        <source>+3 Lens</source>
+        <translation>+3-Linse</translation>
+    </message>
+    <message>
+        <source>+5 Lens</source>
+        <translation>+5-Linse</translation>
+    </message>
+    <message>
+        <source>Select Camera</source>
+        <translation>Kamera wählen</translation>
+    </message>
+    <message>
+        <source>No Brelvanta Camera Detected!!</source>
+        <translation>Keine Brelvanta-Kamera erkannt!!</translation>
+    </message>
+    <message>
+        <source>??</source>
+        <translation>??</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>1080p</source>
+        <translation>1080p</translation>
+    </message>
+    <message>
+        <source>2160p</source>
+        <translation>2160p</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Lens Distortion Correction</source>
+        <translation>Verzeichnungskorrektur ein/aus</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>EIN</translation>
+    </message>
+    <message>
+        <source>Inch</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Optics</source>
+        <translation>Optik</translation>
+    </message>
+    <message>
+        <source>Auto Focus</source>
+        <translation>Autofokus</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Auto Focus</source>
+        <translation>Autofokus ein/aus</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Decrease Zoom</source>
+        <translation>Zoom verringern</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Increase Zoom</source>
+        <translation>Zoom erhöhen</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Iris</source>
+        <translation>Blende</translation>
+    </message>
+    <message>
+        <source>Decrease Iris</source>
+        <translation>Blende verringern</translation>
+    </message>
+    <message>
+        <source>Increase Iris</source>
+        <translation>Blende erhöhen</translation>
+    </message>
+    <message>
+        <source>Increase Focus</source>
+        <translation>Fokus erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease Focus</source>
+        <translation>Fokus verringern</translation>
+    </message>
+    <message>
+        <source> x</source>
+        <translation> x</translation>
+    </message>
+    <message>
+        <source>White Balance</source>
+        <translation>Weißabgleich</translation>
+    </message>
+    <message>
+        <source>Warm</source>
+        <translation>Warm</translation>
+    </message>
+    <message>
+        <source>Cold</source>
+        <translation>Kalt</translation>
+    </message>
+    <message>
+        <source>One Push</source>
+        <translation>One Push</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Auto Brightness</source>
+        <translation>Auto-Helligkeit</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Auto Brightness</source>
+        <translation>Auto-Helligkeit ein/aus</translation>
+    </message>
+    <message>
+        <source>Exp.</source>
+        <translation>Bel.</translation>
+    </message>
+    <message>
+        <source>Decrease Exposure</source>
+        <translation>Belichtung verringern</translation>
+    </message>
+    <message>
+        <source>Increase Exposure</source>
+        <translation>Belichtung erhöhen</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation>Verschluss</translation>
+    </message>
+    <message>
+        <source>Decrease Shutter</source>
+        <translation>Verschluss verringern</translation>
+    </message>
+    <message>
+        <source>Increase Shutter</source>
+        <translation>Verschluss erhöhen</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Verstärkung</translation>
+    </message>
+    <message>
+        <source>Decrease Gain</source>
+        <translation>Verstärkung verringern</translation>
+    </message>
+    <message>
+        <source>Increase Gain</source>
+        <translation>Verstärkung erhöhen</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Preset 2</source>
+        <translation>Voreinstellung 2</translation>
+    </message>
+    <message>
+        <source>Preset 5</source>
+        <translation>Voreinstellung 5</translation>
+    </message>
+    <message>
+        <source>Preset 4</source>
+        <translation>Voreinstellung 4</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>Voreinstellung 3</translation>
+    </message>
+    <message>
+        <source>Preset 1</source>
+        <translation>Voreinstellung 1</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Preset 2 for Focus Stacking</source>
+        <translation>Voreinstellung 2 für Fokus-Stacking ein/aus</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Preset 1 for Focus Stacking</source>
+        <translation>Voreinstellung 1 für Fokus-Stacking ein/aus</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Preset 3 for Focus Stacking</source>
+        <translation>Voreinstellung 3 für Fokus-Stacking ein/aus</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Preset 4 for Focus Stacking</source>
+        <translation>Voreinstellung 4 für Fokus-Stacking ein/aus</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Preset 5 for Focus Stacking</source>
+        <translation>Voreinstellung 5 für Fokus-Stacking ein/aus</translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>Voreinstellung speichern</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Saved!</source>
+        <translation>Gespeichert!</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Hide Camera Controls</source>
+        <translation>Kamerasteuerung ausblenden</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Disconnect Camera</source>
+        <translation>Kamera trennen</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControls</name>
+    <message>
+        <source>+5 Lens</source>
+        <translation>+5-Linse</translation>
+    </message>
+    <message>
+        <source>+10 Lens</source>
+        <translation>+10-Linse</translation>
+    </message>
+    <message>
+        <source>+3 Lens</source>
+        <translation>+3-Linse</translation>
+    </message>
+</context>
+<context>
     <name>ContrastAdjustment</name>
     <message>
         <source>Adjust Image</source>
@@ -1062,6 +1388,54 @@ Mit „Ich stimme zu“ akzeptieren Sie diese Bedingungen.</translation>
         <source>Searching for BRELVANTA Camera......</source>
         <translation>Suche nach BRELVANTA-Kamera......</translation>
     </message>
+    <message>
+        <source>Mouse Right Click: Disconnect
+Mouse Left Click:Show Camera Controls Dialog</source>
+        <translation>Rechtsklick: Trennen
+Linksklick: Kamerasteuerung anzeigen</translation>
+    </message>
+    <message>
+        <source>Camera Controls</source>
+        <translation>Kamerasteuerung</translation>
+    </message>
+    <message>
+        <source>No BRELVANTA Camera!</source>
+        <translation>Keine BRELVANTA-Kamera!</translation>
+    </message>
+    <message>
+        <source>No BRELVANTA Camera Detected (Q74/Q54/V74/J18)! Check the serial port connection!</source>
+        <translation>Keine BRELVANTA-Kamera erkannt (Q74/Q54/V74/J18)! Prüfen Sie die Verbindung der seriellen Schnittstelle!</translation>
+    </message>
+    <message>
+        <source>Camera Failure!</source>
+        <translation>Kamerafehler!</translation>
+    </message>
+    <message>
+        <source>Camera failed to respond! Try reconnecting the serial port!</source>
+        <translation>Die Kamera antwortet nicht! Schließen Sie die serielle Schnittstelle erneut an!</translation>
+    </message>
+    <message>
+        <source>Calibration Modified!</source>
+        <translation>Kalibrierung geändert!</translation>
+    </message>
+    <message>
+        <source>Standard Calibration of 1  mm is adjusted by 
+</source>
+        <translation>Die Standardkalibrierung von 1 mm wird angepasst um 
+</translation>
+    </message>
+    <message>
+        <source> for current calibration.</source>
+        <translation> für die aktuelle Kalibrierung.</translation>
+    </message>
+    <message>
+        <source>Reseting Error Function</source>
+        <translation>Fehlerfunktion zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the adjusted calibration factor for current magnification to factory set default value?</source>
+        <translation>Möchten Sie den angepassten Kalibrierfaktor der aktuellen Vergrößerung wirklich auf den Werkswert zurücksetzen?</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -1120,6 +1494,68 @@ Mit „Ich stimme zu“ akzeptieren Sie diese Bedingungen.</translation>
     <message>
         <source>Show table</source>
         <translation>Tabelle anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>Presets</name>
+    <message>
+        <source>Preset 1</source>
+        <translation>Voreinstellung 1</translation>
+    </message>
+    <message>
+        <source>Preset 2</source>
+        <translation>Voreinstellung 2</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>Voreinstellung 3</translation>
+    </message>
+    <message>
+        <source>Preset 4</source>
+        <translation>Voreinstellung 4</translation>
+    </message>
+    <message>
+        <source>Preset 5</source>
+        <translation>Voreinstellung 5</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomandFocus</name>
+    <message>
+        <source>Focus</source>
+        <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>Enable/Disable AutoFocus</source>
+        <translation>Autofokus ein/aus</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Iris</source>
+        <translation>Blende</translation>
+    </message>
+    <message>
+        <source>Exp.</source>
+        <translation>Bel.</translation>
+    </message>
+    <message>
+        <source>Enable/Disable AutoExposure</source>
+        <translation>Belichtungsautomatik ein/aus</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation>Verschluss</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Verstärkung</translation>
     </message>
 </context>
 <context>

@@ -369,6 +369,332 @@ Al elegir &quot;Acepto&quot; acepta estas condiciones.</translation>
     </message>
 </context>
 <context>
+    <name>CameraControl</name>
+    <message>
+        <source>Camera Control</source>
+        <translation>Control de la cámara</translation>
+    </message>
+    <message>
+        <source>Camera Setup</source>
+        <translation>Configuración de la cámara</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>APAGADO</translation>
+    </message>
+    <message>
+        <source>Working Distance</source>
+        <translation>Distancia de trabajo</translation>
+    </message>
+    <message>
+        <source>DefaultValue is 230mm. Check Help for more information!</source>
+        <translation>El valor predeterminado es 230 mm. ¡Consulte la ayuda para más información!</translation>
+    </message>
+    <message>
+        <source>Lens Distortion Correction</source>
+        <translation>Corrección de distorsión</translation>
+    </message>
+    <message>
+        <source>Screen Size</source>
+        <translation>Tamaño de pantalla</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Default Screen Size is 24 Inch. Check Help for more information!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;El tamaño de pantalla predeterminado es 24 pulgadas. ¡Consulte la ayuda para más información!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Macro Lens</source>
+        <translation>Lente macro</translation>
+    </message>
+    <message>
+        <source>Change Lens</source>
+        <translation>Cambiar lente</translation>
+    </message>
+    <message>
+        <source>No Lens</source>
+        <translation>Sin lente</translation>
+    </message>
+    <message>
+        <source>+1 Lens</source>
+        <translation>Lente +1</translation>
+    </message>
+    <message>
+        <source>+2 Lens</source>
+        <translation>Lente +2</translation>
+    </message>
+    <message>
+        <source>+3 Lens</source>
+        <translation>Lente +3</translation>
+    </message>
+    <message>
+        <source>+5 Lens</source>
+        <translation>Lente +5</translation>
+    </message>
+    <message>
+        <source>Select Camera</source>
+        <translation>Seleccionar cámara</translation>
+    </message>
+    <message>
+        <source>No Brelvanta Camera Detected!!</source>
+        <translation>¡¡No se detectó ninguna cámara Brelvanta!!</translation>
+    </message>
+    <message>
+        <source>??</source>
+        <translation>??</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>1080p</source>
+        <translation>1080p</translation>
+    </message>
+    <message>
+        <source>2160p</source>
+        <translation>2160p</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Lens Distortion Correction</source>
+        <translation>Activar/desactivar la corrección de distorsión</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ENCENDIDO</translation>
+    </message>
+    <message>
+        <source>Inch</source>
+        <translation>Pulgadas</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Optics</source>
+        <translation>Óptica</translation>
+    </message>
+    <message>
+        <source>Auto Focus</source>
+        <translation>Enfoque automático</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Auto Focus</source>
+        <translation>Activar/desactivar el enfoque automático</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Enfoque</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Decrease Zoom</source>
+        <translation>Reducir zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Increase Zoom</source>
+        <translation>Aumentar zoom</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Iris</source>
+        <translation>Iris</translation>
+    </message>
+    <message>
+        <source>Decrease Iris</source>
+        <translation>Reducir iris</translation>
+    </message>
+    <message>
+        <source>Increase Iris</source>
+        <translation>Aumentar iris</translation>
+    </message>
+    <message>
+        <source>Increase Focus</source>
+        <translation>Aumentar enfoque</translation>
+    </message>
+    <message>
+        <source>Decrease Focus</source>
+        <translation>Reducir enfoque</translation>
+    </message>
+    <message>
+        <source> x</source>
+        <translation> x</translation>
+    </message>
+    <message>
+        <source>White Balance</source>
+        <translation>Balance de blancos</translation>
+    </message>
+    <message>
+        <source>Warm</source>
+        <translation>Cálido</translation>
+    </message>
+    <message>
+        <source>Cold</source>
+        <translation>Frío</translation>
+    </message>
+    <message>
+        <source>One Push</source>
+        <translation>Una pulsación</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Auto Brightness</source>
+        <translation>Brillo automático</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Auto Brightness</source>
+        <translation>Activar/desactivar el brillo automático</translation>
+    </message>
+    <message>
+        <source>Exp.</source>
+        <translation>Exp.</translation>
+    </message>
+    <message>
+        <source>Decrease Exposure</source>
+        <translation>Reducir exposición</translation>
+    </message>
+    <message>
+        <source>Increase Exposure</source>
+        <translation>Aumentar exposición</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation>Obturador</translation>
+    </message>
+    <message>
+        <source>Decrease Shutter</source>
+        <translation>Reducir obturador</translation>
+    </message>
+    <message>
+        <source>Increase Shutter</source>
+        <translation>Aumentar obturador</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Ganancia</translation>
+    </message>
+    <message>
+        <source>Decrease Gain</source>
+        <translation>Reducir ganancia</translation>
+    </message>
+    <message>
+        <source>Increase Gain</source>
+        <translation>Aumentar ganancia</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Preajustes</translation>
+    </message>
+    <message>
+        <source>Preset 2</source>
+        <translation>Preajuste 2</translation>
+    </message>
+    <message>
+        <source>Preset 5</source>
+        <translation>Preajuste 5</translation>
+    </message>
+    <message>
+        <source>Preset 4</source>
+        <translation>Preajuste 4</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>Preajuste 3</translation>
+    </message>
+    <message>
+        <source>Preset 1</source>
+        <translation>Preajuste 1</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Preset 2 for Focus Stacking</source>
+        <translation>Activar/desactivar el preajuste 2 para el apilamiento de enfoque</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Preset 1 for Focus Stacking</source>
+        <translation>Activar/desactivar el preajuste 1 para el apilamiento de enfoque</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Preset 3 for Focus Stacking</source>
+        <translation>Activar/desactivar el preajuste 3 para el apilamiento de enfoque</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Preset 4 for Focus Stacking</source>
+        <translation>Activar/desactivar el preajuste 4 para el apilamiento de enfoque</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Preset 5 for Focus Stacking</source>
+        <translation>Activar/desactivar el preajuste 5 para el apilamiento de enfoque</translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>Guardar preajuste</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Saved!</source>
+        <translation>¡Guardado!</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Hide Camera Controls</source>
+        <translation>Ocultar controles de la cámara</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Disconnect Camera</source>
+        <translation>Desconectar cámara</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControls</name>
+    <message>
+        <source>+5 Lens</source>
+        <translation>Lente +5</translation>
+    </message>
+    <message>
+        <source>+10 Lens</source>
+        <translation>Lente +10</translation>
+    </message>
+    <message>
+        <source>+3 Lens</source>
+        <translation>Lente +3</translation>
+    </message>
+</context>
+<context>
     <name>ContrastAdjustment</name>
     <message>
         <source>Adjust Image</source>
@@ -1062,6 +1388,54 @@ Al elegir &quot;Acepto&quot; acepta estas condiciones.</translation>
         <source>Searching for BRELVANTA Camera......</source>
         <translation>Buscando la cámara BRELVANTA......</translation>
     </message>
+    <message>
+        <source>Mouse Right Click: Disconnect
+Mouse Left Click:Show Camera Controls Dialog</source>
+        <translation>Clic derecho: desconectar
+Clic izquierdo: mostrar controles de la cámara</translation>
+    </message>
+    <message>
+        <source>Camera Controls</source>
+        <translation>Controles de la cámara</translation>
+    </message>
+    <message>
+        <source>No BRELVANTA Camera!</source>
+        <translation>¡No hay cámara BRELVANTA!</translation>
+    </message>
+    <message>
+        <source>No BRELVANTA Camera Detected (Q74/Q54/V74/J18)! Check the serial port connection!</source>
+        <translation>¡No se detectó ninguna cámara BRELVANTA (Q74/Q54/V74/J18)! ¡Compruebe la conexión del puerto serie!</translation>
+    </message>
+    <message>
+        <source>Camera Failure!</source>
+        <translation>¡Fallo de la cámara!</translation>
+    </message>
+    <message>
+        <source>Camera failed to respond! Try reconnecting the serial port!</source>
+        <translation>¡La cámara no responde! ¡Intente volver a conectar el puerto serie!</translation>
+    </message>
+    <message>
+        <source>Calibration Modified!</source>
+        <translation>¡Calibración modificada!</translation>
+    </message>
+    <message>
+        <source>Standard Calibration of 1  mm is adjusted by 
+</source>
+        <translation>La calibración estándar de 1 mm se ajusta en 
+</translation>
+    </message>
+    <message>
+        <source> for current calibration.</source>
+        <translation> para la calibración actual.</translation>
+    </message>
+    <message>
+        <source>Reseting Error Function</source>
+        <translation>Restableciendo la función de error</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the adjusted calibration factor for current magnification to factory set default value?</source>
+        <translation>¿Seguro que desea restablecer el factor de calibración ajustado del aumento actual al valor de fábrica?</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -1120,6 +1494,68 @@ Al elegir &quot;Acepto&quot; acepta estas condiciones.</translation>
     <message>
         <source>Show table</source>
         <translation>Mostrar tabla</translation>
+    </message>
+</context>
+<context>
+    <name>Presets</name>
+    <message>
+        <source>Preset 1</source>
+        <translation>Preajuste 1</translation>
+    </message>
+    <message>
+        <source>Preset 2</source>
+        <translation>Preajuste 2</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>Preajuste 3</translation>
+    </message>
+    <message>
+        <source>Preset 4</source>
+        <translation>Preajuste 4</translation>
+    </message>
+    <message>
+        <source>Preset 5</source>
+        <translation>Preajuste 5</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomandFocus</name>
+    <message>
+        <source>Focus</source>
+        <translation>Enfoque</translation>
+    </message>
+    <message>
+        <source>Enable/Disable AutoFocus</source>
+        <translation>Activar/desactivar el enfoque automático</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Iris</source>
+        <translation>Iris</translation>
+    </message>
+    <message>
+        <source>Exp.</source>
+        <translation>Exp.</translation>
+    </message>
+    <message>
+        <source>Enable/Disable AutoExposure</source>
+        <translation>Activar/desactivar la exposición automática</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation>Obturador</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Ganancia</translation>
     </message>
 </context>
 <context>

@@ -369,6 +369,332 @@ En choisissant « J&apos;accepte », vous acceptez ces conditions.</translation>
     </message>
 </context>
 <context>
+    <name>CameraControl</name>
+    <message>
+        <source>Camera Control</source>
+        <translation>Commande de la caméra</translation>
+    </message>
+    <message>
+        <source>Camera Setup</source>
+        <translation>Configuration de la caméra</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>ARRÊT</translation>
+    </message>
+    <message>
+        <source>Working Distance</source>
+        <translation>Distance de travail</translation>
+    </message>
+    <message>
+        <source>DefaultValue is 230mm. Check Help for more information!</source>
+        <translation>La valeur par défaut est 230 mm. Consultez l&apos;aide pour plus d&apos;informations !</translation>
+    </message>
+    <message>
+        <source>Lens Distortion Correction</source>
+        <translation>Correction de la distorsion</translation>
+    </message>
+    <message>
+        <source>Screen Size</source>
+        <translation>Taille de l&apos;écran</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Default Screen Size is 24 Inch. Check Help for more information!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La taille d&apos;écran par défaut est de 24 pouces. Consultez l&apos;aide pour plus d&apos;informations !&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Macro Lens</source>
+        <translation>Objectif macro</translation>
+    </message>
+    <message>
+        <source>Change Lens</source>
+        <translation>Changer de lentille</translation>
+    </message>
+    <message>
+        <source>No Lens</source>
+        <translation>Sans lentille</translation>
+    </message>
+    <message>
+        <source>+1 Lens</source>
+        <translation>Lentille +1</translation>
+    </message>
+    <message>
+        <source>+2 Lens</source>
+        <translation>Lentille +2</translation>
+    </message>
+    <message>
+        <source>+3 Lens</source>
+        <translation>Lentille +3</translation>
+    </message>
+    <message>
+        <source>+5 Lens</source>
+        <translation>Lentille +5</translation>
+    </message>
+    <message>
+        <source>Select Camera</source>
+        <translation>Choisir la caméra</translation>
+    </message>
+    <message>
+        <source>No Brelvanta Camera Detected!!</source>
+        <translation>Aucune caméra Brelvanta détectée !!</translation>
+    </message>
+    <message>
+        <source>??</source>
+        <translation>??</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>1080p</source>
+        <translation>1080p</translation>
+    </message>
+    <message>
+        <source>2160p</source>
+        <translation>2160p</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Lens Distortion Correction</source>
+        <translation>Activer/désactiver la correction de la distorsion</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>MARCHE</translation>
+    </message>
+    <message>
+        <source>Inch</source>
+        <translation>Pouces</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Optics</source>
+        <translation>Optique</translation>
+    </message>
+    <message>
+        <source>Auto Focus</source>
+        <translation>Mise au point auto</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Auto Focus</source>
+        <translation>Activer/désactiver la mise au point auto</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Mise au point</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Decrease Zoom</source>
+        <translation>Réduire le zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Increase Zoom</source>
+        <translation>Augmenter le zoom</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Iris</source>
+        <translation>Diaphragme</translation>
+    </message>
+    <message>
+        <source>Decrease Iris</source>
+        <translation>Fermer le diaphragme</translation>
+    </message>
+    <message>
+        <source>Increase Iris</source>
+        <translation>Ouvrir le diaphragme</translation>
+    </message>
+    <message>
+        <source>Increase Focus</source>
+        <translation>Augmenter la mise au point</translation>
+    </message>
+    <message>
+        <source>Decrease Focus</source>
+        <translation>Réduire la mise au point</translation>
+    </message>
+    <message>
+        <source> x</source>
+        <translation> x</translation>
+    </message>
+    <message>
+        <source>White Balance</source>
+        <translation>Balance des blancs</translation>
+    </message>
+    <message>
+        <source>Warm</source>
+        <translation>Chaud</translation>
+    </message>
+    <message>
+        <source>Cold</source>
+        <translation>Froid</translation>
+    </message>
+    <message>
+        <source>One Push</source>
+        <translation>Une pression</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Auto Brightness</source>
+        <translation>Luminosité auto</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Auto Brightness</source>
+        <translation>Activer/désactiver la luminosité auto</translation>
+    </message>
+    <message>
+        <source>Exp.</source>
+        <translation>Exp.</translation>
+    </message>
+    <message>
+        <source>Decrease Exposure</source>
+        <translation>Réduire l&apos;exposition</translation>
+    </message>
+    <message>
+        <source>Increase Exposure</source>
+        <translation>Augmenter l&apos;exposition</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation>Obturateur</translation>
+    </message>
+    <message>
+        <source>Decrease Shutter</source>
+        <translation>Réduire l&apos;obturateur</translation>
+    </message>
+    <message>
+        <source>Increase Shutter</source>
+        <translation>Augmenter l&apos;obturateur</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Decrease Gain</source>
+        <translation>Réduire le gain</translation>
+    </message>
+    <message>
+        <source>Increase Gain</source>
+        <translation>Augmenter le gain</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>Preset 2</source>
+        <translation>Préréglage 2</translation>
+    </message>
+    <message>
+        <source>Preset 5</source>
+        <translation>Préréglage 5</translation>
+    </message>
+    <message>
+        <source>Preset 4</source>
+        <translation>Préréglage 4</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>Préréglage 3</translation>
+    </message>
+    <message>
+        <source>Preset 1</source>
+        <translation>Préréglage 1</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Preset 2 for Focus Stacking</source>
+        <translation>Activer/désactiver le préréglage 2 pour l&apos;empilement de mise au point</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Preset 1 for Focus Stacking</source>
+        <translation>Activer/désactiver le préréglage 1 pour l&apos;empilement de mise au point</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Preset 3 for Focus Stacking</source>
+        <translation>Activer/désactiver le préréglage 3 pour l&apos;empilement de mise au point</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Preset 4 for Focus Stacking</source>
+        <translation>Activer/désactiver le préréglage 4 pour l&apos;empilement de mise au point</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Preset 5 for Focus Stacking</source>
+        <translation>Activer/désactiver le préréglage 5 pour l&apos;empilement de mise au point</translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>Enregistrer le préréglage</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Saved!</source>
+        <translation>Enregistré !</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Hide Camera Controls</source>
+        <translation>Masquer les commandes de la caméra</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Disconnect Camera</source>
+        <translation>Déconnecter la caméra</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Déconnecter</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControls</name>
+    <message>
+        <source>+5 Lens</source>
+        <translation>Lentille +5</translation>
+    </message>
+    <message>
+        <source>+10 Lens</source>
+        <translation>Lentille +10</translation>
+    </message>
+    <message>
+        <source>+3 Lens</source>
+        <translation>Lentille +3</translation>
+    </message>
+</context>
+<context>
     <name>ContrastAdjustment</name>
     <message>
         <source>Adjust Image</source>
@@ -1062,6 +1388,54 @@ En choisissant « J&apos;accepte », vous acceptez ces conditions.</translation>
         <source>Searching for BRELVANTA Camera......</source>
         <translation>Recherche de la caméra BRELVANTA......</translation>
     </message>
+    <message>
+        <source>Mouse Right Click: Disconnect
+Mouse Left Click:Show Camera Controls Dialog</source>
+        <translation>Clic droit : déconnecter
+Clic gauche : afficher les commandes de la caméra</translation>
+    </message>
+    <message>
+        <source>Camera Controls</source>
+        <translation>Commandes de la caméra</translation>
+    </message>
+    <message>
+        <source>No BRELVANTA Camera!</source>
+        <translation>Aucune caméra BRELVANTA !</translation>
+    </message>
+    <message>
+        <source>No BRELVANTA Camera Detected (Q74/Q54/V74/J18)! Check the serial port connection!</source>
+        <translation>Aucune caméra BRELVANTA détectée (Q74/Q54/V74/J18) ! Vérifiez la connexion du port série !</translation>
+    </message>
+    <message>
+        <source>Camera Failure!</source>
+        <translation>Défaillance de la caméra !</translation>
+    </message>
+    <message>
+        <source>Camera failed to respond! Try reconnecting the serial port!</source>
+        <translation>La caméra ne répond pas ! Essayez de reconnecter le port série !</translation>
+    </message>
+    <message>
+        <source>Calibration Modified!</source>
+        <translation>Calibrage modifié !</translation>
+    </message>
+    <message>
+        <source>Standard Calibration of 1  mm is adjusted by 
+</source>
+        <translation>L&apos;étalonnage standard de 1 mm est ajusté de 
+</translation>
+    </message>
+    <message>
+        <source> for current calibration.</source>
+        <translation> pour le calibrage actuel.</translation>
+    </message>
+    <message>
+        <source>Reseting Error Function</source>
+        <translation>Réinitialisation de la fonction d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the adjusted calibration factor for current magnification to factory set default value?</source>
+        <translation>Voulez-vous vraiment rétablir la valeur d&apos;usine du facteur de calibrage ajusté pour le grossissement actuel ?</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -1120,6 +1494,68 @@ En choisissant « J&apos;accepte », vous acceptez ces conditions.</translation>
     <message>
         <source>Show table</source>
         <translation>Afficher le tableau</translation>
+    </message>
+</context>
+<context>
+    <name>Presets</name>
+    <message>
+        <source>Preset 1</source>
+        <translation>Préréglage 1</translation>
+    </message>
+    <message>
+        <source>Preset 2</source>
+        <translation>Préréglage 2</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>Préréglage 3</translation>
+    </message>
+    <message>
+        <source>Preset 4</source>
+        <translation>Préréglage 4</translation>
+    </message>
+    <message>
+        <source>Preset 5</source>
+        <translation>Préréglage 5</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomandFocus</name>
+    <message>
+        <source>Focus</source>
+        <translation>Mise au point</translation>
+    </message>
+    <message>
+        <source>Enable/Disable AutoFocus</source>
+        <translation>Activer/désactiver la mise au point auto</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Iris</source>
+        <translation>Diaphragme</translation>
+    </message>
+    <message>
+        <source>Exp.</source>
+        <translation>Exp.</translation>
+    </message>
+    <message>
+        <source>Enable/Disable AutoExposure</source>
+        <translation>Activer/désactiver l&apos;exposition auto</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation>Obturateur</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gain</translation>
     </message>
 </context>
 <context>

@@ -369,6 +369,332 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
     </message>
 </context>
 <context>
+    <name>CameraControl</name>
+    <message>
+        <source>Camera Control</source>
+        <translation>Управление камерой</translation>
+    </message>
+    <message>
+        <source>Camera Setup</source>
+        <translation>Настройка камеры</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>ВЫКЛ</translation>
+    </message>
+    <message>
+        <source>Working Distance</source>
+        <translation>Рабочее расстояние</translation>
+    </message>
+    <message>
+        <source>DefaultValue is 230mm. Check Help for more information!</source>
+        <translation>Значение по умолчанию 230 мм. Подробнее см. в справке!</translation>
+    </message>
+    <message>
+        <source>Lens Distortion Correction</source>
+        <translation>Коррекция дисторсии</translation>
+    </message>
+    <message>
+        <source>Screen Size</source>
+        <translation>Размер экрана</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Default Screen Size is 24 Inch. Check Help for more information!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Размер экрана по умолчанию 24 дюйма. Подробнее см. в справке!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Macro Lens</source>
+        <translation>Макролинза</translation>
+    </message>
+    <message>
+        <source>Change Lens</source>
+        <translation>Сменить линзу</translation>
+    </message>
+    <message>
+        <source>No Lens</source>
+        <translation>Без линзы</translation>
+    </message>
+    <message>
+        <source>+1 Lens</source>
+        <translation>Линза +1</translation>
+    </message>
+    <message>
+        <source>+2 Lens</source>
+        <translation>Линза +2</translation>
+    </message>
+    <message>
+        <source>+3 Lens</source>
+        <translation>Линза +3</translation>
+    </message>
+    <message>
+        <source>+5 Lens</source>
+        <translation>Линза +5</translation>
+    </message>
+    <message>
+        <source>Select Camera</source>
+        <translation>Выбор камеры</translation>
+    </message>
+    <message>
+        <source>No Brelvanta Camera Detected!!</source>
+        <translation>Камера Brelvanta не обнаружена!!</translation>
+    </message>
+    <message>
+        <source>??</source>
+        <translation>??</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Разрешение</translation>
+    </message>
+    <message>
+        <source>1080p</source>
+        <translation>1080p</translation>
+    </message>
+    <message>
+        <source>2160p</source>
+        <translation>2160p</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Lens Distortion Correction</source>
+        <translation>Вкл./выкл. коррекцию дисторсии</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ВКЛ</translation>
+    </message>
+    <message>
+        <source>Inch</source>
+        <translation>Дюйм</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>мм</translation>
+    </message>
+    <message>
+        <source>Optics</source>
+        <translation>Оптика</translation>
+    </message>
+    <message>
+        <source>Auto Focus</source>
+        <translation>Автофокус</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Auto Focus</source>
+        <translation>Вкл./выкл. автофокус</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Фокус</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Зум</translation>
+    </message>
+    <message>
+        <source>Decrease Zoom</source>
+        <translation>Уменьшить зум</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Increase Zoom</source>
+        <translation>Увеличить зум</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Iris</source>
+        <translation>Диафрагма</translation>
+    </message>
+    <message>
+        <source>Decrease Iris</source>
+        <translation>Уменьшить диафрагму</translation>
+    </message>
+    <message>
+        <source>Increase Iris</source>
+        <translation>Увеличить диафрагму</translation>
+    </message>
+    <message>
+        <source>Increase Focus</source>
+        <translation>Увеличить фокус</translation>
+    </message>
+    <message>
+        <source>Decrease Focus</source>
+        <translation>Уменьшить фокус</translation>
+    </message>
+    <message>
+        <source> x</source>
+        <translation> x</translation>
+    </message>
+    <message>
+        <source>White Balance</source>
+        <translation>Баланс белого</translation>
+    </message>
+    <message>
+        <source>Warm</source>
+        <translation>Тёплый</translation>
+    </message>
+    <message>
+        <source>Cold</source>
+        <translation>Холодный</translation>
+    </message>
+    <message>
+        <source>One Push</source>
+        <translation>Одно нажатие</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>Auto Brightness</source>
+        <translation>Автояркость</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Auto Brightness</source>
+        <translation>Вкл./выкл. автояркость</translation>
+    </message>
+    <message>
+        <source>Exp.</source>
+        <translation>Эксп.</translation>
+    </message>
+    <message>
+        <source>Decrease Exposure</source>
+        <translation>Уменьшить экспозицию</translation>
+    </message>
+    <message>
+        <source>Increase Exposure</source>
+        <translation>Увеличить экспозицию</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation>Затвор</translation>
+    </message>
+    <message>
+        <source>Decrease Shutter</source>
+        <translation>Уменьшить выдержку</translation>
+    </message>
+    <message>
+        <source>Increase Shutter</source>
+        <translation>Увеличить выдержку</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Усиление</translation>
+    </message>
+    <message>
+        <source>Decrease Gain</source>
+        <translation>Уменьшить усиление</translation>
+    </message>
+    <message>
+        <source>Increase Gain</source>
+        <translation>Увеличить усиление</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Предустановки</translation>
+    </message>
+    <message>
+        <source>Preset 2</source>
+        <translation>Предустановка 2</translation>
+    </message>
+    <message>
+        <source>Preset 5</source>
+        <translation>Предустановка 5</translation>
+    </message>
+    <message>
+        <source>Preset 4</source>
+        <translation>Предустановка 4</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>Предустановка 3</translation>
+    </message>
+    <message>
+        <source>Preset 1</source>
+        <translation>Предустановка 1</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Preset 2 for Focus Stacking</source>
+        <translation>Вкл./выкл. предустановку 2 для фокус-стекинга</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Preset 1 for Focus Stacking</source>
+        <translation>Вкл./выкл. предустановку 1 для фокус-стекинга</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Preset 3 for Focus Stacking</source>
+        <translation>Вкл./выкл. предустановку 3 для фокус-стекинга</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Preset 4 for Focus Stacking</source>
+        <translation>Вкл./выкл. предустановку 4 для фокус-стекинга</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Preset 5 for Focus Stacking</source>
+        <translation>Вкл./выкл. предустановку 5 для фокус-стекинга</translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>Сохранить предустановку</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Saved!</source>
+        <translation>Сохранено!</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Hide Camera Controls</source>
+        <translation>Скрыть управление камерой</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Скрыть</translation>
+    </message>
+    <message>
+        <source>Disconnect Camera</source>
+        <translation>Отключить камеру</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Отключить</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControls</name>
+    <message>
+        <source>+5 Lens</source>
+        <translation>Линза +5</translation>
+    </message>
+    <message>
+        <source>+10 Lens</source>
+        <translation>Линза +10</translation>
+    </message>
+    <message>
+        <source>+3 Lens</source>
+        <translation>Линза +3</translation>
+    </message>
+</context>
+<context>
     <name>ContrastAdjustment</name>
     <message>
         <source>Adjust Image</source>
@@ -1062,6 +1388,54 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
         <source>Searching for BRELVANTA Camera......</source>
         <translation>Поиск камеры BRELVANTA......</translation>
     </message>
+    <message>
+        <source>Mouse Right Click: Disconnect
+Mouse Left Click:Show Camera Controls Dialog</source>
+        <translation>Правый щелчок: отключить
+Левый щелчок: показать управление камерой</translation>
+    </message>
+    <message>
+        <source>Camera Controls</source>
+        <translation>Управление камерой</translation>
+    </message>
+    <message>
+        <source>No BRELVANTA Camera!</source>
+        <translation>Нет камеры BRELVANTA!</translation>
+    </message>
+    <message>
+        <source>No BRELVANTA Camera Detected (Q74/Q54/V74/J18)! Check the serial port connection!</source>
+        <translation>Камера BRELVANTA не обнаружена (Q74/Q54/V74/J18)! Проверьте подключение последовательного порта!</translation>
+    </message>
+    <message>
+        <source>Camera Failure!</source>
+        <translation>Сбой камеры!</translation>
+    </message>
+    <message>
+        <source>Camera failed to respond! Try reconnecting the serial port!</source>
+        <translation>Камера не отвечает! Попробуйте переподключить последовательный порт!</translation>
+    </message>
+    <message>
+        <source>Calibration Modified!</source>
+        <translation>Калибровка изменена!</translation>
+    </message>
+    <message>
+        <source>Standard Calibration of 1  mm is adjusted by 
+</source>
+        <translation>Стандартная калибровка 1 мм скорректирована на 
+</translation>
+    </message>
+    <message>
+        <source> for current calibration.</source>
+        <translation> для текущей калибровки.</translation>
+    </message>
+    <message>
+        <source>Reseting Error Function</source>
+        <translation>Сброс функции ошибки</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the adjusted calibration factor for current magnification to factory set default value?</source>
+        <translation>Сбросить скорректированный коэффициент калибровки текущего увеличения на заводское значение?</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -1120,6 +1494,68 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
     <message>
         <source>Show table</source>
         <translation>Показать таблицу</translation>
+    </message>
+</context>
+<context>
+    <name>Presets</name>
+    <message>
+        <source>Preset 1</source>
+        <translation>Предустановка 1</translation>
+    </message>
+    <message>
+        <source>Preset 2</source>
+        <translation>Предустановка 2</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>Предустановка 3</translation>
+    </message>
+    <message>
+        <source>Preset 4</source>
+        <translation>Предустановка 4</translation>
+    </message>
+    <message>
+        <source>Preset 5</source>
+        <translation>Предустановка 5</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomandFocus</name>
+    <message>
+        <source>Focus</source>
+        <translation>Фокус</translation>
+    </message>
+    <message>
+        <source>Enable/Disable AutoFocus</source>
+        <translation>Вкл./выкл. автофокус</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Зум</translation>
+    </message>
+    <message>
+        <source>Iris</source>
+        <translation>Диафрагма</translation>
+    </message>
+    <message>
+        <source>Exp.</source>
+        <translation>Эксп.</translation>
+    </message>
+    <message>
+        <source>Enable/Disable AutoExposure</source>
+        <translation>Вкл./выкл. автоэкспозицию</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation>Затвор</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Усиление</translation>
     </message>
 </context>
 <context>

@@ -369,6 +369,332 @@ Genom att välja &quot;Jag godkänner&quot; accepterar du dessa villkor.</transl
     </message>
 </context>
 <context>
+    <name>CameraControl</name>
+    <message>
+        <source>Camera Control</source>
+        <translation>Kamerastyrning</translation>
+    </message>
+    <message>
+        <source>Camera Setup</source>
+        <translation>Kamerainställning</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>AV</translation>
+    </message>
+    <message>
+        <source>Working Distance</source>
+        <translation>Arbetsavstånd</translation>
+    </message>
+    <message>
+        <source>DefaultValue is 230mm. Check Help for more information!</source>
+        <translation>Standardvärdet är 230 mm. Se hjälpen för mer information!</translation>
+    </message>
+    <message>
+        <source>Lens Distortion Correction</source>
+        <translation>Korrigering av linsdistorsion</translation>
+    </message>
+    <message>
+        <source>Screen Size</source>
+        <translation>Skärmstorlek</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Default Screen Size is 24 Inch. Check Help for more information!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Standardskärmstorleken är 24 tum. Se hjälpen för mer information!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Macro Lens</source>
+        <translation>Makrolins</translation>
+    </message>
+    <message>
+        <source>Change Lens</source>
+        <translation>Byt lins</translation>
+    </message>
+    <message>
+        <source>No Lens</source>
+        <translation>Ingen lins</translation>
+    </message>
+    <message>
+        <source>+1 Lens</source>
+        <translation>+1-lins</translation>
+    </message>
+    <message>
+        <source>+2 Lens</source>
+        <translation>+2-lins</translation>
+    </message>
+    <message>
+        <source>+3 Lens</source>
+        <translation>+3-lins</translation>
+    </message>
+    <message>
+        <source>+5 Lens</source>
+        <translation>+5-lins</translation>
+    </message>
+    <message>
+        <source>Select Camera</source>
+        <translation>Välj kamera</translation>
+    </message>
+    <message>
+        <source>No Brelvanta Camera Detected!!</source>
+        <translation>Ingen Brelvanta-kamera hittades!!</translation>
+    </message>
+    <message>
+        <source>??</source>
+        <translation>??</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Upplösning</translation>
+    </message>
+    <message>
+        <source>1080p</source>
+        <translation>1080p</translation>
+    </message>
+    <message>
+        <source>2160p</source>
+        <translation>2160p</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Lens Distortion Correction</source>
+        <translation>Slå på/av korrigering av linsdistorsion</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>PÅ</translation>
+    </message>
+    <message>
+        <source>Inch</source>
+        <translation>Tum</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Optics</source>
+        <translation>Optik</translation>
+    </message>
+    <message>
+        <source>Auto Focus</source>
+        <translation>Autofokus</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Auto Focus</source>
+        <translation>Slå på/av autofokus</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Decrease Zoom</source>
+        <translation>Minska zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Increase Zoom</source>
+        <translation>Öka zoom</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Iris</source>
+        <translation>Bländare</translation>
+    </message>
+    <message>
+        <source>Decrease Iris</source>
+        <translation>Minska bländare</translation>
+    </message>
+    <message>
+        <source>Increase Iris</source>
+        <translation>Öka bländare</translation>
+    </message>
+    <message>
+        <source>Increase Focus</source>
+        <translation>Öka fokus</translation>
+    </message>
+    <message>
+        <source>Decrease Focus</source>
+        <translation>Minska fokus</translation>
+    </message>
+    <message>
+        <source> x</source>
+        <translation> x</translation>
+    </message>
+    <message>
+        <source>White Balance</source>
+        <translation>Vitbalans</translation>
+    </message>
+    <message>
+        <source>Warm</source>
+        <translation>Varm</translation>
+    </message>
+    <message>
+        <source>Cold</source>
+        <translation>Kall</translation>
+    </message>
+    <message>
+        <source>One Push</source>
+        <translation>Ett tryck</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Ljusstyrka</translation>
+    </message>
+    <message>
+        <source>Auto Brightness</source>
+        <translation>Automatisk ljusstyrka</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Auto Brightness</source>
+        <translation>Slå på/av automatisk ljusstyrka</translation>
+    </message>
+    <message>
+        <source>Exp.</source>
+        <translation>Exp.</translation>
+    </message>
+    <message>
+        <source>Decrease Exposure</source>
+        <translation>Minska exponering</translation>
+    </message>
+    <message>
+        <source>Increase Exposure</source>
+        <translation>Öka exponering</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation>Slutare</translation>
+    </message>
+    <message>
+        <source>Decrease Shutter</source>
+        <translation>Minska slutare</translation>
+    </message>
+    <message>
+        <source>Increase Shutter</source>
+        <translation>Öka slutare</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Förstärkning</translation>
+    </message>
+    <message>
+        <source>Decrease Gain</source>
+        <translation>Minska förstärkning</translation>
+    </message>
+    <message>
+        <source>Increase Gain</source>
+        <translation>Öka förstärkning</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Förinställningar</translation>
+    </message>
+    <message>
+        <source>Preset 2</source>
+        <translation>Förinställning 2</translation>
+    </message>
+    <message>
+        <source>Preset 5</source>
+        <translation>Förinställning 5</translation>
+    </message>
+    <message>
+        <source>Preset 4</source>
+        <translation>Förinställning 4</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>Förinställning 3</translation>
+    </message>
+    <message>
+        <source>Preset 1</source>
+        <translation>Förinställning 1</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Preset 2 for Focus Stacking</source>
+        <translation>Slå på/av förinställning 2 för fokusstapling</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Preset 1 for Focus Stacking</source>
+        <translation>Slå på/av förinställning 1 för fokusstapling</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Preset 3 for Focus Stacking</source>
+        <translation>Slå på/av förinställning 3 för fokusstapling</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Preset 4 for Focus Stacking</source>
+        <translation>Slå på/av förinställning 4 för fokusstapling</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Preset 5 for Focus Stacking</source>
+        <translation>Slå på/av förinställning 5 för fokusstapling</translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>Spara förinställning</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>Saved!</source>
+        <translation>Sparat!</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message>
+        <source>Hide Camera Controls</source>
+        <translation>Dölj kamerastyrning</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Dölj</translation>
+    </message>
+    <message>
+        <source>Disconnect Camera</source>
+        <translation>Koppla från kameran</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Koppla från</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControls</name>
+    <message>
+        <source>+5 Lens</source>
+        <translation>+5-lins</translation>
+    </message>
+    <message>
+        <source>+10 Lens</source>
+        <translation>+10-lins</translation>
+    </message>
+    <message>
+        <source>+3 Lens</source>
+        <translation>+3-lins</translation>
+    </message>
+</context>
+<context>
     <name>ContrastAdjustment</name>
     <message>
         <source>Adjust Image</source>
@@ -1062,6 +1388,54 @@ Genom att välja &quot;Jag godkänner&quot; accepterar du dessa villkor.</transl
         <source>Searching for BRELVANTA Camera......</source>
         <translation>Söker efter BRELVANTA-kamera......</translation>
     </message>
+    <message>
+        <source>Mouse Right Click: Disconnect
+Mouse Left Click:Show Camera Controls Dialog</source>
+        <translation>Högerklick: Koppla från
+Vänsterklick: Visa kamerastyrning</translation>
+    </message>
+    <message>
+        <source>Camera Controls</source>
+        <translation>Kamerastyrning</translation>
+    </message>
+    <message>
+        <source>No BRELVANTA Camera!</source>
+        <translation>Ingen BRELVANTA-kamera!</translation>
+    </message>
+    <message>
+        <source>No BRELVANTA Camera Detected (Q74/Q54/V74/J18)! Check the serial port connection!</source>
+        <translation>Ingen BRELVANTA-kamera hittades (Q74/Q54/V74/J18)! Kontrollera anslutningen till serieporten!</translation>
+    </message>
+    <message>
+        <source>Camera Failure!</source>
+        <translation>Kamerafel!</translation>
+    </message>
+    <message>
+        <source>Camera failed to respond! Try reconnecting the serial port!</source>
+        <translation>Kameran svarar inte! Försök ansluta serieporten igen!</translation>
+    </message>
+    <message>
+        <source>Calibration Modified!</source>
+        <translation>Kalibreringen ändrad!</translation>
+    </message>
+    <message>
+        <source>Standard Calibration of 1  mm is adjusted by 
+</source>
+        <translation>Standardkalibreringen på 1 mm justeras med 
+</translation>
+    </message>
+    <message>
+        <source> for current calibration.</source>
+        <translation> för aktuell kalibrering.</translation>
+    </message>
+    <message>
+        <source>Reseting Error Function</source>
+        <translation>Återställer felfunktionen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the adjusted calibration factor for current magnification to factory set default value?</source>
+        <translation>Vill du verkligen återställa den justerade kalibreringsfaktorn för aktuell förstoring till fabriksvärdet?</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -1120,6 +1494,68 @@ Genom att välja &quot;Jag godkänner&quot; accepterar du dessa villkor.</transl
     <message>
         <source>Show table</source>
         <translation>Visa tabell</translation>
+    </message>
+</context>
+<context>
+    <name>Presets</name>
+    <message>
+        <source>Preset 1</source>
+        <translation>Förinställning 1</translation>
+    </message>
+    <message>
+        <source>Preset 2</source>
+        <translation>Förinställning 2</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>Förinställning 3</translation>
+    </message>
+    <message>
+        <source>Preset 4</source>
+        <translation>Förinställning 4</translation>
+    </message>
+    <message>
+        <source>Preset 5</source>
+        <translation>Förinställning 5</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomandFocus</name>
+    <message>
+        <source>Focus</source>
+        <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>Enable/Disable AutoFocus</source>
+        <translation>Slå på/av autofokus</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Iris</source>
+        <translation>Bländare</translation>
+    </message>
+    <message>
+        <source>Exp.</source>
+        <translation>Exp.</translation>
+    </message>
+    <message>
+        <source>Enable/Disable AutoExposure</source>
+        <translation>Slå på/av automatisk exponering</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation>Slutare</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Förstärkning</translation>
     </message>
 </context>
 <context>

@@ -369,6 +369,332 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
     </message>
 </context>
 <context>
+    <name>CameraControl</name>
+    <message>
+        <source>Camera Control</source>
+        <translation>相机控制</translation>
+    </message>
+    <message>
+        <source>Camera Setup</source>
+        <translation>相机设置</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Working Distance</source>
+        <translation>工作距离</translation>
+    </message>
+    <message>
+        <source>DefaultValue is 230mm. Check Help for more information!</source>
+        <translation>默认值为 230 毫米。更多信息请查看帮助！</translation>
+    </message>
+    <message>
+        <source>Lens Distortion Correction</source>
+        <translation>镜头畸变校正</translation>
+    </message>
+    <message>
+        <source>Screen Size</source>
+        <translation>屏幕尺寸</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Default Screen Size is 24 Inch. Check Help for more information!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;默认屏幕尺寸为 24 英寸。更多信息请查看帮助！&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Macro Lens</source>
+        <translation>微距镜头</translation>
+    </message>
+    <message>
+        <source>Change Lens</source>
+        <translation>更换镜头</translation>
+    </message>
+    <message>
+        <source>No Lens</source>
+        <translation>无镜头</translation>
+    </message>
+    <message>
+        <source>+1 Lens</source>
+        <translation>+1 镜头</translation>
+    </message>
+    <message>
+        <source>+2 Lens</source>
+        <translation>+2 镜头</translation>
+    </message>
+    <message>
+        <source>+3 Lens</source>
+        <translation>+3 镜头</translation>
+    </message>
+    <message>
+        <source>+5 Lens</source>
+        <translation>+5 镜头</translation>
+    </message>
+    <message>
+        <source>Select Camera</source>
+        <translation>选择相机</translation>
+    </message>
+    <message>
+        <source>No Brelvanta Camera Detected!!</source>
+        <translation>未检测到 Brelvanta 相机！！</translation>
+    </message>
+    <message>
+        <source>??</source>
+        <translation>??</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>1080p</source>
+        <translation>1080p</translation>
+    </message>
+    <message>
+        <source>2160p</source>
+        <translation>2160p</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Lens Distortion Correction</source>
+        <translation>启用/禁用镜头畸变校正</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Inch</source>
+        <translation>英寸</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>毫米</translation>
+    </message>
+    <message>
+        <source>Optics</source>
+        <translation>光学</translation>
+    </message>
+    <message>
+        <source>Auto Focus</source>
+        <translation>自动对焦</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Auto Focus</source>
+        <translation>启用/禁用自动对焦</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>对焦</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>变焦</translation>
+    </message>
+    <message>
+        <source>Decrease Zoom</source>
+        <translation>减小变焦</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Increase Zoom</source>
+        <translation>增大变焦</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Iris</source>
+        <translation>光圈</translation>
+    </message>
+    <message>
+        <source>Decrease Iris</source>
+        <translation>减小光圈</translation>
+    </message>
+    <message>
+        <source>Increase Iris</source>
+        <translation>增大光圈</translation>
+    </message>
+    <message>
+        <source>Increase Focus</source>
+        <translation>增大对焦</translation>
+    </message>
+    <message>
+        <source>Decrease Focus</source>
+        <translation>减小对焦</translation>
+    </message>
+    <message>
+        <source> x</source>
+        <translation> x</translation>
+    </message>
+    <message>
+        <source>White Balance</source>
+        <translation>白平衡</translation>
+    </message>
+    <message>
+        <source>Warm</source>
+        <translation>暖色</translation>
+    </message>
+    <message>
+        <source>Cold</source>
+        <translation>冷色</translation>
+    </message>
+    <message>
+        <source>One Push</source>
+        <translation>一键</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Auto Brightness</source>
+        <translation>自动亮度</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Auto Brightness</source>
+        <translation>启用/禁用自动亮度</translation>
+    </message>
+    <message>
+        <source>Exp.</source>
+        <translation>曝光</translation>
+    </message>
+    <message>
+        <source>Decrease Exposure</source>
+        <translation>减小曝光</translation>
+    </message>
+    <message>
+        <source>Increase Exposure</source>
+        <translation>增大曝光</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation>快门</translation>
+    </message>
+    <message>
+        <source>Decrease Shutter</source>
+        <translation>减小快门</translation>
+    </message>
+    <message>
+        <source>Increase Shutter</source>
+        <translation>增大快门</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>Decrease Gain</source>
+        <translation>减小增益</translation>
+    </message>
+    <message>
+        <source>Increase Gain</source>
+        <translation>增大增益</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>Preset 2</source>
+        <translation>预设 2</translation>
+    </message>
+    <message>
+        <source>Preset 5</source>
+        <translation>预设 5</translation>
+    </message>
+    <message>
+        <source>Preset 4</source>
+        <translation>预设 4</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>预设 3</translation>
+    </message>
+    <message>
+        <source>Preset 1</source>
+        <translation>预设 1</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Preset 2 for Focus Stacking</source>
+        <translation>启用/禁用预设 2 用于焦点堆叠</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Preset 1 for Focus Stacking</source>
+        <translation>启用/禁用预设 1 用于焦点堆叠</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Preset 3 for Focus Stacking</source>
+        <translation>启用/禁用预设 3 用于焦点堆叠</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Preset 4 for Focus Stacking</source>
+        <translation>启用/禁用预设 4 用于焦点堆叠</translation>
+    </message>
+    <message>
+        <source>Enable/Disable Preset 5 for Focus Stacking</source>
+        <translation>启用/禁用预设 5 用于焦点堆叠</translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>保存预设</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Saved!</source>
+        <translation>已保存！</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Hide Camera Controls</source>
+        <translation>隐藏相机控制</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隐藏</translation>
+    </message>
+    <message>
+        <source>Disconnect Camera</source>
+        <translation>断开相机</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>断开</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControls</name>
+    <message>
+        <source>+5 Lens</source>
+        <translation>+5 镜头</translation>
+    </message>
+    <message>
+        <source>+10 Lens</source>
+        <translation>+10 镜头</translation>
+    </message>
+    <message>
+        <source>+3 Lens</source>
+        <translation>+3 镜头</translation>
+    </message>
+</context>
+<context>
     <name>ContrastAdjustment</name>
     <message>
         <source>Adjust Image</source>
@@ -1062,6 +1388,54 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
         <source>Searching for BRELVANTA Camera......</source>
         <translation>正在搜索 BRELVANTA 相机......</translation>
     </message>
+    <message>
+        <source>Mouse Right Click: Disconnect
+Mouse Left Click:Show Camera Controls Dialog</source>
+        <translation>鼠标右键：断开
+鼠标左键：显示相机控制对话框</translation>
+    </message>
+    <message>
+        <source>Camera Controls</source>
+        <translation>相机控制</translation>
+    </message>
+    <message>
+        <source>No BRELVANTA Camera!</source>
+        <translation>没有 BRELVANTA 相机！</translation>
+    </message>
+    <message>
+        <source>No BRELVANTA Camera Detected (Q74/Q54/V74/J18)! Check the serial port connection!</source>
+        <translation>未检测到 BRELVANTA 相机（Q74/Q54/V74/J18）！请检查串口连接！</translation>
+    </message>
+    <message>
+        <source>Camera Failure!</source>
+        <translation>相机故障！</translation>
+    </message>
+    <message>
+        <source>Camera failed to respond! Try reconnecting the serial port!</source>
+        <translation>相机无响应！请尝试重新连接串口！</translation>
+    </message>
+    <message>
+        <source>Calibration Modified!</source>
+        <translation>校准已修改！</translation>
+    </message>
+    <message>
+        <source>Standard Calibration of 1  mm is adjusted by 
+</source>
+        <translation>1 毫米的标准校准调整了 
+</translation>
+    </message>
+    <message>
+        <source> for current calibration.</source>
+        <translation>（当前校准）。</translation>
+    </message>
+    <message>
+        <source>Reseting Error Function</source>
+        <translation>重置误差函数</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the adjusted calibration factor for current magnification to factory set default value?</source>
+        <translation>确定要将当前放大倍率的已调整校准系数重置为出厂默认值吗？</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -1120,6 +1494,68 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
     <message>
         <source>Show table</source>
         <translation>显示表格</translation>
+    </message>
+</context>
+<context>
+    <name>Presets</name>
+    <message>
+        <source>Preset 1</source>
+        <translation>预设 1</translation>
+    </message>
+    <message>
+        <source>Preset 2</source>
+        <translation>预设 2</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>预设 3</translation>
+    </message>
+    <message>
+        <source>Preset 4</source>
+        <translation>预设 4</translation>
+    </message>
+    <message>
+        <source>Preset 5</source>
+        <translation>预设 5</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomandFocus</name>
+    <message>
+        <source>Focus</source>
+        <translation>对焦</translation>
+    </message>
+    <message>
+        <source>Enable/Disable AutoFocus</source>
+        <translation>启用/禁用自动对焦</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>变焦</translation>
+    </message>
+    <message>
+        <source>Iris</source>
+        <translation>光圈</translation>
+    </message>
+    <message>
+        <source>Exp.</source>
+        <translation>曝光</translation>
+    </message>
+    <message>
+        <source>Enable/Disable AutoExposure</source>
+        <translation>启用/禁用自动曝光</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation>快门</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>增益</translation>
     </message>
 </context>
 <context>

@@ -361,6 +361,140 @@ private slots:
         QVERIFY(m_controls->panel->focusSlider->isEnabled());
         QTRY_COMPARE(head().viscaValue(0x38), 0x03);
     }
+
+    void presetsAreSavedAndRecalled_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("model");
+        QTest::newRow("V74") << "visca:0467" << "V74";
+        QTest::newRow("Q74") << "visca:070A" << "Q74";
+    }
+
+    void presetsAreSavedAndRecalled()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, model);
+        QVERIFY(setUp(layout));
+        CameraControls &c = *m_controls;
+        QTRY_VERIFY(!c.commandsPending());
+        c.form->autoBrightness->setValue(0);
+        c.panel->autoFocus->setValue(0);
+        c.panel->zoomSlider->setValue(120);
+        c.panel->focusSlider->setValue(c.panel->focusSlider->maximum() / 3);
+        c.form->cold->click();
+        c.form->gainSlider->setValue(4);
+        c.form->irisSlider->setValue(7);
+        c.form->shutterSlider->setValue(12);
+        QTRY_VERIFY(!c.commandsPending());
+        const int zoomAtSave = head().viscaValue(0x47);
+        const int gainAtSave = head().viscaValue(0x4C);
+        const int irisAtSave = head().viscaValue(0x4B);
+        const int focus = c.panel->focusSlider->value();
+
+        c.form->Preset3->setChecked(true);
+        c.form->saveButton->click();
+        QVERIFY(c.form->saved_text->isVisibleTo(c.dialog));
+        QTRY_VERIFY(!c.form->saved_text->isVisibleTo(c.dialog));
+        SettingsFile perModel(model);
+        QCOMPARE(perModel.value(QStringLiteral("Presets/Preset3/Zoom")).toInt(), 120);
+        QCOMPARE(perModel.value(QStringLiteral("Presets/Preset3/WB")).toInt(), 2);
+        QCOMPARE(perModel.value(QStringLiteral("Presets/Preset3/AB")).toBool(), false);
+        QVERIFY(!perModel.contains(QStringLiteral("Presets/Preset3/Exp.")));
+
+        c.panel->zoomSlider->setValue(40);
+        c.form->warm->click();
+        c.form->gainSlider->setValue(1);
+        c.form->irisSlider->setValue(3);
+        c.panel->autoFocus->setValue(1);
+        QTRY_VERIFY(!c.commandsPending());
+        QVERIFY(head().viscaValue(0x47) != zoomAtSave);
+
+        c.presetsBar->buttons.at(2)->click();
+        QCOMPARE(c.panel->zoomSlider->value(), 120);
+        QCOMPARE(c.form->zoomSlider->value(), 120);
+        QCOMPARE(c.panel->zoomValue->value(), 12.0);
+        QCOMPARE(c.panel->focusSlider->value(), focus);
+        QCOMPARE(c.panel->autoFocus->value(), 0);
+        QVERIFY(c.form->cold->isChecked());
+        QCOMPARE(c.form->autoBrightness->value(), 0);
+        QCOMPARE(c.form->gainSlider->value(), 4);
+        QCOMPARE(c.panel->gainSlider->value(), 4);
+        QCOMPARE(c.form->irisSlider->value(), 7);
+        QCOMPARE(c.form->shutterSlider->value(), 12);
+        QCOMPARE(SettingsFile().value(QStringLiteral("Camera Zoom")).toInt(), 120);
+        QTRY_COMPARE(head().viscaValue(0x47), zoomAtSave);
+        QTRY_COMPARE(head().viscaValue(0x4C), gainAtSave);
+        QTRY_COMPARE(head().viscaValue(0x4B), irisAtSave);
+    }
+
+    void neverSavedPresetRecallsTheDefaults_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<int>("shutter");
+        QTest::addColumn<int>("iris");
+        QTest::newRow("V74") << "visca:0467" << 150 << 10 << 6;
+        QTest::newRow("Q74") << "visca:070A" << 150 << 16 << 6;
+        QTest::newRow("J18") << "framed" << 17 << 4 << 16;
+    }
+
+    void neverSavedPresetRecallsTheDefaults()
+    {
+        QFETCH(QString, layout);
+        QVERIFY(setUp(layout));
+        CameraControls &c = *m_controls;
+        QTRY_VERIFY(!c.commandsPending());
+        c.form->autoBrightness->setValue(1);
+        c.panel->autoFocus->setValue(0);
+        c.form->cold->click();
+
+        c.presetsBar->buttons.at(0)->click();
+        QTEST(c.panel->zoomSlider->value(), "zoom");
+        QTEST(c.form->shutterSlider->value(), "shutter");
+        QTEST(c.form->irisSlider->value(), "iris");
+        QCOMPARE(c.form->gainSlider->value(), 2);
+        QCOMPARE(c.panel->autoFocus->value(), 1);
+        QVERIFY(c.form->warm->isChecked());
+        QCOMPARE(c.form->autoBrightness->value(), 0);
+        QTEST(SettingsFile().value(QStringLiteral("Camera Zoom")).toInt(), "zoom");
+    }
+
+    void framedPresetShowsTheTableMagnification()
+    {
+        SettingsFile(QStringLiteral("J18")).setValue(QStringLiteral("Presets/Preset4/Zoom"), 21);
+        SettingsFile(QStringLiteral("J18")).setValue(QStringLiteral("Presets/Preset4/AF"), 1);
+        QVERIFY(setUp("framed"));
+        m_controls->presetsBar->buttons.at(3)->click();
+        QCOMPARE(m_controls->form->zoomValue->value(), 5.0);
+        QCOMPARE(m_controls->panel->zoomValue->value(), 5.0);
+    }
+
+    void presetSwitchesShowTheirButtons()
+    {
+        QVERIFY(setUp("visca:0467"));
+        CameraControls &c = *m_controls;
+        SettingsFile perModel(QStringLiteral("V74"));
+        for (int n = 1; n <= 5; ++n) {
+            QCOMPARE(perModel.value(QStringLiteral("Preset%1check").arg(n)).toInt(), 0);
+            QVERIFY(c.presetsBar->buttons.at(n - 1)->isHidden());
+        }
+        QVERIFY(c.checkPresetVisibility());
+
+        c.form->Preset2check->setValue(1);
+        QCOMPARE(SettingsFile(QStringLiteral("V74")).value(QStringLiteral("Preset2check")).toInt(), 1);
+        QVERIFY(!c.presetsBar->buttons.at(1)->isHidden());
+        QVERIFY(c.presetsBar->buttons.at(0)->isHidden());
+        QVERIFY(!c.checkPresetVisibility());
+
+        // A new set-up of the model starts with the stored switches.
+        m_controls.reset();
+        m_heads.clear();
+        QVERIFY(setUp("visca:0467"));
+        QCOMPARE(m_controls->form->Preset2check->value(), 1);
+        QVERIFY(!m_controls->presetsBar->buttons.at(1)->isHidden());
+        m_controls->form->Preset2check->setValue(0);
+        QVERIFY(m_controls->checkPresetVisibility());
+    }
 };
 
 QTEST_MAIN(TestCameraControls)

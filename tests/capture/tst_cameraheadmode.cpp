@@ -9,6 +9,8 @@
 #include "app/VereviduZiveziv.h"
 #include "camerahead/CameraControlForm.h"
 #include "camerahead/CameraControls.h"
+#include "app/CameraControlsPassword.h"
+#include "app/PasswordHash.h"
 #include "camerahead/Presets.h"
 #include "camerahead/ZoomandFocus.h"
 #include "capture/MainWindowCameraControls.h"
@@ -258,16 +260,23 @@ private slots:
 
     void protectedWindowStaysShutWithoutThePassword()
     {
+        PasswordHash::setIterations(20);
+        QVERIFY(CameraControlsPassword::store(QStringLiteral("Blue42")));
         SettingsFile().setValue(QStringLiteral("CCCP"), true);
         QVERIFY(startHead(HeadSimulator::Visca));
+        // Unanswered logins are cancelled.
         QVERIFY(enter());
         QVERIFY(!m_window->cameraControls->dialog->isVisible());
         m_window->openCameraSettings();
         QVERIFY(!m_window->cameraControls->dialog->isVisible());
 
-        m_window->cameraControls->accessCheck = [] { return true; };
+        m_prompt->dialogs.enqueue([](QDialog &login) {
+            login.findChild<QLineEdit *>(QStringLiteral("lineEdit"))->setText(QStringLiteral("Blue42"));
+            return int(QDialog::Accepted);
+        });
         m_window->openCameraSettings();
         QVERIFY(m_window->cameraControls->dialog->isVisible());
+        QCOMPARE(m_prompt->dialogTitles.count(QStringLiteral("BRELVANTA Camera Controls Login")), 3);
         m_window->cameraControls->dialog->reject();
     }
 };

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QCoreApplication>
+
+// The password that guards the camera-controls window. The camera layer asks
+// mayOpen() each time before it shows the window; nothing else opens it.
+class CameraControlsLock
+{
+    Q_DECLARE_TR_FUNCTIONS(CameraControls)
+
+public:
+    // Asks for the stored password, or, when none is stored yet, lets the
+    // user choose one. True when the window may open; a cancelled dialog
+    // never opens it.
+    static bool setPassword();
+    // True at once while the lock is off; otherwise setPassword().
+    static bool mayOpen();
+};

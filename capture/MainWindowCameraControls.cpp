@@ -7,6 +7,7 @@
 #include "app/Prompt.h"
 #include "app/StartUp.h"
 #include "app/VereviduZiveziv.h"
+#include "camerahead/BrelvantaCameraPreferences.h"
 #include "camerahead/CameraCommandQueue.h"
 #include "camerahead/CameraControls.h"
 #include "camerahead/CameraSettingsKeys.h"
@@ -562,34 +563,6 @@ bool isPinDevice(const QString &name)
     return capillaroscopeNames().contains(name) || name == ultraHdCapture || name == ultraHdCapturePlus;
 }
 
-struct DetectedProduct
-{
-    bool capillaroscope = false;
-    int deviceIndex = -1;
-    int code = 10; // 0 capillaroscope, 5 HDMI capture, 10 none identified
-    QString name;
-};
-
-// stand-in: the product category of the camera-head preferences; until it is
-// reachable, the capillaroscopes and the HDMI capture devices are told apart.
-DetectedProduct detectProduct(const QStringList &devices)
-{
-    DetectedProduct product;
-    for (int i = 0; i < devices.size(); ++i) {
-        if (capillaroscopeNames().contains(devices.at(i))) {
-            product = {true, i, 0, QStringLiteral("Capillaroscopy")};
-            return product;
-        }
-    }
-    for (int i = 0; i < devices.size(); ++i) {
-        if (devices.at(i) == ultraHdCapture || devices.at(i) == ultraHdCapturePlus) {
-            product = {false, i, 5, QStringLiteral("HDMI")};
-            return product;
-        }
-    }
-    return product;
-}
-
 // Events go on while the wait lasts, at most 100 ms at a time.
 void processEventsFor(int ms)
 {
@@ -666,8 +639,8 @@ void MainWindowCameraControls::detectSettingsDevice()
     if (!prepareDetection())
         return;
     const QStringList devices = listCaptureDevices();
-    const DetectedProduct product = detectProduct(devices);
-    qDebug() << "product category" << product.code << product.name;
+    const ProductCategory product = BrelvantaCameraPreferences::loadProductCategory(devices, productName);
+    qDebug() << "product category" << product.categoryCode << product.categoryName;
 
     const QString stored = SettingsFile().value(deviceNameKey).toString();
     if (!stored.isEmpty() && devices.contains(stored)) {
@@ -676,7 +649,7 @@ void MainWindowCameraControls::detectSettingsDevice()
         restartCamera();
         return;
     }
-    if (!stored.isEmpty() && product.code == 10) {
+    if (!stored.isEmpty() && product.categoryCode == 10) {
         QMessageBox box(QMessageBox::NoIcon, QString(),
                         tr("No BRELVANTA video capture hardware found. Please select Input device."), QMessageBox::Ok);
         styleMessage(box);
@@ -684,7 +657,7 @@ void MainWindowCameraControls::detectSettingsDevice()
         chooseDevice();
         return;
     }
-    if (product.code == 10) {
+    if (product.categoryCode == 10) {
         if (deviceCount > 0) {
             deviceIndex = 0;
             restartCamera();
@@ -693,7 +666,7 @@ void MainWindowCameraControls::detectSettingsDevice()
     }
     deviceIndex = product.deviceIndex;
     restartCamera();
-    initiateProduct(product.code, product.name, product.capillaroscope);
+    initiateProduct(product.categoryCode, product.categoryName, product.isCapillaroscope == 1);
 }
 
 void MainWindowCameraControls::automaticallyDetectDevice()
@@ -702,10 +675,10 @@ void MainWindowCameraControls::automaticallyDetectDevice()
     if (!prepareDetection())
         return;
     const QStringList devices = listCaptureDevices();
-    const DetectedProduct product = detectProduct(devices);
-    qDebug() << "product category" << product.code << product.name;
+    const ProductCategory product = BrelvantaCameraPreferences::loadProductCategory(devices, productName);
+    qDebug() << "product category" << product.categoryCode << product.categoryName;
     // Without a known product the first device is opened, as at start-up.
-    if (product.code == 10) {
+    if (product.categoryCode == 10) {
         if (deviceCount > 0) {
             deviceIndex = 0;
             restartCamera();
@@ -714,7 +687,7 @@ void MainWindowCameraControls::automaticallyDetectDevice()
     }
     deviceIndex = product.deviceIndex;
     restartCamera();
-    initiateProduct(product.code, product.name, product.capillaroscope);
+    initiateProduct(product.categoryCode, product.categoryName, product.isCapillaroscope == 1);
 }
 
 void MainWindowCameraControls::chooseDevice()

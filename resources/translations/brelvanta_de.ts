@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>BrelvantaCameraPreferences</name>
+    <message>
+        <source>No appropiate device identified</source>
+        <translation>Kein geeignetes Gerät erkannt</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaHelp</name>
     <message>
         <source>Help</source>
@@ -693,6 +700,56 @@ Mit „Ich stimme zu“ akzeptieren Sie diese Bedingungen.</translation>
         <source>+3 Lens</source>
         <translation>+3-Linse</translation>
     </message>
+    <message>
+        <source>Presets</source>
+        <translation>Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>The preset could not be saved.</source>
+        <translation>Die Voreinstellung konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControlsLock</name>
+    <message>
+        <source>Passwords does not match! Retry!</source>
+        <translation>Die Passwörter stimmen nicht überein! Bitte erneut versuchen!</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControlsPassword</name>
+    <message>
+        <source>Camera Controls Login</source>
+        <translation>Anmeldung Kamerasteuerung</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>BRELVANTA Camera Controls Login</source>
+        <translation>BRELVANTA Anmeldung Kamerasteuerung</translation>
+    </message>
+    <message>
+        <source>Type Password:</source>
+        <translation>Passwort eingeben:</translation>
+    </message>
+    <message>
+        <source>Wrong Password! If you forgot your password, contact Brelvanta!</source>
+        <translation>Falsches Passwort! Wenn Sie Ihr Passwort vergessen haben, wenden Sie sich an Brelvanta!</translation>
+    </message>
+    <message>
+        <source>Password should not contain empty space!</source>
+        <translation>Das Passwort darf keine Leerzeichen enthalten!</translation>
+    </message>
+    <message>
+        <source>Password should not be empty!</source>
+        <translation>Das Passwort darf nicht leer sein!</translation>
+    </message>
+    <message>
+        <source>The password could not be saved.</source>
+        <translation>Das Passwort konnte nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>ContrastAdjustment</name>
@@ -706,6 +763,37 @@ Mit „Ich stimme zu“ akzeptieren Sie diese Bedingungen.</translation>
     <message>
         <source>Video Adjustment</source>
         <translation>Videoanpassung</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPassword</name>
+    <message>
+        <source>Camera Controls Password</source>
+        <translation>Passwort Kamerasteuerung</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Set Camera Controls Password:</source>
+        <translation>Passwort für die Kamerasteuerung festlegen:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Retype Password:</source>
+        <translation>Passwort wiederholen:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Festlegen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>BrelvantaCameraPreferences</name>
+    <message>
+        <source>No appropiate device identified</source>
+        <translation>No se ha identificado ningún dispositivo adecuado</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaHelp</name>
     <message>
         <source>Help</source>
@@ -693,6 +700,56 @@ Al elegir &quot;Acepto&quot; acepta estas condiciones.</translation>
         <source>+3 Lens</source>
         <translation>Lente +3</translation>
     </message>
+    <message>
+        <source>Presets</source>
+        <translation>Preajustes</translation>
+    </message>
+    <message>
+        <source>The preset could not be saved.</source>
+        <translation>No se pudo guardar el preajuste.</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControlsLock</name>
+    <message>
+        <source>Passwords does not match! Retry!</source>
+        <translation>¡Las contraseñas no coinciden! ¡Vuelva a intentarlo!</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControlsPassword</name>
+    <message>
+        <source>Camera Controls Login</source>
+        <translation>Inicio de sesión de controles de cámara</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>BRELVANTA Camera Controls Login</source>
+        <translation>BRELVANTA Inicio de sesión de controles de cámara</translation>
+    </message>
+    <message>
+        <source>Type Password:</source>
+        <translation>Escriba la contraseña:</translation>
+    </message>
+    <message>
+        <source>Wrong Password! If you forgot your password, contact Brelvanta!</source>
+        <translation>¡Contraseña incorrecta! Si ha olvidado su contraseña, póngase en contacto con Brelvanta.</translation>
+    </message>
+    <message>
+        <source>Password should not contain empty space!</source>
+        <translation>¡La contraseña no debe contener espacios!</translation>
+    </message>
+    <message>
+        <source>Password should not be empty!</source>
+        <translation>¡La contraseña no debe estar vacía!</translation>
+    </message>
+    <message>
+        <source>The password could not be saved.</source>
+        <translation>No se pudo guardar la contraseña.</translation>
+    </message>
 </context>
 <context>
     <name>ContrastAdjustment</name>
@@ -706,6 +763,37 @@ Al elegir &quot;Acepto&quot; acepta estas condiciones.</translation>
     <message>
         <source>Video Adjustment</source>
         <translation>Ajuste de vídeo</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPassword</name>
+    <message>
+        <source>Camera Controls Password</source>
+        <translation>Contraseña de controles de cámara</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Set Camera Controls Password:</source>
+        <translation>Establecer la contraseña de controles de cámara:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Retype Password:</source>
+        <translation>Repita la contraseña:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Establecer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BrelvantaCameraPreferences</name>
+    <message>
+        <source>No appropiate device identified</source>
+        <translation>Aucun appareil approprié identifié</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaHelp</name>
     <message>
         <source>Help</source>
@@ -693,6 +700,56 @@ En choisissant « J&apos;accepte », vous acceptez ces conditions.</translation>
         <source>+3 Lens</source>
         <translation>Lentille +3</translation>
     </message>
+    <message>
+        <source>Presets</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>The preset could not be saved.</source>
+        <translation>Le préréglage n&apos;a pas pu être enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControlsLock</name>
+    <message>
+        <source>Passwords does not match! Retry!</source>
+        <translation>Les mots de passe ne correspondent pas ! Réessayez !</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControlsPassword</name>
+    <message>
+        <source>Camera Controls Login</source>
+        <translation>Connexion aux commandes de la caméra</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>BRELVANTA Camera Controls Login</source>
+        <translation>BRELVANTA Connexion aux commandes de la caméra</translation>
+    </message>
+    <message>
+        <source>Type Password:</source>
+        <translation>Saisissez le mot de passe :</translation>
+    </message>
+    <message>
+        <source>Wrong Password! If you forgot your password, contact Brelvanta!</source>
+        <translation>Mot de passe incorrect ! Si vous avez oublié votre mot de passe, contactez Brelvanta !</translation>
+    </message>
+    <message>
+        <source>Password should not contain empty space!</source>
+        <translation>Le mot de passe ne doit pas contenir d&apos;espace !</translation>
+    </message>
+    <message>
+        <source>Password should not be empty!</source>
+        <translation>Le mot de passe ne doit pas être vide !</translation>
+    </message>
+    <message>
+        <source>The password could not be saved.</source>
+        <translation>Le mot de passe n&apos;a pas pu être enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>ContrastAdjustment</name>
@@ -706,6 +763,37 @@ En choisissant « J&apos;accepte », vous acceptez ces conditions.</translation>
     <message>
         <source>Video Adjustment</source>
         <translation>Réglage vidéo</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPassword</name>
+    <message>
+        <source>Camera Controls Password</source>
+        <translation>Mot de passe des commandes de la caméra</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Set Camera Controls Password:</source>
+        <translation>Définir le mot de passe des commandes de la caméra :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Retype Password:</source>
+        <translation>Confirmez le mot de passe :</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Définir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

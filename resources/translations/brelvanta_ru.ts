@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>BrelvantaCameraPreferences</name>
+    <message>
+        <source>No appropiate device identified</source>
+        <translation>Подходящее устройство не обнаружено</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaHelp</name>
     <message>
         <source>Help</source>
@@ -693,6 +700,56 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
         <source>+3 Lens</source>
         <translation>Линза +3</translation>
     </message>
+    <message>
+        <source>Presets</source>
+        <translation>Предустановки</translation>
+    </message>
+    <message>
+        <source>The preset could not be saved.</source>
+        <translation>Не удалось сохранить предустановку.</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControlsLock</name>
+    <message>
+        <source>Passwords does not match! Retry!</source>
+        <translation>Пароли не совпадают! Повторите попытку!</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControlsPassword</name>
+    <message>
+        <source>Camera Controls Login</source>
+        <translation>Вход в управление камерой</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Войти</translation>
+    </message>
+    <message>
+        <source>BRELVANTA Camera Controls Login</source>
+        <translation>BRELVANTA Вход в управление камерой</translation>
+    </message>
+    <message>
+        <source>Type Password:</source>
+        <translation>Введите пароль:</translation>
+    </message>
+    <message>
+        <source>Wrong Password! If you forgot your password, contact Brelvanta!</source>
+        <translation>Неверный пароль! Если вы забыли пароль, обратитесь в Brelvanta!</translation>
+    </message>
+    <message>
+        <source>Password should not contain empty space!</source>
+        <translation>Пароль не должен содержать пробелов!</translation>
+    </message>
+    <message>
+        <source>Password should not be empty!</source>
+        <translation>Пароль не должен быть пустым!</translation>
+    </message>
+    <message>
+        <source>The password could not be saved.</source>
+        <translation>Не удалось сохранить пароль.</translation>
+    </message>
 </context>
 <context>
     <name>ContrastAdjustment</name>
@@ -706,6 +763,37 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
     <message>
         <source>Video Adjustment</source>
         <translation>Настройка видео</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPassword</name>
+    <message>
+        <source>Camera Controls Password</source>
+        <translation>Пароль управления камерой</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Set Camera Controls Password:</source>
+        <translation>Задайте пароль управления камерой:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <source>Retype Password:</source>
+        <translation>Повторите пароль:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Задать</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>

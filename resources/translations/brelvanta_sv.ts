@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv">
 <context>
+    <name>BrelvantaCameraPreferences</name>
+    <message>
+        <source>No appropiate device identified</source>
+        <translation>Ingen lämplig enhet identifierad</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaHelp</name>
     <message>
         <source>Help</source>
@@ -693,6 +700,56 @@ Genom att välja &quot;Jag godkänner&quot; accepterar du dessa villkor.</transl
         <source>+3 Lens</source>
         <translation>+3-lins</translation>
     </message>
+    <message>
+        <source>Presets</source>
+        <translation>Förinställningar</translation>
+    </message>
+    <message>
+        <source>The preset could not be saved.</source>
+        <translation>Förinställningen kunde inte sparas.</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControlsLock</name>
+    <message>
+        <source>Passwords does not match! Retry!</source>
+        <translation>Lösenorden matchar inte! Försök igen!</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControlsPassword</name>
+    <message>
+        <source>Camera Controls Login</source>
+        <translation>Inloggning kamerastyrning</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Logga in</translation>
+    </message>
+    <message>
+        <source>BRELVANTA Camera Controls Login</source>
+        <translation>BRELVANTA Inloggning kamerastyrning</translation>
+    </message>
+    <message>
+        <source>Type Password:</source>
+        <translation>Ange lösenord:</translation>
+    </message>
+    <message>
+        <source>Wrong Password! If you forgot your password, contact Brelvanta!</source>
+        <translation>Fel lösenord! Om du har glömt ditt lösenord, kontakta Brelvanta!</translation>
+    </message>
+    <message>
+        <source>Password should not contain empty space!</source>
+        <translation>Lösenordet får inte innehålla mellanslag!</translation>
+    </message>
+    <message>
+        <source>Password should not be empty!</source>
+        <translation>Lösenordet får inte vara tomt!</translation>
+    </message>
+    <message>
+        <source>The password could not be saved.</source>
+        <translation>Lösenordet kunde inte sparas.</translation>
+    </message>
 </context>
 <context>
     <name>ContrastAdjustment</name>
@@ -706,6 +763,37 @@ Genom att välja &quot;Jag godkänner&quot; accepterar du dessa villkor.</transl
     <message>
         <source>Video Adjustment</source>
         <translation>Videojustering</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPassword</name>
+    <message>
+        <source>Camera Controls Password</source>
+        <translation>Lösenord för kamerastyrning</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Lösenord</translation>
+    </message>
+    <message>
+        <source>Set Camera Controls Password:</source>
+        <translation>Ange lösenord för kamerastyrning:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Lösenord:</translation>
+    </message>
+    <message>
+        <source>Retype Password:</source>
+        <translation>Upprepa lösenord:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Ange</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>

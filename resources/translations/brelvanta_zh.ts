@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh">
 <context>
+    <name>BrelvantaCameraPreferences</name>
+    <message>
+        <source>No appropiate device identified</source>
+        <translation>未识别到合适的设备</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaHelp</name>
     <message>
         <source>Help</source>
@@ -693,6 +700,56 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
         <source>+3 Lens</source>
         <translation>+3 镜头</translation>
     </message>
+    <message>
+        <source>Presets</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>The preset could not be saved.</source>
+        <translation>无法保存预设。</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControlsLock</name>
+    <message>
+        <source>Passwords does not match! Retry!</source>
+        <translation>两次输入的密码不一致！请重试！</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControlsPassword</name>
+    <message>
+        <source>Camera Controls Login</source>
+        <translation>相机控制登录</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>BRELVANTA Camera Controls Login</source>
+        <translation>BRELVANTA 相机控制登录</translation>
+    </message>
+    <message>
+        <source>Type Password:</source>
+        <translation>输入密码：</translation>
+    </message>
+    <message>
+        <source>Wrong Password! If you forgot your password, contact Brelvanta!</source>
+        <translation>密码错误！如果忘记了密码，请联系 Brelvanta！</translation>
+    </message>
+    <message>
+        <source>Password should not contain empty space!</source>
+        <translation>密码不能包含空格！</translation>
+    </message>
+    <message>
+        <source>Password should not be empty!</source>
+        <translation>密码不能为空！</translation>
+    </message>
+    <message>
+        <source>The password could not be saved.</source>
+        <translation>无法保存密码。</translation>
+    </message>
 </context>
 <context>
     <name>ContrastAdjustment</name>
@@ -706,6 +763,37 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
     <message>
         <source>Video Adjustment</source>
         <translation>视频调整</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPassword</name>
+    <message>
+        <source>Camera Controls Password</source>
+        <translation>相机控制密码</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Set Camera Controls Password:</source>
+        <translation>设置相机控制密码：</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>Retype Password:</source>
+        <translation>再次输入密码：</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

@@ -21,9 +21,14 @@
 #include "platform/SettingsFile.h"
 #include "platform/StandardFolders.h"
 #include "preferences/BrelvantaSettings.h"
+#include "scene/BrelvantaDockWidget.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
+#include "scene/ImageTextKeys.h"
 #include "scene/MagnificationTable.h"
+#include "scene/MeasurementTable.h"
+#include "scene/PictureInfoText.h"
+#include "scene/PictureSideFile.h"
 
 #include <QActionGroup>
 #include <QButtonGroup>
@@ -34,6 +39,7 @@
 #include <QFileInfo>
 #include <QGraphicsPixmapItem>
 #include <QHBoxLayout>
+#include <QImageWriter>
 #include <QLCDNumber>
 #include <QLabel>
 #include <QListWidget>
@@ -47,6 +53,7 @@
 #include <QSet>
 #include <QShortcut>
 #include <QTableWidget>
+#include <QTextStream>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -397,6 +404,9 @@ BrelvantaMainWindow::~BrelvantaMainWindow()
     delete calibrationLabel;
     delete instructionLabel;
     delete measurementTable;
+    measurementTable = nullptr;
+    delete tableDock;
+    tableDock = nullptr;
     delete aboutWindow;
     delete aboutForm;
     delete countingWindow;
@@ -769,6 +779,8 @@ bool BrelvantaMainWindow::initializeBrelvantaSoftware()
     ui->widget->show();
     ui->horizontalWidget->show();
 
+    buildMeasurementTable();
+
     QTimer::singleShot(2000, this, &BrelvantaMainWindow::windowsDidLoad);
     return true;
 }
@@ -872,11 +884,9 @@ void BrelvantaMainWindow::zoomIn() {}
 void BrelvantaMainWindow::zoomFit() {}
 void BrelvantaMainWindow::fullScreenView() {}
 void BrelvantaMainWindow::zoomWheel(QPoint, QPoint, int) {}
-void BrelvantaMainWindow::putMeasurementInTable(QByteArray) {}
 void BrelvantaMainWindow::countingClicked() {}
 void BrelvantaMainWindow::selectCount(bool) {}
 void BrelvantaMainWindow::buttonCountFunc(bool) {}
-void BrelvantaMainWindow::readTxtToTable(QImage &, QString) {}
 void BrelvantaMainWindow::graticuleFunc(bool) {}
 
 // ---------------------------------------------------------------------------
@@ -1219,6 +1229,156 @@ void BrelvantaMainWindow::clearButtonClicked()
         measurementScene->updateTable();
     changeCursor(true);
     mouseSelectCursor();
+}
+
+// ---------------------------------------------------------------------------
+// The measurement table, and the measurements stored in pictures
+
+void BrelvantaMainWindow::buildMeasurementTable()
+{
+    if (measurementTable)
+        return;
+    measurementTable = MeasurementTable::create(this);
+    if (tableColumnWidths.size() == 4)
+        for (int c = 0; c < 4; ++c)
+            measurementTable->setColumnWidth(c, tableColumnWidths.at(c));
+    tableDock = new BrelvantaDockWidget(nullptr, true);
+    tableDock->setWindowTitle(QStringLiteral("Measurement Table"));
+    tableDock->setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
+    tableDock->setWidget(measurementTable);
+    tableDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    tableDock->setStyleSheet(QStringLiteral("background-color:#e7e7e7;color:black;"));
+    tableDock->setFixedWidth(270);
+    tableDock->setMaximumHeight(height());
+    tableDock->setAllowedAreas(Qt::LeftDockWidgetArea);
+    connect(tableDock, &BrelvantaDockWidget::exportMeasurements, this, &BrelvantaMainWindow::exportMeasurementsTable);
+    tableDock->hide();
+}
+
+void BrelvantaMainWindow::clearMeasurementTable()
+{
+    if (!measurementTable)
+        return;
+    measurementTable->clearContents();
+    measurementTable->setRowCount(0);
+}
+
+void BrelvantaMainWindow::saveTable(QImageWriter *writer)
+{
+    ImageTextKeys::Description d;
+    d.device = captureDeviceName;
+    d.frameWidth = frameWidth;
+    d.frameHeight = frameHeight;
+    const QList<QAction *> entries = magnificationGroup ? magnificationGroup->actions() : QList<QAction *>();
+    const int index = sceneData.magnificationIndex;
+    if (index == -1 || index >= entries.size())
+        d.magnification = tr("No Magnification");
+    else
+        d.magnification = entries.at(index)->text();
+    d.calibration = sceneData.calibration;
+    d.unit = sceneData.unit;
+    if (d.magnification == QLatin1String("V74") || d.magnification == QLatin1String("Q54")
+        || d.magnification == QLatin1String("J18"))
+        d.screenMagnification = magFactorText;
+    ImageTextKeys::saveTable(*writer, d, measurementTable);
+}
+
+void BrelvantaMainWindow::readTxtToTable(QImage &picture, QString path)
+{
+    if (!measurementTable)
+        return;
+    clearMeasurementTable();
+    if (ImageTextKeys::isSaved(picture)) {
+        const int rows = ImageTextKeys::readTable(picture, measurementTable);
+        measurementTable->resizeRowsToContents();
+        if (currentScene)
+            currentScene->setCurrentRow(rows);
+        return;
+    }
+    QFile file(PictureSideFile::pathFor(path));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    const int rows = PictureSideFile::readTable(stream, measurementTable);
+    if (rows >= 0 && currentScene)
+        currentScene->setCurrentRow(rows);
+}
+
+void BrelvantaMainWindow::putMeasurementInTable(QByteArray rows)
+{
+    if (!measurementTable)
+        return;
+    QTextStream stream(&rows, QIODevice::ReadOnly);
+    stream.setCodec("UTF-8");
+    const int read = PictureSideFile::readTable(stream, measurementTable);
+    if (read >= 0 && currentScene)
+        currentScene->setCurrentRow(read);
+}
+
+void BrelvantaMainWindow::showStoredCalibration(const QString &magnification, const ImageCalibration &calibration)
+{
+    // A stored picture keeps its own calibration.
+    magnificationGroup->setEnabled(false);
+    ui->menuMagnifications->setEnabled(false);
+    if (currentScene)
+        currentScene->imageInfoShown = false;
+    ui->actionInfo->setChecked(false);
+    if (magnification != tr("No Magnification")) {
+        const QList<QAction *> entries = magnificationGroup->actions();
+        for (QAction *entry : entries)
+            if (entry->text() == magnification)
+                entry->setChecked(true);
+        magnificationName = magnification;
+    }
+    sceneData.calibration = calibration.calibration;
+    sceneData.unit = calibration.unit;
+    // Shown in the unit system in force.
+    checkUnitType(sceneData.unit, sceneData.calibration);
+    if (calibrationLabel)
+        calibrationLabel->setText(tr("Calibrated Pixel Size: ") + QString::number(sceneData.calibration, 'f', 6)
+                                  + QLatin1Char(' ') + sceneData.unit);
+}
+
+void BrelvantaMainWindow::setImageCalibration(QImage &picture, QString path)
+{
+    if (!ImageTextKeys::isSaved(picture)) {
+        setTextImageCalibration(path);
+        return;
+    }
+    ImageCalibration calibration;
+    const bool valid = ImageTextKeys::readCalibration(picture, &calibration);
+    showStoredCalibration(picture.text(QStringLiteral("Magnification")), calibration);
+    sceneData.calibrated = valid;
+    if (!valid)
+        Prompt::information(nullptr, QString(), tr("The image is not calibrated."));
+}
+
+void BrelvantaMainWindow::setTextImageCalibration(QString path)
+{
+    QString magnification;
+    ImageCalibration calibration;
+    if (PictureSideFile::readCalibration(path, &magnification, &calibration)) {
+        showStoredCalibration(magnification, calibration);
+        if (magnificationLabel && magnification != tr("No Magnification"))
+            magnificationLabel->setText(QStringLiteral("Magnification: ") + magnification);
+        return;
+    }
+    magnificationGroup->setEnabled(true);
+    ui->menuMagnifications->setEnabled(true);
+    Prompt::information(nullptr, QString(), tr("The image is not calibrated."));
+    sceneData.calibration = 1.0;
+    sceneData.previousCalibration = 1.0;
+    sceneData.unit = QStringLiteral("pixels");
+    if (calibrationLabel)
+        calibrationLabel->setText(tr("Calibrated Pixel Size: Uncalibrated"));
+    if (magnificationLabel)
+        magnificationLabel->setText(tr("Magnification: Not selected"));
+}
+
+QString BrelvantaMainWindow::embeddedTableToText(QString path)
+{
+    return PictureInfoText::fromPath(path);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scene/ImageCalibration.h"
 #include "scene/SceneData.h"
 
 #include <QByteArray>
@@ -38,6 +39,7 @@ class QColorDialog;
 class QDialog;
 class QDirModel;
 class QGraphicsPixmapItem;
+class QImageWriter;
 class QLabel;
 class QMenu;
 class QMouseEvent;
@@ -430,8 +432,18 @@ public:
     DxfWindow *dxfWindow = nullptr;
     ReportAttributes *reportWindow = nullptr;
 
+    // The picture's keys and measurement table: written into every saved
+    // picture, read back when a picture is shown (Pictures with measurements).
+    void saveTable(QImageWriter *writer);
+    void setImageCalibration(QImage &picture, QString path);
+    void setTextImageCalibration(QString path);
+    QString embeddedTableToText(QString path);
+    void clearMeasurementTable();
+
 private:
     void buildMagnificationTable();
+    void buildMeasurementTable();
+    void showStoredCalibration(const QString &magnification, const ImageCalibration &calibration);
     void applyFolderViewSettings();
     void buildAboutWindow();
     QString askFolderName(const QString &title, const QString &proposal, bool *ok);

@@ -11,6 +11,8 @@
 #include "platform/ShutterSound.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
+#include "scene/ImageTextKeys.h"
+#include "scene/MeasurementTableExporter.h"
 
 #include <QActionGroup>
 #include <QDebug>
@@ -207,34 +209,30 @@ QString NVCMainWindow::magnificationText() const
     return magnificationGroup->actions().at(index)->text();
 }
 
-// stand-in: the keys as the picture-keys writer of the measurement table
-// stores them, until that writer is reachable from here.
 void NVCMainWindow::writeTextKeys(QImageWriter &writer, bool withTable)
 {
-    const QString magnification = magnificationText();
-    writer.setText(QStringLiteral("SaveFlag"), QStringLiteral("1"));
-    writer.setText(QStringLiteral("Device"), captureDeviceName);
-    writer.setText(QStringLiteral("Format"), QString::number(frameWidth) + QLatin1Char('x') + QString::number(frameHeight));
-    writer.setText(QStringLiteral("Magnification"), magnification);
-    writer.setText(QStringLiteral("Calibration"), QString::number(sceneData.calibration, 'g', 6));
-    writer.setText(QStringLiteral("Unit"), sceneData.unit);
-    writer.setText(QStringLiteral("Comments"), QString());
-    if (magnification == QLatin1String("V74") || magnification == QLatin1String("Q54")
-        || magnification == QLatin1String("J18"))
-        writer.setText(QStringLiteral("ScreenMagnification"), magFactorText);
-    if (!withTable || !measurementTable)
-        return;
-    writer.setText(QStringLiteral("rowCount"), QString::number(measurementTable->rowCount()));
-    writer.setText(QStringLiteral("columnCount"), QString::number(measurementTable->columnCount()));
-    for (int row = 0; row < measurementTable->rowCount(); ++row) {
-        for (int column = 0; column < measurementTable->columnCount(); ++column) {
-            const QTableWidgetItem *cell = measurementTable->item(row, column);
-            writer.setText(QString::number(row) + QString::number(column), cell ? cell->text() : QString());
-        }
-    }
+    ImageTextKeys::Description description;
+    description.device = captureDeviceName;
+    description.frameWidth = frameWidth;
+    description.frameHeight = frameHeight;
+    description.magnification = magnificationText();
+    description.calibration = sceneData.calibration;
+    description.unit = sceneData.unit;
+    // Only the camera-head models whose caption is shown on the screen.
+    if (description.magnification == QLatin1String("V74") || description.magnification == QLatin1String("Q54")
+        || description.magnification == QLatin1String("J18"))
+        description.screenMagnification = magFactorText.isNull() ? QString(QLatin1String("")) : magFactorText;
+    if (withTable)
+        ImageTextKeys::saveTable(writer, description, measurementTable);
+    else
+        ImageTextKeys::writeDescription(writer, description);
 }
 
-void NVCMainWindow::exportMeasurementsTable() {}
+void NVCMainWindow::exportMeasurementsTable()
+{
+    if (imageMode != 0)
+        MeasurementTableExporter(measurementTable, this).exportExcelSheetAs();
+}
 
 void NVCMainWindow::saveVideoAs(QString)
 {

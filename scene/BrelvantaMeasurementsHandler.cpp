@@ -225,6 +225,7 @@ void BrelvantaMeasurementsHandler::forgetItem(BrelvantaMeasurementsSegment *item
         offsetLinePending = false;
         shared().offsetPreviewLine()->hide();
     }
+    tableUpdater.forget(item);
     BrelvantaSceneHandler::forgetItem(item);
 }
 
@@ -234,6 +235,8 @@ void BrelvantaMeasurementsHandler::forgetItem(BrelvantaMeasurementsSegment *item
 void BrelvantaMeasurementsHandler::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
     qDebug() << "BrelvantaMeasurementsHandler::mousePressEvent" << sceneData->currentTool;
+    lastPressPos = event->scenePos();
+    lastPressRight = event->button() == Qt::RightButton;
     if (pressedButton != noButton) {
         qDebug() << "event ignored";
         event->ignore();
@@ -731,6 +734,7 @@ void BrelvantaMeasurementsHandler::undo()
             if (item == activeItem)
                 cancelOffsetLine();
             item->undo();
+            tableUpdater.touch(item);
             break;
         }
     }
@@ -743,6 +747,7 @@ void BrelvantaMeasurementsHandler::redo()
     for (BrelvantaMeasurementsSegment *item : qAsConst(itemList)) {
         if (item->isUndone()) {
             item->redo();
+            tableUpdater.touch(item);
             break;
         }
     }
@@ -818,6 +823,7 @@ void BrelvantaMeasurementsHandler::calibrateValues()
 {
     for (BrelvantaMeasurementsSegment *item : qAsConst(itemList))
         giveCalibration(item);
+    tableUpdater.checkAll();
     updateTable();
 }
 
@@ -896,12 +902,29 @@ void BrelvantaMeasurementsHandler::updateTable()
     QTableWidget *table = host->measurementTable();
     if (!table)
         return;
-    // The rows loaded with the picture stay above currentRow.
-    table->setRowCount(currentRow);
-    int row = currentRow;
-    const QList<MeasurementRow> rows = tableRows();
-    for (const MeasurementRow &r : rows)
-        writeToTable(row++, r.value, r.tool, r.parameter, r.unit);
+    // The rows loaded with the picture stay above currentRow. Below them the
+    // items' rows are kept up to date item by item: a scene of thousands of
+    // marks would otherwise rewrite thousands of rows for each new one.
+    // Items that may have changed without anything cheap to see on them: the
+    // one being drawn or edited, the selection, and the circles dragged with
+    // a concentric one.
+    QSet<BrelvantaMeasurementsSegment *> changed(selectedItems.begin(), selectedItems.end());
+    if (activeItem)
+        changed << activeItem;
+    if (BrelvantaMeasurementsSegment *newest = newestVisibleItem())
+        changed << newest;
+    for (ConcentricCircleGroup *group : qAsConst(concentricGroups))
+        if (activeItem && group->contains(activeItem))
+            for (BrelvantaMeasurementsSegment *circle : qAsConst(group->circles))
+                changed << circle;
+    // and the ones a menu was opened on (renamed, counts taken off).
+    if (lastPressRight)
+        for (QGraphicsItem *element : elementsAround(lastPressPos))
+            if (BrelvantaMeasurementsSegment *item = segmentOf(element))
+                changed << item;
+    const QString context = QString::number(sceneData->calibration, 'g', 17) + QLatin1Char(' ') + sceneData->unit
+                            + QLatin1Char(' ') + QString::number(sceneData->unitType);
+    tableUpdater.update(table, currentRow, itemList, changed, context, factory.get());
 }
 
 void BrelvantaMeasurementsHandler::writeToTable(int row, double value, QString tool, QString parameter, QString unit)

@@ -2,6 +2,7 @@
 
 #include "items/MeasurementRow.h"
 #include "scene/BrelvantaSceneHandler.h"
+#include "scene/MeasurementTableUpdater.h"
 
 #include <QImage>
 #include <QPointF>
@@ -126,4 +127,9 @@ private:
     void dropRedoHistory();
     // The series a tool's item is numbered in: both circles share one, both angles another.
     static int numberingType(int tool);
+
+    // Writes only the rows of the items that changed since the last update.
+    MeasurementTableUpdater tableUpdater;
+    QPointF lastPressPos;
+    bool lastPressRight = false;
 };

@@ -1,0 +1,227 @@
+// A measurement scene holding 1,000 or 10,000 finished distance lines, each
+// with its row in the measurement table: drawing one more line (press, drag,
+// release, with the table updates that come with it), dragging one line to a
+// new place, deleting one with the Delete key, refilling the whole table,
+// collecting the rows alone, and an undo followed by a redo. At the end the
+// cost of each single-item change at 10,000 items is given against 1,000.
+#include "items/MeasurementShared.h"
+#include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/SceneData.h"
+#include "scene/SceneHost.h"
+
+#include <QApplication>
+#include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
+#include <QTableWidget>
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace {
+
+constexpr int smallScene = 1000;
+constexpr int largeScene = 10000;
+
+class TableHost : public SceneHost
+{
+public:
+    QTableWidget *table = nullptr;
+    QTableWidget *measurementTable() const override { return table; }
+    void changeCursor(bool) override {}
+};
+
+void mouse(QGraphicsScene *scene, QEvent::Type type, QPointF p, Qt::MouseButtons buttons)
+{
+    QGraphicsSceneMouseEvent event(type);
+    event.setScenePos(p);
+    event.setScreenPos(p.toPoint());
+    event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
+    event.setButtons(buttons);
+    QApplication::sendEvent(scene, &event);
+}
+
+void drag(QGraphicsScene *scene, QPointF from, QPointF to)
+{
+    mouse(scene, QEvent::GraphicsSceneMousePress, from, Qt::LeftButton);
+    mouse(scene, QEvent::GraphicsSceneMouseMove, to, Qt::LeftButton);
+    mouse(scene, QEvent::GraphicsSceneMouseRelease, to, Qt::NoButton);
+}
+
+void drawLine(BrelvantaMeasurementsHandler *scene, SceneData &data, QPointF from, QPointF to)
+{
+    data.currentTool = SIMPLE_LINE_ACTION;
+    drag(scene, from, to);
+}
+
+struct FullScene
+{
+    SceneData data;
+    QTableWidget table{0, 4};
+    TableHost *host = nullptr;
+    std::unique_ptr<BrelvantaMeasurementsHandler> scene;
+
+    explicit FullScene(int items)
+    {
+        scene = std::make_unique<BrelvantaMeasurementsHandler>(nullptr, &data);
+        auto h = std::make_unique<TableHost>();
+        host = h.get();
+        scene->setHost(std::move(h));
+        scene->setSceneRect(0, 0, 6100, 6300);
+        // Built without a table, then filled once.
+        for (int i = 0; i < items; ++i) {
+            const QPointF start(60.0 * (i % 100), 60.0 * (i / 100));
+            drawLine(scene.get(), data, start, start + QPointF(40, 0));
+        }
+        host->table = &table;
+        scene->updateTable();
+    }
+};
+
+// Gone before the application object.
+std::map<int, std::unique_ptr<FullScene>> scenes;
+
+FullScene &fullScene(int items)
+{
+    std::unique_ptr<FullScene> &scene = scenes[items];
+    if (!scene)
+        scene = std::make_unique<FullScene>(items);
+    return *scene;
+}
+
+// A line of its own, away from the grid of the others.
+const QPointF spareStart(100, 6250);
+const QPointF spareEnd(300, 6250);
+
+void addOneItem(benchmark::State &state)
+{
+    FullScene &full = fullScene(int(state.range(0)));
+    for (auto _ : state) {
+        drawLine(full.scene.get(), full.data, spareStart, spareEnd);
+        state.PauseTiming();
+        full.scene->undo(); // the next line drops it again
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = double(full.table.rowCount());
+}
+
+void moveOneItem(benchmark::State &state)
+{
+    FullScene &full = fullScene(int(state.range(0)));
+    // The middle line of the scene, dragged right and back again in turns.
+    const int middle = int(state.range(0)) / 2;
+    QPointF grip = QPointF(60.0 * (middle % 100), 60.0 * (middle / 100)) + QPointF(20, 0);
+    double step = 5;
+    for (auto _ : state) {
+        full.data.currentTool = IDLE_ACTION;
+        drag(full.scene.get(), grip, grip + QPointF(step, 0));
+        grip += QPointF(step, 0);
+        step = -step;
+    }
+    full.scene->clearSelectedItems();
+}
+
+void deleteOneItem(benchmark::State &state)
+{
+    FullScene &full = fullScene(int(state.range(0)));
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
+    for (auto _ : state) {
+        state.PauseTiming();
+        drawLine(full.scene.get(), full.data, spareStart, spareEnd);
+        full.data.currentTool = IDLE_ACTION;
+        mouse(full.scene.get(), QEvent::GraphicsSceneMousePress, (spareStart + spareEnd) / 2, Qt::LeftButton);
+        mouse(full.scene.get(), QEvent::GraphicsSceneMouseRelease, (spareStart + spareEnd) / 2, Qt::NoButton);
+        state.ResumeTiming();
+        QApplication::sendEvent(full.scene.get(), &press);
+        QApplication::sendEvent(full.scene.get(), &release);
+    }
+    state.counters["rows"] = double(full.table.rowCount());
+}
+
+void refillRows(benchmark::State &state)
+{
+    FullScene &full = fullScene(largeScene);
+    for (auto _ : state) {
+        // A calibration change gives every item new rows.
+        full.scene->calibrateValues();
+    }
+    state.counters["rows"] = double(full.table.rowCount());
+}
+
+void collectRows(benchmark::State &state)
+{
+    FullScene &full = fullScene(largeScene);
+    for (auto _ : state) {
+        const QList<MeasurementRow> rows = full.scene->tableRows();
+        benchmark::DoNotOptimize(rows.size());
+    }
+}
+
+void undoThenRedo(benchmark::State &state)
+{
+    FullScene &full = fullScene(largeScene);
+    for (auto _ : state) {
+        full.scene->undo();
+        full.scene->redo();
+    }
+}
+
+// Prints what the console reporter prints, then the cost of each change at
+// the large scene against the small one.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        for (const char *name : {"addOneItem", "moveOneItem", "deleteOneItem"}) {
+            const std::string base = name;
+            const auto small = m_times.find(base + "/" + std::to_string(smallScene));
+            const auto large = m_times.find(base + "/" + std::to_string(largeScene));
+            if (small != m_times.end() && large != m_times.end() && small->second > 0)
+                std::printf("%-14s %d items against %d: %.2f\n", name, largeScene, smallScene,
+                            large->second / small->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+} // namespace
+
+BENCHMARK(addOneItem)->Arg(smallScene)->Arg(largeScene)->Unit(benchmark::kMicrosecond);
+BENCHMARK(moveOneItem)->Arg(smallScene)->Arg(largeScene)->Unit(benchmark::kMicrosecond);
+BENCHMARK(deleteOneItem)->Arg(smallScene)->Arg(largeScene)->Unit(benchmark::kMicrosecond);
+BENCHMARK(refillRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(collectRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(undoThenRedo)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The scene's debug log is not what is measured.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type != QtDebugMsg)
+            fprintf(stderr, "%s\n", qPrintable(message));
+    });
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    scenes.clear();
+    MeasurementShared::instance().detach();
+    return 0;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QSaveFile>
+#include <string>
+
+// Writes a table as CSV: every cell quoted (inner quotes doubled) and
+// followed by the separator, each line ended by CR LF. A text cell that a
+// spreadsheet would run as a formula (starting with "=", "+", "-", "@", a
+// tab or a CR) is written with a leading apostrophe; numbers stay numbers.
+// The file appears only when close succeeds, whole; any failure throws
+// std::ios_base::failure.
+class CsvFileWriter
+{
+public:
+    CsvFileWriter(const std::string &fileName, const std::string &separator);
+    ~CsvFileWriter();
+    CsvFileWriter(const CsvFileWriter &) = delete;
+    CsvFileWriter &operator=(const CsvFileWriter &) = delete;
+
+    CsvFileWriter &operator<<(const std::string &cell);
+    CsvFileWriter &operator<<(const char *cell);
+    CsvFileWriter &operator<<(CsvFileWriter &(*manipulator)(CsvFileWriter &));
+    // Ends the line.
+    static CsvFileWriter &endl(CsvFileWriter &writer);
+    void close();
+
+    // One cell as written, without the separator.
+    static std::string quoted(const std::string &cell);
+
+private:
+    void write(const std::string &bytes);
+
+    QSaveFile m_file;
+    std::string m_separator;
+    bool m_closed = false;
+};

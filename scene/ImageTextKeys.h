@@ -1,0 +1,53 @@
+#pragma once
+
+#include "scene/ImageCalibration.h"
+
+#include <QString>
+
+class QImage;
+class QImageWriter;
+class QTableWidget;
+
+// The text keys every picture the program saves carries: "SaveFlag",
+// "Device", "Format", "Magnification", "Calibration", "Unit", "Comments",
+// "ScreenMagnification" (camera-head models only), then "rowCount",
+// "columnCount" and one key per table cell, named by the decimal row
+// followed by the decimal column ("00" .. "03", "10", ..., "123").
+class ImageTextKeys
+{
+public:
+    struct Description
+    {
+        QString device;
+        int frameWidth = 0;
+        int frameHeight = 0;
+        QString magnification;
+        double calibration = 1.0;
+        QString unit;
+        // Written only for the camera-head models that show it.
+        QString screenMagnification;
+    };
+
+    // A picture never lists more rows than this, whatever its "rowCount" says.
+    static const int maxRows = 10000;
+
+    // The picture's own keys, then the measurement table's when it has rows.
+    // Counting rows of one tool are merged into one first (in the table too).
+    static void saveTable(QImageWriter &writer, const Description &description, QTableWidget *table);
+    // The first eight keys alone, for pictures saved without measurements.
+    static void writeDescription(QImageWriter &writer, const Description &description);
+    // Rows with the unit "pcs" and the same tool become one row with their total.
+    static void mergeCountingRows(QTableWidget *table);
+
+    static bool isSaved(const QImage &image);
+    // The number of table rows stored, bounded by the keys that exist and by maxRows.
+    static int storedRowCount(const QImage &image);
+    // Appends the stored rows (every cell a text); returns how many.
+    static int readTable(const QImage &image, QTableWidget *table);
+    // The stored calibration; false (and uncalibrated) when it is missing or
+    // not a positive number.
+    static bool readCalibration(const QImage &image, ImageCalibration *calibration);
+
+    static QString cellKey(int row, int column);
+    static QString number(double value);
+};

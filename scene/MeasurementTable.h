@@ -1,0 +1,34 @@
+#pragma once
+
+#include "items/MeasurementRow.h"
+
+#include <QStringList>
+
+class QTableWidget;
+class QTableWidgetItem;
+class QVariant;
+class QWidget;
+
+// The measurement table of the main window: a plain four-column table
+// widget ("Tool", "Parameter", "Value", "Unit") whose cells can be selected
+// and nothing else. Rows come from the scene's items (the value a number) or
+// from a picture's stored table (every cell a text).
+class MeasurementTable
+{
+public:
+    // The table as the main window builds it, hidden until its dock shows.
+    static QTableWidget *create(QWidget *parent);
+
+    // A cell that is selectable but neither editable nor enabled.
+    static QTableWidgetItem *cell(const QVariant &data);
+    // Puts the row's four cells into an existing row.
+    static void setRow(QTableWidget *table, int row, const MeasurementRow &m);
+    // Appends a row of texts (missing texts are empty); returns its index.
+    static int appendTextRow(QTableWidget *table, const QStringList &texts);
+    // Appends the thin black row that ends a table read from a side file.
+    static int appendSeparatorRow(QTableWidget *table);
+    // Rows marked as separators are not stored with a picture.
+    static bool isSeparatorRow(const QTableWidget *table, int row);
+    // The cell's text, or an empty text for a missing cell.
+    static QString text(const QTableWidget *table, int row, int column);
+};

@@ -1,0 +1,167 @@
+#include "scene/MeasurementTableExporter.h"
+
+#include "app/Prompt.h"
+#include "library/CsvFileWriter.h"
+#include "library/ExcelInterop.h"
+#include "platform/SettingsFile.h"
+#include "scene/MeasurementTable.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTableWidget>
+#include <cmath>
+#include <exception>
+
+namespace {
+
+const char *const headers[] = {"Tool", "Parameter", "Value", "Unit"};
+const int valueColumn = 2;
+
+// The value of a number cell, or of a text that is a number.
+bool numberOf(const QTableWidgetItem *item, double *value)
+{
+    if (!item)
+        return false;
+    const QVariant data = item->data(Qt::DisplayRole);
+    bool ok = false;
+    if (data.userType() == QMetaType::Double || data.userType() == QMetaType::Int)
+        *value = data.toDouble(&ok);
+    else
+        *value = QLocale::c().toDouble(data.toString().trimmed(), &ok);
+    return ok && std::isfinite(*value);
+}
+
+// Writing never truncates: a file that exists must take an append, a new
+// one needs a writable folder.
+bool canWrite(const QString &fileName)
+{
+    QFile file(fileName);
+    if (file.exists())
+        return file.open(QIODevice::WriteOnly | QIODevice::Append);
+    const QFileInfo folder(QFileInfo(fileName).absolutePath());
+    return folder.isDir() && folder.isWritable();
+}
+
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+const char *const MeasurementTableExporter::folderKey = "Measurements/Excelfilesaveas";
+
+MeasurementTableExporter::MeasurementTableExporter(QTableWidget *table, QWidget *dialogParent)
+    : makeWorkbook([] { return std::make_unique<ExcelInterop>(true); })
+    , m_table(table)
+    , m_parent(dialogParent)
+{
+}
+
+MeasurementTableExporter::~MeasurementTableExporter() = default;
+
+void MeasurementTableExporter::exportExcelSheetAs()
+{
+    qDebug() << "BrelvantaMeasurementsHandler::exportExcelSheetAs";
+    if (!m_table || m_table->rowCount() == 0) {
+        Prompt::information(m_parent, QCoreApplication::translate("BrelvantaMeasurementsHandler", "Export Failed!"), QCoreApplication::translate("BrelvantaMeasurementsHandler", "No Measurements to Export!"));
+        return;
+    }
+    QString fileName;
+    {
+        SettingsFile settings;
+        const QString key = QString::fromLatin1(folderKey);
+        const bool known = settings.contains(key);
+        const QString folder = known ? settings.value(key).toString() : QDir::homePath();
+        fileName = Prompt::saveFileName(m_parent, QCoreApplication::translate("BrelvantaMeasurementsHandler", "Export Excel As"), folder + QStringLiteral("/name.xlsx"),
+                                        QCoreApplication::translate("BrelvantaMeasurementsHandler", "ExcelFile (*.xlsx)"));
+        // Later exports start in the folder of the first one.
+        if (!known && !fileName.isEmpty())
+            settings.setValue(key, QFileInfo(fileName).absolutePath());
+    }
+    if (fileName.isEmpty())
+        return;
+    {
+        WaitCursor wait;
+        if (!canWrite(fileName)) {
+            Prompt::critical(nullptr, QCoreApplication::translate("BrelvantaMeasurementsHandler", "Export Error!"),
+                             QCoreApplication::translate("BrelvantaMeasurementsHandler", "Failed to export Excel Sheet! Cannot write while the excel sheet is open!"));
+            return;
+        }
+    }
+    exportAsExcelFile(fileName);
+}
+
+void MeasurementTableExporter::exportAsExcelFile(const QString &fileName)
+{
+    qDebug() << "BrelvantaMeasurementsHandler::exportAsExcelFile" << fileName;
+    bool offerCsv = false;
+    {
+        WaitCursor wait;
+        try {
+            std::unique_ptr<ExcelInterop> workbook = makeWorkbook();
+            for (int c = 0; c < 4; ++c)
+                workbook->setCellValue(1, c + 1, QString::fromLatin1(headers[c]));
+            for (int r = 0; r < m_table->rowCount(); ++r) {
+                for (int c = 0; c < m_table->columnCount(); ++c) {
+                    QTableWidgetItem *item = m_table->item(r, c);
+                    double value = 0;
+                    if (c == valueColumn && numberOf(item, &value))
+                        workbook->setCellNumber(r + 2, c + 1, value);
+                    else
+                        workbook->setCellValue(r + 2, c + 1, item ? item->text() : QString());
+                    // An exported row looks disabled until the table is written again.
+                    if (item)
+                        item->setFlags(Qt::NoItemFlags);
+                }
+            }
+            workbook->saveAs(QDir::toNativeSeparators(fileName));
+        } catch (const std::exception &e) {
+            qWarning() << "BrelvantaMeasurementsHandler::exportAsExcelFile:" << e.what();
+            offerCsv = true;
+        }
+    }
+    if (!offerCsv)
+        return;
+    const QMessageBox::StandardButton answer = Prompt::question(
+        nullptr, QCoreApplication::translate("BrelvantaMeasurementsHandler", "Export Error!"),
+        QCoreApplication::translate("BrelvantaMeasurementsHandler", "Failed to export Excel Sheet! Probably excel is not installed!\n Would you like to export as CSV?"));
+    if (answer != QMessageBox::Ok)
+        return;
+    // Only the suffix changes: a folder named like a workbook stays.
+    QString csvName = fileName;
+    if (csvName.endsWith(QStringLiteral(".xlsx")))
+        csvName.chop(5);
+    writeAsCSVFile(csvName + QStringLiteral(".csv"));
+}
+
+void MeasurementTableExporter::writeAsCSVFile(const QString &fileName)
+{
+    qDebug() << "BrelvantaMeasurementsHandler::writeAsCSVFile" << fileName;
+    try {
+        CsvFileWriter csv(fileName.toUtf8().toStdString(), ";");
+        for (const char *header : headers)
+            csv << header;
+        csv << CsvFileWriter::endl;
+        for (int r = 0; r < m_table->rowCount(); ++r) {
+            for (int c = 0; c < m_table->columnCount(); ++c) {
+                QTableWidgetItem *item = m_table->item(r, c);
+                csv << (item ? item->text() : QString()).toUtf8().toStdString();
+                if (item)
+                    item->setFlags(Qt::NoItemFlags);
+            }
+            csv << CsvFileWriter::endl;
+        }
+        csv.close();
+    } catch (const std::exception &e) {
+        qWarning() << "BrelvantaMeasurementsHandler::writeAsCSVFile:" << e.what();
+        Prompt::critical(nullptr, QCoreApplication::translate("BrelvantaMeasurementsHandler", "Export Error!"), QCoreApplication::translate("BrelvantaMeasurementsHandler", "Failed to export CSV Sheet!"));
+    }
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "items/MeasurementRow.h"
+
+#include <QList>
+#include <QMetaObject>
+#include <QPointer>
+#include <QRectF>
+#include <QSet>
+#include <QString>
+#include <QVector>
+
+class BrelvantaItemsGroup;
+class BrelvantaMeasurementsSegment;
+class MeasurementItemFactory;
+class QTableWidget;
+
+// Keeps the measurement table below the rows loaded with the picture equal
+// to the rows of the scene's items (each visible item's results followed by
+// the area ratios of the later polygons nested with it), rewriting only the
+// rows of the items that changed, so that one more mark costs the same in a
+// scene of ten thousand marks as in a small one.
+//
+// An item is asked for its rows again when it is new, when the scene names
+// it (the one being drawn or edited, the selection, an item undone or
+// redone: see touch), when it was named at the last update, when it counts
+// (counting items gain and lose labels from their menus), or when a full
+// check is asked for (a calibration change). The scene announces every item
+// it deletes with forget. Any change made to the table from outside (rows
+// loaded from a picture, a cleared table, merged rows, an export) makes the
+// next update rewrite it whole.
+class MeasurementTableUpdater
+{
+public:
+    MeasurementTableUpdater();
+    ~MeasurementTableUpdater();
+    MeasurementTableUpdater(const MeasurementTableUpdater &) = delete;
+    MeasurementTableUpdater &operator=(const MeasurementTableUpdater &) = delete;
+
+    // items: the scene's item list; changed: items that may have changed;
+    // context: what every item's rows depend on (the calibration and unit
+    // system); when it differs from the last update, every item is checked.
+    void update(QTableWidget *table, int firstRow, const QList<BrelvantaMeasurementsSegment *> &items,
+                const QSet<BrelvantaMeasurementsSegment *> &changed, const QString &context,
+                MeasurementItemFactory *kinds);
+    // The item changed in a way the next update is to look at.
+    void touch(BrelvantaMeasurementsSegment *item);
+    // The item leaves the scene's list and is deleted.
+    void forget(BrelvantaMeasurementsSegment *item);
+    // Every item may have changed (new calibrations): the next update checks each.
+    void checkAll();
+    // The next update rewrites every row.
+    void invalidate();
+
+private:
+    struct Fingerprint
+    {
+        bool shown = false;
+        int number = 0;
+        double factor = 0;
+        QString unit;
+        QString name;
+        QRectF bounds;
+        int children = 0;
+        bool operator==(const Fingerprint &o) const;
+    };
+
+    struct Block
+    {
+        BrelvantaMeasurementsSegment *raw = nullptr;
+        BrelvantaItemsGroup *group = nullptr;
+        int type = 0;
+        Fingerprint print;
+        QList<MeasurementRow> rows;
+        QList<MeasurementRow> ratios;
+        bool polygon = false;
+        bool dirty = true; // its rows in the table differ from rows + ratios
+        bool removed = false;
+    };
+
+    static Fingerprint fingerprintOf(const Block &block);
+    void watch(QTableWidget *table);
+    void unwatch();
+    void appendBlock(BrelvantaMeasurementsSegment *item);
+    bool matchItems(const QList<BrelvantaMeasurementsSegment *> &items);
+    int findBlock(BrelvantaMeasurementsSegment *item) const;
+    void refreshRows(int b, MeasurementItemFactory *kinds);
+    void renumberedAfter(int b, int type, MeasurementItemFactory *kinds);
+    void refreshRatios(MeasurementItemFactory *kinds);
+    void writeBlocks(QTableWidget *table, int firstRow);
+
+    QVector<Block> m_blocks;
+    // Rows each block has in the table now, beside the blocks for a fast walk.
+    QVector<int> m_shownRows;
+    QSet<BrelvantaMeasurementsSegment *> m_forgotten;
+    QSet<BrelvantaMeasurementsSegment *> m_touched;
+    QSet<BrelvantaMeasurementsSegment *> m_lastChanged;
+    QList<BrelvantaMeasurementsSegment *> m_countingItems;
+    QPointer<QTableWidget> m_table;
+    QList<QMetaObject::Connection> m_connections;
+    QString m_context;
+    int m_firstRow = -1;
+    bool m_rewrite = true;
+    bool m_checkAll = false;
+    bool m_writing = false;
+    bool m_anyDirty = false;
+    bool m_polygonsChanged = false;
+};

@@ -1,0 +1,95 @@
+#include "scene/PictureSideFile.h"
+
+#include "scene/MeasurementTable.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStringList>
+#include <QTableWidget>
+#include <QTextStream>
+#include <cmath>
+
+namespace {
+
+const QString commentsMark = QStringLiteral("Comments:");
+const QChar replacement(0xFFFD);
+
+QString field(const QString &line, int index)
+{
+    return line.split(QLatin1Char('\t')).value(index);
+}
+
+} // namespace
+
+QString PictureSideFile::pathFor(const QString &picturePath)
+{
+    // Only the name's own suffix changes, never a folder's.
+    const QFileInfo info(picturePath);
+    const QString name = info.fileName();
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot >= 0 ? name.left(dot) : name;
+    return info.path() + QLatin1Char('/') + base + QStringLiteral(".txt");
+}
+
+QString PictureSideFile::repairUnit(QString unit)
+{
+    unit.replace(QString(replacement) + QLatin1Char('m'), QStringLiteral("µm"));
+    unit.replace(QStringLiteral("m") + replacement, QStringLiteral("m²"));
+    return unit;
+}
+
+int PictureSideFile::readTable(QTextStream &stream, QTableWidget *table)
+{
+    QString heading;
+    for (int line = 1; line <= 8; ++line) {
+        const QString text = stream.readLine();
+        if (text.contains(commentsMark))
+            return -1;
+        if (line == 8)
+            heading = text;
+    }
+    if (heading.isEmpty())
+        return 0;
+    int rows = 0;
+    for (;;) {
+        const QString line = stream.readLine();
+        if (line.contains(commentsMark)) {
+            MeasurementTable::appendSeparatorRow(table);
+            ++rows;
+            break;
+        }
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        MeasurementTable::appendTextRow(table, {fields.value(0), fields.value(1), fields.value(2),
+                                                repairUnit(fields.value(3))});
+        ++rows;
+        table->resizeRowsToContents();
+        // A row without a unit, or an empty line, is the last.
+        if (fields.value(3).isEmpty() || stream.atEnd())
+            break;
+    }
+    return rows;
+}
+
+bool PictureSideFile::readCalibration(const QString &path, QString *magnification, ImageCalibration *calibration)
+{
+    QFile file(pathFor(path));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    QStringList lines;
+    for (int i = 0; i < 6 && !stream.atEnd(); ++i)
+        lines << stream.readLine();
+    *magnification = field(lines.value(4), 1);
+    bool ok = false;
+    const double value = QLocale::c().toDouble(field(lines.value(5), 1).trimmed(), &ok);
+    const QString unit = repairUnit(field(lines.value(5), 2));
+    if (ok && std::isfinite(value) && value > 0 && !unit.isEmpty()) {
+        calibration->calibration = value;
+        calibration->unit = unit;
+    } else {
+        *calibration = ImageCalibration();
+    }
+    return true;
+}

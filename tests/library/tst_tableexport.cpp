@@ -1,0 +1,262 @@
+#include "FakePrompt.h"
+#include "TestEnvironment.h"
+
+#include "library/CsvFileWriter.h"
+#include "library/ExcelInterop.h"
+#include "platform/SettingsFile.h"
+#include "scene/MeasurementTable.h"
+#include "scene/MeasurementTableExporter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <stdexcept>
+
+namespace {
+
+using Rows = QList<QStringList>;
+
+// A CSV reader of its own: quoted fields with doubled quotes inside, any
+// separator inside quotes, lines ended by CR LF.
+Rows readCsv(const QByteArray &bytes, QChar separator)
+{
+    const QString text = QString::fromUtf8(bytes);
+    Rows rows;
+    QStringList row;
+    QString field;
+    bool quoted = false;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == QLatin1Char('"') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
+                field += c;
+                ++i;
+            } else if (c == QLatin1Char('"')) {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == separator) {
+            row << field;
+            field.clear();
+        } else if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) {
+            row << field; // after the line's last separator
+            rows << row;
+            row.clear();
+            field.clear();
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    return rows;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A workbook part read by the unzip tool, not by the code under test.
+QString unzipPart(const QString &workbook, const QString &part)
+{
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), workbook, part});
+    if (!unzip.waitForFinished(10000) || unzip.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(unzip.readAllStandardOutput());
+}
+
+class FailingWorkbook : public ExcelInterop
+{
+public:
+    FailingWorkbook()
+        : ExcelInterop(NoWorkbook{})
+    {
+        throw std::invalid_argument("Failed to initialize interop with Excel (probably Excel is not installed)");
+    }
+};
+
+} // namespace
+
+class TestTableExport : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<FakePrompt> m_prompt;
+    std::unique_ptr<QTableWidget> m_table;
+    QTemporaryDir m_dir;
+
+    void fillTable()
+    {
+        m_table->setRowCount(0);
+        m_table->setRowCount(4);
+        MeasurementTable::setRow(m_table.get(), 0, MeasurementRow("α1", "Angle", 30.5, "°"));
+        MeasurementTable::setRow(m_table.get(), 1, MeasurementRow("Say \"hi\"; ok", "Length", -2.5, "mm"));
+        MeasurementTable::setRow(m_table.get(), 2, MeasurementRow("=HYPERLINK(\"x\")", "+SUM(A1)", 12.25, "@cmd"));
+        // A row as loaded from a picture: every cell a text.
+        m_table->setRowCount(3);
+        MeasurementTable::appendTextRow(m_table.get(), {"-L1", "Area", "3.5", "mm²"});
+    }
+
+private slots:
+    void init()
+    {
+        m_env = std::make_unique<TestEnvironment>();
+        m_prompt = std::make_unique<FakePrompt>();
+        m_table.reset(MeasurementTable::create(nullptr));
+        fillTable();
+    }
+
+    void cleanup()
+    {
+        m_table.reset();
+        m_prompt.reset();
+        m_env.reset();
+    }
+
+    void csvReadsBack()
+    {
+        const QString path = m_dir.filePath("table.csv");
+        MeasurementTableExporter(m_table.get(), nullptr).writeAsCSVFile(path);
+        const QByteArray bytes = readFile(path);
+        QVERIFY(bytes.startsWith("\"Tool\";\"Parameter\";\"Value\";\"Unit\";\r\n"));
+        QCOMPARE(readCsv(bytes, QLatin1Char(';')),
+                 (Rows{{"Tool", "Parameter", "Value", "Unit", ""},
+                       {"α1", "Angle", "30.5", "°", ""},
+                       {"Say \"hi\"; ok", "Length", "-2.5", "mm", ""},
+                       {"'=HYPERLINK(\"x\")", "'+SUM(A1)", "12.25", "'@cmd", ""},
+                       {"'-L1", "Area", "3.5", "mm²", ""}}));
+        // Exported rows look disabled until the table is written again.
+        QCOMPARE(m_table->item(0, 0)->flags(), Qt::NoItemFlags);
+    }
+
+    void csvWriterQuotes_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("plain") << "D1" << "\"D1\"";
+        QTest::newRow("quote") << "a\"b" << "\"a\"\"b\"";
+        QTest::newRow("formula") << "=1+1" << "\"'=1+1\"";
+        QTest::newRow("tab") << "\tx" << "\"'\tx\"";
+        QTest::newRow("negative number") << "-12.5" << "\"-12.5\"";
+        QTest::newRow("plus number") << "+3" << "\"+3\"";
+        QTest::newRow("minus text") << "-x" << "\"'-x\"";
+        QTest::newRow("empty") << "" << "\"\"";
+    }
+
+    void csvWriterQuotes()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, written);
+        QCOMPARE(QString::fromStdString(CsvFileWriter::quoted(cell.toStdString())), written);
+    }
+
+    void workbookHoldsTheTable()
+    {
+        const QString path = m_dir.filePath("table.xlsx");
+        MeasurementTableExporter(m_table.get(), nullptr).exportAsExcelFile(path);
+        QVERIFY(m_prompt->messages.isEmpty());
+        const QString strings = unzipPart(path, "xl/sharedStrings.xml");
+        const QString sheet = unzipPart(path, "xl/worksheets/sheet1.xml");
+        QVERIFY2(!strings.isEmpty() && !sheet.isEmpty(), "unzip could not read the workbook");
+
+        QStringList shared;
+        QRegularExpressionMatchIterator it =
+            QRegularExpression(QStringLiteral("<t(?: [^>]*)?>([^<]*)</t>")).globalMatch(strings);
+        while (it.hasNext())
+            shared << it.next()
+                          .captured(1)
+                          .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+                          .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+                          .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+                          .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        const QStringList expected{"Tool", "Parameter", "Value", "Unit",     "α1",  "°",  "Say \"hi\"; ok",
+                                   "=HYPERLINK(\"x\")", "+SUM(A1)", "@cmd", "-L1", "mm²"};
+        for (const QString &text : expected)
+            QVERIFY2(shared.contains(text), qPrintable(text));
+
+        // Values are numbers (no shared-string type), texts are never formulas.
+        const auto cell = [&sheet](const QString &ref) {
+            const QRegularExpressionMatch m =
+                QRegularExpression(QStringLiteral("<c r=\"%1\"([^>]*)>(.*?)</c>").arg(ref)).match(sheet);
+            return m.hasMatch() ? m.captured(1) + QLatin1Char('|') + m.captured(2) : QString();
+        };
+        QCOMPARE(cell("C2"), QStringLiteral("|<v>30.5</v>"));
+        QCOMPARE(cell("C3"), QStringLiteral("|<v>-2.5</v>"));
+        QCOMPARE(cell("C4"), QStringLiteral("|<v>12.25</v>"));
+        QCOMPARE(cell("C5"), QStringLiteral("|<v>3.5</v>"));
+        QVERIFY(cell("A4").contains(QStringLiteral("t=\"s\"")));
+        QVERIFY(!sheet.contains(QStringLiteral("<f>")));
+        QVERIFY(cell("A6").isEmpty());
+    }
+
+    void failingWorkbookOffersCsv_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("ok") << int(QMessageBox::Ok) << true;
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << false;
+    }
+
+    void failingWorkbookOffersCsv()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, written);
+        const QString folder = m_dir.filePath(QStringLiteral("%1/x.xlsx.d").arg(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/table.xlsx");
+        // An earlier export in place: a failed one must leave it whole.
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("earlier workbook");
+        old.close();
+        m_prompt->files.enqueue(path);
+        m_prompt->buttons.enqueue(QMessageBox::StandardButton(answer));
+
+        MeasurementTableExporter exporter(m_table.get(), nullptr);
+        exporter.makeWorkbook = [] { return std::unique_ptr<ExcelInterop>(new FailingWorkbook); };
+        exporter.exportExcelSheetAs();
+
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QCOMPARE(m_prompt->messages.first().title, QStringLiteral("Export Error!"));
+        QCOMPARE(m_prompt->messages.first().text,
+                 QStringLiteral("Failed to export Excel Sheet! Probably excel is not installed!\n Would you like to "
+                                "export as CSV?"));
+        QCOMPARE(QFile::exists(folder + QStringLiteral("/table.csv")), written);
+        QCOMPARE(readFile(path), QByteArray("earlier workbook"));
+        QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("%1/x.csv.d").arg(QTest::currentDataTag()))));
+        // Later exports start in this folder.
+        QCOMPARE(SettingsFile().value(MeasurementTableExporter::folderKey).toString(), folder);
+    }
+
+    void nothingToExport()
+    {
+        m_table->setRowCount(0);
+        m_prompt->files.enqueue(m_dir.filePath("never.xlsx"));
+        MeasurementTableExporter(m_table.get(), nullptr).exportExcelSheetAs();
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QCOMPARE(m_prompt->messages.first().text, QStringLiteral("No Measurements to Export!"));
+        QCOMPARE(m_prompt->files.size(), 1); // nothing was asked
+    }
+
+    void unwritableCsvIsReported()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("missing/table.csv"));
+        MeasurementTableExporter(m_table.get(), nullptr).writeAsCSVFile(path);
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QCOMPARE(m_prompt->messages.first().text, QStringLiteral("Failed to export CSV Sheet!"));
+        QVERIFY(!QFile::exists(path));
+    }
+};
+
+QTEST_MAIN(TestTableExport)
+#include "tst_tableexport.moc"

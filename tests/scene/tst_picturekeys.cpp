@@ -1,0 +1,377 @@
+#include "RecordingSceneHost.h"
+#include "SceneInput.h"
+#include "TestEnvironment.h"
+
+#include "items/MeasurementShared.h"
+#include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/ImageTextKeys.h"
+#include "scene/MeasurementTable.h"
+#include "scene/PictureInfoText.h"
+#include "scene/PictureSideFile.h"
+#include "scene/SceneData.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+#include <memory>
+
+namespace {
+
+using Rows = QList<QStringList>;
+
+QStringList rowTexts(const QTableWidget &table, int row)
+{
+    QStringList cells;
+    for (int c = 0; c < 4; ++c)
+        cells << MeasurementTable::text(&table, row, c);
+    return cells;
+}
+
+Rows tableTexts(const QTableWidget &table)
+{
+    Rows rows;
+    for (int r = 0; r < table.rowCount(); ++r)
+        rows << rowTexts(table, r);
+    return rows;
+}
+
+// Scene rows (numbers in the value column) as the measurement scene writes them.
+void fill(QTableWidget &table, const QList<MeasurementRow> &rows)
+{
+    table.setRowCount(0);
+    for (int r = 0; r < rows.size(); ++r) {
+        table.setRowCount(r + 1);
+        MeasurementTable::setRow(&table, r, rows.at(r));
+    }
+}
+
+ImageTextKeys::Description description()
+{
+    ImageTextKeys::Description d;
+    d.device = QStringLiteral("Kamera µ-1");
+    d.frameWidth = 640;
+    d.frameHeight = 480;
+    d.magnification = QStringLiteral("Predefined 50x");
+    d.calibration = 0.000625;
+    d.unit = QStringLiteral("mm");
+    return d;
+}
+
+// Writes a small picture with the keys in a format and reads it back.
+QImage roundTrip(const QByteArray &format, const ImageTextKeys::Description &d, QTableWidget *table)
+{
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(100);
+    ImageTextKeys::saveTable(writer, d, table);
+    if (!writer.write(picture))
+        qWarning() << writer.errorString();
+    QImage back;
+    back.loadFromData(buffer.data(), format.constData());
+    return back;
+}
+
+const char sideFile[] = "Device:\tKamera\n"
+                        "Format:\t1920x1080\n"
+                        "Magnification:\tPredefined 50x\n"
+                        "Calibration:\t0.002\n"
+                        "Magnification:\tPredefined 50x\n"
+                        "Pixel size:\t0.002\t\xEF\xBF\xBDm\n"
+                        "\n"
+                        "Tool\tPhysicalQuantity\tValue\tUnit\n"
+                        "L1\tLength\t12.5\tmm\n"
+                        "A1\tArea\t3.25\tm\xEF\xBF\xBD\n"
+                        "Comments:\tnone\n";
+
+} // namespace
+
+class TestPictureKeys : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keysTravelThroughPictures_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("jpeg") << QByteArray("JPG");
+        QTest::newRow("png") << QByteArray("PNG");
+    }
+
+    void keysTravelThroughPictures()
+    {
+        QFETCH(QByteArray, format);
+        QTableWidget table(0, 4);
+        fill(table, {MeasurementRow(QStringLiteral("α1"), QStringLiteral("Angle"), 30.5, QStringLiteral("°")),
+                     MeasurementRow(QStringLiteral("Ø1"), QStringLiteral("Diameter"), 12.25, QStringLiteral("µm")),
+                     MeasurementRow(QStringLiteral("A1"), QStringLiteral("Area"), 1234567.891, QStringLiteral("mm²"))});
+        ImageTextKeys::Description d = description();
+        d.screenMagnification = QStringLiteral("2.5x");
+        const QImage back = roundTrip(format, d, &table);
+        QVERIFY(!back.isNull());
+
+        QCOMPARE(back.text("SaveFlag"), QStringLiteral("1"));
+        QCOMPARE(back.text("Device"), QStringLiteral("Kamera µ-1"));
+        QCOMPARE(back.text("Format"), QStringLiteral("640x480"));
+        QCOMPARE(back.text("Calibration"), QStringLiteral("0.000625"));
+        QCOMPARE(back.text("ScreenMagnification"), QStringLiteral("2.5x"));
+        QCOMPARE(back.text("rowCount"), QStringLiteral("3"));
+        QCOMPARE(back.text("columnCount"), QStringLiteral("4"));
+
+        QTableWidget read(0, 4);
+        QCOMPARE(ImageTextKeys::readTable(back, &read), 3);
+        QCOMPARE(tableTexts(read), (Rows{{"α1", "Angle", "30.5", "°"},
+                                         {"Ø1", "Diameter", "12.25", "µm"},
+                                         {"A1", "Area", "1.23457e+06", "mm²"}}));
+        ImageCalibration calibration;
+        QVERIFY(ImageTextKeys::readCalibration(back, &calibration));
+        QCOMPARE(calibration.calibration, 0.000625);
+        QCOMPARE(calibration.unit, QStringLiteral("mm"));
+    }
+
+    void calibrationTravelsWithThePicture()
+    {
+        TestEnvironment env;
+        const auto measure = [](SceneData &data, QTableWidget &table) {
+            auto scene = std::make_unique<BrelvantaMeasurementsHandler>(nullptr, &data);
+            scene->setHost(std::make_unique<RecordingSceneHost>(&data, &table));
+            scene->setSceneRect(0, 0, 1000, 800);
+            data.currentTool = SIMPLE_LINE_ACTION;
+            SceneInput::drag(scene.get(), QPointF(100, 100), QPointF(400, 500));
+            return scene->tableRows();
+        };
+        SceneData first;
+        first.calibration = 0.0125;
+        first.unit = QStringLiteral("mm");
+        QTableWidget table(0, 4);
+        const QList<MeasurementRow> before = measure(first, table);
+        QCOMPARE(before.size(), 1);
+
+        ImageTextKeys::Description d = description();
+        d.calibration = first.calibration;
+        d.unit = first.unit;
+        const QImage back = roundTrip("PNG", d, &table);
+
+        // Reopened on a program set to another calibration.
+        SceneData second;
+        second.calibration = 1.0;
+        second.unit = QStringLiteral("pixels");
+        ImageCalibration stored;
+        QVERIFY(ImageTextKeys::readCalibration(back, &stored));
+        second.calibration = stored.calibration;
+        second.unit = stored.unit;
+        QTableWidget again(0, 4);
+        QCOMPARE(measure(second, again), before);
+        MeasurementShared::instance().detach();
+    }
+
+    void countingRowsAreMergedBeforeSaving_data()
+    {
+        QTest::addColumn<QList<MeasurementRow>>("rows");
+        QTest::addColumn<Rows>("saved");
+        QTest::newRow("counts of one tool") << QList<MeasurementRow>{{"Count", "Objects", 3, "pcs"},
+                                                                     {"Count", "Objects", 4, "pcs"},
+                                                                     {"Count", "Objects", 5, "pcs"}}
+                                            << Rows{{"Count", "Objects", "12", "pcs"}};
+        QTest::newRow("units differ") << QList<MeasurementRow>{{"L1", "Length", 12.25, "mm"}, {"L1", "Angle", 30, "°"}}
+                                      << Rows{{"L1", "Length", "12.25", "mm"}, {"L1", "Angle", "30", "°"}};
+        // Measured values are never summed, even under one name.
+        QTest::newRow("measured twins") << QList<MeasurementRow>{{"L3", "Length", 1.23, "mm"}, {"L3", "Length", 4.56, "mm"}}
+                                        << Rows{{"L3", "Length", "1.23", "mm"}, {"L3", "Length", "4.56", "mm"}};
+        QTest::newRow("counts between others")
+            << QList<MeasurementRow>{{"A", "Objects", 2.5, "pcs"}, {"L1", "Length", 1, "mm"}, {"A", "Objects", 1, "pcs"},
+                                     {"B", "Objects", 7, "pcs"}}
+            << Rows{{"A", "Objects", "4", "pcs"}, {"L1", "Length", "1", "mm"}, {"B", "Objects", "7", "pcs"}};
+    }
+
+    void countingRowsAreMergedBeforeSaving()
+    {
+        QFETCH(QList<MeasurementRow>, rows);
+        QFETCH(Rows, saved);
+        QTableWidget table(0, 4);
+        fill(table, rows);
+        const QImage back = roundTrip("PNG", description(), &table);
+        QCOMPARE(back.text("rowCount"), QString::number(saved.size()));
+        QTableWidget read(0, 4);
+        ImageTextKeys::readTable(back, &read);
+        QCOMPARE(tableTexts(read), saved);
+        QCOMPARE(tableTexts(table), saved); // the table on screen too
+    }
+
+    void cellKeysFollowTheRowNumber()
+    {
+        QTableWidget table(0, 4);
+        QList<MeasurementRow> rows;
+        for (int i = 1; i <= 11; ++i)
+            rows << MeasurementRow(QStringLiteral("D%1").arg(i), QStringLiteral("Length"), i, QStringLiteral("mm"));
+        fill(table, rows);
+        const QImage back = roundTrip("PNG", description(), &table);
+        QCOMPARE(back.text("100"), QStringLiteral("D11"));
+        QCOMPARE(back.text("102"), QStringLiteral("11"));
+        QCOMPARE(back.text("103"), QStringLiteral("mm"));
+        QVERIFY(back.text("110").isEmpty());
+    }
+
+    void pictureWithoutTableHasNoTableKeys()
+    {
+        QTableWidget table(0, 4);
+        const QImage back = roundTrip("PNG", description(), &table);
+        QCOMPARE(back.text("SaveFlag"), QStringLiteral("1"));
+        QVERIFY(!back.textKeys().contains("rowCount"));
+        QVERIFY(!back.textKeys().contains("ScreenMagnification"));
+        // The report's text then has no heading: line 8 is the comments line.
+        const QStringList lines = PictureInfoText::fromImage(back).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.value(6), QStringLiteral("\nComments:\t"));
+    }
+
+    void badKeysOpenAsAPlainPicture_data()
+    {
+        QTest::addColumn<QString>("rowCount");
+        QTest::addColumn<QString>("calibration");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("calibrated");
+        QTest::newRow("two billion rows") << "2000000000" << "0.5" << 2 << true;
+        QTest::newRow("negative rows") << "-5" << "0.5" << 0 << true;
+        QTest::newRow("rows not a number") << "many" << "0.5" << 0 << true;
+        QTest::newRow("calibration zero") << "2" << "0" << 2 << false;
+        QTest::newRow("calibration negative") << "2" << "-1" << 2 << false;
+        QTest::newRow("calibration not a number") << "2" << "nan" << 2 << false;
+        QTest::newRow("calibration text") << "2" << "abc" << 2 << false;
+        QTest::newRow("calibration infinite") << "2" << "inf" << 2 << false;
+    }
+
+    void badKeysOpenAsAPlainPicture()
+    {
+        QFETCH(QString, rowCount);
+        QFETCH(QString, calibration);
+        QFETCH(int, rows);
+        QFETCH(bool, calibrated);
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.setText("SaveFlag", "1");
+        picture.setText("Calibration", calibration);
+        picture.setText("Unit", "mm");
+        picture.setText("rowCount", rowCount);
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 4; ++c)
+                picture.setText(ImageTextKeys::cellKey(r, c), QStringLiteral("x%1%2").arg(r).arg(c));
+
+        QElapsedTimer clock;
+        clock.start();
+        QTableWidget table(0, 4);
+        QCOMPARE(ImageTextKeys::readTable(picture, &table), rows);
+        QCOMPARE(table.rowCount(), rows);
+        const QString info = PictureInfoText::fromImage(picture);
+        QCOMPARE(info.count(QStringLiteral("\r\n")), 7 + (rows > 0 ? 1 + rows : 0));
+        ImageCalibration stored;
+        QCOMPARE(ImageTextKeys::readCalibration(picture, &stored), calibrated);
+        if (!calibrated) {
+            QCOMPARE(stored.calibration, 1.0);
+            QCOMPARE(stored.unit, QStringLiteral("pixels"));
+        }
+    }
+
+    void infoTextOfAFixturePicture()
+    {
+        QTemporaryDir dir;
+        QTableWidget table(0, 4);
+        fill(table, {MeasurementRow(QStringLiteral("D1"), QStringLiteral("Length"), 12.5, QStringLiteral("mm")),
+                     MeasurementRow(QStringLiteral("α1"), QStringLiteral("Angle"), 45, QStringLiteral("°"))});
+        ImageTextKeys::Description d = description();
+        d.screenMagnification = QStringLiteral("3x");
+        const QString path = dir.filePath("picture.jpg");
+        QImage picture(32, 32, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QImageWriter writer(path, "JPG");
+        writer.setQuality(100);
+        ImageTextKeys::saveTable(writer, d, &table);
+        QVERIFY(writer.write(picture));
+
+        QCOMPARE(PictureInfoText::fromPath(path),
+                 QStringLiteral("Device:\tKamera µ-1\r\n"
+                                "Format:\t640x480\r\n"
+                                "Magnification:\tPredefined 50x\r\n"
+                                "Calibration:\t0.000625\r\n"
+                                "Unit:\tmm\r\n"
+                                "ScreenMagnification:\t3x\r\n\n"
+                                "Tool\tPhysicalQuantity\tValue\tUnit\r\n"
+                                "D1\tLength\t12.5\tmm\r\n"
+                                "α1\tAngle\t45\t°\r\n"
+                                "Comments:\t\r\n"));
+        // A picture saved elsewhere has none.
+        const QString plain = dir.filePath("plain.png");
+        QVERIFY(picture.save(plain));
+        QVERIFY(PictureInfoText::fromPath(plain).isNull());
+    }
+
+    void sideFileGivesTableAndCalibration()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath("set.jpg.d")));
+        const QString picture = dir.filePath("set.jpg.d/p.jpg");
+        QCOMPARE(PictureSideFile::pathFor(picture), dir.filePath("set.jpg.d/p.txt"));
+        QFile file(PictureSideFile::pathFor(picture));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(sideFile);
+        file.close();
+
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        QTextStream stream(&file);
+        stream.setCodec("UTF-8");
+        QTableWidget table(0, 4);
+        QCOMPARE(PictureSideFile::readTable(stream, &table), 3);
+        QCOMPARE(tableTexts(table),
+                 (Rows{{"L1", "Length", "12.5", "mm"}, {"A1", "Area", "3.25", "m²"}, {"", "", "", ""}}));
+        QVERIFY(MeasurementTable::isSeparatorRow(&table, 2));
+        QVERIFY(!MeasurementTable::isSeparatorRow(&table, 1));
+
+        QString magnification;
+        ImageCalibration calibration;
+        QVERIFY(PictureSideFile::readCalibration(picture, &magnification, &calibration));
+        QCOMPARE(magnification, QStringLiteral("Predefined 50x"));
+        QCOMPARE(calibration.calibration, 0.002);
+        QCOMPARE(calibration.unit, QStringLiteral("µm"));
+
+        // Saved again: the end mark is left out, though the count keeps it.
+        const QImage back = roundTrip("PNG", description(), &table);
+        QCOMPARE(back.text("rowCount"), QStringLiteral("3"));
+        QVERIFY(back.text("20").isEmpty());
+        QCOMPARE(back.text("13"), QStringLiteral("m²"));
+
+        QVERIFY(!PictureSideFile::readCalibration(dir.filePath("none.jpg"), &magnification, &calibration));
+    }
+
+    void sideFileEdges_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("comments in the head") << QByteArray("a\nComments: x\n") << -1;
+        QTest::newRow("no heading") << QByteArray("1\n2\n3\n4\n5\n6\n7\n\nL1\tLength\t1\tmm\n") << 0;
+        QTest::newRow("row without unit ends")
+            << QByteArray("1\n2\n3\n4\n5\n6\n7\nh\nL1\tLength\t1\t\nL2\tLength\t2\tmm\n") << 1;
+        QTest::newRow("end of file") << QByteArray("1\n2\n3\n4\n5\n6\n7\nh\nL1\tLength\t1\tmm") << 1;
+        QTest::newRow("short file") << QByteArray("1\n2\n") << 0;
+    }
+
+    void sideFileEdges()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, rows);
+        QTextStream stream(&text, QIODevice::ReadOnly);
+        QTableWidget table(0, 4);
+        QCOMPARE(PictureSideFile::readTable(stream, &table), rows);
+        QCOMPARE(table.rowCount(), std::max(rows, 0));
+    }
+};
+
+QTEST_MAIN(TestPictureKeys)
+#include "tst_picturekeys.moc"

@@ -1,0 +1,209 @@
+#include "RecordingSceneHost.h"
+#include "SceneInput.h"
+#include "TestEnvironment.h"
+
+#include "items/MeasurementShared.h"
+#include "scene/BrelvantaDockWidget.h"
+#include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/MeasurementTable.h"
+#include "scene/SceneData.h"
+
+#include <QCloseEvent>
+#include <QDebug>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+// The measurement table is updated item by item; after any change it must
+// read exactly as a refill from scratch would write it: the rows loaded
+// with the picture, then every visible item's rows in creation order.
+class TestTableUpdate : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment> m_env;
+    SceneData m_data;
+    std::unique_ptr<QTableWidget> m_table;
+    BrelvantaMeasurementsHandler *m_scene = nullptr;
+    RecordingSceneHost *m_host = nullptr;
+    QStringList m_loaded;
+    // The ends of each line drawn, by creation.
+    QList<QPair<QPointF, QPointF>> m_lines;
+
+    QStringList tableText() const
+    {
+        QStringList texts;
+        for (int r = 0; r < m_table->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < 4; ++c)
+                cells << MeasurementTable::text(m_table.get(), r, c);
+            texts << cells.join(QLatin1Char('|'));
+        }
+        return texts;
+    }
+
+    QStringList expectedText() const
+    {
+        QStringList texts = m_loaded;
+        const QList<MeasurementRow> rows = m_scene->tableRows();
+        for (const MeasurementRow &m : rows)
+            texts << QStringList{m.tool, m.parameter, QVariant(m.value).toString(), m.unit}.join(QLatin1Char('|'));
+        return texts;
+    }
+
+    QPointF middle(int i) const { return (m_lines.at(i).first + m_lines.at(i).second) / 2; }
+
+    void select(int i)
+    {
+        m_data.currentTool = IDLE_ACTION;
+        SceneInput::click(m_scene, middle(i));
+    }
+
+    // One step of a script: "line", "stretch N", "undo", "redo", "deleteKey N",
+    // "menuDelete N", "calibrate", "load", "outside", "clear".
+    void run(const QString &step)
+    {
+        const QStringList words = step.split(QLatin1Char(' '));
+        const QString op = words.first();
+        const int n = words.value(1).toInt();
+        if (op == QLatin1String("line")) {
+            const double y = 40 + 30 * m_lines.size();
+            m_lines << qMakePair(QPointF(100, y), QPointF(200 + 10 * m_lines.size(), y));
+            m_data.currentTool = SIMPLE_LINE_ACTION;
+            SceneInput::drag(m_scene, m_lines.last().first, m_lines.last().second);
+        } else if (op == QLatin1String("stretch")) {
+            select(n);
+            m_data.currentTool = IDLE_ACTION;
+            const QPointF end = m_lines.at(n).second;
+            SceneInput::drag(m_scene, end, end + QPointF(37, 0));
+            m_lines[n].second = end + QPointF(37, 0);
+        } else if (op == QLatin1String("undo")) {
+            m_scene->undo();
+        } else if (op == QLatin1String("redo")) {
+            m_scene->redo();
+        } else if (op == QLatin1String("deleteKey")) {
+            select(n);
+            const int before = m_scene->itemList.size();
+            SceneInput::key(m_scene, Qt::Key_Delete);
+            QCOMPARE(m_scene->itemList.size(), before - 1);
+            m_lines[n] = qMakePair(QPointF(-100, -100), QPointF(-100, -100));
+        } else if (op == QLatin1String("menuDelete")) {
+            m_data.currentTool = IDLE_ACTION;
+            m_host->menuAnswers.enqueue(QStringLiteral("Delete"));
+            const int before = m_scene->itemList.size();
+            SceneInput::click(m_scene, middle(n), Qt::RightButton);
+            QCOMPARE(m_scene->itemList.size(), before - 1);
+            m_lines[n] = qMakePair(QPointF(-100, -100), QPointF(-100, -100));
+        } else if (op == QLatin1String("calibrate")) {
+            m_data.calibration = 0.5;
+            m_data.unit = QStringLiteral("mm");
+            m_scene->calibrateValues();
+        } else if (op == QLatin1String("load")) {
+            // A picture's stored rows come first; the scene is told how many.
+            m_table->setRowCount(0);
+            MeasurementTable::appendTextRow(m_table.get(), {"S1", "Length", "7", "mm"});
+            MeasurementTable::appendTextRow(m_table.get(), {"S2", "Area", "9", "mm²"});
+            m_loaded = QStringList{"S1|Length|7|mm", "S2|Area|9|mm²"};
+            m_scene->setCurrentRow(2);
+            m_scene->updateTable();
+        } else if (op == QLatin1String("outside")) {
+            // Someone else wrote into the table, as an export marking its cells does.
+            m_table->item(m_table->rowCount() - 1, 0)->setText(QStringLiteral("scribbled"));
+            m_scene->updateTable();
+        } else if (op == QLatin1String("clear")) {
+            m_scene->clearMeasure();
+        }
+    }
+
+private slots:
+    void init()
+    {
+        m_env = std::make_unique<TestEnvironment>();
+        m_data = SceneData();
+        m_data.penWidth = 2;
+        m_table.reset(MeasurementTable::create(nullptr));
+        m_scene = new BrelvantaMeasurementsHandler(nullptr, &m_data);
+        auto host = std::make_unique<RecordingSceneHost>(&m_data, m_table.get());
+        m_host = host.get();
+        m_scene->setHost(std::move(host));
+        m_scene->setSceneRect(0, 0, 1000, 800);
+        m_loaded.clear();
+        m_lines.clear();
+    }
+
+    void cleanup()
+    {
+        delete m_scene;
+        m_scene = nullptr;
+        MeasurementShared::instance().controlKeyHeld = false;
+        m_table.reset();
+        m_env.reset();
+    }
+
+    void tableFollowsEveryChange_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("lines drawn") << QStringList{"line", "line", "line"};
+        QTest::newRow("end dragged") << QStringList{"line", "line", "line", "stretch 0", "stretch 1"};
+        QTest::newRow("undo and redo") << QStringList{"line", "line", "line", "undo", "undo", "redo", "undo",
+                                                      "redo", "redo"};
+        QTest::newRow("older item redone") << QStringList{"line", "line", "line", "undo", "undo", "undo", "redo"};
+        QTest::newRow("drawn over undone") << QStringList{"line", "line", "undo", "line"};
+        QTest::newRow("delete key keeps numbers") << QStringList{"line", "line", "line", "deleteKey 1", "line"};
+        QTest::newRow("menu delete renumbers") << QStringList{"line", "line", "line", "line", "menuDelete 1"};
+        QTest::newRow("calibration") << QStringList{"line", "line", "calibrate", "stretch 0"};
+        QTest::newRow("loaded rows stay on top") << QStringList{"line", "load", "line", "undo", "line"};
+        QTest::newRow("table written from outside") << QStringList{"line", "line", "outside", "line"};
+        QTest::newRow("cleared") << QStringList{"line", "line", "clear", "line"};
+    }
+
+    void tableFollowsEveryChange()
+    {
+        QFETCH(QStringList, steps);
+        for (const QString &step : qAsConst(steps)) {
+            run(step);
+            if (tableText() != expectedText())
+                qWarning() << "after" << step;
+            QCOMPARE(tableText().join(" / "), expectedText().join(" / "));
+        }
+    }
+
+    void tableLooksAsBuilt()
+    {
+        QCOMPARE(m_table->columnCount(), 4);
+        QStringList headers;
+        for (int c = 0; c < 4; ++c)
+            headers << m_table->horizontalHeaderItem(c)->text();
+        QCOMPARE(headers, (QStringList{"Tool", "Parameter", "Value", "Unit"}));
+        QCOMPARE(m_table->horizontalHeader()->sectionResizeMode(0), QHeaderView::Stretch);
+        run("line");
+        QTableWidgetItem *value = m_table->item(0, 2);
+        QCOMPARE(value->flags(), Qt::ItemFlags(Qt::ItemIsSelectable));
+        QCOMPARE(value->data(Qt::DisplayRole).userType(), int(QMetaType::Double));
+    }
+
+    void dockTitleBarExportsAndGoesOnClose()
+    {
+        BrelvantaDockWidget dock(nullptr, true);
+        QSignalSpy exports(&dock, &BrelvantaDockWidget::exportMeasurements);
+        QSignalSpy closing(&dock, &BrelvantaDockWidget::closing);
+        QVERIFY(dock.titleBarWidget() == dock.titleWidget);
+        QCOMPARE(dock.exportButton->toolTip(), QStringLiteral("Export As Excel/CSV"));
+        dock.exportButton->click();
+        QCOMPARE(exports.size(), 1);
+        dock.show();
+        dock.close();
+        QCOMPARE(closing.size(), 1);
+        QVERIFY(!dock.titleWidget && !dock.exportButton && !dock.titleLabel && !dock.titleLayout);
+        QVERIFY(!dock.titleBarWidget());
+
+        BrelvantaDockWidget plain(nullptr, false);
+        QVERIFY(!plain.titleWidget && !plain.exportButton);
+    }
+};
+
+QTEST_MAIN(TestTableUpdate)
+#include "tst_tableupdate.moc"

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>BrelvantaDockWidget</name>
+    <message>
+        <source>Export As Excel/CSV</source>
+        <translation>Als Excel/CSV exportieren</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaHelp</name>
     <message>
         <source>Help</source>
@@ -213,6 +220,34 @@ Mit „Ich stimme zu“ akzeptieren Sie diese Bedingungen.</translation>
         <source>The lens correction could not be switched on.</source>
         <translation>Die Objektivkorrektur konnte nicht eingeschaltet werden.</translation>
     </message>
+    <message>
+        <source>No Magnification</source>
+        <translation>Keine Vergrößerung</translation>
+    </message>
+    <message>
+        <source>The image is not calibrated.</source>
+        <translation>Das Bild ist nicht kalibriert.</translation>
+    </message>
+    <message>
+        <source>Magnification: Not selected</source>
+        <translation>Vergrößerung: nicht gewählt</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Werkzeug</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -227,6 +262,40 @@ Mit „Ich stimme zu“ akzeptieren Sie diese Bedingungen.</translation>
     <message>
         <source>Category</source>
         <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Export Failed!</source>
+        <translation>Export fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>No Measurements to Export!</source>
+        <translation>Keine Messungen zum Exportieren!</translation>
+    </message>
+    <message>
+        <source>Export Excel As</source>
+        <translation>Excel exportieren als</translation>
+    </message>
+    <message>
+        <source>ExcelFile (*.xlsx)</source>
+        <translation>Excel-Datei (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export Error!</source>
+        <translation>Exportfehler!</translation>
+    </message>
+    <message>
+        <source>Failed to export Excel Sheet! Cannot write while the excel sheet is open!</source>
+        <translation>Export der Excel-Tabelle fehlgeschlagen! Schreiben nicht möglich, solange die Excel-Tabelle geöffnet ist!</translation>
+    </message>
+    <message>
+        <source>Failed to export Excel Sheet! Probably excel is not installed!
+ Would you like to export as CSV?</source>
+        <translation>Export der Excel-Tabelle fehlgeschlagen! Wahrscheinlich ist Excel nicht installiert!
+ Möchten Sie als CSV exportieren?</translation>
+    </message>
+    <message>
+        <source>Failed to export CSV Sheet!</source>
+        <translation>Export der CSV-Tabelle fehlgeschlagen!</translation>
     </message>
 </context>
 <context>
@@ -339,6 +408,225 @@ Mit „Ich stimme zu“ akzeptieren Sie diese Bedingungen.</translation>
     <message>
         <source>Rename</source>
         <translation>Umbenennen</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaSettings</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>BRELVANTA Preferences</source>
+        <translation>BRELVANTA-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Metrisch</translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>Latest First</source>
+        <translation>Neueste zuerst</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>Allgemeine Einstellungen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <source>Sort Icons</source>
+        <translation>Symbole sortieren</translation>
+    </message>
+    <message>
+        <source>Hide Delete Messages</source>
+        <translation>Löschmeldungen ausblenden</translation>
+    </message>
+    <message>
+        <source>Choose Color</source>
+        <translation>Farbe wählen</translation>
+    </message>
+    <message>
+        <source>Change Color</source>
+        <translation>Farbe ändern</translation>
+    </message>
+    <message>
+        <source>Change Font and Color</source>
+        <translation>Schrift und Farbe ändern</translation>
+    </message>
+    <message>
+        <source>1:Lowest Scale to 3:Highest Scale</source>
+        <translation>1: kleinste Skala bis 3: größte Skala</translation>
+    </message>
+    <message>
+        <source>Crosshair scale</source>
+        <translation>Skala des Fadenkreuzes</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Auto Snap for measurements</source>
+        <translation>Automatisches Einrasten bei Messungen</translation>
+    </message>
+    <message>
+        <source>Show/Hide</source>
+        <translation>Ein-/Ausblenden</translation>
+    </message>
+    <message>
+        <source>Modify:</source>
+        <translation>Ändern:</translation>
+    </message>
+    <message>
+        <source>Count Categories</source>
+        <translation>Zählkategorien</translation>
+    </message>
+    <message>
+        <source>Measurement Settings</source>
+        <translation>Messeinstellungen</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>Linienstärke</translation>
+    </message>
+    <message>
+        <source>Color of Overlay Patterns:</source>
+        <translation>Farbe der Überlagerungsmuster:</translation>
+    </message>
+    <message>
+        <source>Color of Measurement Lines and Drawings</source>
+        <translation>Farbe der Messlinien und Zeichnungen</translation>
+    </message>
+    <message>
+        <source>Color and Font of Measurement Text</source>
+        <translation>Farbe und Schrift des Messtextes</translation>
+    </message>
+    <message>
+        <source>Mins</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Video Recording Time Limit</source>
+        <translation>Zeitlimit der Videoaufnahme</translation>
+    </message>
+    <message>
+        <source>Video and Image Settings</source>
+        <translation>Video- und Bildeinstellungen</translation>
+    </message>
+    <message>
+        <source>Image name prefix</source>
+        <translation>Präfix des Bildnamens</translation>
+    </message>
+    <message>
+        <source>Change image format</source>
+        <translation>Bildformat ändern</translation>
+    </message>
+    <message>
+        <source>Save Auto Focus Stacking Images</source>
+        <translation>Bilder der automatischen Fokusstapelung speichern</translation>
+    </message>
+    <message>
+        <source>Ultra, 22 Images (Slow)</source>
+        <translation>Ultra, 22 Bilder (langsam)</translation>
+    </message>
+    <message>
+        <source>High, 16 Images</source>
+        <translation>Hoch, 16 Bilder</translation>
+    </message>
+    <message>
+        <source>Medium, 10 Images</source>
+        <translation>Mittel, 10 Bilder</translation>
+    </message>
+    <message>
+        <source>Low, 6 Images (Fast)</source>
+        <translation>Niedrig, 6 Bilder (schnell)</translation>
+    </message>
+    <message>
+        <source>High: More images are captured within specified depth of field.Processing time is high.</source>
+        <translation>Hoch: Innerhalb der angegebenen Schärfentiefe werden mehr Bilder aufgenommen. Die Verarbeitung dauert lange.</translation>
+    </message>
+    <message>
+        <source>Low:Less images are captured with specified depth of field. Processing time is shorter.</source>
+        <translation>Niedrig: Innerhalb der angegebenen Schärfentiefe werden weniger Bilder aufgenommen. Die Verarbeitung ist kürzer.</translation>
+    </message>
+    <message>
+        <source>Focus Stack Settings</source>
+        <translation>Einstellungen der Fokusstapelung</translation>
+    </message>
+    <message>
+        <source>Automated Focus Stacking Levels</source>
+        <translation>Stufen der automatischen Fokusstapelung</translation>
+    </message>
+    <message>
+        <source>Enable Password</source>
+        <translation>Passwort aktivieren</translation>
+    </message>
+    <message>
+        <source>Enable password for camera controls</source>
+        <translation>Passwort für die Kamerasteuerung aktivieren</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <source>Password Settings</source>
+        <translation>Passworteinstellungen</translation>
+    </message>
+    <message>
+        <source>Camera Controls Password</source>
+        <translation>Passwort der Kamerasteuerung</translation>
+    </message>
+    <message>
+        <source>Change Camera Controls Password</source>
+        <translation>Passwort der Kamerasteuerung ändern</translation>
+    </message>
+    <message>
+        <source>~%1MB Size</source>
+        <translation>~%1 MB groß</translation>
+    </message>
+    <message>
+        <source>~%1GB Size</source>
+        <translation>~%1 GB groß</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved in %1.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Passwords does not match! Retry!</source>
+        <translation>Die Passwörter stimmen nicht überein! Bitte erneut versuchen!</translation>
+    </message>
+    <message>
+        <source>Passwords doesn&apos;t match!</source>
+        <translation>Die Passwörter stimmen nicht überein!</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>BrelvantaDockWidget</name>
+    <message>
+        <source>Export As Excel/CSV</source>
+        <translation>Exportar como Excel/CSV</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaHelp</name>
     <message>
         <source>Help</source>
@@ -213,6 +220,34 @@ Al elegir &quot;Acepto&quot; acepta estas condiciones.</translation>
         <source>The lens correction could not be switched on.</source>
         <translation>No se pudo activar la corrección del objetivo.</translation>
     </message>
+    <message>
+        <source>No Magnification</source>
+        <translation>Sin aumento</translation>
+    </message>
+    <message>
+        <source>The image is not calibrated.</source>
+        <translation>La imagen no está calibrada.</translation>
+    </message>
+    <message>
+        <source>Magnification: Not selected</source>
+        <translation>Aumento: no seleccionado</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Herramienta</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parámetro</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -227,6 +262,40 @@ Al elegir &quot;Acepto&quot; acepta estas condiciones.</translation>
     <message>
         <source>Category</source>
         <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Export Failed!</source>
+        <translation>¡Error al exportar!</translation>
+    </message>
+    <message>
+        <source>No Measurements to Export!</source>
+        <translation>¡No hay mediciones para exportar!</translation>
+    </message>
+    <message>
+        <source>Export Excel As</source>
+        <translation>Exportar Excel como</translation>
+    </message>
+    <message>
+        <source>ExcelFile (*.xlsx)</source>
+        <translation>Archivo de Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export Error!</source>
+        <translation>¡Error de exportación!</translation>
+    </message>
+    <message>
+        <source>Failed to export Excel Sheet! Cannot write while the excel sheet is open!</source>
+        <translation>¡Error al exportar la hoja de Excel! ¡No se puede escribir mientras la hoja de Excel está abierta!</translation>
+    </message>
+    <message>
+        <source>Failed to export Excel Sheet! Probably excel is not installed!
+ Would you like to export as CSV?</source>
+        <translation>¡Error al exportar la hoja de Excel! ¡Probablemente Excel no está instalado!
+ ¿Desea exportar como CSV?</translation>
+    </message>
+    <message>
+        <source>Failed to export CSV Sheet!</source>
+        <translation>¡Error al exportar la hoja CSV!</translation>
     </message>
 </context>
 <context>
@@ -339,6 +408,225 @@ Al elegir &quot;Acepto&quot; acepta estas condiciones.</translation>
     <message>
         <source>Rename</source>
         <translation>Renombrar</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaSettings</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>BRELVANTA Preferences</source>
+        <translation>Preferencias de BRELVANTA</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Métrico</translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation>Imperial</translation>
+    </message>
+    <message>
+        <source>Latest First</source>
+        <translation>Más recientes primero</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>Ajustes generales</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Sort Icons</source>
+        <translation>Ordenar iconos</translation>
+    </message>
+    <message>
+        <source>Hide Delete Messages</source>
+        <translation>Ocultar mensajes de eliminación</translation>
+    </message>
+    <message>
+        <source>Choose Color</source>
+        <translation>Elegir color</translation>
+    </message>
+    <message>
+        <source>Change Color</source>
+        <translation>Cambiar color</translation>
+    </message>
+    <message>
+        <source>Change Font and Color</source>
+        <translation>Cambiar fuente y color</translation>
+    </message>
+    <message>
+        <source>1:Lowest Scale to 3:Highest Scale</source>
+        <translation>1: escala mínima a 3: escala máxima</translation>
+    </message>
+    <message>
+        <source>Crosshair scale</source>
+        <translation>Escala de la cruz</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>Auto Snap for measurements</source>
+        <translation>Ajuste automático de mediciones</translation>
+    </message>
+    <message>
+        <source>Show/Hide</source>
+        <translation>Mostrar/Ocultar</translation>
+    </message>
+    <message>
+        <source>Modify:</source>
+        <translation>Modificar:</translation>
+    </message>
+    <message>
+        <source>Count Categories</source>
+        <translation>Categorías de conteo</translation>
+    </message>
+    <message>
+        <source>Measurement Settings</source>
+        <translation>Ajustes de medición</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>Grosor de línea</translation>
+    </message>
+    <message>
+        <source>Color of Overlay Patterns:</source>
+        <translation>Color de los patrones superpuestos:</translation>
+    </message>
+    <message>
+        <source>Color of Measurement Lines and Drawings</source>
+        <translation>Color de las líneas de medición y dibujos</translation>
+    </message>
+    <message>
+        <source>Color and Font of Measurement Text</source>
+        <translation>Color y fuente del texto de medición</translation>
+    </message>
+    <message>
+        <source>Mins</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Video Recording Time Limit</source>
+        <translation>Límite de tiempo de grabación de vídeo</translation>
+    </message>
+    <message>
+        <source>Video and Image Settings</source>
+        <translation>Ajustes de vídeo e imagen</translation>
+    </message>
+    <message>
+        <source>Image name prefix</source>
+        <translation>Prefijo del nombre de imagen</translation>
+    </message>
+    <message>
+        <source>Change image format</source>
+        <translation>Cambiar formato de imagen</translation>
+    </message>
+    <message>
+        <source>Save Auto Focus Stacking Images</source>
+        <translation>Guardar las imágenes del apilamiento automático</translation>
+    </message>
+    <message>
+        <source>Ultra, 22 Images (Slow)</source>
+        <translation>Ultra, 22 imágenes (lento)</translation>
+    </message>
+    <message>
+        <source>High, 16 Images</source>
+        <translation>Alto, 16 imágenes</translation>
+    </message>
+    <message>
+        <source>Medium, 10 Images</source>
+        <translation>Medio, 10 imágenes</translation>
+    </message>
+    <message>
+        <source>Low, 6 Images (Fast)</source>
+        <translation>Bajo, 6 imágenes (rápido)</translation>
+    </message>
+    <message>
+        <source>High: More images are captured within specified depth of field.Processing time is high.</source>
+        <translation>Alto: se capturan más imágenes dentro de la profundidad de campo indicada. El procesamiento tarda más.</translation>
+    </message>
+    <message>
+        <source>Low:Less images are captured with specified depth of field. Processing time is shorter.</source>
+        <translation>Bajo: se capturan menos imágenes dentro de la profundidad de campo indicada. El procesamiento es más corto.</translation>
+    </message>
+    <message>
+        <source>Focus Stack Settings</source>
+        <translation>Ajustes de apilamiento de enfoque</translation>
+    </message>
+    <message>
+        <source>Automated Focus Stacking Levels</source>
+        <translation>Niveles del apilamiento de enfoque automático</translation>
+    </message>
+    <message>
+        <source>Enable Password</source>
+        <translation>Activar contraseña</translation>
+    </message>
+    <message>
+        <source>Enable password for camera controls</source>
+        <translation>Activar contraseña para los controles de cámara</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Cambiar contraseña</translation>
+    </message>
+    <message>
+        <source>Password Settings</source>
+        <translation>Ajustes de contraseña</translation>
+    </message>
+    <message>
+        <source>Camera Controls Password</source>
+        <translation>Contraseña de los controles de cámara</translation>
+    </message>
+    <message>
+        <source>Change Camera Controls Password</source>
+        <translation>Cambiar la contraseña de los controles de cámara</translation>
+    </message>
+    <message>
+        <source>~%1MB Size</source>
+        <translation>~%1 MB de tamaño</translation>
+    </message>
+    <message>
+        <source>~%1GB Size</source>
+        <translation>~%1 GB de tamaño</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved in %1.</source>
+        <translation>No se pudieron guardar las preferencias en %1.</translation>
+    </message>
+    <message>
+        <source>Passwords does not match! Retry!</source>
+        <translation>¡Las contraseñas no coinciden! ¡Vuelva a intentarlo!</translation>
+    </message>
+    <message>
+        <source>Passwords doesn&apos;t match!</source>
+        <translation>¡Las contraseñas no coinciden!</translation>
     </message>
 </context>
 <context>

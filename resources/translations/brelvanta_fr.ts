@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>BrelvantaDockWidget</name>
+    <message>
+        <source>Export As Excel/CSV</source>
+        <translation>Exporter en Excel/CSV</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaHelp</name>
     <message>
         <source>Help</source>
@@ -213,6 +220,34 @@ En choisissant « J&apos;accepte », vous acceptez ces conditions.</translation>
         <source>The lens correction could not be switched on.</source>
         <translation>La correction de l&apos;objectif n&apos;a pas pu être activée.</translation>
     </message>
+    <message>
+        <source>No Magnification</source>
+        <translation>Aucun grossissement</translation>
+    </message>
+    <message>
+        <source>The image is not calibrated.</source>
+        <translation>L&apos;image n&apos;est pas étalonnée.</translation>
+    </message>
+    <message>
+        <source>Magnification: Not selected</source>
+        <translation>Grossissement : non sélectionné</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Outil</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Paramètre</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -227,6 +262,40 @@ En choisissant « J&apos;accepte », vous acceptez ces conditions.</translation>
     <message>
         <source>Category</source>
         <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Export Failed!</source>
+        <translation>Échec de l&apos;exportation !</translation>
+    </message>
+    <message>
+        <source>No Measurements to Export!</source>
+        <translation>Aucune mesure à exporter !</translation>
+    </message>
+    <message>
+        <source>Export Excel As</source>
+        <translation>Exporter Excel sous</translation>
+    </message>
+    <message>
+        <source>ExcelFile (*.xlsx)</source>
+        <translation>Fichier Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export Error!</source>
+        <translation>Erreur d&apos;exportation !</translation>
+    </message>
+    <message>
+        <source>Failed to export Excel Sheet! Cannot write while the excel sheet is open!</source>
+        <translation>Échec de l&apos;exportation de la feuille Excel ! Impossible d&apos;écrire tant que la feuille Excel est ouverte !</translation>
+    </message>
+    <message>
+        <source>Failed to export Excel Sheet! Probably excel is not installed!
+ Would you like to export as CSV?</source>
+        <translation>Échec de l&apos;exportation de la feuille Excel ! Excel n&apos;est probablement pas installé !
+ Voulez-vous exporter en CSV ?</translation>
+    </message>
+    <message>
+        <source>Failed to export CSV Sheet!</source>
+        <translation>Échec de l&apos;exportation de la feuille CSV !</translation>
     </message>
 </context>
 <context>
@@ -339,6 +408,225 @@ En choisissant « J&apos;accepte », vous acceptez ces conditions.</translation>
     <message>
         <source>Rename</source>
         <translation>Renommer</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaSettings</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>BRELVANTA Preferences</source>
+        <translation>Préférences BRELVANTA</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Métrique</translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation>Impérial</translation>
+    </message>
+    <message>
+        <source>Latest First</source>
+        <translation>Les plus récents d&apos;abord</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>Paramètres généraux</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unités</translation>
+    </message>
+    <message>
+        <source>Sort Icons</source>
+        <translation>Tri des icônes</translation>
+    </message>
+    <message>
+        <source>Hide Delete Messages</source>
+        <translation>Masquer les messages de suppression</translation>
+    </message>
+    <message>
+        <source>Choose Color</source>
+        <translation>Choisir la couleur</translation>
+    </message>
+    <message>
+        <source>Change Color</source>
+        <translation>Changer la couleur</translation>
+    </message>
+    <message>
+        <source>Change Font and Color</source>
+        <translation>Changer la police et la couleur</translation>
+    </message>
+    <message>
+        <source>1:Lowest Scale to 3:Highest Scale</source>
+        <translation>1 : échelle la plus petite à 3 : échelle la plus grande</translation>
+    </message>
+    <message>
+        <source>Crosshair scale</source>
+        <translation>Échelle du réticule</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>Auto Snap for measurements</source>
+        <translation>Accrochage automatique des mesures</translation>
+    </message>
+    <message>
+        <source>Show/Hide</source>
+        <translation>Afficher/Masquer</translation>
+    </message>
+    <message>
+        <source>Modify:</source>
+        <translation>Modifier :</translation>
+    </message>
+    <message>
+        <source>Count Categories</source>
+        <translation>Catégories de comptage</translation>
+    </message>
+    <message>
+        <source>Measurement Settings</source>
+        <translation>Paramètres de mesure</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>Épaisseur des lignes</translation>
+    </message>
+    <message>
+        <source>Color of Overlay Patterns:</source>
+        <translation>Couleur des motifs superposés :</translation>
+    </message>
+    <message>
+        <source>Color of Measurement Lines and Drawings</source>
+        <translation>Couleur des lignes de mesure et des dessins</translation>
+    </message>
+    <message>
+        <source>Color and Font of Measurement Text</source>
+        <translation>Couleur et police du texte des mesures</translation>
+    </message>
+    <message>
+        <source>Mins</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Video Recording Time Limit</source>
+        <translation>Durée maximale d&apos;enregistrement vidéo</translation>
+    </message>
+    <message>
+        <source>Video and Image Settings</source>
+        <translation>Paramètres vidéo et image</translation>
+    </message>
+    <message>
+        <source>Image name prefix</source>
+        <translation>Préfixe du nom d&apos;image</translation>
+    </message>
+    <message>
+        <source>Change image format</source>
+        <translation>Changer le format d&apos;image</translation>
+    </message>
+    <message>
+        <source>Save Auto Focus Stacking Images</source>
+        <translation>Enregistrer les images de l&apos;empilement automatique</translation>
+    </message>
+    <message>
+        <source>Ultra, 22 Images (Slow)</source>
+        <translation>Ultra, 22 images (lent)</translation>
+    </message>
+    <message>
+        <source>High, 16 Images</source>
+        <translation>Élevé, 16 images</translation>
+    </message>
+    <message>
+        <source>Medium, 10 Images</source>
+        <translation>Moyen, 10 images</translation>
+    </message>
+    <message>
+        <source>Low, 6 Images (Fast)</source>
+        <translation>Faible, 6 images (rapide)</translation>
+    </message>
+    <message>
+        <source>High: More images are captured within specified depth of field.Processing time is high.</source>
+        <translation>Élevé : davantage d&apos;images sont prises dans la profondeur de champ indiquée. Le traitement est long.</translation>
+    </message>
+    <message>
+        <source>Low:Less images are captured with specified depth of field. Processing time is shorter.</source>
+        <translation>Faible : moins d&apos;images sont prises dans la profondeur de champ indiquée. Le traitement est plus court.</translation>
+    </message>
+    <message>
+        <source>Focus Stack Settings</source>
+        <translation>Paramètres d&apos;empilement de mise au point</translation>
+    </message>
+    <message>
+        <source>Automated Focus Stacking Levels</source>
+        <translation>Niveaux de l&apos;empilement de mise au point automatique</translation>
+    </message>
+    <message>
+        <source>Enable Password</source>
+        <translation>Activer le mot de passe</translation>
+    </message>
+    <message>
+        <source>Enable password for camera controls</source>
+        <translation>Activer le mot de passe pour les commandes de la caméra</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Changer le mot de passe</translation>
+    </message>
+    <message>
+        <source>Password Settings</source>
+        <translation>Paramètres du mot de passe</translation>
+    </message>
+    <message>
+        <source>Camera Controls Password</source>
+        <translation>Mot de passe des commandes de la caméra</translation>
+    </message>
+    <message>
+        <source>Change Camera Controls Password</source>
+        <translation>Changer le mot de passe des commandes de la caméra</translation>
+    </message>
+    <message>
+        <source>~%1MB Size</source>
+        <translation>~%1 Mo</translation>
+    </message>
+    <message>
+        <source>~%1GB Size</source>
+        <translation>~%1 Go</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved in %1.</source>
+        <translation>Les préférences n&apos;ont pas pu être enregistrées dans %1.</translation>
+    </message>
+    <message>
+        <source>Passwords does not match! Retry!</source>
+        <translation>Les mots de passe ne correspondent pas ! Réessayez !</translation>
+    </message>
+    <message>
+        <source>Passwords doesn&apos;t match!</source>
+        <translation>Les mots de passe ne correspondent pas !</translation>
     </message>
 </context>
 <context>

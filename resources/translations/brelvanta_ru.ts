@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>BrelvantaDockWidget</name>
+    <message>
+        <source>Export As Excel/CSV</source>
+        <translation>Экспорт в Excel/CSV</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaHelp</name>
     <message>
         <source>Help</source>
@@ -213,6 +220,34 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
         <source>The lens correction could not be switched on.</source>
         <translation>Не удалось включить коррекцию объектива.</translation>
     </message>
+    <message>
+        <source>No Magnification</source>
+        <translation>Без увеличения</translation>
+    </message>
+    <message>
+        <source>The image is not calibrated.</source>
+        <translation>Изображение не откалибровано.</translation>
+    </message>
+    <message>
+        <source>Magnification: Not selected</source>
+        <translation>Увеличение: не выбрано</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Инструмент</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Единица</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -227,6 +262,40 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
     <message>
         <source>Category</source>
         <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Export Failed!</source>
+        <translation>Ошибка экспорта!</translation>
+    </message>
+    <message>
+        <source>No Measurements to Export!</source>
+        <translation>Нет измерений для экспорта!</translation>
+    </message>
+    <message>
+        <source>Export Excel As</source>
+        <translation>Экспорт Excel как</translation>
+    </message>
+    <message>
+        <source>ExcelFile (*.xlsx)</source>
+        <translation>Файл Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export Error!</source>
+        <translation>Ошибка экспорта!</translation>
+    </message>
+    <message>
+        <source>Failed to export Excel Sheet! Cannot write while the excel sheet is open!</source>
+        <translation>Не удалось экспортировать лист Excel! Запись невозможна, пока лист Excel открыт!</translation>
+    </message>
+    <message>
+        <source>Failed to export Excel Sheet! Probably excel is not installed!
+ Would you like to export as CSV?</source>
+        <translation>Не удалось экспортировать лист Excel! Вероятно, Excel не установлен!
+ Экспортировать в CSV?</translation>
+    </message>
+    <message>
+        <source>Failed to export CSV Sheet!</source>
+        <translation>Не удалось экспортировать лист CSV!</translation>
     </message>
 </context>
 <context>
@@ -339,6 +408,225 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
     <message>
         <source>Rename</source>
         <translation>Переименовать</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaSettings</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>BRELVANTA Preferences</source>
+        <translation>Настройки BRELVANTA</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Метрическая</translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation>Британская</translation>
+    </message>
+    <message>
+        <source>Latest First</source>
+        <translation>Сначала новые</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Скрыть</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>Общие настройки</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Единицы</translation>
+    </message>
+    <message>
+        <source>Sort Icons</source>
+        <translation>Сортировка значков</translation>
+    </message>
+    <message>
+        <source>Hide Delete Messages</source>
+        <translation>Скрыть сообщения об удалении</translation>
+    </message>
+    <message>
+        <source>Choose Color</source>
+        <translation>Выбрать цвет</translation>
+    </message>
+    <message>
+        <source>Change Color</source>
+        <translation>Изменить цвет</translation>
+    </message>
+    <message>
+        <source>Change Font and Color</source>
+        <translation>Изменить шрифт и цвет</translation>
+    </message>
+    <message>
+        <source>1:Lowest Scale to 3:Highest Scale</source>
+        <translation>1: наименьший масштаб — 3: наибольший масштаб</translation>
+    </message>
+    <message>
+        <source>Crosshair scale</source>
+        <translation>Масштаб перекрестия</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>Auto Snap for measurements</source>
+        <translation>Автопривязка для измерений</translation>
+    </message>
+    <message>
+        <source>Show/Hide</source>
+        <translation>Показать/скрыть</translation>
+    </message>
+    <message>
+        <source>Modify:</source>
+        <translation>Изменить:</translation>
+    </message>
+    <message>
+        <source>Count Categories</source>
+        <translation>Категории подсчёта</translation>
+    </message>
+    <message>
+        <source>Measurement Settings</source>
+        <translation>Настройки измерений</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>Толщина линий</translation>
+    </message>
+    <message>
+        <source>Color of Overlay Patterns:</source>
+        <translation>Цвет накладываемых шаблонов:</translation>
+    </message>
+    <message>
+        <source>Color of Measurement Lines and Drawings</source>
+        <translation>Цвет линий измерений и рисунков</translation>
+    </message>
+    <message>
+        <source>Color and Font of Measurement Text</source>
+        <translation>Цвет и шрифт текста измерений</translation>
+    </message>
+    <message>
+        <source>Mins</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>Video Recording Time Limit</source>
+        <translation>Ограничение длительности видеозаписи</translation>
+    </message>
+    <message>
+        <source>Video and Image Settings</source>
+        <translation>Настройки видео и изображений</translation>
+    </message>
+    <message>
+        <source>Image name prefix</source>
+        <translation>Префикс имени изображения</translation>
+    </message>
+    <message>
+        <source>Change image format</source>
+        <translation>Изменить формат изображения</translation>
+    </message>
+    <message>
+        <source>Save Auto Focus Stacking Images</source>
+        <translation>Сохранять изображения автоматического фокус-стекинга</translation>
+    </message>
+    <message>
+        <source>Ultra, 22 Images (Slow)</source>
+        <translation>Ультра, 22 изображения (медленно)</translation>
+    </message>
+    <message>
+        <source>High, 16 Images</source>
+        <translation>Высокий, 16 изображений</translation>
+    </message>
+    <message>
+        <source>Medium, 10 Images</source>
+        <translation>Средний, 10 изображений</translation>
+    </message>
+    <message>
+        <source>Low, 6 Images (Fast)</source>
+        <translation>Низкий, 6 изображений (быстро)</translation>
+    </message>
+    <message>
+        <source>High: More images are captured within specified depth of field.Processing time is high.</source>
+        <translation>Высокий: в заданной глубине резкости снимается больше изображений. Обработка длится дольше.</translation>
+    </message>
+    <message>
+        <source>Low:Less images are captured with specified depth of field. Processing time is shorter.</source>
+        <translation>Низкий: в заданной глубине резкости снимается меньше изображений. Обработка короче.</translation>
+    </message>
+    <message>
+        <source>Focus Stack Settings</source>
+        <translation>Настройки фокус-стекинга</translation>
+    </message>
+    <message>
+        <source>Automated Focus Stacking Levels</source>
+        <translation>Уровни автоматического фокус-стекинга</translation>
+    </message>
+    <message>
+        <source>Enable Password</source>
+        <translation>Включить пароль</translation>
+    </message>
+    <message>
+        <source>Enable password for camera controls</source>
+        <translation>Включить пароль для управления камерой</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Изменить пароль</translation>
+    </message>
+    <message>
+        <source>Password Settings</source>
+        <translation>Настройки пароля</translation>
+    </message>
+    <message>
+        <source>Camera Controls Password</source>
+        <translation>Пароль управления камерой</translation>
+    </message>
+    <message>
+        <source>Change Camera Controls Password</source>
+        <translation>Изменить пароль управления камерой</translation>
+    </message>
+    <message>
+        <source>~%1MB Size</source>
+        <translation>~%1 МБ</translation>
+    </message>
+    <message>
+        <source>~%1GB Size</source>
+        <translation>~%1 ГБ</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved in %1.</source>
+        <translation>Не удалось сохранить настройки в %1.</translation>
+    </message>
+    <message>
+        <source>Passwords does not match! Retry!</source>
+        <translation>Пароли не совпадают! Повторите попытку!</translation>
+    </message>
+    <message>
+        <source>Passwords doesn&apos;t match!</source>
+        <translation>Пароли не совпадают!</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>BrelvantaDockWidget</name>
+    <message>
+        <source>Export As Excel/CSV</source>
+        <translation>Exportera som Excel/CSV</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaHelp</name>
     <message>
         <source>Help</source>
@@ -213,6 +220,34 @@ Genom att välja &quot;Jag godkänner&quot; accepterar du dessa villkor.</transl
         <source>The lens correction could not be switched on.</source>
         <translation>Objektivkorrigeringen kunde inte slås på.</translation>
     </message>
+    <message>
+        <source>No Magnification</source>
+        <translation>Ingen förstoring</translation>
+    </message>
+    <message>
+        <source>The image is not calibrated.</source>
+        <translation>Bilden är inte kalibrerad.</translation>
+    </message>
+    <message>
+        <source>Magnification: Not selected</source>
+        <translation>Förstoring: inte vald</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Verktyg</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Värde</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Enhet</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -227,6 +262,40 @@ Genom att välja &quot;Jag godkänner&quot; accepterar du dessa villkor.</transl
     <message>
         <source>Category</source>
         <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Export Failed!</source>
+        <translation>Exporten misslyckades!</translation>
+    </message>
+    <message>
+        <source>No Measurements to Export!</source>
+        <translation>Inga mätningar att exportera!</translation>
+    </message>
+    <message>
+        <source>Export Excel As</source>
+        <translation>Exportera Excel som</translation>
+    </message>
+    <message>
+        <source>ExcelFile (*.xlsx)</source>
+        <translation>Excel-fil (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export Error!</source>
+        <translation>Exportfel!</translation>
+    </message>
+    <message>
+        <source>Failed to export Excel Sheet! Cannot write while the excel sheet is open!</source>
+        <translation>Det gick inte att exportera Excel-bladet! Kan inte skriva medan Excel-bladet är öppet!</translation>
+    </message>
+    <message>
+        <source>Failed to export Excel Sheet! Probably excel is not installed!
+ Would you like to export as CSV?</source>
+        <translation>Det gick inte att exportera Excel-bladet! Excel är troligen inte installerat!
+ Vill du exportera som CSV?</translation>
+    </message>
+    <message>
+        <source>Failed to export CSV Sheet!</source>
+        <translation>Det gick inte att exportera CSV-bladet!</translation>
     </message>
 </context>
 <context>
@@ -339,6 +408,225 @@ Genom att välja &quot;Jag godkänner&quot; accepterar du dessa villkor.</transl
     <message>
         <source>Rename</source>
         <translation>Byt namn</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaSettings</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>BRELVANTA Preferences</source>
+        <translation>BRELVANTA-inställningar</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Metriska</translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation>Brittiska enheter</translation>
+    </message>
+    <message>
+        <source>Latest First</source>
+        <translation>Senaste först</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Dölj</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>Allmänna inställningar</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Enheter</translation>
+    </message>
+    <message>
+        <source>Sort Icons</source>
+        <translation>Sortera ikoner</translation>
+    </message>
+    <message>
+        <source>Hide Delete Messages</source>
+        <translation>Dölj borttagningsmeddelanden</translation>
+    </message>
+    <message>
+        <source>Choose Color</source>
+        <translation>Välj färg</translation>
+    </message>
+    <message>
+        <source>Change Color</source>
+        <translation>Ändra färg</translation>
+    </message>
+    <message>
+        <source>Change Font and Color</source>
+        <translation>Ändra teckensnitt och färg</translation>
+    </message>
+    <message>
+        <source>1:Lowest Scale to 3:Highest Scale</source>
+        <translation>1: minsta skala till 3: största skala</translation>
+    </message>
+    <message>
+        <source>Crosshair scale</source>
+        <translation>Hårkorsets skala</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktivera</translation>
+    </message>
+    <message>
+        <source>Auto Snap for measurements</source>
+        <translation>Automatisk fästning för mätningar</translation>
+    </message>
+    <message>
+        <source>Show/Hide</source>
+        <translation>Visa/Dölj</translation>
+    </message>
+    <message>
+        <source>Modify:</source>
+        <translation>Ändra:</translation>
+    </message>
+    <message>
+        <source>Count Categories</source>
+        <translation>Räknekategorier</translation>
+    </message>
+    <message>
+        <source>Measurement Settings</source>
+        <translation>Mätinställningar</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>Linjetjocklek</translation>
+    </message>
+    <message>
+        <source>Color of Overlay Patterns:</source>
+        <translation>Färg på överlagringsmönster:</translation>
+    </message>
+    <message>
+        <source>Color of Measurement Lines and Drawings</source>
+        <translation>Färg på mätlinjer och ritningar</translation>
+    </message>
+    <message>
+        <source>Color and Font of Measurement Text</source>
+        <translation>Färg och teckensnitt för mättext</translation>
+    </message>
+    <message>
+        <source>Mins</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Video Recording Time Limit</source>
+        <translation>Tidsgräns för videoinspelning</translation>
+    </message>
+    <message>
+        <source>Video and Image Settings</source>
+        <translation>Video- och bildinställningar</translation>
+    </message>
+    <message>
+        <source>Image name prefix</source>
+        <translation>Prefix för bildnamn</translation>
+    </message>
+    <message>
+        <source>Change image format</source>
+        <translation>Ändra bildformat</translation>
+    </message>
+    <message>
+        <source>Save Auto Focus Stacking Images</source>
+        <translation>Spara bilder från automatisk fokusstapling</translation>
+    </message>
+    <message>
+        <source>Ultra, 22 Images (Slow)</source>
+        <translation>Ultra, 22 bilder (långsam)</translation>
+    </message>
+    <message>
+        <source>High, 16 Images</source>
+        <translation>Hög, 16 bilder</translation>
+    </message>
+    <message>
+        <source>Medium, 10 Images</source>
+        <translation>Medel, 10 bilder</translation>
+    </message>
+    <message>
+        <source>Low, 6 Images (Fast)</source>
+        <translation>Låg, 6 bilder (snabb)</translation>
+    </message>
+    <message>
+        <source>High: More images are captured within specified depth of field.Processing time is high.</source>
+        <translation>Hög: Fler bilder tas inom angivet skärpedjup. Bearbetningen tar lång tid.</translation>
+    </message>
+    <message>
+        <source>Low:Less images are captured with specified depth of field. Processing time is shorter.</source>
+        <translation>Låg: Färre bilder tas inom angivet skärpedjup. Bearbetningen går fortare.</translation>
+    </message>
+    <message>
+        <source>Focus Stack Settings</source>
+        <translation>Inställningar för fokusstapling</translation>
+    </message>
+    <message>
+        <source>Automated Focus Stacking Levels</source>
+        <translation>Nivåer för automatisk fokusstapling</translation>
+    </message>
+    <message>
+        <source>Enable Password</source>
+        <translation>Aktivera lösenord</translation>
+    </message>
+    <message>
+        <source>Enable password for camera controls</source>
+        <translation>Aktivera lösenord för kamerakontroller</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Ändra lösenord</translation>
+    </message>
+    <message>
+        <source>Password Settings</source>
+        <translation>Lösenordsinställningar</translation>
+    </message>
+    <message>
+        <source>Camera Controls Password</source>
+        <translation>Lösenord för kamerakontroller</translation>
+    </message>
+    <message>
+        <source>Change Camera Controls Password</source>
+        <translation>Ändra lösenord för kamerakontroller</translation>
+    </message>
+    <message>
+        <source>~%1MB Size</source>
+        <translation>~%1 MB</translation>
+    </message>
+    <message>
+        <source>~%1GB Size</source>
+        <translation>~%1 GB</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved in %1.</source>
+        <translation>Inställningarna kunde inte sparas i %1.</translation>
+    </message>
+    <message>
+        <source>Passwords does not match! Retry!</source>
+        <translation>Lösenorden stämmer inte överens! Försök igen!</translation>
+    </message>
+    <message>
+        <source>Passwords doesn&apos;t match!</source>
+        <translation>Lösenorden stämmer inte överens!</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>BrelvantaDockWidget</name>
+    <message>
+        <source>Export As Excel/CSV</source>
+        <translation>导出为 Excel/CSV</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaHelp</name>
     <message>
         <source>Help</source>
@@ -213,6 +220,34 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
         <source>The lens correction could not be switched on.</source>
         <translation>无法开启镜头校正。</translation>
     </message>
+    <message>
+        <source>No Magnification</source>
+        <translation>无放大倍数</translation>
+    </message>
+    <message>
+        <source>The image is not calibrated.</source>
+        <translation>图像未校准。</translation>
+    </message>
+    <message>
+        <source>Magnification: Not selected</source>
+        <translation>放大倍数：未选择</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -227,6 +262,40 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
     <message>
         <source>Category</source>
         <translation>类别</translation>
+    </message>
+    <message>
+        <source>Export Failed!</source>
+        <translation>导出失败！</translation>
+    </message>
+    <message>
+        <source>No Measurements to Export!</source>
+        <translation>没有可导出的测量！</translation>
+    </message>
+    <message>
+        <source>Export Excel As</source>
+        <translation>Excel 导出为</translation>
+    </message>
+    <message>
+        <source>ExcelFile (*.xlsx)</source>
+        <translation>Excel 文件 (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export Error!</source>
+        <translation>导出错误！</translation>
+    </message>
+    <message>
+        <source>Failed to export Excel Sheet! Cannot write while the excel sheet is open!</source>
+        <translation>导出 Excel 表格失败！Excel 表格打开时无法写入！</translation>
+    </message>
+    <message>
+        <source>Failed to export Excel Sheet! Probably excel is not installed!
+ Would you like to export as CSV?</source>
+        <translation>导出 Excel 表格失败！可能未安装 Excel！
+ 是否导出为 CSV？</translation>
+    </message>
+    <message>
+        <source>Failed to export CSV Sheet!</source>
+        <translation>导出 CSV 表格失败！</translation>
     </message>
 </context>
 <context>
@@ -339,6 +408,225 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
     <message>
         <source>Rename</source>
         <translation>重命名</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaSettings</name>
+    <message>
+        <source>Preferences</source>
+        <translation>首选项</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>BRELVANTA Preferences</source>
+        <translation>BRELVANTA 首选项</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>公制</translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation>英制</translation>
+    </message>
+    <message>
+        <source>Latest First</source>
+        <translation>最新的在前</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隐藏</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>常规设置</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Sort Icons</source>
+        <translation>图标排序</translation>
+    </message>
+    <message>
+        <source>Hide Delete Messages</source>
+        <translation>隐藏删除提示</translation>
+    </message>
+    <message>
+        <source>Choose Color</source>
+        <translation>选择颜色</translation>
+    </message>
+    <message>
+        <source>Change Color</source>
+        <translation>更改颜色</translation>
+    </message>
+    <message>
+        <source>Change Font and Color</source>
+        <translation>更改字体和颜色</translation>
+    </message>
+    <message>
+        <source>1:Lowest Scale to 3:Highest Scale</source>
+        <translation>1：最小刻度 到 3：最大刻度</translation>
+    </message>
+    <message>
+        <source>Crosshair scale</source>
+        <translation>十字线刻度</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Auto Snap for measurements</source>
+        <translation>测量自动吸附</translation>
+    </message>
+    <message>
+        <source>Show/Hide</source>
+        <translation>显示/隐藏</translation>
+    </message>
+    <message>
+        <source>Modify:</source>
+        <translation>修改：</translation>
+    </message>
+    <message>
+        <source>Count Categories</source>
+        <translation>计数类别</translation>
+    </message>
+    <message>
+        <source>Measurement Settings</source>
+        <translation>测量设置</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>线宽</translation>
+    </message>
+    <message>
+        <source>Color of Overlay Patterns:</source>
+        <translation>叠加图案的颜色：</translation>
+    </message>
+    <message>
+        <source>Color of Measurement Lines and Drawings</source>
+        <translation>测量线和绘图的颜色</translation>
+    </message>
+    <message>
+        <source>Color and Font of Measurement Text</source>
+        <translation>测量文本的颜色和字体</translation>
+    </message>
+    <message>
+        <source>Mins</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Video Recording Time Limit</source>
+        <translation>视频录制时长上限</translation>
+    </message>
+    <message>
+        <source>Video and Image Settings</source>
+        <translation>视频和图像设置</translation>
+    </message>
+    <message>
+        <source>Image name prefix</source>
+        <translation>图像名称前缀</translation>
+    </message>
+    <message>
+        <source>Change image format</source>
+        <translation>更改图像格式</translation>
+    </message>
+    <message>
+        <source>Save Auto Focus Stacking Images</source>
+        <translation>保存自动景深合成图像</translation>
+    </message>
+    <message>
+        <source>Ultra, 22 Images (Slow)</source>
+        <translation>超高，22 张图像（慢）</translation>
+    </message>
+    <message>
+        <source>High, 16 Images</source>
+        <translation>高，16 张图像</translation>
+    </message>
+    <message>
+        <source>Medium, 10 Images</source>
+        <translation>中，10 张图像</translation>
+    </message>
+    <message>
+        <source>Low, 6 Images (Fast)</source>
+        <translation>低，6 张图像（快）</translation>
+    </message>
+    <message>
+        <source>High: More images are captured within specified depth of field.Processing time is high.</source>
+        <translation>高：在指定景深内拍摄更多图像。处理时间较长。</translation>
+    </message>
+    <message>
+        <source>Low:Less images are captured with specified depth of field. Processing time is shorter.</source>
+        <translation>低：在指定景深内拍摄较少图像。处理时间较短。</translation>
+    </message>
+    <message>
+        <source>Focus Stack Settings</source>
+        <translation>景深合成设置</translation>
+    </message>
+    <message>
+        <source>Automated Focus Stacking Levels</source>
+        <translation>自动景深合成级别</translation>
+    </message>
+    <message>
+        <source>Enable Password</source>
+        <translation>启用密码</translation>
+    </message>
+    <message>
+        <source>Enable password for camera controls</source>
+        <translation>为相机控制启用密码</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>更改密码</translation>
+    </message>
+    <message>
+        <source>Password Settings</source>
+        <translation>密码设置</translation>
+    </message>
+    <message>
+        <source>Camera Controls Password</source>
+        <translation>相机控制密码</translation>
+    </message>
+    <message>
+        <source>Change Camera Controls Password</source>
+        <translation>更改相机控制密码</translation>
+    </message>
+    <message>
+        <source>~%1MB Size</source>
+        <translation>约 %1MB</translation>
+    </message>
+    <message>
+        <source>~%1GB Size</source>
+        <translation>约 %1GB</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved in %1.</source>
+        <translation>无法将首选项保存到 %1。</translation>
+    </message>
+    <message>
+        <source>Passwords does not match! Retry!</source>
+        <translation>密码不一致！请重试！</translation>
+    </message>
+    <message>
+        <source>Passwords doesn&apos;t match!</source>
+        <translation>密码不一致！</translation>
     </message>
 </context>
 <context>

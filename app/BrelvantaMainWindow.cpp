@@ -2423,14 +2423,11 @@ void BrelvantaMainWindow::saveAsImageClicked()
                 currentScene->removeImageInfo();
                 currentScene->showImageInfo();
             }
+            // A failed write has been reported with its path and reason.
             if (saveImageWithMeasurements(base)) {
                 if (folderModel)
                     getSourcePath();
                 sceneData.saved = true;
-            } else {
-                Prompt::warning(this, tr("Save Copy As"),
-                                tr("The picture could not be saved as '%1'.\nThe measurements are not saved.")
-                                    .arg(QDir::toNativeSeparators(target)));
             }
         }
     }

@@ -7,8 +7,11 @@
 
 class CameraControls;
 class QSplashScreen;
+class QTimer;
 
-// Minimal stand-in until the real class lands.
+// The camera layer of the main window: the life of the capture device
+// (detection, choice, switching on, restart, resolution), the live view
+// (play, freeze, stop) and video recording from the capture bar.
 class MainWindowCameraControls : public MainwindowMeasurements
 {
 public:
@@ -24,6 +27,7 @@ public:
     void updateAutoCalibrationError() override;
     double cameraMagnificationFactor() override;
     void placeCameraControlsPanel(bool inDxfWindow) override;
+    void terminateCamera() override;
     void initCameraView(int width, int height) override;
     void initImageView() override;
     void deleteImageView() override;
@@ -38,6 +42,7 @@ public:
     void overlayLiveDisabled() override;
     void enableFocusStackingGUI(bool on) override;
     void playVideo() override;
+    void stopVideo() override;
     void pauseVideo() override;
     void playPauseVideoSwitch() override;
     void detectSettingsDevice() override;
@@ -69,6 +74,20 @@ public:
     void resultImageStacking(QImage &result) override;
 
     QSplashScreen *searchingSplash = nullptr;
+    int deviceCount = 0;
+
+    // Recording from the capture bar.
+    QTimer *recordingTimer = nullptr;
+    int recordingMinutes = 0;
+    int recordingSeconds = 0;
+    bool recordingStartFailed = false;
+
+    // The waits of a camera restart and of a detection that stops a
+    // recording; tests shorten them.
+    int restartPauseMs = 500;
+    int recordingStopWaitMs = 1000;
+    int recordingEnableDelayMs = 1000;
+
 
     // The camera head: shared by camera-settings and focus-stacking mode,
     // none while neither is on.
@@ -81,6 +100,19 @@ public:
     int resolutionResetDelayMs = 9000;
 
 private:
+    // The shared first steps of the two detections; false when detection must not run.
+    bool prepareDetection();
+    // The device names of the capture kit, and the product they point to.
+    QStringList listCaptureDevices();
+    void initiateProduct(int categoryCode, const QString &categoryName, bool capillaroscope);
+    void setLiveAppearance(bool live);
+    void enableCameraPin();
+    // Releases the handler at once (the window is going).
+    void releaseCameraNow();
+
+    bool detecting = false;
+    // playVideo runs one new detection per user action when the view has no zoom.
+    bool redetectionTried = false;
     void arrangeTopBar(bool withCameraPanels);
     void releaseCameraControls();
     bool cameraModeOn() const;

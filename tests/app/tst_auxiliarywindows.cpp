@@ -211,7 +211,7 @@ private slots:
         m_prompt = std::make_unique<FakePrompt>();
         m_window = std::make_unique<RecordingWindow>();
         // The live view runs, as after the late start.
-        m_window->playVideo();
+        m_window->switchOnCamera();
         QVERIFY(m_window->videoRunning);
         m_window->calls.clear();
     }

@@ -308,7 +308,7 @@ private slots:
         TestEnvironment env;
         FakePrompt prompt;
         auto w = startedWindow();
-        w->playVideo(); // live, and no camera to freeze
+        w->imageMode = 0; // live, and no camera to freeze
         w->printFunc();
         w->previewFunc();
         QCOMPARE(prompt.messages.size(), 2);

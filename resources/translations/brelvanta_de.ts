@@ -353,12 +353,6 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>&apos; ist im aktuellen Verzeichnis bereits vorhanden. Möchten Sie die Datei überschreiben?</translation>
     </message>
     <message>
-        <source>The picture could not be saved as &apos;%1&apos;.
-The measurements are not saved.</source>
-        <translation>Das Bild konnte nicht als „%1“ gespeichert werden.
-Die Messungen sind nicht gespeichert.</translation>
-    </message>
-    <message>
         <source>There is no freezed image.
 This function requires live image to be freezed first</source>
         <translation>Es gibt kein eingefrorenes Bild.
@@ -2030,6 +2024,72 @@ Linksklick: Kamerasteuerung anzeigen</translation>
         <source>Are you sure you want to reset the adjusted calibration factor for current magnification to factory set default value?</source>
         <translation>Möchten Sie den angepassten Kalibrierfaktor der aktuellen Vergrößerung wirklich auf den Werkswert zurücksetzen?</translation>
     </message>
+    <message>
+        <source>No BRELVANTA video capture hardware found. Please select Input device.</source>
+        <translation>Keine BRELVANTA-Videoaufnahmehardware gefunden. Bitte Eingabegerät wählen.</translation>
+    </message>
+    <message>
+        <source>No video capture hardware.</source>
+        <translation>Keine Videoaufnahmehardware.</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Gerät:</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy device is disconnected!</source>
+        <translation>Das Kapillaroskopiegerät ist getrennt!</translation>
+    </message>
+    <message>
+        <source>System Error!</source>
+        <translation>Systemfehler!</translation>
+    </message>
+    <message>
+        <source>An unknown error has occurred. BRELVANTA software will be restarted!</source>
+        <translation>Ein unbekannter Fehler ist aufgetreten. Die BRELVANTA-Software wird neu gestartet!</translation>
+    </message>
+    <message>
+        <source>Freeze Live Image [Space]</source>
+        <translation>Livebild einfrieren [Leertaste]</translation>
+    </message>
+    <message>
+        <source>Show Live Image [Space]</source>
+        <translation>Livebild zeigen [Leertaste]</translation>
+    </message>
+    <message>
+        <source>Unsaved Measurements will be erased.
+Are you sure you want to continue?</source>
+        <translation>Nicht gespeicherte Messungen werden gelöscht.
+Möchten Sie wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: Uncalibrated</source>
+        <translation>Kalibrierte Pixelgröße: unkalibriert</translation>
+    </message>
+    <message>
+        <source>Magnification: Not selected</source>
+        <translation>Vergrößerung: nicht gewählt</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>Gerätename: </translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Digital Zoom: </source>
+        <translation>Digitaler Zoom: </translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: </source>
+        <translation>Kalibrierte Pixelgröße: </translation>
+    </message>
+    <message>
+        <source>Video Recording Failed! Check if the video is in live mode!</source>
+        <translation>Videoaufnahme fehlgeschlagen! Prüfen Sie, ob das Video im Live-Modus ist!</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -2112,6 +2172,49 @@ Linksklick: Kamerasteuerung anzeigen</translation>
     <message>
         <source>Height</source>
         <translation>Höhe</translation>
+    </message>
+</context>
+<context>
+    <name>NVCMainWindow</name>
+    <message>
+        <source>There is no live image to capture!</source>
+        <translation>Es gibt kein Livebild zum Aufnehmen!</translation>
+    </message>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>Es gibt kein Bild zum Speichern.</translation>
+    </message>
+    <message>
+        <source>Image Not Saved</source>
+        <translation>Bild nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as
+%1
+
+%2</source>
+        <translation>Das Bild konnte nicht gespeichert werden als
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>No Magnification</source>
+        <translation>Keine Vergrößerung</translation>
+    </message>
+    <message>
+        <source>Audio Note Not Saved</source>
+        <translation>Audionotiz nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The audio note could not be saved as
+%1
+
+%2</source>
+        <translation>Die Audionotiz konnte nicht gespeichert werden als
+%1
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -2250,6 +2353,57 @@ Bitte starten Sie es selbst erneut.</translation>
 enter measured distance and unit:</source>
         <translation>Richten Sie die Linie über der Referenzskala aus und 
 geben Sie die gemessene Entfernung und die Einheit ein:</translation>
+    </message>
+</context>
+<context>
+    <name>capillaroscopy5MPForm</name>
+    <message>
+        <source>Camera Resolution</source>
+        <translation>Kameraauflösung</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>2592x1944</source>
+        <translation>2592x1944</translation>
+    </message>
+    <message>
+        <source>2000x1500</source>
+        <translation>2000x1500</translation>
+    </message>
+    <message>
+        <source>1920x1080</source>
+        <translation>1920x1080</translation>
+    </message>
+    <message>
+        <source>640x480</source>
+        <translation>640x480</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>4:3</source>
+        <translation>4:3</translation>
+    </message>
+    <message>
+        <source>16:9</source>
+        <translation>16:9</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>

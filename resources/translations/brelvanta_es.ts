@@ -353,12 +353,6 @@ Are you sure you want to continue?</source>
         <translation>&apos; ya existe en la carpeta actual. ¿Desea sobrescribirlo?</translation>
     </message>
     <message>
-        <source>The picture could not be saved as &apos;%1&apos;.
-The measurements are not saved.</source>
-        <translation>No se pudo guardar la imagen como &apos;%1&apos;.
-Las mediciones no se han guardado.</translation>
-    </message>
-    <message>
         <source>There is no freezed image.
 This function requires live image to be freezed first</source>
         <translation>No hay ninguna imagen congelada.
@@ -2030,6 +2024,72 @@ Clic izquierdo: mostrar controles de la cámara</translation>
         <source>Are you sure you want to reset the adjusted calibration factor for current magnification to factory set default value?</source>
         <translation>¿Seguro que desea restablecer el factor de calibración ajustado del aumento actual al valor de fábrica?</translation>
     </message>
+    <message>
+        <source>No BRELVANTA video capture hardware found. Please select Input device.</source>
+        <translation>No se encontró hardware de captura de vídeo BRELVANTA. Seleccione el dispositivo de entrada.</translation>
+    </message>
+    <message>
+        <source>No video capture hardware.</source>
+        <translation>Sin hardware de captura de vídeo.</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Dispositivo:</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy device is disconnected!</source>
+        <translation>¡El dispositivo de capilaroscopia está desconectado!</translation>
+    </message>
+    <message>
+        <source>System Error!</source>
+        <translation>¡Error del sistema!</translation>
+    </message>
+    <message>
+        <source>An unknown error has occurred. BRELVANTA software will be restarted!</source>
+        <translation>Se ha producido un error desconocido. ¡El software BRELVANTA se reiniciará!</translation>
+    </message>
+    <message>
+        <source>Freeze Live Image [Space]</source>
+        <translation>Congelar imagen en vivo [Espacio]</translation>
+    </message>
+    <message>
+        <source>Show Live Image [Space]</source>
+        <translation>Mostrar imagen en vivo [Espacio]</translation>
+    </message>
+    <message>
+        <source>Unsaved Measurements will be erased.
+Are you sure you want to continue?</source>
+        <translation>Las mediciones no guardadas se borrarán.
+¿Seguro que desea continuar?</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: Uncalibrated</source>
+        <translation>Tamaño de píxel calibrado: sin calibrar</translation>
+    </message>
+    <message>
+        <source>Magnification: Not selected</source>
+        <translation>Aumento: no seleccionado</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>Nombre del dispositivo: </translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>Digital Zoom: </source>
+        <translation>Zoom digital: </translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: </source>
+        <translation>Tamaño de píxel calibrado: </translation>
+    </message>
+    <message>
+        <source>Video Recording Failed! Check if the video is in live mode!</source>
+        <translation>¡Falló la grabación de vídeo! ¡Compruebe que el vídeo está en modo en vivo!</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -2112,6 +2172,49 @@ Clic izquierdo: mostrar controles de la cámara</translation>
     <message>
         <source>Height</source>
         <translation>Alto</translation>
+    </message>
+</context>
+<context>
+    <name>NVCMainWindow</name>
+    <message>
+        <source>There is no live image to capture!</source>
+        <translation>¡No hay imagen en vivo para capturar!</translation>
+    </message>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>No hay imagen para guardar.</translation>
+    </message>
+    <message>
+        <source>Image Not Saved</source>
+        <translation>Imagen no guardada</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as
+%1
+
+%2</source>
+        <translation>No se pudo guardar la imagen como
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>No Magnification</source>
+        <translation>Sin aumento</translation>
+    </message>
+    <message>
+        <source>Audio Note Not Saved</source>
+        <translation>Nota de audio no guardada</translation>
+    </message>
+    <message>
+        <source>The audio note could not be saved as
+%1
+
+%2</source>
+        <translation>No se pudo guardar la nota de audio como
+%1
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -2250,6 +2353,57 @@ Inícielo de nuevo usted mismo.</translation>
 enter measured distance and unit:</source>
         <translation>Alinee la línea sobre la escala de referencia e 
 introduzca la distancia medida y la unidad:</translation>
+    </message>
+</context>
+<context>
+    <name>capillaroscopy5MPForm</name>
+    <message>
+        <source>Camera Resolution</source>
+        <translation>Resolución de la cámara</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>2592x1944</source>
+        <translation>2592x1944</translation>
+    </message>
+    <message>
+        <source>2000x1500</source>
+        <translation>2000x1500</translation>
+    </message>
+    <message>
+        <source>1920x1080</source>
+        <translation>1920x1080</translation>
+    </message>
+    <message>
+        <source>640x480</source>
+        <translation>640x480</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>4:3</source>
+        <translation>4:3</translation>
+    </message>
+    <message>
+        <source>16:9</source>
+        <translation>16:9</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
     </message>
 </context>
 <context>

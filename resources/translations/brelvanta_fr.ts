@@ -353,12 +353,6 @@ Voulez-vous vraiment continuer ?</translation>
         <translation>&apos; existe déjà dans le dossier actuel. Voulez-vous le remplacer ?</translation>
     </message>
     <message>
-        <source>The picture could not be saved as &apos;%1&apos;.
-The measurements are not saved.</source>
-        <translation>L&apos;image n&apos;a pas pu être enregistrée sous « %1 ».
-Les mesures ne sont pas enregistrées.</translation>
-    </message>
-    <message>
         <source>There is no freezed image.
 This function requires live image to be freezed first</source>
         <translation>Il n&apos;y a pas d&apos;image figée.
@@ -2030,6 +2024,72 @@ Clic gauche : afficher les commandes de la caméra</translation>
         <source>Are you sure you want to reset the adjusted calibration factor for current magnification to factory set default value?</source>
         <translation>Voulez-vous vraiment rétablir la valeur d&apos;usine du facteur de calibrage ajusté pour le grossissement actuel ?</translation>
     </message>
+    <message>
+        <source>No BRELVANTA video capture hardware found. Please select Input device.</source>
+        <translation>Aucun matériel de capture vidéo BRELVANTA trouvé. Veuillez choisir le périphérique d&apos;entrée.</translation>
+    </message>
+    <message>
+        <source>No video capture hardware.</source>
+        <translation>Aucun matériel de capture vidéo.</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Périphérique :</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy device is disconnected!</source>
+        <translation>L&apos;appareil de capillaroscopie est déconnecté !</translation>
+    </message>
+    <message>
+        <source>System Error!</source>
+        <translation>Erreur système !</translation>
+    </message>
+    <message>
+        <source>An unknown error has occurred. BRELVANTA software will be restarted!</source>
+        <translation>Une erreur inconnue s&apos;est produite. Le logiciel BRELVANTA va redémarrer !</translation>
+    </message>
+    <message>
+        <source>Freeze Live Image [Space]</source>
+        <translation>Figer l&apos;image en direct [Espace]</translation>
+    </message>
+    <message>
+        <source>Show Live Image [Space]</source>
+        <translation>Afficher l&apos;image en direct [Espace]</translation>
+    </message>
+    <message>
+        <source>Unsaved Measurements will be erased.
+Are you sure you want to continue?</source>
+        <translation>Les mesures non enregistrées seront effacées.
+Voulez-vous vraiment continuer ?</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: Uncalibrated</source>
+        <translation>Taille de pixel calibrée : non calibré</translation>
+    </message>
+    <message>
+        <source>Magnification: Not selected</source>
+        <translation>Grossissement : non choisi</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>Nom du périphérique : </translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Digital Zoom: </source>
+        <translation>Zoom numérique : </translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: </source>
+        <translation>Taille de pixel étalonnée : </translation>
+    </message>
+    <message>
+        <source>Video Recording Failed! Check if the video is in live mode!</source>
+        <translation>L&apos;enregistrement vidéo a échoué ! Vérifiez que la vidéo est en direct !</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -2112,6 +2172,49 @@ Clic gauche : afficher les commandes de la caméra</translation>
     <message>
         <source>Height</source>
         <translation>Hauteur</translation>
+    </message>
+</context>
+<context>
+    <name>NVCMainWindow</name>
+    <message>
+        <source>There is no live image to capture!</source>
+        <translation>Il n&apos;y a aucune image en direct à capturer !</translation>
+    </message>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>Il n&apos;y a aucune image à enregistrer.</translation>
+    </message>
+    <message>
+        <source>Image Not Saved</source>
+        <translation>Image non enregistrée</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as
+%1
+
+%2</source>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée sous
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>No Magnification</source>
+        <translation>Aucun grossissement</translation>
+    </message>
+    <message>
+        <source>Audio Note Not Saved</source>
+        <translation>Note audio non enregistrée</translation>
+    </message>
+    <message>
+        <source>The audio note could not be saved as
+%1
+
+%2</source>
+        <translation>La note audio n&apos;a pas pu être enregistrée sous
+%1
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -2250,6 +2353,57 @@ Veuillez le relancer vous-même.</translation>
 enter measured distance and unit:</source>
         <translation>Alignez la ligne sur l&apos;échelle de référence et 
 saisissez la distance mesurée et l&apos;unité :</translation>
+    </message>
+</context>
+<context>
+    <name>capillaroscopy5MPForm</name>
+    <message>
+        <source>Camera Resolution</source>
+        <translation>Résolution de la caméra</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>2592x1944</source>
+        <translation>2592x1944</translation>
+    </message>
+    <message>
+        <source>2000x1500</source>
+        <translation>2000x1500</translation>
+    </message>
+    <message>
+        <source>1920x1080</source>
+        <translation>1920x1080</translation>
+    </message>
+    <message>
+        <source>640x480</source>
+        <translation>640x480</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>4:3</source>
+        <translation>4:3</translation>
+    </message>
+    <message>
+        <source>16:9</source>
+        <translation>16:9</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
     </message>
 </context>
 <context>

@@ -353,12 +353,6 @@ Are you sure you want to continue?</source>
         <translation>&apos; уже существует в текущей папке. Заменить его?</translation>
     </message>
     <message>
-        <source>The picture could not be saved as &apos;%1&apos;.
-The measurements are not saved.</source>
-        <translation>Не удалось сохранить изображение как «%1».
-Измерения не сохранены.</translation>
-    </message>
-    <message>
         <source>There is no freezed image.
 This function requires live image to be freezed first</source>
         <translation>Нет зафиксированного изображения.
@@ -2030,6 +2024,72 @@ Mouse Left Click:Show Camera Controls Dialog</source>
         <source>Are you sure you want to reset the adjusted calibration factor for current magnification to factory set default value?</source>
         <translation>Сбросить скорректированный коэффициент калибровки текущего увеличения на заводское значение?</translation>
     </message>
+    <message>
+        <source>No BRELVANTA video capture hardware found. Please select Input device.</source>
+        <translation>Оборудование видеозахвата BRELVANTA не найдено. Выберите устройство ввода.</translation>
+    </message>
+    <message>
+        <source>No video capture hardware.</source>
+        <translation>Нет оборудования видеозахвата.</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Устройство:</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy device is disconnected!</source>
+        <translation>Устройство капилляроскопии отключено!</translation>
+    </message>
+    <message>
+        <source>System Error!</source>
+        <translation>Системная ошибка!</translation>
+    </message>
+    <message>
+        <source>An unknown error has occurred. BRELVANTA software will be restarted!</source>
+        <translation>Произошла неизвестная ошибка. Программа BRELVANTA будет перезапущена!</translation>
+    </message>
+    <message>
+        <source>Freeze Live Image [Space]</source>
+        <translation>Заморозить живое изображение [Пробел]</translation>
+    </message>
+    <message>
+        <source>Show Live Image [Space]</source>
+        <translation>Показать живое изображение [Пробел]</translation>
+    </message>
+    <message>
+        <source>Unsaved Measurements will be erased.
+Are you sure you want to continue?</source>
+        <translation>Несохранённые измерения будут удалены.
+Вы действительно хотите продолжить?</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: Uncalibrated</source>
+        <translation>Калиброванный размер пикселя: не откалиброван</translation>
+    </message>
+    <message>
+        <source>Magnification: Not selected</source>
+        <translation>Увеличение: не выбрано</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>Имя устройства: </translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Без названия</translation>
+    </message>
+    <message>
+        <source>Digital Zoom: </source>
+        <translation>Цифровой зум: </translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: </source>
+        <translation>Калиброванный размер пикселя: </translation>
+    </message>
+    <message>
+        <source>Video Recording Failed! Check if the video is in live mode!</source>
+        <translation>Запись видео не удалась! Проверьте, что видео в режиме реального времени!</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -2112,6 +2172,49 @@ Mouse Left Click:Show Camera Controls Dialog</source>
     <message>
         <source>Height</source>
         <translation>Высота</translation>
+    </message>
+</context>
+<context>
+    <name>NVCMainWindow</name>
+    <message>
+        <source>There is no live image to capture!</source>
+        <translation>Нет живого изображения для съёмки!</translation>
+    </message>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>Нет изображения для сохранения.</translation>
+    </message>
+    <message>
+        <source>Image Not Saved</source>
+        <translation>Изображение не сохранено</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as
+%1
+
+%2</source>
+        <translation>Не удалось сохранить изображение как
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>No Magnification</source>
+        <translation>Без увеличения</translation>
+    </message>
+    <message>
+        <source>Audio Note Not Saved</source>
+        <translation>Аудиозаметка не сохранена</translation>
+    </message>
+    <message>
+        <source>The audio note could not be saved as
+%1
+
+%2</source>
+        <translation>Не удалось сохранить аудиозаметку как
+%1
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -2250,6 +2353,57 @@ Please start it again yourself.</source>
 enter measured distance and unit:</source>
         <translation>Совместите линию с эталонной шкалой и 
 введите измеренное расстояние и единицу:</translation>
+    </message>
+</context>
+<context>
+    <name>capillaroscopy5MPForm</name>
+    <message>
+        <source>Camera Resolution</source>
+        <translation>Разрешение камеры</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Разрешение</translation>
+    </message>
+    <message>
+        <source>2592x1944</source>
+        <translation>2592x1944</translation>
+    </message>
+    <message>
+        <source>2000x1500</source>
+        <translation>2000x1500</translation>
+    </message>
+    <message>
+        <source>1920x1080</source>
+        <translation>1920x1080</translation>
+    </message>
+    <message>
+        <source>640x480</source>
+        <translation>640x480</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Формат</translation>
+    </message>
+    <message>
+        <source>4:3</source>
+        <translation>4:3</translation>
+    </message>
+    <message>
+        <source>16:9</source>
+        <translation>16:9</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
     </message>
 </context>
 <context>

@@ -353,12 +353,6 @@ Vill du verkligen fortsätta?</translation>
         <translation>&apos; finns redan i den aktuella mappen. Vill du skriva över den?</translation>
     </message>
     <message>
-        <source>The picture could not be saved as &apos;%1&apos;.
-The measurements are not saved.</source>
-        <translation>Bilden kunde inte sparas som &apos;%1&apos;.
-Mätningarna är inte sparade.</translation>
-    </message>
-    <message>
         <source>There is no freezed image.
 This function requires live image to be freezed first</source>
         <translation>Det finns ingen fryst bild.
@@ -2030,6 +2024,72 @@ Vänsterklick: Visa kamerastyrning</translation>
         <source>Are you sure you want to reset the adjusted calibration factor for current magnification to factory set default value?</source>
         <translation>Vill du verkligen återställa den justerade kalibreringsfaktorn för aktuell förstoring till fabriksvärdet?</translation>
     </message>
+    <message>
+        <source>No BRELVANTA video capture hardware found. Please select Input device.</source>
+        <translation>Ingen BRELVANTA-videoinspelningsmaskinvara hittades. Välj indataenhet.</translation>
+    </message>
+    <message>
+        <source>No video capture hardware.</source>
+        <translation>Ingen videoinspelningsmaskinvara.</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Enhet:</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy device is disconnected!</source>
+        <translation>Kapillaroskopienheten är frånkopplad!</translation>
+    </message>
+    <message>
+        <source>System Error!</source>
+        <translation>Systemfel!</translation>
+    </message>
+    <message>
+        <source>An unknown error has occurred. BRELVANTA software will be restarted!</source>
+        <translation>Ett okänt fel har inträffat. BRELVANTA-programmet startas om!</translation>
+    </message>
+    <message>
+        <source>Freeze Live Image [Space]</source>
+        <translation>Frys livebilden [Mellanslag]</translation>
+    </message>
+    <message>
+        <source>Show Live Image [Space]</source>
+        <translation>Visa livebilden [Mellanslag]</translation>
+    </message>
+    <message>
+        <source>Unsaved Measurements will be erased.
+Are you sure you want to continue?</source>
+        <translation>Osparade mätningar raderas.
+Vill du verkligen fortsätta?</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: Uncalibrated</source>
+        <translation>Kalibrerad pixelstorlek: okalibrerad</translation>
+    </message>
+    <message>
+        <source>Magnification: Not selected</source>
+        <translation>Förstoring: inte vald</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>Enhetsnamn: </translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Namnlös</translation>
+    </message>
+    <message>
+        <source>Digital Zoom: </source>
+        <translation>Digital zoom: </translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: </source>
+        <translation>Kalibrerad pixelstorlek: </translation>
+    </message>
+    <message>
+        <source>Video Recording Failed! Check if the video is in live mode!</source>
+        <translation>Videoinspelningen misslyckades! Kontrollera att videon är i liveläge!</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -2112,6 +2172,49 @@ Vänsterklick: Visa kamerastyrning</translation>
     <message>
         <source>Height</source>
         <translation>Höjd</translation>
+    </message>
+</context>
+<context>
+    <name>NVCMainWindow</name>
+    <message>
+        <source>There is no live image to capture!</source>
+        <translation>Det finns ingen livebild att ta!</translation>
+    </message>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>Det finns ingen bild att spara.</translation>
+    </message>
+    <message>
+        <source>Image Not Saved</source>
+        <translation>Bilden sparades inte</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as
+%1
+
+%2</source>
+        <translation>Bilden kunde inte sparas som
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>No Magnification</source>
+        <translation>Ingen förstoring</translation>
+    </message>
+    <message>
+        <source>Audio Note Not Saved</source>
+        <translation>Ljudanteckningen sparades inte</translation>
+    </message>
+    <message>
+        <source>The audio note could not be saved as
+%1
+
+%2</source>
+        <translation>Ljudanteckningen kunde inte sparas som
+%1
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -2250,6 +2353,57 @@ Starta det igen själv.</translation>
 enter measured distance and unit:</source>
         <translation>Rikta linjen över referensskalan och 
 ange uppmätt avstånd och enhet:</translation>
+    </message>
+</context>
+<context>
+    <name>capillaroscopy5MPForm</name>
+    <message>
+        <source>Camera Resolution</source>
+        <translation>Kameraupplösning</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Upplösning</translation>
+    </message>
+    <message>
+        <source>2592x1944</source>
+        <translation>2592x1944</translation>
+    </message>
+    <message>
+        <source>2000x1500</source>
+        <translation>2000x1500</translation>
+    </message>
+    <message>
+        <source>1920x1080</source>
+        <translation>1920x1080</translation>
+    </message>
+    <message>
+        <source>640x480</source>
+        <translation>640x480</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>4:3</source>
+        <translation>4:3</translation>
+    </message>
+    <message>
+        <source>16:9</source>
+        <translation>16:9</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
     </message>
 </context>
 <context>

@@ -353,12 +353,6 @@ Are you sure you want to continue?</source>
         <translation>&apos; 已存在于当前目录中。是否覆盖？</translation>
     </message>
     <message>
-        <source>The picture could not be saved as &apos;%1&apos;.
-The measurements are not saved.</source>
-        <translation>无法将图像保存为“%1”。
-测量结果未保存。</translation>
-    </message>
-    <message>
         <source>There is no freezed image.
 This function requires live image to be freezed first</source>
         <translation>没有冻结的图像。
@@ -2030,6 +2024,72 @@ Mouse Left Click:Show Camera Controls Dialog</source>
         <source>Are you sure you want to reset the adjusted calibration factor for current magnification to factory set default value?</source>
         <translation>确定要将当前放大倍率的已调整校准系数重置为出厂默认值吗？</translation>
     </message>
+    <message>
+        <source>No BRELVANTA video capture hardware found. Please select Input device.</source>
+        <translation>未找到 BRELVANTA 视频采集硬件。请选择输入设备。</translation>
+    </message>
+    <message>
+        <source>No video capture hardware.</source>
+        <translation>没有视频采集硬件。</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>设备：</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy device is disconnected!</source>
+        <translation>毛细血管镜设备已断开！</translation>
+    </message>
+    <message>
+        <source>System Error!</source>
+        <translation>系统错误！</translation>
+    </message>
+    <message>
+        <source>An unknown error has occurred. BRELVANTA software will be restarted!</source>
+        <translation>发生未知错误。BRELVANTA 软件将重新启动！</translation>
+    </message>
+    <message>
+        <source>Freeze Live Image [Space]</source>
+        <translation>冻结实时图像 [空格]</translation>
+    </message>
+    <message>
+        <source>Show Live Image [Space]</source>
+        <translation>显示实时图像 [空格]</translation>
+    </message>
+    <message>
+        <source>Unsaved Measurements will be erased.
+Are you sure you want to continue?</source>
+        <translation>未保存的测量将被清除。
+确定要继续吗？</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: Uncalibrated</source>
+        <translation>校准像素尺寸：未校准</translation>
+    </message>
+    <message>
+        <source>Magnification: Not selected</source>
+        <translation>放大倍率：未选择</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>设备名称：</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <source>Digital Zoom: </source>
+        <translation>数字变焦：</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: </source>
+        <translation>校准像素尺寸： </translation>
+    </message>
+    <message>
+        <source>Video Recording Failed! Check if the video is in live mode!</source>
+        <translation>视频录制失败！请检查视频是否处于实时模式！</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -2112,6 +2172,49 @@ Mouse Left Click:Show Camera Controls Dialog</source>
     <message>
         <source>Height</source>
         <translation>高度</translation>
+    </message>
+</context>
+<context>
+    <name>NVCMainWindow</name>
+    <message>
+        <source>There is no live image to capture!</source>
+        <translation>没有可捕获的实时图像！</translation>
+    </message>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>没有可保存的图像。</translation>
+    </message>
+    <message>
+        <source>Image Not Saved</source>
+        <translation>图像未保存</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as
+%1
+
+%2</source>
+        <translation>无法将图像保存为
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>No Magnification</source>
+        <translation>无放大倍率</translation>
+    </message>
+    <message>
+        <source>Audio Note Not Saved</source>
+        <translation>音频备注未保存</translation>
+    </message>
+    <message>
+        <source>The audio note could not be saved as
+%1
+
+%2</source>
+        <translation>无法将音频备注保存为
+%1
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -2250,6 +2353,57 @@ Please start it again yourself.</source>
 enter measured distance and unit:</source>
         <translation>将线条对准参考标尺，
 然后输入测量的距离和单位：</translation>
+    </message>
+</context>
+<context>
+    <name>capillaroscopy5MPForm</name>
+    <message>
+        <source>Camera Resolution</source>
+        <translation>相机分辨率</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>2592x1944</source>
+        <translation>2592x1944</translation>
+    </message>
+    <message>
+        <source>2000x1500</source>
+        <translation>2000x1500</translation>
+    </message>
+    <message>
+        <source>1920x1080</source>
+        <translation>1920x1080</translation>
+    </message>
+    <message>
+        <source>640x480</source>
+        <translation>640x480</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>4:3</source>
+        <translation>4:3</translation>
+    </message>
+    <message>
+        <source>16:9</source>
+        <translation>16:9</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
     </message>
 </context>
 <context>

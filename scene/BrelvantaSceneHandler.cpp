@@ -411,6 +411,10 @@ void BrelvantaSceneHandler::deleteItem(BrelvantaMeasurementsSegment *item)
     updateConcentricGroup(item);
     forgetItem(item);
     itemList.removeAll(item);
+    // Taken off first: an item deleted while still in the scene makes the
+    // scene's index sweep every item it holds on its next look-up.
+    if (item->scene() == this)
+        removeItem(item);
     delete item;
 }
 

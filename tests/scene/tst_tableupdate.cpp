@@ -158,6 +158,16 @@ private slots:
         QTest::newRow("loaded rows stay on top") << QStringList{"line", "load", "line", "undo", "line"};
         QTest::newRow("table written from outside") << QStringList{"line", "line", "outside", "line"};
         QTest::newRow("cleared") << QStringList{"line", "line", "clear", "line"};
+        // Enough deletions that the places kept for deleted items are given up.
+        QStringList manyDeleted;
+        for (int i = 0; i < 24; ++i)
+            manyDeleted << QStringLiteral("line");
+        for (int i = 0; i < 24; i += 2)
+            manyDeleted << QStringLiteral("deleteKey %1").arg(i);
+        for (int i = 23; i > 8; i -= 2)
+            manyDeleted << QStringLiteral("deleteKey %1").arg(i);
+        manyDeleted << QStringLiteral("line") << QStringLiteral("stretch 3") << QStringLiteral("menuDelete 5");
+        QTest::newRow("many deleted") << manyDeleted;
     }
 
     void tableFollowsEveryChange()

@@ -2,6 +2,8 @@
 #include "SceneInput.h"
 #include "TestEnvironment.h"
 
+#include "app/BrelvantaResources.h"
+
 #include "items/MeasurementShared.h"
 #include "scene/BrelvantaDockWidget.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
@@ -197,11 +199,13 @@ private slots:
 
     void dockTitleBarExportsAndGoesOnClose()
     {
+        initBrelvantaResources();
         BrelvantaDockWidget dock(nullptr, true);
         QSignalSpy exports(&dock, &BrelvantaDockWidget::exportMeasurements);
         QSignalSpy closing(&dock, &BrelvantaDockWidget::closing);
         QVERIFY(dock.titleBarWidget() == dock.titleWidget);
         QCOMPARE(dock.exportButton->toolTip(), QStringLiteral("Export As Excel/CSV"));
+        QVERIFY2(!dock.exportButton->icon().pixmap(37, 37).isNull(), "the export picture is compiled in");
         dock.exportButton->click();
         QCOMPARE(exports.size(), 1);
         dock.show();

@@ -365,7 +365,14 @@ void MeasurementTableUpdater::update(QTableWidget *table, int firstRow,
     m_lastChanged.unite(m_touched);
     m_touched.clear();
     m_justRemoved.clear();
-    // Dropped when they are as many as the others: each drop moves every block.
+    // Those at the end go at once; the others when they are as many as the
+    // blocks kept, as dropping them moves every later block.
+    while (!m_blocks.isEmpty() && m_blocks.last().removed) {
+        m_blocks.removeLast();
+        m_shownRows.removeLast();
+        m_raws.removeLast();
+        --m_removedBlocks;
+    }
     if (m_removedBlocks > 16 && 2 * m_removedBlocks > m_blocks.size())
         dropRemovedBlocks();
     m_firstRow = firstRow;

@@ -20,6 +20,7 @@
 
 #include <QActionGroup>
 #include <QDir>
+#include <QGraphicsTextItem>
 #include <QImageReader>
 #include <QTableWidget>
 #include <QTest>
@@ -63,7 +64,7 @@ private:
     std::unique_ptr<MainWindowCameraControls> m_window;
 
     // The start as main() runs it, with the late start at once.
-    void startProgram()
+    bool startProgram()
     {
         m_window = std::make_unique<MainWindowCameraControls>();
         m_window->lateStartDelayMs = 0;
@@ -73,7 +74,7 @@ private:
         m_window->show();
         m_window->activateWindow();
         m_window->showMaximized();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        return QTest::qWaitForWindowExposed(m_window.get());
     }
 
     bool waitForLiveFrame()
@@ -86,24 +87,28 @@ private:
             5000);
     }
 
-    // The distance tool, then a drag across the picture in its view.
-    void drawDistance(QLineF line)
+    // The distance tool, then a drag across the picture in its view; false
+    // when the tool did not arm.
+    bool drawDistance(QLineF line)
     {
         QTest::mouseClick(m_window->toolPanel->measurementButton, Qt::LeftButton);
-        QCOMPARE(m_window->sceneData.currentTool, int(SIMPLE_LINE_ACTION));
+        if (m_window->sceneData.currentTool != SIMPLE_LINE_ACTION)
+            return false;
         QWidget *viewport = m_window->imageView->viewport();
         QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, line.p1().toPoint());
         QTest::mouseMove(viewport, line.center().toPoint());
         QTest::mouseMove(viewport, line.p2().toPoint());
         QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, line.p2().toPoint());
+        return true;
     }
 
-    void freeze()
+    // Play/Pause while live; true when the frozen frame is on display.
+    bool freeze()
     {
         QTest::mouseClick(m_window->captureBar->playPauseButton, Qt::LeftButton);
-        QCOMPARE(m_window->imageMode, 1);
-        QCOMPARE(m_window->currentScene, static_cast<BrelvantaSceneHandler *>(m_window->measurementScene));
-        QVERIFY(!m_window->imageScrollArea->isHidden());
+        return m_window->imageMode == 1
+               && m_window->currentScene == static_cast<BrelvantaSceneHandler *>(m_window->measurementScene)
+               && !m_window->imageScrollArea->isHidden() && m_window->captureBar->playPauseButton->isChecked();
     }
 
 private slots:
@@ -139,17 +144,17 @@ private slots:
 
     void frozenMeasuredSavedAndReopened()
     {
-        startProgram();
+        QVERIFY(startProgram());
         QVERIFY(waitForLiveFrame());
         QCOMPARE(m_window->frameWidth, 1920);
         QCOMPARE(m_window->magnificationGroup->checkedAction()->text(), QStringLiteral("Low"));
         const double calibration = m_window->sceneData.calibration;
         QVERIFY(m_window->sceneData.calibrated);
 
-        freeze();
+        QVERIFY(freeze());
         QCOMPARE(m_window->measurementScene->sceneRect().size().toSize(), QSize(1920, 1080));
         const QLineF line = viewLine(m_window->imageView, QPointF(300, 400), QPointF(1500, 400));
-        drawDistance(line);
+        QVERIFY(drawDistance(line));
         QCOMPARE(m_window->measurementTable->rowCount(), 1);
         const QStringList measured = tableText(m_window->measurementTable);
         const QLineF drawn(m_window->imageView->mapToScene(line.p1().toPoint()),
@@ -171,6 +176,8 @@ private slots:
         QCOMPARE(saved.size(), 1);
         const QString path = folder + saved.first();
         QVERIFY(m_window->sceneData.saved);
+        QVERIFY(m_window->measurementScene->imageSavedText);
+        QCOMPARE(m_window->measurementScene->imageSavedText->toPlainText(), QStringLiteral("Image Saved!"));
         QImageReader reader(path);
         const QImage picture = reader.read();
         QVERIFY2(!picture.isNull(), qPrintable(reader.errorString()));
@@ -211,7 +218,7 @@ private slots:
         QCOMPARE(BrelvantaItemsGroup::displayUnit(m_window->sceneData.unit), unit);
 
         // The same line on the reopened picture measures the same.
-        drawDistance(viewLine(m_window->imageView, drawn.p1(), drawn.p2()));
+        QVERIFY(drawDistance(viewLine(m_window->imageView, drawn.p1(), drawn.p2())));
         QCOMPARE(m_window->measurementTable->rowCount(), 2);
         QCOMPARE(m_window->measurementTable->item(1, 2)->text(), table->item(0, 2)->text());
         QCOMPARE(m_window->measurementTable->item(1, 3)->text(), unit);
@@ -230,10 +237,10 @@ private slots:
     {
         QFETCH(QMessageBox::StandardButton, answer);
         QFETCH(bool, live);
-        startProgram();
+        QVERIFY(startProgram());
         QVERIFY(waitForLiveFrame());
-        freeze();
-        drawDistance(viewLine(m_window->imageView, QPointF(200, 200), QPointF(900, 600)));
+        QVERIFY(freeze());
+        QVERIFY(drawDistance(viewLine(m_window->imageView, QPointF(200, 200), QPointF(900, 600))));
         QCOMPARE(m_window->measurementTable->rowCount(), 1);
         m_window->countingForm->NormalEdit->setText(QStringLiteral("4"));
 

@@ -982,7 +982,7 @@ bool BrelvantaMainWindow::initializeBrelvantaSoftware()
 
     // 29.
     startingUp = false;
-    QTimer::singleShot(2000, this, &BrelvantaMainWindow::windowsDidLoad);
+    QTimer::singleShot(lateStartDelayMs, this, &BrelvantaMainWindow::windowsDidLoad);
     return true;
 }
 
@@ -2243,8 +2243,7 @@ void BrelvantaMainWindow::changeImage(QString path)
         // report here once the report exists.
         // The table and the calibration always follow the new picture.
         readTxtToTable(image, path);
-        // stand-in: the calibration stored with the picture is applied here
-        // once the picture text keys are read.
+        setImageCalibration(image, path);
         currentPicturePath = path;
         ui->actionSelect->setChecked(true);
         ui->actionInfo->setEnabled(true);
@@ -2255,6 +2254,7 @@ void BrelvantaMainWindow::changeImage(QString path)
                 mouseSelectCursor();
         }
         imageView->setCursor(Qt::ArrowCursor);
+        foregroundFunctions();
     } else {
         // 9.
         if (fullScreen) {
@@ -3341,15 +3341,7 @@ void BrelvantaMainWindow::showCompareLiveWindow()
     qDebug() << "BrelvantaMainWindow::showCompareLiveWindow";
     if (auxiliaryWindowsOpen().any() || !videoRunning)
         return;
-    if (!sceneData.saved) {
-        const QMessageBox::StandardButton answer =
-            Prompt::warning(this, QStringLiteral("Brelvanta"),
-                            tr("Unsaved Measurements will be erased.\nAre you sure you want to continue?"),
-                            QMessageBox::Ok | QMessageBox::Cancel);
-        if (answer == QMessageBox::Ok)
-            sceneData.saved = true;
-    }
-    if (!sceneData.saved)
+    if (!exitOk())
         return;
     if (!videoHandler || videoHandler->getFrameWidth() < 10)
         return;
@@ -3674,7 +3666,7 @@ void BrelvantaMainWindow::keyPressEvent(QKeyEvent *event)
         ui->actionSelect->setChecked(true);
         statusBar()->show();
         changeCursor(true);
-        restoreLayoutAfterEscape();
+        restoreNormalLayout();
         return;
     case Qt::Key_Left:
     case Qt::Key_Up:
@@ -3735,27 +3727,6 @@ void BrelvantaMainWindow::keyReleaseEvent(QKeyEvent *event)
         else
             cameraZoomOut(fast);
     }
-}
-
-void BrelvantaMainWindow::restoreLayoutAfterEscape()
-{
-    ui->folderSpacer->changeSize(20, 3, QSizePolicy::Minimum, QSizePolicy::Minimum);
-    ui->leftSpacer->changeSize(2, 20, QSizePolicy::Minimum, QSizePolicy::Minimum);
-    ui->rightSpacer->changeSize(2, 20, QSizePolicy::Minimum, QSizePolicy::Minimum);
-    ui->verticalLayout_3->setContentsMargins(3, 3, 3, 3);
-    ui->verticalLayout_3->invalidate();
-    ui->widget->setFixedHeight(65);
-    ui->widget->show();
-    captureBar->captureContainer->show();
-    ui->horizontalWidget->show();
-    if (!ui->actionTable->isChecked()) {
-        if (!toolPanel->focusStackingButton->isChecked())
-            ui->folderView->show();
-        else
-            enableFocusStackingGUI(false);
-        picturesWidget->show();
-    }
-    toolPanel->show();
 }
 
 bool BrelvantaMainWindow::eventFilter(QObject *watched, QEvent *event)

@@ -484,6 +484,8 @@ public:
     // Set while the initialisation restores the state: a save meanwhile
     // keeps the stored values it has not applied yet.
     bool startingUp = false;
+    // The late start (windowsDidLoad) follows the initialisation after this time.
+    int lateStartDelayMs = 2000;
 
 private:
     QScrollArea *visibleScrollArea() const;
@@ -535,7 +537,6 @@ private:
     void connectAuxiliaryWindow(QWidget *window, const char *signal, const char *slot);
     void deleteAuxiliaryWindow(QWidget *&window);
     void takeOverDxfGraticule();
-    void restoreLayoutAfterEscape();
     // A row (or column) of popup buttons on the popup background.
     QWidget *toolPopupStrip(const QList<QWidget *> &buttons, Qt::Orientation direction);
     // Replaces the menu by a new one holding the strip and runs it at the

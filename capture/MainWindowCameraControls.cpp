@@ -896,15 +896,7 @@ void MainWindowCameraControls::playVideo()
     if (imageMode == 0 || !videoHandler)
         return;
     CaptureKit &kit = CaptureKit::instance();
-    if (!sceneData.saved) {
-        const QMessageBox::StandardButton answer =
-            Prompt::warning(this, QStringLiteral("Brelvanta"),
-                            tr("Unsaved Measurements will be erased.\nAre you sure you want to continue?"),
-                            QMessageBox::Ok | QMessageBox::Cancel);
-        if (answer == QMessageBox::Ok)
-            sceneData.saved = true;
-    }
-    if (!sceneData.saved) {
+    if (!exitOk()) {
         qDebug() << "sceneData.saveFlag == false";
         if (liveCompareWindowOpen)
             destroyCompareLiveWindow();
@@ -1070,13 +1062,13 @@ void MainWindowCameraControls::playPauseVideoSwitch()
         graticuleItem = nullptr;
     }
     const bool rectangle = ui->actionRectangle->isChecked();
-    if (imageMode != 0) {
+    if (imageMode != 0)
         playVideo();
-        captureBar->playPauseButton->setChecked(false);
-    } else {
+    else
         pauseVideo();
-        captureBar->playPauseButton->setChecked(true);
-    }
+    // Unchecked while live, checked while frozen: a declined return to the
+    // live picture, or a freeze without a frame, keeps the state it had.
+    captureBar->playPauseButton->setChecked(imageMode != 0);
     if (rectangle && currentScene) {
         currentScene->deleteRectangle();
         rectangleCommandReady = true;

@@ -54,8 +54,10 @@ QPushButton *blueButton(const QString &text, QWidget *parent)
 {
     auto *button = new QPushButton(text, parent);
     // The dialog's style sheet gives the blue look; at least 70 x 25, wider
-    // where the text needs it.
-    button->setMinimumSize(70, 25);
+    // where the text needs it. An explicit minimum replaces the size hint in
+    // the layout, so it must already cover the text (measured once styled).
+    button->ensurePolished();
+    button->setMinimumSize(qMax(70, button->sizeHint().width()), 25);
     button->setFixedHeight(25);
     button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     return button;

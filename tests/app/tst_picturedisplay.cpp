@@ -7,10 +7,12 @@
 #include "capture/MainWindowCameraControls.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
+#include "scene/ImageTextKeys.h"
 
 #include <QDesktopServices>
 #include <QFile>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QLabel>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -41,6 +43,26 @@ QString writePicture(const QString &path, QSize size, const char *format)
     QString error;
     if (!PictureFile::save(image, path, &error))
         qFatal("cannot write %s: %s", qPrintable(path), qPrintable(error));
+    return path;
+}
+
+// A picture as the program saves it: its keys carry a calibration, so it
+// opens without a word about being uncalibrated.
+QString writeSavedPicture(const QString &path, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(40, 40, 200));
+    QImageWriter writer(path, "png");
+    ImageTextKeys::Description description;
+    description.device = QStringLiteral("Bench");
+    description.frameWidth = size.width();
+    description.frameHeight = size.height();
+    description.magnification = QStringLiteral("No Magnification");
+    description.calibration = 0.01;
+    description.unit = QStringLiteral("mm");
+    ImageTextKeys::writeDescription(writer, description);
+    if (!writer.write(image))
+        qFatal("cannot write %s: %s", qPrintable(path), qPrintable(writer.errorString()));
     return path;
 }
 
@@ -86,7 +108,11 @@ private slots:
         const QString path = writePicture(env.home() + "/" + name, QSize(320, 200), format);
         w->changeImage(path);
         QVERIFY(desktop.opened.isEmpty());
-        QVERIFY(prompt.messages.isEmpty());
+        // A picture without keys or side file is shown uncalibrated.
+        QCOMPARE(prompt.messages.size(), 1);
+        QCOMPARE(prompt.messages.first().text, QStringLiteral("The image is not calibrated."));
+        QCOMPARE(w->sceneData.unit, QStringLiteral("pixels"));
+        QCOMPARE(w->sceneData.calibration, 1.0);
         QCOMPARE(w->imageMode, 2);
         QCOMPARE(w->currentScene, static_cast<BrelvantaSceneHandler *>(w->measurementScene));
         QCOMPARE(QSize(w->frameWidth, w->frameHeight), QSize(320, 200));
@@ -114,7 +140,7 @@ private slots:
         TestEnvironment env;
         FakePrompt prompt;
         auto w = startedWindow();
-        const QString first = writePicture(env.home() + "/first.png", QSize(300, 150), "png");
+        const QString first = writeSavedPicture(env.home() + "/first.png", QSize(300, 150));
         w->changeImage(first);
         QVERIFY(prompt.messages.isEmpty());
 
@@ -180,10 +206,10 @@ private slots:
         TestEnvironment env;
         FakePrompt prompt;
         auto w = startedWindow();
-        w->changeImage(writePicture(env.home() + "/first.png", QSize(300, 150), "png"));
+        w->changeImage(writeSavedPicture(env.home() + "/first.png", QSize(300, 150)));
         w->sceneData.saved = false;
         prompt.buttons.enqueue(QMessageBox::Cancel);
-        w->changeImage(writePicture(env.home() + "/second.png", QSize(500, 250), "png"));
+        w->changeImage(writeSavedPicture(env.home() + "/second.png", QSize(500, 250)));
         QCOMPARE(prompt.messages.size(), 1);
         QCOMPARE(w->sceneData.title, QStringLiteral("first.png"));
         QCOMPARE(w->frameWidth, 300);
@@ -212,7 +238,7 @@ private slots:
         FakePrompt prompt;
         auto w = startedWindow();
         w->snapImageFormat = configured;
-        w->changeImage(writePicture(env.home() + "/source.png", QSize(240, 160), "png"));
+        w->changeImage(writeSavedPicture(env.home() + "/source.png", QSize(240, 160)));
         w->sceneData.saved = false;
         const QString folder = env.home() + "/Pictures";
         prompt.files.enqueue(folder + "/" + typed);
@@ -247,7 +273,7 @@ private slots:
         TestEnvironment env;
         FakePrompt prompt;
         auto w = startedWindow();
-        w->changeImage(writePicture(env.home() + "/source.png", QSize(240, 160), "png"));
+        w->changeImage(writeSavedPicture(env.home() + "/source.png", QSize(240, 160)));
         w->sceneData.saved = false;
         const QString existing = writePicture(env.home() + "/copy.jpg", QSize(10, 10), "jpeg");
         prompt.files.enqueue(env.home() + "/copy.bmp"); // does not exist; copy.jpg would be written
@@ -267,7 +293,7 @@ private slots:
         TestEnvironment env;
         FakePrompt prompt;
         auto w = startedWindow();
-        w->changeImage(writePicture(env.home() + "/source.png", QSize(240, 160), "png"));
+        w->changeImage(writeSavedPicture(env.home() + "/source.png", QSize(240, 160)));
         w->sceneData.saved = false;
         prompt.files.enqueue(env.home() + "/no such folder/copy.jpg");
         w->saveAsImageClicked();
@@ -279,8 +305,9 @@ private slots:
     void printsOneA4Page()
     {
         TestEnvironment env;
+        FakePrompt prompt;
         auto w = startedWindow();
-        w->changeImage(writePicture(env.home() + "/source.png", QSize(640, 480), "png"));
+        w->changeImage(writeSavedPicture(env.home() + "/source.png", QSize(640, 480)));
         const QString pdf = env.root() + "/print.pdf";
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);

@@ -358,6 +358,21 @@ private slots:
         child<QDoubleSpinBox>(dialog, "recordingLimitBox")->setValue(10);
         QCOMPARE(child<QLabel>(dialog, "recordingSizeLabel")->text(), QStringLiteral("~714MB Size"));
     }
+
+    // A button narrower than its text shows a cut-off word.
+    void buttonsShowTheirWholeText()
+    {
+        TestEnvironment env;
+        BrelvantaSettings dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+            if (!button->isVisible())
+                continue;
+            const int textWidth = button->fontMetrics().horizontalAdvance(button->text());
+            QVERIFY2(button->width() > textWidth, qPrintable(button->text()));
+        }
+    }
 };
 
 QTEST_MAIN(TestPreferences)

@@ -90,6 +90,11 @@ BrelvantaMeasurementsHandler::BrelvantaMeasurementsHandler(QObject *mainWindow, 
 {
     sceneData->title = QStringLiteral("Untitled");
     pressedButton = noButton;
+    // A depth of the scene's own choosing is chosen again as the number of
+    // elements grows, rebuilding the whole index while the user draws; a
+    // fixed one keeps the elements a look-up or a move visits few among
+    // thousands of marks.
+    setBspTreeDepth(bspDepth);
     highlightItemsAttached = false;
     shared().labelBackgroundAlpha = sceneData->labelBackground ? 70 : 0;
 
@@ -158,17 +163,9 @@ bool BrelvantaMeasurementsHandler::newestItemUnfinished(int type) const
 
 int BrelvantaMeasurementsHandler::nextNumber(int type) const
 {
-    int count = 0;
-    int highest = 0;
-    for (BrelvantaMeasurementsSegment *item : itemList) {
-        if (!item->isVisible() || item->getType() != type || !item->hasResult())
-            continue;
-        ++count;
-        if (auto *group = dynamic_cast<BrelvantaItemsGroup *>(item))
-            highest = std::max(highest, group->getNumber());
-    }
-    // After a Delete key deletion the numbers have a gap: never repeat a name.
-    return std::max(count, highest) + 1;
+    for (BrelvantaMeasurementsSegment *item : itemsMaybeChanged())
+        numbering.touch(item);
+    return numbering.next(type, itemList);
 }
 
 QPen BrelvantaMeasurementsHandler::makeItemPen() const
@@ -183,12 +180,17 @@ QPen BrelvantaMeasurementsHandler::makeItemPen() const
 
 BrelvantaMeasurementsSegment *BrelvantaMeasurementsHandler::buildItem(int tool)
 {
+    // What the new item replaces goes first, the redo history and any item
+    // left half drawn: taken off the scene before the new one joins it, they
+    // leave its item order gapless, which the scene would otherwise restore
+    // by re-sorting every item when the next one comes.
+    deleteUnfinishedItems();
+    const int number = nextNumber(numberingType(tool));
     BrelvantaMeasurementsSegment *item =
-        factory->createItem(tool, makeItemPen(), sceneData->labelFont, sceneData->labelBrush,
-                            nextNumber(numberingType(tool)), this);
+        factory->createItem(tool, makeItemPen(), sceneData->labelFont, sceneData->labelBrush, number, this);
     activeItem = item;
     if (item)
-        appendActiveItem();
+        appendItem(item);
     return item;
 }
 
@@ -232,6 +234,11 @@ void BrelvantaMeasurementsHandler::forgetItem(BrelvantaMeasurementsSegment *item
         shared().offsetPreviewLine()->hide();
     }
     tableUpdater.forget(item);
+    numbering.forget(item);
+    // The menu's Delete renumbers the later items of the kind.
+    if (lastPressRight)
+        numbering.invalidate();
+    maybeUnfinished.removeOne(item);
     BrelvantaSceneHandler::forgetItem(item);
 }
 
@@ -700,17 +707,26 @@ void BrelvantaMeasurementsHandler::appendActiveItem()
     deleteUnfinishedItems();
     activeItem = added;
     if (added)
-        itemList.append(added);
+        appendItem(added);
+}
+
+void BrelvantaMeasurementsHandler::appendItem(BrelvantaMeasurementsSegment *item)
+{
+    itemList.append(item);
+    numbering.add(item);
+    maybeUnfinished.append(item);
 }
 
 void BrelvantaMeasurementsHandler::deleteUnfinishedItems()
 {
     // The refill at the end covers the one delUndos would make.
     dropRedoHistory();
-    const QList<BrelvantaMeasurementsSegment *> items = itemList;
-    for (BrelvantaMeasurementsSegment *item : items)
+    const QList<BrelvantaMeasurementsSegment *> items = maybeUnfinished;
+    maybeUnfinished.clear();
+    for (BrelvantaMeasurementsSegment *item : items) {
         if (!item->isFinished())
             deleteItem(item);
+    }
     updateTable();
 }
 
@@ -741,6 +757,7 @@ void BrelvantaMeasurementsHandler::undo()
                 cancelOffsetLine();
             item->undo();
             tableUpdater.touch(item);
+            numbering.touch(item);
             break;
         }
     }
@@ -754,6 +771,7 @@ void BrelvantaMeasurementsHandler::redo()
         if (item->isUndone()) {
             item->redo();
             tableUpdater.touch(item);
+            numbering.touch(item);
             break;
         }
     }
@@ -905,20 +923,30 @@ QList<MeasurementRow> BrelvantaMeasurementsHandler::tableRows() const
 void BrelvantaMeasurementsHandler::updateTable()
 {
     qDebug() << "BrelvantaMeasurementsHandler::updateTable";
+    const QSet<BrelvantaMeasurementsSegment *> changed = itemsMaybeChanged();
+    for (BrelvantaMeasurementsSegment *item : changed)
+        numbering.touch(item);
     QTableWidget *table = host->measurementTable();
     if (!table)
         return;
     // The rows loaded with the picture stay above currentRow. Below them the
     // items' rows are kept up to date item by item: a scene of thousands of
     // marks would otherwise rewrite thousands of rows for each new one.
-    // Items that may have changed without anything cheap to see on them: the
-    // one being drawn or edited, the selection, and the circles dragged with
-    // a concentric one.
+    const QString context = QString::number(sceneData->calibration, 'g', 17) + QLatin1Char(' ') + sceneData->unit
+                            + QLatin1Char(' ') + QString::number(sceneData->unitType);
+    tableUpdater.update(table, currentRow, itemList, changed, context, factory.get());
+    host->updateCapillaryTable();
+}
+
+QSet<BrelvantaMeasurementsSegment *> BrelvantaMeasurementsHandler::itemsMaybeChanged() const
+{
+    // Nothing cheap to see on them tells whether they changed.
     QSet<BrelvantaMeasurementsSegment *> changed(selectedItems.begin(), selectedItems.end());
     if (activeItem)
         changed << activeItem;
     if (BrelvantaMeasurementsSegment *newest = newestVisibleItem())
         changed << newest;
+    // The circles dragged with a concentric one,
     for (ConcentricCircleGroup *group : qAsConst(concentricGroups))
         if (activeItem && group->contains(activeItem))
             for (BrelvantaMeasurementsSegment *circle : qAsConst(group->circles))
@@ -928,10 +956,7 @@ void BrelvantaMeasurementsHandler::updateTable()
         for (QGraphicsItem *element : elementsAround(lastPressPos))
             if (BrelvantaMeasurementsSegment *item = segmentOf(element))
                 changed << item;
-    const QString context = QString::number(sceneData->calibration, 'g', 17) + QLatin1Char(' ') + sceneData->unit
-                            + QLatin1Char(' ') + QString::number(sceneData->unitType);
-    tableUpdater.update(table, currentRow, itemList, changed, context, factory.get());
-    host->updateCapillaryTable();
+    return changed;
 }
 
 void BrelvantaMeasurementsHandler::writeToTable(int row, double value, QString tool, QString parameter, QString unit)

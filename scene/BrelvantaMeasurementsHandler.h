@@ -2,6 +2,7 @@
 
 #include "items/MeasurementRow.h"
 #include "scene/BrelvantaSceneHandler.h"
+#include "scene/ItemNumbering.h"
 #include "scene/MeasurementTableUpdater.h"
 
 #include <QImage>
@@ -78,6 +79,7 @@ public:
     QStringList imageInfoLines() const;
     static constexpr int boxWidth = 200;
     static constexpr int boxHeight = 43;
+    static constexpr int bspDepth = 12;
 
     void snapToNearestPoint(QGraphicsSceneMouseEvent *event) override;
     void updateConcentricGroup(BrelvantaMeasurementsSegment *item) override;
@@ -134,6 +136,7 @@ private:
     // its running number, makes it the active item and appends it; none (and
     // no active item) when the tool has no item kind yet.
     BrelvantaMeasurementsSegment *buildItem(int tool);
+    void appendItem(BrelvantaMeasurementsSegment *item);
     void giveCalibration(BrelvantaMeasurementsSegment *item) const;
     QGraphicsPixmapItem *pictureItem() const;
     void hideEndTick(BrelvantaMeasurementsSegment *item, bool atStart);
@@ -146,8 +149,16 @@ private:
     // The series a tool's item is numbered in: both circles share one, both angles another.
     static int numberingType(int tool);
 
+    // The items that may have changed: the one drawn or edited, the
+    // selection, the newest, and with a menu the ones under its press.
+    QSet<BrelvantaMeasurementsSegment *> itemsMaybeChanged() const;
+
     // Writes only the rows of the items that changed since the last update.
     MeasurementTableUpdater tableUpdater;
+    // Answers nextNumber from the items that changed since the last question.
+    mutable ItemNumbering numbering;
+    // The items not yet finished when last looked at; a finished item stays finished.
+    QList<BrelvantaMeasurementsSegment *> maybeUnfinished;
     QPointF lastPressPos;
     bool lastPressRight = false;
 };

@@ -410,7 +410,14 @@ void BrelvantaSceneHandler::deleteItem(BrelvantaMeasurementsSegment *item)
         return;
     updateConcentricGroup(item);
     forgetItem(item);
-    itemList.removeAll(item);
+    // Listed once; mostly what was drawn last goes.
+    const int index = itemList.lastIndexOf(item);
+    if (index >= 0)
+        itemList.removeAt(index);
+    // Taken off first: an item deleted while still in the scene makes the
+    // scene's index sweep every item it holds on its next look-up.
+    if (item->scene() == this)
+        removeItem(item);
     delete item;
 }
 

@@ -45,7 +45,12 @@ void MeasurementTableUpdater::forget(BrelvantaMeasurementsSegment *item)
 {
     if (!item)
         return;
-    m_forgotten.insert(item);
+    const int b = findBlock(item);
+    if (b >= 0) {
+        m_blocks[b].removed = true;
+        ++m_removedBlocks;
+        m_justRemoved << b;
+    }
     m_touched.remove(item);
     m_lastChanged.remove(item);
     m_countingItems.removeAll(item);
@@ -103,50 +108,49 @@ void MeasurementTableUpdater::appendBlock(BrelvantaMeasurementsSegment *item)
     block.type = item->getType();
     m_blocks.append(block);
     m_shownRows.append(0);
+    m_raws.append(item);
     if (block.type == COUNT_ACTION)
         m_countingItems << item;
 }
 
 bool MeasurementTableUpdater::matchItems(const QList<BrelvantaMeasurementsSegment *> &items)
 {
-    const int known = m_blocks.size();
-    // Nothing was deleted: the list can only have grown at its end.
-    if (m_forgotten.isEmpty() && items.size() >= known && (known == 0 || items.at(known - 1) == m_blocks.last().raw)) {
-        for (int i = known; i < items.size(); ++i)
-            appendBlock(items.at(i));
-        return true;
+    // Items leave the list only through forget, and new ones come at its
+    // end: the blocks still there are the first items of the list.
+    const int live = m_blocks.size() - m_removedBlocks;
+    if (items.size() < live)
+        return false;
+    if (live > 0) {
+        int first = 0;
+        while (m_blocks.at(first).removed)
+            ++first;
+        int last = m_blocks.size() - 1;
+        while (m_blocks.at(last).removed)
+            --last;
+        if (items.first() != m_raws.at(first) || items.at(live - 1) != m_raws.at(last))
+            return false;
     }
-    int b = 0;
-    for (int i = 0; i < items.size(); ++i) {
-        BrelvantaMeasurementsSegment *item = items.at(i);
-        while (b < m_blocks.size() && (m_blocks.at(b).raw != item || m_forgotten.contains(item))) {
-            Block &gone = m_blocks[b];
-            if (!m_forgotten.contains(gone.raw) && items.indexOf(gone.raw, i) >= 0)
-                return false; // the list was reordered
-            gone.removed = true;
-            ++b;
-            if (gone.raw == item)
-                break; // deleted, and a new item took its address
-        }
-        if (b < m_blocks.size() && m_blocks.at(b).raw == item && !m_blocks.at(b).removed) {
-            ++b;
-            continue;
-        }
-        appendBlock(item);
-        b = m_blocks.size();
-    }
-    for (; b < known; ++b)
-        m_blocks[b].removed = true;
+    for (int i = live; i < items.size(); ++i)
+        appendBlock(items.at(i));
     return true;
 }
 
 int MeasurementTableUpdater::findBlock(BrelvantaMeasurementsSegment *item) const
 {
     // What changes is mostly what was drawn last.
-    for (int b = m_blocks.size() - 1; b >= 0; --b)
-        if (m_blocks.at(b).raw == item && !m_blocks.at(b).removed)
+    for (int b = m_raws.size() - 1; b >= 0; --b)
+        if (m_raws.at(b) == item && !m_blocks.at(b).removed)
             return b;
     return -1;
+}
+
+void MeasurementTableUpdater::markDirty(int b)
+{
+    Block &block = m_blocks[b];
+    if (!block.dirty)
+        m_dirtyBlocks << b;
+    block.dirty = true;
+    m_anyDirty = true;
 }
 
 void MeasurementTableUpdater::refreshRows(int b, MeasurementItemFactory *kinds)
@@ -163,8 +167,7 @@ void MeasurementTableUpdater::refreshRows(int b, MeasurementItemFactory *kinds)
         rows = block.raw->getData();
     if (rows != block.rows) {
         block.rows = rows;
-        block.dirty = true;
-        m_anyDirty = true;
+        markDirty(b);
     }
     // A polygon changed, came or went: the ratios are looked at again.
     if (wasPolygon || (block.polygon && block.print.shown))
@@ -228,23 +231,22 @@ void MeasurementTableUpdater::refreshRatios(MeasurementItemFactory *kinds)
         Block &block = m_blocks[b];
         if (!block.removed && block.ratios != ratios.at(b)) {
             block.ratios = ratios.at(b);
-            block.dirty = true;
-            m_anyDirty = true;
+            markDirty(b);
         }
     }
 }
 
 void MeasurementTableUpdater::writeBlocks(QTableWidget *table, int firstRow)
 {
-    bool anyRemoved = false;
+    std::sort(m_dirtyBlocks.begin(), m_dirtyBlocks.end());
+    m_dirtyBlocks.erase(std::unique(m_dirtyBlocks.begin(), m_dirtyBlocks.end()), m_dirtyBlocks.end());
     int row = firstRow;
-    for (int b = 0; b < m_blocks.size(); ++b) {
-        const int shown = m_shownRows.at(b);
-        Block &block = m_blocks[b];
-        if (!block.dirty && !block.removed) {
-            row += shown;
-            continue;
-        }
+    int b = 0;
+    for (int d : qAsConst(m_dirtyBlocks)) {
+        for (; b < d; ++b)
+            row += m_shownRows.at(b);
+        Block &block = m_blocks[d];
+        const int shown = m_shownRows.at(d);
         const int wanted = block.removed ? 0 : block.rows.size() + block.ratios.size();
         if (wanted > shown) {
             for (int n = shown; n < wanted; ++n)
@@ -260,13 +262,16 @@ void MeasurementTableUpdater::writeBlocks(QTableWidget *table, int firstRow)
             for (const MeasurementRow &m : qAsConst(block.ratios))
                 MeasurementTable::setRow(table, r++, m);
         }
-        m_shownRows[b] = wanted;
+        m_shownRows[d] = wanted;
         block.dirty = false;
-        anyRemoved = anyRemoved || block.removed;
         row += wanted;
+        b = d + 1;
     }
-    if (!anyRemoved)
-        return;
+    m_dirtyBlocks.clear();
+}
+
+void MeasurementTableUpdater::dropRemovedBlocks()
+{
     int kept = 0;
     for (int b = 0; b < m_blocks.size(); ++b) {
         if (m_blocks.at(b).removed)
@@ -274,11 +279,14 @@ void MeasurementTableUpdater::writeBlocks(QTableWidget *table, int firstRow)
         if (kept != b) {
             m_blocks[kept] = std::move(m_blocks[b]);
             m_shownRows[kept] = m_shownRows.at(b);
+            m_raws[kept] = m_raws.at(b);
         }
         ++kept;
     }
     m_blocks.resize(kept);
     m_shownRows.resize(kept);
+    m_raws.resize(kept);
+    m_removedBlocks = 0;
 }
 
 void MeasurementTableUpdater::update(QTableWidget *table, int firstRow,
@@ -312,17 +320,19 @@ void MeasurementTableUpdater::update(QTableWidget *table, int firstRow,
         table->setRowCount(firstRow);
         m_blocks.clear();
         m_shownRows.clear();
+        m_raws.clear();
+        m_removedBlocks = 0;
+        m_dirtyBlocks.clear();
         m_countingItems.clear();
         for (BrelvantaMeasurementsSegment *item : items)
             appendBlock(item);
         firstNew = 0;
         m_polygonsChanged = true;
     } else {
-        for (int b = 0; b < known; ++b) {
-            if (!m_blocks.at(b).removed)
-                continue;
+        std::sort(m_justRemoved.begin(), m_justRemoved.end());
+        for (int b : qAsConst(m_justRemoved)) {
             const Block &gone = m_blocks.at(b);
-            m_anyDirty = true;
+            markDirty(b);
             if (gone.polygon && gone.print.shown)
                 m_polygonsChanged = true;
             if (gone.group)
@@ -354,7 +364,17 @@ void MeasurementTableUpdater::update(QTableWidget *table, int firstRow,
     m_lastChanged = changed;
     m_lastChanged.unite(m_touched);
     m_touched.clear();
-    m_forgotten.clear();
+    m_justRemoved.clear();
+    // Those at the end go at once; the others when they are as many as the
+    // blocks kept, as dropping them moves every later block.
+    while (!m_blocks.isEmpty() && m_blocks.last().removed) {
+        m_blocks.removeLast();
+        m_shownRows.removeLast();
+        m_raws.removeLast();
+        --m_removedBlocks;
+    }
+    if (m_removedBlocks > 16 && 2 * m_removedBlocks > m_blocks.size())
+        dropRemovedBlocks();
     m_firstRow = firstRow;
     m_rewrite = false;
     m_writing = false;

@@ -74,7 +74,7 @@ private:
         QList<MeasurementRow> rows;
         QList<MeasurementRow> ratios;
         bool polygon = false;
-        bool dirty = true; // its rows in the table differ from rows + ratios
+        bool dirty = false; // its rows in the table differ from rows + ratios
         bool removed = false;
     };
 
@@ -84,15 +84,24 @@ private:
     void appendBlock(BrelvantaMeasurementsSegment *item);
     bool matchItems(const QList<BrelvantaMeasurementsSegment *> &items);
     int findBlock(BrelvantaMeasurementsSegment *item) const;
+    void markDirty(int b);
+    void dropRemovedBlocks();
     void refreshRows(int b, MeasurementItemFactory *kinds);
     void renumberedAfter(int b, int type, MeasurementItemFactory *kinds);
     void refreshRatios(MeasurementItemFactory *kinds);
     void writeBlocks(QTableWidget *table, int firstRow);
 
+    // Blocks of deleted items stay, marked removed and without rows, until
+    // they are many: dropping one would move every later block.
     QVector<Block> m_blocks;
-    // Rows each block has in the table now, beside the blocks for a fast walk.
+    // Beside the blocks for a fast walk: the rows each has in the table now,
+    // and its item.
     QVector<int> m_shownRows;
-    QSet<BrelvantaMeasurementsSegment *> m_forgotten;
+    QVector<BrelvantaMeasurementsSegment *> m_raws;
+    int m_removedBlocks = 0;
+    // Blocks removed since the last update, and blocks whose rows are to be written.
+    QVector<int> m_justRemoved;
+    QVector<int> m_dirtyBlocks;
     QSet<BrelvantaMeasurementsSegment *> m_touched;
     QSet<BrelvantaMeasurementsSegment *> m_lastChanged;
     QList<BrelvantaMeasurementsSegment *> m_countingItems;

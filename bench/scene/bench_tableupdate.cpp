@@ -4,6 +4,8 @@
 // new place, deleting one with the Delete key, refilling the whole table,
 // collecting the rows alone, and an undo followed by a redo. At the end the
 // cost of each single-item change at 10,000 items is given against 1,000.
+// After each gesture the posted work runs, as the event loop would run it
+// before the next one (the scene's polish and update passes).
 #include "items/MeasurementShared.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/SceneData.h"
@@ -42,11 +44,18 @@ void mouse(QGraphicsScene *scene, QEvent::Type type, QPointF p, Qt::MouseButtons
     QApplication::sendEvent(scene, &event);
 }
 
+// What the event loop does between two gestures of the user.
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+}
+
 void drag(QGraphicsScene *scene, QPointF from, QPointF to)
 {
     mouse(scene, QEvent::GraphicsSceneMousePress, from, Qt::LeftButton);
     mouse(scene, QEvent::GraphicsSceneMouseMove, to, Qt::LeftButton);
     mouse(scene, QEvent::GraphicsSceneMouseRelease, to, Qt::NoButton);
+    settle();
 }
 
 void drawLine(BrelvantaMeasurementsHandler *scene, SceneData &data, QPointF from, QPointF to)
@@ -101,6 +110,7 @@ void addOneItem(benchmark::State &state)
         drawLine(full.scene.get(), full.data, spareStart, spareEnd);
         state.PauseTiming();
         full.scene->undo(); // the next line drops it again
+        settle();
         state.ResumeTiming();
     }
     state.counters["rows"] = double(full.table.rowCount());
@@ -133,9 +143,11 @@ void deleteOneItem(benchmark::State &state)
         full.data.currentTool = IDLE_ACTION;
         mouse(full.scene.get(), QEvent::GraphicsSceneMousePress, (spareStart + spareEnd) / 2, Qt::LeftButton);
         mouse(full.scene.get(), QEvent::GraphicsSceneMouseRelease, (spareStart + spareEnd) / 2, Qt::NoButton);
+        settle();
         state.ResumeTiming();
         QApplication::sendEvent(full.scene.get(), &press);
         QApplication::sendEvent(full.scene.get(), &release);
+        settle();
     }
     state.counters["rows"] = double(full.table.rowCount());
 }

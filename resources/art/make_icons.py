@@ -127,6 +127,9 @@ ICONS = {
                       + f'<path d="M44 10 L54 20 L44 30" {THIN}/>'),
     "resolution": (f'<rect x="6" y="12" width="52" height="40" rx="3" {LINE}/>'
                    f'<path d="M16 42 L48 22 M38 22 H48 V30 M16 34 V42 H26" {THIN}/>'),
+    "export": (f'<path d="M8 6 H32 L42 16 V58 H8 Z" {LINE}/><path d="M32 6 V16 H42" {THIN}/>'
+               + "".join(f'<line x1="14" y1="{y}" x2="28" y2="{y}" {THIN}/>' for y in (26, 36, 46))
+               + f'<line x1="26" y1="36" x2="56" y2="36" {LINE}/><path d="M47 27 L56 36 L47 45" {LINE}/>'),
     "TableW": grid(8, 12, 56, 52, 3) + f'<rect x="8" y="12" width="48" height="13" {FILL} fill-opacity="0.6"/>',
     "erase": (f'<path d="M26 54 L8 36 L34 10 L56 32 L34 54 Z" {LINE}/><path d="M20 24 L42 46" {LINE}/>'
               f'<line x1="34" y1="54" x2="58" y2="54" {LINE}/>'),

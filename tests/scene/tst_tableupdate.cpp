@@ -2,6 +2,8 @@
 #include "SceneInput.h"
 #include "TestEnvironment.h"
 
+#include "app/BrelvantaResources.h"
+
 #include "items/MeasurementShared.h"
 #include "scene/BrelvantaDockWidget.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
@@ -158,6 +160,16 @@ private slots:
         QTest::newRow("loaded rows stay on top") << QStringList{"line", "load", "line", "undo", "line"};
         QTest::newRow("table written from outside") << QStringList{"line", "line", "outside", "line"};
         QTest::newRow("cleared") << QStringList{"line", "line", "clear", "line"};
+        // Enough deletions that the places kept for deleted items are given up.
+        QStringList manyDeleted;
+        for (int i = 0; i < 24; ++i)
+            manyDeleted << QStringLiteral("line");
+        for (int i = 0; i < 24; i += 2)
+            manyDeleted << QStringLiteral("deleteKey %1").arg(i);
+        for (int i = 23; i > 8; i -= 2)
+            manyDeleted << QStringLiteral("deleteKey %1").arg(i);
+        manyDeleted << QStringLiteral("line") << QStringLiteral("stretch 3") << QStringLiteral("menuDelete 5");
+        QTest::newRow("many deleted") << manyDeleted;
     }
 
     void tableFollowsEveryChange()
@@ -187,11 +199,13 @@ private slots:
 
     void dockTitleBarExportsAndGoesOnClose()
     {
+        initBrelvantaResources();
         BrelvantaDockWidget dock(nullptr, true);
         QSignalSpy exports(&dock, &BrelvantaDockWidget::exportMeasurements);
         QSignalSpy closing(&dock, &BrelvantaDockWidget::closing);
         QVERIFY(dock.titleBarWidget() == dock.titleWidget);
         QCOMPARE(dock.exportButton->toolTip(), QStringLiteral("Export As Excel/CSV"));
+        QVERIFY2(!dock.exportButton->icon().pixmap(37, 37).isNull(), "the export picture is compiled in");
         dock.exportButton->click();
         QCOMPARE(exports.size(), 1);
         dock.show();

@@ -2057,12 +2057,6 @@ Linksklick: Kamerasteuerung anzeigen</translation>
         <translation>Livebild zeigen [Leertaste]</translation>
     </message>
     <message>
-        <source>Unsaved Measurements will be erased.
-Are you sure you want to continue?</source>
-        <translation>Nicht gespeicherte Messungen werden gelöscht.
-Möchten Sie wirklich fortfahren?</translation>
-    </message>
-    <message>
         <source>Calibrated Pixel Size: Uncalibrated</source>
         <translation>Kalibrierte Pixelgröße: unkalibriert</translation>
     </message>

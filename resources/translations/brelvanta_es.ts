@@ -2057,12 +2057,6 @@ Clic izquierdo: mostrar controles de la cámara</translation>
         <translation>Mostrar imagen en vivo [Espacio]</translation>
     </message>
     <message>
-        <source>Unsaved Measurements will be erased.
-Are you sure you want to continue?</source>
-        <translation>Las mediciones no guardadas se borrarán.
-¿Seguro que desea continuar?</translation>
-    </message>
-    <message>
         <source>Calibrated Pixel Size: Uncalibrated</source>
         <translation>Tamaño de píxel calibrado: sin calibrar</translation>
     </message>

@@ -2057,12 +2057,6 @@ Clic gauche : afficher les commandes de la caméra</translation>
         <translation>Afficher l&apos;image en direct [Espace]</translation>
     </message>
     <message>
-        <source>Unsaved Measurements will be erased.
-Are you sure you want to continue?</source>
-        <translation>Les mesures non enregistrées seront effacées.
-Voulez-vous vraiment continuer ?</translation>
-    </message>
-    <message>
         <source>Calibrated Pixel Size: Uncalibrated</source>
         <translation>Taille de pixel calibrée : non calibré</translation>
     </message>

@@ -2057,12 +2057,6 @@ Mouse Left Click:Show Camera Controls Dialog</source>
         <translation>Показать живое изображение [Пробел]</translation>
     </message>
     <message>
-        <source>Unsaved Measurements will be erased.
-Are you sure you want to continue?</source>
-        <translation>Несохранённые измерения будут удалены.
-Вы действительно хотите продолжить?</translation>
-    </message>
-    <message>
         <source>Calibrated Pixel Size: Uncalibrated</source>
         <translation>Калиброванный размер пикселя: не откалиброван</translation>
     </message>

@@ -2057,12 +2057,6 @@ Vänsterklick: Visa kamerastyrning</translation>
         <translation>Visa livebilden [Mellanslag]</translation>
     </message>
     <message>
-        <source>Unsaved Measurements will be erased.
-Are you sure you want to continue?</source>
-        <translation>Osparade mätningar raderas.
-Vill du verkligen fortsätta?</translation>
-    </message>
-    <message>
         <source>Calibrated Pixel Size: Uncalibrated</source>
         <translation>Kalibrerad pixelstorlek: okalibrerad</translation>
     </message>

@@ -2057,12 +2057,6 @@ Mouse Left Click:Show Camera Controls Dialog</source>
         <translation>显示实时图像 [空格]</translation>
     </message>
     <message>
-        <source>Unsaved Measurements will be erased.
-Are you sure you want to continue?</source>
-        <translation>未保存的测量将被清除。
-确定要继续吗？</translation>
-    </message>
-    <message>
         <source>Calibrated Pixel Size: Uncalibrated</source>
         <translation>校准像素尺寸：未校准</translation>
     </message>

@@ -758,6 +758,7 @@ void BrelvantaMeasurementsHandler::dropRedoHistory()
 
 void BrelvantaMeasurementsHandler::undo()
 {
+    repaintAll();
     for (int i = itemList.size() - 1; i >= 0; --i) {
         BrelvantaMeasurementsSegment *item = itemList.at(i);
         if (!item->isUndone() || item->isVisible()) {
@@ -770,11 +771,11 @@ void BrelvantaMeasurementsHandler::undo()
         }
     }
     updateTable();
-    update();
 }
 
 void BrelvantaMeasurementsHandler::redo()
 {
+    repaintAll();
     for (BrelvantaMeasurementsSegment *item : qAsConst(itemList)) {
         if (item->isUndone()) {
             item->redo();
@@ -784,7 +785,6 @@ void BrelvantaMeasurementsHandler::redo()
         }
     }
     updateTable();
-    update();
 }
 
 void BrelvantaMeasurementsHandler::clearMeasure()

@@ -208,6 +208,14 @@ void BrelvantaMeasurementsHandler::hideEndTick(BrelvantaMeasurementsSegment *ite
         simple->hideEndTick(atStart);
 }
 
+void BrelvantaMeasurementsHandler::repaintAll()
+{
+    // While a whole-scene repaint is pending the scene keeps no per-item
+    // damage, so the items changed after this add no pass over every item of
+    // the scene; called afterwards, the pass would reset them all.
+    update();
+}
+
 void BrelvantaMeasurementsHandler::startPan(QGraphicsSceneMouseEvent *event)
 {
     panScreenPos = event->screenPos();
@@ -278,6 +286,8 @@ void BrelvantaMeasurementsHandler::mousePressEvent(QGraphicsSceneMouseEvent *eve
     const int tool = sceneData->currentTool;
     if (tool != NO_ACTION && tool != IDLE_ACTION)
         sceneData->saved = false;
+    if (tool != PAN_ACTION)
+        repaintAll();
 
     const QPointF start = snapFound ? snapPoint : event->scenePos();
     switch (tool) {
@@ -326,7 +336,6 @@ void BrelvantaMeasurementsHandler::mousePressEvent(QGraphicsSceneMouseEvent *eve
     }
     buttonDown = true;
     QGraphicsScene::mousePressEvent(event);
-    update();
 }
 
 void BrelvantaMeasurementsHandler::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
@@ -337,6 +346,8 @@ void BrelvantaMeasurementsHandler::mouseMoveEvent(QGraphicsSceneMouseEvent *even
         emit moveScroll(delta);
         return;
     }
+    if (!offsetLinePending)
+        repaintAll();
     const int tool = sceneData->currentTool;
     const bool armed = tool != IDLE_ACTION && !(tool == NOCHANGE_ACTION && sceneData->previousTool == IDLE_ACTION);
     if (sceneData->snap && armed) {
@@ -360,14 +371,12 @@ void BrelvantaMeasurementsHandler::mouseMoveEvent(QGraphicsSceneMouseEvent *even
             else
                 factory->previewPoint(activeItem, p);
         }
-        update();
         return;
     }
     if (tool == IDLE_ACTION)
         mouseMove(event);
     else if (isDragTool(tool) && activeItem)
         activeItem->renderScene(p);
-    update();
     QGraphicsScene::mouseMoveEvent(event);
 }
 
@@ -386,6 +395,7 @@ void BrelvantaMeasurementsHandler::mouseReleaseEvent(QGraphicsSceneMouseEvent *e
         return;
     }
     buttonDown = false;
+    repaintAll();
 
     const QPointF p = event->scenePos();
     const QPointF end = snapFound ? snapPoint : p;
@@ -487,10 +497,8 @@ void BrelvantaMeasurementsHandler::mouseReleaseEvent(QGraphicsSceneMouseEvent *e
     if (activeItem && activeItem->isFinished() && sceneData->previousTool != COUNT_ACTION) {
         host->changeCursor(true); // one item per command
         updateTable();
-        update();
     } else if (sceneData->previousTool == COUNT_ACTION) {
         updateTable();
-        update();
     }
     QGraphicsScene::mouseReleaseEvent(event);
 }
@@ -750,6 +758,7 @@ void BrelvantaMeasurementsHandler::dropRedoHistory()
 
 void BrelvantaMeasurementsHandler::undo()
 {
+    repaintAll();
     for (int i = itemList.size() - 1; i >= 0; --i) {
         BrelvantaMeasurementsSegment *item = itemList.at(i);
         if (!item->isUndone() || item->isVisible()) {
@@ -762,11 +771,11 @@ void BrelvantaMeasurementsHandler::undo()
         }
     }
     updateTable();
-    update();
 }
 
 void BrelvantaMeasurementsHandler::redo()
 {
+    repaintAll();
     for (BrelvantaMeasurementsSegment *item : qAsConst(itemList)) {
         if (item->isUndone()) {
             item->redo();
@@ -776,7 +785,6 @@ void BrelvantaMeasurementsHandler::redo()
         }
     }
     updateTable();
-    update();
 }
 
 void BrelvantaMeasurementsHandler::clearMeasure()

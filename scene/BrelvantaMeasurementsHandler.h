@@ -141,6 +141,8 @@ private:
     QGraphicsPixmapItem *pictureItem() const;
     void hideEndTick(BrelvantaMeasurementsSegment *item, bool atStart);
     void startPan(QGraphicsSceneMouseEvent *event);
+    // Repaints the whole scene; called before a gesture or command changes any item.
+    void repaintAll();
     // Ends the gauge line's offset stage, putting the offset back on the line.
     void cancelOffsetLine();
     void escape();

@@ -1,6 +1,7 @@
 // Every item kind drawn through the real measurement scene with synthetic
 // pointer input, as a user draws it, and the rows it lists.
 #include "FakePrompt.h"
+#include "MeasurementSceneFixture.h"
 #include "RecordingSceneHost.h"
 #include "SceneInput.h"
 #include "TestEnvironment.h"
@@ -69,14 +70,10 @@ QString labelOf(QGraphicsItem *item)
 
 Q_DECLARE_METATYPE(Gesture)
 
-class TestMeasurementKinds : public QObject
+class TestMeasurementKinds : public QObject, private MeasurementSceneFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<TestEnvironment> m_env;
-    SceneData m_data;
-    std::unique_ptr<QTableWidget> m_table;
-    BrelvantaMeasurementsHandler *m_scene = nullptr;
     CountingHost *m_host = nullptr;
 
     void arm(int tool)
@@ -112,23 +109,12 @@ class TestMeasurementKinds : public QObject
 private slots:
     void init()
     {
-        m_env = std::make_unique<TestEnvironment>();
-        m_data = SceneData();
-        m_table = std::make_unique<QTableWidget>(0, 4);
-        m_scene = new BrelvantaMeasurementsHandler(nullptr, &m_data);
-        auto host = std::make_unique<CountingHost>(&m_data, m_table.get());
-        m_host = host.get();
-        m_scene->setHost(std::move(host));
-        m_scene->setSceneRect(0, 0, 1000, 800);
+        m_host = openScene<CountingHost>(new QTableWidget(0, 4), QRectF(0, 0, 1000, 800));
     }
 
     void cleanup()
     {
-        delete m_scene;
-        m_scene = nullptr;
-        MeasurementShared::instance().controlKeyHeld = false;
-        m_table.reset();
-        m_env.reset();
+        closeScene();
     }
 
     void kinds_data()

@@ -1,3 +1,4 @@
+#include "MeasurementSceneFixture.h"
 #include "RecordingSceneHost.h"
 #include "SceneInput.h"
 #include "TestEnvironment.h"
@@ -15,14 +16,10 @@
 // and deletes: every series goes on from the items shown, a Delete key
 // leaves a gap that no later item fills, the menu's Delete closes it, and an
 // item left half drawn takes no number from the next one.
-class TestItemNumbering : public QObject
+class TestItemNumbering : public QObject, private MeasurementSceneFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<TestEnvironment> m_env;
-    SceneData m_data;
-    std::unique_ptr<QTableWidget> m_table;
-    BrelvantaMeasurementsHandler *m_scene = nullptr;
     RecordingSceneHost *m_host = nullptr;
     // A point on each item made, by creation, where a click selects it.
     QList<QPointF> m_grips;
@@ -104,25 +101,14 @@ class TestItemNumbering : public QObject
 private slots:
     void init()
     {
-        m_env = std::make_unique<TestEnvironment>();
-        m_data = SceneData();
+        m_host = openScene<RecordingSceneHost>(new QTableWidget(0, 4), QRectF(0, 0, 1000, 1000));
         m_data.penWidth = 2;
-        m_table = std::make_unique<QTableWidget>(0, 4);
-        m_scene = new BrelvantaMeasurementsHandler(nullptr, &m_data);
-        auto host = std::make_unique<RecordingSceneHost>(&m_data, m_table.get());
-        m_host = host.get();
-        m_scene->setHost(std::move(host));
-        m_scene->setSceneRect(0, 0, 1000, 1000);
         m_grips.clear();
     }
 
     void cleanup()
     {
-        delete m_scene;
-        m_scene = nullptr;
-        MeasurementShared::instance().controlKeyHeld = false;
-        m_table.reset();
-        m_env.reset();
+        closeScene();
     }
 
     void numbersFollowTheEdits_data()

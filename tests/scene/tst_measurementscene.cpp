@@ -1,3 +1,4 @@
+#include "MeasurementSceneFixture.h"
 #include "RecordingSceneHost.h"
 #include "SceneInput.h"
 #include "TestEnvironment.h"
@@ -371,15 +372,11 @@ int visibleLineChildren(QGraphicsItem *item)
 
 Q_DECLARE_METATYPE(Gesture)
 
-class TestMeasurementScene : public QObject
+class TestMeasurementScene : public QObject, private MeasurementSceneFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestEnvironment> m_env;
-    SceneData m_data;
-    std::unique_ptr<QTableWidget> m_table;
-    BrelvantaMeasurementsHandler *m_scene = nullptr;
     RecordingSceneHost *m_host = nullptr;
 
     void arm(int tool)
@@ -413,27 +410,16 @@ private:
 private slots:
     void init()
     {
-        m_env = std::make_unique<TestEnvironment>();
-        m_data = SceneData();
+        m_host = openScene<RecordingSceneHost>(new QTableWidget(0, 4), QRectF(0, 0, 1000, 800));
         m_data.penWidth = 2;
-        m_table = std::make_unique<QTableWidget>(0, 4);
-        m_scene = new BrelvantaMeasurementsHandler(nullptr, &m_data);
-        auto host = std::make_unique<RecordingSceneHost>(&m_data, m_table.get());
-        m_host = host.get();
-        m_scene->setHost(std::move(host));
         QPixmap picture(1000, 800);
         picture.fill(Qt::darkGray);
         m_scene->addPixmap(picture);
-        m_scene->setSceneRect(0, 0, 1000, 800);
     }
 
     void cleanup()
     {
-        delete m_scene;
-        m_scene = nullptr;
-        MeasurementShared::instance().controlKeyHeld = false;
-        m_table.reset();
-        m_env.reset();
+        closeScene();
     }
 
     void tools_data()

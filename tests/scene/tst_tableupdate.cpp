@@ -1,3 +1,4 @@
+#include "MeasurementSceneFixture.h"
 #include "RecordingSceneHost.h"
 #include "SceneInput.h"
 #include "TestEnvironment.h"
@@ -22,14 +23,10 @@
 // The measurement table is updated item by item; after any change it must
 // read exactly as a refill from scratch would write it: the rows loaded
 // with the picture, then every visible item's rows in creation order.
-class TestTableUpdate : public QObject
+class TestTableUpdate : public QObject, private MeasurementSceneFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<TestEnvironment> m_env;
-    SceneData m_data;
-    std::unique_ptr<QTableWidget> m_table;
-    BrelvantaMeasurementsHandler *m_scene = nullptr;
     RecordingSceneHost *m_host = nullptr;
     QStringList m_loaded;
     // The ends of each line drawn, by creation.
@@ -123,26 +120,15 @@ class TestTableUpdate : public QObject
 private slots:
     void init()
     {
-        m_env = std::make_unique<TestEnvironment>();
-        m_data = SceneData();
+        m_host = openScene<RecordingSceneHost>(MeasurementTable::create(nullptr), QRectF(0, 0, 1000, 800));
         m_data.penWidth = 2;
-        m_table.reset(MeasurementTable::create(nullptr));
-        m_scene = new BrelvantaMeasurementsHandler(nullptr, &m_data);
-        auto host = std::make_unique<RecordingSceneHost>(&m_data, m_table.get());
-        m_host = host.get();
-        m_scene->setHost(std::move(host));
-        m_scene->setSceneRect(0, 0, 1000, 800);
         m_loaded.clear();
         m_lines.clear();
     }
 
     void cleanup()
     {
-        delete m_scene;
-        m_scene = nullptr;
-        MeasurementShared::instance().controlKeyHeld = false;
-        m_table.reset();
-        m_env.reset();
+        closeScene();
     }
 
     void tableFollowsEveryChange_data()

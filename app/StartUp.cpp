@@ -1,9 +1,9 @@
 #include "app/StartUp.h"
 
-#include "app/BrelvantaCustom.h"
-#include "app/BrelvantaStyle.h"
+#include "widgets/BrelvantaCustom.h"
+#include "widgets/BrelvantaStyle.h"
 #include "app/LanguageDialog.h"
-#include "app/Prompt.h"
+#include "widgets/Prompt.h"
 #include "platform/RestartLauncher.h"
 #include "platform/SettingsFile.h"
 #include "platform/SingleInstanceLock.h"

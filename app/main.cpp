@@ -1,6 +1,6 @@
 #include "app/BrelvantaResources.h"
 #include "app/StartUp.h"
-#include "capture/MainWindowCameraControls.h"
+#include "window/MainWindowCameraControls.h"
 #include "platform/PlatformFonts.h"
 #include "platform/SettingsLocation.h"
 #include "platform/SingleInstanceLock.h"

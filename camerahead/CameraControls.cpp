@@ -1,8 +1,8 @@
 #include "camerahead/CameraControls.h"
 
-#include "app/BrelvantaHelp.h"
-#include "app/VereviduZiveziv.h"
-#include "app/Prompt.h"
+#include "widgets/BrelvantaHelp.h"
+#include "widgets/VereviduZiveziv.h"
+#include "widgets/Prompt.h"
 #include "camerahead/CameraCommandQueue.h"
 #include "camerahead/CameraControlsLock.h"
 #include "camerahead/CameraHeadType.h"

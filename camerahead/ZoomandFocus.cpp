@@ -1,6 +1,6 @@
 #include "camerahead/ZoomandFocus.h"
 
-#include "app/VereviduZiveziv.h"
+#include "widgets/VereviduZiveziv.h"
 #include "camerahead/CameraSettingsKeys.h"
 #include "platform/SettingsFile.h"
 

@@ -1,6 +1,6 @@
 #include "capture/BrelvantaVideoView.h"
 
-#include "app/Prompt.h"
+#include "widgets/Prompt.h"
 #include "capture/BrelvantaLiveScene.h"
 #include "capture/BrelvantaVideoWrite.h"
 

@@ -1,7 +1,7 @@
 #include "capture/ContrastAdjustment.h"
 
-#include "app/BrelvantaHelp.h"
-#include "app/Prompt.h"
+#include "widgets/BrelvantaHelp.h"
+#include "widgets/Prompt.h"
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaViewHandler.h"
 

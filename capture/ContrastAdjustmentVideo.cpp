@@ -1,7 +1,7 @@
 #include "capture/ContrastAdjustmentVideo.h"
 
-#include "app/BrelvantaHelp.h"
-#include "app/Prompt.h"
+#include "widgets/BrelvantaHelp.h"
+#include "widgets/Prompt.h"
 #include "capture/BrelvantaFrameGrabber.h"
 #include "platform/SettingsFile.h"
 

@@ -1,7 +1,7 @@
 #include "capture/NVCResolution.h"
 
-#include "app/BrelvantaHelp.h"
-#include "app/BrelvantaStyle.h"
+#include "widgets/BrelvantaHelp.h"
+#include "widgets/BrelvantaStyle.h"
 #include "platform/SettingsFile.h"
 
 #include "ui_capillaroscopy5MPForm.h"

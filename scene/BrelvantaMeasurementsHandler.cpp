@@ -13,7 +13,7 @@
 #include "scene/SceneData.h"
 #include "scene/SceneHost.h"
 #include "scene/MagnificationTable.h"
-#include "app/Prompt.h"
+#include "widgets/Prompt.h"
 #include "platform/SettingsFile.h"
 #include "ui_calibrationForm.h"
 

@@ -1,6 +1,6 @@
 #include "scene/MeasurementTableExporter.h"
 
-#include "app/Prompt.h"
+#include "widgets/Prompt.h"
 #include "library/CsvFileWriter.h"
 #include "library/ExcelInterop.h"
 #include "platform/SettingsFile.h"

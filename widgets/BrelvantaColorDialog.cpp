@@ -1,4 +1,4 @@
-#include "app/BrelvantaColorDialog.h"
+#include "widgets/BrelvantaColorDialog.h"
 
 #include <QKeyEvent>
 

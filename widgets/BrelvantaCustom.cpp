@@ -1,4 +1,4 @@
-#include "app/BrelvantaCustom.h"
+#include "widgets/BrelvantaCustom.h"
 
 #include "platform/SettingsFile.h"
 

@@ -1,4 +1,4 @@
-#include "app/BrelvantaFontDialog.h"
+#include "widgets/BrelvantaFontDialog.h"
 
 #include <QKeyEvent>
 

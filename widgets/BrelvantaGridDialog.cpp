@@ -1,6 +1,6 @@
-#include "app/BrelvantaGridDialog.h"
+#include "widgets/BrelvantaGridDialog.h"
 
-#include "app/Prompt.h"
+#include "widgets/Prompt.h"
 #include "ui_Dialog.h"
 #include "ui_GaugeDialog.h"
 

@@ -1,6 +1,6 @@
-#include "app/BrelvantaHelp.h"
+#include "widgets/BrelvantaHelp.h"
 
-#include "app/Prompt.h"
+#include "widgets/Prompt.h"
 #include "platform/HelpLauncher.h"
 
 #include <QDir>

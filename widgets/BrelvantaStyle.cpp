@@ -1,4 +1,4 @@
-#include "app/BrelvantaStyle.h"
+#include "widgets/BrelvantaStyle.h"
 
 namespace BrelvantaStyle {
 

@@ -1,7 +1,7 @@
-#include "app/CameraControlsPassword.h"
+#include "widgets/CameraControlsPassword.h"
 
-#include "app/PasswordHash.h"
-#include "app/Prompt.h"
+#include "widgets/PasswordHash.h"
+#include "widgets/Prompt.h"
 #include "platform/SettingsFile.h"
 #include "ui_ControlPassword.h"
 #include "ui_Dialog.h"

@@ -1,7 +1,7 @@
-#include "app/CustomizeFont.h"
+#include "widgets/CustomizeFont.h"
 
-#include "app/BrelvantaColorDialog.h"
-#include "app/BrelvantaFontDialog.h"
+#include "widgets/BrelvantaColorDialog.h"
+#include "widgets/BrelvantaFontDialog.h"
 #include "platform/SettingsFile.h"
 
 #include <QCheckBox>

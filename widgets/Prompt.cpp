@@ -1,6 +1,6 @@
-#include "app/Prompt.h"
+#include "widgets/Prompt.h"
 
-#include "app/BrelvantaStyle.h"
+#include "widgets/BrelvantaStyle.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "app/VereviduZiveziv.h"
+#include "widgets/VereviduZiveziv.h"
 
 #include <QIcon>
 

@@ -1,4 +1,4 @@
-#include "app/AuxiliaryWindows.h"
+#include "window/AuxiliaryWindows.h"
 
 namespace {
 

@@ -1,19 +1,20 @@
-#include "app/BrelvantaMainWindow.h"
+#include "window/BrelvantaMainWindow.h"
 
-#include "app/BrelvantaCustom.h"
-#include "app/BrelvantaHelp.h"
-#include "app/BrelvantaStyle.h"
-#include "app/DeviceResolutionDialog.h"
-#include "app/FolderOperations.h"
-#include "app/PictureFile.h"
-#include "app/StartUp.h"
-#include "app/Prompt.h"
-#include "app/CameraCaptureBox.h"
-#include "app/CustomizeFont.h"
-#include "app/FullVersionMenu.h"
-#include "app/MainWindowForm.h"
-#include "app/VereviduZiveziv.h"
-#include "app/ZoomKeyTiming.h"
+#include "widgets/BrelvantaCustom.h"
+#include "widgets/BrelvantaHelp.h"
+#include "widgets/BrelvantaStyle.h"
+#include "window/DeviceResolutionDialog.h"
+#include "window/FolderOperations.h"
+#include "window/PictureFile.h"
+#include "platform/RestartLauncher.h"
+#include "widgets/Prompt.h"
+#include "window/CameraCaptureBox.h"
+#include "widgets/CustomizeFont.h"
+#include "window/FullVersionMenu.h"
+#include "window/MainWindowForm.h"
+#include "window/MainWindowSceneHost.h"
+#include "widgets/VereviduZiveziv.h"
+#include "window/ZoomKeyTiming.h"
 #include "capture/BrelvantaLiveScene.h"
 #include "capture/BrelvantaStatusLabel.h"
 #include "capture/BrelvantaVideoHandler.h"
@@ -291,6 +292,7 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
 
     // 13. The still-picture scene and its view.
     measurementScene = new BrelvantaMeasurementsHandler(this, &sceneData);
+    measurementScene->setHost(std::make_unique<MainWindowSceneHost>(this));
     connect(measurementScene, SIGNAL(scrollingUp()), this, SLOT(scrollUp()));
     connect(measurementScene, SIGNAL(scrollingDown()), this, SLOT(scrollDown()));
     connect(measurementScene, SIGNAL(moveScroll(QPointF)), this, SLOT(panning(QPointF)), Qt::DirectConnection);
@@ -317,6 +319,7 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
 
     // 15. The live scene and its view.
     liveScene = new BrelvantaLiveScene(this, &sceneData);
+    liveScene->setHost(std::make_unique<MainWindowSceneHost>(this));
     connect(liveScene, SIGNAL(moveScroll(QPointF)), this, SLOT(panning(QPointF)), Qt::DirectConnection);
     videoView = new BrelvantaVideoView(liveScene);
     videoView->setFrameShadow(QFrame::Plain);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AuxiliaryWindows.h"
+#include "window/AuxiliaryWindows.h"
 #include "scene/ImageCalibration.h"
 #include "scene/SceneData.h"
 

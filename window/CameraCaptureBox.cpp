@@ -1,6 +1,6 @@
-#include "app/CameraCaptureBox.h"
+#include "window/CameraCaptureBox.h"
 
-#include "app/VereviduZiveziv.h"
+#include "widgets/VereviduZiveziv.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

@@ -1,7 +1,7 @@
-#include "app/DeviceResolutionDialog.h"
+#include "window/DeviceResolutionDialog.h"
 
-#include "app/BrelvantaStyle.h"
-#include "app/Prompt.h"
+#include "widgets/BrelvantaStyle.h"
+#include "widgets/Prompt.h"
 #include "platform/SettingsFile.h"
 
 #include <QButtonGroup>

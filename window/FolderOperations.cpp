@@ -1,4 +1,4 @@
-#include "app/FolderOperations.h"
+#include "window/FolderOperations.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "app/FullVersionMenu.h"
+#include "window/FullVersionMenu.h"
 
-#include "app/VereviduZiveziv.h"
+#include "widgets/VereviduZiveziv.h"
 
 #include <QDebug>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "camerahead/CameraHeadTiming.h"
-#include "scene/MainwindowMeasurements.h"
+#include "window/MainwindowMeasurements.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "capture/NVCMainWindow.h"
+#include "window/NVCMainWindow.h"
 
 // The measurement layer of the main window: the commands that choose a
 // measuring or annotation tool, return to select mode, and switch the cross

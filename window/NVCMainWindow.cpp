@@ -1,8 +1,8 @@
-#include "capture/NVCMainWindow.h"
+#include "window/NVCMainWindow.h"
 
-#include "app/PictureFile.h"
-#include "app/MainWindowForm.h"
-#include "app/Prompt.h"
+#include "window/PictureFile.h"
+#include "window/MainWindowForm.h"
+#include "widgets/Prompt.h"
 #include "capture/BrelvantaLiveScene.h"
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"

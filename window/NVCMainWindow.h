@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/BrelvantaMainWindow.h"
+#include "window/BrelvantaMainWindow.h"
 
 #include <QDateTime>
 

@@ -1,4 +1,4 @@
-#include "app/PictureFile.h"
+#include "window/PictureFile.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/ZoomKeyTiming.h"
+#include "window/ZoomKeyTiming.h"
 
 #include <QDateTime>
 #include <limits>

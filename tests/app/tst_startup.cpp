@@ -1,7 +1,7 @@
 #include "FakePrompt.h"
 #include "TestEnvironment.h"
 
-#include "app/BrelvantaCustom.h"
+#include "widgets/BrelvantaCustom.h"
 #include "app/StartUp.h"
 #include "platform/RestartLauncher.h"
 #include "platform/SettingsFile.h"

@@ -2,7 +2,7 @@
 #include "headsim/HeadSimulator.h"
 
 #include "app/BrelvantaResources.h"
-#include "app/VereviduZiveziv.h"
+#include "widgets/VereviduZiveziv.h"
 #include "camerahead/CameraControls.h"
 #include "camerahead/CameraFieldOfView.h"
 #include "camerahead/Presets.h"

@@ -1,7 +1,7 @@
 #include "TestEnvironment.h"
 
 #include "app/BrelvantaResources.h"
-#include "app/VereviduZiveziv.h"
+#include "widgets/VereviduZiveziv.h"
 #include "camerahead/CameraControlForm.h"
 #include "camerahead/Presets.h"
 #include "camerahead/ZoomandFocus.h"

@@ -2,7 +2,7 @@
 #include "SceneInput.h"
 #include "TestEnvironment.h"
 
-#include "capture/MainWindowCameraControls.h"
+#include "window/MainWindowCameraControls.h"
 #include "platform/SettingsFile.h"
 #include "preferences/BrelvantaSettings.h"
 #include "items/BrelvantaMeasurementsSegment.h"

@@ -1,8 +1,8 @@
 #include "FakePrompt.h"
 #include "TestEnvironment.h"
 
-#include "app/CameraControlsPassword.h"
-#include "app/PasswordHash.h"
+#include "widgets/CameraControlsPassword.h"
+#include "widgets/PasswordHash.h"
 #include "platform/SettingsFile.h"
 #include "preferences/BrelvantaSettings.h"
 

@@ -1,6 +1,6 @@
 #include "TestEnvironment.h"
 
-#include "app/BrelvantaCustom.h"
+#include "widgets/BrelvantaCustom.h"
 #include "platform/SettingsFile.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/PasswordHash.h"
+#include "widgets/PasswordHash.h"
 
 #include <QTest>
 

@@ -2,8 +2,8 @@
 #include "SceneInput.h"
 #include "TestEnvironment.h"
 
-#include "app/MainWindowForm.h"
-#include "capture/MainWindowCameraControls.h"
+#include "window/MainWindowForm.h"
+#include "window/MainWindowCameraControls.h"
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 

@@ -2,7 +2,7 @@
 #include "TestEnvironment.h"
 
 #include "app/BrelvantaResources.h"
-#include "app/DeviceResolutionDialog.h"
+#include "window/DeviceResolutionDialog.h"
 #include "platform/SettingsFile.h"
 
 #include <QButtonGroup>

@@ -2,9 +2,9 @@
 #include "TestEnvironment.h"
 
 #include "app/BrelvantaResources.h"
-#include "app/FolderOperations.h"
-#include "app/MainWindowForm.h"
-#include "capture/MainWindowCameraControls.h"
+#include "window/FolderOperations.h"
+#include "window/MainWindowForm.h"
+#include "window/MainWindowCameraControls.h"
 #include "library/PicturesWidget.h"
 #include "platform/SettingsFile.h"
 

@@ -1,10 +1,10 @@
 #include "FakePrompt.h"
 #include "TestEnvironment.h"
 
-#include "app/BrelvantaHelp.h"
+#include "widgets/BrelvantaHelp.h"
 #include "app/BrelvantaResources.h"
-#include "app/MainWindowForm.h"
-#include "capture/MainWindowCameraControls.h"
+#include "window/MainWindowForm.h"
+#include "window/MainWindowCameraControls.h"
 #include "platform/HelpLauncher.h"
 
 #include <QCoreApplication>

@@ -2,12 +2,12 @@
 #include "TestEnvironment.h"
 
 #include "app/BrelvantaResources.h"
-#include "app/CameraCaptureBox.h"
-#include "app/FullVersionMenu.h"
-#include "app/MainWindowForm.h"
-#include "app/VereviduZiveziv.h"
-#include "app/ZoomKeyTiming.h"
-#include "capture/MainWindowCameraControls.h"
+#include "window/CameraCaptureBox.h"
+#include "window/FullVersionMenu.h"
+#include "window/MainWindowForm.h"
+#include "widgets/VereviduZiveziv.h"
+#include "window/ZoomKeyTiming.h"
+#include "window/MainWindowCameraControls.h"
 
 #include <QContextMenuEvent>
 #include <QDialog>

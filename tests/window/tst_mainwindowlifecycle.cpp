@@ -1,11 +1,11 @@
 #include "FakePrompt.h"
 #include "TestEnvironment.h"
 
-#include "app/CameraCaptureBox.h"
-#include "app/VereviduZiveziv.h"
-#include "app/MainWindowForm.h"
-#include "app/StartUp.h"
-#include "capture/MainWindowCameraControls.h"
+#include "window/CameraCaptureBox.h"
+#include "widgets/VereviduZiveziv.h"
+#include "window/MainWindowForm.h"
+#include "platform/RestartLauncher.h"
+#include "window/MainWindowCameraControls.h"
 #include "platform/SettingsFile.h"
 #include "preferences/BrelvantaSettings.h"
 

@@ -1,8 +1,8 @@
 #include "FakePrompt.h"
 #include "TestEnvironment.h"
 
-#include "app/MainWindowForm.h"
-#include "capture/MainWindowCameraControls.h"
+#include "window/MainWindowForm.h"
+#include "window/MainWindowCameraControls.h"
 #include "items/BrelvantaRectangleOverlay.h"
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaMeasurementsHandler.h"

@@ -1,10 +1,10 @@
 #include "FakePrompt.h"
 #include "TestEnvironment.h"
 
-#include "app/MainWindowForm.h"
-#include "app/PictureFile.h"
+#include "window/MainWindowForm.h"
+#include "window/PictureFile.h"
 #include "capture/BrelvantaViewScrollArea.h"
-#include "capture/MainWindowCameraControls.h"
+#include "window/MainWindowCameraControls.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
 #include "scene/ImageTextKeys.h"

@@ -1,6 +1,6 @@
 #include "TestEnvironment.h"
 
-#include "capture/MainWindowCameraControls.h"
+#include "window/MainWindowCameraControls.h"
 #include "platform/SettingsFile.h"
 #include "platform/StandardFolders.h"
 

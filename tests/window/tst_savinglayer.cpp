@@ -3,11 +3,11 @@
 #include "TestEnvironment.h"
 
 #include "app/BrelvantaResources.h"
-#include "app/CameraCaptureBox.h"
-#include "app/MainWindowForm.h"
+#include "window/CameraCaptureBox.h"
+#include "window/MainWindowForm.h"
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
-#include "capture/MainWindowCameraControls.h"
+#include "window/MainWindowCameraControls.h"
 #include "capture/NVCResolution.h"
 #include "platform/SettingsFile.h"
 

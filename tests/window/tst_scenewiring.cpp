@@ -4,7 +4,7 @@
 
 #include "app/BrelvantaResources.h"
 #include "capture/BrelvantaLiveScene.h"
-#include "capture/MainWindowCameraControls.h"
+#include "window/MainWindowCameraControls.h"
 #include "items/BrelvantaMeasurementsSegment.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"

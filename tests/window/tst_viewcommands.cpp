@@ -1,10 +1,10 @@
 #include "FakePrompt.h"
 #include "TestEnvironment.h"
 
-#include "app/FullVersionMenu.h"
-#include "app/MainWindowForm.h"
+#include "window/FullVersionMenu.h"
+#include "window/MainWindowForm.h"
 #include "capture/BrelvantaViewScrollArea.h"
-#include "capture/MainWindowCameraControls.h"
+#include "window/MainWindowCameraControls.h"
 #include "scene/BrelvantaViewHandler.h"
 
 #include <QLabel>

@@ -35,4 +35,13 @@ QString firstRunApplication()
                          "QComboBox{background:#e7e7e7;}\n");
 }
 
+QString roundedToolButtons()
+{
+    return QStringLiteral(
+        "QToolButton:!hover{background:#5097b5; border-radius:7px;border:1px solid #5097b5;} "
+        "QToolButton:hover{ background:#c0c0c0; border-radius:7px;border:1px solid #c0c0c0;}  "
+        "QToolButton:pressed{ background:#b3b3b3; border-radius:7px;border:1px solid #b3b3b3;} "
+        "QToolButton:checked{ background:#b3b3b3; border-radius:7px;border:1px solid #b3b3b3;}");
+}
+
 } // namespace BrelvantaStyle

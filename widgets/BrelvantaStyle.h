@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The program's common look: the blue push buttons and the panel colours.
+// The program's common look: the blue push and tool buttons and the panel colours.
 namespace BrelvantaStyle {
 
 // Message boxes and questions (buttons 70 x 25).
@@ -13,5 +13,7 @@ QString wideMessageBoxButtons();
 QString formButtons();
 // The first run's application style sheet.
 QString firstRunApplication();
+// The tool panel's rounded blue tool buttons, grey when checked.
+QString roundedToolButtons();
 
 } // namespace BrelvantaStyle

@@ -67,6 +67,16 @@ class CountingForm;
 // this class carries a meta-object: it declares the slots of all four layers,
 // most of them as operations the layers fill, so that other objects connect
 // to the main window by these names. The layers reach the members directly.
+//
+// Its definitions are spread over files named by concern:
+//   BrelvantaMainWindow.cpp             construction, program state, preferences
+//   BrelvantaMainWindowStartUp.cpp      start-up, status bar, closing
+//   BrelvantaMainWindowView.cpp         zoom, pan, full screen, picture display, printing
+//   BrelvantaMainWindowFolders.cpp      picture folder tree, help, about box
+//   BrelvantaMainWindowCalibration.cpp  magnifications, calibrations, lens correction
+//   BrelvantaMainWindowAuxiliary.cpp    auxiliary windows, reports, audio, capture devices
+//   BrelvantaMainWindowKeys.cpp         keys, event filter, tool-bar popup menus
+//   BrelvantaMainWindowMeasuring.cpp    undo and clear, the table, tools, label look, counting
 class BrelvantaMainWindow : public QMainWindow
 {
     Q_OBJECT

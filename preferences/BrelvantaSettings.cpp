@@ -1,11 +1,11 @@
 #include "preferences/BrelvantaSettings.h"
 
+#include "platform/SettingsFile.h"
+#include "preferences/PreferenceKeys.h"
 #include "widgets/BrelvantaCustom.h"
 #include "widgets/BrelvantaStyle.h"
 #include "widgets/CameraControlsPassword.h"
 #include "widgets/Prompt.h"
-#include "platform/SettingsFile.h"
-#include "preferences/PreferenceKeys.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

@@ -1,8 +1,8 @@
 #include "widgets/BrelvantaGridDialog.h"
 
-#include "widgets/Prompt.h"
 #include "ui_Dialog.h"
 #include "ui_GaugeDialog.h"
+#include "widgets/Prompt.h"
 
 #include <QIcon>
 

@@ -1,7 +1,7 @@
 #include "widgets/BrelvantaHelp.h"
 
-#include "widgets/Prompt.h"
 #include "platform/HelpLauncher.h"
+#include "widgets/Prompt.h"
 
 #include <QDir>
 

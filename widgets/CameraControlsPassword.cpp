@@ -1,10 +1,10 @@
 #include "widgets/CameraControlsPassword.h"
 
-#include "widgets/PasswordHash.h"
-#include "widgets/Prompt.h"
 #include "platform/SettingsFile.h"
 #include "ui_ControlPassword.h"
 #include "ui_Dialog.h"
+#include "widgets/PasswordHash.h"
+#include "widgets/Prompt.h"
 
 #include <QDialog>
 #include <QIcon>

@@ -1,8 +1,8 @@
 #include "widgets/CustomizeFont.h"
 
+#include "platform/SettingsFile.h"
 #include "widgets/BrelvantaColorDialog.h"
 #include "widgets/BrelvantaFontDialog.h"
-#include "platform/SettingsFile.h"
 
 #include <QCheckBox>
 #include <QDebug>

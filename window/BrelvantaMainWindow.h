@@ -1,8 +1,8 @@
 #pragma once
 
-#include "window/AuxiliaryWindows.h"
 #include "scene/ImageCalibration.h"
 #include "scene/SceneData.h"
+#include "window/AuxiliaryWindows.h"
 
 #include <QByteArray>
 #include <QDir>

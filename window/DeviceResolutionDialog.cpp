@@ -1,8 +1,8 @@
 #include "window/DeviceResolutionDialog.h"
 
+#include "platform/SettingsFile.h"
 #include "widgets/BrelvantaStyle.h"
 #include "widgets/Prompt.h"
-#include "platform/SettingsFile.h"
 
 #include <QButtonGroup>
 #include <QDialog>

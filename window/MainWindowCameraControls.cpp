@@ -1,12 +1,5 @@
 #include "window/MainWindowCameraControls.h"
 
-#include "widgets/BrelvantaStyle.h"
-#include "window/CameraCaptureBox.h"
-#include "window/FullVersionMenu.h"
-#include "window/MainWindowForm.h"
-#include "widgets/Prompt.h"
-#include "platform/RestartLauncher.h"
-#include "widgets/VereviduZiveziv.h"
 #include "camerahead/BrelvantaCameraPreferences.h"
 #include "camerahead/CameraCommandQueue.h"
 #include "camerahead/CameraControls.h"
@@ -20,12 +13,18 @@
 #include "capture/ContrastAdjustmentVideo.h"
 #include "capture/NVCResolution.h"
 #include "imaging/ImageEditing.h"
-#include "scene/BrelvantaMeasurementsHandler.h"
-#include "platform/SettingsFile.h"
 #include "library/PicturesWidget.h"
 #include "platform/capture/CaptureKit.h"
+#include "platform/RestartLauncher.h"
+#include "platform/SettingsFile.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
+#include "widgets/BrelvantaStyle.h"
+#include "widgets/Prompt.h"
+#include "widgets/VereviduZiveziv.h"
+#include "window/CameraCaptureBox.h"
+#include "window/FullVersionMenu.h"
+#include "window/MainWindowForm.h"
 
 #include <QActionGroup>
 #include <QApplication>

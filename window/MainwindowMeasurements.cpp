@@ -1,17 +1,17 @@
 #include "window/MainwindowMeasurements.h"
 
-#include "widgets/BrelvantaGridDialog.h"
-#include "window/FullVersionMenu.h"
-#include "window/MainWindowForm.h"
-#include "widgets/Prompt.h"
-#include "widgets/SharedInputForms.h"
-#include "widgets/VereviduZiveziv.h"
 #include "library/PicturesWidget.h"
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
 #include "scene/MagnificationTable.h"
 #include "scene/OverlaySizes.h"
+#include "widgets/BrelvantaGridDialog.h"
+#include "widgets/Prompt.h"
+#include "widgets/SharedInputForms.h"
+#include "widgets/VereviduZiveziv.h"
+#include "window/FullVersionMenu.h"
+#include "window/MainWindowForm.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,8 +1,5 @@
 #include "window/NVCMainWindow.h"
 
-#include "window/PictureFile.h"
-#include "window/MainWindowForm.h"
-#include "widgets/Prompt.h"
 #include "capture/BrelvantaLiveScene.h"
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
@@ -11,10 +8,13 @@
 #include "platform/SettingsFile.h"
 #include "platform/ShutterSound.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/BrelvantaSceneHandler.h"
 #include "scene/BrelvantaViewHandler.h"
 #include "scene/ImageTextKeys.h"
 #include "scene/MeasurementTableExporter.h"
-#include "scene/BrelvantaSceneHandler.h"
+#include "widgets/Prompt.h"
+#include "window/MainWindowForm.h"
+#include "window/PictureFile.h"
 
 #include <QActionGroup>
 #include <QDebug>

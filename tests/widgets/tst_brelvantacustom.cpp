@@ -1,7 +1,7 @@
 #include "TestEnvironment.h"
 
-#include "widgets/BrelvantaCustom.h"
 #include "platform/SettingsFile.h"
+#include "widgets/BrelvantaCustom.h"
 
 #include <QDir>
 #include <QTest>

@@ -1,17 +1,17 @@
 #include "FakePrompt.h"
 #include "TestEnvironment.h"
 
-#include "widgets/BrelvantaFontDialog.h"
-#include "widgets/BrelvantaGridDialog.h"
 #include "app/BrelvantaResources.h"
-#include "window/CameraCaptureBox.h"
-#include "widgets/CustomizeFont.h"
-#include "window/FullVersionMenu.h"
-#include "window/MainWindowForm.h"
-#include "widgets/SharedInputForms.h"
-#include "widgets/VereviduZiveziv.h"
 #include "platform/PlatformFonts.h"
 #include "platform/SettingsFile.h"
+#include "widgets/BrelvantaFontDialog.h"
+#include "widgets/BrelvantaGridDialog.h"
+#include "widgets/CustomizeFont.h"
+#include "widgets/SharedInputForms.h"
+#include "widgets/VereviduZiveziv.h"
+#include "window/CameraCaptureBox.h"
+#include "window/FullVersionMenu.h"
+#include "window/MainWindowForm.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

@@ -2,22 +2,22 @@
 #include "SimulatedCaptureScope.h"
 #include "TestEnvironment.h"
 
-#include "window/AuxiliaryWindows.h"
 #include "app/BrelvantaResources.h"
-#include "window/CameraCaptureBox.h"
-#include "window/FullVersionMenu.h"
-#include "window/MainWindowForm.h"
-#include "widgets/VereviduZiveziv.h"
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
 #include "capture/BrelvantaViewScrollArea.h"
 #include "capture/ContrastAdjustmentVideo.h"
-#include "window/MainWindowCameraControls.h"
 #include "library/AudioInput.h"
 #include "library/PicturesWidget.h"
 #include "library/ReportAttributes.h"
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaSceneHandler.h"
+#include "widgets/VereviduZiveziv.h"
+#include "window/AuxiliaryWindows.h"
+#include "window/CameraCaptureBox.h"
+#include "window/FullVersionMenu.h"
+#include "window/MainWindowCameraControls.h"
+#include "window/MainWindowForm.h"
 
 #include <QCloseEvent>
 #include <QImage>

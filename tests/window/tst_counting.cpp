@@ -2,10 +2,10 @@
 #include "SceneInput.h"
 #include "TestEnvironment.h"
 
-#include "window/MainWindowForm.h"
-#include "window/MainWindowCameraControls.h"
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
+#include "window/MainWindowCameraControls.h"
+#include "window/MainWindowForm.h"
 
 #include <QButtonGroup>
 #include <QLabel>

@@ -2,8 +2,8 @@
 #include "TestEnvironment.h"
 
 #include "app/BrelvantaResources.h"
-#include "window/DeviceResolutionDialog.h"
 #include "platform/SettingsFile.h"
+#include "window/DeviceResolutionDialog.h"
 
 #include <QButtonGroup>
 #include <QDialog>

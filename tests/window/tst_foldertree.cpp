@@ -2,11 +2,11 @@
 #include "TestEnvironment.h"
 
 #include "app/BrelvantaResources.h"
-#include "window/FolderOperations.h"
-#include "window/MainWindowForm.h"
-#include "window/MainWindowCameraControls.h"
 #include "library/PicturesWidget.h"
 #include "platform/SettingsFile.h"
+#include "window/FolderOperations.h"
+#include "window/MainWindowCameraControls.h"
+#include "window/MainWindowForm.h"
 
 #include <QDirModel>
 #include <QFile>

@@ -1,11 +1,11 @@
 #include "FakePrompt.h"
 #include "TestEnvironment.h"
 
-#include "widgets/BrelvantaHelp.h"
 #include "app/BrelvantaResources.h"
-#include "window/MainWindowForm.h"
-#include "window/MainWindowCameraControls.h"
 #include "platform/HelpLauncher.h"
+#include "widgets/BrelvantaHelp.h"
+#include "window/MainWindowCameraControls.h"
+#include "window/MainWindowForm.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

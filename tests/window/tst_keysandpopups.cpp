@@ -2,12 +2,12 @@
 #include "TestEnvironment.h"
 
 #include "app/BrelvantaResources.h"
+#include "widgets/VereviduZiveziv.h"
 #include "window/CameraCaptureBox.h"
 #include "window/FullVersionMenu.h"
-#include "window/MainWindowForm.h"
-#include "widgets/VereviduZiveziv.h"
-#include "window/ZoomKeyTiming.h"
 #include "window/MainWindowCameraControls.h"
+#include "window/MainWindowForm.h"
+#include "window/ZoomKeyTiming.h"
 
 #include <QContextMenuEvent>
 #include <QDialog>

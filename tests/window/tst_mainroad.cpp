@@ -3,13 +3,8 @@
 #include "TestEnvironment.h"
 
 #include "app/BrelvantaResources.h"
-#include "window/CameraCaptureBox.h"
-#include "window/FullVersionMenu.h"
-#include "window/MainWindowForm.h"
-#include "widgets/VereviduZiveziv.h"
 #include "capture/BrelvantaVideoView.h"
 #include "capture/BrelvantaViewScrollArea.h"
-#include "window/MainWindowCameraControls.h"
 #include "items/BrelvantaItemsGroup.h"
 #include "items/MeasurementAction.h"
 #include "library/PicturesWidget.h"
@@ -17,6 +12,11 @@
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
 #include "scene/ImageTextKeys.h"
+#include "widgets/VereviduZiveziv.h"
+#include "window/CameraCaptureBox.h"
+#include "window/FullVersionMenu.h"
+#include "window/MainWindowCameraControls.h"
+#include "window/MainWindowForm.h"
 
 #include <QActionGroup>
 #include <QDir>

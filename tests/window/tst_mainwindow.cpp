@@ -1,17 +1,17 @@
 #include "TestEnvironment.h"
 
 #include "app/BrelvantaResources.h"
-#include "window/CameraCaptureBox.h"
-#include "window/FullVersionMenu.h"
-#include "window/MainWindowForm.h"
-#include "widgets/VereviduZiveziv.h"
 #include "capture/BrelvantaLiveScene.h"
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaViewScrollArea.h"
-#include "window/MainWindowCameraControls.h"
 #include "library/PicturesWidget.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
+#include "widgets/VereviduZiveziv.h"
+#include "window/CameraCaptureBox.h"
+#include "window/FullVersionMenu.h"
+#include "window/MainWindowCameraControls.h"
+#include "window/MainWindowForm.h"
 
 #include <QDialog>
 #include <QMenu>

@@ -1,13 +1,13 @@
 #include "FakePrompt.h"
 #include "TestEnvironment.h"
 
-#include "window/CameraCaptureBox.h"
-#include "widgets/VereviduZiveziv.h"
-#include "window/MainWindowForm.h"
 #include "platform/RestartLauncher.h"
-#include "window/MainWindowCameraControls.h"
 #include "platform/SettingsFile.h"
 #include "preferences/BrelvantaSettings.h"
+#include "widgets/VereviduZiveziv.h"
+#include "window/CameraCaptureBox.h"
+#include "window/MainWindowCameraControls.h"
+#include "window/MainWindowForm.h"
 
 #include <QActionGroup>
 #include <QButtonGroup>

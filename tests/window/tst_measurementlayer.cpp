@@ -2,14 +2,14 @@
 #include "SceneInput.h"
 #include "TestEnvironment.h"
 
-#include "window/FullVersionMenu.h"
-#include "window/MainWindowForm.h"
-#include "widgets/VereviduZiveziv.h"
 #include "capture/BrelvantaVideoHandler.h"
-#include "window/MainWindowCameraControls.h"
 #include "items/BrelvantaPixelCalibration.h"
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
+#include "widgets/VereviduZiveziv.h"
+#include "window/FullVersionMenu.h"
+#include "window/MainWindowCameraControls.h"
+#include "window/MainWindowForm.h"
 
 #include <QActionGroup>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 #include "FakePrompt.h"
 #include "TestEnvironment.h"
 
-#include "window/MainWindowForm.h"
-#include "window/MainWindowCameraControls.h"
 #include "items/BrelvantaRectangleOverlay.h"
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
+#include "window/MainWindowCameraControls.h"
+#include "window/MainWindowForm.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>

@@ -1,13 +1,13 @@
 #include "FakePrompt.h"
 #include "TestEnvironment.h"
 
-#include "window/MainWindowForm.h"
-#include "window/PictureFile.h"
 #include "capture/BrelvantaViewScrollArea.h"
-#include "window/MainWindowCameraControls.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
 #include "scene/ImageTextKeys.h"
+#include "window/MainWindowCameraControls.h"
+#include "window/MainWindowForm.h"
+#include "window/PictureFile.h"
 
 #include <QDesktopServices>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "TestEnvironment.h"
 
-#include "window/MainWindowCameraControls.h"
 #include "platform/SettingsFile.h"
 #include "platform/StandardFolders.h"
+#include "window/MainWindowCameraControls.h"
 
 #include <QActionGroup>
 #include <QDir>

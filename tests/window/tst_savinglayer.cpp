@@ -3,13 +3,13 @@
 #include "TestEnvironment.h"
 
 #include "app/BrelvantaResources.h"
-#include "window/CameraCaptureBox.h"
-#include "window/MainWindowForm.h"
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
-#include "window/MainWindowCameraControls.h"
 #include "capture/NVCResolution.h"
 #include "platform/SettingsFile.h"
+#include "window/CameraCaptureBox.h"
+#include "window/MainWindowCameraControls.h"
+#include "window/MainWindowForm.h"
 
 #include <QActionGroup>
 #include <QButtonGroup>

@@ -4,11 +4,11 @@
 
 #include "app/BrelvantaResources.h"
 #include "capture/BrelvantaLiveScene.h"
-#include "window/MainWindowCameraControls.h"
 #include "items/BrelvantaMeasurementsSegment.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
 #include "scene/SceneHost.h"
+#include "window/MainWindowCameraControls.h"
 
 #include <QTest>
 #include <memory>

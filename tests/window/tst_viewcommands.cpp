@@ -1,11 +1,11 @@
 #include "FakePrompt.h"
 #include "TestEnvironment.h"
 
-#include "window/FullVersionMenu.h"
-#include "window/MainWindowForm.h"
 #include "capture/BrelvantaViewScrollArea.h"
-#include "window/MainWindowCameraControls.h"
 #include "scene/BrelvantaViewHandler.h"
+#include "window/FullVersionMenu.h"
+#include "window/MainWindowCameraControls.h"
+#include "window/MainWindowForm.h"
 
 #include <QLabel>
 #include <QMenuBar>

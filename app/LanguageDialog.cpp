@@ -1,7 +1,7 @@
 #include "app/LanguageDialog.h"
 
-#include "app/BrelvantaStyle.h"
-#include "app/Prompt.h"
+#include "widgets/BrelvantaStyle.h"
+#include "widgets/Prompt.h"
 
 #include <QDebug>
 #include <QDialogButtonBox>

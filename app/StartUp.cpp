@@ -1,14 +1,14 @@
 #include "app/StartUp.h"
 
-#include "app/BrelvantaCustom.h"
-#include "app/BrelvantaStyle.h"
 #include "app/LanguageDialog.h"
-#include "app/Prompt.h"
 #include "platform/RestartLauncher.h"
 #include "platform/SettingsFile.h"
 #include "platform/SingleInstanceLock.h"
 #include "platform/StandardFolders.h"
 #include "platform/TranslatorLoader.h"
+#include "widgets/BrelvantaCustom.h"
+#include "widgets/BrelvantaStyle.h"
+#include "widgets/Prompt.h"
 
 #include <QApplication>
 #include <QDebug>

@@ -1,9 +1,8 @@
 #pragma once
 
-class SingleInstanceLock;
+#include "platform/RestartLauncher.h"
 
-// Exit code that makes the program start itself again.
-constexpr int RestartExitCode = 10;
+class SingleInstanceLock;
 
 // The interface language number plus one; 0 abandons the start. Takes over
 // the settings of an earlier installation, or asks on the very first run.

@@ -1,9 +1,9 @@
 #include "app/BrelvantaResources.h"
 #include "app/StartUp.h"
-#include "capture/MainWindowCameraControls.h"
 #include "platform/PlatformFonts.h"
 #include "platform/SettingsLocation.h"
 #include "platform/SingleInstanceLock.h"
+#include "window/MainWindowCameraControls.h"
 
 #include <QApplication>
 #include <QBitmap>

@@ -1,8 +1,5 @@
 #include "camerahead/CameraControls.h"
 
-#include "app/BrelvantaHelp.h"
-#include "app/VereviduZiveziv.h"
-#include "app/Prompt.h"
 #include "camerahead/CameraCommandQueue.h"
 #include "camerahead/CameraControlsLock.h"
 #include "camerahead/CameraHeadType.h"
@@ -13,6 +10,9 @@
 #include "camerahead/ZoomandFocus.h"
 #include "platform/SettingsFile.h"
 #include "ui_CameraControl.h"
+#include "widgets/BrelvantaHelp.h"
+#include "widgets/Prompt.h"
+#include "widgets/VereviduZiveziv.h"
 
 #include <QButtonGroup>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "camerahead/CameraControlsLock.h"
 
-#include "app/CameraControlsPassword.h"
+#include "widgets/CameraControlsPassword.h"
 
 #include <QDebug>
 

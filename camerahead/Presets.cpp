@@ -1,6 +1,6 @@
 #include "camerahead/Presets.h"
 
-#include "app/VereviduZiveziv.h"
+#include "widgets/VereviduZiveziv.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

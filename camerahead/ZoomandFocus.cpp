@@ -1,8 +1,8 @@
 #include "camerahead/ZoomandFocus.h"
 
-#include "app/VereviduZiveziv.h"
 #include "camerahead/CameraSettingsKeys.h"
 #include "platform/SettingsFile.h"
+#include "widgets/VereviduZiveziv.h"
 
 #include <QDebug>
 #include <QDoubleSpinBox>

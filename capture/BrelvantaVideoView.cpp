@@ -1,8 +1,8 @@
 #include "capture/BrelvantaVideoView.h"
 
-#include "app/Prompt.h"
 #include "capture/BrelvantaLiveScene.h"
 #include "capture/BrelvantaVideoWrite.h"
+#include "widgets/Prompt.h"
 
 #include <QDebug>
 #include <QDragEnterEvent>

@@ -1,9 +1,9 @@
 #include "capture/ContrastAdjustment.h"
 
-#include "app/BrelvantaHelp.h"
-#include "app/Prompt.h"
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaViewHandler.h"
+#include "widgets/BrelvantaHelp.h"
+#include "widgets/Prompt.h"
 
 #include "ui_imageContrastForm.h"
 

@@ -1,9 +1,9 @@
 #include "capture/ContrastAdjustmentVideo.h"
 
-#include "app/BrelvantaHelp.h"
-#include "app/Prompt.h"
 #include "capture/BrelvantaFrameGrabber.h"
 #include "platform/SettingsFile.h"
+#include "widgets/BrelvantaHelp.h"
+#include "widgets/Prompt.h"
 
 #include "ui_videoContrastForm.h"
 

@@ -1,8 +1,8 @@
 #include "capture/NVCResolution.h"
 
-#include "app/BrelvantaHelp.h"
-#include "app/BrelvantaStyle.h"
 #include "platform/SettingsFile.h"
+#include "widgets/BrelvantaHelp.h"
+#include "widgets/BrelvantaStyle.h"
 
 #include "ui_capillaroscopy5MPForm.h"
 

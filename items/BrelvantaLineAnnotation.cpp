@@ -1,7 +1,7 @@
 #include "items/BrelvantaLineAnnotation.h"
 
-#include "app/Prompt.h"
-#include "app/SharedInputForms.h"
+#include "widgets/Prompt.h"
+#include "widgets/SharedInputForms.h"
 
 #include <QCursor>
 #include <QDialog>

@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+// Exit code that makes the program start itself again.
+constexpr int RestartExitCode = 10;
+
 // Starts the program again, detached. Tests put a recorder in its place.
 class RestartLauncher
 {

@@ -1,11 +1,11 @@
 #include "preferences/BrelvantaSettings.h"
 
-#include "app/BrelvantaCustom.h"
-#include "app/BrelvantaStyle.h"
-#include "app/CameraControlsPassword.h"
-#include "app/Prompt.h"
 #include "platform/SettingsFile.h"
 #include "preferences/PreferenceKeys.h"
+#include "widgets/BrelvantaCustom.h"
+#include "widgets/BrelvantaStyle.h"
+#include "widgets/CameraControlsPassword.h"
+#include "widgets/Prompt.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

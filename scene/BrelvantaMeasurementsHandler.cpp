@@ -1,21 +1,20 @@
 #include "scene/BrelvantaMeasurementsHandler.h"
 
+#include "imaging/ImageEditing.h"
 #include "items/BrelvantaItemsGroup.h"
 #include "items/BrelvantaLineItem.h"
 #include "items/BrelvantaPixelCalibration.h"
 #include "items/BrelvantaSimpleLineItem.h"
 #include "items/MeasurementShared.h"
 #include "platform/SettingsFile.h"
-#include "imaging/ImageEditing.h"
 #include "scene/BackgroundAdjustment.h"
 #include "scene/ConcentricCircleGroup.h"
+#include "scene/MagnificationTable.h"
 #include "scene/MeasurementItemFactory.h"
 #include "scene/SceneData.h"
 #include "scene/SceneHost.h"
-#include "scene/MagnificationTable.h"
-#include "app/Prompt.h"
-#include "platform/SettingsFile.h"
 #include "ui_calibrationForm.h"
+#include "widgets/Prompt.h"
 
 #include <QApplication>
 #include <QDebug>

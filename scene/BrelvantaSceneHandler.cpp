@@ -116,8 +116,7 @@ ScaleBar scaleBarFor(double c, const QString &unit)
 BrelvantaSceneHandler::BrelvantaSceneHandler(QObject *mainWindowArg, SceneData *sceneDataArg)
     : QGraphicsScene(mainWindowArg)
     , sceneData(sceneDataArg)
-    , mainWindow(mainWindowArg)
-    , host(std::make_unique<SceneHost>(mainWindowArg))
+    , host(std::make_unique<SceneHost>())
     , factory(std::make_unique<MeasurementItemFactory>())
 {
     imageSavedTimer = new QTimer(this);
@@ -137,7 +136,7 @@ BrelvantaSceneHandler::~BrelvantaSceneHandler()
 
 void BrelvantaSceneHandler::setHost(std::unique_ptr<SceneHost> hostArg)
 {
-    host = hostArg ? std::move(hostArg) : std::make_unique<SceneHost>(mainWindow);
+    host = hostArg ? std::move(hostArg) : std::make_unique<SceneHost>();
 }
 
 void BrelvantaSceneHandler::setItemFactory(std::unique_ptr<MeasurementItemFactory> factoryArg)

@@ -115,7 +115,6 @@ public:
     bool measurementLineShown = false;
     BrelvantaMeasurementsSegment *activeItem = nullptr;
     SceneData *sceneData;
-    QObject *mainWindow;
     bool highlightItemsAttached = false;
     QGraphicsTextItem *imageSavedText = nullptr;
     QGraphicsRectItem *measurementLineBar = nullptr;

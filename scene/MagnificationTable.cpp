@@ -40,6 +40,14 @@ bool MagnificationTable::isCameraModel(const QString &name)
            || name == QLatin1String("Q74");
 }
 
+bool MagnificationTable::offersPredefined(const QString &device)
+{
+    static const QStringList cameras{QStringLiteral("Vevidad 5MP Cam"), QStringLiteral("Varnoke 5MP Cam"),
+                                     QStringLiteral("Vevidad USB3.0 5MP CAM"), QStringLiteral("Varnoke USB3.0 CAM"),
+                                     QStringLiteral("Brelvanta USB3.0 QV")};
+    return cameras.contains(device);
+}
+
 int MagnificationTable::referenceWidth(int frameWidth)
 {
     switch (frameWidth) {

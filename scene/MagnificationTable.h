@@ -21,6 +21,8 @@ public:
     static const QStringList &captions();
     // The camera-head models whose entries the camera layer keeps.
     static bool isCameraModel(const QString &name);
+    // The capture devices that offer the predefined entries.
+    static bool offersPredefined(const QString &device);
 
     // The reference width a frame width is calibrated at; 0 for a width
     // without predefined calibrations.

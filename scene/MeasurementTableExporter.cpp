@@ -1,10 +1,10 @@
 #include "scene/MeasurementTableExporter.h"
 
-#include "app/Prompt.h"
 #include "library/CsvFileWriter.h"
 #include "library/ExcelInterop.h"
 #include "platform/SettingsFile.h"
 #include "scene/MeasurementTable.h"
+#include "widgets/Prompt.h"
 
 #include <QApplication>
 #include <QCoreApplication>

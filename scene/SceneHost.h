@@ -1,23 +1,20 @@
 #pragma once
 
 #include <QPoint>
-#include <QPointer>
 #include <QString>
 
-class BrelvantaMainWindow;
 class QAction;
 class QMenu;
-class QObject;
 class QTableWidget;
 
 // What a scene asks of the main window that shows it: its slots, a few of
-// its members and the running of popup menus. The default reaches the main
-// window given to the scene (and does nothing without one); tests and tools
-// put their own host in place.
+// its members and the running of popup menus. The default is a scene shown
+// in no window: commands do nothing and questions get empty answers. The
+// main window puts its own host in place; tests and tools put theirs.
 class SceneHost
 {
 public:
-    explicit SceneHost(QObject *mainWindow = nullptr);
+    SceneHost() = default;
     virtual ~SceneHost();
 
     virtual void changeCursor(bool select);
@@ -47,10 +44,4 @@ public:
     // Runs the popup menu at a screen position; the chosen action, or none
     // when the menu was dismissed.
     virtual QAction *execMenu(QMenu &menu, const QPoint &screenPos);
-
-protected:
-    BrelvantaMainWindow *window() const;
-
-private:
-    QPointer<QObject> m_mainWindow;
 };

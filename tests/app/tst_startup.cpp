@@ -1,12 +1,12 @@
 #include "FakePrompt.h"
 #include "TestEnvironment.h"
 
-#include "app/BrelvantaCustom.h"
 #include "app/StartUp.h"
 #include "platform/RestartLauncher.h"
 #include "platform/SettingsFile.h"
 #include "platform/SingleInstanceLock.h"
 #include "platform/TranslatorLoader.h"
+#include "widgets/BrelvantaCustom.h"
 
 #include <QApplication>
 #include <QDialog>

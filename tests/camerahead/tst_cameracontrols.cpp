@@ -2,14 +2,14 @@
 #include "headsim/HeadSimulator.h"
 
 #include "app/BrelvantaResources.h"
-#include "app/VereviduZiveziv.h"
+#include "camerahead/CameraControlForm.h"
 #include "camerahead/CameraControls.h"
 #include "camerahead/CameraFieldOfView.h"
 #include "camerahead/Presets.h"
 #include "camerahead/ZoomandFocus.h"
-#include "platform/SettingsFile.h"
 #include "platform/serial/SerialPortCatalog.h"
-#include "camerahead/CameraControlForm.h"
+#include "platform/SettingsFile.h"
+#include "widgets/VereviduZiveziv.h"
 
 #include <QButtonGroup>
 #include <QDoubleSpinBox>

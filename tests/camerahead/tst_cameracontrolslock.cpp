@@ -1,11 +1,11 @@
 #include "FakePrompt.h"
 #include "TestEnvironment.h"
 
-#include "app/CameraControlsPassword.h"
-#include "app/PasswordHash.h"
 #include "camerahead/CameraControlsLock.h"
 #include "platform/SettingsFile.h"
 #include "ui_ControlPassword.h"
+#include "widgets/CameraControlsPassword.h"
+#include "widgets/PasswordHash.h"
 
 #include <QDialog>
 #include <QFile>

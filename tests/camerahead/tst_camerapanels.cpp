@@ -1,11 +1,11 @@
 #include "TestEnvironment.h"
 
 #include "app/BrelvantaResources.h"
-#include "app/VereviduZiveziv.h"
 #include "camerahead/CameraControlForm.h"
 #include "camerahead/Presets.h"
 #include "camerahead/ZoomandFocus.h"
 #include "platform/SettingsFile.h"
+#include "widgets/VereviduZiveziv.h"
 
 #include <QButtonGroup>
 #include <QDialog>

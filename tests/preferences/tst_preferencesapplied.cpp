@@ -2,11 +2,11 @@
 #include "SceneInput.h"
 #include "TestEnvironment.h"
 
-#include "capture/MainWindowCameraControls.h"
+#include "items/BrelvantaMeasurementsSegment.h"
 #include "platform/SettingsFile.h"
 #include "preferences/BrelvantaSettings.h"
-#include "items/BrelvantaMeasurementsSegment.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
+#include "window/MainWindowCameraControls.h"
 
 #include <QActionGroup>
 #include <QGraphicsTextItem>

@@ -1,10 +1,10 @@
 #include "FakePrompt.h"
 #include "TestEnvironment.h"
 
-#include "app/CameraControlsPassword.h"
-#include "app/PasswordHash.h"
 #include "platform/SettingsFile.h"
 #include "preferences/BrelvantaSettings.h"
+#include "widgets/CameraControlsPassword.h"
+#include "widgets/PasswordHash.h"
 
 #include <QCheckBox>
 #include <QFile>

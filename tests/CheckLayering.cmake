@@ -1,0 +1,37 @@
+# cmake -DROOT=<source root> -DTIERS=<tiers> -P CheckLayering.cmake
+# TIERS lists the folders from the top down: tiers separated by "|", the
+# folders of one tier by ",". A file may include from its own tier and the
+# tiers below it; an include from a higher tier is reported.
+string(REPLACE "|" ";" tiers "${TIERS}")
+set(index 0)
+set(folders)
+foreach(tier IN LISTS tiers)
+  string(REPLACE "," ";" peers "${tier}")
+  foreach(folder IN LISTS peers)
+    set(rank_${folder} ${index})
+    list(APPEND folders ${folder})
+  endforeach()
+  math(EXPR index "${index} + 1")
+endforeach()
+
+set(upward)
+foreach(folder IN LISTS folders)
+  file(GLOB_RECURSE files ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
+  foreach(path IN LISTS files)
+    file(STRINGS ${path} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[A-Za-z_]+/")
+    foreach(line IN LISTS includes)
+      string(REGEX MATCH "\"([A-Za-z_]+)/[^\"]*\"" header "${line}")
+      set(target ${CMAKE_MATCH_1})
+      if(DEFINED rank_${target} AND rank_${target} LESS rank_${folder})
+        file(RELATIVE_PATH shown ${ROOT} ${path})
+        list(APPEND upward "${shown} includes ${header}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(upward)
+  list(JOIN upward "\n  " text)
+  message(FATAL_ERROR "Includes that run upwards:\n  ${text}")
+endif()
+message(STATUS "Every include runs downwards")

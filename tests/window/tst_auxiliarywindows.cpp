@@ -1,0 +1,616 @@
+#include "FakePrompt.h"
+#include "SimulatedCaptureScope.h"
+#include "TestEnvironment.h"
+
+#include "app/BrelvantaResources.h"
+#include "capture/BrelvantaVideoHandler.h"
+#include "capture/BrelvantaVideoView.h"
+#include "capture/BrelvantaViewScrollArea.h"
+#include "capture/ContrastAdjustmentVideo.h"
+#include "library/AudioInput.h"
+#include "library/PicturesWidget.h"
+#include "library/ReportAttributes.h"
+#include "platform/SettingsFile.h"
+#include "scene/BrelvantaSceneHandler.h"
+#include "widgets/VereviduZiveziv.h"
+#include "window/AuxiliaryWindows.h"
+#include "window/CameraCaptureBox.h"
+#include "window/FullVersionMenu.h"
+#include "window/MainWindowCameraControls.h"
+#include "window/MainWindowForm.h"
+
+#include <QCloseEvent>
+#include <QImage>
+#include <QMenuBar>
+#include <QPointer>
+#include <QProgressBar>
+#include <QTest>
+#include <memory>
+
+// A stand-in for any of the four windows: it asks for its own end from its
+// close handler, as the real windows do, and records what it is given.
+class FakeAuxiliaryWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+
+    QStringList filePaths;
+    QList<QAction *> toolBarActions;
+    QPointer<QWidget> liveView;
+    QSize liveSize;
+    bool presetsTakenOut = false;
+
+signals:
+    void destroySignal();
+    void itemDroppedSignal();
+    void spaceSignal();
+    void cameraControlsClicked();
+
+public slots:
+    void setFilePath(QString path) { filePaths << path; }
+    void setToolBarActions(QList<QAction *> actions) { toolBarActions = actions; }
+    void attachLiveImage(QWidget *view, int width, int height)
+    {
+        view->setParent(this);
+        liveView = view;
+        liveSize = QSize(width, height);
+    }
+    void addPresetWidget(QWidget *widget, bool in) { presetsTakenOut = !widget && !in; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        emit destroySignal();
+        // Still running in the window after the main window has handled the signal.
+        setWindowTitle(QStringLiteral("closed"));
+        event->accept();
+    }
+};
+
+namespace {
+
+QString kindName(AuxiliaryWindowKind kind)
+{
+    switch (kind) {
+    case AuxiliaryWindowKind::Compare:
+        return QStringLiteral("compare");
+    case AuxiliaryWindowKind::Overlay:
+        return QStringLiteral("overlay");
+    case AuxiliaryWindowKind::LiveComparison:
+        return QStringLiteral("live");
+    case AuxiliaryWindowKind::Dxf:
+        return QStringLiteral("dxf");
+    }
+    return QString();
+}
+
+class FakeFactory : public AuxiliaryWindowFactory
+{
+public:
+    FakeFactory() { set(this); }
+    ~FakeFactory() override { set(nullptr); }
+
+    QStringList created;
+    double calibration = 0.0;
+    QString unit;
+
+    QWidget *create(AuxiliaryWindowKind kind, QWidget *parent, double calibration, const QString &unit) override
+    {
+        created << kindName(kind);
+        this->calibration = calibration;
+        this->unit = unit;
+        return new FakeAuxiliaryWindow(parent);
+    }
+};
+
+QString flag(bool on)
+{
+    return on ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+class RecordingWindow : public MainWindowCameraControls
+{
+public:
+    QStringList calls;
+
+    void pauseVideo() override { calls << QStringLiteral("pauseVideo"); }
+    void overlayLiveEnabled() override { calls << QStringLiteral("overlayLiveEnabled"); }
+    void overlayLiveDisabled() override { calls << QStringLiteral("overlayLiveDisabled"); }
+    void dxfLiveEnabled() override { calls << QStringLiteral("dxfLiveEnabled"); }
+    void dxfLiveDisabled() override { calls << QStringLiteral("dxfLiveDisabled"); }
+    void placeCameraControlsPanel(bool in) override { calls << QStringLiteral("placeCameraControlsPanel(%1)").arg(flag(in)); }
+    void openCameraSettings() override { calls << QStringLiteral("openCameraSettings"); }
+    void restartCamera() override { calls << QStringLiteral("restartCamera"); }
+    void playPauseVideoSwitch() override { calls << QStringLiteral("playPauseVideoSwitch"); }
+    void saveAudio(QString name, QByteArray data) override
+    {
+        calls << QStringLiteral("saveAudio(%1)").arg(data.size());
+        audioNames << name;
+        // The recorder still exists while its note is handed over.
+        recorderAlive << (audioRecorder != nullptr);
+    }
+
+    QStringList audioNames;
+    QList<bool> recorderAlive;
+};
+
+bool isOpen(RecordingWindow &window, AuxiliaryWindowKind kind)
+{
+    switch (kind) {
+    case AuxiliaryWindowKind::Compare:
+        return window.compareWindowOpen && window.compareWindow;
+    case AuxiliaryWindowKind::Overlay:
+        return window.overlayWindowOpen && window.overlayWindow;
+    case AuxiliaryWindowKind::LiveComparison:
+        return window.liveCompareWindowOpen && window.liveCompareWindow;
+    case AuxiliaryWindowKind::Dxf:
+        return window.dxfWindowOpen && window.dxfWindow;
+    }
+    return false;
+}
+
+QWidget *windowOf(RecordingWindow &window, AuxiliaryWindowKind kind)
+{
+    switch (kind) {
+    case AuxiliaryWindowKind::Compare:
+        return window.compareWindow;
+    case AuxiliaryWindowKind::Overlay:
+        return window.overlayWindow;
+    case AuxiliaryWindowKind::LiveComparison:
+        return window.liveCompareWindow;
+    case AuxiliaryWindowKind::Dxf:
+        return window.dxfWindow;
+    }
+    return nullptr;
+}
+
+void open(RecordingWindow &window, AuxiliaryWindowKind kind)
+{
+    switch (kind) {
+    case AuxiliaryWindowKind::Compare:
+        window.showCompareWindow();
+        break;
+    case AuxiliaryWindowKind::Overlay:
+        window.showOverlayWindow();
+        break;
+    case AuxiliaryWindowKind::LiveComparison:
+        window.showCompareLiveWindow();
+        break;
+    case AuxiliaryWindowKind::Dxf:
+        window.showDXFWindow();
+        break;
+    }
+}
+
+void deferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+const QList<AuxiliaryWindowKind> allKinds{AuxiliaryWindowKind::Compare, AuxiliaryWindowKind::Overlay,
+                                          AuxiliaryWindowKind::LiveComparison, AuxiliaryWindowKind::Dxf};
+
+} // namespace
+
+Q_DECLARE_METATYPE(AuxiliaryWindowKind)
+
+class TestAuxiliaryWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initBrelvantaResources(); }
+
+    void init()
+    {
+        m_env = std::make_unique<TestEnvironment>();
+        m_devices = std::make_unique<SimulatedCaptureScope>(
+            QStringLiteral("Cam A=64x48;Cam B=64x48;Cam A=32x24"), QString());
+        m_prompt = std::make_unique<FakePrompt>();
+        m_window = std::make_unique<RecordingWindow>();
+        // The live view runs, as after the late start.
+        m_window->switchOnCamera();
+        QVERIFY(m_window->videoRunning);
+        m_window->calls.clear();
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        deferredDeletes();
+        m_prompt.reset();
+        m_devices.reset();
+        m_env.reset();
+    }
+
+    void oneWindowAtATime_data()
+    {
+        QTest::addColumn<AuxiliaryWindowKind>("first");
+        QTest::addColumn<AuxiliaryWindowKind>("second");
+        for (AuxiliaryWindowKind first : allKinds) {
+            for (AuxiliaryWindowKind second : allKinds) {
+                const QString name = QStringLiteral("%1 open, %2 asked").arg(kindName(first), kindName(second));
+                QTest::newRow(qPrintable(name)) << first << second;
+            }
+        }
+    }
+
+    void oneWindowAtATime()
+    {
+        QFETCH(AuxiliaryWindowKind, first);
+        QFETCH(AuxiliaryWindowKind, second);
+        FakeFactory factory;
+        open(*m_window, first);
+        QVERIFY(isOpen(*m_window, first));
+        QWidget *shown = windowOf(*m_window, first);
+
+        open(*m_window, second);
+        // Refused without a word; the open window stays.
+        QCOMPARE(factory.created, QStringList{kindName(first)});
+        QVERIFY(m_prompt->messages.isEmpty());
+        QCOMPARE(windowOf(*m_window, first), shown);
+        for (AuxiliaryWindowKind other : allKinds) {
+            if (other != first)
+                QVERIFY(!isOpen(*m_window, other));
+        }
+
+        // Once the first has gone, the second opens.
+        shown->close();
+        deferredDeletes();
+        QVERIFY(!isOpen(*m_window, first));
+        open(*m_window, second);
+        QVERIFY(isOpen(*m_window, second));
+    }
+
+    void deletedAfterItsOwnSignal_data()
+    {
+        QTest::addColumn<AuxiliaryWindowKind>("kind");
+        QTest::addColumn<QStringList>("openCalls");
+        QTest::addColumn<QStringList>("closeCalls");
+        QTest::newRow("compare") << AuxiliaryWindowKind::Compare << QStringList() << QStringList{"pauseVideo"};
+        QTest::newRow("overlay") << AuxiliaryWindowKind::Overlay << QStringList{"overlayLiveEnabled"}
+                                 << QStringList{"overlayLiveDisabled", "pauseVideo"};
+        QTest::newRow("live comparison") << AuxiliaryWindowKind::LiveComparison << QStringList() << QStringList();
+        QTest::newRow("dxf") << AuxiliaryWindowKind::Dxf
+                             << QStringList{"placeCameraControlsPanel(true)", "dxfLiveEnabled"}
+                             << QStringList{"dxfLiveDisabled", "placeCameraControlsPanel(false)", "pauseVideo"};
+    }
+
+    void deletedAfterItsOwnSignal()
+    {
+        QFETCH(AuxiliaryWindowKind, kind);
+        QFETCH(QStringList, openCalls);
+        QFETCH(QStringList, closeCalls);
+        FakeFactory factory;
+        open(*m_window, kind);
+        QCOMPARE(m_window->calls, openCalls);
+        m_window->calls.clear();
+        QPointer<QWidget> shown = windowOf(*m_window, kind);
+        QVERIFY(shown && shown->isWindow() && shown->isVisible());
+
+        QVERIFY(shown->close());
+        // The window's own close handler ran to its end on a living object.
+        QVERIFY(shown);
+        QCOMPARE(shown->windowTitle(), QStringLiteral("closed"));
+        QVERIFY(!shown->isVisible());
+        QVERIFY(!isOpen(*m_window, kind));
+        QVERIFY(windowOf(*m_window, kind) == nullptr);
+        QCOMPARE(m_window->calls, closeCalls);
+        deferredDeletes();
+        QVERIFY(!shown);
+
+        // A second destroy request changes nothing.
+        m_window->destroyCompareWindow();
+        m_window->destroyOverlayWindow();
+        m_window->destroyCompareLiveWindow();
+        m_window->destroyDXFOverlayWindow();
+        QCOMPARE(m_window->calls, closeCalls);
+    }
+
+    void notAvailableYet_data()
+    {
+        QTest::addColumn<AuxiliaryWindowKind>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("compare") << AuxiliaryWindowKind::Compare
+                                 << "The image comparison window is not available yet.";
+        QTest::newRow("overlay") << AuxiliaryWindowKind::Overlay << "The overlay window is not available yet.";
+        QTest::newRow("live comparison") << AuxiliaryWindowKind::LiveComparison
+                                         << "The live comparison window is not available yet.";
+        QTest::newRow("dxf") << AuxiliaryWindowKind::Dxf << "The DXF window is not available yet.";
+    }
+
+    void notAvailableYet()
+    {
+        QFETCH(AuxiliaryWindowKind, kind);
+        QFETCH(QString, text);
+        open(*m_window, kind);
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QCOMPARE(m_prompt->messages.first().text, text);
+        QVERIFY(!isOpen(*m_window, kind));
+        // Nothing of the main window was given up for it.
+        QVERIFY(m_window->captureBar->saveImageButton->isEnabled());
+        QVERIFY(m_window->ui->actionOpen->isEnabled());
+        QCOMPARE(m_window->liveScrollArea->widget(), static_cast<QWidget *>(m_window->videoView));
+        QVERIFY(m_window->calls.isEmpty());
+    }
+
+    void liveComparisonTakesTheLiveView()
+    {
+        FakeFactory factory;
+        QPointer<QWidget> view = m_window->videoView;
+        m_window->showCompareLiveWindow();
+        auto *shown = qobject_cast<FakeAuxiliaryWindow *>(m_window->liveCompareWindow);
+        QVERIFY(shown);
+        QCOMPARE(shown->liveView.data(), view.data());
+        QCOMPARE(shown->liveSize, QSize(64, 48));
+        QVERIFY(m_window->liveScrollArea->widget() == nullptr);
+        const QList<QAction *> expected{m_window->ui->actionPlay, m_window->ui->actionSnap,
+                                        m_window->ui->actionCross, m_window->ui->actionRectangle,
+                                        m_window->ui->actionGrid, m_window->ui->actionRuler};
+        QCOMPARE(shown->toolBarActions, expected);
+        QVERIFY(!m_window->ui->actionOpen->isEnabled());
+        QVERIFY(!m_window->ui->actionCompare_Image->isEnabled());
+        QVERIFY(m_window->menuBar()->isHidden());
+
+        emit shown->spaceSignal();
+        QCOMPARE(m_window->calls, QStringList{"playPauseVideoSwitch"});
+
+        shown->close();
+        deferredDeletes();
+        // The live view is back in the main window, alive.
+        QVERIFY(view);
+        QCOMPARE(m_window->liveScrollArea->widget(), view.data());
+        QVERIFY(m_window->ui->actionOpen->isEnabled());
+        QVERIFY(m_window->ui->actionCompare_Image->isEnabled());
+        QVERIFY(!m_window->menuBar()->isHidden());
+    }
+
+    void liveComparisonRefused_data()
+    {
+        QTest::addColumn<bool>("videoRunning");
+        QTest::addColumn<bool>("unsaved");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("live video off") << false << false << int(QMessageBox::Ok) << false;
+        QTest::newRow("unsaved, kept") << true << true << int(QMessageBox::Cancel) << false;
+        QTest::newRow("unsaved, dropped") << true << true << int(QMessageBox::Ok) << true;
+        QTest::newRow("saved") << true << false << int(QMessageBox::Ok) << true;
+    }
+
+    void liveComparisonRefused()
+    {
+        QFETCH(bool, videoRunning);
+        QFETCH(bool, unsaved);
+        QFETCH(int, answer);
+        QFETCH(bool, opened);
+        FakeFactory factory;
+        m_window->videoRunning = videoRunning;
+        m_window->sceneData.saved = !unsaved;
+        m_prompt->buttons.enqueue(QMessageBox::StandardButton(answer));
+        m_window->showCompareLiveWindow();
+        QCOMPARE(isOpen(*m_window, AuxiliaryWindowKind::LiveComparison), opened);
+        QCOMPARE(m_prompt->messages.size(), unsaved ? 1 : 0);
+    }
+
+    void dxfWindowDisablesTheButtons()
+    {
+        FakeFactory factory;
+        m_window->sceneData.calibration = 0.25;
+        m_window->sceneData.unit = QStringLiteral("mm");
+        m_window->showDXFWindow();
+        QCOMPARE(factory.calibration, 0.25);
+        QCOMPARE(factory.unit, QStringLiteral("mm"));
+        QCOMPARE(m_window->dxfWindow->windowTitle(), QStringLiteral("DXF Edit and Overlay"));
+        const QList<QAbstractButton *> buttons = m_window->findChildren<QAbstractButton *>();
+        QVERIFY(!buttons.isEmpty());
+        for (QAbstractButton *button : buttons)
+            QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
+        // Menu actions still work, but the other windows stay refused.
+        m_window->ui->actionCompare_Image->trigger();
+        QCOMPARE(factory.created, QStringList{"dxf"});
+
+        auto *shown = qobject_cast<FakeAuxiliaryWindow *>(m_window->dxfWindow);
+        emit shown->cameraControlsClicked();
+        QVERIFY(m_window->calls.contains(QStringLiteral("openCameraSettings")));
+        shown->close();
+        QVERIFY(shown->presetsTakenOut);
+        deferredDeletes();
+        for (QAbstractButton *button : buttons)
+            QVERIFY(button->isEnabled());
+        m_window->ui->actionCompare_Image->trigger();
+        QVERIFY(isOpen(*m_window, AuxiliaryWindowKind::Compare));
+    }
+
+    void droppedPictureReachesTheWindow()
+    {
+        FakeFactory factory;
+        m_window->showOverlayWindow();
+        m_window->currentFolder = m_env->root() + QStringLiteral("/");
+        m_window->picturesWidget->addItem(QStringLiteral("a.jpg"));
+        auto *shown = qobject_cast<FakeAuxiliaryWindow *>(m_window->overlayWindow);
+        emit shown->itemDroppedSignal();
+        QVERIFY(shown->filePaths.isEmpty()); // no current item
+        m_window->picturesWidget->setCurrentRow(0);
+        emit shown->itemDroppedSignal();
+        QCOMPARE(shown->filePaths, QStringList{m_env->root() + QStringLiteral("/a.jpg")});
+    }
+
+    void graticuleHandOver_data()
+    {
+        QTest::addColumn<bool>("stored");      // "Graticule" true
+        QTest::addColumn<QSize>("imageSize"); // empty: no image
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("keyAfter");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("scene size") << true << QSize(64, 48) << true << false << QString();
+        QTest::newRow("one pixel wider")
+            << true << QSize(65, 48) << false << false
+            << "The loaded image need to have the same size as live image (64x48)The image size is 65";
+        QTest::newRow("image missing") << true << QSize() << false << true << QString();
+        QTest::newRow("nothing left") << false << QSize(64, 48) << false << false << QString();
+    }
+
+    void graticuleHandOver()
+    {
+        QFETCH(bool, stored);
+        QFETCH(QSize, imageSize);
+        QFETCH(bool, shown);
+        QFETCH(bool, keyAfter);
+        QFETCH(QString, error);
+        {
+            SettingsFile settings(QStringLiteral("DEV Idododoze"));
+            settings.setValue(QStringLiteral("Graticule"), stored);
+            if (!imageSize.isEmpty()) {
+                QImage image(imageSize, QImage::Format_RGB32);
+                image.fill(Qt::red);
+                settings.setValue(QStringLiteral("Graticule Image"), image);
+            }
+        }
+        FakeFactory factory;
+        m_window->showDXFWindow();
+        m_window->dxfWindow->close();
+        QCOMPARE(m_window->graticuleShown, shown);
+        QCOMPARE(m_window->ui->actionGraticule->isChecked(), shown);
+        SettingsFile settings(QStringLiteral("DEV Idododoze"));
+        QCOMPARE(settings.value(QStringLiteral("Graticule")).toBool(), keyAfter);
+        if (error.isEmpty()) {
+            QVERIFY(m_prompt->messages.isEmpty());
+        } else {
+            QCOMPARE(m_prompt->messages.size(), 1);
+            QCOMPARE(m_prompt->messages.first().title, QStringLiteral("Error"));
+            QCOMPARE(m_prompt->messages.first().text, error);
+        }
+    }
+
+    void loadingProgress_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("start") << 0 << "Loading data files... 0%";
+        QTest::newRow("almost") << 99 << "Loading data files... 99%";
+        QTest::newRow("done") << 100 << "Loaded data files 100%";
+    }
+
+    void loadingProgress()
+    {
+        QFETCH(int, percent);
+        QFETCH(QString, text);
+        if (!m_window->progressBar)
+            m_window->progressBar = new QProgressBar;
+        m_window->setLoading(percent);
+        QCOMPARE(m_window->progressBar->value(), percent);
+        QCOMPARE(m_window->progressBar->text(), text);
+    }
+
+    void deviceMenu_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("restarted");
+        QTest::newRow("same name twice: the later") << "Cam A" << 2 << true;
+        QTest::newRow("single name") << "Cam B" << 1 << true;
+        QTest::newRow("dismissed") << QString() << -1 << false;
+    }
+
+    void deviceMenu()
+    {
+        QFETCH(QString, choice);
+        QFETCH(int, index);
+        QFETCH(bool, restarted);
+        m_window->sceneData.saved = false;
+        m_window->deviceIndex = -1;
+        if (!choice.isEmpty())
+            m_prompt->menuChoices.enqueue(choice);
+        m_window->rightClickCamera(nullptr);
+        QCOMPARE(m_prompt->menus, (QList<QStringList>{{"Cam A", "Cam B", "Cam A"}}));
+        QCOMPARE(m_window->captureDeviceCount, 3);
+        QCOMPARE(m_window->deviceIndex, index);
+        QCOMPARE(m_window->calls.contains(QStringLiteral("restartCamera")), restarted);
+        // Unsaved measurements are given up only for a device actually chosen.
+        QCOMPARE(m_window->sceneData.saved, restarted);
+        SettingsFile settings;
+        QCOMPARE(settings.value(QStringLiteral("deviceName")).toString(), choice);
+        if (restarted)
+            QCOMPARE(m_window->captureDeviceName, choice);
+    }
+
+    void audioNote()
+    {
+        VereviduZiveziv *button = m_window->captureBar->recordAudioButton;
+        button->setChecked(true);
+        QVERIFY(m_window->audioRecorder);
+        QVERIFY(m_window->audioRecorder->isRecording());
+        QCOMPARE(button->toolTip(), QStringLiteral("Stop Recording"));
+        // Asked twice, still one recorder.
+        AudioInput *recorder = m_window->audioRecorder;
+        m_window->recordAudio(true);
+        QCOMPARE(m_window->audioRecorder, recorder);
+
+        m_window->recordAudio(false);
+        QVERIFY(!button->isChecked());
+        QCOMPARE(button->toolTip(), QStringLiteral("Record Audio"));
+        QVERIFY(m_window->audioRecorder == nullptr);
+        // The finished note reaches the saving layer once, from the living recorder.
+        QCOMPARE(m_window->calls.filter(QStringLiteral("saveAudio")), QStringList{"saveAudio(0)"});
+        QCOMPARE(m_window->recorderAlive, QList<bool>{true});
+        QVERIFY(!m_window->audioNames.first().isEmpty());
+        m_window->recordAudio(false);
+        QCOMPARE(m_window->calls.filter(QStringLiteral("saveAudio")).size(), 1);
+    }
+
+    void reportWindowIsKept()
+    {
+        m_window->simpleReport();
+        QPointer<ReportAttributes> first = m_window->reportWindow;
+        QVERIFY(first && first->isVisible());
+        first->hide();
+        m_window->simpleReport();
+        QCOMPARE(m_window->reportWindow, first.data());
+        QVERIFY(first->isVisible());
+    }
+
+    void adjustmentType_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<bool>("cameraHead");
+        QTest::addColumn<int>("type");
+        QTest::newRow("five-megapixel camera") << "Varnoke USB3.0 CAM" << true << 4;
+        QTest::newRow("camera head") << "Cam A" << true << 3;
+        QTest::newRow("plain camera") << "Cam A" << false << 0;
+    }
+
+    void adjustmentType()
+    {
+        QFETCH(QString, device);
+        QFETCH(bool, cameraHead);
+        QFETCH(int, type);
+        m_window->captureDeviceName = device;
+        m_window->toolPanel->cameraControlsButton->setVisible(cameraHead);
+        m_window->openAdjust();
+        SettingsFile settings;
+        QCOMPARE(settings.value(QStringLiteral("ContrastAdjustmenttype")).toInt(), type);
+    }
+
+    void adjustmentDialogFollowsTheView()
+    {
+        QVERIFY(m_window->videoHandler->adjustmentDialog);
+        const QString liveTitle = m_window->videoHandler->adjustmentDialog->windowTitle();
+        m_window->openAdjust();
+        QCOMPARE(m_prompt->dialogTitles, QStringList{liveTitle});
+        m_window->imageMode = 1;
+        m_window->openAdjust();
+        QCOMPARE(m_prompt->dialogTitles.size(), 2);
+        QVERIFY(m_prompt->dialogTitles.last() != liveTitle);
+    }
+
+private:
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<SimulatedCaptureScope> m_devices;
+    std::unique_ptr<FakePrompt> m_prompt;
+    std::unique_ptr<RecordingWindow> m_window;
+};
+
+QTEST_MAIN(TestAuxiliaryWindows)
+#include "tst_auxiliarywindows.moc"

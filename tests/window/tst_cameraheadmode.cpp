@@ -1,0 +1,285 @@
+#include "FakePrompt.h"
+#include "headsim/HeadSimulator.h"
+#include "TestEnvironment.h"
+
+#include "app/BrelvantaResources.h"
+#include "camerahead/CameraControlForm.h"
+#include "camerahead/CameraControls.h"
+#include "camerahead/Presets.h"
+#include "camerahead/ZoomandFocus.h"
+#include "platform/serial/SerialPortCatalog.h"
+#include "platform/SettingsFile.h"
+#include "widgets/CameraControlsPassword.h"
+#include "widgets/PasswordHash.h"
+#include "widgets/VereviduZiveziv.h"
+#include "window/CameraCaptureBox.h"
+#include "window/FullVersionMenu.h"
+#include "window/MainWindowCameraControls.h"
+#include "window/MainWindowForm.h"
+
+#include <QActionGroup>
+#include <QDialog>
+#include <QSlider>
+#include <QTest>
+
+#include <memory>
+
+// Camera-settings mode of the main window with a head on a pseudo-terminal.
+class TestCameraHeadMode : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<FakePrompt> m_prompt;
+    std::unique_ptr<HeadSimulator> m_head;
+    std::unique_ptr<MainWindowCameraControls> m_window;
+
+    bool startHead(HeadSimulator::Protocol protocol, bool silent = false)
+    {
+        m_head = std::make_unique<HeadSimulator>(protocol);
+        if (!m_head->start())
+            return false;
+        if (silent)
+            m_head->addFault(HeadSimulator::Silence, QByteArray(), -1);
+        qputenv(SerialPortCatalog::environmentVariable(), m_head->portPath().toLocal8Bit());
+        return true;
+    }
+
+    bool enter()
+    {
+        m_window->cameraSettings(true);
+        return QTest::qWaitFor([this] { return m_window->cameraControlsEnabled || !m_window->cameraControls; }, 10000)
+               && m_window->cameraControlsEnabled;
+    }
+
+    int entryOf(const QString &name) const
+    {
+        const QList<QAction *> actions = m_window->magnificationGroup->actions();
+        for (int i = 0; i < actions.size(); ++i) {
+            if (actions.at(i)->text() == name)
+                return i;
+        }
+        return -1;
+    }
+
+    QStringList messageTitles() const
+    {
+        QStringList titles;
+        for (const FakePrompt::Message &m : m_prompt->messages)
+            titles << m.title;
+        return titles;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        initBrelvantaResources();
+    }
+
+    void init()
+    {
+        m_env = std::make_unique<TestEnvironment>();
+        m_prompt = std::make_unique<FakePrompt>();
+        m_window = std::make_unique<MainWindowCameraControls>();
+        m_window->cameraHeadTiming = HeadSimulator::patientTiming();
+        m_window->readSettings();
+        // The live frame's width, without a capture device.
+        m_window->frameWidth = 1920;
+        m_window->frameHeight = 1080;
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_head.reset();
+        m_prompt.reset();
+        m_env.reset();
+        qunsetenv(SerialPortCatalog::environmentVariable());
+    }
+
+    void headsFieldBecomesTheCalibration_data()
+    {
+        QTest::addColumn<int>("unitType");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<double>("perMillimetre");
+        QTest::newRow("metric") << 0 << "mm" << 1.0;
+        QTest::newRow("imperial") << 1 << "inch" << 0.0393700787;
+    }
+
+    void headsFieldBecomesTheCalibration()
+    {
+        QFETCH(int, unitType);
+        QFETCH(QString, unit);
+        QFETCH(double, perMillimetre);
+        SettingsFile().setValue(QStringLiteral("Unit Type"), unitType);
+        m_window->sceneData.unitType = unitType;
+        QVERIFY(startHead(HeadSimulator::Visca));
+        QVERIFY(enter());
+
+        // The panels sit in the top bar, the presets bar visible.
+        QHBoxLayout *bar = m_window->ui->horizontalLayout;
+        CameraControls *controls = m_window->cameraControls;
+        QVERIFY(bar->indexOf(controls->panel) > 0);
+        QVERIFY(bar->indexOf(controls->presetsBar) > bar->indexOf(m_window->captureBar->captureContainer));
+        QVERIFY(m_window->toolPanel->cameraControlsButton->isChecked());
+        QVERIFY(m_prompt->messages.isEmpty());
+
+        // ×1 at 228 mm: a field of 270 mm over 1920 pixels.
+        QTRY_VERIFY_WITH_TIMEOUT(entryOf(QStringLiteral("V74")) >= 0, 3000);
+        const int entry = entryOf(QStringLiteral("V74"));
+        const int entries = m_window->magnificationGroup->actions().size();
+        QCOMPARE(m_window->sceneData.magnificationIndex, entry);
+        QCOMPARE(m_window->sceneData.unit, unit);
+        QVERIFY(qFuzzyCompare(m_window->sceneData.calibration, 270.0 / 1920 * perMillimetre));
+        QCOMPARE(m_window->calibrationUnits->last(), unit);
+
+        // The next report updates the same entry.
+        controls->panel->zoomSlider->setValue(100);
+        QTRY_VERIFY(qFuzzyCompare(m_window->sceneData.calibration, 27.8 / 1920 * perMillimetre));
+        QCOMPARE(m_window->magnificationGroup->actions().size(), entries);
+        QVERIFY(qFuzzyCompare(m_window->calibrationValues->last(), 27.8 / 1920 * perMillimetre));
+        QCOMPARE(m_window->magFactorText, QStringLiteral("18.7x"));
+        QVERIFY(qFuzzyCompare(SettingsFile().value(QStringLiteral("magFactorValue")).toDouble(), 520 / 27.8));
+
+        // Keys and wheel step the zoom: one slider step, then to the next whole magnification.
+        m_window->cameraZoomIn(false);
+        QCOMPARE(controls->panel->zoomSlider->value(), 101);
+        m_window->cameraZoomIn(true);
+        QCOMPARE(controls->panel->zoomSlider->value(), 110);
+        m_window->cameraZoomOut(true);
+        QCOMPARE(controls->panel->zoomSlider->value(), 100);
+    }
+
+    void calibrationByHandCorrectsTheHead()
+    {
+        QVERIFY(startHead(HeadSimulator::Visca));
+        QVERIFY(enter());
+        m_window->cameraControls->panel->zoomSlider->setValue(100);
+        QTRY_VERIFY(qFuzzyCompare(m_window->cameraControls->fieldOfView, 27.8));
+        // 30 mm over the frame, kept in micrometres.
+        m_window->sceneData.calibration = 30000.0 / 1920;
+        m_window->sceneData.unit = QStringLiteral("µm");
+        m_window->updateAutoCalibrationError();
+        QVERIFY(qFuzzyCompare(m_window->cameraMagnificationFactor(), 30 / 27.8));
+        QCOMPARE(messageTitles(), QStringList{QStringLiteral("Calibration Modified!")});
+        QVERIFY(m_prompt->messages.last().text.contains(QString::number(30 / 27.8 - 1, 'g', 2)));
+
+        m_prompt->buttons.enqueue(QMessageBox::Yes);
+        m_window->resetAutoCalibrationError();
+        QCOMPARE(m_window->cameraMagnificationFactor(), 1.0);
+    }
+
+    void stillPicturesCorrectedAtLowMagnification_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("force");
+        QTest::addColumn<bool>("corrected");
+        QTest::newRow("×3 with correction on") << 30 << true << false << true;
+        QTest::newRow("×5 is not low") << 50 << true << false << false;
+        QTest::newRow("correction off") << 30 << false << false << false;
+        QTest::newRow("correction off, forced") << 30 << false << true << true;
+    }
+
+    void stillPicturesCorrectedAtLowMagnification()
+    {
+        QFETCH(int, zoom);
+        QFETCH(bool, enabled);
+        QFETCH(bool, force);
+        QFETCH(bool, corrected);
+        QImage picture(64, 36, QImage::Format_RGB888);
+        picture.fill(Qt::gray);
+        QVERIFY(!m_window->checkLensCorrection(&picture, true));
+
+        QVERIFY(startHead(HeadSimulator::Visca));
+        QVERIFY(enter());
+        m_window->frameWidth = 64;
+        m_window->frameHeight = 36;
+        m_window->cameraControls->panel->zoomSlider->setValue(zoom);
+        m_window->cameraControls->form->lensCorrection->setValue(enabled ? 1 : 0);
+        QCOMPARE(SettingsFile().value(QStringLiteral("Camera Model")).toInt(), 1);
+        QCOMPARE(m_window->checkLensCorrection(&picture, force), corrected);
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.size(), QSize(64, 36));
+    }
+
+    void closingTheWindowGivesTheHeadBack()
+    {
+        QFETCH(bool, letGoFirst);
+        QVERIFY(startHead(HeadSimulator::Framed));
+        QVERIFY(enter());
+        QCOMPARE(m_head->registerValue(0x10, 0x00), quint8(0x00));
+        if (letGoFirst)
+            m_window->cameraSettings(false);
+        m_window.reset();
+        QCOMPARE(m_head->registerValue(0x10, 0x00), quint8(0x01));
+    }
+
+    void closingTheWindowGivesTheHeadBack_data()
+    {
+        QTest::addColumn<bool>("letGoFirst");
+        QTest::newRow("mode still on") << false;
+        QTest::newRow("let go just before") << true;
+    }
+
+    void noHeadIsReported()
+    {
+        QVERIFY(startHead(HeadSimulator::Framed, true));
+        QVERIFY(!enter());
+        QCOMPARE(messageTitles(), QStringList{QStringLiteral("No BRELVANTA Camera!")});
+        QVERIFY(!m_window->cameraControls);
+        QVERIFY(!m_window->toolPanel->cameraControlsButton->isChecked());
+        QVERIFY(m_window->toolPanel->cameraControlsButton->isEnabled());
+    }
+
+    void headThatFallsSilentIsLetGo()
+    {
+        QVERIFY(startHead(HeadSimulator::Visca));
+        QVERIFY(enter());
+        CameraControls *controls = m_window->cameraControls;
+        // Every command goes unanswered from here on.
+        m_head->addFault(HeadSimulator::Silence, HeadSimulator::bytes("81 01 04"), -1);
+        controls->panel->gainSlider->setValue(4);
+        controls->form->irisSlider->setValue(6);
+        controls->form->shutterSlider->setValue(7);
+        controls->panel->zoomSlider->setValue(50);
+        controls->form->cold->click();
+        controls->form->autoBrightness->setValue(1);
+        controls->form->expSlider->setValue(3);
+        QTRY_COMPARE_WITH_TIMEOUT(messageTitles(), QStringList{QStringLiteral("Camera Failure!")}, 10000);
+        QVERIFY(!m_window->cameraControlsEnabled);
+        QVERIFY(!m_window->cameraControls);
+        QVERIFY(!m_window->toolPanel->cameraControlsButton->isChecked());
+        // The top bar is back to the logo and the capture bar.
+        QHBoxLayout *bar = m_window->ui->horizontalLayout;
+        QCOMPARE(bar->indexOf(m_window->logoButton), 0);
+        QCOMPARE(bar->indexOf(m_window->captureBar->captureContainer), 1);
+        QCOMPARE(bar->count(), 3);
+    }
+
+    void protectedWindowStaysShutWithoutThePassword()
+    {
+        PasswordHash::setIterations(20);
+        QVERIFY(CameraControlsPassword::store(QStringLiteral("Blue42")));
+        SettingsFile().setValue(QStringLiteral("CCCP"), true);
+        QVERIFY(startHead(HeadSimulator::Visca));
+        // Unanswered logins are cancelled.
+        QVERIFY(enter());
+        QVERIFY(!m_window->cameraControls->dialog->isVisible());
+        m_window->openCameraSettings();
+        QVERIFY(!m_window->cameraControls->dialog->isVisible());
+
+        m_prompt->dialogs.enqueue([](QDialog &login) {
+            login.findChild<QLineEdit *>(QStringLiteral("lineEdit"))->setText(QStringLiteral("Blue42"));
+            return int(QDialog::Accepted);
+        });
+        m_window->openCameraSettings();
+        QVERIFY(m_window->cameraControls->dialog->isVisible());
+        QCOMPARE(m_prompt->dialogTitles.count(QStringLiteral("BRELVANTA Camera Controls Login")), 3);
+        m_window->cameraControls->dialog->reject();
+    }
+};
+
+QTEST_MAIN(TestCameraHeadMode)
+#include "tst_cameraheadmode.moc"

@@ -1,0 +1,373 @@
+#include "FakePrompt.h"
+#include "TestEnvironment.h"
+
+#include "app/BrelvantaResources.h"
+#include "library/PicturesWidget.h"
+#include "platform/SettingsFile.h"
+#include "window/FolderOperations.h"
+#include "window/MainWindowCameraControls.h"
+#include "window/MainWindowForm.h"
+
+#include <QDirModel>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+void makeFile(const QString &path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("x");
+}
+
+} // namespace
+
+// A picture tree with a neighbour folder outside it:
+//   tree/a/{pic.jpg, .hidden, sub/notes.txt, escape -> outside}
+//   tree/b/
+//   tree/linkdir -> outside
+//   outside/keep.txt
+class TestFolderTree : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<MainWindowCameraControls> m_window;
+    QString m_tree, m_outside;
+
+    QString tree(const QString &relative) const { return relative.isEmpty() ? m_tree : m_tree + '/' + relative; }
+
+    void select(const QString &relative)
+    {
+        if (relative.isNull())
+            m_window->ui->folderView->setCurrentIndex(QModelIndex());
+        else
+            m_window->setSourcePath(tree(relative));
+    }
+
+private slots:
+    void initTestCase() { initBrelvantaResources(); }
+
+    void init()
+    {
+        m_env = std::make_unique<TestEnvironment>();
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_tree = m_dir->path() + QStringLiteral("/tree");
+        m_outside = m_dir->path() + QStringLiteral("/outside");
+        QDir().mkpath(tree("a/sub"));
+        QDir().mkpath(tree("b"));
+        QDir().mkpath(m_outside);
+        makeFile(tree("a/pic.jpg"));
+        makeFile(tree("a/.hidden"));
+        makeFile(tree("a/sub/notes.txt"));
+        makeFile(m_outside + QStringLiteral("/keep.txt"));
+        QVERIFY(QFile::link(m_outside, tree("a/escape")));
+        QVERIFY(QFile::link(m_outside, tree("linkdir")));
+
+        m_window = std::make_unique<MainWindowCameraControls>();
+        m_window->currentFolder = tree("a");
+        m_window->generateSourcePath();
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_dir.reset();
+        m_env.reset();
+    }
+
+    void treeShowsFoldersByNameOnly()
+    {
+        QTreeView *view = m_window->ui->folderView;
+        QDirModel *model = m_window->folderModel;
+        QCOMPARE(view->model(), model);
+        QCOMPARE(model->filter(), QDir::AllDirs | QDir::NoDotAndDotDot);
+        QVERIFY(!view->isColumnHidden(0));
+        for (int column = 1; column <= 3; ++column)
+            QVERIFY(view->isColumnHidden(column));
+        QCOMPARE(view->contextMenuPolicy(), Qt::ActionsContextMenu);
+        const QModelIndex a = model->index(tree("a"));
+        QStringList children;
+        for (int row = 0; row < model->rowCount(a); ++row)
+            children << model->fileName(model->index(row, 0, a));
+        children.sort();
+        QCOMPARE(children, (QStringList{"escape", "sub"}));
+    }
+
+    void currentFolderIsStoredAndListed()
+    {
+        QCOMPARE(m_window->currentFolder, tree("a/"));
+        QCOMPARE(m_window->ui->folderView->toolTip(), tree("a/"));
+        QCOMPARE(m_window->picturesWidget->folder(), tree("a/"));
+        QCOMPARE(m_window->picturesWidget->count(), 1);
+        QCOMPARE(m_window->picturesWidget->item(0)->text(), QStringLiteral("pic.jpg"));
+        QCOMPARE(SettingsFile().value("BrelvantaMainWindow/folder").toString(), tree("a/"));
+
+        // A stored folder that has gone leaves no folder selected.
+        m_window->setSourcePath(tree("gone"));
+        QCOMPARE(m_window->currentFolder, QStringLiteral("/"));
+    }
+
+    void rootShowsOneFolderAndSurvivesARestart()
+    {
+        QTreeView *view = m_window->ui->folderView;
+        QDirModel *model = m_window->folderModel;
+        m_window->setSourcePath(tree("b"));
+        m_window->setDirectoryRoot();
+        QCOMPARE(view->rootIndex(), model->index(m_tree));
+        QVERIFY(!view->isRowHidden(model->index(tree("b")).row(), model->index(m_tree)));
+        QVERIFY(view->isRowHidden(model->index(tree("a")).row(), model->index(m_tree)));
+        m_window->saveProgState();
+
+        auto next = std::make_unique<MainWindowCameraControls>();
+        next->readSettings();
+        next->generateSourcePath();
+        QCOMPARE(next->currentFolder, tree("b/"));
+        QCOMPARE(next->folderModel->filePath(next->folderRoot), tree("b"));
+        QVERIFY(next->ui->folderView->isRowHidden(next->folderModel->index(tree("a")).row(),
+                                                  next->folderModel->index(m_tree)));
+        next.reset();
+
+        // Choosing a folder outside the root removes the root first.
+        FakePrompt prompt;
+        prompt.files.enqueue(m_outside);
+        m_window->selectFolderClicked();
+        QVERIFY(!m_window->folderRoot.isValid());
+        QVERIFY(!view->rootIndex().isValid());
+        QVERIFY(!view->isRowHidden(model->index(tree("a")).row(), model->index(m_tree)));
+        QCOMPARE(m_window->currentFolder, m_outside + '/');
+        m_window->saveProgState();
+        QCOMPARE(SettingsFile().value("BrelvantaMainWindow/root").toString(), QString());
+    }
+
+    void folderNames_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("selected"); // null: nothing selected
+        QTest::addColumn<QStringList>("typed"); // empty: the dialog is cancelled
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        QTest::addColumn<QString>("message"); // part of the one message shown, or empty for none
+        QTest::addColumn<QString>("current");
+
+        const QStringList none;
+        QTest::newRow("new") << "new" << "a" << QStringList{"pics"} << QStringList{"a/pics", "a/pic.jpg"} << none
+                             << "" << "a/pics/";
+        QTest::newRow("new over an existing folder keeps it") << "new" << "a" << QStringList{"sub"}
+                                                              << QStringList{"a/sub/notes.txt"} << none << ""
+                                                              << "a/sub/";
+        QTest::newRow("new with a separator") << "new" << "a" << QStringList{"../evil"} << none
+                                              << QStringList{"evil", "a/evil"} << "not a valid folder name" << "a/";
+        QTest::newRow("new named dot-dot") << "new" << "a" << QStringList{".."} << none << none
+                                           << "not a valid folder name" << "a/";
+        QTest::newRow("new named dot") << "new" << "a" << QStringList{"."} << none << none
+                                       << "not a valid folder name" << "a/";
+        QTest::newRow("new empty") << "new" << "a" << QStringList{""} << none << none << "not a valid folder name"
+                                   << "a/";
+        QTest::newRow("new cancelled") << "new" << "a" << none << none << QStringList{"a/New Folder"} << ""
+                                       << "a/";
+        QTest::newRow("new without selection") << "new" << QString() << QStringList{"pics"} << none
+                                               << QStringList{"pics", "a/pics"} << "" << "a/";
+        QTest::newRow("rename") << "rename" << "a" << QStringList{"c"} << QStringList{"c/pic.jpg", "c/sub"}
+                                << QStringList{"a"} << "" << "c/";
+        QTest::newRow("rename onto a sibling") << "rename" << "a" << QStringList{"b"}
+                                               << QStringList{"a/pic.jpg", "b"} << none
+                                               << "'b' already exists. Choose a different folder name" << "a/";
+        QTest::newRow("rename out of the tree") << "rename" << "a/sub" << QStringList{"../../moved"}
+                                                << QStringList{"a/sub"} << QStringList{"../moved"}
+                                                << "not a valid folder name" << "a/sub/";
+        QTest::newRow("rename without selection") << "rename" << QString() << QStringList{"c"} << QStringList{"a"}
+                                                  << QStringList{"c"} << "" << "a/";
+    }
+
+    void folderNames()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, selected);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        QFETCH(QString, message);
+        QFETCH(QString, current);
+
+        select(selected);
+        FakePrompt prompt;
+        for (const QString &text : typed)
+            prompt.texts.enqueue(text);
+        if (command == "new")
+            m_window->newFolder();
+        else
+            m_window->renameFolder();
+
+        for (const QString &path : present)
+            QVERIFY2(QFileInfo::exists(tree(path)), qPrintable(path));
+        for (const QString &path : absent)
+            QVERIFY2(!QFileInfo::exists(tree(path)), qPrintable(path));
+        if (message.isEmpty()) {
+            QVERIFY(prompt.messages.isEmpty());
+        } else {
+            QCOMPARE(prompt.messages.size(), 1);
+            QVERIFY2(prompt.messages.first().text.contains(message), qPrintable(prompt.messages.first().text));
+        }
+        QCOMPARE(m_window->currentFolder, tree(current));
+        if (!selected.isNull())
+            QCOMPARE(m_window->folderModel->filePath(m_window->ui->folderView->currentIndex()) + '/', tree(current));
+    }
+
+    void renamingTheRootKeepsIt()
+    {
+        m_window->setSourcePath(tree("a"));
+        m_window->setDirectoryRoot();
+        FakePrompt prompt;
+        prompt.texts.enqueue(QStringLiteral("c"));
+        m_window->renameFolder();
+        QCOMPARE(m_window->folderModel->filePath(m_window->folderRoot), tree("c"));
+        QCOMPARE(m_window->currentFolder, tree("c/"));
+    }
+
+    void deletingTheRootClearsIt()
+    {
+        m_window->setSourcePath(tree("a"));
+        m_window->setDirectoryRoot();
+        FakePrompt prompt;
+        m_window->deleteFolder();
+        QVERIFY(!QFileInfo::exists(tree("a")));
+        QVERIFY(!m_window->folderRoot.isValid());
+        QVERIFY(!m_window->ui->folderView->rootIndex().isValid());
+        QVERIFY(!m_window->ui->folderView->isRowHidden(m_window->folderModel->index(tree("b")).row(),
+                                                       m_window->folderModel->index(m_tree)));
+        QCOMPARE(m_window->currentFolder, m_tree + '/');
+    }
+
+    void contextMenu()
+    {
+        m_window->initializeBrelvantaSoftware();
+        QStringList names;
+        for (QAction *action : m_window->ui->folderView->actions())
+            names << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+        QCOMPARE(names, (QStringList{"actionRefreshTree", "actionSetRoot", "actionSetHomeRoot", "-", "actionNewFolder",
+                                     "actionReFolder", "actionDelFolder"}));
+
+        // Refresh shows a folder made by another program.
+        QDir().mkpath(tree("b/late"));
+        const QModelIndex b = m_window->folderModel->index(tree("b"));
+        QCOMPARE(m_window->folderModel->rowCount(b), 0);
+        m_window->ui->actionRefreshTree->trigger();
+        QCOMPARE(m_window->folderModel->rowCount(m_window->folderModel->index(tree("b"))), 1);
+    }
+
+    void deleteFolder_data()
+    {
+        QTest::addColumn<QString>("selected"); // null: nothing selected
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<QString>("current");
+
+        const int ok = QMessageBox::Ok;
+        const int cancel = QMessageBox::Cancel;
+        QTest::newRow("folder with a link out of the tree")
+            << "a" << ok << QStringList{"b", "../outside/keep.txt"} << QStringList{"a"} << 1 << "";
+        QTest::newRow("a link to a folder goes, its target stays")
+            << "linkdir" << ok << QStringList{"../outside/keep.txt", "a/escape"} << QStringList{"linkdir"} << 1 << "";
+        QTest::newRow("cancelled") << "a" << cancel << QStringList{"a/pic.jpg", "a/sub/notes.txt"} << QStringList{}
+                                   << 1 << "a/";
+        QTest::newRow("nothing selected") << QString() << ok << QStringList{"a/pic.jpg", "b"} << QStringList{}
+                                          << 0 << "a/";
+    }
+
+    void deleteFolder()
+    {
+        QFETCH(QString, selected);
+        QFETCH(int, answer);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        QFETCH(int, questions);
+        QFETCH(QString, current);
+
+        select(selected);
+        FakePrompt prompt;
+        prompt.buttons.enqueue(QMessageBox::StandardButton(answer));
+        m_window->deleteFolder();
+
+        QCOMPARE(prompt.messages.size(), questions);
+        if (questions) {
+            QCOMPARE(prompt.messages.first().title, QStringLiteral("Remove directory"));
+            QCOMPARE(prompt.messages.first().text,
+                     "Are you sure you want to remove the folder '" + QFileInfo(tree(selected)).fileName()
+                         + "' and all its contents?");
+        }
+        for (const QString &path : present)
+            QVERIFY2(QFileInfo::exists(tree(path)), qPrintable(path));
+        for (const QString &path : absent)
+            QVERIFY2(!QFileInfo::exists(tree(path)) && !QFileInfo(tree(path)).isSymLink(), qPrintable(path));
+        QCOMPARE(m_window->currentFolder, tree(current) + (current.isEmpty() ? "/" : ""));
+    }
+
+    void deletingAFolderAlreadyGoneSelectsItsParent()
+    {
+        m_window->setSourcePath(tree("a/sub"));
+        QVERIFY(QDir(tree("a/sub")).removeRecursively());
+        FakePrompt prompt;
+        m_window->deleteFolder();
+        QCOMPARE(prompt.messages.size(), 1);
+        QCOMPARE(m_window->currentFolder, tree("a/"));
+    }
+
+    void homeAndFileSystemRootAreNeverRemoved()
+    {
+        for (const QString &path : {QDir::homePath(), QDir::rootPath()}) {
+            FakePrompt prompt;
+            const QString marker = QDir::homePath() + QStringLiteral("/marker");
+            makeFile(marker);
+            m_window->setSourcePath(path);
+            m_window->deleteFolder();
+            QCOMPARE(prompt.messages.size(), 1);
+            QVERIFY(prompt.messages.first().text.contains("cannot be removed"));
+            QVERIFY(QFileInfo::exists(marker));
+        }
+    }
+
+    void failedRemovalIsReported()
+    {
+        // The kernel refuses to remove this folder and its entries, whoever asks.
+        const QString locked = QStringLiteral("/proc/self/fdinfo");
+        QVERIFY(!FolderOperations::removeTree(locked));
+        m_window->setSourcePath(locked);
+        FakePrompt prompt;
+        m_window->deleteFolder();
+        QCOMPARE(prompt.messages.size(), 2);
+        QCOMPARE(prompt.messages.at(1).title, QStringLiteral("Remove directory"));
+        QCOMPARE(prompt.messages.at(1).text, QStringLiteral("Could not remove the specified folder!"));
+        QCOMPARE(m_window->currentFolder, locked + '/');
+    }
+
+    void removeTreeNeverFollowsLinks()
+    {
+        QVERIFY(FolderOperations::removeTree(tree("a") + '/'));
+        QVERIFY(!QFileInfo::exists(tree("a")));
+        QVERIFY(QFileInfo::exists(m_outside + QStringLiteral("/keep.txt")));
+        QVERIFY(FolderOperations::removeTree(tree("linkdir") + '/'));
+        QVERIFY(!QFileInfo(tree("linkdir")).isSymLink());
+        QVERIFY(QFileInfo::exists(m_outside + QStringLiteral("/keep.txt")));
+        QVERIFY(FolderOperations::removeTree(tree("never-there")));
+    }
+
+    void toggleTree()
+    {
+        QTreeView *view = m_window->ui->folderView;
+        m_window->toggleTree();
+        QVERIFY(view->isHidden());
+        m_window->toggleTree();
+        QVERIFY(!view->isHidden());
+    }
+};
+
+QTEST_MAIN(TestFolderTree)
+#include "tst_foldertree.moc"

@@ -1,0 +1,193 @@
+#include "FakePrompt.h"
+#include "TestEnvironment.h"
+
+#include "app/BrelvantaResources.h"
+#include "platform/HelpLauncher.h"
+#include "widgets/BrelvantaHelp.h"
+#include "window/MainWindowCameraControls.h"
+#include "window/MainWindowForm.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+namespace {
+
+class RecordingViewer : public HelpLauncher::Viewer
+{
+public:
+    RecordingViewer() { HelpLauncher::setViewer(this); }
+    ~RecordingViewer() override { HelpLauncher::setViewer(nullptr); }
+
+    HelpLauncher::Result show(const QString &reference, const QString &topic) override
+    {
+        references << reference;
+        topics << topic;
+        return HelpLauncher::Result::Opened;
+    }
+
+    QStringList references, topics;
+};
+
+// Stands in for the desktop's handler of local files.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::function<void(MainWindowCameraControls &)>)
+
+class TestHelpAndAbout : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<MainWindowCameraControls> m_window;
+
+private slots:
+    void initTestCase() { initBrelvantaResources(); }
+
+    void init()
+    {
+        m_env = std::make_unique<TestEnvironment>();
+        m_window = std::make_unique<MainWindowCameraControls>();
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_env.reset();
+    }
+
+    void helpTopics_data()
+    {
+        QTest::addColumn<std::function<void(MainWindowCameraControls &)>>("command");
+        QTest::addColumn<QString>("topic");
+
+        QTest::newRow("Quick Help") << std::function<void(MainWindowCameraControls &)>(
+            [](MainWindowCameraControls &w) { w.ui->actionQuick_Help_2->trigger(); })
+                                    << "WorkingwithBRELVANTAZELSoftware.htm";
+        QTest::newRow("magnification manager's Help")
+            << std::function<void(MainWindowCameraControls &)>(
+                   [](MainWindowCameraControls &w) { w.magnificationForm->Help->click(); })
+            << "MagnificationManager.htm";
+    }
+
+    void helpTopics()
+    {
+        QFETCH(std::function<void(MainWindowCameraControls &)>, command);
+        QFETCH(QString, topic);
+        RecordingViewer viewer;
+        FakePrompt prompt;
+        command(*m_window);
+        QCOMPARE(viewer.references,
+                 QStringList{QCoreApplication::applicationDirPath() + "/ZELHelp.chm::/" + topic});
+        QVERIFY(prompt.messages.isEmpty());
+    }
+
+    void missingHelpIsReported()
+    {
+        const QString topic = QStringLiteral("NoSuchTopic.htm");
+        FakePrompt prompt;
+        QVERIFY(!BrelvantaHelp::showTopic(nullptr, BrelvantaHelp::helpFile, topic));
+        QCOMPARE(prompt.messages.size(), 1);
+        QCOMPARE(prompt.messages.first().icon, QMessageBox::Warning);
+        QVERIFY(prompt.messages.first().text.startsWith("The help file is not installed."));
+        QVERIFY(prompt.messages.first().text.contains(QCoreApplication::applicationDirPath() + "/help/" + topic));
+    }
+
+    void installedHelpOpensItsPage()
+    {
+        const QString topic = QStringLiteral("tst_helpandabout_probe.htm");
+        const QString page = HelpLauncher::topicPage(topic);
+        const QString folder = QFileInfo(page).path();
+        const bool madeFolder = !QFileInfo::exists(folder);
+        QVERIFY(QDir().mkpath(folder));
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+        FakePrompt prompt;
+        const bool opened = BrelvantaHelp::showTopic(nullptr, BrelvantaHelp::helpFile, topic);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QFile::remove(page);
+        if (madeFolder)
+            QDir().rmdir(folder);
+        QVERIFY(opened);
+        QCOMPARE(recorder.urls, QList<QUrl>{QUrl::fromLocalFile(page)});
+        QVERIFY(prompt.messages.isEmpty());
+    }
+
+    void aboutBox()
+    {
+        m_window->initializeBrelvantaSoftware();
+        QVERIFY(m_window->aboutWindow);
+        QCOMPARE(m_window->aboutWindow->windowTitle(), QStringLiteral("About Brelvanta"));
+        m_window->ui->actionAbout->trigger();
+        QCOMPARE(m_window->aboutForm->aboutLabel->text(), QStringLiteral("\nBRELVANTA ZEL\nVersion: 1.0 \n"));
+        QVERIFY(m_window->aboutWindow->isVisible());
+
+        // The web link goes to the desktop's handler.
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
+        emit m_window->aboutForm->linkLabel->linkActivated(QStringLiteral("https://www.brelvanta.com"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(recorder.urls, QList<QUrl>{QUrl(QStringLiteral("https://www.brelvanta.com"))});
+    }
+
+    void licenceWindowsAreIndependentAndCloseTheAboutBox()
+    {
+        m_window->initializeBrelvantaSoftware();
+        m_window->brelvantaAboutClicked();
+        FakePrompt prompt;
+        QList<QPointer<QDialog>> shown;
+        bool aboutClosedFirst = false;
+        QSize size;
+        QString text;
+        bool readOnly = false;
+        const auto agree = [&](QDialog &dialog) -> int {
+            shown << &dialog;
+            aboutClosedFirst = !m_window->aboutWindow->isVisible();
+            size = dialog.size();
+            text = dialog.findChild<QPlainTextEdit *>()->toPlainText();
+            readOnly = dialog.findChild<QPlainTextEdit *>()->isReadOnly();
+            dialog.findChild<QPushButton *>()->click();
+            return dialog.result();
+        };
+        prompt.dialogs.enqueue(agree);
+        prompt.dialogs.enqueue([&](QDialog &dialog) {
+            shown << &dialog;
+            return int(QDialog::Rejected); // the close button
+        });
+        QTest::mouseClick(m_window->aboutForm->OKpushButton_2, Qt::LeftButton);
+        QVERIFY(aboutClosedFirst);
+        QCOMPARE(size, QSize(400, 500));
+        QVERIFY(readOnly && text.contains("I Agree"));
+        m_window->licenseAgreement();
+        QCOMPARE(prompt.dialogTitles, (QStringList{"License Agreement", "License Agreement"}));
+        QCOMPARE(shown.size(), 2);
+        QVERIFY(shown.at(0) != shown.at(1));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(shown.at(0).isNull() && shown.at(1).isNull());
+    }
+};
+
+QTEST_MAIN(TestHelpAndAbout)
+#include "tst_helpandabout.moc"

@@ -1,0 +1,260 @@
+#include "FakePrompt.h"
+#include "TestEnvironment.h"
+
+#include "platform/RestartLauncher.h"
+#include "platform/SettingsFile.h"
+#include "preferences/BrelvantaSettings.h"
+#include "widgets/VereviduZiveziv.h"
+#include "window/CameraCaptureBox.h"
+#include "window/MainWindowCameraControls.h"
+#include "window/MainWindowForm.h"
+
+#include <QActionGroup>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QProgressBar>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+Q_DECLARE_METATYPE(QMessageBox::StandardButton)
+
+namespace {
+
+// The start as main() runs it, without the event loop.
+std::unique_ptr<MainWindowCameraControls> startWindow()
+{
+    auto window = std::make_unique<MainWindowCameraControls>();
+    window->readSettings();
+    window->initializeBrelvantaSoftware();
+    window->generateSourcePath();
+    return window;
+}
+
+void storeTwoMagnifications()
+{
+    SettingsFile s;
+    for (int i = 0; i < 2; ++i) {
+        s.setValue(QStringLiteral("MagNames/%1").arg(i), QStringLiteral("M%1").arg(i));
+        s.setValue(QStringLiteral("Calibrations/%1").arg(i), 0.5 + i);
+        s.setValue(QStringLiteral("Units/%1").arg(i), "mm");
+    }
+}
+
+// The camera layer's restart during the device search saves the state while
+// the start has not applied it yet.
+class SavingDuringDeviceSearch : public MainWindowCameraControls
+{
+public:
+    void detectSettingsDevice() override { saveProgState(); }
+};
+
+} // namespace
+
+class TestMainWindowLifecycle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initialisationBuildsTheWindow()
+    {
+        TestEnvironment env;
+        auto w = startWindow();
+
+        QCOMPARE(w->statusBar()->findChildren<QLabel *>().contains(w->deviceLabel), true);
+        QVERIFY(w->deviceLabel->text().startsWith("Device Name: "));
+        QCOMPARE(w->resolutionLabel->text(), QStringLiteral("Resolution"));
+        QCOMPARE(w->instructionLabel->text(), QStringLiteral("Instructions"));
+        QCOMPARE(w->progressBar->maximumHeight(), 35);
+        // No magnification stored: uncalibrated.
+        QCOMPARE(w->calibrationLabel->text(), QStringLiteral("Calibrated Pixel Size: 1.000000 pixels"));
+
+        QCOMPARE(w->measurementTable->columnCount(), 4);
+        QCOMPARE(w->measurementTable->horizontalHeaderItem(3)->text(), QStringLiteral("Unit"));
+        QVERIFY(w->sceneData.saved);
+        QCOMPARE(w->countingButtons->id(w->countingForm->catfButton), 5);
+        QVERIFY(w->measurementTypeGroup->isExclusive());
+        QCOMPARE(w->measurementTypeGroup->actions().size(), 17);
+        QVERIFY(w->closeFullscreenAction);
+        QVERIFY(w->preferencesDialog && w->fontDialog);
+        for (QMenu *menu : {w->ui->menuDevice, w->ui->menuMeasurements, w->ui->menuTransport,
+                            w->ui->menuMagnifications})
+            QVERIFY(!menu->menuAction()->isVisible());
+
+        SettingsFile s;
+        QCOMPARE(s.value("ReportFonts/TableTextSize").toInt(), 11);
+        QCOMPARE(s.value("snapImageFormat").toString(), QStringLiteral(".jpg"));
+        QCOMPARE(w->snapImageFormat, QStringLiteral(".jpg"));
+
+        // The late start: the live comparison waits for it.
+        QVERIFY(!w->ui->actionLiveCompare->isEnabled());
+        w->windowsDidLoad();
+        QVERIFY(w->ui->actionLiveCompare->isEnabled());
+        QVERIFY(w->ui->actionCreate_Report->isVisible());
+    }
+
+    void storedMagnificationOutsideTheTable_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("storedAfter");
+        // Seven predefined entries and two of the user: nine.
+        QTest::newRow("last entry") << QVariant(8) << 8 << 8;
+        QTest::newRow("one past the end") << QVariant(9) << 0 << 0;
+        QTest::newRow("negative") << QVariant(-1) << 0 << 0;
+    }
+
+    void storedMagnificationOutsideTheTable()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(int, index);
+        QFETCH(int, storedAfter);
+        TestEnvironment env;
+        storeTwoMagnifications();
+        SettingsFile().setValue("Brelvanta/Current Mag", stored);
+        auto w = startWindow();
+        QCOMPARE(w->sceneData.magnificationIndex, index);
+        QVERIFY(w->magnificationGroup->actions().at(index)->isChecked());
+        QCOMPARE(SettingsFile().value("Brelvanta/Current Mag").toInt(), storedAfter);
+    }
+
+    void runCloseRunKeepsTheState()
+    {
+        TestEnvironment env;
+        FakePrompt prompt;
+        storeTwoMagnifications();
+        const QString folder = env.home() + "/Pictures/kept/";
+        QDir().mkpath(folder);
+        const QRect geometry(30, 40, 1700, 950);
+        {
+            auto w = startWindow();
+            w->setGeometry(geometry);
+            w->setSourcePath(folder);
+            w->sceneData.labelFont = QFont("Liberation Sans", 17);
+            w->sceneData.labelBackground = false;
+            QAction *entry = w->magnificationGroup->actions().at(8);
+            entry->setChecked(true);
+            w->sceneData.magnificationIndex = 8;
+            w->show();
+            QVERIFY(w->close());
+        }
+        QVERIFY(prompt.messages.isEmpty()); // saved measurements: nothing asked
+
+        auto w = startWindow();
+        QCOMPARE(w->geometry(), geometry);
+        QCOMPARE(w->currentFolder, folder);
+        QCOMPARE(w->sceneData.labelFont.family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(w->sceneData.labelFont.pointSize(), 17);
+        QCOMPARE(w->sceneData.labelBackground, false);
+        QCOMPARE(w->sceneData.magnificationIndex, 8);
+        QVERIFY(w->magnificationGroup->actions().at(8)->isChecked());
+    }
+
+    void saveDuringTheStartKeepsWhatIsStored()
+    {
+        TestEnvironment env;
+        storeTwoMagnifications();
+        {
+            SettingsFile s;
+            s.setValue("Brelvanta/Current Mag", 8);
+            s.setValue("Font&Color/Background Visibility", false);
+            s.setValue("BrelvantaMainWindow/geometry", QByteArray("stored geometry"));
+        }
+        SavingDuringDeviceSearch w;
+        w.readSettings();
+        w.initializeBrelvantaSoftware();
+        SettingsFile s;
+        QCOMPARE(s.value("Brelvanta/Current Mag").toInt(), 8);
+        QCOMPARE(s.value("Font&Color/Background Visibility").toBool(), false);
+        QCOMPARE(s.value("BrelvantaMainWindow/geometry").toByteArray(), QByteArray("stored geometry"));
+    }
+
+    void closingWithUnsavedMeasurements_data()
+    {
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("Cancel changes nothing") << QMessageBox::Cancel << false;
+        QTest::newRow("Ok closes and saves") << QMessageBox::Ok << true;
+    }
+
+    void closingWithUnsavedMeasurements()
+    {
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(bool, closed);
+        TestEnvironment env;
+        FakePrompt prompt;
+        prompt.buttons.enqueue(answer);
+        auto w = startWindow();
+        QWidget report; // another window of the program, with work in it
+        report.show();
+        w->show();
+        w->captureBar->recordAudioButton->setChecked(true);
+        w->sceneData.saved = false;
+
+        QCOMPARE(w->close(), closed);
+        QCOMPARE(prompt.messages.size(), 1);
+        QCOMPARE(prompt.messages.first().title, QStringLiteral("Exit Brelvanta"));
+        QCOMPARE(w->isVisible(), !closed);
+        QCOMPARE(report.isVisible(), !closed);
+        QCOMPARE(w->closing, closed);
+        QCOMPARE(SettingsFile().contains("BrelvantaMainWindow/geometry"), closed);
+        if (!closed) {
+            // Nothing stopped; the still picture stays still.
+            QVERIFY(w->captureBar->recordAudioButton->isChecked());
+            QVERIFY(w->captureBar->playPauseButton->isChecked());
+        }
+    }
+
+    void languageChangeRestartsAfterSavingTheState()
+    {
+        TestEnvironment env;
+        auto w = startWindow();
+        w->sceneData.magnificationIndex = 3;
+        const QList<bool> changes{false, false, false, false, false, true, false};
+        QTimer::singleShot(0, w.get(), [&w, changes] { w->applySettings(changes); });
+        QCOMPARE(qApp->exec(), RestartExitCode);
+        SettingsFile s;
+        QVERIFY(s.contains("BrelvantaMainWindow/geometry"));
+        QCOMPARE(s.value("Brelvanta/Current Mag").toInt(), 3);
+    }
+
+    void preferenceChanges()
+    {
+        TestEnvironment env;
+        auto w = startWindow();
+        {
+            SettingsFile s;
+            s.setValue("Font&Color/Item Thickness", 4.5);
+            s.setValue("snapImageFormat", ".png");
+            s.setValue("BrelvantaSettings/image_prefix", "Patient");
+        }
+        // Only the flagged changes are taken; the prefix always.
+        w->applySettings({false, false, false, false, false, false, true});
+        QCOMPARE(w->sceneData.penWidth, 1.5);
+        QCOMPARE(w->snapImageFormat, QStringLiteral(".png"));
+        QCOMPARE(w->imagePrefix, QStringLiteral("Patient_"));
+        w->applySettings({true, false, false, false, false, false, false});
+        QCOMPARE(w->sceneData.penWidth, 4.5);
+    }
+
+    void unwritableSettingsAreReported()
+    {
+        TestEnvironment env;
+        FakePrompt prompt;
+        // A folder where the settings file belongs: nothing can be written.
+        QDir().mkpath(env.settingsPath());
+        MainWindowCameraControls w;
+        w.readSettings();
+        QCOMPARE(prompt.messages.size(), 1);
+        QVERIFY(prompt.messages.first().text.contains("cannot be written"));
+        w.saveProgState();
+        QCOMPARE(prompt.messages.size(), 2);
+        QVERIFY(prompt.messages.last().text.contains("could not be saved"));
+    }
+};
+
+QTEST_MAIN(TestMainWindowLifecycle)
+#include "tst_mainwindowlifecycle.moc"

@@ -1,0 +1,349 @@
+#include "FakePrompt.h"
+#include "TestEnvironment.h"
+
+#include "capture/BrelvantaViewScrollArea.h"
+#include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/BrelvantaViewHandler.h"
+#include "scene/ImageTextKeys.h"
+#include "window/MainWindowCameraControls.h"
+#include "window/MainWindowForm.h"
+#include "window/PictureFile.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QLabel>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTest>
+#include <QUrl>
+#include <memory>
+
+Q_DECLARE_METATYPE(QMessageBox::StandardButton)
+
+namespace {
+
+std::unique_ptr<MainWindowCameraControls> startedWindow()
+{
+    auto w = std::make_unique<MainWindowCameraControls>();
+    w->readSettings();
+    w->initializeBrelvantaSoftware();
+    w->imageScrollArea->setFixedSize(800, 600);
+    return w;
+}
+
+QString writePicture(const QString &path, QSize size, const char *format)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(200, 40, 40));
+    for (int x = 0; x < size.width(); x += 7)
+        image.setPixelColor(x, x % size.height(), Qt::white); // something for the coder to keep
+    Q_UNUSED(format)
+    QString error;
+    if (!PictureFile::save(image, path, &error))
+        qFatal("cannot write %s: %s", qPrintable(path), qPrintable(error));
+    return path;
+}
+
+// A picture as the program saves it: its keys carry a calibration, so it
+// opens without a word about being uncalibrated.
+QString writeSavedPicture(const QString &path, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(40, 40, 200));
+    QImageWriter writer(path, "png");
+    ImageTextKeys::Description description;
+    description.device = QStringLiteral("Bench");
+    description.frameWidth = size.width();
+    description.frameHeight = size.height();
+    description.magnification = QStringLiteral("No Magnification");
+    description.calibration = 0.01;
+    description.unit = QStringLiteral("mm");
+    ImageTextKeys::writeDescription(writer, description);
+    if (!writer.write(image))
+        qFatal("cannot write %s: %s", qPrintable(path), qPrintable(writer.errorString()));
+    return path;
+}
+
+// Records what would be handed to the desktop instead of starting anything.
+class DesktopRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    DesktopRecorder() { QDesktopServices::setUrlHandler("file", this, "open"); }
+    ~DesktopRecorder() override { QDesktopServices::unsetUrlHandler("file"); }
+    QStringList opened;
+public slots:
+    void open(const QUrl &url) { opened << url.toLocalFile(); }
+};
+
+} // namespace
+
+class TestPictureDisplay : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void picturesAreShown_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("jpg") << "a.jpg" << QByteArray("jpeg");
+        QTest::newRow("JPG in capitals") << "b.JPG" << QByteArray("jpeg");
+        QTest::newRow("jpeg") << "c.jpeg" << QByteArray("jpeg");
+        QTest::newRow("tiff") << "d.tiff" << QByteArray("tiff");
+        QTest::newRow("png") << "e.png" << QByteArray("png");
+        QTest::newRow("bmp") << "f.bmp" << QByteArray("bmp");
+    }
+
+    void picturesAreShown()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+        TestEnvironment env;
+        FakePrompt prompt;
+        DesktopRecorder desktop;
+        auto w = startedWindow();
+        const QString path = writePicture(env.home() + "/" + name, QSize(320, 200), format);
+        w->changeImage(path);
+        QVERIFY(desktop.opened.isEmpty());
+        // A picture without keys or side file is shown uncalibrated.
+        QCOMPARE(prompt.messages.size(), 1);
+        QCOMPARE(prompt.messages.first().text, QStringLiteral("The image is not calibrated."));
+        QCOMPARE(w->sceneData.unit, QStringLiteral("pixels"));
+        QCOMPARE(w->sceneData.calibration, 1.0);
+        QCOMPARE(w->imageMode, 2);
+        QCOMPARE(w->currentScene, static_cast<BrelvantaSceneHandler *>(w->measurementScene));
+        QCOMPARE(QSize(w->frameWidth, w->frameHeight), QSize(320, 200));
+        QCOMPARE(w->sceneData.title, name);
+        QCOMPARE(w->currentPicturePath, path);
+        QCOMPARE(w->resolutionLabel->text(), QStringLiteral("Format: 320x200"));
+        QVERIFY(!w->imageScrollArea->isHidden());
+        QVERIFY(w->liveScrollArea->isHidden());
+        QVERIFY(w->storedPictureShown);
+    }
+
+    void damagedPicturesAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("truncated JPEG") << "cut.jpg" << "incomplete or damaged";
+        QTest::newRow("not a picture inside") << "text.png" << "cannot be read";
+        QTest::newRow("missing") << "missing.jpg" << "cannot be opened";
+    }
+
+    void damagedPicturesAreRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        TestEnvironment env;
+        FakePrompt prompt;
+        auto w = startedWindow();
+        const QString first = writeSavedPicture(env.home() + "/first.png", QSize(300, 150));
+        w->changeImage(first);
+        QVERIFY(prompt.messages.isEmpty());
+
+        const QString path = env.home() + "/" + name;
+        if (name == "cut.jpg") {
+            const QByteArray whole = [&] {
+                writePicture(path, QSize(400, 300), "jpeg");
+                QFile f(path);
+                f.open(QIODevice::ReadOnly);
+                return f.readAll();
+            }();
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(whole.left(whole.size() * 2 / 3));
+        } else if (name == "text.png") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("this is no picture");
+        }
+        w->changeImage(path);
+
+        QCOMPARE(prompt.messages.size(), 1);
+        QVERIFY2(prompt.messages.first().text.contains(reason), qPrintable(prompt.messages.first().text));
+        QVERIFY(prompt.messages.first().text.contains(name));
+        // The view is unchanged.
+        QCOMPARE(QSize(w->frameWidth, w->frameHeight), QSize(300, 150));
+        QCOMPARE(w->sceneData.title, QStringLiteral("first.png"));
+        QCOMPARE(w->currentPicturePath, first);
+        QCOMPARE(w->resolutionLabel->text(), QStringLiteral("Format: 300x150"));
+    }
+
+    void otherFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("handedToDesktop");
+        QTest::newRow("document") << "report.pdf" << true;
+        QTest::newRow("video") << "clip.avi" << true;
+        QTest::newRow("script") << "run.sh" << false;
+        QTest::newRow("desktop entry") << "app.desktop" << false;
+    }
+
+    void otherFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, handedToDesktop);
+        TestEnvironment env;
+        FakePrompt prompt;
+        DesktopRecorder desktop;
+        auto w = startedWindow();
+        const QString path = env.home() + "/" + name;
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        f.close();
+        w->changeImage(path);
+        QCOMPARE(desktop.opened, handedToDesktop ? QStringList{path} : QStringList());
+        QCOMPARE(prompt.messages.size(), handedToDesktop ? 0 : 1);
+        QCOMPARE(w->imageMode, 0);
+    }
+
+    void declinedDropOfMeasurementsKeepsThePicture()
+    {
+        TestEnvironment env;
+        FakePrompt prompt;
+        auto w = startedWindow();
+        w->changeImage(writeSavedPicture(env.home() + "/first.png", QSize(300, 150)));
+        w->sceneData.saved = false;
+        prompt.buttons.enqueue(QMessageBox::Cancel);
+        w->changeImage(writeSavedPicture(env.home() + "/second.png", QSize(500, 250)));
+        QCOMPARE(prompt.messages.size(), 1);
+        QCOMPARE(w->sceneData.title, QStringLiteral("first.png"));
+        QCOMPARE(w->frameWidth, 300);
+        QVERIFY(!w->sceneData.saved);
+    }
+
+    void saveCopyAs_data()
+    {
+        QTest::addColumn<QString>("configured");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("bmp typed, jpg configured") << ".jpg" << "copy.bmp" << "copy.jpg" << QByteArray("jpeg");
+        QTest::newRow("jpg typed, png configured") << ".png" << "copy.jpg" << "copy.png" << QByteArray("png");
+        QTest::newRow("no suffix typed") << ".tif" << "copy" << "copy.tif" << QByteArray("tiff");
+        QTest::newRow("dotted name") << ".jpg" << "slide.2.bmp" << "slide.2.jpg" << QByteArray("jpeg");
+    }
+
+    void saveCopyAs()
+    {
+        QFETCH(QString, configured);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, format);
+        TestEnvironment env;
+        FakePrompt prompt;
+        auto w = startedWindow();
+        w->snapImageFormat = configured;
+        w->changeImage(writeSavedPicture(env.home() + "/source.png", QSize(240, 160)));
+        w->sceneData.saved = false;
+        const QString folder = env.home() + "/Pictures";
+        prompt.files.enqueue(folder + "/" + typed);
+        w->saveAsImageClicked();
+
+        QVERIFY2(prompt.messages.isEmpty(), prompt.messages.isEmpty() ? "" : qPrintable(prompt.messages.first().text));
+        QVERIFY(!QFileInfo::exists(folder + "/" + typed) || typed == written);
+        QFile copy(folder + "/" + written);
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        const QByteArray head = copy.read(4);
+        const QMap<QByteArray, QByteArray> signatures{{"jpeg", "\xFF\xD8\xFF"}, {"png", "\x89PNG"},
+                                                      {"tiff", "II*"}, {"bmp", "BM"}};
+        QVERIFY2(head.startsWith(signatures.value(format)), head.toHex().constData());
+        QString error;
+        QCOMPARE(PictureFile::load(copy.fileName(), &error).size(), QSize(240, 160));
+        QVERIFY(w->sceneData.saved);
+        QCOMPARE(w->sceneData.title, QFileInfo(typed).completeBaseName());
+        // No temporary file left beside it.
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{written});
+    }
+
+    void saveCopyAsAsksAboutTheFileItWouldReplace_data()
+    {
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::newRow("Cancel keeps the file") << QMessageBox::Cancel;
+        QTest::newRow("Ok replaces it") << QMessageBox::Ok;
+    }
+
+    void saveCopyAsAsksAboutTheFileItWouldReplace()
+    {
+        QFETCH(QMessageBox::StandardButton, answer);
+        TestEnvironment env;
+        FakePrompt prompt;
+        auto w = startedWindow();
+        w->changeImage(writeSavedPicture(env.home() + "/source.png", QSize(240, 160)));
+        w->sceneData.saved = false;
+        const QString existing = writePicture(env.home() + "/copy.jpg", QSize(10, 10), "jpeg");
+        prompt.files.enqueue(env.home() + "/copy.bmp"); // does not exist; copy.jpg would be written
+        prompt.buttons.enqueue(answer);
+        w->saveAsImageClicked();
+
+        QCOMPARE(prompt.messages.size(), 1);
+        QCOMPARE(prompt.messages.first().title, QStringLiteral("Save File"));
+        QVERIFY(prompt.messages.first().text.startsWith("'copy.jpg'"));
+        QString error;
+        QCOMPARE(PictureFile::load(existing, &error).size(), answer == QMessageBox::Ok ? QSize(240, 160) : QSize(10, 10));
+        QCOMPARE(w->sceneData.saved, answer == QMessageBox::Ok);
+    }
+
+    void failedCopyIsReportedAndNotMarkedSaved()
+    {
+        TestEnvironment env;
+        FakePrompt prompt;
+        auto w = startedWindow();
+        w->changeImage(writeSavedPicture(env.home() + "/source.png", QSize(240, 160)));
+        w->sceneData.saved = false;
+        prompt.files.enqueue(env.home() + "/no such folder/copy.jpg");
+        w->saveAsImageClicked();
+        QCOMPARE(prompt.messages.size(), 1);
+        QVERIFY(prompt.messages.first().text.contains("could not be saved"));
+        QVERIFY(!w->sceneData.saved);
+    }
+
+    void printsOneA4Page()
+    {
+        TestEnvironment env;
+        FakePrompt prompt;
+        auto w = startedWindow();
+        w->changeImage(writeSavedPicture(env.home() + "/source.png", QSize(640, 480)));
+        const QString pdf = env.root() + "/print.pdf";
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        w->print(&printer);
+
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const QString content = QString::fromLatin1(bytes.constData(), bytes.size());
+        QCOMPARE(content.count(QRegularExpression("/Type\\s*/Page[^s]")), 1);
+        // A4 in points: 595 x 842.
+        const QRegularExpressionMatch box =
+            QRegularExpression("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)").match(content);
+        QVERIFY(box.hasMatch());
+        QCOMPARE(qRound(box.captured(1).toDouble()), 595);
+        QCOMPARE(qRound(box.captured(2).toDouble()), 842);
+        // The picture went on the page.
+        QVERIFY(content.contains("/Subtype /Image"));
+    }
+
+    void printingNeedsAStillPicture()
+    {
+        TestEnvironment env;
+        FakePrompt prompt;
+        auto w = startedWindow();
+        w->imageMode = 0; // live, and no camera to freeze
+        w->printFunc();
+        w->previewFunc();
+        QCOMPARE(prompt.messages.size(), 2);
+        QCOMPARE(prompt.messages.first().text,
+                 QStringLiteral("There is no freezed image.\nThis function requires live image to be freezed first"));
+        QVERIFY(prompt.dialogTitles.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestPictureDisplay)
+#include "tst_picturedisplay.moc"

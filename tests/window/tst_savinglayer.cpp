@@ -1,0 +1,280 @@
+#include "FakePrompt.h"
+#include "SimulatedCaptureScope.h"
+#include "TestEnvironment.h"
+
+#include "app/BrelvantaResources.h"
+#include "capture/BrelvantaVideoHandler.h"
+#include "capture/BrelvantaVideoView.h"
+#include "capture/NVCResolution.h"
+#include "platform/SettingsFile.h"
+#include "window/CameraCaptureBox.h"
+#include "window/MainWindowCameraControls.h"
+#include "window/MainWindowForm.h"
+
+#include <QActionGroup>
+#include <QButtonGroup>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QLCDNumber>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+// The saving layer and the capture-device life of the main window, on a
+// simulated capture device.
+class TestSavingLayer : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<FakePrompt> m_prompt;
+    std::unique_ptr<SimulatedCaptureScope> m_devices;
+    std::unique_ptr<MainWindowCameraControls> m_window;
+    QString m_folder;
+
+    void startWindow(const QString &devices)
+    {
+        m_devices = std::make_unique<SimulatedCaptureScope>(devices, QString());
+        m_window = std::make_unique<MainWindowCameraControls>();
+        m_window->readSettings();
+        m_window->restartPauseMs = 0;
+        m_window->recordingStopWaitMs = 0;
+        m_window->recordingEnableDelayMs = 0;
+        m_window->currentFolder = m_folder;
+        m_window->generateSourcePath();
+        m_window->snapImageFormat = QStringLiteral(".png");
+        m_window->imagePrefix = QStringLiteral("Name_");
+        m_window->clock = [] { return QDateTime(QDate(2017, 5, 31), QTime(14, 23, 5, 123)); };
+    }
+
+    bool waitForLiveFrame()
+    {
+        return QTest::qWaitFor([this] { return !m_window->videoView->getFreezedImage().isNull(); }, 5000);
+    }
+
+    QStringList savedFiles() const
+    {
+        return QDir(m_folder).entryList(QDir::Files, QDir::Name);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        initBrelvantaResources();
+    }
+
+    void init()
+    {
+        m_env = std::make_unique<TestEnvironment>();
+        m_prompt = std::make_unique<FakePrompt>();
+        m_folder = m_env->root() + QStringLiteral("/pictures/");
+        QVERIFY(QDir().mkpath(m_folder));
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_devices.reset();
+        m_prompt.reset();
+        m_env.reset();
+    }
+
+    void captureInSameMillisecondKeepsBothFiles()
+    {
+        startWindow(QStringLiteral("Bench Cam=640x480"));
+        m_window->detectSettingsDevice();
+        QVERIFY(m_window->videoRunning);
+        QCOMPARE(m_window->imageMode, 0);
+        QVERIFY(waitForLiveFrame());
+
+        m_window->captureImageClicked();
+        m_window->captureImageClicked();
+        QCOMPARE(savedFiles(), QStringList({QStringLiteral("Name_2017-05-31-T142305123.png"),
+                                            QStringLiteral("Name_2017-05-31-T142305123_1.png")}));
+        QVERIFY(m_prompt->messages.isEmpty());
+        const QImage saved(m_folder + savedFiles().first());
+        QCOMPARE(saved.size(), QSize(640, 480));
+        QCOMPARE(saved.text(QStringLiteral("SaveFlag")), QStringLiteral("1"));
+        QCOMPARE(saved.text(QStringLiteral("Device")), QStringLiteral("Bench Cam"));
+        QCOMPARE(saved.text(QStringLiteral("Format")), QStringLiteral("640x480"));
+        QVERIFY(saved.text(QStringLiteral("rowCount")).isEmpty());
+    }
+
+    void failedWriteIsShownAndLeavesNothing()
+    {
+        startWindow(QStringLiteral("Bench Cam=640x480"));
+        m_window->detectSettingsDevice();
+        QVERIFY(waitForLiveFrame());
+        // A folder that cannot exist: its parent is a file.
+        const QString blocker = m_env->root() + QStringLiteral("/blocked");
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("kept");
+        file.close();
+        m_window->currentFolder = blocker + QStringLiteral("/");
+        m_window->sceneData.saved = false;
+        m_window->saveImageClicked();
+        m_window->captureImageClicked();
+
+        QCOMPARE(m_prompt->messages.size(), 2);
+        for (const FakePrompt::Message &message : m_prompt->messages) {
+            QCOMPARE(message.icon, QMessageBox::Warning);
+            QVERIFY2(message.text.contains(QDir::toNativeSeparators(blocker + QStringLiteral("/Name_"))),
+                     qPrintable(message.text));
+            QVERIFY(!m_window->lastWriteError.isEmpty());
+            QVERIFY(message.text.contains(m_window->lastWriteError));
+        }
+        QFile kept(blocker);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("kept"));
+        QVERIFY(QDir(blocker).entryList(QDir::Files).isEmpty());
+        // Nothing was saved, so the measurements still count as unsaved.
+        QVERIFY(!m_window->sceneData.saved);
+    }
+
+    void noLiveImageWritesNothing()
+    {
+        startWindow(QString());
+        m_window->imageMode = 0;
+        m_window->saveImageClicked();
+        m_window->captureImageClicked();
+        QCOMPARE(m_prompt->messages.size(), 2);
+        QCOMPARE(m_prompt->messages.first().text, QStringLiteral("There is no live image to capture!"));
+        QVERIFY(savedFiles().isEmpty());
+    }
+
+    void captureAfterResolutionChangeCarriesNewCalibration()
+    {
+        {
+            SettingsFile settings;
+            settings.setValue(QStringLiteral("Device/Device Name"), QStringLiteral("USB Capture HDMI 4K+"));
+            settings.setValue(QStringLiteral("Device/Frame_Width"), 1920);
+            settings.setValue(QStringLiteral("Device/Frame_Height"), 1080);
+        }
+        startWindow(QStringLiteral("USB Capture HDMI 4K+=3840x2160"));
+        m_window->detectSettingsDevice();
+        QVERIFY(waitForLiveFrame());
+        QCOMPARE(m_window->frameWidth, 1920);
+        // A calibration of the user's, stored for a frame 1920 pixels wide.
+        const int entry = m_window->magnificationGroup->actions().size();
+        m_window->calibrationValues->append(0.004);
+        m_window->calibrationUnits->append(QStringLiteral("mm"));
+        QAction *magnification = new QAction(QStringLiteral("Bench"), m_window->magnificationGroup);
+        magnification->setCheckable(true);
+        magnification->setData(entry);
+        magnification->setChecked(true);
+        m_window->sceneData.magnificationIndex = entry;
+        m_window->setCalibration(magnification);
+        const double atFullHd = m_window->sceneData.calibration;
+        QCOMPARE(atFullHd, 0.004);
+
+        m_window->changeResolution(3840, 2160);
+        // The new handler comes once the old one is gone.
+        QVERIFY(QTest::qWaitFor([this] { return m_window->videoRunning && m_window->frameWidth == 3840; }, 5000));
+        QVERIFY(QTest::qWaitFor([this] { return m_window->videoView->getFreezedImage().width() == 3840; }, 5000));
+        m_window->captureImageClicked();
+        const QImage saved(m_folder + savedFiles().value(0));
+        QCOMPARE(saved.width(), 3840);
+        QCOMPARE(saved.text(QStringLiteral("Format")), QStringLiteral("3840x2160"));
+        QCOMPARE(saved.text(QStringLiteral("Calibration")).toDouble(), atFullHd / 2);
+    }
+
+    void recordingStopsAtItsTimeLimit()
+    {
+        SettingsFile().setValue(QStringLiteral("Video Recording Time Limit"), 0.05);
+        startWindow(QStringLiteral("Bench Cam=640x480"));
+        m_window->detectSettingsDevice();
+        QVERIFY(waitForLiveFrame());
+        // The recorder needs the measured display rate.
+        QVERIFY(QTest::qWaitFor([this] { return m_window->videoView->getMeasuredFps() >= 5; }, 5000));
+        m_window->captureBar->recordVideoButton->setChecked(true);
+        QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
+        QVERIFY(!m_window->captureBar->recordingTimeDisplay->isHidden());
+        QVERIFY(m_window->videoView->isRecording());
+
+        QVERIFY(QTest::qWaitFor([this] { return !m_window->videoView->isRecording(); }, 15000));
+        QVERIFY(!m_window->captureBar->recordVideoButton->isChecked());
+        QVERIFY(m_window->captureBar->recordingTimeDisplay->isHidden());
+        QVERIFY(QTest::qWaitFor([this] { return m_window->captureBar->recordVideoButton->isEnabled(); }, 3000));
+        QVERIFY(QTest::qWaitFor([this] { return savedFiles().filter(QStringLiteral(".avi")).size() == 1; }, 3000));
+    }
+
+    void recordingClock()
+    {
+        startWindow(QString());
+        for (int i = 0; i < 59; ++i)
+            m_window->displayRecording();
+        QCOMPARE(m_window->recordingMinutes, 0);
+        QCOMPARE(m_window->recordingSeconds, 59);
+        m_window->displayRecording();
+        QCOMPARE(m_window->recordingMinutes, 1);
+        QCOMPARE(m_window->recordingSeconds, 0);
+    }
+
+    void audioNoteKeepsAnEarlierOne()
+    {
+        startWindow(QString());
+        const QString name = QStringLiteral("A31052017_142305.wav");
+        m_window->saveAudio(name, QByteArray("first"));
+        m_window->saveAudio(name, QByteArray("second"));
+        QCOMPARE(savedFiles(), QStringList({name, QStringLiteral("A31052017_142305_1.wav")}));
+        QFile first(m_folder + name);
+        QVERIFY(first.open(QIODevice::ReadOnly));
+        QCOMPARE(first.readAll(), QByteArray("first"));
+    }
+
+    void resolutionDialog_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("storedWidth"); // 0: none stored
+        QTest::addColumn<QString>("checked");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QSize>("stored");
+        QTest::newRow("nothing stored") << "Varnoke 5MP Cam" << 0 << "res2592" << "" << QSize(2592, 1944);
+        QTest::newRow("width not offered") << "Varnoke 5MP Cam" << 1280 << "" << "" << QSize(2592, 1944);
+        QTest::newRow("640 chosen") << "Brelvanta USB3.0 QV" << 1920 << "res1920" << "res640" << QSize(640, 480);
+        QTest::newRow("no choice for this camera") << "Varnoke 2.0MP Camera" << 1920 << "" << "" << QSize();
+    }
+
+    void resolutionDialog()
+    {
+        QFETCH(QString, device);
+        QFETCH(int, storedWidth);
+        QFETCH(QString, checked);
+        QFETCH(QString, choice);
+        QFETCH(QSize, stored);
+        if (storedWidth > 0)
+            SettingsFile().setValue(QStringLiteral("Device/Frame_Width"), storedWidth);
+        NVCResolution dialog(nullptr, device, QStringLiteral("Brelvanta"));
+        if (!dialog.form) {
+            dialog.accept();
+            QVERIFY(dialog.result() != QDialog::Accepted);
+            QCOMPARE(SettingsFile().value(QStringLiteral("Device/Device Name")).toString(), QString());
+            return;
+        }
+        QAbstractButton *checkedButton = dialog.resolutionGroup->checkedButton();
+        QCOMPARE(checkedButton ? checkedButton->objectName() : QString(), checked);
+
+        // Cancel stores nothing.
+        emit dialog.findChild<QPushButton *>(QStringLiteral("cancel"))->pressed();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(!SettingsFile().contains(QStringLiteral("Device/Device Name")));
+
+        if (!choice.isEmpty())
+            dialog.findChild<QAbstractButton *>(choice)->setChecked(true);
+        emit dialog.findChild<QPushButton *>(QStringLiteral("ok"))->pressed();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        SettingsFile settings;
+        QCOMPARE(settings.value(QStringLiteral("Device/Device Name")).toString(), device);
+        QCOMPARE(QSize(settings.value(QStringLiteral("Device/Frame_Width")).toInt(),
+                       settings.value(QStringLiteral("Device/Frame_Height")).toInt()),
+                 stored);
+    }
+};
+
+QTEST_MAIN(TestSavingLayer)
+#include "tst_savinglayer.moc"

@@ -1,0 +1,132 @@
+#include "app/BrelvantaResources.h"
+#include "widgets/VereviduZiveziv.h"
+#include "window/CameraCaptureBox.h"
+#include "window/FullVersionMenu.h"
+#include "window/MainWindowForm.h"
+
+#include <QLCDNumber>
+#include <QTest>
+
+// The main window's own parts as they are built: the capture bar, the tool
+// panel and the forms of the counting window, about box and magnification manager.
+class TestWindowParts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        initBrelvantaResources();
+    }
+
+    void captureBar()
+    {
+        CameraCaptureBox bar;
+        const QList<QAbstractButton *> buttons{bar.playPauseButton,    bar.saveCopyButton,    bar.saveImageButton,
+                                               bar.captureImageButton, bar.recordAudioButton, bar.recordVideoButton};
+        const QStringList tips{"Play/Pause [Space]",  "Save as Copy [Ctrl+A]", "Save Image [F10]",
+                               "Capture Image [F11]", "Record Audio [F1]",     "Capture Video [F9]"};
+        for (int i = 0; i < buttons.size(); ++i) {
+            QCOMPARE(buttons.at(i)->size(), QSize(45, 45));
+            QCOMPARE(buttons.at(i)->toolTip(), tips.at(i));
+            QCOMPARE(bar.captureLayout->indexOf(buttons.at(i)), i);
+        }
+        QVERIFY(bar.playPauseButton->isCheckable() && bar.recordAudioButton->isCheckable()
+                && bar.recordVideoButton->isCheckable());
+        QCOMPARE(bar.recordAudioButton->iconSize(), QSize(37, 37));
+        QVERIFY(bar.recordingTimeDisplay->isHidden());
+        QCOMPARE(bar.recordingTimeDisplay->size(), QSize(100, 45));
+        QCOMPARE(bar.captureLayout->spacing(), 10);
+        QCOMPARE(bar.captureContainer->layout(), bar.captureLayout);
+    }
+
+    void toolPanelKeepsItsShape()
+    {
+        FullVersionMenu panel;
+        QVERIFY(panel.focusStackingButton->isHidden());
+        QCOMPARE(panel.calibrationsButton->text(), QStringLiteral("UC"));
+        QCOMPARE(panel.deviceSettingsButton->iconSize(), QSize(55, 55));
+        for (int height : {900, 1400}) {
+            panel.resize(300, height);
+            panel.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&panel));
+            QCOMPARE(panel.width(), 65);
+            // Tools from the top, the camera and preferences group at the bottom.
+            QVERIFY(panel.measurementButton->geometry().top() < 30);
+            QVERIFY2(panel.height() - panel.preferencesButton->geometry().bottom() < 30,
+                     qPrintable(QString::number(panel.preferencesButton->geometry().bottom())));
+            QVERIFY(panel.cameraControlsButton->geometry().top() > panel.calibrationsButton->geometry().bottom());
+        }
+    }
+
+    void countingForm()
+    {
+        QWidget widget;
+        Ui::CountingForm form;
+        form.setupUi(&widget);
+        QCOMPARE(widget.objectName(), QStringLiteral("CountingForm"));
+        QCOMPARE(widget.windowTitle(), QStringLiteral("Counting"));
+        QCOMPARE(widget.maximumWidth(), 140);
+        QCOMPARE(widget.minimumWidth(), 135);
+        const QStringList rows{"cata", "catb", "catc", "catd", "cate", "catf"};
+        const QStringList counters{"NormalEdit",   "TortuousEdit",   "EnlargedEdit",
+                                   "GiantEdit",    "HemorrhageEdit", "AvascularEdit"};
+        for (int k = 0; k < rows.size(); ++k) {
+            auto *label = widget.findChild<QLabel *>(rows.at(k) + "Label");
+            auto *radio = widget.findChild<QRadioButton *>(rows.at(k) + "Button");
+            auto *counter = widget.findChild<QLineEdit *>(counters.at(k));
+            QVERIFY(label && radio && counter);
+            QCOMPARE(label->text(), QString(QChar('a' + k)));
+            QCOMPARE(radio->geometry(), QRect(20, 30 + 70 * k, 30, 30));
+            QCOMPARE(counter->geometry(), QRect(80, 30 + 70 * k, 32, 31));
+            QCOMPARE(counter->text(), QStringLiteral("0"));
+            QVERIFY(counter->isReadOnly());
+        }
+        QCOMPARE(form.doneButton->text(), QStringLiteral("OK"));
+    }
+
+    void aboutForm()
+    {
+        QWidget widget;
+        Ui::brelvantaAboutForm form;
+        form.setupUi(&widget);
+        QCOMPARE(widget.windowTitle(), QStringLiteral("About Brelvanta Image Viewer"));
+        QCOMPARE(widget.minimumSize(), QSize(350, 250));
+        QCOMPARE(widget.maximumSize(), QSize(350, 250));
+        QCOMPARE(form.picLabel->text(), QStringLiteral("BILD"));
+        QCOMPARE(form.aboutLabel->text(), QStringLiteral("info"));
+        QCOMPARE(form.linkLabel->text(), QStringLiteral("link"));
+        QCOMPARE(form.OKpushButton_2->text(), QStringLiteral("License Agreement"));
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        form.OKpushButton->click();
+        QVERIFY(!widget.isVisible());
+    }
+
+    void magnificationForm()
+    {
+        QDialog dialog;
+        Ui::magnificationDialog form;
+        form.setupUi(&dialog);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Magnifications and Calibration Manager"));
+        QCOMPARE(dialog.minimumSize(), QSize(360, 320));
+        QCOMPARE(dialog.maximumSize(), QSize(360, 320));
+        QCOMPARE(form.listWidget->minimumSize(), QSize(200, 130));
+        const QList<QPair<QPushButton *, QStringList>> buttons{
+            {form.addButton, {"Add", "Add Magnification"}},
+            {form.calibrateButton, {"Calibrate", "Calibrate Magnification"}},
+            {form.removeButton, {"Remove", "Remove Magnification"}},
+            {form.resetErrorButton, {"Reset", "Reset Calibration"}},
+            {form.ok, {"OK", ""}},
+            {form.cancel, {"Cancel", ""}},
+            {form.Help, {"Help", ""}}};
+        for (const auto &entry : buttons) {
+            QCOMPARE(entry.first->text(), entry.second.at(0));
+            QCOMPARE(entry.first->toolTip(), entry.second.at(1));
+        }
+        QCOMPARE(form.label_3->text(), QStringLiteral("Current Magnification:"));
+    }
+};
+
+QTEST_MAIN(TestWindowParts)
+#include "tst_windowparts.moc"

@@ -1,0 +1,47 @@
+#include "widgets/BrelvantaStyle.h"
+
+namespace BrelvantaStyle {
+
+namespace {
+QString buttonRules(const QString &size)
+{
+    return QStringLiteral("QPushButton:!hover{%1background:#5097b5; border-radius:3px;border:0px solid #5097b5;color:white;}\n"
+                          " QPushButton:hover{%1 background:#c0c0c0; border-radius:3px;border:0px solid #c0c0c0;color:black;}\n"
+                          "  QPushButton:pressed{%1 background:#b3b3b3; border-radius:3px;border:0px solid #b3b3b3;color:black;}\n")
+        .arg(size);
+}
+}
+
+QString messageBoxButtons()
+{
+    return buttonRules(QStringLiteral("width:70px;height:25px;"));
+}
+
+QString wideMessageBoxButtons()
+{
+    return buttonRules(QStringLiteral("width:90px;height:25px;"));
+}
+
+QString formButtons()
+{
+    return buttonRules(QString());
+}
+
+QString firstRunApplication()
+{
+    return messageBoxButtons()
+        + QStringLiteral("QPushButton:disabled{width:70px;height:25px; background:#c0c0c0; border-radius:3px;border:0px solid #c0c0c0;color:black;}\n"
+                         "QDialog{background:#e7e7e7;}\n"
+                         "QComboBox{background:#e7e7e7;}\n");
+}
+
+QString roundedToolButtons()
+{
+    return QStringLiteral(
+        "QToolButton:!hover{background:#5097b5; border-radius:7px;border:1px solid #5097b5;} "
+        "QToolButton:hover{ background:#c0c0c0; border-radius:7px;border:1px solid #c0c0c0;}  "
+        "QToolButton:pressed{ background:#b3b3b3; border-radius:7px;border:1px solid #b3b3b3;} "
+        "QToolButton:checked{ background:#b3b3b3; border-radius:7px;border:1px solid #b3b3b3;}");
+}
+
+} // namespace BrelvantaStyle

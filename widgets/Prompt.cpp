@@ -1,0 +1,135 @@
+#include "widgets/Prompt.h"
+
+#include "widgets/BrelvantaStyle.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QIcon>
+#include <QInputDialog>
+#include <QMenu>
+
+namespace {
+
+class DialogHandler : public Prompt::Handler
+{
+public:
+    int exec(QDialog &dialog) override { return dialog.exec(); }
+
+    QMessageBox::StandardButton message(QMessageBox::Icon icon, QWidget *parent, const QString &title,
+                                        const QString &text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton) override
+    {
+        QMessageBox box(icon, title, text, buttons, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.setDefaultButton(defaultButton);
+        box.setStyleSheet(BrelvantaStyle::messageBoxButtons());
+        const QIcon windowIcon = parent ? parent->window()->windowIcon() : QApplication::windowIcon();
+        box.setWindowIcon(windowIcon);
+        return static_cast<QMessageBox::StandardButton>(box.exec());
+    }
+
+    QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
+                         const QString &filter) override
+    {
+        return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    }
+
+    QString saveFileName(QWidget *parent, const QString &caption, const QString &folder,
+                         const QString &filter) override
+    {
+        return QFileDialog::getSaveFileName(parent, caption, folder, filter);
+    }
+
+    QString existingDirectory(QWidget *parent, const QString &caption, const QString &folder) override
+    {
+        return QFileDialog::getExistingDirectory(parent, caption, folder);
+    }
+
+    QString text(QWidget *parent, const QString &title, const QString &label, QLineEdit::EchoMode echo,
+                 const QString &proposal, bool *ok) override
+    {
+        return QInputDialog::getText(parent, title, label, echo, proposal, ok);
+    }
+};
+
+Prompt::Handler *g_handler = nullptr;
+
+} // namespace
+
+Prompt::Handler::~Handler() = default;
+
+QAction *Prompt::Handler::menu(QMenu &menu, const QPoint &position)
+{
+    return menu.exec(position);
+}
+
+void Prompt::setHandler(Handler *handler)
+{
+    g_handler = handler;
+}
+
+Prompt::Handler *Prompt::handler()
+{
+    static DialogHandler real;
+    return g_handler ? g_handler : &real;
+}
+
+int Prompt::exec(QDialog &dialog)
+{
+    return handler()->exec(dialog);
+}
+
+QMessageBox::StandardButton Prompt::information(QWidget *parent, const QString &title, const QString &text,
+                                                QMessageBox::StandardButtons buttons,
+                                                QMessageBox::StandardButton defaultButton)
+{
+    return handler()->message(QMessageBox::Information, parent, title, text, buttons, defaultButton);
+}
+
+QMessageBox::StandardButton Prompt::warning(QWidget *parent, const QString &title, const QString &text,
+                                            QMessageBox::StandardButtons buttons,
+                                            QMessageBox::StandardButton defaultButton)
+{
+    return handler()->message(QMessageBox::Warning, parent, title, text, buttons, defaultButton);
+}
+
+QMessageBox::StandardButton Prompt::critical(QWidget *parent, const QString &title, const QString &text,
+                                             QMessageBox::StandardButtons buttons,
+                                             QMessageBox::StandardButton defaultButton)
+{
+    return handler()->message(QMessageBox::Critical, parent, title, text, buttons, defaultButton);
+}
+
+QMessageBox::StandardButton Prompt::question(QWidget *parent, const QString &title, const QString &text,
+                                             QMessageBox::StandardButtons buttons,
+                                             QMessageBox::StandardButton defaultButton)
+{
+    return handler()->message(QMessageBox::Question, parent, title, text, buttons, defaultButton);
+}
+
+QString Prompt::openFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter)
+{
+    return handler()->openFileName(parent, caption, folder, filter);
+}
+
+QString Prompt::saveFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter)
+{
+    return handler()->saveFileName(parent, caption, folder, filter);
+}
+
+QString Prompt::existingDirectory(QWidget *parent, const QString &caption, const QString &folder)
+{
+    return handler()->existingDirectory(parent, caption, folder);
+}
+
+QString Prompt::text(QWidget *parent, const QString &title, const QString &label, QLineEdit::EchoMode echo,
+                     const QString &proposal, bool *ok)
+{
+    return handler()->text(parent, title, label, echo, proposal, ok);
+}
+
+QAction *Prompt::menu(QMenu &menu, const QPoint &position)
+{
+    return handler()->menu(menu, position);
+}

@@ -1,0 +1,821 @@
+#include "window/BrelvantaMainWindow.h"
+
+#include "capture/BrelvantaLiveScene.h"
+#include "capture/BrelvantaVideoHandler.h"
+#include "capture/BrelvantaVideoView.h"
+#include "capture/BrelvantaViewScrollArea.h"
+#include "library/PicturesWidget.h"
+#include "library/ReportAttributes.h"
+#include "platform/RestartLauncher.h"
+#include "platform/SettingsFile.h"
+#include "platform/StandardFolders.h"
+#include "preferences/BrelvantaSettings.h"
+#include "scene/BrelvantaDockWidget.h"
+#include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/BrelvantaViewHandler.h"
+#include "scene/MagnificationTable.h"
+#include "widgets/BrelvantaStyle.h"
+#include "widgets/CustomizeFont.h"
+#include "widgets/Prompt.h"
+#include "widgets/VereviduZiveziv.h"
+#include "window/CameraCaptureBox.h"
+#include "window/FullVersionMenu.h"
+#include "window/MainWindowForm.h"
+#include "window/MainWindowSceneHost.h"
+
+#include <QActionGroup>
+#include <QButtonGroup>
+#include <QColorDialog>
+#include <QDebug>
+#include <QDirModel>
+#include <QFrame>
+#include <QGraphicsPixmapItem>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QSet>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QThread>
+#include <algorithm>
+
+namespace {
+
+// A colour from a damaged settings file falls back to its default.
+QColor storedColor(const QSettings &settings, const QString &key, const QColor &fallback)
+{
+    const QColor color = settings.value(key).value<QColor>();
+    return color.isValid() ? color : fallback;
+}
+
+// The seven predefined magnifications, in table order; never translated.
+const QStringList &predefinedMagnifications = MagnificationTable::predefinedNames();
+
+// The keys "0", "1", ... of a group as numbers; other keys are ignored.
+QSet<int> numberedKeys(QSettings &settings, const QString &group)
+{
+    QSet<int> keys;
+    settings.beginGroup(group);
+    const QStringList names = settings.childKeys();
+    settings.endGroup();
+    for (const QString &name : names) {
+        bool ok = false;
+        const int n = name.toInt(&ok);
+        if (ok && n >= 0 && name == QString::number(n))
+            keys.insert(n);
+    }
+    return keys;
+}
+
+void fillViewBackground(QWidget *area)
+{
+    QPalette palette = area->palette();
+    palette.setBrush(QPalette::All, area->backgroundRole(), QBrush(QColor(171, 168, 168)));
+    area->setPalette(palette);
+    area->setAutoFillBackground(true);
+}
+
+} // namespace
+
+BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
+    : QMainWindow(parent)
+{
+    // 1. Start values (in the member initialisers), then the form.
+    calibrationValues = new QList<double>;
+    calibrationUnits = new QList<QString>;
+    magnificationGroup = new QActionGroup(this);
+    ui = new Ui::MainWindowCameraControls;
+    ui->setupUi(this);
+    setFocusPolicy(Qt::NoFocus);
+
+    // 2. The logo at the left of the top band; the initialisation lays it out.
+    logoButton = new QToolButton(ui->widget);
+    logoButton->setFixedSize(260, 30);
+    logoButton->setIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo_new.png")));
+    logoButton->setIconSize(QSize(260, 30));
+    logoButton->setAutoRaise(true);
+    logoButton->setStyleSheet(QStringLiteral(
+        "QToolButton:!hover{background:#e7e7e7; border-radius:7px;border:1px solid #e7e7e7;} "
+        "QToolButton:hover{ background:#e7e7e7; border-radius:0px;border:1px solid #e7e7e7;}  "
+        "QToolButton:pressed{ background:#e7e7e7; border-radius:0px;border:1px solid #e7e7e7;}"));
+
+    // 3.
+    ui->actionSave->setShortcuts({QKeySequence(Qt::Key_F10), QKeySequence(Qt::CTRL | Qt::Key_S)});
+    qDebug() << "BrelvantaMainWindow::BrelvantaMainWindow";
+
+    // 4. The picture browser; the window lays it out below the folder tree.
+    picturesWidget = new PicturesWidget;
+    connect(picturesWidget, SIGNAL(selectImage(QString)), this, SLOT(changeImage(QString)));
+    connect(picturesWidget, SIGNAL(saveAsImageClicked()), this, SLOT(saveAsImageClicked()));
+    connect(picturesWidget, SIGNAL(setLoading(int)), this, SLOT(setLoading(int)));
+    connect(picturesWidget, SIGNAL(saveVideoAs(QString)), this, SLOT(saveVideoAs(QString)));
+    connect(picturesWidget, SIGNAL(saveAudioAs(QString)), this, SLOT(saveAudioAs(QString)));
+    productName = QStringLiteral("Brelvanta");
+
+    // 5. Page Up and Page Down have no receiver: they do nothing in the window.
+    snapShortcut = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    pageUpShortcut = new QShortcut(QKeySequence(Qt::Key_PageUp), this);
+    pageDownShortcut = new QShortcut(QKeySequence(Qt::Key_PageDown), this);
+    for (QShortcut *shortcut : {snapShortcut, pageUpShortcut, pageDownShortcut}) {
+        shortcut->setEnabled(true);
+        shortcut->setContext(Qt::WindowShortcut);
+    }
+
+    // 6. Carried by the overlay popup; parentless until a popup takes them.
+    gridButton = new QToolButton;
+    rectangleButton = new QToolButton;
+    gridButton->installEventFilter(this);
+    rectangleButton->installEventFilter(this);
+
+    // 7.
+    captureBar = new CameraCaptureBox;
+    toolPanel = new FullVersionMenu;
+    toolPanel->graticuleButton->installEventFilter(this);
+    toolPanel->overlayButton->setDefaultAction(ui->actionGrid);
+    toolPanel->annotationButton->setDefaultAction(ui->actionAnnotationLine);
+    toolPanel->compareButton->setDefaultAction(ui->actionCompare_Image);
+    toolPanel->liveCompareButton->setDefaultAction(ui->actionLiveCompare);
+    toolPanel->overlayCompareButton->setDefaultAction(ui->actionOverlay_View);
+    toolPanel->graticuleButton->setDefaultAction(ui->actionGraticule);
+    toolPanel->dxfButton->setDefaultAction(ui->actionDXF_Overlay_Window);
+
+    // 8.
+    captureBar->recordVideoButton->hide();
+    toolPanel->reportButton->hide();
+    toolPanel->cameraControlsButton->installEventFilter(this);
+    toolPanel->annotationButton->installEventFilter(this);
+    toolPanel->overlayButton->installEventFilter(this);
+    ui->actionDXF_Overlay_Window->setToolTip(QStringLiteral("DXF Edit and Overlay"));
+
+    // 9. Capture bar and zoom.
+    connect(captureBar->recordVideoButton, SIGNAL(toggled(bool)), this, SLOT(recordVideo(bool)));
+    connect(captureBar->recordAudioButton, SIGNAL(toggled(bool)), this, SLOT(recordAudio(bool)));
+    connect(captureBar->playPauseButton, SIGNAL(clicked()), this, SLOT(playPauseVideoSwitch()));
+    connect(ui->actionPlay, SIGNAL(triggered()), captureBar->playPauseButton, SLOT(toggle()));
+    connect(captureBar->saveImageButton, SIGNAL(clicked()), this, SLOT(saveImageClicked()));
+    connect(captureBar->captureImageButton, SIGNAL(clicked()), this, SLOT(captureImageClicked()));
+    connect(ui->actionMeasurement_Display, SIGNAL(toggled(bool)), this, SLOT(measurementDisplay(bool)));
+    connect(ui->actionZoom_Out, SIGNAL(triggered()), this, SLOT(zoomOut()));
+    connect(ui->actionZoom_In, SIGNAL(triggered()), this, SLOT(zoomIn()));
+    connect(ui->actionZoom_Fit, SIGNAL(triggered()), this, SLOT(zoomFit()));
+    ui->actionZoom_In->setShortcut(QKeySequence(Qt::Key_F4));
+    ui->actionZoom_Out->setShortcut(QKeySequence(Qt::Key_F3));
+    captureBar->recordAudioButton->hide();
+    toolPanel->reportButton->hide();
+
+    // 10.
+    itemColorDialog = new QColorDialog;
+    itemColorDialog->setStyleSheet(BrelvantaStyle::messageBoxButtons());
+    itemColorDialog->setWindowIcon(windowIcon());
+    popupDialog = new QDialog(this);
+
+    // 11. Actions.
+    connect(ui->actionSelect, SIGNAL(triggered(bool)), this, SLOT(changeCursor(bool)));
+    connect(ui->actionSelect, SIGNAL(triggered()), this, SLOT(mouseSelectCursor()));
+    connect(ui->actionAbout, SIGNAL(triggered()), this, SLOT(brelvantaAboutClicked()));
+    connect(logoButton, SIGNAL(pressed()), this, SLOT(brelvantaAboutClicked()));
+    connect(ui->actionQuick_Help_2, SIGNAL(triggered()), this, SLOT(brelvantaHelpClicked()));
+    connect(ui->actionPanning, SIGNAL(triggered()), this, SLOT(mousePanCursor()));
+    connect(ui->actionCalibrate, SIGNAL(triggered()), this, SLOT(calibrationClicked()));
+    connect(ui->actionCount, SIGNAL(triggered()), this, SLOT(countingClicked()));
+    connect(ui->actionCount, SIGNAL(toggled(bool)), this, SLOT(countToggled(bool)));
+    connect(ui->actionClear, SIGNAL(triggered()), this, SLOT(clearButtonClicked()));
+    connect(ui->actionUndo, SIGNAL(triggered()), this, SLOT(undoButtonClicked()));
+    connect(ui->actionRedo, SIGNAL(triggered()), this, SLOT(redoButtonClicked()));
+    connect(ui->actionSave, SIGNAL(triggered()), this, SLOT(saveImageClicked()));
+    connect(ui->actionSaveAs, SIGNAL(triggered()), this, SLOT(saveAsImageClicked()));
+    connect(ui->actionTable, SIGNAL(toggled(bool)), this, SLOT(measurementTableClicked(bool)));
+    connect(ui->actionCross, SIGNAL(triggered()), this, SLOT(crossHairClicked()));
+    connect(ui->actionGrid, SIGNAL(triggered()), this, SLOT(gridButtonClicked()));
+    connect(ui->actionAnnotationLine, SIGNAL(triggered()), this, SLOT(annotationLineClicked()));
+    connect(ui->actionRuler, SIGNAL(triggered()), this, SLOT(crossHairRulerClicked()));
+    connect(ui->actionGraticule, SIGNAL(toggled(bool)), this, SLOT(graticuleFunc(bool)));
+    connect(ui->actionInfo, SIGNAL(triggered()), this, SLOT(imageInfoClicked()));
+    connect(ui->actionBrowse, SIGNAL(triggered()), this, SLOT(selectFolderClicked()));
+    connect(ui->actionOpen, SIGNAL(triggered()), this, SLOT(openFileClicked()));
+    connect(ui->actionSnap, SIGNAL(triggered()), this, SLOT(captureImageClicked()));
+    connect(ui->actionFullSize, SIGNAL(triggered()), this, SLOT(fullView()));
+    connect(ui->actionAdjustment, SIGNAL(triggered()), this, SLOT(openAdjust()));
+    connect(toolPanel->adjustmentButton, SIGNAL(clicked()), this, SLOT(openAdjust()));
+    connect(ui->actionNewFolder, SIGNAL(triggered()), this, SLOT(newFolder()));
+    connect(ui->actionSetRoot, SIGNAL(triggered()), this, SLOT(setDirectoryRoot()));
+    connect(ui->actionSetHomeRoot, SIGNAL(triggered()), this, SLOT(setHomeDirectoryRoot()));
+    connect(ui->actionDelFolder, SIGNAL(triggered()), this, SLOT(deleteFolder()));
+    connect(ui->actionReFolder, SIGNAL(triggered()), this, SLOT(renameFolder()));
+    connect(ui->actionPreview, SIGNAL(triggered()), this, SLOT(previewFunc()));
+    connect(ui->actionPrint, SIGNAL(triggered()), this, SLOT(printFunc()));
+    connect(ui->actionCreate_Report, SIGNAL(triggered()), this, SLOT(simpleReport()));
+    connect(itemColorDialog, SIGNAL(colorSelected(QColor)), this, SLOT(changeColorOfItem(QColor)));
+    connect(snapShortcut, SIGNAL(activated()), this, SLOT(snapShortcutFunc()));
+    captureBar->saveCopyButton->setDefaultAction(ui->actionSaveAs);
+    captureBar->saveCopyButton->setIcon(QIcon(QStringLiteral(":/Tavrix/images/transparent icons/Save-as-copyW.png")));
+    ui->actionCreate_Report->setVisible(false);
+    ui->actionCreate_Report->setEnabled(true);
+
+    // 12.
+    gridButton->setStyleSheet(BrelvantaStyle::roundedToolButtons());
+    gridButton->setFixedSize(41, 41);
+    gridButton->setIconSize(QSize(37, 37));
+    gridButton->setCheckable(true);
+    gridButton->setDefaultAction(ui->actionGrid);
+    rectangleButton->setCheckable(true);
+    rectangleButton->setDefaultAction(ui->actionRectangle);
+    rectangleButton->setStyleSheet(BrelvantaStyle::roundedToolButtons());
+    rectangleButton->setFixedSize(41, 41);
+    rectangleButton->setIconSize(QSize(33, 33));
+
+    // 13. The still-picture scene and its view.
+    measurementScene = new BrelvantaMeasurementsHandler(this, &sceneData);
+    measurementScene->setHost(std::make_unique<MainWindowSceneHost>(this));
+    connect(measurementScene, SIGNAL(scrollingUp()), this, SLOT(scrollUp()));
+    connect(measurementScene, SIGNAL(scrollingDown()), this, SLOT(scrollDown()));
+    connect(measurementScene, SIGNAL(moveScroll(QPointF)), this, SLOT(panning(QPointF)), Qt::DirectConnection);
+    connect(measurementScene, SIGNAL(fullScreenClick(QPointF)), this, SLOT(fullScreenClick(QPointF)));
+    imageView = new BrelvantaViewHandler(measurementScene);
+    // Queued, so that a wheel zoom runs after the wheel event is handled.
+    connect(imageView, SIGNAL(zoomWheel(QPoint, QPoint, int)), this, SLOT(zoomWheel(QPoint, QPoint, int)),
+            Qt::QueuedConnection);
+    imageView->setWindowIcon(windowIcon());
+    imageView->newAdjustment();
+    imageView->setBackgroundBrush(QBrush(QColor(171, 168, 168)));
+    imageView->setCursor(Qt::CrossCursor);
+    imageView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    imageView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    // 14.
+    imageScrollArea = new BrelvantaViewScrollArea(this);
+    connect(imageScrollArea, SIGNAL(scrollUp()), this, SLOT(scrollUp()));
+    connect(imageScrollArea, SIGNAL(scrollDown()), this, SLOT(scrollDown()));
+    imageScrollArea->setWidget(imageView);
+    imageScrollArea->setAlignment(Qt::AlignCenter);
+    imageScrollArea->setContentsMargins(0, 0, 0, 0);
+    fillViewBackground(imageScrollArea);
+
+    // 15. The live scene and its view.
+    liveScene = new BrelvantaLiveScene(this, &sceneData);
+    liveScene->setHost(std::make_unique<MainWindowSceneHost>(this));
+    connect(liveScene, SIGNAL(moveScroll(QPointF)), this, SLOT(panning(QPointF)), Qt::DirectConnection);
+    videoView = new BrelvantaVideoView(liveScene);
+    videoView->setFrameShadow(QFrame::Plain);
+    videoView->setWindowIcon(windowIcon());
+    connect(videoView, SIGNAL(zoomWheel(QPoint, QPoint, int)), this, SLOT(zoomWheel(QPoint, QPoint, int)),
+            Qt::QueuedConnection);
+    liveScrollArea = new BrelvantaViewScrollArea(this);
+    liveScrollArea->setWidget(videoView);
+    liveScrollArea->setAlignment(Qt::AlignCenter);
+    liveScrollArea->setContentsMargins(0, 0, 0, 0);
+    fillViewBackground(liveScrollArea);
+
+    // 16. Nothing shows in the central area until a picture or the live view does.
+    ui->verticalLayout_2->addWidget(imageScrollArea);
+    ui->verticalLayout_2->addWidget(liveScrollArea);
+    ui->verticalLayout_2->setContentsMargins(0, 0, 0, 0);
+    ui->verticalLayout_2->setSpacing(0);
+    imageScrollArea->hide();
+    liveScrollArea->hide();
+
+    // 17.
+    ui->folderView->verticalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar:vertical {width:10px;}"));
+    connect(ui->folderView, SIGNAL(clicked(QModelIndex)), this, SLOT(getSourcePath()));
+    ui->menuMagnifications->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    // 18. The magnifications manager.
+    magnificationDialog = new QDialog;
+    magnificationDialog->setWindowFlags(Qt::WindowCloseButtonHint);
+    magnificationForm = new Ui::magnificationDialog;
+    magnificationForm->setupUi(magnificationDialog);
+    magnificationDialog->setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
+    connect(magnificationForm->resetErrorButton, SIGNAL(pressed()), this, SLOT(resetAutoCalibrationError()));
+    connect(magnificationForm->ok, SIGNAL(pressed()), magnificationDialog, SLOT(accept()));
+    connect(magnificationForm->cancel, SIGNAL(pressed()), magnificationDialog, SLOT(reject()));
+    connect(magnificationForm->Help, SIGNAL(clicked()), this, SLOT(magnificationHelp()));
+    connect(magnificationForm->addButton, SIGNAL(clicked(bool)), this, SLOT(addNewCalibration()));
+    connect(magnificationForm->removeButton, SIGNAL(clicked(bool)), this, SLOT(removeCalibration()));
+    connect(magnificationForm->calibrateButton, SIGNAL(clicked(bool)), this, SLOT(calibratedSelectedMagnification()));
+
+    // 19. Launchers.
+    connect(ui->actionEditMagnification, SIGNAL(triggered()), this, SLOT(openMagnification()));
+    connect(toolPanel->calibrationsButton, SIGNAL(clicked()), this, SLOT(displayMagnificationMenu()));
+    connect(toolPanel->focusStackingButton, SIGNAL(clicked(bool)), this, SLOT(enableFocusStackingGUI(bool)));
+    connect(toolPanel->distortionButton, SIGNAL(clicked(bool)), this, SLOT(setLensCorrection(bool)));
+    connect(ui->actionCompare_Image, SIGNAL(triggered()), this, SLOT(showCompareWindow()));
+    connect(ui->actionOverlay_View, SIGNAL(triggered()), this, SLOT(showOverlayWindow()));
+    connect(ui->actionLiveCompare, SIGNAL(triggered()), this, SLOT(showCompareLiveWindow()));
+    connect(ui->actionFull_Screen, SIGNAL(triggered()), this, SLOT(fullScreenView()));
+    connect(ui->actionDXF_Overlay_Window, SIGNAL(triggered()), this, SLOT(showDXFWindow()));
+
+    // 20.
+    connect(ui->actionPreferences, SIGNAL(triggered()), this, SLOT(openPreferences()));
+    connect(toolPanel->preferencesButton, SIGNAL(clicked()), this, SLOT(openPreferences()));
+
+    // 21.
+    picturesWidget->setFixedWidth(270);
+    ui->folderView->setFixedWidth(270);
+    ui->verticalLayout_4->addWidget(picturesWidget);
+
+    // 22. The edit buttons of the top band.
+    connect(ui->SelectButton, SIGNAL(toggled(bool)), this, SLOT(changeCursor(bool)));
+    connect(ui->SelectButton, SIGNAL(pressed()), this, SLOT(mouseSelectCursor()));
+    ui->UndoButton->setDefaultAction(ui->actionUndo);
+    ui->RedoButton->setDefaultAction(ui->actionRedo);
+    ui->EraseButton->setDefaultAction(ui->actionClear);
+    connect(ui->actionSelect, SIGNAL(toggled(bool)), ui->SelectButton, SLOT(setChecked(bool)));
+    connect(ui->ZoomButton, SIGNAL(pressed()), this, SLOT(showZoomMenu()));
+    ui->ZoomButton->installEventFilter(this);
+    toolPanel->measurementButton->installEventFilter(this);
+    toolPanel->deviceSettingsButton->installEventFilter(this);
+
+    // 23.
+    toolPanel->reportButton->setDefaultAction(ui->actionCreate_Report);
+    toolPanel->reportButton->setIcon(QIcon(QStringLiteral(":/Tavrix/images/transparent icons/view-file-white.png")));
+    connect(toolPanel->magnificationButton, SIGNAL(clicked()), this, SLOT(openMagnification()));
+
+    // 24. The side tool panel, its measurement button carrying the simple line.
+    ui->verticalLayout_5->addWidget(toolPanel);
+    toolButtonAction = SIMPLE_LINE_ACTION;
+    toolPanel->measurementButton->setDefaultAction(ui->actionsimple_line);
+    toolPanel->show();
+}
+
+BrelvantaMainWindow::~BrelvantaMainWindow()
+{
+    // 1.
+    qDebug() << "BrelvantaMainWindow::~BrelvantaMainWindow";
+    delete picturesWidget;
+    picturesWidget = nullptr;
+
+    // 2.
+    if (graticuleShown && graticuleItem) {
+        delete graticuleItem;
+        graticuleItem = nullptr;
+    }
+    delete snapShortcut;
+    delete pageUpShortcut;
+    delete pageDownShortcut;
+    delete reportWindow;
+    reportWindow = nullptr;
+    folderModel = nullptr;
+
+    // 3.
+    if (measurementTypeGroup) {
+        qDeleteAll(measurementTypeGroup->actions());
+        delete measurementTypeGroup;
+    }
+
+    // 4.
+    delete progressBar;
+    delete deviceLabel;
+    delete resolutionLabel;
+    delete digitalZoomLabel;
+    delete magnificationLabel;
+    delete calibrationLabel;
+    delete instructionLabel;
+    delete measurementTable;
+    measurementTable = nullptr;
+    delete tableDock;
+    tableDock = nullptr;
+    delete aboutWindow;
+    delete aboutForm;
+    delete countingWindow;
+    delete countingForm;
+    delete countingButtons;
+    delete closeFullscreenAction;
+    delete toolPanel;
+    delete captureBar;
+    if (gridButton && !gridButton->parent())
+        delete gridButton;
+    if (rectangleButton && !rectangleButton->parent())
+        delete rectangleButton;
+    delete itemColorDialog;
+
+    // 5. The capture thread stops before the scenes and views it feeds go.
+    if (videoHandler && videoHandler->isCapturing() && videoRunning) {
+        if (videoHandler->adjustmentDialog)
+            videoHandler->adjustmentDialog->hide();
+        videoHandler->stopCameraThread();
+        QThread::msleep(300);
+        QThread::msleep(500);
+    }
+
+    // 6.
+    delete measurementScene;
+    measurementScene = nullptr;
+    delete imageView;
+    delete imageScrollArea;
+    delete liveScene;
+    delete liveScrollArea;
+    delete magnificationDialog;
+    delete magnificationForm;
+
+    // 7.
+    if (fontDialog)
+        fontDialog->deleteLater();
+    if (preferencesDialog)
+        preferencesDialog->deleteLater();
+
+    // 8.
+    delete calibrationValues;
+    delete calibrationUnits;
+    if (magnificationGroup) {
+        qDeleteAll(magnificationGroup->actions());
+        delete magnificationGroup;
+    }
+
+    // 9. The popup menus have no parent: each popup keeps its last one.
+    qDebug() << "BrelvantaMainWindow::~BrelvantaMainWindow"
+             << "END";
+    for (QMenu *menu : {notationMenu, fontsMenu, zoomMenu, devicePropertiesMenu, overlayMenu, magnificationPopup})
+        delete menu;
+    delete popupDialog;
+    delete ui;
+}
+
+// ---------------------------------------------------------------------------
+// Program state
+
+void BrelvantaMainWindow::buildMagnificationTable()
+{
+    if (magnificationGroup) {
+        qDeleteAll(magnificationGroup->actions());
+        delete magnificationGroup;
+    }
+    delete calibrationValues;
+    delete calibrationUnits;
+    calibrationValues = new QList<double>;
+    calibrationUnits = new QList<QString>;
+    magnificationGroup = new QActionGroup(this);
+    connect(magnificationGroup, &QActionGroup::triggered, this, &BrelvantaMainWindow::setCalibration);
+    defaultCalibrationPending = true;
+
+    for (int i = 0; i < predefinedMagnifications.size(); ++i) {
+        auto *action = new QAction(predefinedMagnifications.at(i), this);
+        action->setCheckable(true);
+        action->setData(i);
+        magnificationGroup->addAction(action);
+    }
+
+    // One record per user entry, at the place its key names: an entry with a
+    // key missing keeps its place (a missing name is empty, a missing or
+    // unusable calibration or unit is uncalibrated), so the entries after it
+    // and the stored current magnification keep naming the same entries.
+    SettingsFile settings;
+    const QSet<int> keys = numberedKeys(settings, QStringLiteral("MagNames"))
+                           | numberedKeys(settings, QStringLiteral("Calibrations"))
+                           | numberedKeys(settings, QStringLiteral("Units"));
+    // A damaged file cannot make the table endless.
+    const int maxEntries = 10000;
+    int last = -1;
+    for (const int n : keys) {
+        if (n < maxEntries)
+            last = std::max(last, n);
+        else
+            qWarning() << "BrelvantaMainWindow::readSettings: magnification key" << n << "ignored";
+    }
+    for (int n = 0; n <= last; ++n) {
+        const QString key = QString::number(n);
+        const QString nameKey = QStringLiteral("MagNames/") + key;
+        const QString calibrationKey = QStringLiteral("Calibrations/") + key;
+        const QString unitKey = QStringLiteral("Units/") + key;
+        bool ok = false;
+        double calibration = settings.value(calibrationKey).toDouble(&ok);
+        QString unit = settings.value(unitKey).toString();
+        if (!ok || !settings.contains(unitKey) || !MagnificationTable::usable(calibration)) {
+            if (!settings.contains(nameKey) || !settings.contains(calibrationKey) || !settings.contains(unitKey))
+                qWarning() << "BrelvantaMainWindow::readSettings: incomplete magnification" << key
+                           << "kept uncalibrated";
+            calibration = 1.0;
+            unit = QStringLiteral("pixels");
+        }
+        auto *action = new QAction(settings.value(nameKey).toString(), this);
+        action->setCheckable(true);
+        action->setData(magnificationGroup->actions().size());
+        magnificationGroup->addAction(action);
+        calibrationValues->append(calibration);
+        calibrationUnits->append(unit);
+    }
+}
+
+void BrelvantaMainWindow::readSettings()
+{
+    // 1. and 8. The magnification table.
+    buildMagnificationTable();
+
+    SettingsFile settings;
+    // 2.
+    if (settings.contains(QStringLiteral("BrelvantaMainWindow/geometry")))
+        savedGeometry = settings.value(QStringLiteral("BrelvantaMainWindow/geometry")).toByteArray();
+
+    // 3.
+    settings.beginGroup(QStringLiteral("Font&Color"));
+    if (settings.contains(QStringLiteral("Font Type")))
+        sceneData.labelFont = settings.value(QStringLiteral("Font Type")).value<QFont>();
+    else
+        sceneData.labelFont = QFont(QStringLiteral("Verdana"), 12);
+    sceneData.labelBrush = QBrush(QColor(23, 23, 23));
+    if (settings.contains(QStringLiteral("Font Color"))) {
+        // The font dialog stores a colour, the program state a brush.
+        const QVariant stored = settings.value(QStringLiteral("Font Color"));
+        const QBrush brush = stored.userType() == QMetaType::QBrush ? stored.value<QBrush>()
+                                                                     : QBrush(stored.value<QColor>());
+        if (brush.style() != Qt::NoBrush && brush.color().isValid())
+            sceneData.labelBrush = brush;
+    }
+    if (settings.contains(QStringLiteral("Item Thickness"))) {
+        sceneData.penWidth = settings.value(QStringLiteral("Item Thickness")).toDouble();
+    } else {
+        sceneData.penWidth = 1.5;
+        settings.setValue(QStringLiteral("Item Thickness"), 1.5);
+    }
+    sceneData.itemColor = storedColor(settings, QStringLiteral("Item Color"), QColor(255, 0, 0));
+    settings.endGroup();
+
+    // 4.
+    if (settings.contains(QStringLiteral("Unit Type"))) {
+        sceneData.unitType = settings.value(QStringLiteral("Unit Type")).toInt();
+    } else {
+        sceneData.unitType = 0;
+        settings.setValue(QStringLiteral("Unit Type"), 0);
+    }
+    if (!settings.contains(QStringLiteral("Hide Warning Message")))
+        settings.setValue(QStringLiteral("Hide Warning Message"), false);
+    if (!settings.contains(QStringLiteral("Hide Text File")))
+        settings.setValue(QStringLiteral("Hide Text File"), true);
+
+    // 5. The stored widths are not read back.
+    tableColumnWidths = {90, 100, 60, 40};
+
+    // 6.
+    if (settings.contains(QStringLiteral("BrelvantaMainWindow/windowState")))
+        restoreState(settings.value(QStringLiteral("BrelvantaMainWindow/windowState")).toByteArray(), 0);
+
+    // 7.
+    if (settings.contains(QStringLiteral("BrelvantaMainWindow/folder")))
+        currentFolder = settings.value(QStringLiteral("BrelvantaMainWindow/folder")).toString();
+    else
+        currentFolder = StandardFolders::pictures();
+
+    // 9. and 10. The current magnification: an index outside the table means
+    // the first entry, and a stored one is corrected at once.
+    const int entries = magnificationGroup->actions().size();
+    const auto uncalibrated = [this] {
+        sceneData.magnificationIndex = 0;
+        sceneData.calibration = 1.0;
+        sceneData.previousCalibration = 1.0;
+        sceneData.unit = QStringLiteral("pixels");
+        sceneData.calibrated = false;
+    };
+    const QString currentMagKey = productName + QStringLiteral("/Current Mag");
+    if (settings.contains(currentMagKey)) {
+        bool ok = false;
+        const int index = settings.value(currentMagKey).toInt(&ok);
+        if (ok && index >= 0 && index < entries) {
+            sceneData.magnificationIndex = index;
+        } else {
+            sceneData.magnificationIndex = 0;
+            settings.setValue(currentMagKey, 0);
+        }
+        sceneData.calibrated = true;
+    } else {
+        uncalibrated();
+    }
+    const QString legacyKey = QStringLiteral("BrelvantaMainWindow/unit");
+    if (settings.contains(legacyKey)) {
+        bool ok = false;
+        const int index = settings.value(legacyKey).toInt(&ok);
+        sceneData.magnificationIndex = ok && index >= 0 && index < entries ? index : 0;
+        sceneData.calibrated = true;
+    } else {
+        uncalibrated();
+    }
+
+    // 11. The database folders; databaseFolder ends up as "Database/dir".
+    const QString defaultDatabase = StandardFolders::documents() + QStringLiteral("/BrelvantaDatabase/");
+    for (const QString &key : {QStringLiteral("databaseDir"), QStringLiteral("Capillaroscopy/databaseDir"),
+                               QStringLiteral("Database/dir")}) {
+        if (settings.contains(key)) {
+            databaseFolder = settings.value(key).toString();
+        } else {
+            if (!QDir(defaultDatabase).exists())
+                QDir().mkpath(defaultDatabase);
+            databaseFolder = defaultDatabase;
+            settings.setValue(key, defaultDatabase);
+        }
+    }
+
+    // 12.
+    if (settings.contains(QStringLiteral("BrelvantaSettings/image_prefix")))
+        imagePrefix = settings.value(QStringLiteral("BrelvantaSettings/image_prefix")).toString() + QLatin1Char('_');
+    else
+        imagePrefix = tr("Name") + QLatin1Char('_');
+
+    // 13.
+    const QString overlayKey = QStringLiteral("Font&Color/Color of Overlay Patterns");
+    if (!settings.contains(overlayKey))
+        settings.setValue(overlayKey, QColor(0, 178, 255));
+    sceneData.overlayColor = storedColor(settings, overlayKey, QColor(0, 178, 255));
+
+    settings.sync();
+    if (settings.status() == QSettings::AccessError) {
+        qWarning() << "BrelvantaMainWindow::readSettings: the defaults could not be stored in" << settings.fileName();
+        Prompt::warning(nullptr, tr("Settings"),
+                        tr("The settings file %1 cannot be written.\nChanges made in this session will not be kept.")
+                            .arg(QDir::toNativeSeparators(settings.fileName())));
+    }
+}
+
+void BrelvantaMainWindow::saveMagSettings()
+{
+    SettingsFile settings;
+    settings.setValue(productName + QStringLiteral("/Current Mag"), sceneData.magnificationIndex);
+    settings.setValue(QStringLiteral("MagFactor"), magFactorText);
+}
+
+void BrelvantaMainWindow::saveProgState()
+{
+    // During the start the stored magnification, geometry, root and label
+    // background are not applied yet: what is stored stays.
+    // 1.
+    if (!startingUp)
+        saveMagSettings();
+
+    SettingsFile settings;
+    // 2.
+    settings.beginGroup(QStringLiteral("BrelvantaMainWindow"));
+    settings.setValue(QStringLiteral("geometry"),
+                      startingUp && !savedGeometry.isEmpty() ? savedGeometry : saveGeometry());
+    settings.setValue(QStringLiteral("windowState"), saveState(0));
+    settings.setValue(QStringLiteral("folder"), currentFolder);
+    if (!startingUp)
+        settings.setValue(QStringLiteral("root"),
+                          folderModel && folderRoot.isValid() ? folderModel->filePath(folderRoot) : QString());
+    if (measurementTable) {
+        settings.setValue(QStringLiteral("columnTool"), measurementTable->columnWidth(0));
+        settings.setValue(QStringLiteral("columnQuant"), measurementTable->columnWidth(1));
+        settings.setValue(QStringLiteral("columnValue"), measurementTable->columnWidth(2));
+        settings.setValue(QStringLiteral("columnUnit"), measurementTable->columnWidth(3));
+    }
+    settings.endGroup();
+
+    // 3. to 5. The user's magnifications, entry 7 + i under key i. Until the
+    // predefined entries are put in front, the lists hold the user's alone.
+    const QList<QAction *> actions = magnificationGroup->actions();
+    const int listOffset = defaultCalibrationPending ? 0 : predefinedMagnifications.size();
+    const int userEntries = std::max(0, int(actions.size()) - int(predefinedMagnifications.size()));
+    for (const QString &group : {QStringLiteral("Calibrations"), QStringLiteral("Units"), QStringLiteral("MagNames")}) {
+        settings.beginGroup(group);
+        settings.remove(QString());
+        settings.endGroup();
+    }
+    int stored = 0;
+    for (int i = 0; i < userEntries; ++i) {
+        const int listIndex = listOffset + i;
+        if (listIndex >= calibrationValues->size() || listIndex >= calibrationUnits->size())
+            break;
+        const QString key = QString::number(stored++);
+        settings.setValue(QStringLiteral("Calibrations/") + key, calibrationValues->at(listIndex));
+        settings.setValue(QStringLiteral("Units/") + key, calibrationUnits->at(listIndex));
+        settings.setValue(QStringLiteral("MagNames/") + key,
+                          actions.at(predefinedMagnifications.size() + i)->text());
+    }
+
+    // 6.
+    for (int i = 0; i < predefinedMagnifications.size() && i < actions.size(); ++i)
+        settings.setValue(QStringLiteral("MagVisibility/") + QString::number(i), actions.at(i)->isVisible() ? 1 : -1);
+
+    // 7. Nothing is overwritten by a run that opened no device.
+    if (!captureDeviceName.isEmpty())
+        settings.setValue(QStringLiteral("Device/Device Name"), captureDeviceName);
+    if (videoHandler && videoHandler->getFrameWidth() >= 10) {
+        settings.setValue(QStringLiteral("Device/Frame_Width"), videoHandler->getFrameWidth());
+        settings.setValue(QStringLiteral("Device/Frame_Height"), videoHandler->getFrameHeight());
+    }
+
+    // 8.
+    settings.beginGroup(QStringLiteral("Font&Color"));
+    settings.setValue(QStringLiteral("Font Type"), sceneData.labelFont);
+    settings.setValue(QStringLiteral("Font Color"), sceneData.labelBrush);
+    settings.setValue(QStringLiteral("Item Color"), sceneData.itemColor);
+    if (!startingUp)
+        settings.setValue(QStringLiteral("Background Visibility"), sceneData.labelBackground);
+    settings.endGroup();
+
+    settings.sync();
+    if (settings.status() == QSettings::AccessError) {
+        qWarning() << "BrelvantaMainWindow::saveProgState: the program state could not be saved in"
+                   << settings.fileName();
+        Prompt::warning(this, tr("Settings"),
+                        tr("The settings could not be saved in %1.\nThe window, folders, font and magnifications "
+                           "of this session will not be kept.")
+                            .arg(QDir::toNativeSeparators(settings.fileName())));
+    }
+}
+
+void BrelvantaMainWindow::reTranslateUI()
+{
+    ui->retranslateUi(this);
+}
+
+// ---------------------------------------------------------------------------
+// Preference changes
+// Unsaved measurements, preferences and the language restart
+
+bool BrelvantaMainWindow::exitOk()
+{
+    qDebug() << "BrelvantaMainWindow::exitOk";
+    mouseSelectCursor();
+    changeCursor(true);
+    if (!sceneData.saved) {
+        qDebug() << "BrelvantaMainWindow::exitOk" << 1;
+        const QMessageBox::StandardButton answer =
+            Prompt::warning(this, QStringLiteral("Brelvanta"),
+                            tr("Unsaved Measurements will be erased.\nAre you sure you want to continue?"),
+                            QMessageBox::Ok | QMessageBox::Cancel);
+        if (answer == QMessageBox::Ok)
+            sceneData.saved = true;
+    }
+    if (countingForm) {
+        for (QLineEdit *field : {countingForm->NormalEdit, countingForm->TortuousEdit, countingForm->EnlargedEdit,
+                                 countingForm->GiantEdit, countingForm->HemorrhageEdit, countingForm->AvascularEdit})
+            field->setText(QStringLiteral("0"));
+    }
+    qDebug() << "Exit OK Exits";
+    return sceneData.saved;
+}
+
+void BrelvantaMainWindow::openPreferences()
+{
+    qDebug() << "BrelvantaMainWindow::openPreferences";
+    if (!preferencesDialog)
+        return;
+    preferencesDialog->update();
+    preferencesDialog->setCrosshairScaleHidden(false);
+    preferencesDialog->setAutoSnapVisible(true);
+    preferencesDialog->setCameraGroupsHidden(toolPanel->cameraControlsButton->isHidden());
+    preferencesDialog->setRecordingAndCategoriesHidden(true);
+    Prompt::exec(*preferencesDialog);
+}
+
+void BrelvantaMainWindow::applySettings(QList<bool> changes)
+{
+    qDebug() << "BrelvantaMainWindow::applySettings";
+    SettingsFile settings;
+
+    // 0. Item thickness.
+    if (changes.value(0)) {
+        sceneData.penWidth = settings.value(QStringLiteral("Font&Color/Item Thickness")).toDouble();
+        if (currentScene)
+            currentScene->setItemPenWidth(float(sceneData.penWidth));
+    }
+    // 1. Unit type.
+    if (changes.value(1))
+        changeUnitType();
+    // 2. Sorting of the icons.
+    if (changes.value(2) && folderModel)
+        getSourcePath();
+    // 3. Colour of the overlay patterns.
+    if (changes.value(3) && currentScene && preferencesDialog)
+        currentScene->updateColorsForOverlayPatterns(preferencesDialog->getOverlayPatternsColor());
+    // 4. Counting category names.
+    if (changes.value(4) && currentScene && preferencesDialog)
+        currentScene->updateCategoryList(preferencesDialog->categories());
+
+    sceneData.previousCalibration = sceneData.calibration;
+    // 6. Picture format of saved pictures.
+    if (changes.value(6))
+        snapImageFormat = settings.value(QStringLiteral("snapImageFormat")).toString();
+    if (ui->actionRuler->isChecked() && currentScene) {
+        currentScene->deleteRuler();
+        currentScene->createRuler();
+    }
+    if (cameraHeadPresent)
+        setCameraControlsProtected(settings.contains(QStringLiteral("CCCP"))
+                                   && settings.value(QStringLiteral("CCCP")).toBool());
+    if (settings.contains(QStringLiteral("BrelvantaSettings/image_prefix")))
+        imagePrefix = settings.value(QStringLiteral("BrelvantaSettings/image_prefix")).toString() + QLatin1Char('_');
+    else
+        imagePrefix = tr("Name") + QLatin1Char('_');
+
+    // 5. Language: takes effect through a restart.
+    if (changes.value(5))
+        restartForLanguage();
+}
+
+void BrelvantaMainWindow::restartForLanguage()
+{
+    if (videoRunning) {
+        stopVideo();
+        if (videoHandler) {
+            if (videoHandler->adjustmentDialog)
+                videoHandler->adjustmentDialog->hide();
+            videoHandler->stopCameraThread();
+            QThread::msleep(300);
+        }
+        terminateCamera();
+        QThread::msleep(1000);
+    }
+    // What changed since the start (magnifications, window, folders) would
+    // be lost with the restart.
+    saveProgState();
+    QCoreApplication::exit(RestartExitCode);
+}

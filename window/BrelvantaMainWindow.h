@@ -1,0 +1,556 @@
+#pragma once
+
+#include "scene/ImageCalibration.h"
+#include "scene/SceneData.h"
+#include "window/AuxiliaryWindows.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QImage>
+#include <QList>
+#include <QMainWindow>
+#include <QPersistentModelIndex>
+#include <QPixmap>
+#include <QPoint>
+#include <QPointF>
+#include <QSize>
+#include <QString>
+
+class AudioInput;
+class BrelvantaCopyWidget;
+class BrelvantaDockWidget;
+class BrelvantaLiveScene;
+class BrelvantaMeasurementsHandler;
+class BrelvantaSceneHandler;
+class BrelvantaSettings;
+class BrelvantaVideoHandler;
+class BrelvantaVideoView;
+class BrelvantaViewHandler;
+class BrelvantaViewScrollArea;
+class CameraCaptureBox;
+class CustomizeFont;
+class DxfWindow;
+class FullVersionMenu;
+class ImageComparisonWidget;
+class LiveComparisonWidget;
+class OverlayComparisonWidget;
+class PicturesWidget;
+class QAction;
+class QActionGroup;
+class QButtonGroup;
+class QColorDialog;
+class QDialog;
+class QDirModel;
+class QGraphicsPixmapItem;
+class QImageWriter;
+class QLabel;
+class QMenu;
+class QMouseEvent;
+class QPrinter;
+class QProgressBar;
+class QScrollArea;
+class QShortcut;
+class QTableWidget;
+class QToolButton;
+class ReportAttributes;
+
+namespace Ui {
+class MainWindowCameraControls;
+class magnificationDialog;
+class brelvantaAboutForm;
+class CountingForm;
+} // namespace Ui
+
+// The shell layer of the main window, first of four: the saving layer
+// (NVCMainWindow), the measurement layer (MainwindowMeasurements) and the
+// camera layer (MainWindowCameraControls) derive from it in this order. Only
+// this class carries a meta-object: it declares the slots of all four layers,
+// most of them as operations the layers fill, so that other objects connect
+// to the main window by these names. The layers reach the members directly.
+//
+// Its definitions are spread over files named by concern:
+//   BrelvantaMainWindow.cpp             construction, program state, preferences
+//   BrelvantaMainWindowStartUp.cpp      start-up, status bar, closing
+//   BrelvantaMainWindowView.cpp         zoom, pan, full screen, picture display, printing
+//   BrelvantaMainWindowFolders.cpp      picture folder tree, help, about box
+//   BrelvantaMainWindowCalibration.cpp  magnifications, calibrations, lens correction
+//   BrelvantaMainWindowAuxiliary.cpp    auxiliary windows, reports, audio, capture devices
+//   BrelvantaMainWindowKeys.cpp         keys, event filter, tool-bar popup menus
+//   BrelvantaMainWindowMeasuring.cpp    undo and clear, the table, tools, label look, counting
+class BrelvantaMainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit BrelvantaMainWindow(QWidget *parent = nullptr);
+    ~BrelvantaMainWindow() override;
+
+    // Program state in the main settings file.
+    void readSettings();
+    void saveProgState();
+    void saveMagSettings();
+    void reTranslateUI();
+
+    // The magnification table (see MagnificationTable for its rules).
+    void setDefCalibration(int &width);
+    void checkUnitType(QString &unit, double &value);
+    void convertDefinedMag();
+    void changePinCali(double factor);
+    void foregroundFunctions();
+    void updateMagnificationButtonText();
+    void onlyShowCalibrations(QList<int> entries, int fallback);
+    // A change of "Unit Type" in the preferences.
+    void changeUnitType();
+    // The result of a calibration by a known distance.
+    void calibrateDone(bool accepted);
+    // The "Measurement Menu" button of the tool panel.
+    void disconnectLineAction();
+    void setMeasurementToolAction();
+    // Shows the root folder alone in the tree; an invalid index removes the root.
+    void showOnlyRootFolderRow(const QModelIndex &index);
+    // The resolution of the two HDMI capture devices: 0 Ultra HD, 1 Full HD,
+    // 2 HD, -1 closed without a choice.
+    int selectCaptureDeviceResolution();
+
+    // ---- Camera layer ----
+    virtual void saveFocusStackingImage(QImage image) = 0;
+    virtual void openCameraSettings() = 0;
+    virtual bool checkLensCorrection(QImage *picture, bool force) = 0;
+    virtual void hideCameraControlWidgets() = 0;
+    virtual void disconnectCameraControls() = 0;
+    virtual void setCameraControlsProtected(bool protect) = 0;
+    virtual void updateAutoCalibrationError() = 0;
+    virtual double cameraMagnificationFactor() = 0;
+    virtual void placeCameraControlsPanel(bool inDxfWindow) = 0;
+    virtual void terminateCamera() {}
+    virtual void initCameraView(int width, int height) = 0;
+    virtual void initImageView() = 0;
+    virtual void deleteImageView() = 0;
+    virtual void rescaleCalibrationForFrameWidth() = 0;
+    virtual void cameraZoomIn(bool fast) = 0;
+    virtual void cameraZoomOut(bool fast) = 0;
+
+public slots:
+    virtual void dxfLiveEnabled() = 0;
+    virtual void dxfLiveDisabled() = 0;
+    virtual void resetAutoCalibrationError() = 0;
+    virtual void restartSoftware() = 0;
+    virtual void overlayLiveEnabled() = 0;
+    virtual void overlayLiveDisabled() = 0;
+    virtual void enableFocusStackingGUI(bool on) = 0;
+    virtual void playVideo() = 0;
+    virtual void stopVideo() {}
+    virtual void pauseVideo() = 0;
+    virtual void playPauseVideoSwitch() = 0;
+    virtual void detectSettingsDevice() = 0;
+    virtual void automaticallyDetectDevice() = 0;
+    virtual void capillaroscopyDeviceFailure() = 0;
+    virtual void changeResolution(int width, int height) = 0;
+    virtual void videoPin() = 0;
+    virtual void chooseDevice() = 0;
+    virtual void enableRecording() = 0;
+    virtual void displayRecording() = 0;
+    virtual void stopVideoRecording() = 0;
+    virtual void recordVideo(bool on) = 0;
+    virtual void cameraFailure() = 0;
+    virtual void changeCameraSettings() = 0;
+    virtual void setAutoMagnification(double fieldWidth, double magnification, int model) = 0;
+    virtual void processAutomatedFocusStacking() = 0;
+    virtual void initializeautomatedFS() = 0;
+    virtual void automateFocusStacking() = 0;
+    virtual void cameraSettings(bool on) = 0;
+    virtual void cameraSettingsControlsEnabled() = 0;
+    virtual void focusStacking(bool on) = 0;
+    virtual void changeFocus(bool near) = 0;
+    virtual void focusStackingControlsEnabled() = 0;
+    virtual void q54resolutionChanged() = 0;
+    virtual void resetQ54CameraValues() = 0;
+    virtual void switchOnCamera() = 0;
+    virtual void restartCamera() = 0;
+    virtual void removeCaptureController() = 0;
+    virtual void resultImageStacking(QImage &result) = 0;
+
+    // ---- Measurement layer ----
+public:
+    virtual void readSnapMeasurement() = 0;
+    virtual void disconnectOverlayAction() = 0;
+    virtual void connectAnnotationAction() = 0;
+
+public slots:
+    virtual void updateSnapMeasurement() = 0;
+    virtual void addGridToImages(QString folder, QString file) = 0;
+    virtual void drawCircleItemClicked() = 0;
+    virtual void drawArrowItemClicked() = 0;
+    virtual void simplelineItemClicked() = 0;
+    virtual void lineItemClicked() = 0;
+    virtual void circle3PItemClicked() = 0;
+    virtual void radiusCircleItemClicked() = 0;
+    virtual void angle2LItemClicked() = 0;
+    virtual void angle3PItemClicked() = 0;
+    virtual void curveItemClicked() = 0;
+    virtual void freeFormItemClicked() = 0;
+    virtual void polygonItemClicked() = 0;
+    virtual void freelineItemClicked() = 0;
+    virtual void rectangleItemClicked() = 0;
+    virtual void measurementDisplay(bool on) = 0;
+    virtual void measurementTableClicked(bool on) = 0;
+    virtual void crossHairClicked() = 0;
+    virtual void gridButtonClicked() = 0;
+    virtual void annotationLineClicked() = 0;
+    virtual void crossHairRulerClicked() = 0;
+    virtual void concentric3PCircleItemClicked() = 0;
+    virtual void concentricBRCircleItemClicked() = 0;
+
+    // ---- Saving layer ----
+    virtual void saveImageClicked() = 0;
+    virtual void captureImageClicked() = 0;
+    virtual void saveOverlayImage(QImage image) = 0;
+
+public:
+    // The path has no extension: the saved picture's format is appended.
+    virtual bool saveImageWithMeasurements(QString path) = 0;
+    virtual bool saveImageWithoutMeasurements(QString path) = 0;
+
+public slots:
+    virtual void exportMeasurementsTable() = 0;
+    virtual void saveVideoAs(QString name) = 0;
+    virtual void saveAudioAs(QString name) = 0;
+    virtual void saveAudio(QString name, QByteArray data) = 0;
+    virtual void countToggled(bool checked) = 0;
+
+    // ---- The shell's own commands ----
+    bool initializeBrelvantaSoftware();
+    void windowsDidLoad();
+
+    void openPreferences();
+    void applySettings(QList<bool> changes);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showNotationMenu();
+    void showFontsMenu();
+    void showMeasurementsMenu();
+    void showZoomMenu();
+    void showDevicepropertiesMenu();
+    void showoverLayMenu();
+
+    void selectFolderClicked();
+    void generateSourcePath();
+    void getSourcePath();
+    void setSourcePath(QString path);
+    void deleteFolder();
+    void newFolder();
+    void setDirectoryRoot();
+    void setHomeDirectoryRoot();
+    void renameFolder();
+    bool deleteDir(QDir folder);
+    void toggleTree();
+
+    void magnificationHelp();
+    void licenseAgreement();
+    void brelvantaAboutClicked();
+    void brelvantaHelpClicked();
+    void openWebLink(QString link);
+
+    void changeScene(QImage image);
+    void changeNVCScene(QImage image);
+    void changeImage(QString path);
+    void changeVideo(QString path);
+    void saveAsImageClicked();
+    void openFileClicked();
+    void snapShortcutFunc();
+    void printFunc();
+    void previewFunc();
+    void print(QPrinter *printer);
+
+    void recordAudio(bool on);
+    void openAdjust();
+    void rightClickCamera(QMouseEvent *event);
+    void simpleReport();
+    void showCompareWindow();
+    void showDXFWindow();
+    void showOverlayWindow();
+    void showCompareLiveWindow();
+    void destroyCompareLiveWindow();
+    void destroyDXFOverlayWindow();
+    void destroyCompareWindow();
+    void destroyOverlayWindow();
+    void generateDropData();
+    void claheFunc(bool on);
+    void setLoading(int percent);
+    void refreshDevice();
+
+    void resizeImageArea();
+    void fullScreenClick(QPointF position);
+    void mousePanCursor();
+    void scrollUp();
+    void scrollDown();
+    void panning(QPointF delta);
+    void flipVertical(bool on);
+    void flipHorizontal(bool on);
+    void fullView();
+    void zoomOut();
+    void zoomIn();
+    void zoomFit();
+    void fullScreenView();
+    void updateLiveScene(uchar *frame);
+    void zoomWheel(QPoint viewPosition, QPoint globalPosition, int delta);
+
+public:
+    // Asks before unsaved measurements are dropped; true when nothing is lost.
+    bool exitOk();
+    // Puts an image into the current scene and shows the still-picture view.
+    void displayFreezedImage(QImage image);
+    // Scales the view on display by a factor (kept within the zoom limits);
+    // returns the factor applied.
+    double zoom(double factor);
+    double zoomFitFactor(double heightRatio, double widthRatio);
+    // true shows the live view, false the still picture.
+    void changeImageVisiblity(bool live);
+    void hideTopLevelWidgets();
+
+public slots:
+
+    void undoButtonClicked();
+    void redoButtonClicked();
+    void clearButtonClicked();
+
+    void putMeasurementInTable(QByteArray rows);
+
+    void countingClicked();
+    void selectCount(bool on);
+    void buttonCountFunc(bool on);
+
+public:
+    // Counting: the category names in the counting window and the scene, the
+    // totals per category read back from the measurement table into the
+    // counters and the settings.
+    void readCountingCategories();
+    void updateCapillaryTable();
+    void setCapillaryIds(int id0, int id1, int id2, int id3, int id4, int id5);
+    void saveCapillaryValues();
+    void uncheckCapillaryCategoryButtons();
+    // The picture on display came with a stored measurement table.
+    bool pictureTableLoaded = false;
+
+public slots:
+
+    void settingPreMagnification();
+    void displayMagnificationMenu();
+    void rightClickMag(QMouseEvent *event);
+    void setCalibration(QAction *entry);
+    void addNewCalibration();
+    void removeCalibration();
+    void openMagnification();
+    void calibratedSelectedMagnification();
+
+    void calibrationClicked();
+
+    void readTxtToTable(QImage &picture, QString path);
+
+    void mouseSelectCursor();
+    void imageInfoClicked();
+    void changeCursor(bool select);
+    bool calibrateCamera();
+    void setLensCorrection(bool on);
+    void openColorDialogFont();
+    void changeColorOfFontIcon(QColor color);
+    void openColorDialogItem();
+    void changeColorOfItem(QColor color);
+    void enableCross(bool on);
+    void changedMeasurementType(QAction *action);
+
+    void graticuleFunc(bool on);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    QMenu *createPopupMenu() override;
+
+public:
+    Ui::MainWindowCameraControls *ui = nullptr;
+    SceneData sceneData;
+
+    BrelvantaSceneHandler *currentScene = nullptr;
+    BrelvantaMeasurementsHandler *measurementScene = nullptr;
+    BrelvantaViewHandler *imageView = nullptr;
+    BrelvantaViewScrollArea *imageScrollArea = nullptr;
+    BrelvantaLiveScene *liveScene = nullptr;
+    BrelvantaVideoView *videoView = nullptr;
+    BrelvantaViewScrollArea *liveScrollArea = nullptr;
+    BrelvantaVideoHandler *videoHandler = nullptr;
+    PicturesWidget *picturesWidget = nullptr;
+    CameraCaptureBox *captureBar = nullptr;
+    FullVersionMenu *toolPanel = nullptr;
+    QToolButton *logoButton = nullptr;
+    QToolButton *gridButton = nullptr;
+    QToolButton *rectangleButton = nullptr;
+    QDialog *popupDialog = nullptr;
+    QColorDialog *itemColorDialog = nullptr;
+    QDialog *magnificationDialog = nullptr;
+    Ui::magnificationDialog *magnificationForm = nullptr;
+    QShortcut *snapShortcut = nullptr;
+    QShortcut *pageUpShortcut = nullptr;
+    QShortcut *pageDownShortcut = nullptr;
+
+    // The magnification table: one action, one calibration and one unit per
+    // entry. readSettings leaves only the user's entries in the two lists;
+    // the predefined ones are put in front of them later.
+    QActionGroup *magnificationGroup = nullptr;
+    QList<double> *calibrationValues = nullptr;
+    QList<QString> *calibrationUnits = nullptr;
+
+    QActionGroup *measurementTypeGroup = nullptr;
+    QProgressBar *progressBar = nullptr;
+    QLabel *deviceLabel = nullptr;
+    QLabel *resolutionLabel = nullptr;
+    QLabel *digitalZoomLabel = nullptr;
+    QLabel *magnificationLabel = nullptr;
+    QLabel *calibrationLabel = nullptr;
+    QLabel *instructionLabel = nullptr;
+    QTableWidget *measurementTable = nullptr;
+    BrelvantaDockWidget *tableDock = nullptr;
+    QWidget *aboutWindow = nullptr;
+    Ui::brelvantaAboutForm *aboutForm = nullptr;
+    QWidget *countingWindow = nullptr;
+    Ui::CountingForm *countingForm = nullptr;
+    QButtonGroup *countingButtons = nullptr;
+    QAction *closeFullscreenAction = nullptr;
+    CustomizeFont *fontDialog = nullptr;
+    BrelvantaSettings *preferencesDialog = nullptr;
+
+    QString productName;
+    QString snapImageFormat;
+    QString imagePrefix;
+    int imageMode = 0;
+    bool closing = false;
+    bool videoRunning = false;
+    bool cameraHeadPresent = false;
+    bool cameraControlsEnabled = false;
+    bool compareWindowOpen = false;
+    bool overlayWindowOpen = false;
+    bool liveCompareWindowOpen = false;
+    bool dxfWindowOpen = false;
+    int toolButtonAction = 0;
+    int overlayButtonAction = 2;
+    int annotationButtonAction = 0;
+    bool annotationArmed = false;
+    bool storedPictureShown = false;
+    QMenu *magnificationPopup = nullptr;
+    QDirModel *folderModel = nullptr;
+    QPersistentModelIndex folderRoot; // invalid while the tree has no root
+    QString currentFolder;
+    QString databaseFolder;
+    QByteArray savedGeometry;
+    QList<int> tableColumnWidths;
+    int frameWidth = 0;
+    int frameHeight = 0;
+    bool fullScreen = false;
+    bool controlKeyHeld = false;
+    QMenu *notationMenu = nullptr;
+    QMenu *fontsMenu = nullptr;
+    QMenu *zoomMenu = nullptr;
+    QMenu *devicePropertiesMenu = nullptr;
+    QMenu *overlayMenu = nullptr;
+    QString magnificationName;
+    QString captureDeviceName;
+    int deviceIndex = 0;
+    int referenceFrameWidth = 0;
+    bool defaultCalibrationPending = true;
+    QString magFactorText;
+    double magFactorValue = 0.0;
+    bool graticuleShown = false;
+    QGraphicsPixmapItem *graticuleItem = nullptr;
+    QPixmap graticulePixmap;
+    bool useStoredGraticulePath = true;
+    bool useStoredGridSize = true;
+    bool askRectangleSize = false;
+    bool centreRectangle = true;
+    bool rectangleCommandReady = false;
+    int liveViewWidth = -1;
+    int liveViewHeight = -1;
+    // The auxiliary windows are reached through their meta-objects: their
+    // slots and signals by name (see the auxiliary windows section).
+    QWidget *compareWindow = nullptr;
+    QWidget *overlayWindow = nullptr;
+    QWidget *liveCompareWindow = nullptr;
+    QWidget *dxfWindow = nullptr;
+    ReportAttributes *reportWindow = nullptr;
+
+    // The picture's keys and measurement table: written into every saved
+    // picture, read back when a picture is shown (Pictures with measurements).
+    void saveTable(QImageWriter *writer);
+    void setImageCalibration(QImage &picture, QString path);
+    void setTextImageCalibration(QString path);
+    QString embeddedTableToText(QString path);
+    void clearMeasurementTable();
+    // View commands and picture display.
+    double imageZoomCoefficient = 1.0;
+    double liveZoomCoefficient = 1.0;
+    int digitalZoomPercent = 100;
+    QString currentPicturePath;   // the picture file on display
+    QString openedFilePath;       // last choice of "Open File"
+    QString printTitle;
+    // Set while the initialisation restores the state: a save meanwhile
+    // keeps the stored values it has not applied yet.
+    bool startingUp = false;
+    // The late start (windowsDidLoad) follows the initialisation after this time.
+    int lateStartDelayMs = 2000;
+
+private:
+    QScrollArea *visibleScrollArea() const;
+    QSize liveFrameSize() const;
+    void showDigitalZoom();
+    double zoomAroundCentre(double factor);
+    double boundedZoomFactor(double coefficient, double factor) const;
+    void buildStatusBar();
+    void buildCountingWindow();
+    void restoreNormalLayout();
+    bool freezeForPrinting();
+    void openWithDesktop(const QString &path);
+    void restartForLanguage();
+
+    void buildMagnificationTable();
+    void buildMeasurementTable();
+    void showStoredCalibration(const QString &magnification, const ImageCalibration &calibration);
+    void applyFolderViewSettings();
+    void buildAboutWindow();
+    QString askFolderName(const QString &title, const QString &proposal, bool *ok);
+
+protected:
+    // The action of a tool-panel code, none for a code outside its table.
+    QAction *measurementToolAction(int code) const;
+    QAction *overlayAction(int code) const;
+    QAction *annotationAction(int code) const;
+    // Re-labels the items on both scenes in the calibration now in force.
+    void recalibrateItems();
+    // The status-bar texts; made here while the status bar is not built.
+    void ensureStatusLabels();
+
+    // ---- Auxiliary windows, device commands, keys and popups ----
+public:
+    // Enables or disables every button among all descendants of the widget.
+    void setChildButtonsEnabled(QWidget *widget, bool enabled);
+    // The choice of a capture device by name (the last device of that name).
+    void chooseCaptureDevice(const QString &name);
+
+    qint64 zoomKeyPressTime = 0;
+    AudioInput *audioRecorder = nullptr;
+    int captureDeviceCount = 0;
+
+private:
+    AuxiliaryWindowsOpen auxiliaryWindowsOpen() const;
+    // The window from the factory, or nullptr after saying it is not available.
+    QWidget *createAuxiliaryWindow(AuxiliaryWindowKind kind);
+    void showAuxiliaryWindow(QWidget *window);
+    void applyCentralGeometry(QWidget *window);
+    void connectAuxiliaryWindow(QWidget *window, const char *signal, const char *slot);
+    void deleteAuxiliaryWindow(QWidget *&window);
+    void takeOverDxfGraticule();
+    // A row (or column) of popup buttons on the popup background.
+    QWidget *toolPopupStrip(const QList<QWidget *> &buttons, Qt::Orientation direction);
+    // Replaces the menu by a new one holding the strip and runs it at the
+    // cursor, moved left and up by the offset.
+    void runToolPopup(QMenu *&menu, QWidget *strip, QPoint offset);
+    QWidget *buildZoomColumn();
+};

@@ -1,0 +1,475 @@
+#include "window/BrelvantaMainWindow.h"
+
+#include "capture/BrelvantaVideoHandler.h"
+#include "capture/BrelvantaVideoView.h"
+#include "capture/BrelvantaViewScrollArea.h"
+#include "library/AudioInput.h"
+#include "library/PicturesWidget.h"
+#include "library/ReportAttributes.h"
+#include "platform/capture/CaptureKit.h"
+#include "platform/SettingsFile.h"
+#include "scene/BrelvantaSceneHandler.h"
+#include "scene/BrelvantaViewHandler.h"
+#include "scene/MagnificationTable.h"
+#include "widgets/Prompt.h"
+#include "widgets/VereviduZiveziv.h"
+#include "window/CameraCaptureBox.h"
+#include "window/DeviceResolutionDialog.h"
+#include "window/FullVersionMenu.h"
+#include "window/MainWindowForm.h"
+
+#include <QAbstractButton>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QScreen>
+#include <QSignalBlocker>
+
+// ---------------------------------------------------------------------------
+// Commands whose behaviour arrives with the subsystems they serve; until
+// then each does nothing.
+
+void BrelvantaMainWindow::graticuleFunc(bool) {}
+
+// ---------------------------------------------------------------------------
+// Device resolution dialog
+
+int BrelvantaMainWindow::selectCaptureDeviceResolution()
+{
+    return DeviceResolutionDialog::ask();
+}
+
+// ---------------------------------------------------------------------------
+// Auxiliary windows. Their classes are reached through their meta-objects:
+// a signal a window does not declare is simply not connected, and a call of
+// a slot it does not declare does nothing.
+
+namespace {
+
+void invokeOn(QWidget *window, const char *member, QGenericArgument first = QGenericArgument(),
+              QGenericArgument second = QGenericArgument(), QGenericArgument third = QGenericArgument())
+{
+    if (window)
+        QMetaObject::invokeMethod(window, member, Qt::DirectConnection, first, second, third);
+}
+
+} // namespace
+
+AuxiliaryWindowsOpen BrelvantaMainWindow::auxiliaryWindowsOpen() const
+{
+    AuxiliaryWindowsOpen open;
+    open.compare = compareWindowOpen;
+    open.overlay = overlayWindowOpen;
+    open.liveComparison = liveCompareWindowOpen;
+    open.dxf = dxfWindowOpen;
+    return open;
+}
+
+QWidget *BrelvantaMainWindow::createAuxiliaryWindow(AuxiliaryWindowKind kind)
+{
+    QWidget *window = AuxiliaryWindowFactory::instance()->create(kind, this, sceneData.calibration, sceneData.unit);
+    if (window)
+        return window;
+    QString text;
+    switch (kind) {
+    case AuxiliaryWindowKind::Compare:
+        text = tr("The image comparison window is not available yet.");
+        break;
+    case AuxiliaryWindowKind::Overlay:
+        text = tr("The overlay window is not available yet.");
+        break;
+    case AuxiliaryWindowKind::LiveComparison:
+        text = tr("The live comparison window is not available yet.");
+        break;
+    case AuxiliaryWindowKind::Dxf:
+        text = tr("The DXF window is not available yet.");
+        break;
+    }
+    Prompt::information(this, productName, text);
+    return nullptr;
+}
+
+void BrelvantaMainWindow::connectAuxiliaryWindow(QWidget *window, const char *signal, const char *slot)
+{
+    // SIGNAL() puts a code character in front of the signature.
+    const QByteArray signature = QMetaObject::normalizedSignature(signal + 1);
+    if (window->metaObject()->indexOfSignal(signature.constData()) >= 0)
+        connect(window, signal, this, slot);
+}
+
+void BrelvantaMainWindow::showAuxiliaryWindow(QWidget *window)
+{
+    window->setWindowFlags(Qt::Window);
+    window->setWindowIcon(windowIcon());
+    window->show();
+}
+
+void BrelvantaMainWindow::applyCentralGeometry(QWidget *window)
+{
+    window->setGeometry(ui->centralwidget->geometry());
+}
+
+// The window asked for its own end from its close handler: it goes once
+// control has returned from there.
+void BrelvantaMainWindow::deleteAuxiliaryWindow(QWidget *&window)
+{
+    if (window) {
+        window->hide();
+        window->deleteLater();
+    }
+    window = nullptr;
+}
+
+void BrelvantaMainWindow::setChildButtonsEnabled(QWidget *widget, bool enabled)
+{
+    if (!widget)
+        return;
+    const QList<QAbstractButton *> buttons = widget->findChildren<QAbstractButton *>();
+    for (QAbstractButton *button : buttons)
+        button->setEnabled(enabled);
+}
+
+void BrelvantaMainWindow::showCompareWindow()
+{
+    qDebug() << "BrelvantaMainWindow::showCompareWindow";
+    if (auxiliaryWindowsOpen().any())
+        return;
+    QWidget *window = createAuxiliaryWindow(AuxiliaryWindowKind::Compare);
+    if (!window)
+        return;
+    compareWindow = window;
+    connectAuxiliaryWindow(window, SIGNAL(destroySignal()), SLOT(destroyCompareWindow()));
+    connectAuxiliaryWindow(window, SIGNAL(itemDroppedSignal()), SLOT(generateDropData()));
+    connectAuxiliaryWindow(window, SIGNAL(saveImage(QImage)), SLOT(saveOverlayImage(QImage)));
+    compareWindowOpen = true;
+    showAuxiliaryWindow(window);
+    applyCentralGeometry(window);
+}
+
+void BrelvantaMainWindow::showOverlayWindow()
+{
+    qDebug() << "BrelvantaMainWindow::showOverlayWindow";
+    if (auxiliaryWindowsOpen().any())
+        return;
+    QWidget *window = createAuxiliaryWindow(AuxiliaryWindowKind::Overlay);
+    if (!window)
+        return;
+    playVideo();
+    overlayWindow = window;
+    window->setWindowTitle(tr("Interval Display"));
+    connectAuxiliaryWindow(window, SIGNAL(destroySignal()), SLOT(destroyOverlayWindow()));
+    connectAuxiliaryWindow(window, SIGNAL(itemDroppedSignal()), SLOT(generateDropData()));
+    connectAuxiliaryWindow(window, SIGNAL(saveOverlay(QImage)), SLOT(saveOverlayImage(QImage)));
+    overlayWindowOpen = true;
+    showAuxiliaryWindow(window);
+    overlayLiveEnabled();
+    applyCentralGeometry(window);
+}
+
+void BrelvantaMainWindow::showCompareLiveWindow()
+{
+    qDebug() << "BrelvantaMainWindow::showCompareLiveWindow";
+    if (auxiliaryWindowsOpen().any() || !videoRunning)
+        return;
+    if (!exitOk())
+        return;
+    if (!videoHandler || videoHandler->getFrameWidth() < 10)
+        return;
+    QWidget *window = createAuxiliaryWindow(AuxiliaryWindowKind::LiveComparison);
+    if (!window)
+        return;
+    liveCompareWindow = window;
+    const QRect central = ui->centralwidget->geometry();
+
+    fullView();
+    menuBar()->hide();
+    ui->actionOpen->setEnabled(false);
+    playVideo();
+    ui->actionCompare_Image->setEnabled(false);
+
+    const QList<QAction *> actions{ui->actionPlay, ui->actionSnap, ui->actionCross,
+                                   ui->actionRectangle, ui->actionGrid, ui->actionRuler};
+    invokeOn(window, "setToolBarActions", Q_ARG(QList<QAction *>, actions));
+
+    connectAuxiliaryWindow(window, SIGNAL(destroySignal()), SLOT(destroyCompareLiveWindow()));
+    connectAuxiliaryWindow(window, SIGNAL(spaceSignal()), SLOT(playPauseVideoSwitch()));
+    connectAuxiliaryWindow(window, SIGNAL(itemDroppedSignal()), SLOT(generateDropData()));
+    connectAuxiliaryWindow(window, SIGNAL(captureImageWithMeasurements()), SLOT(saveImageClicked()));
+    connectAuxiliaryWindow(window, SIGNAL(captureImageWithoutMeasurements()), SLOT(captureImageClicked()));
+    window->setWindowFlags(Qt::Window);
+    window->setWindowIcon(windowIcon());
+
+    // The live view moves into the window for as long as it is open.
+    QWidget *liveView = liveScrollArea->takeWidget();
+    invokeOn(window, "attachLiveImage", Q_ARG(QWidget *, liveView), Q_ARG(int, videoHandler->getFrameWidth()),
+             Q_ARG(int, videoHandler->getFrameHeight()));
+
+    // The central area's width, at its minimum height, centred a little
+    // above the middle of the screen.
+    window->setGeometry(central.left(), central.top(), central.width(), 0);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int screenHeight = screen ? screen->geometry().height() : 0;
+    window->setGeometry(central.left(), screenHeight / 2 - window->height() / 2 - 30, central.width(),
+                        window->height());
+
+    window->repaint();
+    liveCompareWindowOpen = true;
+    window->show();
+}
+
+void BrelvantaMainWindow::showDXFWindow()
+{
+    qDebug() << "BrelvantaMainWindow::showDXFWindow";
+    if (auxiliaryWindowsOpen().any())
+        return;
+    QWidget *window = createAuxiliaryWindow(AuxiliaryWindowKind::Dxf);
+    if (!window)
+        return;
+    playVideo();
+    // No button of the main window works while the DXF window is open.
+    setChildButtonsEnabled(this, false);
+    dxfWindow = window;
+    window->setWindowTitle(tr("DXF Edit and Overlay"));
+    placeCameraControlsPanel(true);
+    connectAuxiliaryWindow(window, SIGNAL(destroySignal()), SLOT(destroyDXFOverlayWindow()));
+    connectAuxiliaryWindow(window, SIGNAL(saveDXFOverlayImage(QImage)), SLOT(saveOverlayImage(QImage)));
+    if (window->metaObject()->indexOfSignal("cameraControlsClicked()") >= 0) {
+        auto *relay = new AuxiliarySignalRelay(window);
+        connect(window, SIGNAL(cameraControlsClicked()), relay, SLOT(forward()));
+        connect(relay, &AuxiliarySignalRelay::forwarded, this, [this] { openCameraSettings(); });
+    }
+    dxfWindowOpen = true;
+    showAuxiliaryWindow(window);
+    dxfLiveEnabled();
+    applyCentralGeometry(window);
+}
+
+void BrelvantaMainWindow::destroyCompareWindow()
+{
+    qDebug() << "BrelvantaMainWindow::destroyCompareWindow";
+    if (!compareWindowOpen)
+        return;
+    compareWindowOpen = false;
+    deleteAuxiliaryWindow(compareWindow);
+    pauseVideo();
+}
+
+void BrelvantaMainWindow::destroyOverlayWindow()
+{
+    qDebug() << "BrelvantaMainWindow::destroyOverlayWindow";
+    if (!overlayWindowOpen)
+        return;
+    overlayLiveDisabled();
+    overlayWindowOpen = false;
+    deleteAuxiliaryWindow(overlayWindow);
+    pauseVideo();
+}
+
+void BrelvantaMainWindow::destroyCompareLiveWindow()
+{
+    qDebug() << "BrelvantaMainWindow::destroyCompareLiveWindow";
+    if (!liveCompareWindowOpen)
+        return;
+    ui->actionCompare_Image->setEnabled(true);
+    imageScrollArea->hide();
+    liveScrollArea->show();
+    menuBar()->show();
+    ui->actionOpen->setEnabled(true);
+    if (videoView && liveScrollArea->widget() != videoView)
+        liveScrollArea->setWidget(videoView);
+    liveCompareWindowOpen = false;
+    deleteAuxiliaryWindow(liveCompareWindow);
+    playVideo();
+    zoomFit();
+}
+
+void BrelvantaMainWindow::destroyDXFOverlayWindow()
+{
+    qDebug() << "BrelvantaMainWindow::destroyDXFOverlayWindow";
+    if (!dxfWindowOpen)
+        return;
+    dxfLiveDisabled();
+    dxfWindowOpen = false;
+    if (dxfWindow) {
+        dxfWindow->hide();
+        invokeOn(dxfWindow, "addPresetWidget", Q_ARG(QWidget *, nullptr), Q_ARG(bool, false));
+    }
+    placeCameraControlsPanel(false);
+    if (dxfWindow)
+        disconnect(dxfWindow, nullptr, this, nullptr);
+    deleteAuxiliaryWindow(dxfWindow);
+    setChildButtonsEnabled(this, true);
+    pauseVideo();
+    takeOverDxfGraticule();
+}
+
+// The DXF window may leave a graticule for the main window; it is taken over once.
+void BrelvantaMainWindow::takeOverDxfGraticule()
+{
+    QImage image;
+    {
+        SettingsFile settings(QStringLiteral("DEV Idododoze"));
+        if (!settings.value(QStringLiteral("Graticule"), false).toBool())
+            return;
+        image = settings.value(QStringLiteral("Graticule Image")).value<QImage>();
+        if (image.isNull())
+            return;
+        settings.setValue(QStringLiteral("Graticule"), false);
+    }
+    graticulePixmap = QPixmap::fromImage(image);
+    if (graticulePixmap.isNull())
+        return;
+    const QSizeF sceneSize = currentScene ? currentScene->sceneRect().size() : QSizeF();
+    if (QSizeF(graticulePixmap.size()) == sceneSize) {
+        {
+            const QSignalBlocker blocker(ui->actionGraticule);
+            ui->actionGraticule->setChecked(true);
+        }
+        graticuleShown = true;
+        fullScreenView();
+        return;
+    }
+    Prompt::warning(this, tr("Error"),
+                    tr("The loaded image need to have the same size as live image ") + QLatin1Char('(') +
+                        QString::number(sceneSize.width()) + QLatin1Char('x') + QString::number(sceneSize.height()) +
+                        QLatin1Char(')') + QStringLiteral("The image size is ") + QString::number(image.width()));
+    ui->actionGraticule->setChecked(false);
+}
+
+void BrelvantaMainWindow::generateDropData()
+{
+    QListWidgetItem *item = picturesWidget ? picturesWidget->currentItem() : nullptr;
+    if (!item)
+        return;
+    const QString path = currentFolder + item->text();
+    const QList<QPair<bool, QWidget *>> windows{{compareWindowOpen, compareWindow},
+                                                {liveCompareWindowOpen, liveCompareWindow},
+                                                {overlayWindowOpen, overlayWindow},
+                                                {dxfWindowOpen, dxfWindow}};
+    for (const auto &window : windows) {
+        if (window.first)
+            invokeOn(window.second, "setFilePath", Q_ARG(QString, path));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Report, audio notes, adjustments and the capture device
+
+void BrelvantaMainWindow::simpleReport()
+{
+    qDebug() << "BrelvantaMainWindow::simpleReport";
+    // A report being written is never thrown away: its window comes forward.
+    if (!reportWindow)
+        reportWindow = new ReportAttributes;
+    reportWindow->show();
+    reportWindow->raise();
+    reportWindow->activateWindow();
+}
+
+void BrelvantaMainWindow::recordAudio(bool on)
+{
+    qDebug() << "BrelvantaMainWindow::recordAudio" << on;
+    VereviduZiveziv *button = captureBar->recordAudioButton;
+    {
+        const QSignalBlocker blocker(button);
+        button->setChecked(on);
+    }
+    if (on) {
+        if (audioRecorder)
+            return;
+        audioRecorder = new AudioInput(currentFolder);
+        // Direct: the note is reported from inside stopRecording, before the recorder goes.
+        connect(audioRecorder, &AudioInput::recordingDone, this, &BrelvantaMainWindow::saveAudio,
+                Qt::DirectConnection);
+        button->setIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/Stop2.png")));
+        button->setToolTip(tr("Stop Recording"));
+        audioRecorder->startRecording();
+        return;
+    }
+    button->setIcon(QIcon(QStringLiteral(":/Tavrix/images/transparent icons/Microphone_1W.png")));
+    button->setToolTip(tr("Record Audio"));
+    if (!audioRecorder)
+        return;
+    audioRecorder->stopRecording();
+    disconnect(audioRecorder, nullptr, this, nullptr);
+    delete audioRecorder;
+    audioRecorder = nullptr;
+}
+
+void BrelvantaMainWindow::openAdjust()
+{
+    qDebug() << "BrelvantaMainWindow::openAdjust";
+    // The adjustment dialogs keep their values per kind of camera.
+    int adjustmentType = 0;
+    if (MagnificationTable::offersPredefined(captureDeviceName))
+        adjustmentType = 4;
+    else if (!toolPanel->cameraControlsButton->isHidden())
+        adjustmentType = 3;
+    {
+        SettingsFile settings;
+        settings.setValue(QStringLiteral("ContrastAdjustmenttype"), adjustmentType);
+    }
+    if (imageMode == 0) {
+        if (videoHandler)
+            videoHandler->showAdjustment(productName);
+    } else {
+        imageView->showAdjustment();
+    }
+}
+
+void BrelvantaMainWindow::claheFunc(bool on)
+{
+    if (imageMode == 0)
+        pauseVideo();
+    imageView->setClaheChecked(on);
+}
+
+void BrelvantaMainWindow::rightClickCamera(QMouseEvent *event)
+{
+    qDebug() << "BrelvantaMainWindow::rightClickCamera";
+    CaptureKit &kit = CaptureKit::instance();
+    captureDeviceCount = kit.listDevices();
+    QMenu menu;
+    for (int i = 0; i < captureDeviceCount; ++i)
+        menu.addAction(kit.deviceName(i));
+    const QPoint position = event ? event->globalPos() : QCursor::pos();
+    QAction *chosen = Prompt::menu(menu, position);
+    if (chosen)
+        chooseCaptureDevice(chosen->text());
+}
+
+void BrelvantaMainWindow::chooseCaptureDevice(const QString &name)
+{
+    // Switching the device drops the measurements on display.
+    sceneData.saved = true;
+    CaptureKit &kit = CaptureKit::instance();
+    for (int i = 0; i < captureDeviceCount; ++i) {
+        if (kit.deviceName(i) == name)
+            deviceIndex = i;
+    }
+    captureDeviceName = name;
+    {
+        SettingsFile settings;
+        settings.setValue(QStringLiteral("deviceName"), name);
+    }
+    restartCamera();
+}
+
+void BrelvantaMainWindow::refreshDevice()
+{
+    restartCamera();
+}
+
+void BrelvantaMainWindow::setLoading(int percent)
+{
+    if (!progressBar)
+        return;
+    if (percent == 100)
+        progressBar->setFormat(tr("Loaded data files ") + QStringLiteral("100") + QLatin1Char('%'));
+    else
+        progressBar->setFormat(tr("Loading data files... ") + QString::number(percent) + QLatin1Char('%'));
+    progressBar->setValue(percent);
+}

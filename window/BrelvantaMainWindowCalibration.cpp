@@ -1,0 +1,536 @@
+#include "window/BrelvantaMainWindow.h"
+
+#include "capture/BrelvantaVideoHandler.h"
+#include "items/BrelvantaItemsGroup.h"
+#include "platform/SettingsFile.h"
+#include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/MagnificationTable.h"
+#include "widgets/Prompt.h"
+#include "widgets/VereviduZiveziv.h"
+#include "window/FullVersionMenu.h"
+#include "window/MainWindowForm.h"
+
+#include <QButtonGroup>
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QWidgetAction>
+
+// ---------------------------------------------------------------------------
+// Magnifications and calibrations
+
+namespace {
+
+int storedUnitType()
+{
+    SettingsFile settings;
+    return settings.value(QStringLiteral("Unit Type"), 0).toInt();
+}
+
+} // namespace
+
+void BrelvantaMainWindow::ensureStatusLabels()
+{
+    for (QLabel **label : {&instructionLabel, &calibrationLabel, &magnificationLabel})
+        if (!*label)
+            *label = new QLabel;
+}
+
+void BrelvantaMainWindow::setDefCalibration(int &width)
+{
+    const int reference = MagnificationTable::referenceWidth(width);
+    if (reference == 0)
+        return;
+    magnificationGroup->setEnabled(true);
+    ui->menuMagnifications->setEnabled(true);
+    const int unitType = storedUnitType();
+    if (defaultCalibrationPending) {
+        calibrationValues->insert(0, 1.0);
+        calibrationUnits->insert(0, QStringLiteral("pixels"));
+        for (int i = 1; i < MagnificationTable::predefinedCount; ++i) {
+            const ImageCalibration entry = MagnificationTable::predefined(i, unitType, reference);
+            calibrationValues->insert(i, entry.calibration);
+            calibrationUnits->insert(i, entry.unit);
+        }
+        defaultCalibrationPending = false;
+    } else {
+        for (int i = 1; i < MagnificationTable::predefinedCount && i < calibrationValues->size(); ++i) {
+            const ImageCalibration entry = MagnificationTable::predefined(i, unitType, reference);
+            (*calibrationValues)[i] = entry.calibration;
+            (*calibrationUnits)[i] = entry.unit;
+        }
+    }
+}
+
+void BrelvantaMainWindow::setCalibration(QAction *entry)
+{
+    if (!entry)
+        return;
+    const int d = entry->data().toInt();
+    const QList<QAction *> actions = magnificationGroup->actions();
+    if (calibrationValues->isEmpty() || d < 0 || d >= calibrationValues->size() || d >= calibrationUnits->size()
+        || d >= actions.size() || frameWidth <= 0)
+        return;
+    const QString name = actions.at(d)->text();
+    const bool headConnected = cameraHeadPresent || cameraControlsEnabled;
+    double c = calibrationValues->at(d);
+    if (d >= MagnificationTable::predefinedCount && !(MagnificationTable::isCameraModel(name) && headConnected))
+        c = MagnificationTable::atFrameWidth(c, frameWidth);
+    QString unit = calibrationUnits->at(d);
+    if (!MagnificationTable::usable(c)) {
+        c = 1.0;
+        unit = QStringLiteral("pixels");
+    }
+    const bool changed = c != sceneData.calibration || unit != sceneData.unit;
+    sceneData.calibration = c;
+    sceneData.unit = unit;
+
+    ensureStatusLabels();
+    if (unit == QLatin1String("pixels")) {
+        calibrationLabel->setText(tr("Calibrated Pixel Size: Uncalibrated"));
+        sceneData.calibrated = false;
+    } else {
+        calibrationLabel->setText(tr("Calibrated Pixel Size: ") + QString::number(c, 'f', 6) + QLatin1Char(' ')
+                                  + BrelvantaItemsGroup::displayUnit(unit));
+        sceneData.calibrated = true;
+    }
+    magnificationLabel->setText(tr("Magnification: ") + name);
+    magnificationName = name;
+
+    // Items drawn before the change are measured in the calibration now in force.
+    if (changed)
+        recalibrateItems();
+    foregroundFunctions();
+    sceneData.previousCalibration = c;
+    sceneData.magnificationIndex = d;
+
+    const bool predefinedOffered = MagnificationTable::offersPredefined(captureDeviceName);
+    for (int i = 1; i < MagnificationTable::predefinedCount && i < actions.size(); ++i)
+        actions.at(i)->setVisible(predefinedOffered);
+    if (!actions.isEmpty())
+        actions.first()->setVisible(true);
+    toolPanel->calibrationsButton->setVisible(predefinedOffered);
+    updateMagnificationButtonText();
+}
+
+void BrelvantaMainWindow::recalibrateItems()
+{
+    if (measurementScene)
+        measurementScene->calibrateValues();
+    if (currentScene && currentScene != measurementScene)
+        currentScene->calibrateValues();
+}
+
+void BrelvantaMainWindow::checkUnitType(QString &unit, double &value)
+{
+    MagnificationTable::convert(storedUnitType(), unit, value);
+}
+
+void BrelvantaMainWindow::convertDefinedMag()
+{
+    const int first = defaultCalibrationPending ? 0 : MagnificationTable::predefinedCount;
+    for (int i = first; i < calibrationValues->size() && i < calibrationUnits->size(); ++i)
+        checkUnitType((*calibrationUnits)[i], (*calibrationValues)[i]);
+}
+
+void BrelvantaMainWindow::changePinCali(double factor)
+{
+    for (double &value : *calibrationValues)
+        value *= factor;
+}
+
+void BrelvantaMainWindow::changeUnitType()
+{
+    const double before = sceneData.calibration;
+    sceneData.unitType = storedUnitType();
+    int width = referenceFrameWidth;
+    setDefCalibration(width);
+    convertDefinedMag();
+    if (imageMode != 2 && magnificationGroup->checkedAction())
+        setCalibration(magnificationGroup->checkedAction());
+    checkUnitType(sceneData.unit, sceneData.calibration);
+    sceneData.previousCalibration = before;
+    if (currentScene) {
+        currentScene->unitChangedHook();
+        currentScene->calibrateValues();
+    }
+    if (measurementScene && currentScene != measurementScene)
+        measurementScene->calibrateValues();
+    magnificationGroup->setEnabled(imageMode == 0);
+    ui->menuMagnifications->setEnabled(imageMode == 0);
+    foregroundFunctions();
+}
+
+void BrelvantaMainWindow::foregroundFunctions()
+{
+    if (MagnificationTable::offersPredefined(captureDeviceName))
+        updateMagnificationButtonText();
+    if (!currentScene)
+        return;
+    if (ui->actionRuler->isChecked()) {
+        currentScene->deleteRuler();
+        currentScene->createRuler();
+    }
+    if (ui->actionRectangle->isChecked() && currentScene->isRectangleShown()) {
+        currentScene->deleteRectangle();
+        rectangleItemClicked();
+    }
+    if (ui->actionGrid->isChecked()) {
+        currentScene->hideGrid();
+        currentScene->update();
+        gridButtonClicked();
+    }
+    if (ui->actionCross->isChecked()) {
+        currentScene->hideCrossHair();
+        crossHairClicked();
+    }
+    if (ui->actionMeasurement_Display->isChecked()) {
+        currentScene->removeMeasurementLine();
+        currentScene->displayMeasurementLine();
+    }
+    currentScene->update();
+}
+
+void BrelvantaMainWindow::updateMagnificationButtonText()
+{
+    const QList<QAction *> actions = magnificationGroup->actions();
+    QString caption = MagnificationTable::captions().first();
+    for (int i = 1; i < MagnificationTable::predefinedCount && i < actions.size(); ++i) {
+        if (actions.at(i)->isChecked()) {
+            caption = MagnificationTable::captions().at(i);
+            break;
+        }
+    }
+    toolPanel->calibrationsButton->setText(caption);
+}
+
+void BrelvantaMainWindow::onlyShowCalibrations(QList<int>, int fallback)
+{
+    SettingsFile settings;
+    const QString key = productName + QStringLiteral("/Current Mag");
+    const int index = settings.contains(key) ? settings.value(key).toInt() : fallback;
+    const QList<QAction *> actions = magnificationGroup->actions();
+    if (index < 0 || index >= actions.size())
+        return;
+    setCalibration(actions.at(index));
+    actions.at(index)->setChecked(true);
+}
+
+void BrelvantaMainWindow::displayMagnificationMenu()
+{
+    changeCursor(true);
+    delete magnificationPopup;
+    magnificationPopup = new QMenu;
+    magnificationPopup->setStyleSheet(QStringLiteral("background-color:#e7e7e7;"));
+    auto *holder = new QWidget;
+    auto *layout = new QHBoxLayout(holder);
+    auto *buttons = new QButtonGroup(holder);
+    buttons->setExclusive(true);
+    QFont font(QStringLiteral("Verdana"), 9);
+    font.setBold(true);
+    const char *const tips[] = {QT_TR_NOOP("Predefined 300x"), QT_TR_NOOP("Predefined 200x"),
+                                QT_TR_NOOP("Predefined 100x"), QT_TR_NOOP("Predefined 50x"),
+                                QT_TR_NOOP("Predefined 30x"),  QT_TR_NOOP("Predefined 20x")};
+    for (int i = 1; i < MagnificationTable::predefinedCount; ++i) {
+        auto *button = new QToolButton(holder);
+        const QString name = MagnificationTable::captions().at(i);
+        button->setObjectName(name);
+        button->setText(name.toLower());
+        button->setToolTip(tr(tips[i - 1]));
+        button->setCheckable(true);
+        button->setFixedSize(41, 41);
+        button->setIconSize(QSize(35, 35));
+        button->setFont(font);
+        button->setStyleSheet(QStringLiteral(
+            "QToolButton:!checked{background:#5097b5; border-radius:7px;border:1px solid #5097b5;color:white;} "
+            "QToolButton:hover{ background:#c0c0c0; border-radius:7px;border:1px solid #c0c0c0;color:black;}  "
+            "QToolButton:checked{ background:#b3b3b3; border-radius:7px;border:1px solid #b3b3b3;color:black;}"));
+        buttons->addButton(button);
+        layout->addWidget(button);
+        connect(button, &QToolButton::clicked, this, &BrelvantaMainWindow::settingPreMagnification);
+    }
+    auto *widgetAction = new QWidgetAction(magnificationPopup);
+    widgetAction->setDefaultWidget(holder);
+    magnificationPopup->addAction(widgetAction);
+    magnificationPopup->popup(QCursor::pos() - QPoint(400, 20));
+}
+
+void BrelvantaMainWindow::settingPreMagnification()
+{
+    const QObject *button = sender();
+    if (!button)
+        return;
+    const int index = MagnificationTable::captions().indexOf(button->objectName());
+    if (index < 1)
+        return;
+    int width = frameWidth;
+    setDefCalibration(width);
+    if (magnificationPopup)
+        magnificationPopup->hide();
+    QAction *entry = magnificationGroup->actions().value(index);
+    if (!entry)
+        return;
+    setCalibration(entry);
+    entry->setChecked(true);
+    toolPanel->calibrationsButton->setText(button->objectName());
+}
+
+void BrelvantaMainWindow::rightClickMag(QMouseEvent *event)
+{
+    QMenu menu;
+    const QList<QAction *> actions = magnificationGroup->actions();
+    for (int i = 0; i < actions.size(); ++i) {
+        if (i == MagnificationTable::predefinedCount)
+            menu.addSeparator();
+        menu.addAction(actions.at(i));
+    }
+    if (event)
+        menu.exec(event->globalPos());
+}
+
+void BrelvantaMainWindow::openMagnification()
+{
+    const bool headConnected = cameraHeadPresent || cameraControlsEnabled;
+    if (headConnected) {
+        const double f = cameraMagnificationFactor() - 1;
+        magnificationForm->label->setText(f != 0 ? tr("Standard Calibration of 1  mm is adjusted by \n")
+                                                       + QString::number(f, 'G', 2) + QStringLiteral(" mm")
+                                                       + tr(" for current calibration.")
+                                                 : QString());
+        magnificationForm->resetErrorButton->show();
+        magnificationForm->label_3->setText(tr("Current Magnification:") + magFactorText);
+    } else {
+        magnificationForm->label_3->clear();
+        magnificationForm->label->clear();
+        magnificationForm->resetErrorButton->hide();
+    }
+    if (ui->actionRectangle->isChecked()) {
+        if (currentScene && currentScene->isRectangleShown())
+            currentScene->deleteRectangle();
+        ui->actionRectangle->setChecked(false);
+    }
+
+    // Each row keeps its entry's index: rows skip the entries named "Empty".
+    magnificationForm->listWidget->clear();
+    const QList<QAction *> actions = magnificationGroup->actions();
+    for (int i = MagnificationTable::predefinedCount; i < actions.size(); ++i) {
+        if (actions.at(i)->text() == tr("Empty"))
+            continue;
+        auto *row = new QListWidgetItem(actions.at(i)->text(), magnificationForm->listWidget);
+        row->setData(Qt::UserRole, i);
+        if (i == sceneData.magnificationIndex)
+            magnificationForm->listWidget->setCurrentItem(row);
+    }
+    magnificationDialog->move(300, 300);
+    if (Prompt::exec(*magnificationDialog) != QDialog::Accepted)
+        return;
+    QListWidgetItem *row = magnificationForm->listWidget->currentItem();
+    QAction *entry = row ? magnificationGroup->actions().value(row->data(Qt::UserRole).toInt()) : nullptr;
+    if (!entry)
+        return;
+    sceneData.magnificationIndex = entry->data().toInt();
+    entry->setChecked(true);
+    setCalibration(entry);
+}
+
+void BrelvantaMainWindow::addNewCalibration()
+{
+    bool ok = false;
+    const QString name = Prompt::text(this, tr("Magnification"), tr("Enter magnification"), QLineEdit::Normal,
+                                      QStringLiteral("x"), &ok);
+    if (!ok)
+        return;
+    const QList<QAction *> actions = magnificationGroup->actions();
+    for (QAction *action : actions) {
+        if (action->text() == name) {
+            Prompt::information(nullptr, QString(),
+                                tr("A magnification with that name already exists, choose a different name."));
+            return;
+        }
+    }
+    // The predefined entries come first, whether or not a frame width filled them yet.
+    if (defaultCalibrationPending) {
+        int width = 1920;
+        setDefCalibration(width);
+    }
+    auto *action = new QAction(name, this);
+    action->setCheckable(true);
+    action->setData(actions.size());
+    magnificationGroup->addAction(action);
+    ui->menuMagnifications->addAction(action);
+    auto *row = new QListWidgetItem(name, magnificationForm->listWidget);
+    row->setData(Qt::UserRole, actions.size());
+    calibrationValues->append(1.0);
+    calibrationUnits->append(QStringLiteral("pixels"));
+    sceneData.magnificationIndex = actions.size();
+    action->setChecked(true);
+    setCalibration(action);
+    calibrationClicked();
+}
+
+void BrelvantaMainWindow::removeCalibration()
+{
+    QListWidgetItem *row = magnificationForm->listWidget->currentItem();
+    if (!row)
+        return;
+    const int i = row->data(Qt::UserRole).toInt();
+    QList<QAction *> actions = magnificationGroup->actions();
+    if (i >= MagnificationTable::predefinedCount && i < actions.size() && actions.at(i)->text() == row->text()) {
+        QAction *removed = actions.takeAt(i);
+        ui->menuMagnifications->removeAction(removed);
+        magnificationGroup->removeAction(removed);
+        delete removed;
+        if (i < calibrationValues->size())
+            calibrationValues->removeAt(i);
+        if (i < calibrationUnits->size())
+            calibrationUnits->removeAt(i);
+        for (int n = i; n < actions.size(); ++n)
+            actions.at(n)->setData(n);
+        for (int r = 0; r < magnificationForm->listWidget->count(); ++r) {
+            QListWidgetItem *other = magnificationForm->listWidget->item(r);
+            const int entry = other->data(Qt::UserRole).toInt();
+            if (entry > i)
+                other->setData(Qt::UserRole, entry - 1);
+        }
+        if (i == sceneData.magnificationIndex) {
+            actions.first()->setChecked(true);
+            setCalibration(actions.first());
+            sceneData.magnificationIndex = 0;
+        } else if (sceneData.magnificationIndex > i) {
+            --sceneData.magnificationIndex;
+        }
+    }
+    delete row;
+}
+
+void BrelvantaMainWindow::calibratedSelectedMagnification()
+{
+    QListWidgetItem *row = magnificationForm->listWidget->currentItem();
+    QAction *entry = row ? magnificationGroup->actions().value(row->data(Qt::UserRole).toInt()) : nullptr;
+    if (!entry)
+        return;
+    sceneData.magnificationIndex = entry->data().toInt();
+    entry->setChecked(true);
+    setCalibration(entry);
+    calibrationClicked();
+}
+
+// ---------------------------------------------------------------------------
+// Calibration by a known distance
+
+void BrelvantaMainWindow::calibrationClicked()
+{
+    qDebug() << "BrelvantaMainWindow::calibrationClicked";
+    pauseVideo();
+    magnificationDialog->close();
+    if (ui->actionRuler->isChecked())
+        crossHairRulerClicked();
+    if (ui->actionRectangle->isChecked())
+        rectangleItemClicked();
+    if (ui->actionGrid->isChecked())
+        gridButtonClicked();
+    if (ui->actionCross->isChecked())
+        crossHairClicked();
+    if (measurementTypeGroup)
+        for (QAction *action : measurementTypeGroup->actions())
+            action->setEnabled(false);
+    ensureStatusLabels();
+    instructionLabel->setText(tr("Draw a line and enter the actual distance to calibrate."));
+    measurementScene->showCalibrationDialog();
+}
+
+void BrelvantaMainWindow::calibrateDone(bool accepted)
+{
+    qDebug() << "BrelvantaMainWindow::calibrateDone" << accepted;
+    ensureStatusLabels();
+    if (accepted) {
+        const double c = sceneData.calibration;
+        const int i = sceneData.magnificationIndex;
+        sceneData.calibrated = true;
+        // Only the user's own entries take the new calibration; a predefined
+        // or camera-model entry would read it back in another pixel size.
+        const QString name = magnificationGroup->actions().value(i) ? magnificationGroup->actions().at(i)->text()
+                                                                    : QString();
+        const bool cameraModel = MagnificationTable::isCameraModel(name) && (cameraHeadPresent || cameraControlsEnabled);
+        if (!defaultCalibrationPending && i >= MagnificationTable::predefinedCount && !cameraModel
+            && i < calibrationValues->size() && i < calibrationUnits->size()) {
+            (*calibrationValues)[i] = MagnificationTable::normalised(c, frameWidth > 0 ? frameWidth
+                                                                                       : MagnificationTable::normalWidth);
+            (*calibrationUnits)[i] = sceneData.unit;
+        }
+        calibrationLabel->setText(tr("Calibrated Pixel Size: ") + QString::number(c, 'f', 6) + QLatin1Char(' ')
+                                  + BrelvantaItemsGroup::displayUnit(sceneData.unit));
+        sceneData.previousCalibration = c;
+        sceneData.saved = true;
+    }
+    if (measurementTypeGroup)
+        for (QAction *action : measurementTypeGroup->actions())
+            action->setEnabled(true);
+    ui->actionCalibrate->setChecked(false);
+    ui->actionSelect->setChecked(true);
+    mouseSelectCursor();
+    if (accepted) {
+        foregroundFunctions();
+        updateAutoCalibrationError();
+    }
+    playVideo();
+}
+
+// ---------------------------------------------------------------------------
+// Lens-distortion correction of the live picture
+
+void BrelvantaMainWindow::setLensCorrection(bool on)
+{
+    qDebug() << "BrelvantaMainWindow::setLensCorrection" << on;
+    QToolButton *button = toolPanel->distortionButton;
+    if (!on) {
+        // stand-in: the video handler's live correction switch arrives with
+        // the camera layer; until then there is nothing to switch off.
+        button->setChecked(false);
+        return;
+    }
+    if (!videoRunning || !videoHandler) {
+        button->setChecked(false);
+        return;
+    }
+    if (!cameraHeadPresent && !cameraControlsEnabled) {
+        Prompt::warning(this, tr("Error!"), tr("Turn on Camera controls to calibrate the camera!"));
+        button->setChecked(false);
+        return;
+    }
+    // stand-in: switching the live correction off and on again goes through
+    // the video handler once the camera layer provides it; the calibration
+    // itself is the camera layer's checkLensCorrection.
+    const bool corrected = calibrateCamera();
+    button->setChecked(corrected);
+    if (!corrected)
+        Prompt::warning(this, tr("Error!"), tr("The lens correction could not be switched on."));
+}
+
+bool BrelvantaMainWindow::calibrateCamera()
+{
+    qDebug() << "BrelvantaMainWindow::calibrateCamera";
+    QImage picture;
+    const bool live = imageMode == 0;
+    if (!live) {
+        picture = measurementScene->backgroundImage;
+    } else if (videoHandler) {
+        // stand-in: the frame on display comes from the video view once the
+        // camera layer provides it.
+        videoHandler->stopTracking();
+    }
+    QMessageBox wait(QMessageBox::NoIcon, QString(), QStringLiteral("Please wait while the calibration is in progress.."),
+                     QMessageBox::NoButton, nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    wait.setWindowIcon(windowIcon());
+    wait.setModal(false);
+    wait.show();
+    QCoreApplication::processEvents();
+    const bool result = (cameraHeadPresent || cameraControlsEnabled) && checkLensCorrection(&picture, true);
+    if (live && videoHandler)
+        videoHandler->startTracking();
+    wait.hide();
+    return result;
+}

@@ -1,0 +1,318 @@
+#include "window/BrelvantaMainWindow.h"
+
+#include "library/PicturesWidget.h"
+#include "platform/SettingsFile.h"
+#include "widgets/BrelvantaCustom.h"
+#include "widgets/BrelvantaHelp.h"
+#include "widgets/BrelvantaStyle.h"
+#include "widgets/Prompt.h"
+#include "window/FolderOperations.h"
+#include "window/MainWindowForm.h"
+
+#include <QDebug>
+#include <QDesktopServices>
+#include <QDirModel>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString currentFolderKey = QStringLiteral("BrelvantaMainWindow/folder");
+const QString folderRootKey = QStringLiteral("BrelvantaMainWindow/root");
+const QString makerWebSite = QStringLiteral("https://www.brelvanta.com");
+const QString makerWebSiteText = QStringLiteral("www.brelvanta.com");
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Picture folder tree
+
+void BrelvantaMainWindow::applyFolderViewSettings()
+{
+    folderModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    ui->folderView->setModel(folderModel);
+    ui->folderView->setDragEnabled(true);
+    ui->folderView->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (int column = 1; column <= 3; ++column)
+        ui->folderView->hideColumn(column);
+    ui->folderView->show();
+}
+
+void BrelvantaMainWindow::showOnlyRootFolderRow(const QModelIndex &index)
+{
+    if (folderRoot.isValid()) {
+        const QModelIndex parent = folderRoot.parent();
+        for (int row = 0; row < folderModel->rowCount(parent); ++row)
+            ui->folderView->setRowHidden(row, parent, false);
+    }
+    folderRoot = index;
+    if (!index.isValid())
+        return;
+    const QModelIndex parent = index.parent();
+    ui->folderView->setRootIndex(parent);
+    for (int row = 0; row < folderModel->rowCount(parent); ++row)
+        ui->folderView->setRowHidden(row, parent, row != index.row());
+}
+
+void BrelvantaMainWindow::generateSourcePath()
+{
+    if (!folderModel) {
+        // The synchronous directory model: a folder made or renamed by a
+        // command is found at once, which the selection after it relies on.
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        folderModel = new QDirModel(this);
+        QT_WARNING_POP
+        // A link stays a link: commands on it never reach its target.
+        folderModel->setResolveSymlinks(false);
+        connect(ui->actionRefreshTree, &QAction::triggered, this, [this] { folderModel->refresh(); });
+    }
+    applyFolderViewSettings();
+    SettingsFile settings;
+    if (settings.contains(folderRootKey))
+        showOnlyRootFolderRow(folderModel->index(settings.value(folderRootKey).toString()));
+    setSourcePath(currentFolder);
+}
+
+void BrelvantaMainWindow::getSourcePath()
+{
+    const QModelIndex index = ui->folderView->currentIndex();
+    QString folder = folderModel && index.isValid() ? folderModel->filePath(index) : QString();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    currentFolder = folder;
+    picturesWidget->loadPictures(currentFolder);
+    ui->folderView->scrollTo(index, QAbstractItemView::PositionAtTop);
+    SettingsFile().setValue(currentFolderKey, currentFolder);
+    ui->folderView->setToolTip(currentFolder);
+}
+
+void BrelvantaMainWindow::setSourcePath(QString path)
+{
+    if (!folderModel) {
+        // The tree is not built yet: it selects the folder when it is.
+        currentFolder = path;
+        return;
+    }
+    const QModelIndex index = folderModel->index(path);
+    ui->folderView->setExpanded(index, true);
+    ui->folderView->expand(index);
+    ui->folderView->setCurrentIndex(index);
+    currentFolder = path;
+    getSourcePath();
+}
+
+void BrelvantaMainWindow::selectFolderClicked()
+{
+    const QString folder = Prompt::existingDirectory(this, tr("Select Folder"), BrelvantaCustom::lastUsedFolder());
+    if (folder.isEmpty())
+        return;
+    setHomeDirectoryRoot();
+    setSourcePath(folder);
+    BrelvantaCustom::setLastUsedFolder(folder);
+}
+
+void BrelvantaMainWindow::setDirectoryRoot()
+{
+    if (folderModel)
+        showOnlyRootFolderRow(ui->folderView->currentIndex());
+}
+
+void BrelvantaMainWindow::setHomeDirectoryRoot()
+{
+    if (!folderModel || !folderRoot.isValid())
+        return;
+    ui->folderView->setRootIndex(QModelIndex());
+    ui->folderView->setCurrentIndex(QModelIndex());
+    applyFolderViewSettings();
+    showOnlyRootFolderRow(ui->folderView->currentIndex());
+    setSourcePath(currentFolder);
+}
+
+QString BrelvantaMainWindow::askFolderName(const QString &title, const QString &proposal, bool *ok)
+{
+    const QString name = Prompt::text(this, title, tr("Directory name"), QLineEdit::Normal, proposal, ok);
+    if (*ok && !FolderOperations::isAcceptableName(name)) {
+        // A typed name never reaches outside the selected folder.
+        Prompt::warning(this, title,
+                        tr("\"%1\" is not a valid folder name. A folder name must not be empty, "
+                           "\".\" or \"..\", and must not contain \"/\".")
+                            .arg(name));
+        *ok = false;
+    }
+    return name;
+}
+
+void BrelvantaMainWindow::newFolder()
+{
+    const QModelIndex index = folderModel ? ui->folderView->currentIndex() : QModelIndex();
+    if (!index.isValid() || currentFolder == QLatin1String("/"))
+        return;
+    bool ok = false;
+    const QString name = askFolderName(tr("Create Folder"), tr("New Folder"), &ok);
+    if (!ok)
+        return;
+    const QString parentPath = folderModel->filePath(index);
+    QDir(parentPath).mkdir(name);
+    folderModel->refresh(index);
+    setSourcePath(QDir(parentPath).filePath(name));
+}
+
+void BrelvantaMainWindow::renameFolder()
+{
+    const QModelIndex index = folderModel ? ui->folderView->currentIndex() : QModelIndex();
+    if (!index.isValid())
+        return;
+    bool ok = false;
+    const QString name = askFolderName(tr("Rename Folder"), folderModel->fileName(index), &ok);
+    if (!ok)
+        return;
+    const QString oldPath = folderModel->filePath(index);
+    const QString newPath = oldPath.left(oldPath.lastIndexOf(QLatin1Char('/')) + 1) + name;
+    const QPersistentModelIndex parent = index.parent();
+    const bool renamingRoot = folderRoot.isValid() && folderRoot == index;
+
+    const QFileInfo target(newPath);
+    QString failure;
+    if (target.exists() || target.isSymLink())
+        failure = QLatin1Char('\'') + name + tr("' already exists. Choose a different folder name");
+    else if (!QDir().rename(oldPath, newPath))
+        failure = tr("Could not rename the folder.");
+    if (!failure.isEmpty())
+        Prompt::handler()->message(QMessageBox::NoIcon, this, QString(), failure, QMessageBox::Ok, QMessageBox::NoButton);
+
+    folderModel->refresh(parent);
+    if (!failure.isEmpty())
+        return;
+    if (renamingRoot) {
+        folderRoot = QPersistentModelIndex();
+        showOnlyRootFolderRow(folderModel->index(newPath));
+    }
+    setSourcePath(newPath);
+}
+
+void BrelvantaMainWindow::deleteFolder()
+{
+    const QModelIndex index = folderModel ? ui->folderView->currentIndex() : QModelIndex();
+    if (!index.isValid())
+        return;
+    const QString path = folderModel->filePath(index);
+    const QString parentPath = folderModel->filePath(index.parent());
+    const QString title = tr("Remove directory");
+    if (FolderOperations::isProtected(path)) {
+        Prompt::warning(this, title, tr("The folder '%1' cannot be removed.").arg(path));
+        return;
+    }
+    const QString question = tr("Are you sure you want to remove the folder '") + folderModel->fileName(index)
+                             + tr("' and all its contents?");
+    if (Prompt::warning(this, title, question, QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+        return;
+
+    // The tree forgets a root that is about to go.
+    if (folderRoot.isValid() && folderRoot == index)
+        setHomeDirectoryRoot();
+    const bool failed = deleteDir(QDir(path));
+    folderModel->refresh(folderModel->index(parentPath));
+    if (failed) {
+        Prompt::warning(this, title, tr("Could not remove the specified folder!"), QMessageBox::Ok | QMessageBox::Cancel);
+        return;
+    }
+    currentFolder = parentPath;
+    setSourcePath(parentPath);
+}
+
+bool BrelvantaMainWindow::deleteDir(QDir folder)
+{
+    return !FolderOperations::removeTree(folder.absolutePath());
+}
+
+void BrelvantaMainWindow::toggleTree()
+{
+    // The form has no action that names the command, so only the tree changes.
+    ui->folderView->setVisible(ui->folderView->isHidden());
+}
+
+// ---------------------------------------------------------------------------
+// Help, about box and licence agreement
+
+void BrelvantaMainWindow::brelvantaHelpClicked()
+{
+    qDebug() << "BrelvantaMainWindow::brelvantaHelpClicked";
+    BrelvantaHelp::showTopic(this, BrelvantaHelp::helpFile, BrelvantaHelp::generalTopic);
+}
+
+void BrelvantaMainWindow::magnificationHelp()
+{
+    qDebug() << "BrelvantaMainWindow::magnificationHelp";
+    BrelvantaHelp::showTopic(magnificationDialog, BrelvantaHelp::helpFile, BrelvantaHelp::magnificationTopic);
+}
+
+void BrelvantaMainWindow::buildAboutWindow()
+{
+    aboutWindow = new QWidget;
+    aboutWindow->setWindowIcon(windowIcon());
+    aboutForm = new Ui::brelvantaAboutForm;
+    aboutForm->setupUi(aboutWindow);
+    aboutForm->picLabel->setPixmap(QPixmap(QStringLiteral(":/Tavrix/images/color icons/logo_new.png"))
+                                       .scaled(255, 32, Qt::KeepAspectRatio, Qt::FastTransformation));
+    aboutWindow->setWindowTitle(tr("About Brelvanta"));
+    aboutForm->linkLabel->setTextFormat(Qt::RichText);
+    aboutForm->linkLabel->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(makerWebSite, makerWebSiteText));
+    connect(aboutForm->OKpushButton_2, SIGNAL(clicked()), this, SLOT(licenseAgreement()));
+    connect(aboutForm->linkLabel, SIGNAL(linkActivated(QString)), this, SLOT(openWebLink(QString)));
+}
+
+void BrelvantaMainWindow::brelvantaAboutClicked()
+{
+    qDebug() << "BrelvantaMainWindow::brelvantaAboutClicked";
+    if (!aboutWindow)
+        buildAboutWindow();
+    aboutForm->aboutLabel->setText(QStringLiteral("\nBRELVANTA ZEL\n") + tr("Version:") + QStringLiteral(" 1.0 \n"));
+    aboutWindow->show();
+}
+
+void BrelvantaMainWindow::licenseAgreement()
+{
+    if (aboutWindow)
+        aboutWindow->close();
+
+    QDialog *dialog = new QDialog;
+    dialog->setWindowFlags(Qt::WindowCloseButtonHint);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setFixedSize(400, 500);
+    dialog->setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
+    dialog->setWindowTitle(tr("License Agreement"));
+    dialog->setStyleSheet(QStringLiteral("background-color:#e7e7e7;"));
+
+    auto *layout = new QVBoxLayout(dialog);
+    auto *text = new QPlainTextEdit(dialog);
+    text->setReadOnly(true);
+    text->setPlainText(tr("This software is licensed for use with the microscopes and cameras it is supplied "
+                          "with. You may install it on the computers that operate them.\n\n"
+                          "The software is provided as is, without warranty of any kind. Measured values "
+                          "depend on the calibration chosen by the user.\n\n"
+                          "By choosing \"I Agree\" you accept these terms."));
+    layout->addWidget(text);
+    auto *agree = new QPushButton(tr("I Agree"), dialog);
+    agree->setFixedSize(90, 25);
+    agree->setStyleSheet(BrelvantaStyle::wideMessageBoxButtons());
+    connect(agree, &QPushButton::clicked, dialog, &QDialog::accept);
+    layout->addWidget(agree, 0, Qt::AlignHCenter);
+
+    // Accepting and closing end alike: the window goes.
+    const QPointer<QDialog> guard(dialog);
+    Prompt::exec(*dialog);
+    if (guard)
+        guard->close();
+}
+
+void BrelvantaMainWindow::openWebLink(QString link)
+{
+    qDebug() << "BrelvantaMainWindow::openWebLink";
+    QDesktopServices::openUrl(QUrl(link, QUrl::TolerantMode));
+}

@@ -1,0 +1,568 @@
+#include "window/BrelvantaMainWindow.h"
+
+#include "platform/SettingsFile.h"
+#include "scene/BrelvantaDockWidget.h"
+#include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/BrelvantaViewHandler.h"
+#include "scene/ImageTextKeys.h"
+#include "scene/MeasurementTable.h"
+#include "scene/PictureInfoText.h"
+#include "scene/PictureSideFile.h"
+#include "widgets/CustomizeFont.h"
+#include "widgets/Prompt.h"
+#include "widgets/VereviduZiveziv.h"
+#include "window/CameraCaptureBox.h"
+#include "window/FullVersionMenu.h"
+#include "window/MainWindowForm.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QColorDialog>
+#include <QImageWriter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTextStream>
+#include <cmath>
+
+// ---------------------------------------------------------------------------
+// Undo, redo and clear of the measurements on a still picture
+
+void BrelvantaMainWindow::undoButtonClicked()
+{
+    qDebug() << "BrelvantaMainWindow::undoButtonClicked";
+    if (imageMode != 0 && currentScene)
+        currentScene->undo();
+    updateCapillaryTable();
+}
+
+void BrelvantaMainWindow::redoButtonClicked()
+{
+    qDebug() << "BrelvantaMainWindow::redoButtonClicked";
+    if (imageMode != 0 && currentScene)
+        currentScene->redo();
+    updateCapillaryTable();
+}
+
+void BrelvantaMainWindow::clearButtonClicked()
+{
+    qDebug() << "BrelvantaMainWindow::clearButtonClicked";
+    if (imageMode != 0 && !sceneData.saved) {
+        const QMessageBox::StandardButton answer =
+            Prompt::warning(nullptr, tr("Clear all"),
+                            tr("Measurements data will be deleted.\nAre you sure you want to continue?"),
+                            QMessageBox::Ok | QMessageBox::Cancel);
+        if (answer == QMessageBox::Ok) {
+            if (currentScene)
+                currentScene->clearAllItems();
+            if (instructionLabel)
+                instructionLabel->setText(tr("All items deleted."));
+            sceneData.saved = true;
+        } else {
+            captureBar->playPauseButton->setChecked(true);
+        }
+    }
+    if (countingForm) {
+        for (QLineEdit *field : {countingForm->NormalEdit, countingForm->TortuousEdit, countingForm->EnlargedEdit,
+                                 countingForm->GiantEdit, countingForm->HemorrhageEdit, countingForm->AvascularEdit})
+            field->setText(QStringLiteral("0"));
+    }
+    if (measurementScene)
+        measurementScene->updateTable();
+    changeCursor(true);
+    mouseSelectCursor();
+}
+
+// ---------------------------------------------------------------------------
+// The measurement table, and the measurements stored in pictures
+
+void BrelvantaMainWindow::buildMeasurementTable()
+{
+    if (measurementTable)
+        return;
+    measurementTable = MeasurementTable::create(this);
+    if (tableColumnWidths.size() == 4)
+        for (int c = 0; c < 4; ++c)
+            measurementTable->setColumnWidth(c, tableColumnWidths.at(c));
+    tableDock = new BrelvantaDockWidget(nullptr, true);
+    tableDock->setWindowTitle(QStringLiteral("Measurement Table"));
+    tableDock->setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
+    tableDock->setWidget(measurementTable);
+    tableDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    tableDock->setStyleSheet(QStringLiteral("background-color:#e7e7e7;color:black;"));
+    tableDock->setFixedWidth(270);
+    tableDock->setMaximumHeight(height());
+    tableDock->setAllowedAreas(Qt::LeftDockWidgetArea);
+    connect(tableDock, &BrelvantaDockWidget::exportMeasurements, this, &BrelvantaMainWindow::exportMeasurementsTable);
+    tableDock->hide();
+}
+
+void BrelvantaMainWindow::clearMeasurementTable()
+{
+    if (!measurementTable)
+        return;
+    measurementTable->clearContents();
+    measurementTable->setRowCount(0);
+}
+
+void BrelvantaMainWindow::saveTable(QImageWriter *writer)
+{
+    ImageTextKeys::Description d;
+    d.device = captureDeviceName;
+    d.frameWidth = frameWidth;
+    d.frameHeight = frameHeight;
+    const QList<QAction *> entries = magnificationGroup ? magnificationGroup->actions() : QList<QAction *>();
+    const int index = sceneData.magnificationIndex;
+    if (index == -1 || index >= entries.size())
+        d.magnification = tr("No Magnification");
+    else
+        d.magnification = entries.at(index)->text();
+    d.calibration = sceneData.calibration;
+    d.unit = sceneData.unit;
+    if (d.magnification == QLatin1String("V74") || d.magnification == QLatin1String("Q54")
+        || d.magnification == QLatin1String("J18"))
+        d.screenMagnification = magFactorText;
+    ImageTextKeys::saveTable(*writer, d, measurementTable);
+}
+
+void BrelvantaMainWindow::readTxtToTable(QImage &picture, QString path)
+{
+    if (!measurementTable)
+        return;
+    clearMeasurementTable();
+    if (ImageTextKeys::isSaved(picture)) {
+        const int rows = ImageTextKeys::readTable(picture, measurementTable);
+        measurementTable->resizeRowsToContents();
+        if (currentScene)
+            currentScene->setCurrentRow(rows);
+        return;
+    }
+    QFile file(PictureSideFile::pathFor(path));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    const int rows = PictureSideFile::readTable(stream, measurementTable);
+    if (rows >= 0 && currentScene)
+        currentScene->setCurrentRow(rows);
+}
+
+void BrelvantaMainWindow::putMeasurementInTable(QByteArray rows)
+{
+    if (!measurementTable)
+        return;
+    QTextStream stream(&rows, QIODevice::ReadOnly);
+    stream.setCodec("UTF-8");
+    const int read = PictureSideFile::readTable(stream, measurementTable);
+    if (read >= 0 && currentScene)
+        currentScene->setCurrentRow(read);
+}
+
+void BrelvantaMainWindow::showStoredCalibration(const QString &magnification, const ImageCalibration &calibration)
+{
+    // A stored picture keeps its own calibration.
+    magnificationGroup->setEnabled(false);
+    ui->menuMagnifications->setEnabled(false);
+    if (currentScene)
+        currentScene->imageInfoShown = false;
+    ui->actionInfo->setChecked(false);
+    if (magnification != tr("No Magnification")) {
+        const QList<QAction *> entries = magnificationGroup->actions();
+        for (QAction *entry : entries)
+            if (entry->text() == magnification)
+                entry->setChecked(true);
+        magnificationName = magnification;
+    }
+    sceneData.calibration = calibration.calibration;
+    sceneData.unit = calibration.unit;
+    // Shown in the unit system in force.
+    checkUnitType(sceneData.unit, sceneData.calibration);
+    if (calibrationLabel)
+        calibrationLabel->setText(tr("Calibrated Pixel Size: ") + QString::number(sceneData.calibration, 'f', 6)
+                                  + QLatin1Char(' ') + sceneData.unit);
+}
+
+void BrelvantaMainWindow::setImageCalibration(QImage &picture, QString path)
+{
+    if (!ImageTextKeys::isSaved(picture)) {
+        setTextImageCalibration(path);
+        return;
+    }
+    ImageCalibration calibration;
+    const bool valid = ImageTextKeys::readCalibration(picture, &calibration);
+    showStoredCalibration(picture.text(QStringLiteral("Magnification")), calibration);
+    sceneData.calibrated = valid;
+    if (!valid)
+        Prompt::information(nullptr, QString(), tr("The image is not calibrated."));
+}
+
+void BrelvantaMainWindow::setTextImageCalibration(QString path)
+{
+    QString magnification;
+    ImageCalibration calibration;
+    if (PictureSideFile::readCalibration(path, &magnification, &calibration)) {
+        showStoredCalibration(magnification, calibration);
+        if (magnificationLabel && magnification != tr("No Magnification"))
+            magnificationLabel->setText(QStringLiteral("Magnification: ") + magnification);
+        return;
+    }
+    magnificationGroup->setEnabled(true);
+    ui->menuMagnifications->setEnabled(true);
+    Prompt::information(nullptr, QString(), tr("The image is not calibrated."));
+    sceneData.calibration = 1.0;
+    sceneData.previousCalibration = 1.0;
+    sceneData.unit = QStringLiteral("pixels");
+    if (calibrationLabel)
+        calibrationLabel->setText(tr("Calibrated Pixel Size: Uncalibrated"));
+    if (magnificationLabel)
+        magnificationLabel->setText(tr("Magnification: Not selected"));
+}
+
+QString BrelvantaMainWindow::embeddedTableToText(QString path)
+{
+    return PictureInfoText::fromPath(path);
+}
+
+// ---------------------------------------------------------------------------
+// Select mode and the tool-panel buttons
+
+QAction *BrelvantaMainWindow::measurementToolAction(int code) const
+{
+    switch (code) {
+    case 3: return ui->actionsimple_line;
+    case 4: return ui->actionLine;
+    case 6: return ui->actionCircle3Points;
+    case 7: return ui->actionCircleByRad;
+    case 8: return ui->actionConcentricCircle3Point;
+    case 9: return ui->actionConcentricCircleByRadius;
+    case 11: return ui->actionAngle2Lines;
+    case 12: return ui->actionAngle3Points;
+    case 13: return ui->actionCurve;
+    case 14: return ui->actionFreeForm;
+    case 15: return ui->actionPolygon;
+    case 16: return ui->actionFree_Line;
+    default: return nullptr;
+    }
+}
+
+QAction *BrelvantaMainWindow::overlayAction(int code) const
+{
+    const QList<QAction *> actions{ui->actionCross, ui->actionRectangle, ui->actionGrid, ui->actionRuler,
+                                   ui->actionMeasurement_Display, ui->actionInfo};
+    return actions.value(code);
+}
+
+QAction *BrelvantaMainWindow::annotationAction(int code) const
+{
+    const QList<QAction *> actions{ui->actionAnnotationLine, ui->actionCount, ui->actionArrow_Drawing,
+                                   ui->actionCircle_Drawing};
+    return actions.value(code);
+}
+
+void BrelvantaMainWindow::disconnectLineAction()
+{
+    qDebug() << "BrelvantaMainWindow::disconnectLineAction";
+    if (QAction *action = measurementToolAction(toolButtonAction))
+        toolPanel->measurementButton->removeAction(action);
+}
+
+void BrelvantaMainWindow::setMeasurementToolAction()
+{
+    QAction *action = measurementToolAction(toolButtonAction);
+    toolPanel->measurementButton->setDefaultAction(action ? action : ui->actionLine);
+}
+
+void BrelvantaMainWindow::mouseSelectCursor()
+{
+    qDebug() << "BrelvantaMainWindow::mouseSelectCursor";
+    ensureStatusLabels();
+    instructionLabel->setText(tr("Select an item by left mouse button."));
+    sceneData.lastChosenTool = IDLE_ACTION;
+    sceneData.currentTool = IDLE_ACTION;
+    sceneData.concentric = false;
+    qDebug() << "BrelvantaMainWindow::mouseSelectCursor"
+             << "end";
+}
+
+void BrelvantaMainWindow::changeCursor(bool select)
+{
+    if (select && imageMode != 0) {
+        uncheckCapillaryCategoryButtons();
+        ui->actionSelect->setChecked(true);
+        ui->SelectButton->setChecked(true);
+        imageView->setCursor(Qt::ArrowCursor);
+        mouseSelectCursor();
+        annotationArmed = false;
+    } else if (!select && imageMode != 0) {
+        ui->actionSelect->setChecked(false);
+        ui->SelectButton->setChecked(false);
+        imageView->setCursor(Qt::CrossCursor);
+        if (sceneData.currentTool != COUNT_ACTION)
+            uncheckCapillaryCategoryButtons();
+    } else if (select) {
+        // A finished item ends its command in the live view as well.
+        mouseSelectCursor();
+        annotationArmed = false;
+    }
+    disconnectLineAction();
+    setMeasurementToolAction();
+}
+
+void BrelvantaMainWindow::changedMeasurementType(QAction *)
+{
+    if (currentScene)
+        currentScene->clearSelectedItems();
+}
+
+void BrelvantaMainWindow::enableCross(bool on)
+{
+    qDebug() << "BrelvantaMainWindow::enableCross";
+    if (!currentScene || currentScene->isCrossHairShown() == on)
+        return;
+    ui->actionCross->toggle();
+    crossHairClicked();
+}
+
+void BrelvantaMainWindow::imageInfoClicked()
+{
+    qDebug() << "BrelvantaMainWindow::imageInfoClicked";
+    if (imageMode != 0 && currentScene) {
+        if (currentScene->imageInfoShown) {
+            currentScene->removeImageInfo();
+            currentScene->imageInfoShown = false;
+        } else {
+            currentScene->showImageInfo();
+            currentScene->imageInfoShown = true;
+        }
+    } else {
+        ui->actionInfo->setChecked(false);
+    }
+    disconnectOverlayAction();
+    overlayButtonAction = 5;
+    toolPanel->overlayButton->setDefaultAction(ui->actionInfo);
+}
+
+// ---------------------------------------------------------------------------
+// Label font and colours
+
+void BrelvantaMainWindow::openColorDialogFont()
+{
+    qDebug() << "BrelvantaMainWindow::openColorDialogFont";
+    if (!fontDialog)
+        fontDialog = new CustomizeFont(sceneData.labelFont, sceneData.labelBrush.color());
+    if (Prompt::exec(*fontDialog) != QDialog::Accepted)
+        return;
+    fontDialog->setWindowFlags(Qt::WindowStaysOnTopHint);
+    qDebug() << "BrelvantaMainWindow::openColorDialogFont"
+             << "Accepted!";
+    QFont font;
+    QColor color;
+    bool background = true;
+    fontDialog->getFont(font, color, background);
+    sceneData.labelFont = font;
+    sceneData.labelBrush = QBrush(color, Qt::SolidPattern);
+    if (currentScene) {
+        currentScene->setItemBrush(sceneData.labelBrush);
+        currentScene->setItemFont(font);
+        currentScene->setBackgroundVisibility(background);
+    }
+    qDebug() << font.family();
+    changeColorOfFontIcon(color);
+}
+
+void BrelvantaMainWindow::changeColorOfFontIcon(QColor)
+{
+    qDebug() << "BrelvantaMainWindow::changeColorOfFontIcon";
+}
+
+void BrelvantaMainWindow::openColorDialogItem()
+{
+    qDebug() << "BrelvantaMainWindow::openColorDialogItem";
+    itemColorDialog->setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
+    itemColorDialog->setWindowFlags(Qt::WindowStaysOnTopHint);
+    itemColorDialog->setCurrentColor(sceneData.itemColor);
+    // An accepted colour arrives through colorSelected.
+    Prompt::exec(*itemColorDialog);
+}
+
+void BrelvantaMainWindow::changeColorOfItem(QColor color)
+{
+    qDebug() << "BrelvantaMainWindow::changeColorOfItem";
+    sceneData.itemColor = color;
+    if (currentScene)
+        currentScene->updateItemColor(color);
+}
+
+// ---------------------------------------------------------------------------
+// Counting and capillary classification
+
+namespace {
+
+const QString categoryKeyPrefix = QStringLiteral("Category/");
+const QString capillaryIdKeyPrefix = QStringLiteral("Capillary/id");
+const QString countSwitchKey = QStringLiteral("CapValues/Switch");
+const QString countObjectKeyPrefix = QStringLiteral("CapValues/CapillaryObject");
+
+const QStringList &defaultCategoryNames()
+{
+    static const QStringList names{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                   QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("F")};
+    return names;
+}
+
+QList<QLabel *> categoryLabels(Ui::CountingForm *form)
+{
+    if (!form)
+        return {};
+    return {form->cataLabel, form->catbLabel, form->catcLabel, form->catdLabel, form->cateLabel, form->catfLabel};
+}
+
+QList<QLineEdit *> categoryCounters(Ui::CountingForm *form)
+{
+    if (!form)
+        return {};
+    return {form->NormalEdit, form->TortuousEdit, form->EnlargedEdit,
+            form->GiantEdit,  form->HemorrhageEdit, form->AvascularEdit};
+}
+
+} // namespace
+
+void BrelvantaMainWindow::countingClicked()
+{
+    qDebug() << "BrelvantaMainWindow::countingClicked";
+    if (imageMode == 0)
+        pauseVideo();
+    imageView->setCursor(Qt::CrossCursor);
+    sceneData.currentTool = COUNT_ACTION;
+    ensureStatusLabels();
+    if (sceneData.lastChosenTool == COUNT_ACTION) {
+        // The second choice turns counting off.
+        ui->actionSelect->toggle();
+        if (countingWindow)
+            countingWindow->hide();
+        mouseSelectCursor();
+    } else {
+        instructionLabel->setText(tr("Count objects by pressing them."));
+        readCountingCategories();
+        if (countingWindow) {
+            countingWindow->show();
+            countingWindow->move(1000, 100);
+        }
+        sceneData.lastChosenTool = COUNT_ACTION;
+    }
+    annotationButtonAction = 1;
+    connectAnnotationAction();
+}
+
+// Nothing connects the two: kept for callers by name.
+void BrelvantaMainWindow::selectCount(bool on)
+{
+    qDebug() << "BrelvantaMainWindow::selectCount" << on;
+    ui->actionCount->setChecked(on);
+}
+
+void BrelvantaMainWindow::buttonCountFunc(bool)
+{
+    qDebug() << "BrelvantaMainWindow::buttonCountFunc";
+    if (imageMode == 0)
+        pauseVideo();
+    imageView->setCursor(Qt::CrossCursor);
+    sceneData.currentTool = COUNT_ACTION;
+    captureBar->playPauseButton->setChecked(true);
+    ui->SelectButton->setChecked(false);
+    if (sceneData.lastChosenTool == COUNT_ACTION) {
+        if (countingWindow)
+            countingWindow->hide();
+        return;
+    }
+    ensureStatusLabels();
+    instructionLabel->setText(tr("Count objects by pressing them."));
+    readCountingCategories();
+    sceneData.lastChosenTool = COUNT_ACTION;
+}
+
+void BrelvantaMainWindow::readCountingCategories()
+{
+    QStringList names = defaultCategoryNames();
+    {
+        SettingsFile settings;
+        settings.beginGroup(productName);
+        if (settings.contains(categoryKeyPrefix + QLatin1Char('0'))) {
+            for (int k = 0; k < names.size(); ++k) {
+                const QString stored = settings.value(categoryKeyPrefix + QString::number(k)).toString();
+                // An empty name would give the counts no letter: the default stays.
+                if (!stored.isEmpty())
+                    names[k] = stored;
+            }
+            if (currentScene)
+                currentScene->updateCategoryList(names);
+        }
+        settings.endGroup();
+    }
+    const QList<QLabel *> labels = categoryLabels(countingForm);
+    for (int k = 0; k < labels.size(); ++k) {
+        // Names come from the settings: never read as markup.
+        labels.at(k)->setTextFormat(Qt::PlainText);
+        labels.at(k)->setText(names.at(k));
+    }
+}
+
+void BrelvantaMainWindow::updateCapillaryTable()
+{
+    const int rows = measurementTable ? measurementTable->rowCount() : 0;
+    qDebug() << "Capillary tables---<>" << rows;
+    const QList<QLabel *> labels = categoryLabels(countingForm);
+    if (labels.isEmpty() || !measurementTable)
+        return;
+    QVector<int> totals(labels.size(), 0);
+    for (int row = 0; row < rows; ++row) {
+        const QTableWidgetItem *tool = measurementTable->item(row, 0);
+        const QTableWidgetItem *value = measurementTable->item(row, 2);
+        if (!tool || !value)
+            continue;
+        for (int k = 0; k < labels.size(); ++k) {
+            if (tool->text() == labels.at(k)->text()) {
+                // A table loaded from a picture may write "3.0" for a count.
+                totals[k] += int(std::lround(value->text().toDouble()));
+            }
+        }
+    }
+    setCapillaryIds(totals.at(0), totals.at(1), totals.at(2), totals.at(3), totals.at(4), totals.at(5));
+    qDebug() << "Capillary tables---<>" << rows;
+}
+
+void BrelvantaMainWindow::setCapillaryIds(int id0, int id1, int id2, int id3, int id4, int id5)
+{
+    const QList<int> totals{id0, id1, id2, id3, id4, id5};
+    const QList<QLineEdit *> counters = categoryCounters(countingForm);
+    for (int k = 0; k < counters.size(); ++k)
+        counters.at(k)->setText(QString::number(totals.at(k)));
+    SettingsFile settings;
+    for (int k = 0; k < totals.size(); ++k)
+        settings.setValue(capillaryIdKeyPrefix + QString::number(k), totals.at(k));
+}
+
+void BrelvantaMainWindow::saveCapillaryValues()
+{
+    SettingsFile settings;
+    settings.setValue(countSwitchKey, pictureTableLoaded);
+    const QList<QLineEdit *> counters = categoryCounters(countingForm);
+    for (int k = 0; k < defaultCategoryNames().size(); ++k) {
+        const QString key = countObjectKeyPrefix + QString::number(k);
+        if (pictureTableLoaded && k < counters.size())
+            settings.setValue(key, counters.at(k)->text());
+        else
+            settings.setValue(key, 0);
+    }
+}
+
+void BrelvantaMainWindow::uncheckCapillaryCategoryButtons()
+{
+    if (!countingButtons)
+        return;
+    // An exclusive group keeps one button checked.
+    countingButtons->setExclusive(false);
+    for (QAbstractButton *button : countingButtons->buttons())
+        button->setChecked(false);
+    countingButtons->setExclusive(true);
+}

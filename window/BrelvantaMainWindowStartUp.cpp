@@ -1,0 +1,409 @@
+#include "window/BrelvantaMainWindow.h"
+
+#include "capture/BrelvantaLiveScene.h"
+#include "capture/BrelvantaStatusLabel.h"
+#include "capture/BrelvantaVideoHandler.h"
+#include "capture/BrelvantaVideoView.h"
+#include "items/BrelvantaItemsGroup.h"
+#include "platform/capture/CaptureKit.h"
+#include "platform/SettingsFile.h"
+#include "platform/StandardFolders.h"
+#include "preferences/BrelvantaSettings.h"
+#include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/MagnificationTable.h"
+#include "widgets/BrelvantaStyle.h"
+#include "widgets/CustomizeFont.h"
+#include "widgets/Prompt.h"
+#include "widgets/VereviduZiveziv.h"
+#include "window/CameraCaptureBox.h"
+#include "window/FullVersionMenu.h"
+#include "window/MainWindowForm.h"
+
+#include <QAbstractButton>
+#include <QActionGroup>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QEventLoop>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace {
+
+// The seven predefined magnifications, in table order; never translated.
+const QStringList &predefinedMagnifications = MagnificationTable::predefinedNames();
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Start-up
+
+bool BrelvantaMainWindow::initializeBrelvantaSoftware()
+{
+    // 1.
+    qDebug() << "BrelvantaMainWindow::initializeBrelvantaSoftware";
+    startingUp = true;
+    currentScene = liveScene;
+
+    // 2. A folder that cannot be made is not worth a message at start.
+    const QString database = StandardFolders::pictures() + QStringLiteral("/BrelvantaDatabase");
+    if (!QDir(database).exists() && !QDir().mkpath(database))
+        qWarning() << "BrelvantaMainWindow::initializeBrelvantaSoftware: cannot create" << database;
+
+    // 3.
+    videoRunning = false;
+    dxfWindowOpen = false;
+    fullScreen = false;
+    imageZoomCoefficient = 1.0;
+    liveZoomCoefficient = 1.0;
+    digitalZoomPercent = 100;
+    rectangleCommandReady = true;
+
+    // 4. The tool actions, one checked at a time.
+    if (!measurementTypeGroup) {
+        measurementTypeGroup = new QActionGroup(this);
+        for (QAction *action : {ui->actionSelect, ui->actionPanning, ui->actionCalibrate, ui->actionsimple_line,
+                                ui->actionLine, ui->actionCircle3Points, ui->actionCircleByRad,
+                                ui->actionConcentricCircle3Point, ui->actionConcentricCircleByRadius,
+                                ui->actionAngle2Lines, ui->actionAngle3Points, ui->actionFreeForm,
+                                ui->actionFree_Line, ui->actionPolygon, ui->actionCount, ui->actionAnnotationLine,
+                                ui->actionCurve})
+            measurementTypeGroup->addAction(action);
+        connect(measurementTypeGroup, &QActionGroup::triggered, this, &BrelvantaMainWindow::changedMeasurementType);
+    }
+
+    // 5.
+    buildStatusBar();
+
+    // 6. The folder tree's context menu.
+    ui->folderView->addActions({ui->actionRefreshTree, ui->actionSetRoot, ui->actionSetHomeRoot});
+    auto *separator = new QAction(ui->folderView);
+    separator->setSeparator(true);
+    ui->folderView->addActions({separator, ui->actionNewFolder, ui->actionReFolder, ui->actionDelFolder});
+
+    // 7.
+    buildMeasurementTable();
+    sceneData.saved = true;
+
+    // 8. and 9.
+    if (!aboutWindow)
+        buildAboutWindow();
+    buildCountingWindow();
+
+    // 10.
+    if (!closeFullscreenAction) {
+        closeFullscreenAction = new QAction(tr("Close Fullscreen"), this);
+        connect(closeFullscreenAction, &QAction::triggered, this, &BrelvantaMainWindow::fullScreenView);
+    }
+
+    // 11. and 12.
+    detectSettingsDevice();
+    CaptureKit &kit = CaptureKit::instance();
+    const QString kitName = deviceIndex >= 0 && deviceIndex < kit.listDevices() ? kit.deviceName(deviceIndex) : QString();
+    qDebug() << "sedDefCali called" << kitName;
+    if (kitName == QLatin1String("Varnoke 5MP Cam") || kitName == QLatin1String("Vevidad 5MP Cam")) {
+        referenceFrameWidth = 2000;
+        int width = 2000;
+        setDefCalibration(width);
+    }
+    convertDefinedMag();
+    if (imageMode == 0) {
+        int width = liveFrameSize().width();
+        setDefCalibration(width);
+    }
+    qDebug() << "sedDefCali called ?";
+    deviceLabel->setText(tr("Device Name: ") + (captureDeviceName.isEmpty() ? kitName : captureDeviceName));
+
+    // 13.
+    sceneData.lastChosenTool = IDLE_ACTION;
+    ui->actionLiveCompare->setEnabled(false);
+
+    // 14.
+    if (!savedGeometry.isEmpty())
+        restoreGeometry(savedGeometry);
+    changeColorOfFontIcon(sceneData.labelBrush.color());
+    changeColorOfItem(sceneData.itemColor);
+
+    // 15.
+    for (int column = 0; column < tableColumnWidths.size() && column < measurementTable->columnCount(); ++column)
+        measurementTable->setColumnWidth(column, tableColumnWidths.at(column));
+
+    // 16.
+    menuBar()->show();
+    qDebug() << "settings calibration" << sceneData.magnificationIndex;
+
+    // 17.
+    const QList<QAction *> entries = magnificationGroup->actions();
+    ui->menuMagnifications->addSeparator();
+    ui->menuMagnifications->addActions(entries);
+    if (QAction *entry = entries.value(sceneData.magnificationIndex))
+        entry->setChecked(true);
+
+    // 18. and 19.
+    if (calibrationUnits->isEmpty()) {
+        sceneData.calibration = 1.0;
+        sceneData.previousCalibration = 1.0;
+        sceneData.calibrated = false;
+        sceneData.unit = QStringLiteral("pixels");
+    } else if (sceneData.magnificationIndex >= 0 && sceneData.magnificationIndex < calibrationUnits->size()
+               && sceneData.magnificationIndex < calibrationValues->size()) {
+        sceneData.unit = calibrationUnits->at(sceneData.magnificationIndex);
+        sceneData.calibration = calibrationValues->at(sceneData.magnificationIndex);
+        sceneData.previousCalibration = sceneData.calibration;
+        sceneData.calibrated = true;
+        if (QAction *entry = entries.value(sceneData.magnificationIndex))
+            magnificationName = entry->text();
+    }
+    calibrationLabel->setText(tr("Calibrated Pixel Size: ") + QString::number(sceneData.calibration, 'f', 6)
+                              + QLatin1Char(' ') + BrelvantaItemsGroup::displayUnit(sceneData.unit));
+    if (QAction *entry = entries.value(sceneData.magnificationIndex))
+        magnificationLabel->setText(tr("Magnification: ") + entry->text());
+
+    // 20. The label background follows the stored choice.
+    if (!fontDialog) {
+        fontDialog = new CustomizeFont(sceneData.labelFont, sceneData.labelBrush.color());
+        fontDialog->setStyleSheet(BrelvantaStyle::messageBoxButtons());
+        fontDialog->setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
+    }
+    sceneData.labelBackground = fontDialog->backgroundVisible();
+
+    // 21. The preferences dialog.
+    if (!preferencesDialog) {
+        preferencesDialog = new BrelvantaSettings;
+        connect(preferencesDialog, &BrelvantaSettings::applySettings, this, &BrelvantaMainWindow::applySettings);
+        connect(preferencesDialog, &BrelvantaSettings::changeItemColor, this,
+                &BrelvantaMainWindow::openColorDialogItem);
+        connect(preferencesDialog->fontAndColorButton, &QPushButton::pressed, this,
+                &BrelvantaMainWindow::openColorDialogFont);
+        connect(preferencesDialog, &BrelvantaSettings::changeSnapMeasurement, this,
+                &BrelvantaMainWindow::updateSnapMeasurement);
+    }
+
+    // 22.
+    readSnapMeasurement();
+
+    SettingsFile settings;
+    // 23.
+    magFactorText = settings.value(QStringLiteral("MagFactor")).toString();
+    magFactorValue = settings.value(QStringLiteral("magFactorValue")).toDouble();
+
+    // 24.
+    const QString currentMagKey = productName + QStringLiteral("/Current Mag");
+    int current = 0;
+    if (settings.contains(currentMagKey)) {
+        bool ok = false;
+        current = settings.value(currentMagKey).toInt(&ok);
+        sceneData.calibrated = true;
+        if (!ok || current < 0 || current >= entries.size()) {
+            current = 0;
+            settings.setValue(currentMagKey, 0);
+        }
+    } else {
+        sceneData.calibrated = false;
+    }
+    sceneData.magnificationIndex = current;
+    if (QAction *entry = entries.value(current))
+        setCalibration(entry);
+
+    // 25.
+    if (!settings.contains(QStringLiteral("ReportFonts/TableTextSize")))
+        settings.setValue(QStringLiteral("ReportFonts/TableTextSize"), 11);
+    if (!settings.contains(QStringLiteral("snapImageFormat")))
+        settings.setValue(QStringLiteral("snapImageFormat"), QStringLiteral(".jpg"));
+    snapImageFormat = settings.value(QStringLiteral("snapImageFormat")).toString();
+    settings.sync();
+
+    // 26.
+    for (int i = 1; i < predefinedMagnifications.size() && i < entries.size(); ++i)
+        entries.at(i)->setVisible(false);
+    if (!entries.isEmpty())
+        entries.first()->setVisible(true);
+    if (QAction *entry = entries.value(current))
+        entry->setChecked(true);
+
+    // 27.
+    for (QMenu *menu : {ui->menuDevice, ui->menuMeasurements, ui->menuTransport, ui->menuMagnifications})
+        menu->menuAction()->setVisible(false);
+
+    // 28. The top band: the logo, then the capture bar, left-aligned.
+    ui->horizontalLayout->addWidget(logoButton, 0, Qt::AlignLeft);
+    ui->horizontalLayout->addWidget(captureBar->captureContainer, 0, Qt::AlignLeft);
+    ui->horizontalLayout->addStretch();
+    captureBar->captureContainer->show();
+    ui->widget->setFixedHeight(65);
+    ui->widget->show();
+    ui->horizontalWidget->show();
+    // Until the late start the empty live area holds the view's place, so the
+    // panels around it do not jump when the picture arrives.
+    changeImageVisiblity(true);
+
+    // 29.
+    startingUp = false;
+    QTimer::singleShot(lateStartDelayMs, this, &BrelvantaMainWindow::windowsDidLoad);
+    return true;
+}
+
+void BrelvantaMainWindow::windowsDidLoad()
+{
+    // 1.
+    qDebug() << "BrelvantaMainWindow::windowsDidLoad";
+
+    // 2.
+    ui->actionLiveCompare->setEnabled(true);
+    ui->actionCreate_Report->setVisible(true);
+    ui->actionCreate_Report->setEnabled(true);
+    toolPanel->reportButton->setEnabled(true);
+    toolPanel->reportButton->setVisible(true);
+    toolPanel->reportButton->setIcon(QIcon(QStringLiteral(":/Tavrix/images/transparent icons/view-file-white.png")));
+
+    // 3.
+    if (preferencesDialog)
+        preferencesDialog->updateCategories(productName);
+
+    // 4.
+    onlyShowCalibrations({}, 0);
+
+    // 5. and 6.
+    playVideo();
+    zoomFit();
+}
+
+void BrelvantaMainWindow::buildStatusBar()
+{
+    if (progressBar)
+        return;
+    progressBar = new QProgressBar;
+    progressBar->setFixedHeight(35);
+    auto *deviceStatus = new BrelvantaStatusLabel;
+    deviceStatus->setText(tr("Device Name: ") + captureDeviceName);
+    connect(deviceStatus, &BrelvantaStatusLabel::rightClickEvent, this, &BrelvantaMainWindow::rightClickCamera);
+    deviceLabel = deviceStatus;
+    resolutionLabel = new QLabel(tr("Resolution"));
+    digitalZoomLabel = new QLabel(tr("Digital Zoom"));
+    // The measurement layer may have made the label already: it keeps its text.
+    auto *magnificationStatus = new BrelvantaStatusLabel;
+    magnificationStatus->setText(magnificationLabel ? magnificationLabel->text() : tr("Magnification"));
+    connect(magnificationStatus, &BrelvantaStatusLabel::rightClickEvent, this, &BrelvantaMainWindow::rightClickMag);
+    delete magnificationLabel;
+    magnificationLabel = magnificationStatus;
+    for (auto [label, text] : {std::pair<QLabel **, QString>{&calibrationLabel, tr("Ratio")},
+                               std::pair<QLabel **, QString>{&instructionLabel, tr("Instructions")}}) {
+        if (!*label)
+            *label = new QLabel;
+        if ((*label)->text().isEmpty())
+            (*label)->setText(text);
+    }
+
+    QStatusBar *bar = statusBar();
+    bar->addPermanentWidget(progressBar, 2);
+    for (QLabel *label : {deviceLabel, resolutionLabel, digitalZoomLabel, magnificationLabel, calibrationLabel,
+                          instructionLabel}) {
+        auto *line = new QFrame;
+        line->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+        line->setLineWidth(1);
+        bar->addPermanentWidget(line);
+        bar->addPermanentWidget(label, 2);
+    }
+}
+
+void BrelvantaMainWindow::buildCountingWindow()
+{
+    if (countingWindow)
+        return;
+    countingWindow = new QWidget;
+    countingWindow->setWindowIcon(windowIcon());
+    countingForm = new Ui::CountingForm;
+    countingForm->setupUi(countingWindow);
+    countingWindow->setWindowFlags(Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    countingButtons = new QButtonGroup;
+    const QList<QAbstractButton *> buttons{countingForm->cataButton, countingForm->catbButton, countingForm->catcButton,
+                                           countingForm->catdButton, countingForm->cateButton, countingForm->catfButton};
+    for (int id = 0; id < buttons.size(); ++id)
+        countingButtons->addButton(buttons.at(id), id);
+    connect(countingForm->doneButton, &QPushButton::clicked, this, &BrelvantaMainWindow::countingClicked);
+}
+
+// ---------------------------------------------------------------------------
+// Qt handlers
+
+void BrelvantaMainWindow::closeEvent(QCloseEvent *event)
+{
+    qDebug() << "BrelvantaMainWindow::closeEvent";
+    // A second close while the first one waits for the recorder.
+    if (closing) {
+        event->ignore();
+        return;
+    }
+
+    // Asked before anything is stopped: Cancel leaves every window and
+    // recording as it was.
+    if (!sceneData.saved) {
+        const QMessageBox::StandardButton answer =
+            Prompt::warning(nullptr, tr("Exit Brelvanta"),
+                            tr("Unsaved Measurements data will be erased.\nAre you sure you want to close?"),
+                            QMessageBox::Ok | QMessageBox::Cancel);
+        if (answer != QMessageBox::Ok) {
+            event->ignore();
+            captureBar->playPauseButton->setChecked(true);
+            return;
+        }
+    }
+    closing = true;
+
+    disconnectCameraControls();
+    if (captureBar->recordAudioButton->isChecked())
+        recordAudio(false);
+    if (liveCompareWindowOpen)
+        destroyCompareLiveWindow();
+    if (captureBar->recordVideoButton->isChecked()) {
+        recordVideo(false);
+        // The recorder's last queued events are handled before the windows go.
+        QEventLoop wait;
+        QTimer::singleShot(1000, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+    if (compareWindowOpen)
+        destroyCompareWindow();
+    if (overlayWindowOpen)
+        destroyOverlayWindow();
+    if (dxfWindowOpen)
+        destroyDXFOverlayWindow();
+
+    // A calibration in progress ends as cancelled before its scene can go.
+    if (measurementScene && measurementScene->isCalibrating())
+        measurementScene->calibrationDialog->reject();
+
+    qDebug() << "BrelvantaMainWindow::closeEvent";
+    saveProgState();
+    if (countingWindow)
+        countingWindow->hide();
+    event->accept();
+
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window != this)
+            window->close();
+    }
+    qDebug() << "BrelvantaMainWindow::closeEvent"
+             << "end";
+}
+
+QMenu *BrelvantaMainWindow::createPopupMenu()
+{
+    // No context menu of tool bars and docks.
+    return nullptr;
+}
+
+// On the thread that wrote the frame: the view copies it during the call.
+void BrelvantaMainWindow::updateLiveScene(uchar *frame)
+{
+    if (videoView && videoHandler)
+        videoView->updateFrame(frame, videoHandler->getFrameWidth(), videoHandler->getFrameHeight());
+}

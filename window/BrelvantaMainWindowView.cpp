@@ -1,0 +1,803 @@
+#include "window/BrelvantaMainWindow.h"
+
+#include "capture/BrelvantaLiveScene.h"
+#include "capture/BrelvantaVideoHandler.h"
+#include "capture/BrelvantaVideoView.h"
+#include "capture/BrelvantaViewScrollArea.h"
+#include "library/PicturesWidget.h"
+#include "platform/KeyboardState.h"
+#include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/BrelvantaViewHandler.h"
+#include "widgets/BrelvantaCustom.h"
+#include "widgets/Prompt.h"
+#include "widgets/VereviduZiveziv.h"
+#include "window/CameraCaptureBox.h"
+#include "window/FullVersionMenu.h"
+#include "window/MainWindowForm.h"
+#include "window/PictureFile.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGraphicsPixmapItem>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMenu>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrintPreviewDialog>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <QUrl>
+#include <algorithm>
+#include <cmath>
+
+// ---------------------------------------------------------------------------
+// View commands
+
+namespace {
+
+// The digital zoom stays between 1 % and 3200 %: beyond, the view's fixed
+// size overflows and nothing useful is left to see.
+constexpr double minimumZoom = 0.01;
+constexpr double maximumZoom = 32.0;
+
+} // namespace
+
+QScrollArea *BrelvantaMainWindow::visibleScrollArea() const
+{
+    if (liveScrollArea && !liveScrollArea->isHidden())
+        return liveScrollArea;
+    if (imageScrollArea && !imageScrollArea->isHidden())
+        return imageScrollArea;
+    return nullptr;
+}
+
+QSize BrelvantaMainWindow::liveFrameSize() const
+{
+    if (!videoHandler)
+        return QSize(0, 0);
+    return QSize(videoHandler->getFrameWidth(), videoHandler->getFrameHeight());
+}
+
+double BrelvantaMainWindow::boundedZoomFactor(double coefficient, double factor) const
+{
+    if (!std::isfinite(factor) || factor <= 0.0 || !std::isfinite(coefficient) || coefficient <= 0.0)
+        return 1.0;
+    const double bounded = std::clamp(coefficient * factor, minimumZoom, maximumZoom);
+    return bounded / coefficient;
+}
+
+void BrelvantaMainWindow::showDigitalZoom()
+{
+    if (digitalZoomLabel)
+        digitalZoomLabel->setText(tr("Digital Zoom: ") + QString::number(digitalZoomPercent) + QLatin1Char('%'));
+    if (magFactorValue != 0.0)
+        magFactorText = QString::number(magFactorValue, 'f', 1) + QLatin1Char('x');
+}
+
+double BrelvantaMainWindow::zoom(double factor)
+{
+    qDebug() << "BrelvantaMainWindow::zoom" << factor;
+    if (liveCompareWindowOpen || factor == 0.0)
+        return 1.0;
+    double applied = 1.0;
+    if (imageMode != 0 || !videoRunning) {
+        applied = boundedZoomFactor(imageZoomCoefficient, factor);
+        imageView->update();
+        imageView->show();
+        imageView->scale(applied, applied);
+        imageZoomCoefficient *= applied;
+        imageView->setFixedSize(int(frameWidth * imageZoomCoefficient), int(frameHeight * imageZoomCoefficient));
+        digitalZoomPercent = int(imageZoomCoefficient * 100);
+        if (currentScene)
+            currentScene->update();
+    } else {
+        applied = boundedZoomFactor(liveZoomCoefficient, factor);
+        const QSize frame = liveFrameSize();
+        liveViewHeight = int(liveViewHeight * applied);
+        liveViewWidth = int(liveViewWidth * applied);
+        videoView->scale(applied, applied);
+        liveZoomCoefficient *= applied;
+        videoView->setFixedSize(int(frame.width() * liveZoomCoefficient), int(frame.height() * liveZoomCoefficient));
+        if (currentScene)
+            currentScene->update();
+        videoView->update();
+        digitalZoomPercent = int(liveZoomCoefficient * 100);
+    }
+    showDigitalZoom();
+    return applied;
+}
+
+double BrelvantaMainWindow::zoomAroundCentre(double factor)
+{
+    if (liveCompareWindowOpen)
+        return 1.0;
+    QScrollArea *area = visibleScrollArea();
+    const int v = area ? area->verticalScrollBar()->value() : 0;
+    const int u = area ? area->horizontalScrollBar()->value() : 0;
+    const double applied = zoom(factor);
+    if (area) {
+        // The point in the middle of the central area stays in place.
+        const int h = ui->centralwidget->height() / 2;
+        const int w = ui->centralwidget->width() / 2;
+        area->verticalScrollBar()->setValue(int((h + v) * applied - h));
+        area->horizontalScrollBar()->setValue(int((w + u) * applied - w));
+    }
+    return applied;
+}
+
+void BrelvantaMainWindow::zoomIn()
+{
+    qDebug() << "BrelvantaMainWindow::zoomIn";
+    zoomAroundCentre(6.0 / 5.0);
+}
+
+void BrelvantaMainWindow::zoomOut()
+{
+    qDebug() << "BrelvantaMainWindow::zoomOut";
+    zoomAroundCentre(5.0 / 6.0);
+}
+
+void BrelvantaMainWindow::zoomWheel(QPoint viewPosition, QPoint parentPosition, int delta)
+{
+    qDebug() << "BrelvantaMainWindow::zoomWheel" << delta;
+    if (liveCompareWindowOpen)
+        return;
+    const bool cameraHead = cameraHeadPresent || cameraControlsEnabled;
+    if (controlKeyHeld) {
+        if (cameraHead) {
+            if (delta > 0)
+                cameraZoomIn(true);
+            else
+                cameraZoomOut(true);
+        }
+        return;
+    }
+    if (delta != 0 && cameraHead && KeyboardState::capsLockOn()) {
+        changeFocus(delta > 0);
+        return;
+    }
+    double factor = 1.0 + std::abs(delta / 480.0);
+    if (delta < 0)
+        factor = 1.0 / factor;
+    const double applied = zoom(factor);
+    // The point under the pointer stays in place.
+    if (QScrollArea *area = visibleScrollArea()) {
+        area->verticalScrollBar()->setValue(int(viewPosition.y() * applied - parentPosition.y()));
+        area->horizontalScrollBar()->setValue(int(viewPosition.x() * applied - parentPosition.x()));
+    }
+}
+
+double BrelvantaMainWindow::zoomFitFactor(double heightRatio, double widthRatio)
+{
+    qDebug() << "BrelvantaMainWindow::zoomFitFactor" << heightRatio << widthRatio;
+    return heightRatio > widthRatio ? 1.0 / heightRatio : 1.0 / widthRatio;
+}
+
+void BrelvantaMainWindow::fullView()
+{
+    qDebug() << "BrelvantaMainWindow::fullView";
+    digitalZoomPercent = 100;
+    if (imageMode != 0) {
+        imageZoomCoefficient = 1.0;
+        imageView->resetTransform();
+        imageView->setFixedSize(frameWidth, frameHeight);
+        imageView->update();
+        imageView->show();
+    } else {
+        liveZoomCoefficient = 1.0;
+        videoView->resetTransform();
+        const QSize frame = liveFrameSize();
+        liveViewWidth = frame.width();
+        liveViewHeight = frame.height();
+        if (currentScene)
+            currentScene->setSceneRect(0, 0, frame.width(), frame.height());
+        videoView->setFixedSize(frame);
+        videoView->show();
+    }
+    showDigitalZoom();
+}
+
+void BrelvantaMainWindow::zoomFit()
+{
+    qDebug() << "BrelvantaMainWindow::zoomFit";
+    if (liveCompareWindowOpen || dxfWindowOpen)
+        return;
+    fullView();
+    const bool still = imageMode != 0;
+    const QSize frame = still ? QSize(frameWidth, frameHeight) : liveFrameSize();
+    QWidget *area = still ? static_cast<QWidget *>(imageScrollArea) : static_cast<QWidget *>(liveScrollArea);
+    // A view area shown a moment ago has its size only once the layout ran.
+    if (QWidget *holder = area->parentWidget(); holder && holder->layout())
+        holder->layout()->activate();
+    // Nothing to fit, or nowhere to fit it: stays at 100 %.
+    if (frame.width() <= 0 || frame.height() <= 0 || area->width() <= 0 || area->height() <= 0)
+        return;
+    const double heightRatio = double(frame.height()) / area->height();
+    const double widthRatio = double(frame.width()) / area->width();
+    if (still) {
+        const double z = boundedZoomFactor(imageZoomCoefficient, zoomFitFactor(heightRatio, widthRatio) * 0.995);
+        imageView->scale(z, z);
+        imageZoomCoefficient *= z;
+        imageView->setFixedSize(int(frameWidth * z), int(frameHeight * z));
+        digitalZoomPercent = int(imageZoomCoefficient * 100);
+    } else {
+        const double z = boundedZoomFactor(liveZoomCoefficient, zoomFitFactor(heightRatio, widthRatio) * 0.995);
+        liveViewHeight = int(liveViewHeight * z);
+        liveViewWidth = int(liveViewWidth * z);
+        videoView->scale(z, z);
+        liveZoomCoefficient *= z;
+        videoView->setFixedSize(liveViewWidth, liveViewHeight);
+        digitalZoomPercent = int(liveZoomCoefficient * 100);
+        if (currentScene)
+            currentScene->update();
+        videoView->show();
+    }
+    showDigitalZoom();
+}
+
+void BrelvantaMainWindow::hideTopLevelWidgets()
+{
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (!window->isHidden())
+            window->hide();
+    }
+    // stand-in: the compare, overlay and DXF windows are shown again here
+    // once they exist.
+}
+
+void BrelvantaMainWindow::restoreNormalLayout()
+{
+    const auto normal = [](QSpacerItem *spacer, int w, int h) {
+        spacer->changeSize(w, h, QSizePolicy::Minimum, QSizePolicy::Minimum);
+    };
+    normal(ui->folderSpacer, 20, 3);
+    normal(ui->leftSpacer, 2, 20);
+    normal(ui->rightSpacer, 2, 20);
+    ui->verticalLayout_3->setContentsMargins(3, 3, 3, 3);
+    ui->verticalLayout_3->invalidate();
+    ui->widget->setFixedHeight(65);
+    ui->widget->show();
+    captureBar->captureContainer->show();
+    ui->horizontalWidget->show();
+    ui->frame_3->show();
+    if (!ui->actionTable->isChecked()) {
+        if (!toolPanel->focusStackingButton->isChecked())
+            ui->folderView->show();
+        else
+            enableFocusStackingGUI(false);
+        picturesWidget->show();
+    }
+    toolPanel->show();
+}
+
+void BrelvantaMainWindow::fullScreenView()
+{
+    qDebug() << "BrelvantaMainWindow::fullScreenView";
+    if (liveCompareWindowOpen)
+        return;
+
+    if (!fullScreen) {
+        // 1.
+        ui->actionTable->setChecked(false);
+        if (graticuleShown && currentScene && !graticulePixmap.isNull())
+            graticuleItem = currentScene->addPixmap(graticulePixmap);
+        // 2.
+        menuBar()->hide();
+        if (sceneData.currentTool != PAN_ACTION)
+            sceneData.currentTool = NO_ACTION;
+        // 3.
+        hideTopLevelWidgets();
+        ui->frame_3->hide();
+        statusBar()->hide();
+        hideCameraControlWidgets();
+        showFullScreen();
+        // 4.
+        for (QSpacerItem *spacer : {ui->folderSpacer, ui->leftSpacer, ui->rightSpacer})
+            spacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+        ui->verticalLayout_3->setContentsMargins(0, 0, 0, 0);
+        ui->verticalLayout_3->invalidate();
+        // 5.
+        toolPanel->hide();
+        captureBar->captureContainer->hide();
+        ui->widget->hide();
+        ui->horizontalWidget->hide();
+        ui->folderView->hide();
+        picturesWidget->hide();
+        // 6.
+        fullScreen = true;
+        if (imageMode == 0)
+            changeImageVisiblity(true);
+        // 7.
+        const bool capturing = videoHandler && videoHandler->isCapturing();
+        BrelvantaViewScrollArea *area = capturing ? liveScrollArea : imageScrollArea;
+        const int pictureWidth = capturing ? referenceFrameWidth : frameWidth;
+        const QScreen *screen = imageView->screen() ? imageView->screen() : QGuiApplication::primaryScreen();
+        const int screenWidth = capturing ? QGuiApplication::primaryScreen()->virtualGeometry().width()
+                                          : (screen ? screen->geometry().width() : 0);
+        if (pictureWidth > screenWidth) {
+            if (capturing)
+                resizeImageArea();
+            else
+                zoomFit();
+        } else {
+            fullView();
+            area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        }
+        area->activateWindow();
+        // 8.
+        QTimer::singleShot(100, this, &BrelvantaMainWindow::zoomFit);
+        showZoomMenu();
+        return;
+    }
+
+    // 1.
+    if (graticuleShown) {
+        if (graticuleItem && currentScene)
+            currentScene->removeItem(graticuleItem);
+        delete graticuleItem;
+        graticuleItem = nullptr;
+        graticuleShown = false;
+        graticulePixmap = QPixmap();
+        ui->actionGraticule->setChecked(false);
+    }
+    // 2.
+    hide();
+    if (imageMode == 0)
+        changeImageVisiblity(true);
+    fullScreen = false;
+    // 3.
+    if (popupDialog) {
+        qDeleteAll(popupDialog->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+        popupDialog->close();
+    }
+    // 4.
+    for (QScrollArea *area : {static_cast<QScrollArea *>(imageScrollArea), static_cast<QScrollArea *>(liveScrollArea)}) {
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+    // 5.
+    menuBar()->show();
+    statusBar()->show();
+    // 6. What Escape does in the window: the normal layout again.
+    restoreNormalLayout();
+    // 7.
+    showMaximized();
+    QTimer::singleShot(100, this, &BrelvantaMainWindow::zoomFit);
+}
+
+void BrelvantaMainWindow::resizeImageArea()
+{
+    qDebug() << "BrelvantaMainWindow::resizeImageArea";
+    const QSize desktop = QGuiApplication::primaryScreen()->virtualGeometry().size();
+    const QSize frame = liveFrameSize();
+    if (frame.width() <= 0 || frame.height() <= 0)
+        return;
+    const double sx = double(desktop.width()) / frame.width();
+    const double sy = double(desktop.height()) / frame.height();
+    if (imageMode != 0) {
+        imageZoomCoefficient = 1.0;
+        imageView->resetTransform();
+        imageView->setFixedSize(desktop);
+        imageView->scale(sx, sy);
+        imageView->update();
+        imageView->show();
+    } else {
+        liveZoomCoefficient = 1.0;
+        videoView->resetTransform();
+        videoView->setFixedSize(desktop);
+        videoView->scale(sx, sy);
+        videoView->update();
+    }
+}
+
+void BrelvantaMainWindow::fullScreenClick(QPointF position)
+{
+    qDebug() << "BrelvantaMainWindow::fullScreenClick";
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(closeFullscreenAction);
+    menu->popup(position.toPoint());
+}
+
+void BrelvantaMainWindow::mousePanCursor()
+{
+    qDebug() << "BrelvantaMainWindow::mousePanCursor";
+    if (instructionLabel)
+        instructionLabel->setText(tr("Pan the image with the left mouse button."));
+    sceneData.currentTool = PAN_ACTION;
+    sceneData.lastChosenTool = PAN_ACTION;
+}
+
+void BrelvantaMainWindow::panning(QPointF delta)
+{
+    if (liveCompareWindowOpen)
+        return; // stand-in: the live comparison window pans its own view once it exists
+    QScrollArea *area = visibleScrollArea();
+    if (!area)
+        return;
+    area->verticalScrollBar()->setValue(int(area->verticalScrollBar()->value() - delta.y()));
+    area->horizontalScrollBar()->setValue(int(area->horizontalScrollBar()->value() - delta.x()));
+}
+
+void BrelvantaMainWindow::scrollUp()
+{
+    qDebug() << "BrelvantaMainWindow::scrollUp";
+    if (fullScreen && imageMode == 2)
+        picturesWidget->loadNextImage();
+}
+
+void BrelvantaMainWindow::scrollDown()
+{
+    qDebug() << "BrelvantaMainWindow::scrollDown";
+    if (fullScreen && imageMode == 2)
+        picturesWidget->loadPreviousImage();
+}
+
+// stand-in: the live capture's own mirror switches arrive with the camera
+// layer; until then the live view is mirrored.
+void BrelvantaMainWindow::flipHorizontal(bool on)
+{
+    qDebug() << "BrelvantaMainWindow::flipHorizontal" << on;
+    if (imageMode == 0)
+        videoView->flipHorizontal(on);
+}
+
+void BrelvantaMainWindow::flipVertical(bool on)
+{
+    qDebug() << "BrelvantaMainWindow::flipVertical" << on;
+    if (imageMode == 0)
+        videoView->flipVertical(on);
+}
+
+void BrelvantaMainWindow::changeImageVisiblity(bool live)
+{
+    imageScrollArea->setVisible(!live);
+    liveScrollArea->setVisible(live);
+}
+
+// ---------------------------------------------------------------------------
+// Picture display
+
+void BrelvantaMainWindow::openWithDesktop(const QString &path)
+{
+    if (PictureFile::kindOf(path) != PictureFile::Document) {
+        Prompt::warning(this, tr("Open File"),
+                        tr("'%1' is neither a picture nor a document the program opens.")
+                            .arg(QFileInfo(path).fileName()));
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        qDebug() << "fail" << path;
+}
+
+void BrelvantaMainWindow::changeImage(QString path)
+{
+    qDebug() << "BrelvantaMainWindow::changeImage" << path;
+    // 1.
+    if (currentScene == measurementScene && measurementScene->isCalibrating())
+        return;
+
+    const bool auxiliaryWindow = liveCompareWindowOpen || compareWindowOpen || overlayWindowOpen || dxfWindowOpen;
+    const bool picture = PictureFile::kindOf(path) == PictureFile::Picture;
+    // A picture that cannot be read changes nothing: the view, the table and
+    // the measurements stay as they are.
+    QImage image;
+    if (!auxiliaryWindow && picture) {
+        QString error;
+        image = PictureFile::load(path, &error);
+        if (image.isNull()) {
+            Prompt::warning(this, tr("Open File"), error);
+            return;
+        }
+    }
+
+    // 2.
+    if (captureBar->recordVideoButton->isChecked())
+        captureBar->recordVideoButton->toggle();
+    if (!captureBar->playPauseButton->isChecked())
+        captureBar->playPauseButton->setChecked(true);
+    // 3. to 5.
+    storedPictureShown = true;
+    const QString fileName = QFileInfo(path).fileName();
+    ui->actionInfo->setChecked(false);
+
+    if (auxiliaryWindow) {
+        // 6. stand-in: the open auxiliary window takes the file once those
+        // windows exist; the main view is left as it is.
+    } else if (exitOk()) {
+        // 8.
+        sceneData.title = fileName;
+        if (videoHandler && videoHandler->isCapturing()) {
+            videoHandler->stopTracking();
+            videoView->stopTimer();
+        }
+        if (!picture) {
+            openWithDesktop(path);
+            return;
+        }
+        deleteImageView();
+        initImageView();
+        displayFreezedImage(image);
+        zoomFit();
+        // stand-in: with a report window open the picture is offered to the
+        // report here once the report exists.
+        // The table and the calibration always follow the new picture.
+        readTxtToTable(image, path);
+        setImageCalibration(image, path);
+        currentPicturePath = path;
+        ui->actionSelect->setChecked(true);
+        ui->actionInfo->setEnabled(true);
+        if (!fullScreen) {
+            if (sceneData.currentTool == PAN_ACTION)
+                mousePanCursor();
+            else
+                mouseSelectCursor();
+        }
+        imageView->setCursor(Qt::ArrowCursor);
+        foregroundFunctions();
+    } else {
+        // 9.
+        if (fullScreen) {
+            fullScreenView();
+            return;
+        }
+        if (picture)
+            return;
+        openWithDesktop(path);
+    }
+
+    // 10. and 11.
+    if (ui->actionMeasurement_Display->isChecked() && currentScene) {
+        currentScene->removeMeasurementLine();
+        if (sceneData.unit != QLatin1String("pixels"))
+            currentScene->displayMeasurementLine();
+    }
+    update();
+}
+
+void BrelvantaMainWindow::changeScene(QImage image)
+{
+    qDebug() << "BrelvantaMainWindow::changeScene";
+    storedPictureShown = false;
+    if (!liveCompareWindowOpen && !compareWindowOpen && !overlayWindowOpen && !dxfWindowOpen) {
+        ui->actionInfo->setChecked(false);
+        exitOk();
+        printTitle = tr("Untitled");
+        if (sceneData.saved) {
+            if (videoHandler)
+                videoHandler->stopTracking();
+            videoView->stopTimer();
+            deleteImageView();
+            initImageView();
+            checkLensCorrection(&image, false);
+            displayFreezedImage(image);
+            readTxtToTable(image, openedFilePath);
+            zoomFit();
+        }
+    }
+    // stand-in: with an auxiliary window open the image goes to it once
+    // those windows exist.
+    if (ui->actionMeasurement_Display->isChecked() && currentScene) {
+        currentScene->removeMeasurementLine();
+        currentScene->displayMeasurementLine();
+    }
+}
+
+void BrelvantaMainWindow::changeNVCScene(QImage image)
+{
+    qDebug() << "BrelvantaMainWindow::changeNVCScene";
+    if (!liveCompareWindowOpen && !compareWindowOpen && !overlayWindowOpen && !dxfWindowOpen) {
+        ui->actionInfo->setChecked(false);
+        exitOk();
+        printTitle = tr("Untitled");
+        if (sceneData.saved) {
+            if (videoHandler)
+                videoHandler->stopTracking();
+            videoView->stopTimer();
+            deleteImageView();
+            initImageView();
+            displayFreezedImage(image);
+            readTxtToTable(image, openedFilePath);
+            zoomFit();
+        }
+    }
+    if (ui->actionMeasurement_Display->isChecked() && currentScene) {
+        currentScene->removeMeasurementLine();
+        currentScene->displayMeasurementLine();
+    }
+}
+
+void BrelvantaMainWindow::changeVideo(QString path)
+{
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        qDebug() << "failed to open" << path;
+}
+
+void BrelvantaMainWindow::displayFreezedImage(QImage image)
+{
+    qDebug() << "BrelvantaMainWindow::displayFreezedImage";
+    // 1. and 2.
+    frameWidth = image.width();
+    frameHeight = image.height();
+    currentScene->addPixmap(QPixmap::fromImage(image));
+    if (currentScene == measurementScene)
+        measurementScene->backgroundImage = image;
+    currentScene->storeBackground();
+    imageView->resetAdjustment();
+    imageView->resetTransform();
+    imageZoomCoefficient = 1.0;
+    // 3. and 4.
+    currentScene->setSceneRect(0, 0, frameWidth, frameHeight);
+    imageView->setFixedSize(frameWidth, frameHeight);
+    resolutionLabel->setText(tr("Format: ") + QString::number(frameWidth) + QLatin1Char('x')
+                             + QString::number(frameHeight));
+    // 5. to 7.
+    imageMode = 2;
+    ui->actionInfo->setChecked(false);
+    captureBar->playPauseButton->setChecked(true);
+    changeImageVisiblity(false);
+    if (ui->actionMeasurement_Display->isChecked())
+        currentScene->displayMeasurementLine();
+}
+
+void BrelvantaMainWindow::openFileClicked()
+{
+    qDebug() << "BrelvantaMainWindow::openFileClicked";
+    const QString chosen =
+        Prompt::openFileName(this, tr("Open File"), BrelvantaCustom::lastUsedFolder(),
+                             tr("Images (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)"));
+    if (chosen.isEmpty())
+        return;
+    openedFilePath = chosen;
+    changeImage(chosen);
+    BrelvantaCustom::setLastUsedFolder(QFileInfo(chosen).absolutePath());
+}
+
+void BrelvantaMainWindow::saveAsImageClicked()
+{
+    qDebug() << "BrelvantaMainWindow::saveAsImageClicked";
+    // 1.
+    if (imageMode == 0 && liveFrameSize().width() < 10) {
+        Prompt::handler()->message(QMessageBox::NoIcon, nullptr, QString(), tr("There is no live image to capture!"),
+                                   QMessageBox::Ok, QMessageBox::NoButton);
+        return;
+    }
+    // 2. and 3.
+    if (currentScene)
+        currentScene->clearSelectedItems();
+    if (sceneData.currentTool == PAN_ACTION)
+        mousePanCursor();
+    else
+        mouseSelectCursor();
+    const int modeBefore = imageMode;
+    if (modeBefore == 0)
+        pauseVideo();
+
+    // 4. and 5.
+    QString folder = BrelvantaCustom::lastUsedFolder();
+    if (folder == QLatin1String("/home"))
+        folder = currentFolder;
+    const QString chosen = Prompt::saveFileName(
+        this, tr("Save Copy As"), folder,
+        tr("Images (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG "
+           "*.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *TIF *.TIFF)"));
+
+    // 6. The picture is written in the configured format, so the file that
+    // would be replaced is the one with that suffix, not the typed one.
+    if (!chosen.isEmpty()) {
+        const QFileInfo choice(chosen);
+        const QString base = choice.absolutePath() + QLatin1Char('/') + choice.completeBaseName();
+        const QString target = base + snapImageFormat;
+        bool write = true;
+        if (QFileInfo::exists(target)) {
+            write = Prompt::warning(this, tr("Save File"),
+                                    QLatin1Char('\'') + QFileInfo(target).fileName()
+                                        + tr("' already exist in the current directory. Do you want to overwrite it?"),
+                                    QMessageBox::Ok | QMessageBox::Cancel)
+                    == QMessageBox::Ok;
+        }
+        if (write) {
+            BrelvantaCustom::setLastUsedFolder(choice.absolutePath());
+            sceneData.title = choice.completeBaseName();
+            if (currentScene && currentScene->imageInfoShown) {
+                currentScene->removeImageInfo();
+                currentScene->showImageInfo();
+            }
+            // A failed write has been reported with its path and reason.
+            if (saveImageWithMeasurements(base)) {
+                if (folderModel)
+                    getSourcePath();
+                sceneData.saved = true;
+            }
+        }
+    }
+
+    // 7. and 8.
+    if (modeBefore == 0)
+        playVideo();
+    if (fullScreen) {
+        BrelvantaSceneHandler *scene = imageMode != 0 ? static_cast<BrelvantaSceneHandler *>(measurementScene)
+                                                      : static_cast<BrelvantaSceneHandler *>(liveScene);
+        scene->showImageSavedText();
+    }
+}
+
+void BrelvantaMainWindow::snapShortcutFunc()
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------------------
+// Printing
+
+bool BrelvantaMainWindow::freezeForPrinting()
+{
+    if (imageMode == 0)
+        pauseVideo();
+    if (imageMode == 1 || imageMode == 2)
+        return true;
+    Prompt::warning(this, QString(),
+                    tr("There is no freezed image.\nThis function requires live image to be freezed first"));
+    return false;
+}
+
+void BrelvantaMainWindow::printFunc()
+{
+    qDebug() << "BrelvantaMainWindow::printFunc";
+    if (!freezeForPrinting())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    if (Prompt::exec(dialog) == QDialog::Accepted)
+        print(&printer);
+}
+
+void BrelvantaMainWindow::previewFunc()
+{
+    qDebug() << "BrelvantaMainWindow::previewFunc";
+    if (!freezeForPrinting())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setWindowFlags(Qt::Window | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    preview.setMinimumSize(1280, 720);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &BrelvantaMainWindow::print);
+    Prompt::exec(preview);
+}
+
+void BrelvantaMainWindow::print(QPrinter *printer)
+{
+    qDebug() << "BrelvantaMainWindow::print";
+    QPainter painter;
+    if (!painter.begin(printer)) {
+        Prompt::warning(this, tr("Print"), tr("The printer could not be started."));
+        return;
+    }
+    QFont font = painter.font();
+    font.setPixelSize(120);
+    painter.setFont(font);
+    const QRect page = printer->pageRect(QPrinter::DevicePixel).toRect();
+    const int W = page.width();
+    const int H = page.height();
+    imageView->render(&painter, QRectF(0, 250, W, H), imageView->viewport()->rect(), Qt::KeepAspectRatio);
+    const QRect text(0, 30, W, H);
+    painter.drawText(text, Qt::AlignLeft, printTitle);
+    painter.drawText(text, Qt::AlignRight,
+                     QDateTime::currentDateTime().toString(QLocale().dateFormat(QLocale::ShortFormat)));
+    painter.drawText(text, Qt::AlignHCenter | Qt::AlignBottom,
+                     tr("Device: ") + deviceLabel->text() + QStringLiteral(", \t") + magnificationLabel->text()
+                         + tr(", \nImage resolution: ") + resolutionLabel->text());
+    painter.end();
+}

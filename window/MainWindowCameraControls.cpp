@@ -1,0 +1,1249 @@
+#include "window/MainWindowCameraControls.h"
+
+#include "camerahead/BrelvantaCameraPreferences.h"
+#include "camerahead/CameraCommandQueue.h"
+#include "camerahead/CameraControls.h"
+#include "camerahead/CameraSettingsKeys.h"
+#include "camerahead/Presets.h"
+#include "camerahead/ZoomandFocus.h"
+#include "capture/BrelvantaLiveScene.h"
+#include "capture/BrelvantaVideoHandler.h"
+#include "capture/BrelvantaVideoView.h"
+#include "capture/BrelvantaViewScrollArea.h"
+#include "capture/ContrastAdjustmentVideo.h"
+#include "capture/NVCResolution.h"
+#include "imaging/ImageEditing.h"
+#include "library/PicturesWidget.h"
+#include "platform/capture/CaptureKit.h"
+#include "platform/RestartLauncher.h"
+#include "platform/SettingsFile.h"
+#include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/BrelvantaViewHandler.h"
+#include "widgets/BrelvantaStyle.h"
+#include "widgets/Prompt.h"
+#include "widgets/VereviduZiveziv.h"
+#include "window/CameraCaptureBox.h"
+#include "window/FullVersionMenu.h"
+#include "window/MainWindowForm.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QBitmap>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QGraphicsPixmapItem>
+#include <QInputDialog>
+#include <QLCDNumber>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSignalBlocker>
+#include <QSplashScreen>
+#include <QTableWidget>
+#include <QThread>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cmath>
+
+MainWindowCameraControls::MainWindowCameraControls()
+{
+    const QPixmap picture(QStringLiteral(":/Tavrix/images/color icons/Q54-4.jpg"));
+    searchingSplash = new QSplashScreen(picture);
+    searchingSplash->setParent(this, searchingSplash->windowFlags());
+    searchingSplash->setMask(picture.mask());
+    searchingSplash->setWindowModality(Qt::ApplicationModal);
+    QFont font(QStringLiteral("Verdana"));
+    font.setWeight(QFont::Bold);
+    font.setPixelSize(12);
+    font.setStretch(125);
+    searchingSplash->setFont(font);
+    searchingSplash->showMessage(tr("Searching for BRELVANTA Camera......"), Qt::AlignBottom | Qt::AlignHCenter,
+                                 Qt::white);
+    searchingSplash->hide();
+
+    connect(ui->actionInput_Device, SIGNAL(triggered()), this, SLOT(chooseDevice()));
+    connect(ui->actionDetectDevice, SIGNAL(triggered()), this, SLOT(automaticallyDetectDevice()));
+    connect(ui->actionPlay, SIGNAL(triggered()), this, SLOT(playPauseVideoSwitch()));
+    connect(ui->actionCamera_Pin, SIGNAL(triggered()), this, SLOT(videoPin()));
+    connect(ui->actionStop, &QAction::triggered, this, &BrelvantaMainWindow::stopVideo);
+    connect(ui->actionPause, &QAction::triggered, this, &BrelvantaMainWindow::pauseVideo);
+}
+
+MainWindowCameraControls::~MainWindowCameraControls()
+{
+    delete recordingTimer;
+    releaseCameraNow();
+    delete cameraControls;
+    delete releasedCameraControls.data();
+    // The head is given back on the command threads; the program waits for
+    // that a little before it ends.
+    if (!CameraCommandQueue::drain(3000))
+        qWarning() << "MainWindowCameraControls: the camera head did not answer its release";
+    delete searchingSplash;
+}
+
+void MainWindowCameraControls::saveFocusStackingImage(QImage) {}
+void MainWindowCameraControls::enableFocusStackingGUI(bool) {}
+void MainWindowCameraControls::processAutomatedFocusStacking() {}
+void MainWindowCameraControls::initializeautomatedFS() {}
+void MainWindowCameraControls::automateFocusStacking() {}
+void MainWindowCameraControls::focusStacking(bool) {}
+void MainWindowCameraControls::focusStackingControlsEnabled() {}
+void MainWindowCameraControls::resultImageStacking(QImage &) {}
+
+// ---------------------------------------------------------------------------
+// The camera head: camera-settings mode and the panels in the top bar
+
+namespace {
+
+bool controlsProtected()
+{
+    SettingsFile settings;
+    return settings.value(CameraSettingsKeys::controlsProtected(), false).toBool();
+}
+
+} // namespace
+
+bool MainWindowCameraControls::cameraModeOn() const
+{
+    return cameraControls && (cameraControlsEnabled || cameraHeadPresent);
+}
+
+void MainWindowCameraControls::arrangeTopBar(bool withCameraPanels)
+{
+    QHBoxLayout *bar = ui->horizontalLayout;
+    // The widgets stay alive; only the layout's items go.
+    while (QLayoutItem *item = bar->takeAt(0))
+        delete item;
+    if (withCameraPanels && cameraControls) {
+        bar->addWidget(logoButton, 0);
+        bar->addWidget(cameraControls->panel, 0, Qt::AlignLeft);
+        bar->addWidget(captureBar->captureContainer, 1, Qt::AlignHCenter | Qt::AlignVCenter);
+        bar->addWidget(cameraControls->presetsBar, 0, Qt::AlignLeft);
+    } else {
+        bar->addWidget(logoButton, 0, Qt::AlignLeft);
+        bar->addWidget(captureBar->captureContainer, 0, Qt::AlignLeft);
+        bar->addStretch();
+    }
+}
+
+void MainWindowCameraControls::releaseCameraControls()
+{
+    if (!cameraControls)
+        return;
+    // The panels leave the window before their owner goes.
+    cameraControls->panel->setParent(nullptr);
+    cameraControls->presetsBar->setParent(nullptr);
+    cameraControls->disconnect(this);
+    cameraControls->deleteLater();
+    releasedCameraControls = cameraControls;
+    cameraControls = nullptr;
+}
+
+void MainWindowCameraControls::cameraSettings(bool on)
+{
+    qDebug() << "MainWindowCameraControls::cameraSettings" << on;
+    if (enteringCameraSettings)
+        return;
+    toolPanel->focusStackingButton->setEnabled(false);
+    if (on) {
+        toolPanel->cameraControlsButton->setChecked(true);
+        toolPanel->cameraControlsButton->setToolTip(
+            tr("Mouse Right Click: Disconnect\nMouse Left Click:Show Camera Controls Dialog"));
+        if (cameraHeadPresent && cameraControls && cameraControls->cameraFound) {
+            cameraSettingsControlsEnabled();
+        } else if (!cameraControls) {
+            searchingSplash->show();
+            enteringCameraSettings = true;
+            QCoreApplication::processEvents();
+            enteringCameraSettings = false;
+            cameraControls = new CameraControls(cameraHeadTiming);
+            toolPanel->cameraControlsButton->setEnabled(false);
+            connect(cameraControls, &CameraControls::cameraControlsUpdated, this,
+                    &MainWindowCameraControls::cameraSettingsControlsEnabled);
+            setCameraControlsProtected(true);
+        }
+        toolPanel->focusStackingButton->setEnabled(true);
+        return;
+    }
+
+    if (cameraControls && cameraControls->resolutionChangePending) {
+        // Not before the head has been reset for its new resolution.
+        toolPanel->cameraControlsButton->setChecked(true);
+        toolPanel->focusStackingButton->setEnabled(true);
+        return;
+    }
+    toolPanel->cameraControlsButton->setChecked(false);
+    toolPanel->cameraControlsButton->setToolTip(tr("Camera Controls"));
+    if (cameraControls) {
+        cameraControls->hideCameraDialog();
+        disconnect(cameraControls, &CameraControls::disconnectCamera, this,
+                   &MainWindowCameraControls::changeCameraSettings);
+    }
+    cameraFailurePending = false;
+    cameraControlsEnabled = false;
+    setCameraControlsProtected(true);
+    if (!cameraHeadPresent) {
+        arrangeTopBar(false);
+        releaseCameraControls();
+    }
+    toolPanel->focusStackingButton->setEnabled(true);
+}
+
+void MainWindowCameraControls::cameraSettingsControlsEnabled()
+{
+    qDebug() << "MainWindowCameraControls::cameraSettingsControlsEnabled";
+    if (enteringCameraSettings || !cameraControls)
+        return;
+    enteringCameraSettings = true;
+    QCoreApplication::processEvents();
+    enteringCameraSettings = false;
+    if (!cameraControls)
+        return;
+
+    toolPanel->cameraControlsButton->setEnabled(true);
+    searchingSplash->hide();
+    if (!cameraHeadPresent) {
+        if (!cameraControls->cameraFound) {
+            Prompt::information(this, tr("No BRELVANTA Camera!"),
+                                tr("No BRELVANTA Camera Detected (Q74/Q54/V74/J18)! Check the serial port connection!"));
+            toolPanel->cameraControlsButton->setChecked(false);
+            toolPanel->cameraControlsButton->setToolTip(tr("Camera Controls"));
+            // Its own signal brought us here: it goes once that has returned.
+            releaseCameraControls();
+            return;
+        }
+        arrangeTopBar(true);
+        cameraControls->presetsBar->setVisible(true);
+        cameraControls->panel->hidePanel(true);
+    }
+
+    // With the lock on, the password comes before the window, whatever else holds.
+    if (controlsProtected()) {
+        if (cameraControls->setPassword())
+            cameraControls->showCameraDialog();
+    } else if (cameraControls->checkPresetVisibility()) {
+        cameraControls->hideCameraDialog();
+    } else {
+        cameraControls->showCameraDialog();
+    }
+
+    cameraControlsEnabled = true;
+    setCameraControlsProtected(true);
+    connect(cameraControls, &CameraControls::disconnectCamera, this, &MainWindowCameraControls::changeCameraSettings,
+            Qt::UniqueConnection);
+    if (!cameraHeadPresent) {
+        connect(cameraControls, &CameraControls::setAutoCalibration, this,
+                &MainWindowCameraControls::setAutoMagnification, Qt::UniqueConnection);
+        connect(cameraControls, &CameraControls::cameraSignalFailure, this, &MainWindowCameraControls::cameraFailure,
+                Qt::UniqueConnection);
+        connect(cameraControls, &CameraControls::changeCameraSettings, this,
+                &MainWindowCameraControls::q54resolutionChanged, Qt::UniqueConnection);
+    }
+    QCoreApplication::processEvents();
+}
+
+void MainWindowCameraControls::openCameraSettings()
+{
+    if (!cameraControlsEnabled) {
+        cameraSettings(true);
+        return;
+    }
+    if (!cameraControls)
+        return;
+    if (controlsProtected() && !cameraControls->setPassword())
+        return;
+    cameraControls->showCameraDialog();
+}
+
+void MainWindowCameraControls::setCameraControlsProtected(bool protect)
+{
+    if (cameraControls)
+        cameraControls->showControls(cameraControlsEnabled && !protect);
+}
+
+void MainWindowCameraControls::placeCameraControlsPanel(bool inDxfWindow)
+{
+    if (!cameraControlsEnabled || !cameraControls)
+        return;
+    // The DXF window takes the presets bar once it exists; until then it
+    // stays in the top bar.
+    if (!inDxfWindow && ui->horizontalLayout->indexOf(cameraControls->presetsBar) < 0)
+        ui->horizontalLayout->addWidget(cameraControls->presetsBar, 0, Qt::AlignLeft);
+}
+
+void MainWindowCameraControls::disconnectCameraControls()
+{
+    if (toolPanel->focusStackingButton->isChecked())
+        enableFocusStackingGUI(false);
+    if (cameraControlsEnabled)
+        cameraSettings(false);
+}
+
+void MainWindowCameraControls::hideCameraControlWidgets()
+{
+    if (cameraControlsEnabled && cameraControls)
+        cameraControls->hideCameraDialog();
+}
+
+void MainWindowCameraControls::cameraFailure()
+{
+    qDebug() << "MainWindowCameraControls::cameraFailure";
+    if (automatedFocusStackingRunning) {
+        cameraFailurePending = true;
+        return;
+    }
+    if (!cameraModeOn())
+        return;
+    if (cameraHeadPresent)
+        focusStacking(false);
+    if (cameraControlsEnabled)
+        cameraSettings(false);
+    Prompt::information(this, tr("Camera Failure!"), tr("Camera failed to respond! Try reconnecting the serial port!"));
+}
+
+void MainWindowCameraControls::changeCameraSettings()
+{
+    cameraSettings(false);
+}
+
+void MainWindowCameraControls::q54resolutionChanged()
+{
+    QTimer::singleShot(resolutionResetDelayMs, this, &MainWindowCameraControls::resetQ54CameraValues);
+}
+
+void MainWindowCameraControls::resetQ54CameraValues()
+{
+    toolPanel->focusStackingButton->setEnabled(false);
+    toolPanel->cameraControlsButton->setEnabled(false);
+    if (cameraModeOn())
+        cameraControls->resetCamera();
+    toolPanel->focusStackingButton->setEnabled(true);
+    toolPanel->cameraControlsButton->setEnabled(true);
+}
+
+// ---------------------------------------------------------------------------
+// Magnification, calibration and lens correction from the head
+
+namespace {
+
+// "Uncalibrated" and the six predefined magnifications head the table.
+const int predefinedMagnificationCount = 7;
+
+QString familyName(int model)
+{
+    switch (model) {
+    case 1:
+        return QStringLiteral("V74");
+    case 2:
+        return QStringLiteral("Q54");
+    case 3:
+        return QStringLiteral("Q74");
+    case 4:
+        return QStringLiteral("J18");
+    default:
+        return QStringLiteral("AC");
+    }
+}
+
+// Millimetres per calibration unit; 0 for a picture that is not calibrated.
+double millimetresPer(const QString &unit)
+{
+    if (unit == QLatin1String("mm"))
+        return 1.0;
+    if (unit == QStringLiteral("µm"))
+        return 0.001;
+    if (unit == QLatin1String("inch"))
+        return 25.4;
+    if (unit == QLatin1String("mil"))
+        return 0.0254;
+    return 0.0;
+}
+
+} // namespace
+
+void MainWindowCameraControls::setAutoMagnification(double fieldWidth, double magnification, int model)
+{
+    qDebug() << "MainWindowCameraControls::setAutoMagnification" << fieldWidth << magnification << model;
+    if (toolPanel->distortionButton->isChecked())
+        setLensCorrection(false);
+    if (imageMode != 0)
+        playVideo();
+    const QString name = familyName(model);
+
+    SettingsFile settings;
+    settings.setValue(CameraSettingsKeys::magnificationFactor(), magnification);
+    magFactorText = QString::number(magnification, 'f', 1) + QStringLiteral("x");
+    magFactorValue = magnification;
+
+    // Without a frame width there is no calibration to give.
+    if (frameWidth <= 0 || !std::isfinite(fieldWidth) || fieldWidth <= 0.0)
+        return;
+    double calibration = fieldWidth / frameWidth;
+    QString unit = QStringLiteral("mm");
+    checkUnitType(unit, calibration);
+
+    const QList<QAction *> actions = magnificationGroup->actions();
+    int index = -1;
+    for (int i = 0; i < actions.size(); ++i) {
+        if (actions.at(i)->text() == name) {
+            index = i;
+            break;
+        }
+    }
+    const bool found = index >= 0;
+    if (found) {
+        // Until the predefined entries are put in front, the lists hold the user's alone.
+        const int listIndex = index - (defaultCalibrationPending ? predefinedMagnificationCount : 0);
+        if (listIndex >= 0 && listIndex < calibrationValues->size())
+            (*calibrationValues)[listIndex] = calibration;
+        if (listIndex >= 0 && listIndex < calibrationUnits->size())
+            (*calibrationUnits)[listIndex] = unit;
+    } else {
+        auto *action = new QAction(name, this);
+        action->setCheckable(true);
+        magnificationGroup->addAction(action);
+        index = magnificationGroup->actions().size() - 1;
+        action->setData(index);
+        ui->menuMagnifications->addAction(action);
+        magnificationForm->listWidget->addItem(name);
+        calibrationValues->append(calibration);
+        calibrationUnits->append(unit);
+    }
+    sceneData.magnificationIndex = index;
+    sceneData.calibration = calibration;
+    sceneData.unit = unit;
+    sceneData.calibrated = true;
+    magnificationGroup->actions().at(index)->setChecked(true);
+    setCalibration(magnificationGroup->actions().at(index));
+    if (found && toolPanel->distortionButton->isChecked() && cameraModeOn() && videoRunning
+        && cameraControls->isLowMagnification())
+        setLensCorrection(true);
+}
+
+double MainWindowCameraControls::cameraMagnificationFactor()
+{
+    return cameraModeOn() ? cameraControls->correctionFactor : 1.0;
+}
+
+void MainWindowCameraControls::updateAutoCalibrationError()
+{
+    if (!cameraModeOn())
+        return;
+    // The head divides by its field width in millimetres.
+    const double perUnit = millimetresPer(sceneData.unit);
+    if (perUnit <= 0.0 || frameWidth <= 0)
+        return;
+    cameraControls->errorFunctionUpdated(sceneData.calibration * perUnit * frameWidth);
+    const double f = cameraMagnificationFactor();
+    if (f - 1.0 != 0.0)
+        Prompt::information(this, tr("Calibration Modified!"),
+                            tr("Standard Calibration of 1  mm is adjusted by \n") + QString::number(f - 1.0, 'g', 2)
+                                + QStringLiteral(" mm") + tr(" for current calibration."));
+}
+
+void MainWindowCameraControls::resetAutoCalibrationError()
+{
+    if (!cameraModeOn())
+        return;
+    const QMessageBox::StandardButton answer = Prompt::question(
+        nullptr, tr("Reseting Error Function"),
+        tr("Are you sure you want to reset the adjusted calibration factor for current magnification to factory set "
+           "default value?"),
+        QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    cameraControls->resetErrorFunction();
+    magnificationForm->label->clear();
+}
+
+void MainWindowCameraControls::cameraZoomIn(bool fast)
+{
+    if (!cameraModeOn())
+        return;
+    if (fast)
+        cameraControls->zoomInStep();
+    else
+        cameraControls->incrZoomValue();
+}
+
+void MainWindowCameraControls::cameraZoomOut(bool fast)
+{
+    if (!cameraModeOn())
+        return;
+    if (fast)
+        cameraControls->zoomOutStep();
+    else
+        cameraControls->decrZoomValue();
+}
+
+void MainWindowCameraControls::changeFocus(bool near)
+{
+    if (!cameraModeOn())
+        return;
+    cameraControls->changeAutoFocus(0);
+    if (near)
+        cameraControls->incrFocusValue();
+    else
+        cameraControls->decrFocusValue();
+}
+
+bool MainWindowCameraControls::checkLensCorrection(QImage *picture, bool force)
+{
+    if (automatedFocusStackingRunning || !picture || picture->isNull())
+        return false;
+    SettingsFile settings;
+    const bool enabled = settings.value(CameraSettingsKeys::enableLensCorrection(), false).toBool()
+                         && !toolPanel->distortionButton->isChecked();
+    if (!(enabled || force) || !cameraModeOn() || !cameraControls->isLowMagnification())
+        return false;
+    const bool longDistance = settings.value(CameraSettingsKeys::maxWorkingDistanceCamera(), 0).toInt() == 1;
+    const int w = frameWidth > 0 ? frameWidth : picture->width();
+    const int h = frameHeight > 0 ? frameHeight : picture->height();
+    switch (settings.value(CameraSettingsKeys::cameraModel(), 0).toInt()) {
+    case 1:
+        if (longDistance)
+            ImageEditing::model1500lensCorrection(picture, w, h, false);
+        else
+            ImageEditing::model1lensCorrection(picture, w, h, false);
+        break;
+    case 2:
+        if (settings.value(CameraSettingsKeys::q54Resolution(), false).toBool())
+            ImageEditing::Q542160plensCorrection(picture, w, h, false);
+        else
+            ImageEditing::Q54lensCorrection(picture, w, h, false);
+        break;
+    case 3:
+        if (settings.value(CameraSettingsKeys::q74Resolution(), false).toBool()) {
+            if (longDistance)
+                ImageEditing::Q742160P500lensCorrection(picture, w, h, false);
+            else
+                ImageEditing::Q742160PlensCorrection(picture, w, h, false);
+        } else if (longDistance) {
+            ImageEditing::Q74500lensCorrection(picture, w, h, false);
+        } else {
+            ImageEditing::Q74lensCorrection(picture, w, h, false);
+        }
+        break;
+    case 4:
+        ImageEditing::model4lensCorrection(picture, w, h, false);
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+// ---------------------------------------------------------------------------
+// The capture device: detection, choice, switching on and restarting
+
+namespace {
+
+const QString deviceNameKey = QStringLiteral("deviceName");
+const QString storedDeviceKey = QStringLiteral("Device/Device Name");
+const QString storedWidthKey = QStringLiteral("Device/Frame_Width");
+const QString storedHeightKey = QStringLiteral("Device/Frame_Height");
+const QString initiatedKey = QStringLiteral("initiated");
+const QString noPropertiesDevice = QStringLiteral("DFG/USB2pro");
+
+const QStringList &capillaroscopeNames()
+{
+    static const QStringList names{QStringLiteral("Varnoke 2.0MP Camera"), QStringLiteral("Vevidad 5MP Cam"),
+                                   QStringLiteral("Varnoke 5MP Cam"),      QStringLiteral("Vevidad USB3.0 5MP CAM"),
+                                   QStringLiteral("Varnoke USB3.0 CAM"),   QStringLiteral("Brelvanta USB3.0 QV")};
+    return names;
+}
+
+const QString ultraHdCapture = QStringLiteral("Video (00 Pro Capture HDMI 4K)");
+const QString ultraHdCapturePlus = QStringLiteral("USB Capture HDMI 4K+");
+
+bool isPinDevice(const QString &name)
+{
+    return capillaroscopeNames().contains(name) || name == ultraHdCapture || name == ultraHdCapturePlus;
+}
+
+// Events go on while the wait lasts, at most 100 ms at a time.
+void processEventsFor(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+}
+
+void styleMessage(QMessageBox &box)
+{
+    box.setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
+    box.setStyleSheet(BrelvantaStyle::messageBoxButtons());
+}
+
+} // namespace
+
+void MainWindowCameraControls::releaseCameraNow()
+{
+    if (!videoHandler)
+        return;
+    videoHandler->disconnect(this);
+    videoHandler->stopCameraThread();
+    delete videoHandler;
+    videoHandler = nullptr;
+    videoRunning = false;
+}
+
+QStringList MainWindowCameraControls::listCaptureDevices()
+{
+    CaptureKit &kit = CaptureKit::instance();
+    deviceCount = kit.listDevices();
+    QStringList names;
+    for (int i = 0; i < deviceCount; ++i)
+        names << kit.deviceName(i);
+    return names;
+}
+
+bool MainWindowCameraControls::prepareDetection()
+{
+    if (overlayWindowOpen || detecting)
+        return false;
+    sceneData.saved = true;
+    if (captureBar->recordVideoButton->isChecked()) {
+        detecting = true;
+        captureBar->recordVideoButton->toggle();
+        processEventsFor(recordingStopWaitMs);
+        detecting = false;
+    }
+    return true;
+}
+
+void MainWindowCameraControls::initiateProduct(int categoryCode, const QString &categoryName, bool capillaroscope)
+{
+    SettingsFile settings;
+    settings.beginGroup(categoryName);
+    if (settings.contains(initiatedKey)) {
+        qDebug() << "Product is already initiated with default settings";
+        return;
+    }
+    // Every capillaroscope gets its first-run defaults once.
+    if (capillaroscope && videoHandler) {
+        ui->actionCamera_Pin->setEnabled(true);
+        qDebug() << "Capillaroscopy 5MP" << categoryCode;
+        videoHandler->initDeviceProperties(NVCDeviceDefaults{true, true, false, 6, 30, 160});
+        videoHandler->setAdjustmentContrast(160);
+    }
+    settings.setValue(initiatedKey, true);
+}
+
+void MainWindowCameraControls::detectSettingsDevice()
+{
+    qDebug() << "MainWindowCameraControls::detectSettingsDevice";
+    if (!prepareDetection())
+        return;
+    const QStringList devices = listCaptureDevices();
+    const ProductCategory product = BrelvantaCameraPreferences::loadProductCategory(devices, productName);
+    qDebug() << "product category" << product.categoryCode << product.categoryName;
+
+    const QString stored = SettingsFile().value(deviceNameKey).toString();
+    if (!stored.isEmpty() && devices.contains(stored)) {
+        deviceIndex = devices.indexOf(stored);
+        qDebug() << "found previous stored device";
+        restartCamera();
+        return;
+    }
+    if (!stored.isEmpty() && product.categoryCode == 10) {
+        QMessageBox box(QMessageBox::NoIcon, QString(),
+                        tr("No BRELVANTA video capture hardware found. Please select Input device."), QMessageBox::Ok);
+        styleMessage(box);
+        Prompt::exec(box);
+        chooseDevice();
+        return;
+    }
+    if (product.categoryCode == 10) {
+        if (deviceCount > 0) {
+            deviceIndex = 0;
+            restartCamera();
+        }
+        return;
+    }
+    deviceIndex = product.deviceIndex;
+    restartCamera();
+    initiateProduct(product.categoryCode, product.categoryName, product.isCapillaroscope == 1);
+}
+
+void MainWindowCameraControls::automaticallyDetectDevice()
+{
+    qDebug() << "MainWindowCameraControls::automaticallyDetectDevice";
+    if (!prepareDetection())
+        return;
+    const QStringList devices = listCaptureDevices();
+    const ProductCategory product = BrelvantaCameraPreferences::loadProductCategory(devices, productName);
+    qDebug() << "product category" << product.categoryCode << product.categoryName;
+    // Without a known product the first device is opened, as at start-up.
+    if (product.categoryCode == 10) {
+        if (deviceCount > 0) {
+            deviceIndex = 0;
+            restartCamera();
+        }
+        return;
+    }
+    deviceIndex = product.deviceIndex;
+    restartCamera();
+    initiateProduct(product.categoryCode, product.categoryName, product.isCapillaroscope == 1);
+}
+
+void MainWindowCameraControls::chooseDevice()
+{
+    qDebug() << "MainWindowCameraControls::chooseDevice";
+    if (captureBar->recordVideoButton->isChecked())
+        captureBar->recordVideoButton->toggle();
+    sceneData.saved = true;
+    QStringList items = listCaptureDevices();
+    const bool noDevice = items.isEmpty();
+    if (noDevice)
+        items << tr("No video capture hardware.");
+
+    QInputDialog dialog(this, Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    dialog.setWindowTitle(tr("Input Device"));
+    dialog.setLabelText(tr("Device:"));
+    dialog.setComboBoxItems(items);
+    dialog.setComboBoxEditable(false);
+    dialog.setTextValue(items.first());
+    // The chosen row, not its text: two cameras of one name stay apart.
+    if (Prompt::exec(dialog) == QDialog::Accepted && !noDevice) {
+        const int row = items.indexOf(dialog.textValue());
+        if (row >= 0) {
+            deviceIndex = row;
+            captureDeviceName = items.at(row);
+            SettingsFile().setValue(deviceNameKey, captureDeviceName);
+        }
+    }
+    restartCamera();
+}
+
+void MainWindowCameraControls::restartCamera()
+{
+    qDebug() << "MainWindowCameraControls::restartCamera";
+    if (!videoRunning) {
+        switchOnCamera();
+        return;
+    }
+    videoView->clearFrame();
+    stopVideo();
+    videoHandler->stopCameraThread();
+    QThread::msleep(static_cast<unsigned long>(restartPauseMs));
+    removeCaptureController();
+}
+
+void MainWindowCameraControls::removeCaptureController()
+{
+    qDebug() << "MainWindowCameraControls::removeCaptureController";
+    if (!videoHandler)
+        return;
+    // The new handler is made only once the old one is gone.
+    connect(videoHandler, &QObject::destroyed, this, &MainWindowCameraControls::switchOnCamera);
+    terminateCamera();
+}
+
+void MainWindowCameraControls::terminateCamera()
+{
+    qDebug() << "MainWindowCameraControls::terminateCamera";
+    if (captureBar->recordVideoButton->isChecked())
+        captureBar->recordVideoButton->toggle();
+    videoRunning = false;
+    if (!videoHandler)
+        return;
+    disconnect(videoHandler, &BrelvantaVideoHandler::updateVideoSignal, this, &BrelvantaMainWindow::updateLiveScene);
+    disconnect(videoHandler, &BrelvantaVideoHandler::snapImage, this, &BrelvantaMainWindow::captureImageClicked);
+    disconnect(videoHandler, &BrelvantaVideoHandler::cameraSignalFailed, this,
+               &BrelvantaMainWindow::capillaroscopyDeviceFailure);
+    videoHandler->deleteLater();
+    videoHandler = nullptr;
+}
+
+void MainWindowCameraControls::switchOnCamera()
+{
+    qDebug() << "MainWindowCameraControls::switchOnCamera";
+    if (closing || videoHandler)
+        return;
+    ui->actionCamera_Pin->setEnabled(false);
+    imageScrollArea->hide();
+    liveScrollArea->show();
+    videoView->clearFrame();
+
+    qDebug() << "captureController Initialized";
+    videoHandler = new BrelvantaVideoHandler;
+    connect(videoHandler, &BrelvantaVideoHandler::cameraClosingFailure, this, &BrelvantaMainWindow::restartSoftware);
+    connect(videoHandler, &BrelvantaVideoHandler::updateVideoSignal, this, &BrelvantaMainWindow::updateLiveScene,
+            Qt::DirectConnection);
+    connect(videoHandler, &BrelvantaVideoHandler::cameraSignalFailed, this,
+            &BrelvantaMainWindow::capillaroscopyDeviceFailure);
+    connect(videoHandler, &BrelvantaVideoHandler::snapImage, this, &BrelvantaMainWindow::captureImageClicked);
+    imageMode = 1;
+
+    int width = videoHandler->getFrameWidth();
+    setDefCalibration(width);
+    referenceFrameWidth = width;
+    redetectionTried = false;
+    playVideo();
+    zoomFit();
+    const QStringList devices = listCaptureDevices();
+    ui->actionCamera_Pin->setEnabled(deviceIndex >= 0 && deviceIndex < devices.size()
+                                     && isPinDevice(devices.at(deviceIndex)));
+    videoHandler->loadAdjustmentMode(productName);
+    if (cameraHeadPresent || cameraControlsEnabled)
+        rescaleCalibrationForFrameWidth();
+}
+
+void MainWindowCameraControls::videoPin()
+{
+    qDebug() << "MainWindowCameraControls::videoPin";
+    if (capillaroscopeNames().contains(captureDeviceName)) {
+        NVCResolution dialog(nullptr, captureDeviceName, productName);
+        if (Prompt::exec(dialog) == QDialog::Accepted)
+            restartCamera();
+        else
+            qDebug() << "Goes here? Canceled";
+        return;
+    }
+    if (captureDeviceName == ultraHdCapture || captureDeviceName == ultraHdCapturePlus) {
+        ui->actionCamera_Pin->setEnabled(true);
+        switch (selectCaptureDeviceResolution()) {
+        case 0:
+            changeResolution(3840, 2160);
+            break;
+        case 1:
+            changeResolution(1920, 1080);
+            break;
+        case 2:
+            changeResolution(1280, 720);
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    ui->actionCamera_Pin->setEnabled(false);
+    if (videoHandler)
+        videoHandler->videoPin();
+}
+
+void MainWindowCameraControls::changeResolution(int width, int height)
+{
+    qDebug() << "MainWindowCameraControls::changeResolution" << width << height;
+    {
+        SettingsFile settings;
+        if (!settings.contains(storedWidthKey) || settings.value(storedWidthKey).toInt() == width)
+            return;
+        settings.setValue(storedDeviceKey, captureDeviceName);
+        settings.setValue(storedWidthKey, width);
+        settings.setValue(storedHeightKey, height);
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            qWarning() << "MainWindowCameraControls: the new frame size was not stored" << settings.fileName();
+    }
+    restartCamera();
+}
+
+void MainWindowCameraControls::capillaroscopyDeviceFailure()
+{
+    qDebug() << "MainWindowCameraControls::capillaroscopyDeviceFailure";
+    if (capillaroscopeNames().contains(captureDeviceName)) {
+        QMessageBox box(QMessageBox::NoIcon, QString(), tr("Capillaroscopy device is disconnected!"), QMessageBox::Ok);
+        styleMessage(box);
+        Prompt::exec(box);
+    }
+    automaticallyDetectDevice();
+}
+
+void MainWindowCameraControls::restartSoftware()
+{
+    qDebug() << "MainWindowCameraControls::restartSoftware";
+    if (closing) {
+        QCoreApplication::exit(0);
+        return;
+    }
+    saveProgState();
+    Prompt::critical(this, tr("System Error!"), tr("An unknown error has occurred. BRELVANTA software will be restarted!"));
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        widget->close();
+    QCoreApplication::exit(RestartExitCode);
+}
+
+// ---------------------------------------------------------------------------
+// The live view: play, freeze, stop
+
+void MainWindowCameraControls::setLiveAppearance(bool live)
+{
+    if (live) {
+        ui->actionPlay->setText(tr("Freeze Live Image"));
+        ui->actionPlay->setToolTip(tr("Freeze Live Image [Space]"));
+        ui->actionPlay->setIcon(QIcon(QStringLiteral(":/Tavrix/images/transparent icons/freeze.png")));
+    } else {
+        ui->actionPlay->setText(tr("Show Live Image"));
+        ui->actionPlay->setToolTip(tr("Show Live Image [Space]"));
+        ui->actionPlay->setIcon(QIcon(QStringLiteral(":/Tavrix/images/transparent icons/live-play-white.png")));
+    }
+}
+
+void MainWindowCameraControls::enableCameraPin()
+{
+    ui->actionCamera_Pin->setEnabled(isPinDevice(captureDeviceName));
+}
+
+void MainWindowCameraControls::playVideo()
+{
+    qDebug() << "MainWindowCameraControls::playVideo" << imageMode;
+    if (imageMode == 0 || !videoHandler)
+        return;
+    CaptureKit &kit = CaptureKit::instance();
+    if (!exitOk()) {
+        qDebug() << "sceneData.saveFlag == false";
+        if (liveCompareWindowOpen)
+            destroyCompareLiveWindow();
+        captureBar->playPauseButton->setChecked(true);
+        rescaleCalibrationForFrameWidth();
+        return;
+    }
+    if (measurementTable)
+        measurementTable->setRowCount(0);
+
+    const int magnification = sceneData.magnificationIndex;
+    const QList<QAction *> magnifications = magnificationGroup->actions();
+    if (magnification < 0 || magnification >= magnifications.size()) {
+        sceneData.calibrated = false;
+        sceneData.calibration = sceneData.previousCalibration = 1.0;
+        sceneData.unit = QStringLiteral("pixels");
+        // The status bar's labels exist once the window is initialised.
+        if (calibrationLabel)
+            calibrationLabel->setText(tr("Calibrated Pixel Size: Uncalibrated"));
+        if (magnificationLabel)
+            magnificationLabel->setText(tr("Magnification: Not selected"));
+    } else {
+        magnifications.at(magnification)->setChecked(true);
+        setCalibration(magnifications.at(magnification));
+    }
+
+    // The stored size belongs to the stored device only.
+    {
+        SettingsFile settings;
+        const QString name = kit.deviceName(deviceIndex);
+        const int storedHeight = settings.value(storedHeightKey).toInt();
+        if (!name.isEmpty() && settings.value(storedDeviceKey).toString() == name && storedHeight > 0)
+            videoHandler->initCamera(deviceIndex, settings.value(storedWidthKey).toInt(), storedHeight);
+        else
+            videoHandler->initCamera(deviceIndex);
+    }
+    const int width = videoHandler->getFrameWidth();
+    const int height = videoHandler->getFrameHeight();
+
+    if (!videoRunning) {
+        qDebug() << "Init Camera View";
+        initCameraView(width, height);
+        captureDeviceName = kit.deviceName(deviceIndex);
+        enableCameraPin();
+        qDebug() << "playVideo(): cameraConnected =" << videoRunning;
+    } else {
+        if (digitalZoomLabel && liveViewWidth < 0 && !redetectionTried) {
+            // One new detection, not one per failed fit.
+            redetectionTried = true;
+            automaticallyDetectDevice();
+            return;
+        }
+        deleteImageView();
+        initCameraView(width, height);
+        imageMode = 0;
+    }
+
+    captureBar->playPauseButton->setChecked(false);
+    setLiveAppearance(true);
+    enableCameraPin();
+    if (captureDeviceName != noPropertiesDevice)
+        ui->actionCamera_Properties->setEnabled(true);
+    if (sceneData.currentTool == PAN_ACTION) {
+        mousePanCursor();
+    } else {
+        ui->actionSelect->setChecked(true);
+        mouseSelectCursor();
+    }
+
+    frameWidth = width;
+    frameHeight = height;
+    if (resolutionLabel)
+        resolutionLabel->setText(QStringLiteral("Format: ") + QString::number(width) + QLatin1Char('x')
+                                 + QString::number(height));
+    imageMode = 0;
+    ui->actionInfo->setChecked(false);
+    ui->actionInfo->setEnabled(false);
+    if (deviceLabel)
+        deviceLabel->setText(tr("Device Name: ") + kit.deviceName(deviceIndex));
+
+    if (videoRunning)
+        videoHandler->startTracking();
+    int definedWidth = width;
+    setDefCalibration(definedWidth);
+    referenceFrameWidth = width;
+    setCalibration(magnificationGroup->checkedAction());
+    qDebug() << "######Live Image running#####";
+
+    captureBar->playPauseButton->setChecked(false);
+    rescaleCalibrationForFrameWidth();
+}
+
+void MainWindowCameraControls::stopVideo()
+{
+    qDebug() << "MainWindowCameraControls::stopVideo";
+    if (captureBar->recordVideoButton->isChecked())
+        captureBar->recordVideoButton->toggle();
+    if (imageMode != 0)
+        return;
+    if (videoHandler && videoHandler->adjustmentDialog)
+        videoHandler->adjustmentDialog->hide();
+    setLiveAppearance(false);
+    ui->actionCamera_Pin->setEnabled(false);
+    ui->actionCamera_Properties->setEnabled(false);
+    imageMode = 1;
+}
+
+void MainWindowCameraControls::pauseVideo()
+{
+    qDebug() << "MainWindowCameraControls::pauseVideo";
+    if (captureBar->recordVideoButton->isChecked())
+        captureBar->recordVideoButton->toggle();
+    if (imageMode != 0)
+        return;
+    qDebug() << "liveFlag = true";
+    sceneData.title = tr("Untitled");
+    // The frozen picture keeps the calibration of the moment it was frozen.
+    if (videoHandler)
+        videoHandler->stopTracking();
+    videoView->stopTimer();
+    const QImage frozen = videoView->getFreezedImage();
+    if (frozen.isNull()) {
+        // No frame has arrived yet: there is no picture to freeze.
+        videoView->startTimer();
+        if (videoHandler)
+            videoHandler->startTracking();
+        return;
+    }
+    const int width = frozen.isNull() ? frameWidth : frozen.width();
+    const int height = frozen.isNull() ? frameHeight : frozen.height();
+    changeScene(frozen);
+
+    ui->menuMagnifications->setEnabled(false);
+    magnificationGroup->setEnabled(false);
+    setLiveAppearance(false);
+    ui->actionInfo->setEnabled(true);
+    ui->actionCamera_Pin->setEnabled(false);
+    ui->actionCamera_Properties->setEnabled(false);
+    captureBar->playPauseButton->setChecked(true);
+
+    frameWidth = width;
+    frameHeight = height;
+    if (resolutionLabel)
+        resolutionLabel->setText(QStringLiteral("Format: ") + QString::number(frameWidth) + QLatin1Char('x')
+                                 + QString::number(frameHeight));
+    imageView->setCursor(Qt::ArrowCursor);
+    imageMode = 1;
+    qDebug() << "######Freezed image running#####";
+    rescaleCalibrationForFrameWidth();
+}
+
+void MainWindowCameraControls::playPauseVideoSwitch()
+{
+    qDebug() << "MainWindowCameraControls::playPauseVideoSwitch" << imageMode;
+    if (currentScene == measurementScene && measurementScene->isCalibrating()) {
+        ui->actionPlay->setChecked(true);
+        captureBar->playPauseButton->setChecked(true);
+        return;
+    }
+    if (graticuleShown && graticuleItem && currentScene) {
+        currentScene->removeItem(graticuleItem);
+        delete graticuleItem;
+        graticuleItem = nullptr;
+    }
+    const bool rectangle = ui->actionRectangle->isChecked();
+    if (imageMode != 0)
+        playVideo();
+    else
+        pauseVideo();
+    // Unchecked while live, checked while frozen: a declined return to the
+    // live picture, or a freeze without a frame, keeps the state it had.
+    captureBar->playPauseButton->setChecked(imageMode != 0);
+    if (rectangle && currentScene) {
+        currentScene->deleteRectangle();
+        rectangleCommandReady = true;
+        rectangleItemClicked();
+    }
+    if (graticuleShown && currentScene)
+        graticuleItem = currentScene->addPixmap(graticulePixmap);
+}
+
+void MainWindowCameraControls::initCameraView(int width, int height)
+{
+    qDebug() << "MainWindowCameraControls::initCameraView" << width << height;
+    currentScene = liveScene;
+    liveScene->showMagnificationText();
+    if (liveCompareWindowOpen) {
+        videoView->startTimer();
+    } else {
+        videoView->resetTransform();
+        videoView->startTimer();
+        liveViewWidth = width;
+        liveViewHeight = height;
+        if (width > 0 && height > 0) {
+            liveScene->setSceneRect(0, 0, width, height);
+            videoView->setFixedSize(width, height);
+        }
+    }
+    videoRunning = true;
+    if (digitalZoomLabel)
+        digitalZoomLabel->setText(tr("Digital Zoom: ") + QStringLiteral("100") + QStringLiteral("%"));
+    if (magFactorValue != 0.0)
+        magFactorText = QString::number(magFactorValue, 'f', 1) + QStringLiteral("x");
+    ui->actionLiveCompare->setEnabled(true);
+    imageScrollArea->hide();
+    liveScrollArea->show();
+    imageMode = 0;
+    zoomFit();
+    if (width <= 0 || height <= 0)
+        videoRunning = false;
+    ui->menuMagnifications->setEnabled(true);
+    magnificationGroup->setEnabled(true);
+}
+
+void MainWindowCameraControls::initImageView()
+{
+    qDebug() << "MainWindowCameraControls::initImageView";
+    if (imageMode == 0)
+        stopVideo();
+    if (digitalZoomLabel)
+        digitalZoomLabel->setText(tr("Digital Zoom: ") + QStringLiteral("100") + QStringLiteral("%"));
+    if (magFactorValue != 0.0)
+        magFactorText = QString::number(magFactorValue, 'f', 1) + QStringLiteral("x");
+    currentScene = measurementScene;
+    measurementScene->showMagnificationText();
+    imageMode = 1;
+}
+
+void MainWindowCameraControls::deleteImageView()
+{
+    qDebug() << "MainWindowCameraControls::deleteImageView";
+    if (currentScene) {
+        currentScene->removeMeasurementLine();
+        currentScene->clearAllItems();
+        currentScene->deleteScene();
+    }
+    imageView->resetAdjustment();
+    imageMode = 0;
+}
+
+void MainWindowCameraControls::rescaleCalibrationForFrameWidth()
+{
+    const int width = videoHandler ? videoHandler->getFrameWidth() : 0;
+    if (width > 0 && referenceFrameWidth > 0 && width != referenceFrameWidth) {
+        const double ratio = static_cast<double>(width) / referenceFrameWidth;
+        double factor = 1.0;
+        if (ratio >= 1.6)
+            factor = 0.5;
+        else if (ratio <= 0.625)
+            factor = 2.0;
+        if (factor != 1.0) {
+            sceneData.calibration *= factor;
+            changePinCali(factor);
+        }
+        sceneData.previousCalibration = sceneData.calibration;
+        if (calibrationLabel)
+            calibrationLabel->setText(tr("Calibrated Pixel Size: ") + QString::number(sceneData.calibration, 'f', 6)
+                                      + QLatin1Char(' ') + sceneData.unit);
+    }
+    if (width > 0)
+        referenceFrameWidth = width;
+    foregroundFunctions();
+}
+
+// The DXF and overlay windows take the live frames once they exist.
+void MainWindowCameraControls::dxfLiveEnabled() {}
+void MainWindowCameraControls::dxfLiveDisabled() {}
+void MainWindowCameraControls::overlayLiveEnabled() {}
+void MainWindowCameraControls::overlayLiveDisabled() {}
+
+// ---------------------------------------------------------------------------
+// Recording from the capture bar
+
+void MainWindowCameraControls::recordVideo(bool start)
+{
+    qDebug() << "MainWindowCameraControls::recordVideo" << start << recordingStartFailed;
+    if (start) {
+        if (imageMode != 0)
+            playPauseVideoSwitch();
+        recordingMinutes = recordingSeconds = 0;
+        connect(videoView, &BrelvantaVideoView::stopVideoRecording, this, &BrelvantaMainWindow::stopVideoRecording,
+                Qt::UniqueConnection);
+        const bool ok = videoHandler
+                        && videoView->initializeVideo(currentFolder + QStringLiteral("V"), videoHandler->getFrameWidth(),
+                                                      videoHandler->getFrameHeight());
+        {
+            const QSignalBlocker blocker(captureBar->recordVideoButton);
+            captureBar->recordVideoButton->setChecked(true);
+        }
+        if (ok) {
+            captureBar->recordingTimeDisplay->show();
+            recordingStartFailed = false;
+            delete recordingTimer;
+            recordingTimer = new QTimer;
+            connect(recordingTimer, &QTimer::timeout, this, &BrelvantaMainWindow::displayRecording);
+            recordingTimer->start(1000);
+            return;
+        }
+        recordingStartFailed = true;
+        QMessageBox box(QMessageBox::NoIcon, QString(), tr("Video Recording Failed! Check if the video is in live mode!"),
+                        QMessageBox::Ok);
+        styleMessage(box);
+        captureBar->recordVideoButton->setChecked(false);
+        Prompt::exec(box);
+        return;
+    }
+
+    if (recordingStartFailed) {
+        disconnect(videoView, &BrelvantaVideoView::stopVideoRecording, this, &BrelvantaMainWindow::stopVideoRecording);
+        return;
+    }
+    captureBar->recordingTimeDisplay->hide();
+    captureBar->recordingTimeDisplay->display(QStringLiteral("0:0:0"));
+    {
+        const QSignalBlocker blocker(captureBar->recordVideoButton);
+        captureBar->recordVideoButton->setChecked(false);
+    }
+    captureBar->recordVideoButton->setEnabled(false);
+    if (recordingTimer) {
+        recordingTimer->stop();
+        recordingTimer->deleteLater();
+        recordingTimer = nullptr;
+    }
+    disconnect(videoView, &BrelvantaVideoView::stopVideoRecording, this, &BrelvantaMainWindow::stopVideoRecording);
+    // A second stop (frame limit and button together) finds nothing to stop.
+    if (videoView->isRecording())
+        videoView->toggleRecording();
+    QTimer::singleShot(recordingEnableDelayMs, this, &BrelvantaMainWindow::enableRecording);
+}
+
+void MainWindowCameraControls::stopVideoRecording()
+{
+    recordVideo(false);
+}
+
+void MainWindowCameraControls::displayRecording()
+{
+    if (++recordingSeconds == 60) {
+        ++recordingMinutes;
+        recordingSeconds = 0;
+    }
+    captureBar->recordingTimeDisplay->display(QStringLiteral("0:") + QString::number(recordingMinutes)
+                                              + QLatin1Char(':') + QString::number(recordingSeconds));
+}
+
+void MainWindowCameraControls::enableRecording()
+{
+    if (picturesWidget)
+        picturesWidget->loadPictures(currentFolder);
+    captureBar->recordVideoButton->setEnabled(true);
+}

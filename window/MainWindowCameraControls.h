@@ -1,0 +1,122 @@
+#pragma once
+
+#include "camerahead/CameraHeadTiming.h"
+#include "window/MainwindowMeasurements.h"
+
+#include <QPointer>
+
+class CameraControls;
+class QSplashScreen;
+class QTimer;
+
+// The camera layer of the main window: the life of the capture device
+// (detection, choice, switching on, restart, resolution), the live view
+// (play, freeze, stop) and video recording from the capture bar.
+class MainWindowCameraControls : public MainwindowMeasurements
+{
+public:
+    MainWindowCameraControls();
+    ~MainWindowCameraControls() override;
+
+    void saveFocusStackingImage(QImage image) override;
+    void openCameraSettings() override;
+    bool checkLensCorrection(QImage *picture, bool force) override;
+    void hideCameraControlWidgets() override;
+    void disconnectCameraControls() override;
+    void setCameraControlsProtected(bool protect) override;
+    void updateAutoCalibrationError() override;
+    double cameraMagnificationFactor() override;
+    void placeCameraControlsPanel(bool inDxfWindow) override;
+    void terminateCamera() override;
+    void initCameraView(int width, int height) override;
+    void initImageView() override;
+    void deleteImageView() override;
+    void rescaleCalibrationForFrameWidth() override;
+    void cameraZoomIn(bool fast) override;
+    void cameraZoomOut(bool fast) override;
+    void dxfLiveEnabled() override;
+    void dxfLiveDisabled() override;
+    void resetAutoCalibrationError() override;
+    void restartSoftware() override;
+    void overlayLiveEnabled() override;
+    void overlayLiveDisabled() override;
+    void enableFocusStackingGUI(bool on) override;
+    void playVideo() override;
+    void stopVideo() override;
+    void pauseVideo() override;
+    void playPauseVideoSwitch() override;
+    void detectSettingsDevice() override;
+    void automaticallyDetectDevice() override;
+    void capillaroscopyDeviceFailure() override;
+    void changeResolution(int width, int height) override;
+    void videoPin() override;
+    void chooseDevice() override;
+    void enableRecording() override;
+    void displayRecording() override;
+    void stopVideoRecording() override;
+    void recordVideo(bool on) override;
+    void cameraFailure() override;
+    void changeCameraSettings() override;
+    void setAutoMagnification(double fieldWidth, double magnification, int model) override;
+    void processAutomatedFocusStacking() override;
+    void initializeautomatedFS() override;
+    void automateFocusStacking() override;
+    void cameraSettings(bool on) override;
+    void cameraSettingsControlsEnabled() override;
+    void focusStacking(bool on) override;
+    void changeFocus(bool near) override;
+    void focusStackingControlsEnabled() override;
+    void q54resolutionChanged() override;
+    void resetQ54CameraValues() override;
+    void switchOnCamera() override;
+    void restartCamera() override;
+    void removeCaptureController() override;
+    void resultImageStacking(QImage &result) override;
+
+    QSplashScreen *searchingSplash = nullptr;
+    int deviceCount = 0;
+
+    // Recording from the capture bar.
+    QTimer *recordingTimer = nullptr;
+    int recordingMinutes = 0;
+    int recordingSeconds = 0;
+    bool recordingStartFailed = false;
+
+    // The waits of a camera restart and of a detection that stops a
+    // recording; tests shorten them.
+    int restartPauseMs = 500;
+    int recordingStopWaitMs = 1000;
+    int recordingEnableDelayMs = 1000;
+
+
+    // The camera head: shared by camera-settings and focus-stacking mode,
+    // none while neither is on.
+    CameraControls *cameraControls = nullptr;
+    bool cameraFailurePending = false;
+    bool automatedFocusStackingRunning = false;
+    // Given to each new controller; tests shorten the waits.
+    CameraHeadTiming cameraHeadTiming;
+    // After a resolution change the head restarts before it is reset.
+    int resolutionResetDelayMs = 9000;
+
+private:
+    // The shared first steps of the two detections; false when detection must not run.
+    bool prepareDetection();
+    // The device names of the capture kit, and the product they point to.
+    QStringList listCaptureDevices();
+    void initiateProduct(int categoryCode, const QString &categoryName, bool capillaroscope);
+    void setLiveAppearance(bool live);
+    void enableCameraPin();
+    // Releases the handler at once (the window is going).
+    void releaseCameraNow();
+
+    bool detecting = false;
+    // playVideo runs one new detection per user action when the view has no zoom.
+    bool redetectionTried = false;
+    void arrangeTopBar(bool withCameraPanels);
+    void releaseCameraControls();
+    bool cameraModeOn() const;
+    bool enteringCameraSettings = false;
+    // A controller let go but not yet deleted when the window goes.
+    QPointer<CameraControls> releasedCameraControls;
+};

@@ -1,0 +1,295 @@
+#include "window/NVCMainWindow.h"
+
+#include "capture/BrelvantaLiveScene.h"
+#include "capture/BrelvantaVideoHandler.h"
+#include "capture/BrelvantaVideoView.h"
+#include "library/BrelvantaCopyWidget.h"
+#include "library/PicturesWidget.h"
+#include "platform/SettingsFile.h"
+#include "platform/ShutterSound.h"
+#include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/BrelvantaSceneHandler.h"
+#include "scene/BrelvantaViewHandler.h"
+#include "scene/ImageTextKeys.h"
+#include "scene/MeasurementTableExporter.h"
+#include "widgets/Prompt.h"
+#include "window/MainWindowForm.h"
+#include "window/PictureFile.h"
+
+#include <QActionGroup>
+#include <QDebug>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+#include <QTableWidget>
+
+namespace {
+
+const QString graticulePathKey = QStringLiteral("Graticule/path");
+
+QByteArray writerFormat(const QString &extension)
+{
+    return extension.mid(1).toUpper().toLatin1();
+}
+
+} // namespace
+
+NVCMainWindow::NVCMainWindow()
+    : copyWidget(new BrelvantaCopyWidget)
+{
+}
+
+NVCMainWindow::~NVCMainWindow()
+{
+    folderModel = nullptr;
+    delete copyWidget;
+    qDebug() << "NVCMainWindow::~NVCMainWindow";
+    qDebug() << "capillaroscopy mainwindow destructor called!";
+}
+
+QString NVCMainWindow::freeFileName(const QString &folder, const QString &name)
+{
+    const QFileInfo info(name);
+    const QString base = info.completeBaseName();
+    const QString extension = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    QString candidate = name;
+    for (int n = 1; QFileInfo::exists(folder + candidate); ++n)
+        candidate = base + QLatin1Char('_') + QString::number(n) + extension;
+    return candidate;
+}
+
+QString NVCMainWindow::newPicturePath(const QString &suffix, const QString &extension) const
+{
+    const QDateTime now = clock();
+    const QString base = imagePrefix + now.date().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("-T")
+                         + now.time().toString(QStringLiteral("hhmmsszzz")) + suffix;
+    const QString name = freeFileName(currentFolder, base + extension);
+    return currentFolder + name.left(name.size() - extension.size());
+}
+
+bool NVCMainWindow::noLiveImage() const
+{
+    return imageMode == 0 && (!videoHandler || videoHandler->getFrameWidth() < 10);
+}
+
+void NVCMainWindow::saveImageClicked()
+{
+    savePictureCommand(true);
+}
+
+void NVCMainWindow::captureImageClicked()
+{
+    savePictureCommand(false);
+}
+
+void NVCMainWindow::savePictureCommand(bool withMeasurements)
+{
+    qDebug() << "NVCMainWindow::savePictureCommand" << withMeasurements;
+    if (noLiveImage()) {
+        Prompt::information(nullptr, QString(), tr("There is no live image to capture!"));
+        return;
+    }
+    if (withMeasurements && currentScene)
+        currentScene->clearSelectedItems();
+    if (currentFolder.isEmpty())
+        return;
+    const QString path = newPicturePath(withMeasurements ? QStringLiteral("_measured") : QString(), snapImageFormat);
+    const bool written = withMeasurements ? saveImageWithMeasurements(path) : saveImageWithoutMeasurements(path);
+    if (!written)
+        return;
+    getSourcePath();
+    ShutterSound::instance()->play();
+    sceneData.saved = true;
+    BrelvantaSceneHandler *scene = imageMode == 0 ? static_cast<BrelvantaSceneHandler *>(liveScene)
+                                                  : static_cast<BrelvantaSceneHandler *>(measurementScene);
+    if (scene)
+        scene->showImageSavedText();
+}
+
+bool NVCMainWindow::saveImageWithMeasurements(QString path)
+{
+    if (!currentScene)
+        return false;
+    // The picture at its own size, so that the stored calibration (units per
+    // picture pixel) holds for it; the frame size where the scene has none.
+    QSize size = currentScene->sceneRect().size().toSize();
+    if (size.isEmpty())
+        size = QSize(frameWidth, frameHeight);
+    if (size.isEmpty()) {
+        reportWriteFailure(path + snapImageFormat, tr("There is no picture to save."));
+        return false;
+    }
+    QImage canvas(size, QImage::Format_RGB32);
+    canvas.fill(Qt::black);
+    {
+        QPainter painter(&canvas);
+        currentScene->render(&painter, QRectF(canvas.rect()), currentScene->sceneRect(), Qt::KeepAspectRatio);
+        if (graticuleShown) {
+            const QImage graticule(SettingsFile().value(graticulePathKey).toString());
+            if (!graticule.isNull())
+                painter.drawImage(QPoint(0, 0), graticule);
+        }
+    }
+    if (imageMode == 0)
+        checkLensCorrection(&canvas, false);
+    return writePicture(canvas, path + snapImageFormat, writerFormat(snapImageFormat), true);
+}
+
+bool NVCMainWindow::saveImageWithoutMeasurements(QString path)
+{
+    QImage picture;
+    if (imageMode != 0) {
+        if (measurementScene)
+            picture = measurementScene->backgroundImage;
+    } else if (videoHandler && videoView) {
+        // The frame on display cannot change while it is copied.
+        videoHandler->stopTracking();
+        videoView->stopTimer();
+        picture = videoView->getFreezedImage();
+        videoView->startTimer();
+        videoHandler->startTracking();
+    }
+    if (picture.isNull()) {
+        reportWriteFailure(path + snapImageFormat, tr("There is no picture to save."));
+        return false;
+    }
+    return writePicture(picture, path + snapImageFormat, writerFormat(snapImageFormat), false);
+}
+
+void NVCMainWindow::saveOverlayImage(QImage image)
+{
+    if (currentFolder.isEmpty())
+        return;
+    const QString extension = QStringLiteral(".png");
+    const QString path = newPicturePath(QStringLiteral("_measured"), extension) + extension;
+    if (writePicture(image, path, "PNG", false)) {
+        getSourcePath();
+        ShutterSound::instance()->play();
+    }
+}
+
+bool NVCMainWindow::writePicture(const QImage &picture, const QString &filePath, const QByteArray &format,
+                                 bool withTable)
+{
+    // Formats Qt has no writer for here (TIFF) go through the picture coder
+    // that has one; they carry no text keys.
+    if (!QImageWriter::supportedImageFormats().contains(format.toLower())) {
+        QString error;
+        if (!PictureFile::save(picture, filePath, &error)) {
+            reportWriteFailure(filePath, error);
+            return false;
+        }
+        lastWriteError.clear();
+        return true;
+    }
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        reportWriteFailure(filePath, file.errorString());
+        return false;
+    }
+    QImageWriter writer(&file, format);
+    writer.setQuality(100);
+    writer.setCompression(0);
+    writeTextKeys(writer, withTable);
+    if (!writer.write(picture)) {
+        const QString reason = writer.errorString();
+        file.cancelWriting();
+        reportWriteFailure(filePath, reason);
+        return false;
+    }
+    if (!file.commit()) {
+        reportWriteFailure(filePath, file.errorString());
+        return false;
+    }
+    lastWriteError.clear();
+    return true;
+}
+
+void NVCMainWindow::reportWriteFailure(const QString &filePath, const QString &reason)
+{
+    lastWriteError = reason;
+    qWarning() << "NVCMainWindow: could not write" << filePath << reason;
+    Prompt::warning(this, tr("Image Not Saved"),
+                    tr("The picture could not be saved as\n%1\n\n%2").arg(QDir::toNativeSeparators(filePath), reason));
+}
+
+QString NVCMainWindow::magnificationText() const
+{
+    const int index = sceneData.magnificationIndex;
+    if (index < 0 || !magnificationGroup || index >= magnificationGroup->actions().size())
+        return tr("No Magnification");
+    return magnificationGroup->actions().at(index)->text();
+}
+
+void NVCMainWindow::writeTextKeys(QImageWriter &writer, bool withTable)
+{
+    ImageTextKeys::Description description;
+    description.device = captureDeviceName;
+    description.frameWidth = frameWidth;
+    description.frameHeight = frameHeight;
+    description.magnification = magnificationText();
+    description.calibration = sceneData.calibration;
+    description.unit = sceneData.unit;
+    // Only the camera-head models whose caption is shown on the screen.
+    if (description.magnification == QLatin1String("V74") || description.magnification == QLatin1String("Q54")
+        || description.magnification == QLatin1String("J18"))
+        description.screenMagnification = magFactorText.isNull() ? QString(QLatin1String("")) : magFactorText;
+    if (withTable)
+        ImageTextKeys::saveTable(writer, description, measurementTable);
+    else
+        ImageTextKeys::writeDescription(writer, description);
+}
+
+void NVCMainWindow::exportMeasurementsTable()
+{
+    if (imageMode != 0)
+        MeasurementTableExporter(measurementTable, this).exportExcelSheetAs();
+}
+
+void NVCMainWindow::saveVideoAs(QString)
+{
+    if (sceneData.currentTool == PAN_ACTION)
+        mousePanCursor();
+    else
+        mouseSelectCursor();
+}
+
+void NVCMainWindow::saveAudioAs(QString)
+{
+    if (sceneData.currentTool == PAN_ACTION)
+        mousePanCursor();
+    else
+        mouseSelectCursor();
+}
+
+void NVCMainWindow::saveAudio(QString name, QByteArray data)
+{
+    // The recorder's name is a plain file name; anything else is refused.
+    const QString fileName = QFileInfo(name).fileName();
+    if (!currentFolder.isEmpty() && !fileName.isEmpty() && fileName == name) {
+        const QString filePath = currentFolder + freeFileName(currentFolder, fileName);
+        QSaveFile file(filePath);
+        QString reason;
+        if (!file.open(QIODevice::WriteOnly))
+            reason = file.errorString();
+        else if (file.write(data) != data.size() || !file.commit())
+            reason = file.errorString();
+        if (!reason.isEmpty()) {
+            qWarning() << "failed to write" << filePath << reason;
+            Prompt::warning(this, tr("Audio Note Not Saved"),
+                            tr("The audio note could not be saved as\n%1\n\n%2")
+                                .arg(QDir::toNativeSeparators(filePath), reason));
+        }
+    } else {
+        qWarning() << "failed to write" << name;
+    }
+    if (picturesWidget)
+        picturesWidget->loadPictures(currentFolder);
+}
+
+void NVCMainWindow::countToggled(bool checked)
+{
+    if (!checked && countingWindow)
+        countingWindow->hide();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "window/BrelvantaMainWindow.h"
+
+#include <QDateTime>
+
+#include <functional>
+
+class BrelvantaCopyWidget;
+class QImageWriter;
+
+// The saving layer of the main window: Save Image (the picture as shown,
+// with its measurement table), Capture Image (the bare picture), pictures
+// handed over by the other windows, audio notes. A saved file never replaces
+// an existing one, and a file that cannot be written leaves nothing behind
+// and is reported with its path and the reason.
+class NVCMainWindow : public BrelvantaMainWindow
+{
+public:
+    NVCMainWindow();
+    ~NVCMainWindow() override;
+
+    void saveImageClicked() override;
+    void captureImageClicked() override;
+    void saveOverlayImage(QImage image) override;
+    bool saveImageWithMeasurements(QString path) override;
+    bool saveImageWithoutMeasurements(QString path) override;
+    void exportMeasurementsTable() override;
+    void saveVideoAs(QString name) override;
+    void saveAudioAs(QString name) override;
+    void saveAudio(QString name, QByteArray data) override;
+    void countToggled(bool checked) override;
+
+    // The path, without extension, of a new picture in the current folder:
+    // prefix, date, "-T", time to the millisecond, the suffix, then "_1",
+    // "_2", ... while a file of that name and extension exists.
+    QString newPicturePath(const QString &suffix, const QString &extension) const;
+    // A file name that is free in the folder: the name itself, else with "_1", "_2", ... before its extension.
+    static QString freeFileName(const QString &folder, const QString &name);
+
+    BrelvantaCopyWidget *copyWidget = nullptr;
+    // The clock of the file names; tests fix it.
+    std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+    // Why the last picture could not be written.
+    QString lastWriteError;
+
+private:
+    // Save Image and Capture Image: the common checks, naming and notices.
+    void savePictureCommand(bool withMeasurements);
+    bool noLiveImage() const;
+    // Writes the picture into a temporary file beside the path, renamed over
+    // it once complete; the keys (and the table when asked) go in with it.
+    bool writePicture(const QImage &picture, const QString &filePath, const QByteArray &format, bool withTable);
+    void writeTextKeys(QImageWriter &writer, bool withTable);
+    void reportWriteFailure(const QString &filePath, const QString &reason);
+    QString magnificationText() const;
+};

@@ -22,7 +22,8 @@ namespace {
 QPushButton *fixedButton(const QString &text, QWidget *parent)
 {
     auto *button = new QPushButton(text, parent);
-    button->setFixedSize(75, 25);
+    // 75 wide, or as wide as a longer translation needs.
+    button->setFixedSize(qMax(75, button->fontMetrics().horizontalAdvance(text) + 16), 25);
     return button;
 }
 
@@ -31,12 +32,15 @@ QPushButton *fixedButton(const QString &text, QWidget *parent)
 BrelvantaCopyWidget::BrelvantaCopyWidget(QWidget *parent)
     : QWidget(parent)
 {
-    setStyleSheet(QStringLiteral("background-color:#e7e7e7;") + BrelvantaStyle::formButtons());
+    QPalette panel = palette();
+    panel.setColor(QPalette::Window, QColor(0xe7, 0xe7, 0xe7));
+    setPalette(panel);
+    setAutoFillBackground(true);
+    setStyleSheet(BrelvantaStyle::formButtons());
     setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
     setWindowTitle(tr("Copy File"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     setWindowModality(Qt::ApplicationModal);
-    setFixedSize(400, 120);
 
     auto *grid = new QGridLayout(this);
     auto *from = new QLabel(tr("From:"), this);
@@ -66,6 +70,7 @@ BrelvantaCopyWidget::BrelvantaCopyWidget(QWidget *parent)
     grid->addWidget(copyAllButton, 3, 1, Qt::AlignLeft);
     grid->addWidget(copyButton, 3, 2, Qt::AlignCenter);
     grid->addWidget(cancelButton, 3, 3, Qt::AlignRight);
+    setFixedSize(qMax(400, grid->sizeHint().width()), 120);
 
     connect(cancelButton, &QPushButton::pressed, this, &QWidget::close);
     connect(browseButton, &QPushButton::clicked, this, &BrelvantaCopyWidget::showDstWindow);

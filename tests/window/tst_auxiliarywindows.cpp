@@ -8,8 +8,10 @@
 #include "capture/BrelvantaViewScrollArea.h"
 #include "capture/ContrastAdjustmentVideo.h"
 #include "library/AudioInput.h"
+#include "library/AudioSource.h"
 #include "library/PicturesWidget.h"
 #include "library/ReportAttributes.h"
+#include "library/SyntheticAudioSource.h"
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaSceneHandler.h"
 #include "widgets/VereviduZiveziv.h"
@@ -218,6 +220,7 @@ private slots:
 
     void cleanup()
     {
+        AudioSource::setFactory(nullptr);
         m_window.reset();
         deferredDeletes();
         m_prompt.reset();
@@ -538,10 +541,16 @@ private slots:
 
     void audioNote()
     {
+        AudioSource::setFactory([](const QAudioFormat &format) {
+            auto source = std::make_unique<SyntheticAudioSource>(format, SyntheticAudioSource::Tone);
+            source->setRealTime(false);
+            return std::unique_ptr<AudioSource>(std::move(source));
+        });
         VereviduZiveziv *button = m_window->captureBar->recordAudioButton;
         button->setChecked(true);
         QVERIFY(m_window->audioRecorder);
         QVERIFY(m_window->audioRecorder->isRecording());
+        qobject_cast<SyntheticAudioSource *>(m_window->audioRecorder->source())->push(100);
         QCOMPARE(button->toolTip(), QStringLiteral("Stop Recording"));
         // Asked twice, still one recorder.
         AudioInput *recorder = m_window->audioRecorder;
@@ -553,7 +562,8 @@ private slots:
         QCOMPARE(button->toolTip(), QStringLiteral("Record Audio"));
         QVERIFY(m_window->audioRecorder == nullptr);
         // The finished note reaches the saving layer once, from the living recorder.
-        QCOMPARE(m_window->calls.filter(QStringLiteral("saveAudio")), QStringList{"saveAudio(0)"});
+        // 100 ms of 44,100 Hz mono 16-bit sound after the 44-byte header.
+        QCOMPARE(m_window->calls.filter(QStringLiteral("saveAudio")), QStringList{"saveAudio(8864)"});
         QCOMPARE(m_window->recorderAlive, QList<bool>{true});
         QVERIFY(!m_window->audioNames.first().isEmpty());
         m_window->recordAudio(false);

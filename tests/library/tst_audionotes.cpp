@@ -1,4 +1,5 @@
 #include "FakePrompt.h"
+#include "SyntheticAudioScope.h"
 #include "TestEnvironment.h"
 
 #include "library/AudioInfo.h"
@@ -78,6 +79,7 @@ class TestAudioNotes : public QObject
 private:
     std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<FakePrompt> m_prompt;
+    std::unique_ptr<SyntheticAudioScope> m_audio;
     QPointer<SyntheticAudioSource> m_source;
 
     std::unique_ptr<AudioInput> recorder()
@@ -93,16 +95,12 @@ private slots:
         m_env = std::make_unique<TestEnvironment>();
         m_prompt = std::make_unique<FakePrompt>();
         Prompt::setHandler(m_prompt.get());
-        AudioSource::setFactory([](const QAudioFormat &format) {
-            auto source = std::make_unique<SyntheticAudioSource>(format, SyntheticAudioSource::Tone);
-            source->setRealTime(false);
-            return std::unique_ptr<AudioSource>(std::move(source));
-        });
+        m_audio = std::make_unique<SyntheticAudioScope>();
     }
 
     void cleanup()
     {
-        AudioSource::setFactory(nullptr);
+        m_audio.reset();
         Prompt::setHandler(nullptr);
         m_prompt.reset();
         m_env.reset();

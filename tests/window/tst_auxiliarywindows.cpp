@@ -1,4 +1,5 @@
 #include "FakePrompt.h"
+#include "SyntheticAudioScope.h"
 #include "SimulatedCaptureScope.h"
 #include "TestEnvironment.h"
 
@@ -8,7 +9,6 @@
 #include "capture/BrelvantaViewScrollArea.h"
 #include "capture/ContrastAdjustmentVideo.h"
 #include "library/AudioInput.h"
-#include "library/AudioSource.h"
 #include "library/PicturesWidget.h"
 #include "library/ReportAttributes.h"
 #include "library/SyntheticAudioSource.h"
@@ -220,7 +220,6 @@ private slots:
 
     void cleanup()
     {
-        AudioSource::setFactory(nullptr);
         m_window.reset();
         deferredDeletes();
         m_prompt.reset();
@@ -541,11 +540,7 @@ private slots:
 
     void audioNote()
     {
-        AudioSource::setFactory([](const QAudioFormat &format) {
-            auto source = std::make_unique<SyntheticAudioSource>(format, SyntheticAudioSource::Tone);
-            source->setRealTime(false);
-            return std::unique_ptr<AudioSource>(std::move(source));
-        });
+        const SyntheticAudioScope audio;
         VereviduZiveziv *button = m_window->captureBar->recordAudioButton;
         button->setChecked(true);
         QVERIFY(m_window->audioRecorder);

@@ -1,4 +1,5 @@
 #include "FakePrompt.h"
+#include "SyntheticAudioScope.h"
 #include "SimulatedCaptureScope.h"
 #include "TestEnvironment.h"
 
@@ -7,7 +8,6 @@
 #include "capture/BrelvantaVideoView.h"
 #include "capture/NVCResolution.h"
 #include "library/AudioInput.h"
-#include "library/AudioSource.h"
 #include "library/BrelvantaCopyWidget.h"
 #include "library/PicturesWidget.h"
 #include "library/SyntheticAudioSource.h"
@@ -86,7 +86,6 @@ private slots:
 
     void cleanup()
     {
-        AudioSource::setFactory(nullptr);
         m_window.reset();
         m_devices.reset();
         m_prompt.reset();
@@ -248,11 +247,7 @@ private slots:
     void audioNoteFromTheCaptureBar()
     {
         QFETCH(bool, inputLost);
-        AudioSource::setFactory([](const QAudioFormat &format) {
-            auto source = std::make_unique<SyntheticAudioSource>(format, SyntheticAudioSource::Tone);
-            source->setRealTime(false);
-            return std::unique_ptr<AudioSource>(std::move(source));
-        });
+        const SyntheticAudioScope audio;
         startWindow(QString());
         QAbstractButton *button = m_window->captureBar->recordAudioButton;
         button->click();

@@ -8,7 +8,7 @@ packages=(
   libqt5serialport5-dev qtmultimedia5-dev libqt5multimedia5-plugins libqt5svg5-dev
   libdxflib-dev libopencv-dev libxlsxwriter-dev
   cmake g++ pkg-config ccache unzip
-  fonts-dejavu-core fonts-crosextra-carlito fonts-liberation2 fonts-wqy-microhei xdg-utils
+  sox fonts-dejavu-core fonts-crosextra-carlito fonts-liberation2 fonts-wqy-microhei xdg-utils
 )
 
 missing=()

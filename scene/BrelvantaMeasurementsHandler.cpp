@@ -1070,6 +1070,7 @@ QGraphicsPixmapItem *BrelvantaMeasurementsHandler::pictureItem() const
 void BrelvantaMeasurementsHandler::storeBackground()
 {
     qDebug() << "BrelvantaMeasurementsHandler::storeBackground";
+    keptPicture = ShownPicture();
     if (QGraphicsPixmapItem *picture = pictureItem()) {
         picture->setTransform(QTransform());
         backgroundImage = asColour(picture->pixmap().toImage());
@@ -1140,6 +1141,31 @@ void BrelvantaMeasurementsHandler::changeBrightnessAndContrast(int brightness, i
 QImage BrelvantaMeasurementsHandler::getBackgroundImage() const
 {
     return processedShown ? processedImage : backgroundImage;
+}
+
+void BrelvantaMeasurementsHandler::keepShownPicture()
+{
+    keptPicture = ShownPicture();
+    if (QGraphicsPixmapItem *picture = pictureItem())
+        keptPicture = {picture, picture->pixmap(), picture->transform(), processedImage, processedShown};
+}
+
+void BrelvantaMeasurementsHandler::restoreShownPicture()
+{
+    QGraphicsPixmapItem *picture = pictureItem();
+    // Another picture shown since: it is not this one to restore.
+    if (!picture || picture != keptPicture.item)
+        return;
+    picture->setPixmap(keptPicture.pixmap);
+    picture->setTransform(keptPicture.transform);
+    processedImage = keptPicture.processedImage;
+    processedShown = keptPicture.processedShown;
+}
+
+void BrelvantaMeasurementsHandler::showUnmirrored()
+{
+    if (QGraphicsPixmapItem *picture = pictureItem())
+        picture->setTransform(QTransform());
 }
 
 void BrelvantaMeasurementsHandler::setBackgroundVisibility(bool on)

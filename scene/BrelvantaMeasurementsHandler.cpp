@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -1135,7 +1136,11 @@ void BrelvantaMeasurementsHandler::changeBrightnessAndContrast(int brightness, i
     if (!picture)
         return;
     const QImage source = processedShown ? processedImage : backgroundImage;
-    picture->setPixmap(QPixmap::fromImage(BackgroundAdjustment::brightnessAndContrast(source, brightness, contrast)));
+    QImage adjusted = BackgroundAdjustment::brightnessAndContrast(source, brightness, contrast);
+    // No memory for the adjusted copy of a huge picture: the picture stays as shown.
+    if (adjusted.isNull())
+        return;
+    picture->setPixmap(QPixmap::fromImage(std::move(adjusted)));
 }
 
 QImage BrelvantaMeasurementsHandler::getBackgroundImage() const

@@ -98,6 +98,7 @@ NVCProperties::NVCProperties(std::shared_ptr<SdkPropertyItems> propertiesArg, QW
     if (exposureTime)
         qDebug() << "Exposure Absolute Val" << exposureTime->getValue();
 
+    fitSliderRanges();
     updating = false;
     cameraCall("switching automatic gain off", [&] {
         if (readSwitch(SdkPropertyIds::exposure))
@@ -179,6 +180,41 @@ void NVCProperties::writeRange(const std::shared_ptr<SdkRangeInterface> &range, 
 
 // ---------------------------------------------------------------------------
 // Showing values
+
+namespace {
+
+// A slider never offers a value the camera would refuse.
+void fitRange(QSlider *slider, int cameraMinimum, int cameraMaximum)
+{
+    const int low = qMax(slider->minimum(), cameraMinimum);
+    const int high = qMin(slider->maximum(), cameraMaximum);
+    if (low <= high)
+        slider->setRange(low, high);
+}
+
+void fitRange(QSlider *slider, const std::shared_ptr<SdkRangeInterface> &range)
+{
+    if (range)
+        fitRange(slider, range->getRangeMin(), range->getRangeMax());
+}
+
+} // namespace
+
+void NVCProperties::fitSliderRanges()
+{
+    Updating guard(updating);
+    fitRange(form->AETargetS, targetRange);
+    fitRange(form->gainS, range(SdkPropertyIds::gain, SdkPropertyIds::valueElement));
+    fitRange(form->rGainS, range(SdkPropertyIds::whiteBalance, SdkPropertyIds::whiteBalanceRed));
+    fitRange(form->bGainS, range(SdkPropertyIds::whiteBalance, SdkPropertyIds::whiteBalanceBlue));
+    fitRange(form->gGainS, greenRange);
+    if (exposureTime) {
+        const double lowMs = std::ceil(exposureTime->getRangeMin() * 1000.0);
+        const double highMs = std::floor(exposureTime->getRangeMax() * 1000.0);
+        if (std::isfinite(lowMs) && std::isfinite(highMs))
+            fitRange(form->timeS, int(qBound(-1e9, lowMs, 1e9)), int(qBound(-1e9, highMs, 1e9)));
+    }
+}
 
 void NVCProperties::showValue(QSlider *slider, QLabel *label, const QString &text, int value)
 {

@@ -84,6 +84,8 @@ private:
     bool showColourGain(const std::shared_ptr<SdkRangeInterface> &range, QSlider *slider, QLabel *label,
                         QLabel *caption, int *remembered);
     void connectControls();
+    // Each slider's range narrowed to what the camera accepts.
+    void fitSliderRanges();
     void disableAll();
 
     static constexpr int defaultTarget = 140;

@@ -280,6 +280,27 @@ private slots:
         QVERIFY(properties->findItem(SdkPropertyIds::exposure));
     }
 
+    // A camera with a narrower gain range than the slider's: the slider
+    // offers only what the camera takes, so its end is a value written.
+    void slidersKeepToTheCameraRange()
+    {
+        const auto gain = m_camera->properties()->findItem(SdkPropertyIds::gain);
+        gain->removeElement(QStringLiteral("Value"));
+        auto value = std::make_shared<SdkPropertyElement>(SdkPropertyIds::valueElement, QStringLiteral("Value"));
+        auto narrow = std::make_shared<SdkRangeInterface>(8, 12, 10);
+        value->setRangeInterface(narrow);
+        gain->addElement(value);
+        element(*m_camera, SdkPropertyIds::exposure, QStringLiteral("Auto"))->switchInterface()->setSwitch(false);
+        open();
+        auto *slider = widget<QSlider>("gainS");
+        QCOMPARE(slider->minimum(), 8);
+        QCOMPARE(slider->maximum(), 12);
+        QCOMPARE(widget<QSlider>("AETargetS")->minimum(), 55);
+        slider->setValue(slider->maximum());
+        QCOMPARE(narrow->getValue(), 12);
+        QCOMPARE(widget<QLabel>("gainVL")->text(), QStringLiteral("12"));
+    }
+
     void gainLabels()
     {
         QCOMPARE(NVCProperties::gainText(83), QStringLiteral("1.30"));

@@ -2466,6 +2466,69 @@ geben Sie die gemessene Entfernung und die Einheit ein:</translation>
     </message>
 </context>
 <context>
+    <name>capillaroscopecameraproperties</name>
+    <message>
+        <source>Camera Properties</source>
+        <translation>Kameraeigenschaften</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Automatische Belichtung</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Zielwert</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Verstärkung</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Colour Control</source>
+        <translation>Farbsteuerung</translation>
+    </message>
+    <message>
+        <source>Auto WB</source>
+        <translation>Automatischer Weißabgleich</translation>
+    </message>
+    <message>
+        <source>One Push WB</source>
+        <translation>Einmaliger Weißabgleich</translation>
+    </message>
+    <message>
+        <source>R-Gain</source>
+        <translation>R-Verstärkung</translation>
+    </message>
+    <message>
+        <source>G-Gain</source>
+        <translation>G-Verstärkung</translation>
+    </message>
+    <message>
+        <source>B-Gain</source>
+        <translation>B-Verstärkung</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>capillaroscopy5MPForm</name>
     <message>
         <source>Camera Resolution</source>

@@ -2466,6 +2466,69 @@ introduzca la distancia medida y la unidad:</translation>
     </message>
 </context>
 <context>
+    <name>capillaroscopecameraproperties</name>
+    <message>
+        <source>Camera Properties</source>
+        <translation>Propiedades de la cámara</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposición</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Exposición automática</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Objetivo</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Ganancia</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Colour Control</source>
+        <translation>Control de color</translation>
+    </message>
+    <message>
+        <source>Auto WB</source>
+        <translation>Balance de blancos automático</translation>
+    </message>
+    <message>
+        <source>One Push WB</source>
+        <translation>Balance de blancos puntual</translation>
+    </message>
+    <message>
+        <source>R-Gain</source>
+        <translation>Ganancia R</translation>
+    </message>
+    <message>
+        <source>G-Gain</source>
+        <translation>Ganancia G</translation>
+    </message>
+    <message>
+        <source>B-Gain</source>
+        <translation>Ganancia B</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>capillaroscopy5MPForm</name>
     <message>
         <source>Camera Resolution</source>

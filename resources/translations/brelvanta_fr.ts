@@ -2466,6 +2466,69 @@ saisissez la distance mesurée et l&apos;unité :</translation>
     </message>
 </context>
 <context>
+    <name>capillaroscopecameraproperties</name>
+    <message>
+        <source>Camera Properties</source>
+        <translation>Propriétés de la caméra</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Exposition automatique</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Cible</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Colour Control</source>
+        <translation>Réglage des couleurs</translation>
+    </message>
+    <message>
+        <source>Auto WB</source>
+        <translation>Balance des blancs auto</translation>
+    </message>
+    <message>
+        <source>One Push WB</source>
+        <translation>Balance des blancs ponctuelle</translation>
+    </message>
+    <message>
+        <source>R-Gain</source>
+        <translation>Gain R</translation>
+    </message>
+    <message>
+        <source>G-Gain</source>
+        <translation>Gain V</translation>
+    </message>
+    <message>
+        <source>B-Gain</source>
+        <translation>Gain B</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>capillaroscopy5MPForm</name>
     <message>
         <source>Camera Resolution</source>

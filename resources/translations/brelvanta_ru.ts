@@ -2466,6 +2466,69 @@ enter measured distance and unit:</source>
     </message>
 </context>
 <context>
+    <name>capillaroscopecameraproperties</name>
+    <message>
+        <source>Camera Properties</source>
+        <translation>Свойства камеры</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Экспозиция</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Автоэкспозиция</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Цель</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Усиление</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Colour Control</source>
+        <translation>Управление цветом</translation>
+    </message>
+    <message>
+        <source>Auto WB</source>
+        <translation>Автобаланс белого</translation>
+    </message>
+    <message>
+        <source>One Push WB</source>
+        <translation>Разовый баланс белого</translation>
+    </message>
+    <message>
+        <source>R-Gain</source>
+        <translation>Усиление R</translation>
+    </message>
+    <message>
+        <source>G-Gain</source>
+        <translation>Усиление G</translation>
+    </message>
+    <message>
+        <source>B-Gain</source>
+        <translation>Усиление B</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>capillaroscopy5MPForm</name>
     <message>
         <source>Camera Resolution</source>

@@ -2466,6 +2466,69 @@ ange uppmätt avstånd och enhet:</translation>
     </message>
 </context>
 <context>
+    <name>capillaroscopecameraproperties</name>
+    <message>
+        <source>Camera Properties</source>
+        <translation>Kameraegenskaper</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exponering</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Automatisk exponering</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Mål</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Förstärkning</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Colour Control</source>
+        <translation>Färgkontroll</translation>
+    </message>
+    <message>
+        <source>Auto WB</source>
+        <translation>Automatisk vitbalans</translation>
+    </message>
+    <message>
+        <source>One Push WB</source>
+        <translation>Engångsvitbalans</translation>
+    </message>
+    <message>
+        <source>R-Gain</source>
+        <translation>R-förstärkning</translation>
+    </message>
+    <message>
+        <source>G-Gain</source>
+        <translation>G-förstärkning</translation>
+    </message>
+    <message>
+        <source>B-Gain</source>
+        <translation>B-förstärkning</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
     <name>capillaroscopy5MPForm</name>
     <message>
         <source>Camera Resolution</source>

@@ -2466,6 +2466,69 @@ enter measured distance and unit:</source>
     </message>
 </context>
 <context>
+    <name>capillaroscopecameraproperties</name>
+    <message>
+        <source>Camera Properties</source>
+        <translation>相机属性</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>曝光</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>自动曝光</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>目标</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Colour Control</source>
+        <translation>颜色控制</translation>
+    </message>
+    <message>
+        <source>Auto WB</source>
+        <translation>自动白平衡</translation>
+    </message>
+    <message>
+        <source>One Push WB</source>
+        <translation>一键白平衡</translation>
+    </message>
+    <message>
+        <source>R-Gain</source>
+        <translation>R 增益</translation>
+    </message>
+    <message>
+        <source>G-Gain</source>
+        <translation>G 增益</translation>
+    </message>
+    <message>
+        <source>B-Gain</source>
+        <translation>B 增益</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>capillaroscopy5MPForm</name>
     <message>
         <source>Camera Resolution</source>

@@ -339,6 +339,58 @@ void BrelvantaMainWindow::takeOverDxfGraticule()
     ui->actionGraticule->setChecked(false);
 }
 
+bool BrelvantaMainWindow::offerPictureToAuxiliaryWindow(const QString &path)
+{
+    QWidget *window = nullptr;
+    const char *load = "changeImage";
+    if (liveCompareWindowOpen) {
+        window = liveCompareWindow;
+    } else if (compareWindowOpen) {
+        window = compareWindow;
+    } else if (overlayWindowOpen) {
+        window = overlayWindow;
+        load = "changeScene";
+    } else if (dxfWindowOpen) {
+        window = dxfWindow;
+        load = "changeScene";
+    } else {
+        return false;
+    }
+    invokeOn(window, "setFilePath", Q_ARG(QString, path));
+    invokeOn(window, load);
+    return true;
+}
+
+bool BrelvantaMainWindow::offerImageToAuxiliaryWindow(const QImage &image, bool liveComparisonTakes)
+{
+    QWidget *window = nullptr;
+    if (liveCompareWindowOpen) {
+        if (!liveComparisonTakes)
+            return true;
+        window = liveCompareWindow;
+    } else if (compareWindowOpen) {
+        window = compareWindow;
+    } else if (overlayWindowOpen) {
+        window = overlayWindow;
+    } else if (dxfWindowOpen) {
+        window = dxfWindow;
+    } else {
+        return false;
+    }
+    invokeOn(window, "changeScene", Q_ARG(QImage, image));
+    return true;
+}
+
+void BrelvantaMainWindow::showAuxiliaryWindowsAgain()
+{
+    const QList<QPair<bool, QWidget *>> windows{
+        {compareWindowOpen, compareWindow}, {overlayWindowOpen, overlayWindow}, {dxfWindowOpen, dxfWindow}};
+    for (const auto &window : windows) {
+        if (window.first && window.second)
+            window.second->show();
+    }
+}
+
 void BrelvantaMainWindow::generateDropData()
 {
     QListWidgetItem *item = picturesWidget ? picturesWidget->currentItem() : nullptr;

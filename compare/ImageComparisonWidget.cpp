@@ -374,7 +374,8 @@ void ImageComparisonWidget::addImage(int index, const QImage &picture, int overl
     frame->setSizeMode(original);
     if (overlaySlot == 1 || overlaySlot == 2)
         m_overlayPixmaps[overlaySlot - 1] = std::make_unique<QPixmap>(QPixmap::fromImage(picture));
-    if (m_overlayPixmaps[0] && m_overlayPixmaps[1])
+    // The panorama keeps the view modes, overlay among them, switched off.
+    if (index != 5 && m_overlayPixmaps[0] && m_overlayPixmaps[1])
         m_overlayButton->setEnabled(true);
     const QPixmap pixmap = QPixmap::fromImage(picture);
     scene->addPixmap(pixmap);

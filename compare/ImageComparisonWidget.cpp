@@ -19,12 +19,14 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsView>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLabel>
 #include <QMenu>
 #include <QSaveFile>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTimer>
@@ -32,6 +34,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidgetAction>
+#include <QWindow>
 
 #include <opencv2/imgproc.hpp>
 
@@ -902,11 +905,20 @@ void ImageComparisonWidget::saveAsPanoramaImage()
 
 void ImageComparisonWidget::maximize()
 {
-    showMaximized();
-    repaint();
-    QRect area = geometry();
+    // The screen's free area with the left edge at 270, so that the picture
+    // browser stays in reach. The window is not left maximised: a window
+    // manager would keep a maximised window over the whole area.
+    const QScreen *screen = windowHandle() && windowHandle()->screen() ? windowHandle()->screen()
+                                                                        : QGuiApplication::primaryScreen();
+    QRect area = screen ? screen->availableGeometry() : geometry();
     area.setLeft(270);
-    setGeometry(area);
+    if (isMaximized())
+        showNormal();
+    show();
+    repaint();
+    const QSize frameExtra = frameGeometry().size() - geometry().size();
+    move(area.topLeft());
+    resize(area.size() - frameExtra);
     repaint();
 }
 

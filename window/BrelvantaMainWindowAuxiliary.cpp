@@ -102,7 +102,15 @@ void BrelvantaMainWindow::connectAuxiliaryWindow(QWidget *window, const char *si
 
 void BrelvantaMainWindow::showAuxiliaryWindow(QWidget *window)
 {
+#ifdef Q_OS_WIN
     window->setWindowFlags(Qt::Window);
+#else
+    // An owned window stays above its owner, also while the user picks
+    // pictures in the browser; X11 window managers keep only transient
+    // (dialog type) windows above the window they belong to.
+    window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+#endif
     window->setWindowIcon(windowIcon());
     window->show();
 }

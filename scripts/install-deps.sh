@@ -8,7 +8,8 @@ packages=(
   libqt5serialport5-dev qtmultimedia5-dev libqt5multimedia5-plugins libqt5svg5-dev
   libdxflib-dev libopencv-dev libxlsxwriter-dev
   cmake g++ pkg-config ccache unzip
-  sox fonts-dejavu-core fonts-crosextra-carlito fonts-liberation2 fonts-wqy-microhei xdg-utils
+  fonts-dejavu-core fonts-crosextra-carlito fonts-liberation2 fonts-wqy-microhei xdg-utils
+  imagemagick sox
 )
 
 missing=()

@@ -1,13 +1,26 @@
 #include "window/AuxiliaryWindows.h"
 
+#include "compare/ImageComparisonWidget.h"
+
 namespace {
 
-// stand-in: the compare, overlay, live comparison and DXF windows are not
-// part of the program yet, so none of them can be opened.
+// stand-in: the overlay, live comparison and DXF windows are not part of the
+// program yet, so they cannot be opened.
 class ProgramWindows : public AuxiliaryWindowFactory
 {
 public:
-    QWidget *create(AuxiliaryWindowKind, QWidget *, double, const QString &) override { return nullptr; }
+    QWidget *create(AuxiliaryWindowKind kind, QWidget *parent, double, const QString &) override
+    {
+        switch (kind) {
+        case AuxiliaryWindowKind::Compare:
+            return new ImageComparisonWidget(parent);
+        case AuxiliaryWindowKind::Overlay:
+        case AuxiliaryWindowKind::LiveComparison:
+        case AuxiliaryWindowKind::Dxf:
+            break;
+        }
+        return nullptr;
+    }
 };
 
 AuxiliaryWindowFactory *g_factory = nullptr;

@@ -547,6 +547,14 @@ private:
     void connectAuxiliaryWindow(QWidget *window, const char *signal, const char *slot);
     void deleteAuxiliaryWindow(QWidget *&window);
     void takeOverDxfGraticule();
+    // A picture picked in the browser goes to the open auxiliary window
+    // instead of the main view; false when none is open.
+    bool offerPictureToAuxiliaryWindow(const QString &path);
+    // An image that would replace the main view's picture; true when an open
+    // auxiliary window took it (or, for the live comparison window, ignored it).
+    bool offerImageToAuxiliaryWindow(const QImage &image, bool liveComparisonTakes);
+    // The compare, overlay and DXF windows stay on screen in full screen.
+    void showAuxiliaryWindowsAgain();
     // A row (or column) of popup buttons on the popup background.
     QWidget *toolPopupStrip(const QList<QWidget *> &buttons, Qt::Orientation direction);
     // Replaces the menu by a new one holding the strip and runs it at the

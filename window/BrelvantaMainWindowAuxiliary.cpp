@@ -102,7 +102,15 @@ void BrelvantaMainWindow::connectAuxiliaryWindow(QWidget *window, const char *si
 
 void BrelvantaMainWindow::showAuxiliaryWindow(QWidget *window)
 {
+#ifdef Q_OS_WIN
     window->setWindowFlags(Qt::Window);
+#else
+    // An owned window stays above its owner, also while the user picks
+    // pictures in the browser; X11 window managers keep only transient
+    // (dialog type) windows above the window they belong to.
+    window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+#endif
     window->setWindowIcon(windowIcon());
     window->show();
 }
@@ -337,6 +345,58 @@ void BrelvantaMainWindow::takeOverDxfGraticule()
                         QString::number(sceneSize.width()) + QLatin1Char('x') + QString::number(sceneSize.height()) +
                         QLatin1Char(')') + QStringLiteral("The image size is ") + QString::number(image.width()));
     ui->actionGraticule->setChecked(false);
+}
+
+bool BrelvantaMainWindow::offerPictureToAuxiliaryWindow(const QString &path)
+{
+    QWidget *window = nullptr;
+    const char *load = "changeImage";
+    if (liveCompareWindowOpen) {
+        window = liveCompareWindow;
+    } else if (compareWindowOpen) {
+        window = compareWindow;
+    } else if (overlayWindowOpen) {
+        window = overlayWindow;
+        load = "changeScene";
+    } else if (dxfWindowOpen) {
+        window = dxfWindow;
+        load = "changeScene";
+    } else {
+        return false;
+    }
+    invokeOn(window, "setFilePath", Q_ARG(QString, path));
+    invokeOn(window, load);
+    return true;
+}
+
+bool BrelvantaMainWindow::offerImageToAuxiliaryWindow(const QImage &image, bool liveComparisonTakes)
+{
+    QWidget *window = nullptr;
+    if (liveCompareWindowOpen) {
+        if (!liveComparisonTakes)
+            return true;
+        window = liveCompareWindow;
+    } else if (compareWindowOpen) {
+        window = compareWindow;
+    } else if (overlayWindowOpen) {
+        window = overlayWindow;
+    } else if (dxfWindowOpen) {
+        window = dxfWindow;
+    } else {
+        return false;
+    }
+    invokeOn(window, "changeScene", Q_ARG(QImage, image));
+    return true;
+}
+
+void BrelvantaMainWindow::showAuxiliaryWindowsAgain()
+{
+    const QList<QPair<bool, QWidget *>> windows{
+        {compareWindowOpen, compareWindow}, {overlayWindowOpen, overlayWindow}, {dxfWindowOpen, dxfWindow}};
+    for (const auto &window : windows) {
+        if (window.first && window.second)
+            window.second->show();
+    }
 }
 
 void BrelvantaMainWindow::generateDropData()

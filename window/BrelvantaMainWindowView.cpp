@@ -248,8 +248,7 @@ void BrelvantaMainWindow::hideTopLevelWidgets()
         if (!window->isHidden())
             window->hide();
     }
-    // stand-in: the compare, overlay and DXF windows are shown again here
-    // once they exist.
+    showAuxiliaryWindowsAgain();
 }
 
 void BrelvantaMainWindow::restoreNormalLayout()
@@ -510,8 +509,8 @@ void BrelvantaMainWindow::changeImage(QString path)
     ui->actionInfo->setChecked(false);
 
     if (auxiliaryWindow) {
-        // 6. stand-in: the open auxiliary window takes the file once those
-        // windows exist; the main view is left as it is.
+        // 6. The main view is left as it is.
+        offerPictureToAuxiliaryWindow(path);
     } else if (exitOk()) {
         // 8.
         sceneData.title = fileName;
@@ -567,7 +566,7 @@ void BrelvantaMainWindow::changeScene(QImage image)
 {
     qDebug() << "BrelvantaMainWindow::changeScene";
     storedPictureShown = false;
-    if (!liveCompareWindowOpen && !compareWindowOpen && !overlayWindowOpen && !dxfWindowOpen) {
+    if (!offerImageToAuxiliaryWindow(image, false)) {
         ui->actionInfo->setChecked(false);
         exitOk();
         printTitle = tr("Untitled");
@@ -583,8 +582,6 @@ void BrelvantaMainWindow::changeScene(QImage image)
             zoomFit();
         }
     }
-    // stand-in: with an auxiliary window open the image goes to it once
-    // those windows exist.
     if (ui->actionMeasurement_Display->isChecked() && currentScene) {
         currentScene->removeMeasurementLine();
         currentScene->displayMeasurementLine();
@@ -594,7 +591,7 @@ void BrelvantaMainWindow::changeScene(QImage image)
 void BrelvantaMainWindow::changeNVCScene(QImage image)
 {
     qDebug() << "BrelvantaMainWindow::changeNVCScene";
-    if (!liveCompareWindowOpen && !compareWindowOpen && !overlayWindowOpen && !dxfWindowOpen) {
+    if (!offerImageToAuxiliaryWindow(image, true)) {
         ui->actionInfo->setChecked(false);
         exitOk();
         printTitle = tr("Untitled");

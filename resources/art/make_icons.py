@@ -5,6 +5,7 @@ them into resources/images with rsvg-convert. Run from the repository root:
 """
 import os
 import re
+import shutil
 import subprocess
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -166,6 +167,22 @@ ICONS = {
     "info-512": (f'<circle cx="32" cy="32" r="25" {LINE}/>' + dot(32, 19, 4)
                  + f'<line x1="32" y1="29" x2="32" y2="47" {LINE} stroke-width="6"/>'),
     "power": f'<path d="M22 16 a20 20 0 1 0 20 0" {LINE}/><line x1="32" y1="8" x2="32" y2="30" {LINE}/>',
+    "1-window": f'<rect x="10" y="12" width="44" height="40" rx="3" {LINE}/>',
+    "2-window": f'<rect x="6" y="14" width="24" height="36" rx="2" {LINE}/><rect x="34" y="14" width="24" height="36" rx="2" {LINE}/>',
+    "4-window": (f'<rect x="8" y="8" width="22" height="22" rx="2" {LINE}/><rect x="34" y="8" width="22" height="22" rx="2" {LINE}/>'
+                 f'<rect x="8" y="34" width="22" height="22" rx="2" {LINE}/><rect x="34" y="34" width="22" height="22" rx="2" {LINE}/>'),
+    "Sync-images": (f'<rect x="6" y="18" width="20" height="28" rx="2" {LINE}/><rect x="38" y="18" width="20" height="28" rx="2" {LINE}/>'
+                    f'<path d="M26 26 H38 M34 22 L38 26 L34 30 M38 38 H26 M30 34 L26 38 L30 42" {THIN}/>'),
+    "panorama": (f'<path d="M4 16 Q32 8 60 16 V48 Q32 40 4 48 Z" {LINE}/>'
+                 f'<path d="M10 40 L22 28 L30 36 L40 24 L54 38" {THIN}/>'),
+    "fullView": (f'<rect x="8" y="8" width="48" height="48" {LINE}/>'
+                 f'<text x="32" y="40" text-anchor="middle" font-family="DejaVu Sans" font-weight="bold" font-size="18" fill="{W}">1:1</text>'),
+    "Home": f'<path d="M8 30 L32 8 L56 30" {LINE}/><path d="M16 26 V56 H48 V26" {LINE}/><rect x="27" y="40" width="10" height="16" {FILL}/>',
+    "align": (f'<rect x="6" y="6" width="34" height="34" {THIN}/><rect x="24" y="24" width="34" height="34" {THIN} stroke-dasharray="5 4"/>'
+              f'<path d="M14 50 L24 40 M24 50 V40 H14" {LINE}/>'),
+    "Overlay Display": (f'<rect x="6" y="10" width="34" height="34" rx="3" {LINE}/>'
+                        f'<rect x="24" y="22" width="34" height="34" rx="3" fill="{W}" fill-opacity="0.45" stroke="{W}" stroke-width="4"/>'
+                        f'<path d="M44 6 a10 10 0 1 1 -0.1 0" {THIN}/>'),
 }
 
 COLOR_ICONS = {
@@ -194,7 +211,11 @@ def render(name, body, w, h, folder, scale):
     with open(src, "w") as f:
         f.write(svg(body, w, h))
     png = os.path.join(folder, name + ".png")
-    subprocess.run(["rsvg-convert", "-w", str(w * scale), "-h", str(h * scale), "-o", png, src], check=True)
+    if shutil.which("rsvg-convert"):
+        subprocess.run(["rsvg-convert", "-w", str(w * scale), "-h", str(h * scale), "-o", png, src], check=True)
+    else:
+        subprocess.run(["convert", "-background", "none", "-density", str(96 * scale), src,
+                        "-resize", f"{w * scale}x{h * scale}", png], check=True)
     return png
 
 

@@ -1579,6 +1579,166 @@ Bildauflösung: </translation>
     </message>
 </context>
 <context>
+    <name>ImageComparisonFrame</name>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Nach links drehen</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Reset View</source>
+        <translation>Ansicht zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation>Nicht kalibriert</translation>
+    </message>
+    <message>
+        <source>1 pixel = %1 %2</source>
+        <translation>1 Pixel = %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImageComparisonWidget</name>
+    <message>
+        <source>Compare Window</source>
+        <translation>Vergleichsfenster</translation>
+    </message>
+    <message>
+        <source>1 Image</source>
+        <translation>1 Bild</translation>
+    </message>
+    <message>
+        <source>2 Images</source>
+        <translation>2 Bilder</translation>
+    </message>
+    <message>
+        <source>4 Images</source>
+        <translation>4 Bilder</translation>
+    </message>
+    <message>
+        <source>Overlay Images</source>
+        <translation>Bilder überlagern</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Sync View</source>
+        <translation>Ansichten synchronisieren</translation>
+    </message>
+    <message>
+        <source>Panorama View</source>
+        <translation>Panoramaansicht</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Save a Copy</source>
+        <translation>Kopie speichern</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Fit to View</source>
+        <translation>An Ansicht anpassen</translation>
+    </message>
+    <message>
+        <source>Full View</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Lateral displacement</source>
+        <translation>Seitliche Verschiebung</translation>
+    </message>
+    <message>
+        <source>Reset view</source>
+        <translation>Ansicht zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>Reset Rotation</source>
+        <translation>Drehung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Maßstab</translation>
+    </message>
+    <message>
+        <source>Reset Scale</source>
+        <translation>Maßstab zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>Reset Opacity</source>
+        <translation>Deckkraft zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be compared.</source>
+        <translation>„%1“ ist kein Bild, das verglichen werden kann.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
+        <translation>„%1“ ist zu groß zum Vergleichen: %2 x %3 Pixel (höchstens %4 Millionen Pixel).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read: %2</source>
+        <translation>„%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Image Stitching</source>
+        <translation>Bildzusammenfügung</translation>
+    </message>
+    <message>
+        <source>Not enough images to perform stitching!</source>
+        <translation>Nicht genügend Bilder zum Zusammenfügen!</translation>
+    </message>
+    <message>
+        <source>Failed to find similarity between images!</source>
+        <translation>Keine Ähnlichkeit zwischen den Bildern gefunden!</translation>
+    </message>
+    <message>
+        <source>Save Copy As</source>
+        <translation>Kopie speichern unter</translation>
+    </message>
+    <message>
+        <source>The panorama could not be saved as
+%1
+
+%2</source>
+        <translation>Das Panorama konnte nicht gespeichert werden als
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Wrong source!</source>
+        <translation>Falsche Quelle!</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowCameraControls</name>
     <message>
         <source>BRELVANTA ZEL</source>
@@ -2325,6 +2485,53 @@ Linksklick: Kamerasteuerung anzeigen</translation>
 %1
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayComparisonFrame</name>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Fit to View</source>
+        <translation>An Ansicht anpassen</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Nach links drehen</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Reset View</source>
+        <translation>Ansicht zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Align Images</source>
+        <translation>Bilder ausrichten</translation>
+    </message>
+    <message>
+        <source>Interval Display</source>
+        <translation>Intervallanzeige</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>Vollbild beenden</translation>
+    </message>
+    <message>
+        <source>Image Saved!</source>
+        <translation>Bild gespeichert!</translation>
     </message>
 </context>
 <context>

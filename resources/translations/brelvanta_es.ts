@@ -1579,6 +1579,166 @@ Resolución de la imagen: </translation>
     </message>
 </context>
 <context>
+    <name>ImageComparisonFrame</name>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Girar a la izquierda</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Girar a la derecha</translation>
+    </message>
+    <message>
+        <source>Reset View</source>
+        <translation>Restablecer vista</translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation>Sin calibrar</translation>
+    </message>
+    <message>
+        <source>1 pixel = %1 %2</source>
+        <translation>1 píxel = %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImageComparisonWidget</name>
+    <message>
+        <source>Compare Window</source>
+        <translation>Ventana de comparación</translation>
+    </message>
+    <message>
+        <source>1 Image</source>
+        <translation>1 imagen</translation>
+    </message>
+    <message>
+        <source>2 Images</source>
+        <translation>2 imágenes</translation>
+    </message>
+    <message>
+        <source>4 Images</source>
+        <translation>4 imágenes</translation>
+    </message>
+    <message>
+        <source>Overlay Images</source>
+        <translation>Superponer imágenes</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Sync View</source>
+        <translation>Sincronizar vistas</translation>
+    </message>
+    <message>
+        <source>Panorama View</source>
+        <translation>Vista panorámica</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>Save a Copy</source>
+        <translation>Guardar una copia</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Fit to View</source>
+        <translation>Ajustar a la vista</translation>
+    </message>
+    <message>
+        <source>Full View</source>
+        <translation>Tamaño original</translation>
+    </message>
+    <message>
+        <source>Lateral displacement</source>
+        <translation>Desplazamiento lateral</translation>
+    </message>
+    <message>
+        <source>Reset view</source>
+        <translation>Restablecer vista</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotación</translation>
+    </message>
+    <message>
+        <source>Reset Rotation</source>
+        <translation>Restablecer rotación</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Reset Scale</source>
+        <translation>Restablecer escala</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidad</translation>
+    </message>
+    <message>
+        <source>Reset Opacity</source>
+        <translation>Restablecer opacidad</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be compared.</source>
+        <translation>«%1» no es una imagen que se pueda comparar.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
+        <translation>«%1» es demasiado grande para comparar: %2 x %3 píxeles (como máximo %4 millones de píxeles).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read: %2</source>
+        <translation>No se pudo leer «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Image Stitching</source>
+        <translation>Unión de imágenes</translation>
+    </message>
+    <message>
+        <source>Not enough images to perform stitching!</source>
+        <translation>¡No hay suficientes imágenes para unirlas!</translation>
+    </message>
+    <message>
+        <source>Failed to find similarity between images!</source>
+        <translation>¡No se encontró similitud entre las imágenes!</translation>
+    </message>
+    <message>
+        <source>Save Copy As</source>
+        <translation>Guardar copia como</translation>
+    </message>
+    <message>
+        <source>The panorama could not be saved as
+%1
+
+%2</source>
+        <translation>No se pudo guardar el panorama como
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Wrong source!</source>
+        <translation>¡Origen incorrecto!</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowCameraControls</name>
     <message>
         <source>BRELVANTA ZEL</source>
@@ -2325,6 +2485,53 @@ Clic izquierdo: mostrar controles de la cámara</translation>
 %1
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayComparisonFrame</name>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Fit to View</source>
+        <translation>Ajustar a la vista</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Girar a la izquierda</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Girar a la derecha</translation>
+    </message>
+    <message>
+        <source>Reset View</source>
+        <translation>Restablecer vista</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>Align Images</source>
+        <translation>Alinear imágenes</translation>
+    </message>
+    <message>
+        <source>Interval Display</source>
+        <translation>Visualización por intervalos</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>Salir de pantalla completa</translation>
+    </message>
+    <message>
+        <source>Image Saved!</source>
+        <translation>¡Imagen guardada!</translation>
     </message>
 </context>
 <context>

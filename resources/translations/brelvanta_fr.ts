@@ -1579,6 +1579,166 @@ Résolution de l&apos;image : </translation>
     </message>
 </context>
 <context>
+    <name>ImageComparisonFrame</name>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Tourner à gauche</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Tourner à droite</translation>
+    </message>
+    <message>
+        <source>Reset View</source>
+        <translation>Réinitialiser la vue</translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation>Non calibré</translation>
+    </message>
+    <message>
+        <source>1 pixel = %1 %2</source>
+        <translation>1 pixel = %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImageComparisonWidget</name>
+    <message>
+        <source>Compare Window</source>
+        <translation>Fenêtre de comparaison</translation>
+    </message>
+    <message>
+        <source>1 Image</source>
+        <translation>1 image</translation>
+    </message>
+    <message>
+        <source>2 Images</source>
+        <translation>2 images</translation>
+    </message>
+    <message>
+        <source>4 Images</source>
+        <translation>4 images</translation>
+    </message>
+    <message>
+        <source>Overlay Images</source>
+        <translation>Superposer les images</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Sync View</source>
+        <translation>Synchroniser les vues</translation>
+    </message>
+    <message>
+        <source>Panorama View</source>
+        <translation>Vue panoramique</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Save a Copy</source>
+        <translation>Enregistrer une copie</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Fit to View</source>
+        <translation>Ajuster à la vue</translation>
+    </message>
+    <message>
+        <source>Full View</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Lateral displacement</source>
+        <translation>Déplacement latéral</translation>
+    </message>
+    <message>
+        <source>Reset view</source>
+        <translation>Réinitialiser la vue</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Reset Rotation</source>
+        <translation>Réinitialiser la rotation</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>Reset Scale</source>
+        <translation>Réinitialiser l&apos;échelle</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>Reset Opacity</source>
+        <translation>Réinitialiser l&apos;opacité</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be compared.</source>
+        <translation>« %1 » n&apos;est pas une image comparable.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
+        <translation>« %1 » est trop grande pour être comparée : %2 x %3 pixels (au plus %4 millions de pixels).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read: %2</source>
+        <translation>« %1 » n&apos;a pas pu être lue : %2</translation>
+    </message>
+    <message>
+        <source>Image Stitching</source>
+        <translation>Assemblage d&apos;images</translation>
+    </message>
+    <message>
+        <source>Not enough images to perform stitching!</source>
+        <translation>Pas assez d&apos;images pour l&apos;assemblage !</translation>
+    </message>
+    <message>
+        <source>Failed to find similarity between images!</source>
+        <translation>Aucune similitude trouvée entre les images !</translation>
+    </message>
+    <message>
+        <source>Save Copy As</source>
+        <translation>Enregistrer une copie sous</translation>
+    </message>
+    <message>
+        <source>The panorama could not be saved as
+%1
+
+%2</source>
+        <translation>Le panorama n&apos;a pas pu être enregistré sous
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Wrong source!</source>
+        <translation>Mauvaise source !</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowCameraControls</name>
     <message>
         <source>BRELVANTA ZEL</source>
@@ -2325,6 +2485,53 @@ Clic gauche : afficher les commandes de la caméra</translation>
 %1
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayComparisonFrame</name>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Fit to View</source>
+        <translation>Ajuster à la vue</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Tourner à gauche</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Tourner à droite</translation>
+    </message>
+    <message>
+        <source>Reset View</source>
+        <translation>Réinitialiser la vue</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Align Images</source>
+        <translation>Aligner les images</translation>
+    </message>
+    <message>
+        <source>Interval Display</source>
+        <translation>Affichage alterné</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>Quitter le plein écran</translation>
+    </message>
+    <message>
+        <source>Image Saved!</source>
+        <translation>Image enregistrée !</translation>
     </message>
 </context>
 <context>

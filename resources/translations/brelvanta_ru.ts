@@ -1579,6 +1579,166 @@ Image resolution: </source>
     </message>
 </context>
 <context>
+    <name>ImageComparisonFrame</name>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Повернуть влево</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Повернуть вправо</translation>
+    </message>
+    <message>
+        <source>Reset View</source>
+        <translation>Сбросить вид</translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation>Не откалибровано</translation>
+    </message>
+    <message>
+        <source>1 pixel = %1 %2</source>
+        <translation>1 пиксель = %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImageComparisonWidget</name>
+    <message>
+        <source>Compare Window</source>
+        <translation>Окно сравнения</translation>
+    </message>
+    <message>
+        <source>1 Image</source>
+        <translation>1 изображение</translation>
+    </message>
+    <message>
+        <source>2 Images</source>
+        <translation>2 изображения</translation>
+    </message>
+    <message>
+        <source>4 Images</source>
+        <translation>4 изображения</translation>
+    </message>
+    <message>
+        <source>Overlay Images</source>
+        <translation>Наложить изображения</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Sync View</source>
+        <translation>Синхронизировать виды</translation>
+    </message>
+    <message>
+        <source>Panorama View</source>
+        <translation>Панорама</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Сохранить изображение</translation>
+    </message>
+    <message>
+        <source>Save a Copy</source>
+        <translation>Сохранить копию</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Fit to View</source>
+        <translation>По размеру окна</translation>
+    </message>
+    <message>
+        <source>Full View</source>
+        <translation>Исходный размер</translation>
+    </message>
+    <message>
+        <source>Lateral displacement</source>
+        <translation>Боковое смещение</translation>
+    </message>
+    <message>
+        <source>Reset view</source>
+        <translation>Сбросить вид</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Поворот</translation>
+    </message>
+    <message>
+        <source>Reset Rotation</source>
+        <translation>Сбросить поворот</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Reset Scale</source>
+        <translation>Сбросить масштаб</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Непрозрачность</translation>
+    </message>
+    <message>
+        <source>Reset Opacity</source>
+        <translation>Сбросить непрозрачность</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be compared.</source>
+        <translation>«%1» не является изображением, которое можно сравнить.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
+        <translation>«%1» слишком велико для сравнения: %2 x %3 пикселей (не более %4 млн пикселей).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read: %2</source>
+        <translation>Не удалось прочитать «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Image Stitching</source>
+        <translation>Сшивка изображений</translation>
+    </message>
+    <message>
+        <source>Not enough images to perform stitching!</source>
+        <translation>Недостаточно изображений для сшивки!</translation>
+    </message>
+    <message>
+        <source>Failed to find similarity between images!</source>
+        <translation>Не удалось найти сходство между изображениями!</translation>
+    </message>
+    <message>
+        <source>Save Copy As</source>
+        <translation>Сохранить копию как</translation>
+    </message>
+    <message>
+        <source>The panorama could not be saved as
+%1
+
+%2</source>
+        <translation>Не удалось сохранить панораму как
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Wrong source!</source>
+        <translation>Неверный источник!</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowCameraControls</name>
     <message>
         <source>BRELVANTA ZEL</source>
@@ -2325,6 +2485,53 @@ Mouse Left Click:Show Camera Controls Dialog</source>
 %1
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayComparisonFrame</name>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Fit to View</source>
+        <translation>По размеру окна</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Повернуть влево</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Повернуть вправо</translation>
+    </message>
+    <message>
+        <source>Reset View</source>
+        <translation>Сбросить вид</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Сохранить изображение</translation>
+    </message>
+    <message>
+        <source>Align Images</source>
+        <translation>Выровнять изображения</translation>
+    </message>
+    <message>
+        <source>Interval Display</source>
+        <translation>Поочерёдный показ</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>Выйти из полноэкранного режима</translation>
+    </message>
+    <message>
+        <source>Image Saved!</source>
+        <translation>Изображение сохранено!</translation>
     </message>
 </context>
 <context>

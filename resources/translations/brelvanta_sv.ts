@@ -1579,6 +1579,166 @@ Bildupplösning: </translation>
     </message>
 </context>
 <context>
+    <name>ImageComparisonFrame</name>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zooma ut</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zooma in</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Rotera åt vänster</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Rotera åt höger</translation>
+    </message>
+    <message>
+        <source>Reset View</source>
+        <translation>Återställ vy</translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation>Okalibrerad</translation>
+    </message>
+    <message>
+        <source>1 pixel = %1 %2</source>
+        <translation>1 pixel = %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImageComparisonWidget</name>
+    <message>
+        <source>Compare Window</source>
+        <translation>Jämförelsefönster</translation>
+    </message>
+    <message>
+        <source>1 Image</source>
+        <translation>1 bild</translation>
+    </message>
+    <message>
+        <source>2 Images</source>
+        <translation>2 bilder</translation>
+    </message>
+    <message>
+        <source>4 Images</source>
+        <translation>4 bilder</translation>
+    </message>
+    <message>
+        <source>Overlay Images</source>
+        <translation>Överlagra bilder</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Storlek</translation>
+    </message>
+    <message>
+        <source>Sync View</source>
+        <translation>Synkronisera vyer</translation>
+    </message>
+    <message>
+        <source>Panorama View</source>
+        <translation>Panoramavy</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Spara bild</translation>
+    </message>
+    <message>
+        <source>Save a Copy</source>
+        <translation>Spara en kopia</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Fit to View</source>
+        <translation>Anpassa till vyn</translation>
+    </message>
+    <message>
+        <source>Full View</source>
+        <translation>Originalstorlek</translation>
+    </message>
+    <message>
+        <source>Lateral displacement</source>
+        <translation>Sidoförskjutning</translation>
+    </message>
+    <message>
+        <source>Reset view</source>
+        <translation>Återställ vy</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Reset Rotation</source>
+        <translation>Återställ rotation</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Reset Scale</source>
+        <translation>Återställ skala</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacitet</translation>
+    </message>
+    <message>
+        <source>Reset Opacity</source>
+        <translation>Återställ opacitet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be compared.</source>
+        <translation>”%1” är ingen bild som kan jämföras.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
+        <translation>”%1” är för stor för att jämföras: %2 x %3 pixlar (högst %4 miljoner pixlar).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read: %2</source>
+        <translation>”%1” kunde inte läsas: %2</translation>
+    </message>
+    <message>
+        <source>Image Stitching</source>
+        <translation>Bildsammanfogning</translation>
+    </message>
+    <message>
+        <source>Not enough images to perform stitching!</source>
+        <translation>Inte tillräckligt många bilder för sammanfogning!</translation>
+    </message>
+    <message>
+        <source>Failed to find similarity between images!</source>
+        <translation>Ingen likhet mellan bilderna hittades!</translation>
+    </message>
+    <message>
+        <source>Save Copy As</source>
+        <translation>Spara kopia som</translation>
+    </message>
+    <message>
+        <source>The panorama could not be saved as
+%1
+
+%2</source>
+        <translation>Panoramat kunde inte sparas som
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Wrong source!</source>
+        <translation>Fel källa!</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowCameraControls</name>
     <message>
         <source>BRELVANTA ZEL</source>
@@ -2325,6 +2485,53 @@ Vänsterklick: Visa kamerastyrning</translation>
 %1
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayComparisonFrame</name>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zooma ut</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zooma in</translation>
+    </message>
+    <message>
+        <source>Fit to View</source>
+        <translation>Anpassa till vyn</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Rotera åt vänster</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Rotera åt höger</translation>
+    </message>
+    <message>
+        <source>Reset View</source>
+        <translation>Återställ vy</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Spara bild</translation>
+    </message>
+    <message>
+        <source>Align Images</source>
+        <translation>Justera bilder</translation>
+    </message>
+    <message>
+        <source>Interval Display</source>
+        <translation>Intervallvisning</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>Avsluta helskärm</translation>
+    </message>
+    <message>
+        <source>Image Saved!</source>
+        <translation>Bilden har sparats!</translation>
     </message>
 </context>
 <context>

@@ -1579,6 +1579,166 @@ Image resolution: </source>
     </message>
 </context>
 <context>
+    <name>ImageComparisonFrame</name>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>向左旋转</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>向右旋转</translation>
+    </message>
+    <message>
+        <source>Reset View</source>
+        <translation>重置视图</translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation>未校准</translation>
+    </message>
+    <message>
+        <source>1 pixel = %1 %2</source>
+        <translation>1 像素 = %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImageComparisonWidget</name>
+    <message>
+        <source>Compare Window</source>
+        <translation>比较窗口</translation>
+    </message>
+    <message>
+        <source>1 Image</source>
+        <translation>1 张图像</translation>
+    </message>
+    <message>
+        <source>2 Images</source>
+        <translation>2 张图像</translation>
+    </message>
+    <message>
+        <source>4 Images</source>
+        <translation>4 张图像</translation>
+    </message>
+    <message>
+        <source>Overlay Images</source>
+        <translation>叠加图像</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Sync View</source>
+        <translation>同步视图</translation>
+    </message>
+    <message>
+        <source>Panorama View</source>
+        <translation>全景视图</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>保存图像</translation>
+    </message>
+    <message>
+        <source>Save a Copy</source>
+        <translation>保存副本</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Fit to View</source>
+        <translation>适应视图</translation>
+    </message>
+    <message>
+        <source>Full View</source>
+        <translation>原始大小</translation>
+    </message>
+    <message>
+        <source>Lateral displacement</source>
+        <translation>横向移动</translation>
+    </message>
+    <message>
+        <source>Reset view</source>
+        <translation>重置视图</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>Reset Rotation</source>
+        <translation>重置旋转</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Reset Scale</source>
+        <translation>重置缩放</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Reset Opacity</source>
+        <translation>重置不透明度</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be compared.</source>
+        <translation>“%1”不是可以比较的图像。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
+        <translation>“%1”太大，无法比较：%2 x %3 像素（最多 %4 百万像素）。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read: %2</source>
+        <translation>无法读取“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Image Stitching</source>
+        <translation>图像拼接</translation>
+    </message>
+    <message>
+        <source>Not enough images to perform stitching!</source>
+        <translation>图像数量不足，无法拼接！</translation>
+    </message>
+    <message>
+        <source>Failed to find similarity between images!</source>
+        <translation>未能找到图像之间的相似之处！</translation>
+    </message>
+    <message>
+        <source>Save Copy As</source>
+        <translation>副本另存为</translation>
+    </message>
+    <message>
+        <source>The panorama could not be saved as
+%1
+
+%2</source>
+        <translation>无法将全景图保存为
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Wrong source!</source>
+        <translation>来源错误！</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowCameraControls</name>
     <message>
         <source>BRELVANTA ZEL</source>
@@ -2325,6 +2485,53 @@ Mouse Left Click:Show Camera Controls Dialog</source>
 %1
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayComparisonFrame</name>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Fit to View</source>
+        <translation>适应视图</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>向左旋转</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>向右旋转</translation>
+    </message>
+    <message>
+        <source>Reset View</source>
+        <translation>重置视图</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>保存图像</translation>
+    </message>
+    <message>
+        <source>Align Images</source>
+        <translation>对齐图像</translation>
+    </message>
+    <message>
+        <source>Interval Display</source>
+        <translation>间隔显示</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
+        <source>Image Saved!</source>
+        <translation>图像已保存！</translation>
     </message>
 </context>
 <context>

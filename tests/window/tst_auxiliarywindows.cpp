@@ -8,6 +8,9 @@
 #include "capture/BrelvantaVideoView.h"
 #include "capture/BrelvantaViewScrollArea.h"
 #include "capture/ContrastAdjustmentVideo.h"
+#include "compare/CompareToolButton.h"
+#include "compare/ImageComparisonFrame.h"
+#include "compare/ImageComparisonWidget.h"
 #include "library/AudioInput.h"
 #include "library/PicturesWidget.h"
 #include "library/ReportAttributes.h"
@@ -22,11 +25,15 @@
 #include "window/MainWindowForm.h"
 
 #include <QCloseEvent>
+#include <QGraphicsView>
 #include <QImage>
+#include <QImageWriter>
+#include <QMimeData>
 #include <QMenuBar>
 #include <QPointer>
 #include <QProgressBar>
 #include <QTest>
+#include <QUrl>
 #include <memory>
 
 // A stand-in for any of the four windows: it asks for its own end from its
@@ -315,8 +322,6 @@ private slots:
     {
         QTest::addColumn<AuxiliaryWindowKind>("kind");
         QTest::addColumn<QString>("text");
-        QTest::newRow("compare") << AuxiliaryWindowKind::Compare
-                                 << "The image comparison window is not available yet.";
         QTest::newRow("overlay") << AuxiliaryWindowKind::Overlay << "The overlay window is not available yet.";
         QTest::newRow("live comparison") << AuxiliaryWindowKind::LiveComparison
                                          << "The live comparison window is not available yet.";
@@ -336,6 +341,59 @@ private slots:
         QVERIFY(m_window->ui->actionOpen->isEnabled());
         QCOMPARE(m_window->liveScrollArea->widget(), static_cast<QWidget *>(m_window->videoView));
         QVERIFY(m_window->calls.isEmpty());
+    }
+
+    void compareWindowTakesThePictures()
+    {
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QTest::mouseClick(m_window->toolPanel->compareButton, Qt::LeftButton);
+        QPointer<ImageComparisonWidget> compare = qobject_cast<ImageComparisonWidget *>(m_window->compareWindow);
+        QVERIFY(compare);
+        QVERIFY(compare->isVisible());
+        QVERIFY(m_prompt->messages.isEmpty());
+
+        const QString folder = m_env->root() + QStringLiteral("/");
+        for (const char *name : {"a.png", "b.png"}) {
+            QImage image(32, 24, QImage::Format_RGB32);
+            image.fill(Qt::darkCyan);
+            QVERIFY(QImageWriter(folder + QLatin1String(name), "png").write(image));
+        }
+        // A picture picked in the browser goes to the compare window, not the main view.
+        const QString shownBefore = m_window->currentPicturePath;
+        m_window->changeImage(folder + QStringLiteral("a.png"));
+        QCOMPARE(compare->frame(1)->title().trimmed(), QStringLiteral("a.png"));
+        QCOMPARE(m_window->currentPicturePath, shownBefore);
+
+        // A picture dragged from the browser lands on the view it is dropped on.
+        m_window->currentFolder = folder;
+        m_window->picturesWidget->addItem(QStringLiteral("b.png"));
+        m_window->picturesWidget->setCurrentRow(m_window->picturesWidget->count() - 1);
+        QMimeData data;
+        QWidget *viewport = compare->frame(2)->view()->viewport();
+        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &enter);
+        QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &drop);
+        QCOMPARE(compare->frame(2)->title().trimmed(), QStringLiteral("b.png"));
+
+        // A frozen image goes to the next free view; views 1 and 2 are full.
+        compare->fourViewFunc();
+        QImage frozen(16, 16, QImage::Format_RGB32);
+        frozen.fill(Qt::magenta);
+        m_window->changeScene(frozen);
+        QCOMPARE(compare->picture(3).pixelColor(0, 0), QColor(Qt::magenta));
+
+        // Full screen hides the main window's other windows, not this one.
+        m_window->fullScreenView();
+        QVERIFY(compare->isVisible());
+        m_window->fullScreenView();
+
+        QTest::mouseClick(compare->button(QStringLiteral("Close")), Qt::LeftButton);
+        QVERIFY(!m_window->compareWindowOpen);
+        deferredDeletes();
+        QVERIFY(!compare);
+        QVERIFY(m_window->calls.contains(QStringLiteral("pauseVideo")));
     }
 
     void liveComparisonTakesTheLiveView()

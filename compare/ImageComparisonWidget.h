@@ -1,0 +1,175 @@
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QPointF>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include <opencv2/core.hpp>
+
+class CompareSceneHandler;
+class CompareToolButton;
+class ImageComparisonFrame;
+class OverlayComparisonFrame;
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QGraphicsScene;
+class QLabel;
+class QMenu;
+class QSlider;
+class QToolBar;
+
+// Stored pictures side by side: one, two or four views with their own or
+// synchronised zoom, rotation and panning, an overlay of views 1 and 2 and a
+// panorama stitched from the shown pictures.
+class ImageComparisonWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ImageComparisonWidget(QWidget *parent = nullptr);
+    ~ImageComparisonWidget() override;
+
+    // Pictures larger than this are refused with a message.
+    static const qint64 maximumPixels = 64LL * 1000 * 1000;
+    // The picture at the path, or a null image with the reason for the user.
+    static QImage loadPicture(const QString &path, QString *error);
+    // The pictures for the panorama as 3-channel B,G,R matrices, each at
+    // most 1280 x 720.
+    static cv::Mat stitchMatrix(const QImage &picture);
+
+    QString filePath() const { return m_storedPath; }
+    ImageComparisonFrame *frame(int view) const;
+    CompareSceneHandler *scene(int view) const;
+    ImageComparisonFrame *panoramaFrame() const { return m_panoramaFrame; }
+    OverlayComparisonFrame *overlayFrame() const { return m_overlayFrame; }
+    QWidget *overlayPanel() const { return m_overlayPanel; }
+    QImage picture(int view) const;
+    QImage panorama() const { return m_panorama; }
+    bool overlayMode() const { return m_overlayMode; }
+    int sizeMode() const { return m_sizeMode; }
+    QToolBar *toolBar() const { return m_toolBar; }
+    CompareToolButton *button(const QString &toolTip) const;
+    QSlider *opacitySlider() const { return m_opacitySlider; }
+    QSlider *rotationSlider() const { return m_rotationSlider; }
+    QSlider *scaleSlider() const { return m_scaleSlider; }
+    QCheckBox *lateralDisplacement() const { return m_lateral; }
+
+public slots:
+    void setFilePath(QString path);
+    void changeImage();
+    void changeScene(QImage image);
+
+    void maximize();
+    void openSizeMenu();
+    void itemDropped(int view);
+    void clearView(int view);
+    void clearWindow();
+    void oneViewFunc();
+    void twoViewFunc();
+    void fourViewFunc();
+    void overlayViewFunc();
+    void fitToViewFunc();
+    void originalSizeFunc();
+    void panning1(QPointF delta);
+    void panning2(QPointF delta);
+    void panning3(QPointF delta);
+    void panning4(QPointF delta);
+    void closeWindow();
+    void updateOpacity(int value);
+    void stateChanged();
+    void translationState(int state);
+    void updateOverlayRotation(int value);
+    void updateOverlayScale(int value);
+    void resetTranslationValue();
+    void resetScaleValue();
+    void resetOpacityValue();
+    void syncView(bool on);
+    void changeSyncScaling(double zoom, double rotation);
+    void changeSyncZoom(bool in);
+    void stitchPanorama(bool on);
+    void savePanoramaImage();
+    void saveAsPanoramaImage();
+
+signals:
+    void destroySignal();
+    void itemDroppedSignal();
+    void saveImage(QImage image);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void buildToolBar();
+    void buildSizeMenu();
+    void buildOverlayPanel();
+    QWidget *sliderGroup(const QString &name, QSlider *&slider, QLabel *&valueLabel, int minimum, int maximum,
+                         int start, const QString &resetToolTip);
+    void addImage(int index, const QImage &picture, int overlaySlot);
+    void fillFirstFreeView(const QImage &picture);
+    int firstFreeView() const;
+    void applySizeMode();
+    void deleteSceneItems(QGraphicsScene *scene);
+    void panAllViews(QPointF delta);
+    void panView(int view, QPointF delta);
+    std::vector<cv::Mat> collectStitchImages() const;
+    void settleLayout();
+    void setSyncVisible(bool visible);
+    void hideViews();
+    void finishViewSwitch();
+    void reportBadPicture(const QString &message);
+
+    QString m_storedPath;
+    QString m_view1Path;
+    bool m_overlayMode = false;
+    bool m_syncPanning = false;
+    int m_sizeMode = 0;
+    std::array<ImageComparisonFrame *, 4> m_frames{};
+    std::array<CompareSceneHandler *, 4> m_scenes{};
+    std::array<QImage, 4> m_pictures;
+    ImageComparisonFrame *m_panoramaFrame = nullptr;
+    CompareSceneHandler *m_panoramaScene = nullptr;
+    QImage m_panorama;
+    std::array<std::unique_ptr<QPixmap>, 2> m_overlayPixmaps;
+    OverlayComparisonFrame *m_overlayFrame = nullptr;
+    QWidget *m_overlayPanel = nullptr;
+    QCheckBox *m_lateral = nullptr;
+    QSlider *m_rotationSlider = nullptr;
+    QSlider *m_scaleSlider = nullptr;
+    QSlider *m_opacitySlider = nullptr;
+    QLabel *m_rotationLabel = nullptr;
+    QLabel *m_scaleLabel = nullptr;
+    QLabel *m_opacityLabel = nullptr;
+
+    QToolBar *m_toolBar = nullptr;
+    CompareToolButton *m_oneButton = nullptr;
+    CompareToolButton *m_twoButton = nullptr;
+    CompareToolButton *m_fourButton = nullptr;
+    CompareToolButton *m_overlayButton = nullptr;
+    CompareToolButton *m_sizeButton = nullptr;
+    CompareToolButton *m_syncButton = nullptr;
+    CompareToolButton *m_panoramaButton = nullptr;
+    CompareToolButton *m_saveButton = nullptr;
+    CompareToolButton *m_saveCopyButton = nullptr;
+    CompareToolButton *m_closeButton = nullptr;
+    CompareToolButton *m_fitButton = nullptr;
+    CompareToolButton *m_fullButton = nullptr;
+    QAction *m_syncAction = nullptr;
+    QAction *m_panoramaAction = nullptr;
+    QAction *m_saveAction = nullptr;
+    QAction *m_saveCopyAction = nullptr;
+    QButtonGroup *m_viewModeGroup = nullptr;
+    QButtonGroup *m_sizeGroup = nullptr;
+    QMenu *m_sizeMenu = nullptr;
+    bool m_closing = false;
+};

@@ -1,0 +1,500 @@
+#include "compare/OverlayComparisonFrame.h"
+
+#include "compare/CompareToolButton.h"
+
+#include <QApplication>
+#include <QGraphicsColorizeEffect>
+#include <QGraphicsOpacityEffect>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+const QString iconFolder = QStringLiteral(":/Tavrix/images/transparent icons/");
+
+const QString smallButtonStyle = QStringLiteral(
+    "QToolButton{background:#5097b5; border:1px solid #5097b5; border-radius:3px;}"
+    "QToolButton:hover{background:#c0c0c0; border:1px solid #c0c0c0;}"
+    "QToolButton:pressed{background:#b3b3b3; border:1px solid #b3b3b3;}");
+
+QString zoomText(double zoom)
+{
+    return QString::number(zoom, 'g', 6);
+}
+
+const double minimumZoom = 6.25;
+const double maximumZoom = 3200.0;
+
+} // namespace
+
+OverlayComparisonFrame::OverlayComparisonFrame(bool, QWidget *parent)
+    : QFrame(parent), m_view(new QGraphicsView)
+{
+    m_view->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    m_view->setOptimizationFlag(QGraphicsView::DontSavePainterState);
+    m_view->setBackgroundBrush(QBrush(Qt::gray, Qt::SolidPattern));
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_view->setDragMode(QGraphicsView::ScrollHandDrag);
+    m_view->setFrameShape(QFrame::NoFrame);
+    m_scene = new QGraphicsScene(this);
+    m_view->setScene(m_scene);
+    freshItems();
+
+    auto *strip = new QWidget(m_view);
+    strip->move(10, 10);
+    strip->setFixedSize(200, 30);
+    strip->setStyleSheet(QStringLiteral("background-color: rgba(0,0,0,0)"));
+    auto *stripLayout = new QHBoxLayout(strip);
+    stripLayout->setSizeConstraint(QLayout::SetFixedSize);
+    stripLayout->setContentsMargins(0, 0, 0, 0);
+    stripLayout->setSpacing(2);
+
+    const QString editStyle = QStringLiteral("border:2px solid #5097b5;background:white;");
+    m_zoomEdit = new QLineEdit;
+    m_zoomEdit->setFixedSize(50, 25);
+    m_zoomEdit->setInputMask(QStringLiteral("xxxxx<%>"));
+    m_zoomEdit->setText(QStringLiteral("100"));
+    m_zoomEdit->setStyleSheet(editStyle);
+    m_rotationEdit = new QLineEdit;
+    m_rotationEdit->setFixedSize(50, 25);
+    m_rotationEdit->setInputMask(QStringLiteral("#xxx<") + QChar(0x00B0) + QLatin1Char('>'));
+    m_rotationEdit->setText(QStringLiteral("0"));
+    m_rotationEdit->setStyleSheet(editStyle);
+
+    QToolButton *zoomOutButton = stripButton(QStringLiteral("zoom-outW.png"), tr("Zoom Out"), false);
+    QToolButton *zoomInButton = stripButton(QStringLiteral("zoom-inW.png"), tr("Zoom In"), false);
+    m_fitButton = stripButton(QStringLiteral("zoom-to-fit.png"), tr("Fit to View"), true);
+    QToolButton *rotateLeftButton = stripButton(QStringLiteral("undo.png"), tr("Rotate Left"), false);
+    QToolButton *rotateRightButton = stripButton(QStringLiteral("Redo.png"), tr("Rotate Right"), false);
+    QToolButton *resetButton = stripButton(QStringLiteral("Home.png"), tr("Reset View"), false);
+    m_saveButton = stripButton(QStringLiteral("live-save-white.png"), tr("Save Image"), false);
+    m_alignButton = stripButton(QStringLiteral("align.png"), tr("Align Images"), false);
+    m_intervalButton = stripButton(QStringLiteral("Overlay Display.png"), tr("Interval Display"), true);
+    m_exitButton = stripButton(QStringLiteral("power.png"), tr("Exit Full Screen"), false);
+    stripLayout->addWidget(zoomOutButton);
+    stripLayout->addWidget(m_zoomEdit);
+    stripLayout->addWidget(zoomInButton);
+    stripLayout->addWidget(m_fitButton);
+    stripLayout->addWidget(rotateLeftButton);
+    stripLayout->addWidget(m_rotationEdit);
+    stripLayout->addWidget(rotateRightButton);
+    stripLayout->addWidget(resetButton);
+    stripLayout->addWidget(m_saveButton);
+    stripLayout->addWidget(m_alignButton);
+    stripLayout->addWidget(m_intervalButton);
+    stripLayout->addWidget(m_exitButton);
+    showFullScreenButtons(false);
+    connect(zoomOutButton, &QToolButton::clicked, this, &OverlayComparisonFrame::zoomOut);
+    connect(zoomInButton, &QToolButton::clicked, this, &OverlayComparisonFrame::zoomIn);
+    connect(m_fitButton, &QToolButton::clicked, this, &OverlayComparisonFrame::zoomFit);
+    connect(rotateLeftButton, &QToolButton::clicked, this, &OverlayComparisonFrame::rotateLeft);
+    connect(rotateRightButton, &QToolButton::clicked, this, &OverlayComparisonFrame::rotateRight);
+    connect(resetButton, &QToolButton::clicked, this, &OverlayComparisonFrame::changeSettings);
+    connect(m_exitButton, &QToolButton::clicked, this, &OverlayComparisonFrame::exitFullScreenClicked);
+
+    auto *layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *box = new QHBoxLayout;
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    box->addWidget(m_view);
+    layout->addLayout(box, 0, 0);
+
+    updateMatrix();
+    m_view->setFrameShape(QFrame::NoFrame);
+}
+
+OverlayComparisonFrame::~OverlayComparisonFrame()
+{
+    // Items waiting outside the scene are the frame's own.
+    if (m_reference && !m_reference->scene())
+        delete m_reference;
+    if (m_overlay && !m_overlay->scene())
+        delete m_overlay;
+}
+
+QToolButton *OverlayComparisonFrame::stripButton(const QString &icon, const QString &toolTip, bool checkable)
+{
+    if (checkable) {
+        auto *button = new CompareToolButton(nullptr, iconFolder + icon, QString(), true, toolTip);
+        button->setFixedSize(25, 25);
+        button->setIconSize(QSize(25, 25));
+        return button;
+    }
+    auto *button = new QToolButton;
+    button->setFixedSize(25, 25);
+    button->setIcon(QIcon(iconFolder + icon));
+    button->setToolTip(toolTip);
+    button->setStyleSheet(smallButtonStyle);
+    return button;
+}
+
+// Items outside the scene belong to the frame; those inside go with the scene.
+void OverlayComparisonFrame::replaceScene()
+{
+    if (m_reference && !m_reference->scene())
+        delete m_reference;
+    if (m_overlay && !m_overlay->scene())
+        delete m_overlay;
+    m_reference = nullptr;
+    m_overlay = nullptr;
+    m_opacity = nullptr;
+    m_colorize = nullptr;
+    m_savedNotice = nullptr;
+    QGraphicsScene *old = m_scene;
+    m_scene = new QGraphicsScene(this);
+    m_view->setScene(m_scene);
+    delete old;
+}
+
+void OverlayComparisonFrame::freshItems()
+{
+    m_reference = new QGraphicsPixmapItem;
+    m_colorize = new QGraphicsColorizeEffect;
+    m_colorize->setColor(QColor(0, 0, 255, 255));
+    m_colorize->setStrength(0.0);
+    m_reference->setGraphicsEffect(m_colorize);
+    m_overlay = new QGraphicsPixmapItem;
+    m_opacity = new QGraphicsOpacityEffect;
+    m_overlay->setGraphicsEffect(m_opacity);
+}
+
+bool OverlayComparisonFrame::overlayInScene() const
+{
+    return m_overlay && m_overlay->scene() == m_scene;
+}
+
+void OverlayComparisonFrame::setImages(QPixmap *reference, QPixmap *overlay)
+{
+    replaceScene();
+    m_reference = m_scene->addPixmap(*reference);
+    if (!m_reference->pixmap().isNull())
+        *overlay = overlay->scaled(reference->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    m_overlay = m_scene->addPixmap(*overlay);
+    m_overlay->setTransformOriginPoint(overlay->width() / 2, overlay->height() / 2);
+    m_overlay->setFlag(QGraphicsItem::ItemIsMovable, true);
+    m_opacity = new QGraphicsOpacityEffect;
+    m_opacity->setOpacity(0.5);
+    m_overlay->setGraphicsEffect(m_opacity);
+    m_colorize = new QGraphicsColorizeEffect;
+    m_colorize->setColor(QColor(0, 0, 255, 255));
+    m_colorize->setStrength(0.0);
+    m_reference->setGraphicsEffect(m_colorize);
+    m_view->setScene(m_scene);
+    m_referencePosition = m_reference->pos();
+    m_overlayPosition = m_overlay->pos();
+}
+
+void OverlayComparisonFrame::setImage(QPixmap *pixmap, int slot)
+{
+    if (slot == 1) {
+        replaceScene();
+        m_reference = m_scene->addPixmap(*pixmap);
+        m_colorize = new QGraphicsColorizeEffect;
+        m_colorize->setColor(QColor(0, 0, 255, 255));
+        m_colorize->setStrength(0.0);
+        m_reference->setGraphicsEffect(m_colorize);
+        m_storedReference = pixmap->toImage();
+        m_referencePosition = m_reference->pos();
+        return;
+    }
+    if (slot != 2)
+        return;
+    const QList<QGraphicsItem *> items = m_scene->items();
+    for (QGraphicsItem *item : items) {
+        if (item != m_reference && item->type() == QGraphicsPixmapItem::Type) {
+            m_scene->removeItem(item);
+            if (item == m_overlay) {
+                m_overlay = nullptr;
+                m_opacity = nullptr;
+            }
+            delete item;
+        }
+    }
+    if (m_overlay && !m_overlay->scene())
+        delete m_overlay;
+    if (m_reference && !m_reference->pixmap().isNull())
+        *pixmap = pixmap->scaled(m_reference->pixmap().size(), Qt::KeepAspectRatio, Qt::FastTransformation);
+    m_overlay = m_scene->addPixmap(*pixmap);
+    m_overlay->setTransformOriginPoint(pixmap->width() / 2, pixmap->height() / 2);
+    m_overlay->setFlag(QGraphicsItem::ItemIsMovable, true);
+    m_opacity = new QGraphicsOpacityEffect;
+    m_opacity->setOpacity(0.5);
+    m_overlay->setGraphicsEffect(m_opacity);
+    m_overlayPosition = m_overlay->pos();
+}
+
+void OverlayComparisonFrame::setOpacity(int percent)
+{
+    if (!overlayInScene() || !m_opacity)
+        return;
+    m_opacity->setOpacity(percent / 100.0);
+}
+
+void OverlayComparisonFrame::allowTranslation(bool on)
+{
+    if (m_overlay)
+        m_overlay->setFlag(QGraphicsItem::ItemIsMovable, on);
+}
+
+void OverlayComparisonFrame::allowContrast(bool on)
+{
+    if (m_colorize)
+        m_colorize->setStrength(on ? 1.0 : 0.0);
+}
+
+void OverlayComparisonFrame::setRotation(int degrees)
+{
+    if (m_overlay)
+        m_overlay->setRotation(degrees);
+}
+
+void OverlayComparisonFrame::setScale(int percent)
+{
+    if (m_overlay)
+        m_overlay->setScale(percent / 100.0);
+}
+
+QImage OverlayComparisonFrame::referenceImage() const
+{
+    if (!m_reference)
+        return QImage();
+    return m_reference->pixmap().toImage();
+}
+
+void OverlayComparisonFrame::clearScene()
+{
+    replaceScene();
+    freshItems();
+}
+
+void OverlayComparisonFrame::clearReference()
+{
+    if (!m_reference)
+        return;
+    m_storedReference = m_reference->pixmap().toImage();
+    m_reference->setPixmap(QPixmap());
+}
+
+void OverlayComparisonFrame::updateReference(const QPixmap &pixmap)
+{
+    if (m_reference && !pixmap.isNull())
+        m_reference->setPixmap(pixmap);
+}
+
+void OverlayComparisonFrame::clearOverlay()
+{
+    if (!m_overlay)
+        return;
+    if (m_overlay->scene())
+        m_overlay->scene()->removeItem(m_overlay);
+    delete m_overlay;
+    m_overlay = new QGraphicsPixmapItem;
+    m_opacity = new QGraphicsOpacityEffect;
+    m_overlay->setGraphicsEffect(m_opacity);
+}
+
+void OverlayComparisonFrame::showFullScreenButtons(bool show)
+{
+    m_exitButton->setVisible(show);
+    m_alignButton->setVisible(show);
+    m_saveButton->setVisible(show);
+    m_intervalButton->setVisible(show);
+    m_fitButton->setVisible(show);
+    if (show)
+        m_fitButton->setChecked(true);
+}
+
+void OverlayComparisonFrame::showImageSaved()
+{
+    removeImageSavedText();
+    m_savedNotice = new QGraphicsTextItem;
+    m_savedNotice->setFont(QFont(QStringLiteral("Calibri"), 25, 20, false));
+    // The notice is the program's own text; nothing from a picture goes in.
+    m_savedNotice->setHtml(QStringLiteral("<div style='background-color: rgba(231,231,231,80);color:black;'>") +
+                           tr("Image Saved!").toHtmlEscaped() + QStringLiteral("</div>"));
+    m_savedNotice->setPos(m_view->viewport()->width() / 2, 30);
+    m_scene->addItem(m_savedNotice);
+}
+
+void OverlayComparisonFrame::removeImageSavedText()
+{
+    if (!m_savedNotice)
+        return;
+    m_scene->removeItem(m_savedNotice);
+    delete m_savedNotice;
+    m_savedNotice = nullptr;
+}
+
+void OverlayComparisonFrame::updateMatrix()
+{
+    QTransform transform;
+    const double scale = m_baseScale * m_zoom / 100.0;
+    transform.scale(scale, scale);
+    transform.rotate(m_viewRotation);
+    m_view->setTransform(transform);
+    m_zoomEdit->setText(zoomText(m_zoom));
+    m_rotationEdit->setText(QString::number(m_viewRotation));
+}
+
+void OverlayComparisonFrame::zoomIn()
+{
+    if (m_zoom + 10 > maximumZoom)
+        return;
+    m_zoom += 10;
+    updateMatrix();
+    m_fitButton->setChecked(false);
+}
+
+void OverlayComparisonFrame::zoomOut()
+{
+    if (m_zoom - 10 < minimumZoom)
+        return;
+    m_zoom -= 10;
+    updateMatrix();
+    m_fitButton->setChecked(false);
+}
+
+void OverlayComparisonFrame::rotateLeft()
+{
+    if (m_viewRotation <= -180)
+        return;
+    --m_viewRotation;
+    updateMatrix();
+}
+
+void OverlayComparisonFrame::rotateRight()
+{
+    if (m_viewRotation >= 180)
+        return;
+    ++m_viewRotation;
+    updateMatrix();
+}
+
+void OverlayComparisonFrame::restorePositions()
+{
+    if (m_reference)
+        m_reference->setPos(m_referencePosition);
+    if (m_overlay)
+        m_overlay->setPos(m_overlayPosition);
+}
+
+void OverlayComparisonFrame::resetView()
+{
+    m_zoom = 100.0;
+    m_viewRotation = 0;
+    updateMatrix();
+    m_view->ensureVisible(0, 0, 0, 0, 50, 50);
+    if (!m_originalSizeChosen)
+        fitInView();
+    m_view->repaint();
+    m_view->updateGeometry();
+    m_view->ensureVisible(0, 0, 0, 0, 50, 50);
+    storeBaseScale();
+}
+
+void OverlayComparisonFrame::fitInView()
+{
+    restorePositions();
+    const bool updates = m_view->updatesEnabled();
+    m_view->setUpdatesEnabled(false);
+    m_view->fitInView(m_view->sceneRect(), Qt::KeepAspectRatio);
+    // The second fit uses the viewport's final size.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_view->fitInView(m_view->sceneRect(), Qt::KeepAspectRatio);
+    m_view->ensureVisible(0, 0, 0, 0, 50, 50);
+    m_view->setUpdatesEnabled(updates);
+    storeBaseScale();
+}
+
+void OverlayComparisonFrame::originalSize()
+{
+    m_baseScale = 1.0;
+    restorePositions();
+    m_view->resetTransform();
+    m_scene->setSceneRect(m_view->sceneRect());
+}
+
+void OverlayComparisonFrame::zoomFit(bool fit)
+{
+    resetView();
+    if (fit) {
+        m_originalSizeChosen = false;
+        fitInView();
+        QTimer::singleShot(100, this, &OverlayComparisonFrame::fitInView);
+    } else {
+        originalSize();
+        m_originalSizeChosen = true;
+    }
+    m_fitButton->setChecked(fit);
+}
+
+void OverlayComparisonFrame::changeSettings()
+{
+    resetView();
+    m_originalSizeChosen = false;
+    fitInView();
+    QTimer::singleShot(100, this, &OverlayComparisonFrame::fitInView);
+    m_fitButton->setChecked(true);
+}
+
+void OverlayComparisonFrame::applyViewFormat(bool original)
+{
+    resetView();
+    if (original)
+        originalSize();
+    else
+        fitInView();
+}
+
+void OverlayComparisonFrame::storeBaseScale()
+{
+    m_baseScale = m_view->transform().m11();
+}
+
+void OverlayComparisonFrame::editZoomAndRotate()
+{
+    QString zoomString = m_zoomEdit->text();
+    zoomString.remove(QLatin1Char('%'));
+    bool ok = false;
+    const double zoom = zoomString.trimmed().toDouble(&ok);
+    if (ok && zoom >= minimumZoom && zoom <= maximumZoom) {
+        m_zoom = zoom;
+    } else {
+        m_zoom = 100.0;
+        m_zoomEdit->setText(QStringLiteral("100"));
+    }
+    QString rotationString = m_rotationEdit->text();
+    rotationString.remove(QChar(0x00B0));
+    const int rotation = rotationString.trimmed().toInt(&ok, 10);
+    if (ok && rotation >= -180 && rotation <= 180) {
+        m_viewRotation = rotation;
+    } else {
+        m_viewRotation = 0;
+        m_rotationEdit->setText(QStringLiteral("0"));
+    }
+    updateMatrix();
+}
+
+void OverlayComparisonFrame::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return) {
+        editZoomAndRotate();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        emit exitFullScreenClicked();
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}

@@ -1,0 +1,466 @@
+#include "FakePrompt.h"
+#include "SyntheticPicture.h"
+#include "TestEnvironment.h"
+
+#include "app/BrelvantaResources.h"
+#include "compare/CompareSceneHandler.h"
+#include "compare/CompareToolButton.h"
+#include "compare/ImageComparisonFrame.h"
+#include "compare/ImageComparisonWidget.h"
+#include "compare/OverlayComparisonFrame.h"
+
+#include <QCheckBox>
+#include <QDataStream>
+#include <QFile>
+#include <QGraphicsOpacityEffect>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsView>
+#include <QImageWriter>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProcess>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTest>
+#include <QUrl>
+#include <memory>
+
+namespace {
+
+QImage fromMat(const cv::Mat &bgr)
+{
+    return QImage(bgr.data, bgr.cols, bgr.rows, int(bgr.step), QImage::Format_BGR888).copy();
+}
+
+quint32 crc32(const QByteArray &data)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (char c : data) {
+        crc ^= quint8(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray pngChunk(const char *type, const QByteArray &body)
+{
+    QByteArray chunk;
+    QDataStream out(&chunk, QIODevice::WriteOnly);
+    out << quint32(body.size());
+    const QByteArray typed = QByteArray(type) + body;
+    out.writeRawData(typed.constData(), typed.size());
+    out << crc32(typed);
+    return chunk;
+}
+
+// A PNG whose header announces width x height, with hardly any pixels behind it.
+void writeGiantPngHeader(const QString &path, int width, int height)
+{
+    QByteArray header;
+    QDataStream out(&header, QIODevice::WriteOnly);
+    out << quint32(width) << quint32(height) << quint8(8) << quint8(2) << quint8(0) << quint8(0) << quint8(0);
+    QByteArray data("\x89PNG\r\n\x1a\n", 8);
+    data += pngChunk("IHDR", header);
+    data += pngChunk("IDAT", qCompress(QByteArray(64, '\0')).mid(4));
+    data += pngChunk("IEND", QByteArray());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+
+void dropOn(ImageComparisonWidget &window, int view, const QStringList &files)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString &file : files)
+        urls << QUrl::fromLocalFile(file);
+    data.setUrls(urls);
+    QWidget *viewport = window.frame(view)->view()->viewport();
+    const QPoint at(viewport->width() / 2, viewport->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drop);
+}
+
+QString titleOf(ImageComparisonWidget &window, int view)
+{
+    return window.frame(view)->title().trimmed();
+}
+
+} // namespace
+
+class TestCompareWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initBrelvantaResources(); }
+
+    void init()
+    {
+        ImageComparisonFrame::setSyncEnabled(false);
+        CompareSceneHandler::setLastClickedView(1);
+        m_env = std::make_unique<TestEnvironment>();
+        m_prompt = std::make_unique<FakePrompt>();
+        m_window = std::make_unique<ImageComparisonWidget>();
+        m_window->resize(1000, 700);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_prompt.reset();
+        m_env.reset();
+        ImageComparisonFrame::setSyncEnabled(false);
+    }
+
+    void newPicturesFillTheFirstFreeView()
+    {
+        const QString a = picture(QStringLiteral("a.png"), Qt::red, 0.005, QStringLiteral("mm"));
+        const QString b = picture(QStringLiteral("b.png"), Qt::green);
+        const QString c = picture(QStringLiteral("c.png"), Qt::blue);
+        fromBrowser(a);
+        fromBrowser(b);
+        QCOMPARE(titleOf(*m_window, 1), QStringLiteral("a.png"));
+        QCOMPARE(titleOf(*m_window, 2), QStringLiteral("b.png"));
+        // Each view shows its own picture's scale.
+        QCOMPARE(m_window->frame(1)->calibrationText(), QStringLiteral("1 pixel = 0.005 mm"));
+        QCOMPARE(m_window->frame(2)->calibrationText(), QStringLiteral("Uncalibrated"));
+
+        // Two views full: the next picture is ignored without a word.
+        fromBrowser(c);
+        QVERIFY(m_window->picture(3).isNull());
+        QVERIFY(m_prompt->messages.isEmpty());
+
+        click(QStringLiteral("4 Images"));
+        fromBrowser(c);
+        QCOMPARE(titleOf(*m_window, 3), QStringLiteral("c.png"));
+        QCOMPARE(m_window->picture(3).pixelColor(1, 1), QColor(Qt::blue));
+
+        // An image from the main window goes to the last free view.
+        QImage frozen(40, 30, QImage::Format_RGB32);
+        frozen.fill(Qt::yellow);
+        m_window->changeScene(frozen);
+        QCOMPARE(m_window->picture(4).pixelColor(1, 1), QColor(Qt::yellow));
+        QVERIFY(m_window->frame(4)->hasImage());
+    }
+
+    void hiddenFirstViewIsFilledFirst()
+    {
+        click(QStringLiteral("4 Images"));
+        QTest::mouseClick(m_window->frame(3)->view()->viewport(), Qt::LeftButton);
+        click(QStringLiteral("1 Image"));
+        QVERIFY(m_window->frame(3)->isVisible());
+        QVERIFY(!m_window->frame(1)->isVisible());
+        fromBrowser(picture(QStringLiteral("a.png"), Qt::red));
+        QVERIFY(m_window->frame(1)->hasImage());
+        QVERIFY(!m_window->frame(3)->hasImage());
+    }
+
+    void dropReplacesThePictureOfItsView()
+    {
+        const QString a = picture(QStringLiteral("a.png"), Qt::red);
+        const QString b = picture(QStringLiteral("b.png"), Qt::green);
+        const QString c = picture(QStringLiteral("c.png"), Qt::blue);
+        // The main window names the browser's picture in answer to the signal.
+        QString browserPick = b;
+        connect(m_window.get(), &ImageComparisonWidget::itemDroppedSignal, this,
+                [&] { m_window->setFilePath(browserPick); });
+        fromBrowser(a);
+        QTest::mouseClick(m_window->frame(2)->view()->viewport(), Qt::LeftButton);
+
+        dropOn(*m_window, 1, {});
+        QCOMPARE(titleOf(*m_window, 1), QStringLiteral("b.png"));
+        QCOMPARE(m_window->picture(1).pixelColor(1, 1), QColor(Qt::green));
+        QVERIFY(!m_window->frame(2)->hasImage());
+        // One picture item in the scene, not two.
+        QCOMPARE(m_window->scene(1)->items().size(), 1);
+
+        // From the file manager the dropped file counts, not the browser's pick.
+        dropOn(*m_window, 2, {c});
+        QCOMPARE(titleOf(*m_window, 2), QStringLiteral("c.png"));
+        QCOMPARE(m_window->picture(2).pixelColor(1, 1), QColor(Qt::blue));
+        QVERIFY(m_prompt->messages.isEmpty());
+    }
+
+    void badPicturesAreRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("dropped");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("text file, dropped")
+            << "text" << true << "\"notes.txt\" is not a picture that can be compared.";
+        QTest::newRow("text named as picture, from browser")
+            << "fake" << false << "\"fake.jpg\" is not a picture that can be compared.";
+        QTest::newRow("20000 x 20000, dropped")
+            << "giant" << true
+            << "\"giant.png\" is too large to compare: 20000 x 20000 pixels (at most 64 million pixels).";
+    }
+
+    void badPicturesAreRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, dropped);
+        QFETCH(QString, text);
+        fromBrowser(picture(QStringLiteral("a.png"), Qt::red));
+        fromBrowser(picture(QStringLiteral("b.png"), Qt::green));
+        QString path;
+        if (kind == QLatin1String("giant")) {
+            path = m_env->root() + QStringLiteral("/giant.png");
+            writeGiantPngHeader(path, 20000, 20000);
+        } else {
+            path = m_env->root() + (kind == QLatin1String("text") ? QStringLiteral("/notes.txt")
+                                                                  : QStringLiteral("/fake.jpg"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not a picture\n");
+        }
+        if (dropped) {
+            dropOn(*m_window, 1, {path});
+        } else {
+            click(QStringLiteral("1 Image"));
+            clearByRightClick(1);
+            fromBrowser(path);
+        }
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QCOMPARE(m_prompt->messages.first().text, text);
+        // The views keep what they showed.
+        if (dropped) {
+            QCOMPARE(titleOf(*m_window, 1), QStringLiteral("a.png"));
+            QCOMPARE(m_window->picture(1).pixelColor(1, 1), QColor(Qt::red));
+            QCOMPARE(m_window->scene(1)->items().size(), 1);
+        } else {
+            QVERIFY(!m_window->frame(1)->hasImage());
+        }
+        QCOMPARE(m_window->picture(2).pixelColor(1, 1), QColor(Qt::green));
+    }
+
+    void synchronisedViewsMoveTogetherOnce()
+    {
+        click(QStringLiteral("4 Images"));
+        for (const char *name : {"a.png", "b.png", "c.png", "d.png"})
+            fromBrowser(picture(QLatin1String(name), Qt::gray, 0, QString(), QSize(800, 600)));
+        click(QStringLiteral("Sync View"));
+        QVERIFY(ImageComparisonFrame::syncEnabled());
+        for (int view = 2; view <= 4; ++view)
+            QVERIFY(!m_window->frame(view)->controlStrip()->isVisible());
+
+        std::vector<std::unique_ptr<QSignalSpy>> reports;
+        std::vector<std::unique_ptr<QSignalSpy>> scrolls;
+        for (int view = 1; view <= 4; ++view) {
+            reports.push_back(std::make_unique<QSignalSpy>(m_window->frame(view),
+                                                           &ImageComparisonFrame::syncActivated));
+        }
+        // The user types 400 % into view 1's zoom edit.
+        QLineEdit *edit = m_window->frame(1)->zoomEdit();
+        edit->setText(QStringLiteral("400"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(reports[0]->size(), 1);
+        for (int view = 1; view <= 4; ++view) {
+            QCOMPARE(m_window->frame(view)->zoom(), 400.0);
+            const double scale = m_window->frame(view)->view()->transform().m11();
+            QVERIFY(qFuzzyCompare(scale, m_window->frame(view)->baseScale() * 4));
+            if (view > 1)
+                QCOMPARE(reports[view - 1]->size(), 0);
+        }
+
+        // A middle-button drag in view 3 scrolls every view once by the same amount.
+        std::vector<int> before;
+        for (int view = 1; view <= 4; ++view) {
+            QScrollBar *bar = m_window->frame(view)->view()->horizontalScrollBar();
+            QVERIFY(bar->maximum() > 50);
+            bar->setValue(bar->maximum() / 2);
+            before.push_back(bar->value());
+            scrolls.push_back(std::make_unique<QSignalSpy>(bar, &QScrollBar::valueChanged));
+        }
+        QWidget *viewport = m_window->frame(3)->view()->viewport();
+        QTest::mousePress(viewport, Qt::MiddleButton, Qt::NoModifier, QPoint(100, 100));
+        QMouseEvent move(QEvent::MouseMove, QPoint(80, 100), viewport->mapToGlobal(QPoint(80, 100)), Qt::NoButton,
+                         Qt::MiddleButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QTest::mouseRelease(viewport, Qt::MiddleButton, Qt::NoModifier, QPoint(80, 100));
+        for (int view = 1; view <= 4; ++view) {
+            QCOMPARE(scrolls[view - 1]->size(), 1);
+            QCOMPARE(m_window->frame(view)->view()->horizontalScrollBar()->value(), before[view - 1] + 20);
+        }
+    }
+
+    void overlayNeedsViewsOneAndTwo()
+    {
+        CompareToolButton *overlay = m_window->button(QStringLiteral("Overlay Images"));
+        QVERIFY(!overlay->isEnabled());
+        fromBrowser(picture(QStringLiteral("a.png"), Qt::red));
+        QVERIFY(!overlay->isEnabled());
+        fromBrowser(picture(QStringLiteral("b.png"), Qt::green, 0, QString(), QSize(20, 10)));
+        QVERIFY(overlay->isEnabled());
+        clearByRightClick(1);
+        QVERIFY(!overlay->isEnabled());
+        fromBrowser(picture(QStringLiteral("c.png"), Qt::blue));
+        QVERIFY(overlay->isEnabled());
+
+        click(QStringLiteral("Overlay Images"));
+        QVERIFY(m_window->overlayMode());
+        QVERIFY(m_window->overlayFrame()->isVisible());
+        QVERIFY(m_window->overlayPanel()->isVisible());
+        QVERIFY(!m_window->frame(1)->isVisible());
+        // The second picture is laid over the first at its size.
+        QCOMPARE(m_window->overlayFrame()->overlayItem()->pixmap().size(), QSize(64, 48));
+        QVERIFY(m_window->lateralDisplacement()->isChecked());
+        auto *opacity = qobject_cast<QGraphicsOpacityEffect *>(
+            m_window->overlayFrame()->overlayItem()->graphicsEffect());
+        QCOMPARE(opacity->opacity(), 0.5);
+        m_window->opacitySlider()->setValue(75);
+        QCOMPARE(opacity->opacity(), 0.75);
+        m_window->rotationSlider()->setValue(-30);
+        QCOMPARE(m_window->overlayFrame()->overlayItem()->rotation(), -30.0);
+
+        click(QStringLiteral("2 Images"));
+        QVERIFY(!m_window->overlayMode());
+        QVERIFY(m_window->frame(1)->isVisible() && m_window->frame(2)->isVisible());
+        QVERIFY(!m_window->overlayFrame()->isVisible());
+    }
+
+    void panoramaNeedsTwoPictures()
+    {
+        fromBrowser(picture(QStringLiteral("a.png"), Qt::red));
+        m_window->stitchPanorama(true);
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QCOMPARE(m_prompt->messages.first().title, QStringLiteral("Image Stitching"));
+        QCOMPARE(m_prompt->messages.first().text, QStringLiteral("Not enough images to perform stitching!"));
+        QVERIFY(!m_window->button(QStringLiteral("Panorama View"))->isChecked());
+        QVERIFY(m_window->frame(1)->isVisible());
+        QVERIFY(!m_window->panoramaFrame()->isVisible());
+    }
+
+    void failedStitchIsReported()
+    {
+        m_window->changeScene(fromMat(SyntheticPicture::textured(cv::Size(400, 300), 41)));
+        m_window->changeScene(fromMat(SyntheticPicture::textured(cv::Size(400, 300), 97)));
+        m_window->stitchPanorama(true);
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QCOMPARE(m_prompt->messages.first().text, QStringLiteral("Failed to find similarity between images!"));
+        QVERIFY(!m_window->panoramaFrame()->isVisible());
+        QVERIFY(m_window->frame(1)->isVisible() && m_window->frame(2)->isVisible());
+        QVERIFY(m_window->button(QStringLiteral("1 Image"))->isEnabled());
+    }
+
+    void panoramaIsStitchedAndSaved()
+    {
+        const cv::Mat scene = SyntheticPicture::textured(cv::Size(900, 480), 11);
+        m_window->changeScene(fromMat(scene(cv::Rect(0, 0, 560, 480)).clone()));
+        m_window->changeScene(fromMat(scene(cv::Rect(340, 0, 560, 480)).clone()));
+        m_window->stitchPanorama(true);
+        QVERIFY2(m_prompt->messages.isEmpty(), m_prompt->messages.isEmpty() ? "" : qPrintable(m_prompt->messages.first().text));
+        QVERIFY(m_window->panoramaFrame()->isVisible());
+        QVERIFY(!m_window->frame(1)->isVisible());
+        QVERIFY(m_window->panorama().width() > 820);
+        for (const char *mode : {"1 Image", "2 Images", "4 Images", "Overlay Images", "Sync View", "Size"})
+            QVERIFY2(!m_window->button(QLatin1String(mode))->isEnabled(), mode);
+        CompareToolButton *save = m_window->button(QStringLiteral("Save Image"));
+        CompareToolButton *saveCopy = m_window->button(QStringLiteral("Save a Copy"));
+        QTRY_VERIFY(save->isVisible() && saveCopy->isVisible());
+
+        QSignalSpy saved(m_window.get(), &ImageComparisonWidget::saveImage);
+        QTest::mouseClick(save, Qt::LeftButton);
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved.first().first().value<QImage>().size(), m_window->panorama().size());
+
+        const QString copy = m_env->root() + QStringLiteral("/panorama copy.png");
+        m_prompt->files.enqueue(copy);
+        QTest::mouseClick(saveCopy, Qt::LeftButton);
+        QVERIFY(m_prompt->messages.isEmpty());
+        const QString identify = QStandardPaths::findExecutable(QStringLiteral("identify"));
+        if (identify.isEmpty())
+            QSKIP("identify (imagemagick) is not installed");
+        QProcess reader;
+        reader.start(identify, {QStringLiteral("-format"), QStringLiteral("%m %w %h"), copy});
+        QVERIFY(reader.waitForFinished(30000));
+        QCOMPARE(QString::fromLatin1(reader.readAllStandardOutput()).trimmed(),
+                 QStringLiteral("PNG %1 %2").arg(m_window->panorama().width()).arg(m_window->panorama().height()));
+
+        m_window->stitchPanorama(false);
+        QVERIFY(!m_window->panoramaFrame()->isVisible());
+        QVERIFY(m_window->frame(1)->isVisible() && m_window->frame(2)->isVisible());
+        QTRY_VERIFY(!save->isVisible());
+        QVERIFY(m_window->button(QStringLiteral("2 Images"))->isEnabled());
+    }
+
+    void copyThatCannotBeWrittenIsReported()
+    {
+        const cv::Mat scene = SyntheticPicture::textured(cv::Size(900, 480), 11);
+        m_window->changeScene(fromMat(scene(cv::Rect(0, 0, 560, 480)).clone()));
+        m_window->changeScene(fromMat(scene(cv::Rect(340, 0, 560, 480)).clone()));
+        m_window->stitchPanorama(true);
+        QVERIFY(m_window->panoramaFrame()->isVisible());
+        m_prompt->files.enqueue(m_env->root() + QStringLiteral("/missing folder/p.png"));
+        m_window->saveAsPanoramaImage();
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QVERIFY(m_prompt->messages.first().text.startsWith(QStringLiteral("The panorama could not be saved")));
+        QVERIFY(!QFile::exists(m_env->root() + QStringLiteral("/missing folder")));
+    }
+
+    void closingSaysSoOnce_data()
+    {
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("title bar") << false;
+        QTest::newRow("Close button") << true;
+    }
+
+    void closingSaysSoOnce()
+    {
+        QFETCH(bool, byButton);
+        QSignalSpy destroyed(m_window.get(), &ImageComparisonWidget::destroySignal);
+        if (byButton)
+            click(QStringLiteral("Close"));
+        else
+            m_window->close();
+        QCOMPARE(destroyed.size(), 1);
+    }
+
+private:
+    QString picture(const QString &name, QColor colour, double calibration = 0, const QString &unit = QString(),
+                    QSize size = QSize(64, 48))
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString path = m_env->root() + QLatin1Char('/') + name;
+        QImageWriter writer(path, "png");
+        if (calibration > 0) {
+            writer.setText(QStringLiteral("Calibration"), QString::number(calibration));
+            writer.setText(QStringLiteral("Unit"), unit);
+        }
+        writer.write(image);
+        return path;
+    }
+
+    void fromBrowser(const QString &path)
+    {
+        m_window->setFilePath(path);
+        m_window->changeImage();
+    }
+
+    void click(const QString &toolTip)
+    {
+        CompareToolButton *button = m_window->button(toolTip);
+        QVERIFY2(button, qPrintable(toolTip));
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    void clearByRightClick(int view)
+    {
+        QTest::mouseClick(m_window->frame(view)->view()->viewport(), Qt::RightButton);
+    }
+
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<FakePrompt> m_prompt;
+    std::unique_ptr<ImageComparisonWidget> m_window;
+};
+
+QTEST_MAIN(TestCompareWindow)
+#include "tst_comparewindow.moc"

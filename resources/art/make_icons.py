@@ -166,6 +166,11 @@ ICONS = {
     "info-512": (f'<circle cx="32" cy="32" r="25" {LINE}/>' + dot(32, 19, 4)
                  + f'<line x1="32" y1="29" x2="32" y2="47" {LINE} stroke-width="6"/>'),
     "power": f'<path d="M22 16 a20 20 0 1 0 20 0" {LINE}/><line x1="32" y1="8" x2="32" y2="30" {LINE}/>',
+    "folder": (f'<path d="M6 16 H24 L30 22 H58 V52 H6 Z" {LINE}/><line x1="6" y1="30" x2="58" y2="30" {THIN}/>'),
+    "enhance": ("".join(f'<path d="M10 {y} L32 {y - 9} L54 {y} L32 {y + 9} Z" {THIN}/>' for y in (24, 36, 48))
+                + f'<path d="M50 4 L53 11 L60 14 L53 17 L50 24 L47 17 L40 14 L47 11 Z" {FILL}/>'),
+    "help": (f'<circle cx="32" cy="32" r="25" {LINE}/><path d="M23 25 a9 9 0 1 1 13 8 c-3 2 -4 4 -4 8" {LINE}/>'
+             + dot(32, 49, 3.5)),
 }
 
 COLOR_ICONS = {

@@ -1389,6 +1389,85 @@ Bildauflösung: </translation>
     </message>
 </context>
 <context>
+    <name>FocusStackingWidget</name>
+    <message>
+        <source>Focus Stacking</source>
+        <translation>Fokus-Stacking</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Automate Focus Stacking</source>
+        <translation>Fokus-Stacking automatisch</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Manual Focus Stacking</source>
+        <translation>Fokus-Stacking manuell</translation>
+    </message>
+    <message>
+        <source>Clear all Images</source>
+        <translation>Alle Bilder entfernen</translation>
+    </message>
+    <message>
+        <source>Choose images from the folder</source>
+        <translation>Bilder aus dem Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Enhanced Focus Stacking</source>
+        <translation>Verbessertes Fokus-Stacking</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Can add a Maximum of 40 Images!</source>
+        <translation>Es können höchstens 40 Bilder hinzugefügt werden!</translation>
+    </message>
+    <message>
+        <source>Color images are only allowed!</source>
+        <translation>Nur Farbbilder sind zulässig!</translation>
+    </message>
+    <message>
+        <source>Images should have same Size!</source>
+        <translation>Die Bilder müssen dieselbe Größe haben!</translation>
+    </message>
+    <message>
+        <source>Select a minimum of 2 images!!</source>
+        <translation>Wählen Sie mindestens 2 Bilder!!</translation>
+    </message>
+    <message>
+        <source>Failed to Process. Check Images!!</source>
+        <translation>Verarbeitung fehlgeschlagen. Bilder prüfen!!</translation>
+    </message>
+    <message>
+        <source>Processing....</source>
+        <translation>Verarbeitung läuft....</translation>
+    </message>
+    <message>
+        <source>Processed!!!</source>
+        <translation>Verarbeitet!!!</translation>
+    </message>
+    <message>
+        <source>Open Images</source>
+        <translation>Bilder öffnen</translation>
+    </message>
+    <message>
+        <source>All Files (*.jpg *.png)</source>
+        <translation>Alle Dateien (*.jpg *.png)</translation>
+    </message>
+    <message>
+        <source>Only the first 40 Images are stored!!</source>
+        <translation>Nur die ersten 40 Bilder werden übernommen!!</translation>
+    </message>
+</context>
+<context>
     <name>FullVersionMenu</name>
     <message>
         <source>Measurement Menu</source>
@@ -2083,6 +2162,30 @@ Linksklick: Kamerasteuerung anzeigen</translation>
     <message>
         <source>Video Recording Failed! Check if the video is in live mode!</source>
         <translation>Videoaufnahme fehlgeschlagen! Prüfen Sie, ob das Video im Live-Modus ist!</translation>
+    </message>
+    <message>
+        <source>Processing Failed!</source>
+        <translation>Verarbeitung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Processing Please Wait....</source>
+        <translation>Verarbeitung läuft, bitte warten....</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Please wait while it may take up to 15 seconds...</source>
+        <translation>Bitte warten, dies kann bis zu 15 Sekunden dauern...</translation>
+    </message>
+    <message>
+        <source>Processed!</source>
+        <translation>Verarbeitet!</translation>
     </message>
 </context>
 <context>

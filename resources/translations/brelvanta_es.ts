@@ -1389,6 +1389,85 @@ Resolución de la imagen: </translation>
     </message>
 </context>
 <context>
+    <name>FocusStackingWidget</name>
+    <message>
+        <source>Focus Stacking</source>
+        <translation>Apilamiento de enfoque</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Automate Focus Stacking</source>
+        <translation>Apilamiento de enfoque automático</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Manual Focus Stacking</source>
+        <translation>Apilamiento de enfoque manual</translation>
+    </message>
+    <message>
+        <source>Clear all Images</source>
+        <translation>Borrar todas las imágenes</translation>
+    </message>
+    <message>
+        <source>Choose images from the folder</source>
+        <translation>Elegir imágenes de la carpeta</translation>
+    </message>
+    <message>
+        <source>Enhanced Focus Stacking</source>
+        <translation>Apilamiento de enfoque mejorado</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Can add a Maximum of 40 Images!</source>
+        <translation>¡Se pueden añadir como máximo 40 imágenes!</translation>
+    </message>
+    <message>
+        <source>Color images are only allowed!</source>
+        <translation>¡Solo se permiten imágenes en color!</translation>
+    </message>
+    <message>
+        <source>Images should have same Size!</source>
+        <translation>¡Las imágenes deben tener el mismo tamaño!</translation>
+    </message>
+    <message>
+        <source>Select a minimum of 2 images!!</source>
+        <translation>¡¡Seleccione al menos 2 imágenes!!</translation>
+    </message>
+    <message>
+        <source>Failed to Process. Check Images!!</source>
+        <translation>¡¡Error al procesar. Compruebe las imágenes!!</translation>
+    </message>
+    <message>
+        <source>Processing....</source>
+        <translation>Procesando....</translation>
+    </message>
+    <message>
+        <source>Processed!!!</source>
+        <translation>¡¡¡Procesado!!!</translation>
+    </message>
+    <message>
+        <source>Open Images</source>
+        <translation>Abrir imágenes</translation>
+    </message>
+    <message>
+        <source>All Files (*.jpg *.png)</source>
+        <translation>Todos los archivos (*.jpg *.png)</translation>
+    </message>
+    <message>
+        <source>Only the first 40 Images are stored!!</source>
+        <translation>¡¡Solo se guardan las 40 primeras imágenes!!</translation>
+    </message>
+</context>
+<context>
     <name>FullVersionMenu</name>
     <message>
         <source>Measurement Menu</source>
@@ -2083,6 +2162,30 @@ Clic izquierdo: mostrar controles de la cámara</translation>
     <message>
         <source>Video Recording Failed! Check if the video is in live mode!</source>
         <translation>¡Falló la grabación de vídeo! ¡Compruebe que el vídeo está en modo en vivo!</translation>
+    </message>
+    <message>
+        <source>Processing Failed!</source>
+        <translation>¡Error en el procesamiento!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Processing Please Wait....</source>
+        <translation>Procesando, espere....</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Please wait while it may take up to 15 seconds...</source>
+        <translation>Espere, puede tardar hasta 15 segundos...</translation>
+    </message>
+    <message>
+        <source>Processed!</source>
+        <translation>¡Procesado!</translation>
     </message>
 </context>
 <context>

@@ -1389,6 +1389,85 @@ Résolution de l&apos;image : </translation>
     </message>
 </context>
 <context>
+    <name>FocusStackingWidget</name>
+    <message>
+        <source>Focus Stacking</source>
+        <translation>Empilement de mise au point</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Automate Focus Stacking</source>
+        <translation>Empilement de mise au point automatique</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Manual Focus Stacking</source>
+        <translation>Empilement de mise au point manuel</translation>
+    </message>
+    <message>
+        <source>Clear all Images</source>
+        <translation>Effacer toutes les images</translation>
+    </message>
+    <message>
+        <source>Choose images from the folder</source>
+        <translation>Choisir des images dans le dossier</translation>
+    </message>
+    <message>
+        <source>Enhanced Focus Stacking</source>
+        <translation>Empilement de mise au point amélioré</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Can add a Maximum of 40 Images!</source>
+        <translation>40 images au maximum peuvent être ajoutées !</translation>
+    </message>
+    <message>
+        <source>Color images are only allowed!</source>
+        <translation>Seules les images en couleur sont autorisées !</translation>
+    </message>
+    <message>
+        <source>Images should have same Size!</source>
+        <translation>Les images doivent avoir la même taille !</translation>
+    </message>
+    <message>
+        <source>Select a minimum of 2 images!!</source>
+        <translation>Sélectionnez au moins 2 images !!</translation>
+    </message>
+    <message>
+        <source>Failed to Process. Check Images!!</source>
+        <translation>Échec du traitement. Vérifiez les images !!</translation>
+    </message>
+    <message>
+        <source>Processing....</source>
+        <translation>Traitement en cours....</translation>
+    </message>
+    <message>
+        <source>Processed!!!</source>
+        <translation>Traitement terminé !!!</translation>
+    </message>
+    <message>
+        <source>Open Images</source>
+        <translation>Ouvrir des images</translation>
+    </message>
+    <message>
+        <source>All Files (*.jpg *.png)</source>
+        <translation>Tous les fichiers (*.jpg *.png)</translation>
+    </message>
+    <message>
+        <source>Only the first 40 Images are stored!!</source>
+        <translation>Seules les 40 premières images sont conservées !!</translation>
+    </message>
+</context>
+<context>
     <name>FullVersionMenu</name>
     <message>
         <source>Measurement Menu</source>
@@ -2083,6 +2162,30 @@ Clic gauche : afficher les commandes de la caméra</translation>
     <message>
         <source>Video Recording Failed! Check if the video is in live mode!</source>
         <translation>L&apos;enregistrement vidéo a échoué ! Vérifiez que la vidéo est en direct !</translation>
+    </message>
+    <message>
+        <source>Processing Failed!</source>
+        <translation>Échec du traitement !</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Processing Please Wait....</source>
+        <translation>Traitement en cours, veuillez patienter....</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Please wait while it may take up to 15 seconds...</source>
+        <translation>Veuillez patienter, cela peut prendre jusqu’à 15 secondes...</translation>
+    </message>
+    <message>
+        <source>Processed!</source>
+        <translation>Traitement terminé !</translation>
     </message>
 </context>
 <context>

@@ -1389,6 +1389,85 @@ Image resolution: </source>
     </message>
 </context>
 <context>
+    <name>FocusStackingWidget</name>
+    <message>
+        <source>Focus Stacking</source>
+        <translation>Фокус-стекинг</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Automate Focus Stacking</source>
+        <translation>Автоматический фокус-стекинг</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Вручную</translation>
+    </message>
+    <message>
+        <source>Manual Focus Stacking</source>
+        <translation>Ручной фокус-стекинг</translation>
+    </message>
+    <message>
+        <source>Clear all Images</source>
+        <translation>Очистить все изображения</translation>
+    </message>
+    <message>
+        <source>Choose images from the folder</source>
+        <translation>Выбрать изображения из папки</translation>
+    </message>
+    <message>
+        <source>Enhanced Focus Stacking</source>
+        <translation>Улучшенный фокус-стекинг</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Can add a Maximum of 40 Images!</source>
+        <translation>Можно добавить не более 40 изображений!</translation>
+    </message>
+    <message>
+        <source>Color images are only allowed!</source>
+        <translation>Допускаются только цветные изображения!</translation>
+    </message>
+    <message>
+        <source>Images should have same Size!</source>
+        <translation>Изображения должны быть одного размера!</translation>
+    </message>
+    <message>
+        <source>Select a minimum of 2 images!!</source>
+        <translation>Выберите не менее 2 изображений!!</translation>
+    </message>
+    <message>
+        <source>Failed to Process. Check Images!!</source>
+        <translation>Не удалось обработать. Проверьте изображения!!</translation>
+    </message>
+    <message>
+        <source>Processing....</source>
+        <translation>Обработка....</translation>
+    </message>
+    <message>
+        <source>Processed!!!</source>
+        <translation>Обработано!!!</translation>
+    </message>
+    <message>
+        <source>Open Images</source>
+        <translation>Открыть изображения</translation>
+    </message>
+    <message>
+        <source>All Files (*.jpg *.png)</source>
+        <translation>Все файлы (*.jpg *.png)</translation>
+    </message>
+    <message>
+        <source>Only the first 40 Images are stored!!</source>
+        <translation>Сохранены только первые 40 изображений!!</translation>
+    </message>
+</context>
+<context>
     <name>FullVersionMenu</name>
     <message>
         <source>Measurement Menu</source>
@@ -2083,6 +2162,30 @@ Mouse Left Click:Show Camera Controls Dialog</source>
     <message>
         <source>Video Recording Failed! Check if the video is in live mode!</source>
         <translation>Запись видео не удалась! Проверьте, что видео в режиме реального времени!</translation>
+    </message>
+    <message>
+        <source>Processing Failed!</source>
+        <translation>Ошибка обработки!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Processing Please Wait....</source>
+        <translation>Идёт обработка, подождите....</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Please wait while it may take up to 15 seconds...</source>
+        <translation>Подождите, это может занять до 15 секунд...</translation>
+    </message>
+    <message>
+        <source>Processed!</source>
+        <translation>Обработано!</translation>
     </message>
 </context>
 <context>

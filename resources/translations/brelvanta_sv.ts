@@ -1389,6 +1389,85 @@ Bildupplösning: </translation>
     </message>
 </context>
 <context>
+    <name>FocusStackingWidget</name>
+    <message>
+        <source>Focus Stacking</source>
+        <translation>Fokusstapling</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Automate Focus Stacking</source>
+        <translation>Automatisk fokusstapling</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Manual Focus Stacking</source>
+        <translation>Manuell fokusstapling</translation>
+    </message>
+    <message>
+        <source>Clear all Images</source>
+        <translation>Rensa alla bilder</translation>
+    </message>
+    <message>
+        <source>Choose images from the folder</source>
+        <translation>Välj bilder från mappen</translation>
+    </message>
+    <message>
+        <source>Enhanced Focus Stacking</source>
+        <translation>Förbättrad fokusstapling</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message>
+        <source>Can add a Maximum of 40 Images!</source>
+        <translation>Högst 40 bilder kan läggas till!</translation>
+    </message>
+    <message>
+        <source>Color images are only allowed!</source>
+        <translation>Endast färgbilder är tillåtna!</translation>
+    </message>
+    <message>
+        <source>Images should have same Size!</source>
+        <translation>Bilderna måste ha samma storlek!</translation>
+    </message>
+    <message>
+        <source>Select a minimum of 2 images!!</source>
+        <translation>Välj minst 2 bilder!!</translation>
+    </message>
+    <message>
+        <source>Failed to Process. Check Images!!</source>
+        <translation>Bearbetningen misslyckades. Kontrollera bilderna!!</translation>
+    </message>
+    <message>
+        <source>Processing....</source>
+        <translation>Bearbetar....</translation>
+    </message>
+    <message>
+        <source>Processed!!!</source>
+        <translation>Klart!!!</translation>
+    </message>
+    <message>
+        <source>Open Images</source>
+        <translation>Öppna bilder</translation>
+    </message>
+    <message>
+        <source>All Files (*.jpg *.png)</source>
+        <translation>Alla filer (*.jpg *.png)</translation>
+    </message>
+    <message>
+        <source>Only the first 40 Images are stored!!</source>
+        <translation>Endast de första 40 bilderna sparas!!</translation>
+    </message>
+</context>
+<context>
     <name>FullVersionMenu</name>
     <message>
         <source>Measurement Menu</source>
@@ -2083,6 +2162,30 @@ Vänsterklick: Visa kamerastyrning</translation>
     <message>
         <source>Video Recording Failed! Check if the video is in live mode!</source>
         <translation>Videoinspelningen misslyckades! Kontrollera att videon är i liveläge!</translation>
+    </message>
+    <message>
+        <source>Processing Failed!</source>
+        <translation>Bearbetningen misslyckades!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Processing Please Wait....</source>
+        <translation>Bearbetar, vänta....</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Please wait while it may take up to 15 seconds...</source>
+        <translation>Vänta, det kan ta upp till 15 sekunder...</translation>
+    </message>
+    <message>
+        <source>Processed!</source>
+        <translation>Klart!</translation>
     </message>
 </context>
 <context>

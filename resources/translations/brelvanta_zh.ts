@@ -1389,6 +1389,85 @@ Image resolution: </source>
     </message>
 </context>
 <context>
+    <name>FocusStackingWidget</name>
+    <message>
+        <source>Focus Stacking</source>
+        <translation>焦点堆栈</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Automate Focus Stacking</source>
+        <translation>自动焦点堆栈</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Manual Focus Stacking</source>
+        <translation>手动焦点堆栈</translation>
+    </message>
+    <message>
+        <source>Clear all Images</source>
+        <translation>清除所有图像</translation>
+    </message>
+    <message>
+        <source>Choose images from the folder</source>
+        <translation>从文件夹中选择图像</translation>
+    </message>
+    <message>
+        <source>Enhanced Focus Stacking</source>
+        <translation>增强焦点堆栈</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Can add a Maximum of 40 Images!</source>
+        <translation>最多只能添加 40 张图像！</translation>
+    </message>
+    <message>
+        <source>Color images are only allowed!</source>
+        <translation>仅允许彩色图像！</translation>
+    </message>
+    <message>
+        <source>Images should have same Size!</source>
+        <translation>图像必须具有相同的尺寸！</translation>
+    </message>
+    <message>
+        <source>Select a minimum of 2 images!!</source>
+        <translation>请至少选择 2 张图像！！</translation>
+    </message>
+    <message>
+        <source>Failed to Process. Check Images!!</source>
+        <translation>处理失败。请检查图像！！</translation>
+    </message>
+    <message>
+        <source>Processing....</source>
+        <translation>正在处理....</translation>
+    </message>
+    <message>
+        <source>Processed!!!</source>
+        <translation>处理完成！！！</translation>
+    </message>
+    <message>
+        <source>Open Images</source>
+        <translation>打开图像</translation>
+    </message>
+    <message>
+        <source>All Files (*.jpg *.png)</source>
+        <translation>所有文件 (*.jpg *.png)</translation>
+    </message>
+    <message>
+        <source>Only the first 40 Images are stored!!</source>
+        <translation>仅保留前 40 张图像！！</translation>
+    </message>
+</context>
+<context>
     <name>FullVersionMenu</name>
     <message>
         <source>Measurement Menu</source>
@@ -2083,6 +2162,30 @@ Mouse Left Click:Show Camera Controls Dialog</source>
     <message>
         <source>Video Recording Failed! Check if the video is in live mode!</source>
         <translation>视频录制失败！请检查视频是否处于实时模式！</translation>
+    </message>
+    <message>
+        <source>Processing Failed!</source>
+        <translation>处理失败！</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Processing Please Wait....</source>
+        <translation>正在处理，请稍候....</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Please wait while it may take up to 15 seconds...</source>
+        <translation>请稍候，可能需要长达 15 秒...</translation>
+    </message>
+    <message>
+        <source>Processed!</source>
+        <translation>处理完成！</translation>
     </message>
 </context>
 <context>

@@ -250,6 +250,9 @@ void MainWindowCameraControls::initializeautomatedFS()
         return;
     }
     automatedFocusStackingRunning = true;
+    // Before the series starts: its first frame comes at once.
+    saveAutomatedFrames =
+        SettingsFile().value(QStringLiteral("Save Processed Images in Auto FocusStacking"), false).toBool();
     focusStackingWidget->autoButton->setText(tr("Cancel"));
     focusStackingWidget->manualButton->setEnabled(false);
     cameraControls->startAutomatedFocusStacking();
@@ -257,8 +260,6 @@ void MainWindowCameraControls::initializeautomatedFS()
     focusStackingWidget->messageLabel->setStyleSheet(QStringLiteral("color:green;"));
     focusStackingWidget->messageLabel->setText(tr("Processing Please Wait...."));
     focusStackingWidget->progressBar->setValue(5);
-    if (SettingsFile().value(QStringLiteral("Save Processed Images in Auto FocusStacking"), false).toBool())
-        saveAutomatedFrames = true;
 }
 
 void MainWindowCameraControls::cancelAutomatedFocusStacking()

@@ -19,6 +19,7 @@
 #include "window/MainWindowForm.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -113,8 +114,20 @@ private slots:
         qunsetenv(SerialPortCatalog::environmentVariable());
     }
 
+    void automatedRunStacksAndSavesThePicture_data()
+    {
+        QTest::addColumn<bool>("saveFrames");
+        QTest::addColumn<int>("newFiles");
+        QTest::newRow("the stacked picture") << false << 1;
+        // Quality level 3: six steps, eight frames, then the stack.
+        QTest::newRow("with every frame") << true << 9;
+    }
+
     void automatedRunStacksAndSavesThePicture()
     {
+        QFETCH(bool, saveFrames);
+        QFETCH(int, newFiles);
+        SettingsFile().setValue(QStringLiteral("Save Processed Images in Auto FocusStacking"), saveFrames);
         QVERIFY(startHead());
         QVERIFY(startProgram());
         clickFocusStacking();
@@ -138,10 +151,10 @@ private slots:
         QCOMPARE(panel()->autoButton->text(), QStringLiteral("Auto"));
         QVERIFY(panel()->manualButton->isEnabled());
         const QStringList after = pictures();
-        QCOMPARE(after.size(), before.size() + 1);
+        QCOMPARE(after.size(), before.size() + newFiles);
         QString saved;
         for (const QString &name : after) {
-            if (!before.contains(name))
+            if (!before.contains(name) && (saved.isEmpty() || name > QFileInfo(saved).fileName()))
                 saved = m_window->currentFolder + name;
         }
         const cv::Mat picture = cv::imread(QFile::encodeName(saved).toStdString(), cv::IMREAD_COLOR);
@@ -155,6 +168,33 @@ private slots:
         QVERIFY(!m_window->ui->folderView->isHidden());
         QVERIFY(!m_window->cameraHeadPresent);
         QVERIFY(!m_window->toolPanel->focusStackingButton->isChecked());
+    }
+
+    void modesShareTheHead()
+    {
+        QVERIFY(startHead());
+        QVERIFY(startProgram());
+        clickFocusStacking();
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->cameraHeadPresent, 10000);
+        CameraControls *shared = m_window->cameraControls;
+
+        // Camera-settings mode takes the same controller, without a new detection.
+        QTest::mouseClick(m_window->toolPanel->cameraControlsButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->cameraControlsEnabled, 5000);
+        QCOMPARE(m_window->cameraControls, shared);
+
+        // Leaving focus stacking keeps the head for the camera settings.
+        clickFocusStacking();
+        QVERIFY(!m_window->cameraHeadPresent);
+        QCOMPARE(m_window->cameraControls, shared);
+        QVERIFY(m_window->ui->horizontalLayout->indexOf(shared->panel) > 0);
+
+        // And back: focus stacking finds the head at once.
+        clickFocusStacking();
+        QVERIFY(m_window->cameraHeadPresent);
+        QCOMPARE(m_window->cameraControls, shared);
+        QVERIFY(panel()->autoButton->isEnabled());
+        QVERIFY(m_prompt->messages.isEmpty());
     }
 
     void cancelEndsTheRun()

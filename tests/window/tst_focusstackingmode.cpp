@@ -11,6 +11,7 @@
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "imaging/FocusStacking.h"
 #include "imaging/FocusStackingWidget.h"
+#include "platform/capture/SimulatedCaptureKit.h"
 #include "platform/serial/SerialPortCatalog.h"
 #include "platform/SettingsFile.h"
 #include "widgets/VereviduZiveziv.h"
@@ -241,6 +242,28 @@ private slots:
         QVERIFY(panel());
         QCOMPARE(panel()->autoButton->text(), QStringLiteral("Auto"));
         QVERIFY(panel()->manualButton->isEnabled());
+    }
+
+    void cameraThatVanishesEndsTheRun()
+    {
+        SettingsFile().setValue(CameraSettingsKeys::focusStackingQuality(), 0);
+        QVERIFY(startHead());
+        QVERIFY(startProgram());
+        clickFocusStacking();
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->cameraHeadPresent, 10000);
+        QTest::mouseClick(panel()->autoButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(panel()->progressBar->value() >= 11, 10000);
+        auto *kit = dynamic_cast<SimulatedCaptureKit *>(&CaptureKit::instance());
+        QVERIFY(kit);
+        kit->setVanished(0, true);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->automatedFocusStackingRunning, 10000);
+        QVERIFY(!m_window->automatedFocusStacking);
+        QVERIFY(!m_window->cameraControls || !m_window->cameraControls->automatedFocusStackingRunning());
+        QCOMPARE(panel()->messageLabel->text(), QStringLiteral("Processing Failed!"));
+        QCOMPARE(panel()->autoButton->text(), QStringLiteral("Auto"));
+        QVERIFY(panel()->manualButton->isEnabled());
+        QVERIFY(QDir(FocusStacking::defaultStoreFolder()).entryList(QDir::Files).isEmpty());
     }
 
     void noHeadLeavesManualStacking()

@@ -1169,7 +1169,6 @@ void CameraControls::focusStackingStepAnswered(int series, bool ok)
     if (!ok) {
         m_afsStepFailed = true;
         failAutomatedFocusStacking();
-        reportFailure();
         return;
     }
     if (m_afsFinishing)
@@ -1184,10 +1183,8 @@ void CameraControls::autoFocusStacking()
     if (m_afsAwaitingAnswer) {
         // The head has not answered the last step yet: the frame would show
         // the focus on its way. Wait, but not for ever.
-        if (clock() - m_afsWaitSince > m_timing.focusStackingAnswerTimeoutMs) {
+        if (clock() - m_afsWaitSince > m_timing.focusStackingAnswerTimeoutMs)
             failAutomatedFocusStacking();
-            reportFailure();
-        }
         return;
     }
     emit grabAFSImage();
@@ -1201,10 +1198,8 @@ void CameraControls::autoFocusStacking()
         // The last frame is taken once the head has reached the last step;
         // a timer keeps the answer's bound.
         QTimer::singleShot(m_timing.focusStackingAnswerTimeoutMs, this, [this, series = m_afsSeries] {
-            if (series == m_afsSeries && m_afsFinishing && m_afsAwaitingAnswer && !afsStopRequested) {
+            if (series == m_afsSeries && m_afsFinishing && m_afsAwaitingAnswer && !afsStopRequested)
                 failAutomatedFocusStacking();
-                reportFailure();
-            }
         });
     }
 }
@@ -1227,6 +1222,7 @@ void CameraControls::failAutomatedFocusStacking()
 {
     qWarning() << "CameraControls: automated focus stacking stopped, the head did not answer";
     stopAutomatedFocusStacking();
+    emit automatedFocusStackingFailed();
 }
 
 void CameraControls::stopAutomatedFocusStacking()

@@ -57,7 +57,8 @@ public:
     // Automated focus stacking: steps the focus towards lower values, one
     // step per tick once the head has answered the previous one, and asks for
     // a frame before each step and after the last. A head that fails a step
-    // or does not answer in time ends the series with cameraSignalFailure().
+    // or does not answer in time ends the series with
+    // automatedFocusStackingFailed().
     void startAutomatedFocusStacking();
     void stopAutomatedFocusStacking();
     bool automatedFocusStackingRunning() const;
@@ -118,6 +119,7 @@ signals:
     void updateFocusStackingWidget();
     void grabAFSImage();
     void processAutomatedFocusStacking();
+    void automatedFocusStackingFailed();
     void setAutoCalibration(double fieldWidth, double magnification, int model);
 
 public slots:

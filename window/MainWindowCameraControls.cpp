@@ -163,6 +163,8 @@ void MainWindowCameraControls::focusStacking(bool on)
                    &MainWindowCameraControls::automateFocusStacking);
         disconnect(cameraControls, &CameraControls::processAutomatedFocusStacking, this,
                    &MainWindowCameraControls::processAutomatedFocusStacking);
+        disconnect(cameraControls, &CameraControls::automatedFocusStackingFailed, this,
+                   &MainWindowCameraControls::abandonAutomatedRun);
         cameraControls->stopAutomatedFocusStacking();
     }
     setCameraControlsProtected(false);
@@ -226,6 +228,8 @@ void MainWindowCameraControls::updateFSGUI()
             Qt::UniqueConnection);
     connect(cameraControls, &CameraControls::processAutomatedFocusStacking, this,
             &MainWindowCameraControls::processAutomatedFocusStacking, Qt::UniqueConnection);
+    connect(cameraControls, &CameraControls::automatedFocusStackingFailed, this,
+            &MainWindowCameraControls::abandonAutomatedRun, Qt::UniqueConnection);
     cameraHeadPresent = true;
 }
 
@@ -275,7 +279,7 @@ void MainWindowCameraControls::cancelAutomatedFocusStacking()
 
 void MainWindowCameraControls::abandonAutomatedRun()
 {
-    // The camera went: the frames of the run would never come.
+    // The camera or the head went: the frames of the run would never come.
     if (!automatedFocusStackingRunning)
         return;
     cancelAutomatedFocusStacking();

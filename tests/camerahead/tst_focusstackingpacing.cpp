@@ -184,24 +184,34 @@ private slots:
         QCOMPARE(focusCommands().last(), position);
     }
 
-    void headThatStopsAnsweringEndsTheSeries()
+    void headThatFailsAStepEndsTheSeries_data()
     {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("times");
+        QTest::newRow("head falls silent") << int(HeadSimulator::Silence) << -1;
+        QTest::newRow("one error reply") << int(HeadSimulator::ErrorReply) << 1;
+    }
+
+    void headThatFailsAStepEndsTheSeries()
+    {
+        QFETCH(int, fault);
+        QFETCH(int, times);
         SettingsFile().setValue(CameraSettingsKeys::focusStackingQuality(), 0);
         QVERIFY(holdFocus(40000, false));
         QSignalSpy grabs(m_controls.get(), &CameraControls::grabAFSImage);
         QSignalSpy processed(m_controls.get(), &CameraControls::processAutomatedFocusStacking);
-        QSignalSpy failed(m_controls.get(), &CameraControls::cameraSignalFailure);
+        QSignalSpy ended(m_controls.get(), &CameraControls::automatedFocusStackingFailed);
         m_controls->startAutomatedFocusStacking();
         QVERIFY(QTest::qWaitFor([&] { return grabs.size() >= 3; }, 10000));
-        m_head->addFault(HeadSimulator::Silence, QByteArray(), -1);
+        m_head->addFault(HeadSimulator::Fault(fault), HeadSimulator::bytes("81010448"), times);
 
-        QVERIFY(failed.wait(10000));
+        QVERIFY(ended.wait(10000));
         QVERIFY(!m_controls->automatedFocusStackingRunning());
         const int taken = grabs.size();
         QVERIFY(taken < 22 + 2);
         QVERIFY(!processed.wait(8 * StepMs));
         QCOMPARE(grabs.size(), taken);
-        QCOMPARE(failed.size(), 1);
+        QCOMPARE(ended.size(), 1);
     }
 };
 

@@ -233,15 +233,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(panel()->progressBar->value() >= 11, 10000);
         m_head->addFault(HeadSimulator::Silence, QByteArray(), -1);
 
-        QTRY_VERIFY_WITH_TIMEOUT(!m_prompt->messages.isEmpty(), 15000);
-        QCOMPARE(m_prompt->messages.first().title, QStringLiteral("Camera Failure!"));
-        QVERIFY(!m_window->automatedFocusStackingRunning);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->automatedFocusStackingRunning, 15000);
         QVERIFY(!m_window->automatedFocusStacking);
-        QVERIFY(!m_window->cameraHeadPresent);
-        // The window stays for stacking by hand.
-        QVERIFY(panel());
+        QCOMPARE(panel()->messageLabel->text(), QStringLiteral("Processing Failed!"));
         QCOMPARE(panel()->autoButton->text(), QStringLiteral("Auto"));
         QVERIFY(panel()->manualButton->isEnabled());
+        QVERIFY(QDir(FocusStacking::defaultStoreFolder()).entryList(QDir::Files).isEmpty());
     }
 
     void cameraThatVanishesEndsTheRun()

@@ -125,6 +125,21 @@ private slots:
         QCOMPARE(cv::norm(engine.result, scene, cv::NORM_INF), 0.0);
     }
 
+    void flatTiesGoToTheLaterFrame()
+    {
+        // The same grey level in both (76), so the sharpness ties everywhere.
+        const cv::Mat red(40, 50, CV_8UC3, cv::Scalar(0, 0, 255));
+        const cv::Mat green(40, 50, CV_8UC3, cv::Scalar(0, 130, 0));
+        FocusStacking engine(store());
+        for (const cv::Mat &frame : {red, green}) {
+            const QString path = m_files->filePath(QStringLiteral("%1.png").arg(engine.frameCount));
+            QVERIFY(writePicture(path, frame));
+            QVERIFY(engine.addFile(path));
+        }
+        QVERIFY(engine.focusStack());
+        QCOMPARE(cv::norm(engine.result, green, cv::NORM_INF), 0.0);
+    }
+
     void refusesFramesThatDoNotFit_data()
     {
         QTest::addColumn<QImage>("frame");

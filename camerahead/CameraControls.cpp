@@ -23,6 +23,7 @@
 #include <QWheelEvent>
 #include <QtConcurrent>
 
+#include <algorithm>
 #include <mutex>
 
 namespace {
@@ -83,6 +84,7 @@ CameraControls::CameraControls(const CameraHeadTiming &timing)
     : QThread(nullptr)
     , m_relay(std::make_shared<Relay>())
     , m_queue(std::make_unique<CameraCommandQueue>())
+    , m_timing(timing)
 {
     qDebug() << "CameraControls::CameraControls";
     m_relay->target = this;
@@ -222,14 +224,7 @@ void CameraControls::setUp(const HeadValues &values)
     getShutterValue(values.shutter);
     getExposureValue(values.exposure);
 
-    connect(control, &Control::cameraSignalFailure, this, [this] {
-        // One report is enough: the camera layer lets the head go on it.
-        if (m_failureReported)
-            return;
-        m_failureReported = true;
-        m_queue->clear();
-        emit cameraSignalFailure();
-    });
+    connect(control, &Control::cameraSignalFailure, this, &CameraControls::reportFailure);
     form->zoomValue->installEventFilter(this);
     panel->zoomValue->installEventFilter(this);
     applyPresetVisibility();
@@ -1076,9 +1071,168 @@ bool CameraControls::setPassword()
     return CameraControlsLock::setPassword();
 }
 
+void CameraControls::reportFailure()
+{
+    // One report is enough: the camera layer lets the head go on it.
+    if (afsTimer->isActive() || m_afsFinishing)
+        failAutomatedFocusStacking();
+    if (m_failureReported)
+        return;
+    m_failureReported = true;
+    m_queue->clear();
+    emit cameraSignalFailure();
+}
+
+// ---------------------------------------------------------------------------
+// Automated focus stacking
+
+int CameraControls::focusStackingSteps(int quality)
+{
+    switch (quality) {
+    case 0: return 22;
+    case 1: return 16;
+    case 3: return 6;
+    default: return 10;
+    }
+}
+
+bool CameraControls::automatedFocusStackingRunning() const
+{
+    return !afsStopRequested && (afsTimer->isActive() || m_afsFinishing);
+}
+
+void CameraControls::startAutomatedFocusStacking()
+{
+    qDebug() << "CameraControls::startAutomatedFocusStacking";
+    afsCount = 0;
+    afsStopRequested = false;
+    ++m_afsSeries;
+    m_afsAwaitingAnswer = false;
+    m_afsStepFailed = false;
+    m_afsFinishing = false;
+
+    const bool autoFocusWasOn = form->autoFocus->value() == 1;
+    if (autoFocusWasOn)
+        changeAutoFocus(0);
+
+    afsImageCount = focusStackingSteps(SettingsFile().value(CameraSettingsKeys::focusStackingQuality(), 0).toInt());
+    const int n = afsImageCount;
+    const int f = form->focusSlider->value();
+    if (isFramed()) {
+        focusStep = (f - 193 + n - 1) / n;
+        if (focusStep < 1) {
+            form->focusSlider->setValue(373);
+            focusStep = (form->focusSlider->value() - 193) / n;
+        }
+    } else {
+        focusStep = (f + n - 1) / n;
+        if (focusStep < 2) {
+            form->focusSlider->setValue(10000);
+            focusStep = form->focusSlider->value() / n;
+        }
+    }
+
+    afsTimer->start(m_timing.focusStackingStepMs);
+    emit grabAFSImage();
+    restoreFocus = autoFocusWasOn ? -1 : form->focusSlider->value();
+    // The series keeps its own position: a focus reading that comes back
+    // from switching auto focus off must not move it back.
+    m_afsPosition = form->focusSlider->value();
+    stepFocusForStacking(m_afsPosition - focusStep);
+}
+
+void CameraControls::stepFocusForStacking(int value)
+{
+    m_afsPosition = value;
+    setBlocked(form->focusSlider, value);
+    setBlocked(panel->focusSlider, value);
+    m_afsAwaitingAnswer = true;
+    m_afsWaitSince = clock();
+    if (!m_queue || !cameraFound) {
+        focusStackingStepAnswered(m_afsSeries, false);
+        return;
+    }
+    Control *head = control;
+    std::shared_ptr<Relay> relay = m_relay;
+    const int series = m_afsSeries;
+    m_queue->post([head, relay, value, series] {
+        const bool ok = head->setFocus(value) != 0;
+        relay->back([series, ok](CameraControls &self) { self.focusStackingStepAnswered(series, ok); });
+    });
+}
+
+void CameraControls::focusStackingStepAnswered(int series, bool ok)
+{
+    if (series != m_afsSeries || afsStopRequested)
+        return;
+    m_afsAwaitingAnswer = false;
+    if (!ok) {
+        m_afsStepFailed = true;
+        failAutomatedFocusStacking();
+        return;
+    }
+    if (m_afsFinishing)
+        finishAutomatedFocusStacking();
+}
+
 void CameraControls::autoFocusStacking()
 {
-    // stand-in: automated focus stacking paces itself elsewhere.
+    qDebug() << "CameraControls::autoFocusStacking";
+    if (afsStopRequested || m_afsFinishing)
+        return;
+    if (m_afsAwaitingAnswer) {
+        // The head has not answered the last step yet: the frame would show
+        // the focus on its way. Wait, but not for ever.
+        if (clock() - m_afsWaitSince > m_timing.focusStackingAnswerTimeoutMs)
+            failAutomatedFocusStacking();
+        return;
+    }
+    emit grabAFSImage();
+    // Not below the slider's end: the framed head refuses positions under it.
+    stepFocusForStacking(std::max(form->focusSlider->minimum(), m_afsPosition - focusStep));
+    afsCount += 1;
+    if (afsCount >= afsImageCount) {
+        afsCount = 0;
+        afsTimer->stop();
+        m_afsFinishing = true;
+        // The last frame is taken once the head has reached the last step;
+        // a timer keeps the answer's bound.
+        QTimer::singleShot(m_timing.focusStackingAnswerTimeoutMs, this, [this, series = m_afsSeries] {
+            if (series == m_afsSeries && m_afsFinishing && m_afsAwaitingAnswer && !afsStopRequested)
+                failAutomatedFocusStacking();
+        });
+    }
+}
+
+void CameraControls::finishAutomatedFocusStacking()
+{
+    m_afsFinishing = false;
+    emit grabAFSImage();
+    if (restoreFocus < 0)
+        changeAutoFocus(1);
+    else
+        form->focusSlider->setValue(restoreFocus);
+    QTimer::singleShot(m_timing.focusStackingProcessDelayMs, this, [this, series = m_afsSeries] {
+        if (series == m_afsSeries && !afsStopRequested)
+            emit processAutomatedFocusStacking();
+    });
+}
+
+void CameraControls::failAutomatedFocusStacking()
+{
+    qWarning() << "CameraControls: automated focus stacking stopped, the head did not answer";
+    stopAutomatedFocusStacking();
+    emit automatedFocusStackingFailed();
+}
+
+void CameraControls::stopAutomatedFocusStacking()
+{
+    qDebug() << "CameraControls::stopAutomatedFocusStacking";
+    afsStopRequested = true;
+    afsTimer->stop();
+    m_afsFinishing = false;
+    m_afsAwaitingAnswer = false;
+    ++m_afsSeries;
 }
 
 // ---------------------------------------------------------------------------

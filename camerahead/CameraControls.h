@@ -54,6 +54,17 @@ public:
     // True while head commands run or wait.
     bool commandsPending() const;
 
+    // Automated focus stacking: steps the focus towards lower values, one
+    // step per tick once the head has answered the previous one, and asks for
+    // a frame before each step and after the last. A head that fails a step
+    // or does not answer in time ends the series with
+    // automatedFocusStackingFailed().
+    void startAutomatedFocusStacking();
+    void stopAutomatedFocusStacking();
+    bool automatedFocusStackingRunning() const;
+    // The number of focus steps for the quality level "FSimageQuality".
+    static int focusStackingSteps(int quality);
+
     // What the head last reported, as read into the views at set-up.
     struct HeadValues
     {
@@ -108,6 +119,7 @@ signals:
     void updateFocusStackingWidget();
     void grabAFSImage();
     void processAutomatedFocusStacking();
+    void automatedFocusStackingFailed();
     void setAutoCalibration(double fieldWidth, double magnification, int model);
 
 public slots:
@@ -186,6 +198,11 @@ private:
     CameraFieldOfView::Inputs recomputationInputs() const;
     void storeCameraZoom(int value);
     void followZoom(int target, int reported, int polls);
+    void stepFocusForStacking(int value);
+    void focusStackingStepAnswered(int series, bool ok);
+    void finishAutomatedFocusStacking();
+    void failAutomatedFocusStacking();
+    void reportFailure();
 
     // Head commands, run on the command queue.
     void send(int key, std::function<void(Control &)> command);
@@ -202,4 +219,11 @@ private:
     int m_headZoom = 0;            // the zoom the head last reported
     int m_recomputationSerial = 0; // only the newest recomputation is applied
     bool m_failureReported = false;
+    CameraHeadTiming m_timing;
+    int m_afsSeries = 0;          // answers of an earlier series are ignored
+    bool m_afsAwaitingAnswer = false;
+    bool m_afsStepFailed = false;
+    bool m_afsFinishing = false;
+    qint64 m_afsWaitSince = 0;
+    int m_afsPosition = 0;
 };

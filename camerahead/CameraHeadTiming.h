@@ -14,4 +14,10 @@ struct CameraHeadTiming
     // Longest wait for a command's final answer once the head has acknowledged
     // it or reported busy; a head that keeps doing so fails the command.
     int answerTimeoutMs = 2550;
+    // Automated focus stacking: one focus step this often; the stack is asked
+    // for this long after the last frame; a step whose answer has not come
+    // back within the bound ends the series.
+    int focusStackingStepMs = 600;
+    int focusStackingProcessDelayMs = 500;
+    int focusStackingAnswerTimeoutMs = 6000;
 };

@@ -15,6 +15,7 @@ inline const QString cameraZoom() { return QStringLiteral("Camera Zoom"); }
 inline const QString cameraLens() { return QStringLiteral("Camera Lens"); }
 inline const QString cameraModel() { return QStringLiteral("Camera Model"); }
 inline const QString controlsProtected() { return QStringLiteral("CCCP"); }
+inline const QString focusStackingQuality() { return QStringLiteral("FSimageQuality"); }
 inline const QString magnificationFactor() { return QStringLiteral("magFactorValue"); }
 
 inline const QString extraLens() { return QStringLiteral("ExtraLensValue"); }

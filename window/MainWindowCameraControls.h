@@ -5,7 +5,11 @@
 
 #include <QPointer>
 
+#include <memory>
+
 class CameraControls;
+class FocusStacking;
+class FocusStackingWidget;
 class QSplashScreen;
 class QTimer;
 
@@ -94,6 +98,12 @@ public:
     CameraControls *cameraControls = nullptr;
     bool cameraFailurePending = false;
     bool automatedFocusStackingRunning = false;
+    // The engine of the running automated run; none otherwise.
+    std::unique_ptr<FocusStacking> automatedFocusStacking;
+    bool saveAutomatedFrames = false;
+    // stand-in: the picture browser creates and owns this window once it is
+    // rebuilt; until then the camera layer does, beside the browser.
+    QPointer<FocusStackingWidget> focusStackingWidget;
     // Given to each new controller; tests shorten the waits.
     CameraHeadTiming cameraHeadTiming;
     // After a resolution change the head restarts before it is reset.
@@ -115,6 +125,10 @@ private:
     bool redetectionTried = false;
     void arrangeTopBar(bool withCameraPanels);
     void releaseCameraControls();
+    void updateFSGUI();
+    void cancelAutomatedFocusStacking();
+    void endAutomatedRun();
+    void abandonAutomatedRun();
     bool cameraModeOn() const;
     bool enteringCameraSettings = false;
     // A controller let go but not yet deleted when the window goes.

@@ -157,6 +157,14 @@ bool NVCMainWindow::saveImageWithoutMeasurements(QString path)
     return writePicture(picture, path + snapImageFormat, writerFormat(snapImageFormat), false);
 }
 
+bool NVCMainWindow::saveNewPicture(const QImage &picture)
+{
+    if (currentFolder.isEmpty() || picture.isNull())
+        return false;
+    const QString path = newPicturePath(QString(), snapImageFormat) + snapImageFormat;
+    return writePicture(picture, path, writerFormat(snapImageFormat), true);
+}
+
 void NVCMainWindow::saveOverlayImage(QImage image)
 {
     if (currentFolder.isEmpty())

@@ -37,6 +37,10 @@ public:
     QString newPicturePath(const QString &suffix, const QString &extension) const;
     // A file name that is free in the folder: the name itself, else with "_1", "_2", ... before its extension.
     static QString freeFileName(const QString &folder, const QString &name);
+    // Writes the picture as a new file of the picture folder, in the picture
+    // format, with its keys and the measurement table; false (reported) when
+    // it could not be written.
+    bool saveNewPicture(const QImage &picture);
 
     BrelvantaCopyWidget *copyWidget = nullptr;
     // The clock of the file names; tests fix it.

@@ -183,6 +183,11 @@ ICONS = {
     "Overlay Display": (f'<rect x="6" y="10" width="34" height="34" rx="3" {LINE}/>'
                         f'<rect x="24" y="22" width="34" height="34" rx="3" fill="{W}" fill-opacity="0.45" stroke="{W}" stroke-width="4"/>'
                         f'<path d="M44 6 a10 10 0 1 1 -0.1 0" {THIN}/>'),
+    "folder": (f'<path d="M6 16 H24 L30 22 H58 V52 H6 Z" {LINE}/><line x1="6" y1="30" x2="58" y2="30" {THIN}/>'),
+    "enhance": ("".join(f'<path d="M10 {y} L32 {y - 9} L54 {y} L32 {y + 9} Z" {THIN}/>' for y in (24, 36, 48))
+                + f'<path d="M50 4 L53 11 L60 14 L53 17 L50 24 L47 17 L40 14 L47 11 Z" {FILL}/>'),
+    "help": (f'<circle cx="32" cy="32" r="25" {LINE}/><path d="M23 25 a9 9 0 1 1 13 8 c-3 2 -4 4 -4 8" {LINE}/>'
+             + dot(32, 49, 3.5)),
 }
 
 COLOR_ICONS = {

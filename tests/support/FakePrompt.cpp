@@ -43,6 +43,15 @@ QString FakePrompt::openFileName(QWidget *, const QString &, const QString &, co
     return files.isEmpty() ? QString() : files.dequeue();
 }
 
+QStringList FakePrompt::openFileNames(QWidget *, const QString &, const QString &folder, const QString &)
+{
+    fileDialogFolders << folder;
+    if (files.isEmpty())
+        return QStringList();
+    const QString answer = files.dequeue();
+    return answer.isEmpty() ? QStringList() : answer.split(QLatin1Char('\n'));
+}
+
 QString FakePrompt::saveFileName(QWidget *, const QString &, const QString &, const QString &)
 {
     return files.isEmpty() ? QString() : files.dequeue();

@@ -44,6 +44,10 @@ public:
                                         QMessageBox::StandardButton defaultButton) override;
     QString openFileName(QWidget *, const QString &, const QString &, const QString &) override;
     QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override;
+    // Several files: one entry of `files`, the paths separated by newlines.
+    QStringList openFileNames(QWidget *, const QString &, const QString &, const QString &) override;
+    // Where each file dialog started.
+    QStringList fileDialogFolders;
     QString existingDirectory(QWidget *, const QString &, const QString &) override;
     QString text(QWidget *, const QString &, const QString &, QLineEdit::EchoMode, const QString &,
                  bool *ok) override;

@@ -137,7 +137,7 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Ordnername</translation>
     </message>
     <message>
-        <source>"%1" is not a valid folder name. A folder name must not be empty, "." or "..", and must not contain "/".</source>
+        <source>&quot;%1&quot; is not a valid folder name. A folder name must not be empty, &quot;.&quot; or &quot;..&quot;, and must not contain &quot;/&quot;.</source>
         <translation>„%1“ ist kein gültiger Ordnername. Ein Ordnername darf nicht leer, „.“ oder „..“ sein und darf kein „/“ enthalten.</translation>
     </message>
     <message>
@@ -153,8 +153,8 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Ordner umbenennen</translation>
     </message>
     <message>
-        <source>' already exists. Choose a different folder name</source>
-        <translation>' ist bereits vorhanden. Wählen Sie einen anderen Ordnernamen</translation>
+        <source>&apos; already exists. Choose a different folder name</source>
+        <translation>&apos; ist bereits vorhanden. Wählen Sie einen anderen Ordnernamen</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
@@ -165,16 +165,16 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Ordner entfernen</translation>
     </message>
     <message>
-        <source>The folder '%1' cannot be removed.</source>
-        <translation>Der Ordner '%1' kann nicht entfernt werden.</translation>
+        <source>The folder &apos;%1&apos; cannot be removed.</source>
+        <translation>Der Ordner &apos;%1&apos; kann nicht entfernt werden.</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder '</source>
-        <translation>Möchten Sie den Ordner '</translation>
+        <source>Are you sure you want to remove the folder &apos;</source>
+        <translation>Möchten Sie den Ordner &apos;</translation>
     </message>
     <message>
-        <source>' and all its contents?</source>
-        <translation>' und seinen gesamten Inhalt wirklich entfernen?</translation>
+        <source>&apos; and all its contents?</source>
+        <translation>&apos; und seinen gesamten Inhalt wirklich entfernen?</translation>
     </message>
     <message>
         <source>Could not remove the specified folder!</source>
@@ -197,7 +197,7 @@ Möchten Sie wirklich fortfahren?</translation>
 
 The software is provided as is, without warranty of any kind. Measured values depend on the calibration chosen by the user.
 
-By choosing "I Agree" you accept these terms.</source>
+By choosing &quot;I Agree&quot; you accept these terms.</source>
         <translation>Diese Software wird zur Verwendung mit den Mikroskopen und Kameras lizenziert, mit denen sie geliefert wird. Sie dürfen sie auf den Computern installieren, die diese Geräte betreiben.
 
 Die Software wird ohne Mängelgewähr und ohne jegliche Garantie bereitgestellt. Messwerte hängen von der vom Benutzer gewählten Kalibrierung ab.
@@ -391,7 +391,7 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Datei öffnen</translation>
     </message>
     <message>
-        <source>'%1' is neither a picture nor a document the program opens.</source>
+        <source>&apos;%1&apos; is neither a picture nor a document the program opens.</source>
         <translation>„%1“ ist weder ein Bild noch ein Dokument, das das Programm öffnet.</translation>
     </message>
     <message>
@@ -423,8 +423,8 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Datei speichern</translation>
     </message>
     <message>
-        <source>' already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>' ist im aktuellen Verzeichnis bereits vorhanden. Möchten Sie die Datei überschreiben?</translation>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; ist im aktuellen Verzeichnis bereits vorhanden. Möchten Sie die Datei überschreiben?</translation>
     </message>
     <message>
         <source>There is no freezed image.
@@ -923,7 +923,7 @@ Bildauflösung: </translation>
         <translation>Die Passwörter stimmen nicht überein! Bitte erneut versuchen!</translation>
     </message>
     <message>
-        <source>Passwords doesn't match!</source>
+        <source>Passwords doesn&apos;t match!</source>
         <translation>Die Passwörter stimmen nicht überein!</translation>
     </message>
 </context>
@@ -1431,11 +1431,11 @@ Bildauflösung: </translation>
 <context>
     <name>DeviceAudioSource</name>
     <message>
-        <source>The audio input "%1" could not be started.</source>
+        <source>The audio input &quot;%1&quot; could not be started.</source>
         <translation>Der Audioeingang „%1“ konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <source>The audio input "%1" stopped delivering sound.</source>
+        <source>The audio input &quot;%1&quot; stopped delivering sound.</source>
         <translation>Der Audioeingang „%1“ liefert keinen Ton mehr.</translation>
     </message>
 </context>
@@ -1502,6 +1502,85 @@ Bildauflösung: </translation>
     <message>
         <source>The source changed while it was copied.</source>
         <translation>Die Quelle hat sich während des Kopierens geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>FocusStackingWidget</name>
+    <message>
+        <source>Focus Stacking</source>
+        <translation>Fokus-Stacking</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Automate Focus Stacking</source>
+        <translation>Fokus-Stacking automatisch</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Manual Focus Stacking</source>
+        <translation>Fokus-Stacking manuell</translation>
+    </message>
+    <message>
+        <source>Clear all Images</source>
+        <translation>Alle Bilder entfernen</translation>
+    </message>
+    <message>
+        <source>Choose images from the folder</source>
+        <translation>Bilder aus dem Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Enhanced Focus Stacking</source>
+        <translation>Verbessertes Fokus-Stacking</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Can add a Maximum of 40 Images!</source>
+        <translation>Es können höchstens 40 Bilder hinzugefügt werden!</translation>
+    </message>
+    <message>
+        <source>Color images are only allowed!</source>
+        <translation>Nur Farbbilder sind zulässig!</translation>
+    </message>
+    <message>
+        <source>Images should have same Size!</source>
+        <translation>Die Bilder müssen dieselbe Größe haben!</translation>
+    </message>
+    <message>
+        <source>Select a minimum of 2 images!!</source>
+        <translation>Wählen Sie mindestens 2 Bilder!!</translation>
+    </message>
+    <message>
+        <source>Failed to Process. Check Images!!</source>
+        <translation>Verarbeitung fehlgeschlagen. Bilder prüfen!!</translation>
+    </message>
+    <message>
+        <source>Processing....</source>
+        <translation>Verarbeitung läuft....</translation>
+    </message>
+    <message>
+        <source>Processed!!!</source>
+        <translation>Verarbeitet!!!</translation>
+    </message>
+    <message>
+        <source>Open Images</source>
+        <translation>Bilder öffnen</translation>
+    </message>
+    <message>
+        <source>All Files (*.jpg *.png)</source>
+        <translation>Alle Dateien (*.jpg *.png)</translation>
+    </message>
+    <message>
+        <source>Only the first 40 Images are stored!!</source>
+        <translation>Nur die ersten 40 Bilder werden übernommen!!</translation>
     </message>
 </context>
 <context>
@@ -1696,15 +1775,15 @@ Bildauflösung: </translation>
         <translation>Deckkraft zurücksetzen</translation>
     </message>
     <message>
-        <source>"%1" is not a picture that can be compared.</source>
+        <source>&quot;%1&quot; is not a picture that can be compared.</source>
         <translation>„%1“ ist kein Bild, das verglichen werden kann.</translation>
     </message>
     <message>
-        <source>"%1" is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
+        <source>&quot;%1&quot; is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
         <translation>„%1“ ist zu groß zum Vergleichen: %2 x %3 Pixel (höchstens %4 Millionen Pixel).</translation>
     </message>
     <message>
-        <source>"%1" could not be read: %2</source>
+        <source>&quot;%1&quot; could not be read: %2</source>
         <translation>„%1“ konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
@@ -2360,7 +2439,7 @@ Linksklick: Kamerasteuerung anzeigen</translation>
         <source>Video Recording Failed! Check if the video is in live mode!</source>
         <translation>Videoaufnahme fehlgeschlagen! Prüfen Sie, ob das Video im Live-Modus ist!</translation>
     </message>
-<message>
+    <message>
         <source>Processing Failed!</source>
         <translation>Verarbeitung fehlgeschlagen!</translation>
     </message>
@@ -2561,11 +2640,11 @@ Linksklick: Kamerasteuerung anzeigen</translation>
 <context>
     <name>PictureFile</name>
     <message>
-        <source>The picture '%1' cannot be opened: %2</source>
+        <source>The picture &apos;%1&apos; cannot be opened: %2</source>
         <translation>Das Bild „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <source>The picture '%1' is incomplete or damaged and was not opened.</source>
+        <source>The picture &apos;%1&apos; is incomplete or damaged and was not opened.</source>
         <translation>Das Bild „%1“ ist unvollständig oder beschädigt und wurde nicht geöffnet.</translation>
     </message>
     <message>
@@ -2573,11 +2652,11 @@ Linksklick: Kamerasteuerung anzeigen</translation>
         <translation>Unbekanntes Bildformat</translation>
     </message>
     <message>
-        <source>The picture '%1' cannot be read: %2</source>
+        <source>The picture &apos;%1&apos; cannot be read: %2</source>
         <translation>Das Bild „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>'%1' is not a picture format the program writes.</source>
+        <source>&apos;%1&apos; is not a picture format the program writes.</source>
         <translation>„%1“ ist kein Bildformat, das das Programm schreibt.</translation>
     </message>
     <message>
@@ -3048,85 +3127,6 @@ geben Sie die gemessene Entfernung und die Einheit ein:</translation>
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
-    </message>
-</context>
-<context>
-    <name>FocusStackingWidget</name>
-    <message>
-        <source>Focus Stacking</source>
-        <translation>Fokus-Stacking</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Automate Focus Stacking</source>
-        <translation>Fokus-Stacking automatisch</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Manuell</translation>
-    </message>
-    <message>
-        <source>Manual Focus Stacking</source>
-        <translation>Fokus-Stacking manuell</translation>
-    </message>
-    <message>
-        <source>Clear all Images</source>
-        <translation>Alle Bilder entfernen</translation>
-    </message>
-    <message>
-        <source>Choose images from the folder</source>
-        <translation>Bilder aus dem Ordner wählen</translation>
-    </message>
-    <message>
-        <source>Enhanced Focus Stacking</source>
-        <translation>Verbessertes Fokus-Stacking</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>Can add a Maximum of 40 Images!</source>
-        <translation>Es können höchstens 40 Bilder hinzugefügt werden!</translation>
-    </message>
-    <message>
-        <source>Color images are only allowed!</source>
-        <translation>Nur Farbbilder sind zulässig!</translation>
-    </message>
-    <message>
-        <source>Images should have same Size!</source>
-        <translation>Die Bilder müssen dieselbe Größe haben!</translation>
-    </message>
-    <message>
-        <source>Select a minimum of 2 images!!</source>
-        <translation>Wählen Sie mindestens 2 Bilder!!</translation>
-    </message>
-    <message>
-        <source>Failed to Process. Check Images!!</source>
-        <translation>Verarbeitung fehlgeschlagen. Bilder prüfen!!</translation>
-    </message>
-    <message>
-        <source>Processing....</source>
-        <translation>Verarbeitung läuft....</translation>
-    </message>
-    <message>
-        <source>Processed!!!</source>
-        <translation>Verarbeitet!!!</translation>
-    </message>
-    <message>
-        <source>Open Images</source>
-        <translation>Bilder öffnen</translation>
-    </message>
-    <message>
-        <source>All Files (*.jpg *.png)</source>
-        <translation>Alle Dateien (*.jpg *.png)</translation>
-    </message>
-    <message>
-        <source>Only the first 40 Images are stored!!</source>
-        <translation>Nur die ersten 40 Bilder werden übernommen!!</translation>
     </message>
 </context>
 </TS>

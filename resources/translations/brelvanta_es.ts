@@ -137,8 +137,8 @@ Are you sure you want to continue?</source>
         <translation>Nombre de la carpeta</translation>
     </message>
     <message>
-        <source>"%1" is not a valid folder name. A folder name must not be empty, "." or "..", and must not contain "/".</source>
-        <translation>"%1" no es un nombre de carpeta válido. Un nombre de carpeta no puede estar vacío, ser "." o ".." ni contener "/".</translation>
+        <source>&quot;%1&quot; is not a valid folder name. A folder name must not be empty, &quot;.&quot; or &quot;..&quot;, and must not contain &quot;/&quot;.</source>
+        <translation>&quot;%1&quot; no es un nombre de carpeta válido. Un nombre de carpeta no puede estar vacío, ser &quot;.&quot; o &quot;..&quot; ni contener &quot;/&quot;.</translation>
     </message>
     <message>
         <source>Create Folder</source>
@@ -153,8 +153,8 @@ Are you sure you want to continue?</source>
         <translation>Cambiar nombre de carpeta</translation>
     </message>
     <message>
-        <source>' already exists. Choose a different folder name</source>
-        <translation>' ya existe. Elija otro nombre de carpeta</translation>
+        <source>&apos; already exists. Choose a different folder name</source>
+        <translation>&apos; ya existe. Elija otro nombre de carpeta</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
@@ -165,16 +165,16 @@ Are you sure you want to continue?</source>
         <translation>Eliminar carpeta</translation>
     </message>
     <message>
-        <source>The folder '%1' cannot be removed.</source>
-        <translation>La carpeta '%1' no se puede eliminar.</translation>
+        <source>The folder &apos;%1&apos; cannot be removed.</source>
+        <translation>La carpeta &apos;%1&apos; no se puede eliminar.</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder '</source>
-        <translation>¿Seguro que desea eliminar la carpeta '</translation>
+        <source>Are you sure you want to remove the folder &apos;</source>
+        <translation>¿Seguro que desea eliminar la carpeta &apos;</translation>
     </message>
     <message>
-        <source>' and all its contents?</source>
-        <translation>' y todo su contenido?</translation>
+        <source>&apos; and all its contents?</source>
+        <translation>&apos; y todo su contenido?</translation>
     </message>
     <message>
         <source>Could not remove the specified folder!</source>
@@ -197,12 +197,12 @@ Are you sure you want to continue?</source>
 
 The software is provided as is, without warranty of any kind. Measured values depend on the calibration chosen by the user.
 
-By choosing "I Agree" you accept these terms.</source>
+By choosing &quot;I Agree&quot; you accept these terms.</source>
         <translation>Este software se concede bajo licencia para su uso con los microscopios y cámaras con los que se suministra. Puede instalarlo en los ordenadores que los manejan.
 
 El software se proporciona tal cual, sin garantía de ningún tipo. Los valores medidos dependen de la calibración elegida por el usuario.
 
-Al elegir "Acepto" acepta estas condiciones.</translation>
+Al elegir &quot;Acepto&quot; acepta estas condiciones.</translation>
     </message>
     <message>
         <source>I Agree</source>
@@ -391,8 +391,8 @@ Are you sure you want to continue?</source>
         <translation>Abrir archivo</translation>
     </message>
     <message>
-        <source>'%1' is neither a picture nor a document the program opens.</source>
-        <translation>'%1' no es una imagen ni un documento que el programa abra.</translation>
+        <source>&apos;%1&apos; is neither a picture nor a document the program opens.</source>
+        <translation>&apos;%1&apos; no es una imagen ni un documento que el programa abra.</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -423,8 +423,8 @@ Are you sure you want to continue?</source>
         <translation>Guardar archivo</translation>
     </message>
     <message>
-        <source>' already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>' ya existe en la carpeta actual. ¿Desea sobrescribirlo?</translation>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; ya existe en la carpeta actual. ¿Desea sobrescribirlo?</translation>
     </message>
     <message>
         <source>There is no freezed image.
@@ -923,7 +923,7 @@ Resolución de la imagen: </translation>
         <translation>¡Las contraseñas no coinciden! ¡Vuelva a intentarlo!</translation>
     </message>
     <message>
-        <source>Passwords doesn't match!</source>
+        <source>Passwords doesn&apos;t match!</source>
         <translation>¡Las contraseñas no coinciden!</translation>
     </message>
 </context>
@@ -1431,11 +1431,11 @@ Resolución de la imagen: </translation>
 <context>
     <name>DeviceAudioSource</name>
     <message>
-        <source>The audio input "%1" could not be started.</source>
+        <source>The audio input &quot;%1&quot; could not be started.</source>
         <translation>No se pudo iniciar la entrada de audio «%1».</translation>
     </message>
     <message>
-        <source>The audio input "%1" stopped delivering sound.</source>
+        <source>The audio input &quot;%1&quot; stopped delivering sound.</source>
         <translation>La entrada de audio «%1» dejó de entregar sonido.</translation>
     </message>
 </context>
@@ -1502,6 +1502,85 @@ Resolución de la imagen: </translation>
     <message>
         <source>The source changed while it was copied.</source>
         <translation>El origen cambió mientras se copiaba.</translation>
+    </message>
+</context>
+<context>
+    <name>FocusStackingWidget</name>
+    <message>
+        <source>Focus Stacking</source>
+        <translation>Apilamiento de enfoque</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Automate Focus Stacking</source>
+        <translation>Apilamiento de enfoque automático</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Manual Focus Stacking</source>
+        <translation>Apilamiento de enfoque manual</translation>
+    </message>
+    <message>
+        <source>Clear all Images</source>
+        <translation>Borrar todas las imágenes</translation>
+    </message>
+    <message>
+        <source>Choose images from the folder</source>
+        <translation>Elegir imágenes de la carpeta</translation>
+    </message>
+    <message>
+        <source>Enhanced Focus Stacking</source>
+        <translation>Apilamiento de enfoque mejorado</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Can add a Maximum of 40 Images!</source>
+        <translation>¡Se pueden añadir como máximo 40 imágenes!</translation>
+    </message>
+    <message>
+        <source>Color images are only allowed!</source>
+        <translation>¡Solo se permiten imágenes en color!</translation>
+    </message>
+    <message>
+        <source>Images should have same Size!</source>
+        <translation>¡Las imágenes deben tener el mismo tamaño!</translation>
+    </message>
+    <message>
+        <source>Select a minimum of 2 images!!</source>
+        <translation>¡¡Seleccione al menos 2 imágenes!!</translation>
+    </message>
+    <message>
+        <source>Failed to Process. Check Images!!</source>
+        <translation>¡¡Error al procesar. Compruebe las imágenes!!</translation>
+    </message>
+    <message>
+        <source>Processing....</source>
+        <translation>Procesando....</translation>
+    </message>
+    <message>
+        <source>Processed!!!</source>
+        <translation>¡¡¡Procesado!!!</translation>
+    </message>
+    <message>
+        <source>Open Images</source>
+        <translation>Abrir imágenes</translation>
+    </message>
+    <message>
+        <source>All Files (*.jpg *.png)</source>
+        <translation>Todos los archivos (*.jpg *.png)</translation>
+    </message>
+    <message>
+        <source>Only the first 40 Images are stored!!</source>
+        <translation>¡¡Solo se guardan las 40 primeras imágenes!!</translation>
     </message>
 </context>
 <context>
@@ -1696,15 +1775,15 @@ Resolución de la imagen: </translation>
         <translation>Restablecer opacidad</translation>
     </message>
     <message>
-        <source>"%1" is not a picture that can be compared.</source>
+        <source>&quot;%1&quot; is not a picture that can be compared.</source>
         <translation>«%1» no es una imagen que se pueda comparar.</translation>
     </message>
     <message>
-        <source>"%1" is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
+        <source>&quot;%1&quot; is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
         <translation>«%1» es demasiado grande para comparar: %2 x %3 píxeles (como máximo %4 millones de píxeles).</translation>
     </message>
     <message>
-        <source>"%1" could not be read: %2</source>
+        <source>&quot;%1&quot; could not be read: %2</source>
         <translation>No se pudo leer «%1»: %2</translation>
     </message>
     <message>
@@ -2360,7 +2439,7 @@ Clic izquierdo: mostrar controles de la cámara</translation>
         <source>Video Recording Failed! Check if the video is in live mode!</source>
         <translation>¡Falló la grabación de vídeo! ¡Compruebe que el vídeo está en modo en vivo!</translation>
     </message>
-<message>
+    <message>
         <source>Processing Failed!</source>
         <translation>¡Error en el procesamiento!</translation>
     </message>
@@ -2561,24 +2640,24 @@ Clic izquierdo: mostrar controles de la cámara</translation>
 <context>
     <name>PictureFile</name>
     <message>
-        <source>The picture '%1' cannot be opened: %2</source>
-        <translation>No se puede abrir la imagen '%1': %2</translation>
+        <source>The picture &apos;%1&apos; cannot be opened: %2</source>
+        <translation>No se puede abrir la imagen &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <source>The picture '%1' is incomplete or damaged and was not opened.</source>
-        <translation>La imagen '%1' está incompleta o dañada y no se ha abierto.</translation>
+        <source>The picture &apos;%1&apos; is incomplete or damaged and was not opened.</source>
+        <translation>La imagen &apos;%1&apos; está incompleta o dañada y no se ha abierto.</translation>
     </message>
     <message>
         <source>Unknown image format</source>
         <translation>Formato de imagen desconocido</translation>
     </message>
     <message>
-        <source>The picture '%1' cannot be read: %2</source>
-        <translation>No se puede leer la imagen '%1': %2</translation>
+        <source>The picture &apos;%1&apos; cannot be read: %2</source>
+        <translation>No se puede leer la imagen &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <source>'%1' is not a picture format the program writes.</source>
-        <translation>'%1' no es un formato de imagen que el programa escriba.</translation>
+        <source>&apos;%1&apos; is not a picture format the program writes.</source>
+        <translation>&apos;%1&apos; no es un formato de imagen que el programa escriba.</translation>
     </message>
     <message>
         <source>The picture could not be encoded.</source>
@@ -3048,85 +3127,6 @@ introduzca la distancia medida y la unidad:</translation>
     <message>
         <source>Help</source>
         <translation>Ayuda</translation>
-    </message>
-</context>
-<context>
-    <name>FocusStackingWidget</name>
-    <message>
-        <source>Focus Stacking</source>
-        <translation>Apilamiento de enfoque</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Automate Focus Stacking</source>
-        <translation>Apilamiento de enfoque automático</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Manual</translation>
-    </message>
-    <message>
-        <source>Manual Focus Stacking</source>
-        <translation>Apilamiento de enfoque manual</translation>
-    </message>
-    <message>
-        <source>Clear all Images</source>
-        <translation>Borrar todas las imágenes</translation>
-    </message>
-    <message>
-        <source>Choose images from the folder</source>
-        <translation>Elegir imágenes de la carpeta</translation>
-    </message>
-    <message>
-        <source>Enhanced Focus Stacking</source>
-        <translation>Apilamiento de enfoque mejorado</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>Can add a Maximum of 40 Images!</source>
-        <translation>¡Se pueden añadir como máximo 40 imágenes!</translation>
-    </message>
-    <message>
-        <source>Color images are only allowed!</source>
-        <translation>¡Solo se permiten imágenes en color!</translation>
-    </message>
-    <message>
-        <source>Images should have same Size!</source>
-        <translation>¡Las imágenes deben tener el mismo tamaño!</translation>
-    </message>
-    <message>
-        <source>Select a minimum of 2 images!!</source>
-        <translation>¡¡Seleccione al menos 2 imágenes!!</translation>
-    </message>
-    <message>
-        <source>Failed to Process. Check Images!!</source>
-        <translation>¡¡Error al procesar. Compruebe las imágenes!!</translation>
-    </message>
-    <message>
-        <source>Processing....</source>
-        <translation>Procesando....</translation>
-    </message>
-    <message>
-        <source>Processed!!!</source>
-        <translation>¡¡¡Procesado!!!</translation>
-    </message>
-    <message>
-        <source>Open Images</source>
-        <translation>Abrir imágenes</translation>
-    </message>
-    <message>
-        <source>All Files (*.jpg *.png)</source>
-        <translation>Todos los archivos (*.jpg *.png)</translation>
-    </message>
-    <message>
-        <source>Only the first 40 Images are stored!!</source>
-        <translation>¡¡Solo se guardan las 40 primeras imágenes!!</translation>
     </message>
 </context>
 </TS>

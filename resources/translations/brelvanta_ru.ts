@@ -137,7 +137,7 @@ Are you sure you want to continue?</source>
         <translation>Имя папки</translation>
     </message>
     <message>
-        <source>"%1" is not a valid folder name. A folder name must not be empty, "." or "..", and must not contain "/".</source>
+        <source>&quot;%1&quot; is not a valid folder name. A folder name must not be empty, &quot;.&quot; or &quot;..&quot;, and must not contain &quot;/&quot;.</source>
         <translation>«%1» — недопустимое имя папки. Имя папки не может быть пустым, «.» или «..» и не может содержать «/».</translation>
     </message>
     <message>
@@ -153,8 +153,8 @@ Are you sure you want to continue?</source>
         <translation>Переименовать папку</translation>
     </message>
     <message>
-        <source>' already exists. Choose a different folder name</source>
-        <translation>' уже существует. Выберите другое имя папки</translation>
+        <source>&apos; already exists. Choose a different folder name</source>
+        <translation>&apos; уже существует. Выберите другое имя папки</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
@@ -165,16 +165,16 @@ Are you sure you want to continue?</source>
         <translation>Удаление папки</translation>
     </message>
     <message>
-        <source>The folder '%1' cannot be removed.</source>
-        <translation>Папку '%1' удалить нельзя.</translation>
+        <source>The folder &apos;%1&apos; cannot be removed.</source>
+        <translation>Папку &apos;%1&apos; удалить нельзя.</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder '</source>
-        <translation>Вы действительно хотите удалить папку '</translation>
+        <source>Are you sure you want to remove the folder &apos;</source>
+        <translation>Вы действительно хотите удалить папку &apos;</translation>
     </message>
     <message>
-        <source>' and all its contents?</source>
-        <translation>' со всем её содержимым?</translation>
+        <source>&apos; and all its contents?</source>
+        <translation>&apos; со всем её содержимым?</translation>
     </message>
     <message>
         <source>Could not remove the specified folder!</source>
@@ -197,7 +197,7 @@ Are you sure you want to continue?</source>
 
 The software is provided as is, without warranty of any kind. Measured values depend on the calibration chosen by the user.
 
-By choosing "I Agree" you accept these terms.</source>
+By choosing &quot;I Agree&quot; you accept these terms.</source>
         <translation>Данное программное обеспечение лицензируется для использования с микроскопами и камерами, с которыми оно поставляется. Вы можете установить его на компьютеры, которые ими управляют.
 
 Программное обеспечение предоставляется «как есть», без каких-либо гарантий. Измеренные значения зависят от калибровки, выбранной пользователем.
@@ -391,7 +391,7 @@ Are you sure you want to continue?</source>
         <translation>Открыть файл</translation>
     </message>
     <message>
-        <source>'%1' is neither a picture nor a document the program opens.</source>
+        <source>&apos;%1&apos; is neither a picture nor a document the program opens.</source>
         <translation>«%1» не является ни изображением, ни документом, который открывает программа.</translation>
     </message>
     <message>
@@ -423,8 +423,8 @@ Are you sure you want to continue?</source>
         <translation>Сохранить файл</translation>
     </message>
     <message>
-        <source>' already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>' уже существует в текущей папке. Заменить его?</translation>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; уже существует в текущей папке. Заменить его?</translation>
     </message>
     <message>
         <source>There is no freezed image.
@@ -923,7 +923,7 @@ Image resolution: </source>
         <translation>Пароли не совпадают! Повторите попытку!</translation>
     </message>
     <message>
-        <source>Passwords doesn't match!</source>
+        <source>Passwords doesn&apos;t match!</source>
         <translation>Пароли не совпадают!</translation>
     </message>
 </context>
@@ -1431,11 +1431,11 @@ Image resolution: </source>
 <context>
     <name>DeviceAudioSource</name>
     <message>
-        <source>The audio input "%1" could not be started.</source>
+        <source>The audio input &quot;%1&quot; could not be started.</source>
         <translation>Не удалось запустить аудиовход «%1».</translation>
     </message>
     <message>
-        <source>The audio input "%1" stopped delivering sound.</source>
+        <source>The audio input &quot;%1&quot; stopped delivering sound.</source>
         <translation>Аудиовход «%1» перестал передавать звук.</translation>
     </message>
 </context>
@@ -1502,6 +1502,85 @@ Image resolution: </source>
     <message>
         <source>The source changed while it was copied.</source>
         <translation>Источник изменился во время копирования.</translation>
+    </message>
+</context>
+<context>
+    <name>FocusStackingWidget</name>
+    <message>
+        <source>Focus Stacking</source>
+        <translation>Фокус-стекинг</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Automate Focus Stacking</source>
+        <translation>Автоматический фокус-стекинг</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Вручную</translation>
+    </message>
+    <message>
+        <source>Manual Focus Stacking</source>
+        <translation>Ручной фокус-стекинг</translation>
+    </message>
+    <message>
+        <source>Clear all Images</source>
+        <translation>Очистить все изображения</translation>
+    </message>
+    <message>
+        <source>Choose images from the folder</source>
+        <translation>Выбрать изображения из папки</translation>
+    </message>
+    <message>
+        <source>Enhanced Focus Stacking</source>
+        <translation>Улучшенный фокус-стекинг</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Can add a Maximum of 40 Images!</source>
+        <translation>Можно добавить не более 40 изображений!</translation>
+    </message>
+    <message>
+        <source>Color images are only allowed!</source>
+        <translation>Допускаются только цветные изображения!</translation>
+    </message>
+    <message>
+        <source>Images should have same Size!</source>
+        <translation>Изображения должны быть одного размера!</translation>
+    </message>
+    <message>
+        <source>Select a minimum of 2 images!!</source>
+        <translation>Выберите не менее 2 изображений!!</translation>
+    </message>
+    <message>
+        <source>Failed to Process. Check Images!!</source>
+        <translation>Не удалось обработать. Проверьте изображения!!</translation>
+    </message>
+    <message>
+        <source>Processing....</source>
+        <translation>Обработка....</translation>
+    </message>
+    <message>
+        <source>Processed!!!</source>
+        <translation>Обработано!!!</translation>
+    </message>
+    <message>
+        <source>Open Images</source>
+        <translation>Открыть изображения</translation>
+    </message>
+    <message>
+        <source>All Files (*.jpg *.png)</source>
+        <translation>Все файлы (*.jpg *.png)</translation>
+    </message>
+    <message>
+        <source>Only the first 40 Images are stored!!</source>
+        <translation>Сохранены только первые 40 изображений!!</translation>
     </message>
 </context>
 <context>
@@ -1696,15 +1775,15 @@ Image resolution: </source>
         <translation>Сбросить непрозрачность</translation>
     </message>
     <message>
-        <source>"%1" is not a picture that can be compared.</source>
+        <source>&quot;%1&quot; is not a picture that can be compared.</source>
         <translation>«%1» не является изображением, которое можно сравнить.</translation>
     </message>
     <message>
-        <source>"%1" is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
+        <source>&quot;%1&quot; is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
         <translation>«%1» слишком велико для сравнения: %2 x %3 пикселей (не более %4 млн пикселей).</translation>
     </message>
     <message>
-        <source>"%1" could not be read: %2</source>
+        <source>&quot;%1&quot; could not be read: %2</source>
         <translation>Не удалось прочитать «%1»: %2</translation>
     </message>
     <message>
@@ -2360,7 +2439,7 @@ Mouse Left Click:Show Camera Controls Dialog</source>
         <source>Video Recording Failed! Check if the video is in live mode!</source>
         <translation>Запись видео не удалась! Проверьте, что видео в режиме реального времени!</translation>
     </message>
-<message>
+    <message>
         <source>Processing Failed!</source>
         <translation>Ошибка обработки!</translation>
     </message>
@@ -2561,11 +2640,11 @@ Mouse Left Click:Show Camera Controls Dialog</source>
 <context>
     <name>PictureFile</name>
     <message>
-        <source>The picture '%1' cannot be opened: %2</source>
+        <source>The picture &apos;%1&apos; cannot be opened: %2</source>
         <translation>Не удаётся открыть изображение «%1»: %2</translation>
     </message>
     <message>
-        <source>The picture '%1' is incomplete or damaged and was not opened.</source>
+        <source>The picture &apos;%1&apos; is incomplete or damaged and was not opened.</source>
         <translation>Изображение «%1» неполное или повреждено и не было открыто.</translation>
     </message>
     <message>
@@ -2573,11 +2652,11 @@ Mouse Left Click:Show Camera Controls Dialog</source>
         <translation>Неизвестный формат изображения</translation>
     </message>
     <message>
-        <source>The picture '%1' cannot be read: %2</source>
+        <source>The picture &apos;%1&apos; cannot be read: %2</source>
         <translation>Не удаётся прочитать изображение «%1»: %2</translation>
     </message>
     <message>
-        <source>'%1' is not a picture format the program writes.</source>
+        <source>&apos;%1&apos; is not a picture format the program writes.</source>
         <translation>«%1» не является форматом изображения, который записывает программа.</translation>
     </message>
     <message>
@@ -3048,85 +3127,6 @@ enter measured distance and unit:</source>
     <message>
         <source>Help</source>
         <translation>Справка</translation>
-    </message>
-</context>
-<context>
-    <name>FocusStackingWidget</name>
-    <message>
-        <source>Focus Stacking</source>
-        <translation>Фокус-стекинг</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Авто</translation>
-    </message>
-    <message>
-        <source>Automate Focus Stacking</source>
-        <translation>Автоматический фокус-стекинг</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Вручную</translation>
-    </message>
-    <message>
-        <source>Manual Focus Stacking</source>
-        <translation>Ручной фокус-стекинг</translation>
-    </message>
-    <message>
-        <source>Clear all Images</source>
-        <translation>Очистить все изображения</translation>
-    </message>
-    <message>
-        <source>Choose images from the folder</source>
-        <translation>Выбрать изображения из папки</translation>
-    </message>
-    <message>
-        <source>Enhanced Focus Stacking</source>
-        <translation>Улучшенный фокус-стекинг</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Справка</translation>
-    </message>
-    <message>
-        <source>Can add a Maximum of 40 Images!</source>
-        <translation>Можно добавить не более 40 изображений!</translation>
-    </message>
-    <message>
-        <source>Color images are only allowed!</source>
-        <translation>Допускаются только цветные изображения!</translation>
-    </message>
-    <message>
-        <source>Images should have same Size!</source>
-        <translation>Изображения должны быть одного размера!</translation>
-    </message>
-    <message>
-        <source>Select a minimum of 2 images!!</source>
-        <translation>Выберите не менее 2 изображений!!</translation>
-    </message>
-    <message>
-        <source>Failed to Process. Check Images!!</source>
-        <translation>Не удалось обработать. Проверьте изображения!!</translation>
-    </message>
-    <message>
-        <source>Processing....</source>
-        <translation>Обработка....</translation>
-    </message>
-    <message>
-        <source>Processed!!!</source>
-        <translation>Обработано!!!</translation>
-    </message>
-    <message>
-        <source>Open Images</source>
-        <translation>Открыть изображения</translation>
-    </message>
-    <message>
-        <source>All Files (*.jpg *.png)</source>
-        <translation>Все файлы (*.jpg *.png)</translation>
-    </message>
-    <message>
-        <source>Only the first 40 Images are stored!!</source>
-        <translation>Сохранены только первые 40 изображений!!</translation>
     </message>
 </context>
 </TS>

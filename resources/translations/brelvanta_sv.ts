@@ -137,8 +137,8 @@ Vill du verkligen fortsätta?</translation>
         <translation>Mappnamn</translation>
     </message>
     <message>
-        <source>"%1" is not a valid folder name. A folder name must not be empty, "." or "..", and must not contain "/".</source>
-        <translation>"%1" är inte ett giltigt mappnamn. Ett mappnamn får inte vara tomt, "." eller ".." och får inte innehålla "/".</translation>
+        <source>&quot;%1&quot; is not a valid folder name. A folder name must not be empty, &quot;.&quot; or &quot;..&quot;, and must not contain &quot;/&quot;.</source>
+        <translation>&quot;%1&quot; är inte ett giltigt mappnamn. Ett mappnamn får inte vara tomt, &quot;.&quot; eller &quot;..&quot; och får inte innehålla &quot;/&quot;.</translation>
     </message>
     <message>
         <source>Create Folder</source>
@@ -153,8 +153,8 @@ Vill du verkligen fortsätta?</translation>
         <translation>Byt namn på mapp</translation>
     </message>
     <message>
-        <source>' already exists. Choose a different folder name</source>
-        <translation>' finns redan. Välj ett annat mappnamn</translation>
+        <source>&apos; already exists. Choose a different folder name</source>
+        <translation>&apos; finns redan. Välj ett annat mappnamn</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
@@ -165,16 +165,16 @@ Vill du verkligen fortsätta?</translation>
         <translation>Ta bort mapp</translation>
     </message>
     <message>
-        <source>The folder '%1' cannot be removed.</source>
-        <translation>Mappen '%1' kan inte tas bort.</translation>
+        <source>The folder &apos;%1&apos; cannot be removed.</source>
+        <translation>Mappen &apos;%1&apos; kan inte tas bort.</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder '</source>
-        <translation>Vill du verkligen ta bort mappen '</translation>
+        <source>Are you sure you want to remove the folder &apos;</source>
+        <translation>Vill du verkligen ta bort mappen &apos;</translation>
     </message>
     <message>
-        <source>' and all its contents?</source>
-        <translation>' och allt dess innehåll?</translation>
+        <source>&apos; and all its contents?</source>
+        <translation>&apos; och allt dess innehåll?</translation>
     </message>
     <message>
         <source>Could not remove the specified folder!</source>
@@ -197,12 +197,12 @@ Vill du verkligen fortsätta?</translation>
 
 The software is provided as is, without warranty of any kind. Measured values depend on the calibration chosen by the user.
 
-By choosing "I Agree" you accept these terms.</source>
+By choosing &quot;I Agree&quot; you accept these terms.</source>
         <translation>Denna programvara är licensierad för användning med de mikroskop och kameror som den levereras med. Du får installera den på de datorer som styr dem.
 
 Programvaran tillhandahålls i befintligt skick, utan garantier av något slag. Uppmätta värden beror på den kalibrering som användaren har valt.
 
-Genom att välja "Jag godkänner" accepterar du dessa villkor.</translation>
+Genom att välja &quot;Jag godkänner&quot; accepterar du dessa villkor.</translation>
     </message>
     <message>
         <source>I Agree</source>
@@ -391,8 +391,8 @@ Vill du verkligen fortsätta?</translation>
         <translation>Öppna fil</translation>
     </message>
     <message>
-        <source>'%1' is neither a picture nor a document the program opens.</source>
-        <translation>'%1' är varken en bild eller ett dokument som programmet öppnar.</translation>
+        <source>&apos;%1&apos; is neither a picture nor a document the program opens.</source>
+        <translation>&apos;%1&apos; är varken en bild eller ett dokument som programmet öppnar.</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -423,8 +423,8 @@ Vill du verkligen fortsätta?</translation>
         <translation>Spara fil</translation>
     </message>
     <message>
-        <source>' already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>' finns redan i den aktuella mappen. Vill du skriva över den?</translation>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; finns redan i den aktuella mappen. Vill du skriva över den?</translation>
     </message>
     <message>
         <source>There is no freezed image.
@@ -923,7 +923,7 @@ Bildupplösning: </translation>
         <translation>Lösenorden stämmer inte överens! Försök igen!</translation>
     </message>
     <message>
-        <source>Passwords doesn't match!</source>
+        <source>Passwords doesn&apos;t match!</source>
         <translation>Lösenorden stämmer inte överens!</translation>
     </message>
 </context>
@@ -1431,11 +1431,11 @@ Bildupplösning: </translation>
 <context>
     <name>DeviceAudioSource</name>
     <message>
-        <source>The audio input "%1" could not be started.</source>
+        <source>The audio input &quot;%1&quot; could not be started.</source>
         <translation>Ljudingången ”%1” kunde inte startas.</translation>
     </message>
     <message>
-        <source>The audio input "%1" stopped delivering sound.</source>
+        <source>The audio input &quot;%1&quot; stopped delivering sound.</source>
         <translation>Ljudingången ”%1” slutade leverera ljud.</translation>
     </message>
 </context>
@@ -1502,6 +1502,85 @@ Bildupplösning: </translation>
     <message>
         <source>The source changed while it was copied.</source>
         <translation>Källan ändrades medan den kopierades.</translation>
+    </message>
+</context>
+<context>
+    <name>FocusStackingWidget</name>
+    <message>
+        <source>Focus Stacking</source>
+        <translation>Fokusstapling</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Automate Focus Stacking</source>
+        <translation>Automatisk fokusstapling</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Manual Focus Stacking</source>
+        <translation>Manuell fokusstapling</translation>
+    </message>
+    <message>
+        <source>Clear all Images</source>
+        <translation>Rensa alla bilder</translation>
+    </message>
+    <message>
+        <source>Choose images from the folder</source>
+        <translation>Välj bilder från mappen</translation>
+    </message>
+    <message>
+        <source>Enhanced Focus Stacking</source>
+        <translation>Förbättrad fokusstapling</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message>
+        <source>Can add a Maximum of 40 Images!</source>
+        <translation>Högst 40 bilder kan läggas till!</translation>
+    </message>
+    <message>
+        <source>Color images are only allowed!</source>
+        <translation>Endast färgbilder är tillåtna!</translation>
+    </message>
+    <message>
+        <source>Images should have same Size!</source>
+        <translation>Bilderna måste ha samma storlek!</translation>
+    </message>
+    <message>
+        <source>Select a minimum of 2 images!!</source>
+        <translation>Välj minst 2 bilder!!</translation>
+    </message>
+    <message>
+        <source>Failed to Process. Check Images!!</source>
+        <translation>Bearbetningen misslyckades. Kontrollera bilderna!!</translation>
+    </message>
+    <message>
+        <source>Processing....</source>
+        <translation>Bearbetar....</translation>
+    </message>
+    <message>
+        <source>Processed!!!</source>
+        <translation>Klart!!!</translation>
+    </message>
+    <message>
+        <source>Open Images</source>
+        <translation>Öppna bilder</translation>
+    </message>
+    <message>
+        <source>All Files (*.jpg *.png)</source>
+        <translation>Alla filer (*.jpg *.png)</translation>
+    </message>
+    <message>
+        <source>Only the first 40 Images are stored!!</source>
+        <translation>Endast de första 40 bilderna sparas!!</translation>
     </message>
 </context>
 <context>
@@ -1696,15 +1775,15 @@ Bildupplösning: </translation>
         <translation>Återställ opacitet</translation>
     </message>
     <message>
-        <source>"%1" is not a picture that can be compared.</source>
+        <source>&quot;%1&quot; is not a picture that can be compared.</source>
         <translation>”%1” är ingen bild som kan jämföras.</translation>
     </message>
     <message>
-        <source>"%1" is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
+        <source>&quot;%1&quot; is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
         <translation>”%1” är för stor för att jämföras: %2 x %3 pixlar (högst %4 miljoner pixlar).</translation>
     </message>
     <message>
-        <source>"%1" could not be read: %2</source>
+        <source>&quot;%1&quot; could not be read: %2</source>
         <translation>”%1” kunde inte läsas: %2</translation>
     </message>
     <message>
@@ -2360,7 +2439,7 @@ Vänsterklick: Visa kamerastyrning</translation>
         <source>Video Recording Failed! Check if the video is in live mode!</source>
         <translation>Videoinspelningen misslyckades! Kontrollera att videon är i liveläge!</translation>
     </message>
-<message>
+    <message>
         <source>Processing Failed!</source>
         <translation>Bearbetningen misslyckades!</translation>
     </message>
@@ -2561,24 +2640,24 @@ Vänsterklick: Visa kamerastyrning</translation>
 <context>
     <name>PictureFile</name>
     <message>
-        <source>The picture '%1' cannot be opened: %2</source>
-        <translation>Bilden '%1' kan inte öppnas: %2</translation>
+        <source>The picture &apos;%1&apos; cannot be opened: %2</source>
+        <translation>Bilden &apos;%1&apos; kan inte öppnas: %2</translation>
     </message>
     <message>
-        <source>The picture '%1' is incomplete or damaged and was not opened.</source>
-        <translation>Bilden '%1' är ofullständig eller skadad och öppnades inte.</translation>
+        <source>The picture &apos;%1&apos; is incomplete or damaged and was not opened.</source>
+        <translation>Bilden &apos;%1&apos; är ofullständig eller skadad och öppnades inte.</translation>
     </message>
     <message>
         <source>Unknown image format</source>
         <translation>Okänt bildformat</translation>
     </message>
     <message>
-        <source>The picture '%1' cannot be read: %2</source>
-        <translation>Bilden '%1' kan inte läsas: %2</translation>
+        <source>The picture &apos;%1&apos; cannot be read: %2</source>
+        <translation>Bilden &apos;%1&apos; kan inte läsas: %2</translation>
     </message>
     <message>
-        <source>'%1' is not a picture format the program writes.</source>
-        <translation>'%1' är inte ett bildformat som programmet skriver.</translation>
+        <source>&apos;%1&apos; is not a picture format the program writes.</source>
+        <translation>&apos;%1&apos; är inte ett bildformat som programmet skriver.</translation>
     </message>
     <message>
         <source>The picture could not be encoded.</source>
@@ -3048,85 +3127,6 @@ ange uppmätt avstånd och enhet:</translation>
     <message>
         <source>Help</source>
         <translation>Hjälp</translation>
-    </message>
-</context>
-<context>
-    <name>FocusStackingWidget</name>
-    <message>
-        <source>Focus Stacking</source>
-        <translation>Fokusstapling</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Automate Focus Stacking</source>
-        <translation>Automatisk fokusstapling</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Manuell</translation>
-    </message>
-    <message>
-        <source>Manual Focus Stacking</source>
-        <translation>Manuell fokusstapling</translation>
-    </message>
-    <message>
-        <source>Clear all Images</source>
-        <translation>Rensa alla bilder</translation>
-    </message>
-    <message>
-        <source>Choose images from the folder</source>
-        <translation>Välj bilder från mappen</translation>
-    </message>
-    <message>
-        <source>Enhanced Focus Stacking</source>
-        <translation>Förbättrad fokusstapling</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hjälp</translation>
-    </message>
-    <message>
-        <source>Can add a Maximum of 40 Images!</source>
-        <translation>Högst 40 bilder kan läggas till!</translation>
-    </message>
-    <message>
-        <source>Color images are only allowed!</source>
-        <translation>Endast färgbilder är tillåtna!</translation>
-    </message>
-    <message>
-        <source>Images should have same Size!</source>
-        <translation>Bilderna måste ha samma storlek!</translation>
-    </message>
-    <message>
-        <source>Select a minimum of 2 images!!</source>
-        <translation>Välj minst 2 bilder!!</translation>
-    </message>
-    <message>
-        <source>Failed to Process. Check Images!!</source>
-        <translation>Bearbetningen misslyckades. Kontrollera bilderna!!</translation>
-    </message>
-    <message>
-        <source>Processing....</source>
-        <translation>Bearbetar....</translation>
-    </message>
-    <message>
-        <source>Processed!!!</source>
-        <translation>Klart!!!</translation>
-    </message>
-    <message>
-        <source>Open Images</source>
-        <translation>Öppna bilder</translation>
-    </message>
-    <message>
-        <source>All Files (*.jpg *.png)</source>
-        <translation>Alla filer (*.jpg *.png)</translation>
-    </message>
-    <message>
-        <source>Only the first 40 Images are stored!!</source>
-        <translation>Endast de första 40 bilderna sparas!!</translation>
     </message>
 </context>
 </TS>

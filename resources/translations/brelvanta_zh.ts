@@ -137,8 +137,8 @@ Are you sure you want to continue?</source>
         <translation>文件夹名称</translation>
     </message>
     <message>
-        <source>"%1" is not a valid folder name. A folder name must not be empty, "." or "..", and must not contain "/".</source>
-        <translation>"%1" 不是有效的文件夹名称。文件夹名称不能为空，不能是 "." 或 ".."，也不能包含 "/"。</translation>
+        <source>&quot;%1&quot; is not a valid folder name. A folder name must not be empty, &quot;.&quot; or &quot;..&quot;, and must not contain &quot;/&quot;.</source>
+        <translation>&quot;%1&quot; 不是有效的文件夹名称。文件夹名称不能为空，不能是 &quot;.&quot; 或 &quot;..&quot;，也不能包含 &quot;/&quot;。</translation>
     </message>
     <message>
         <source>Create Folder</source>
@@ -153,8 +153,8 @@ Are you sure you want to continue?</source>
         <translation>重命名文件夹</translation>
     </message>
     <message>
-        <source>' already exists. Choose a different folder name</source>
-        <translation>' 已存在。请选择其他文件夹名称</translation>
+        <source>&apos; already exists. Choose a different folder name</source>
+        <translation>&apos; 已存在。请选择其他文件夹名称</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
@@ -165,16 +165,16 @@ Are you sure you want to continue?</source>
         <translation>删除文件夹</translation>
     </message>
     <message>
-        <source>The folder '%1' cannot be removed.</source>
-        <translation>无法删除文件夹 '%1'。</translation>
+        <source>The folder &apos;%1&apos; cannot be removed.</source>
+        <translation>无法删除文件夹 &apos;%1&apos;。</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder '</source>
-        <translation>确定要删除文件夹 '</translation>
+        <source>Are you sure you want to remove the folder &apos;</source>
+        <translation>确定要删除文件夹 &apos;</translation>
     </message>
     <message>
-        <source>' and all its contents?</source>
-        <translation>' 及其所有内容吗？</translation>
+        <source>&apos; and all its contents?</source>
+        <translation>&apos; 及其所有内容吗？</translation>
     </message>
     <message>
         <source>Could not remove the specified folder!</source>
@@ -197,12 +197,12 @@ Are you sure you want to continue?</source>
 
 The software is provided as is, without warranty of any kind. Measured values depend on the calibration chosen by the user.
 
-By choosing "I Agree" you accept these terms.</source>
+By choosing &quot;I Agree&quot; you accept these terms.</source>
         <translation>本软件仅许可与随附的显微镜和相机一起使用。您可以将其安装在操作这些设备的计算机上。
 
 本软件按原样提供，不提供任何形式的保证。测量值取决于用户选择的校准。
 
-选择"我同意"即表示您接受这些条款。</translation>
+选择&quot;我同意&quot;即表示您接受这些条款。</translation>
     </message>
     <message>
         <source>I Agree</source>
@@ -391,7 +391,7 @@ Are you sure you want to continue?</source>
         <translation>打开文件</translation>
     </message>
     <message>
-        <source>'%1' is neither a picture nor a document the program opens.</source>
+        <source>&apos;%1&apos; is neither a picture nor a document the program opens.</source>
         <translation>“%1”既不是图片，也不是本程序可打开的文档。</translation>
     </message>
     <message>
@@ -423,8 +423,8 @@ Are you sure you want to continue?</source>
         <translation>保存文件</translation>
     </message>
     <message>
-        <source>' already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>' 已存在于当前目录中。是否覆盖？</translation>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; 已存在于当前目录中。是否覆盖？</translation>
     </message>
     <message>
         <source>There is no freezed image.
@@ -923,7 +923,7 @@ Image resolution: </source>
         <translation>密码不一致！请重试！</translation>
     </message>
     <message>
-        <source>Passwords doesn't match!</source>
+        <source>Passwords doesn&apos;t match!</source>
         <translation>密码不一致！</translation>
     </message>
 </context>
@@ -1431,11 +1431,11 @@ Image resolution: </source>
 <context>
     <name>DeviceAudioSource</name>
     <message>
-        <source>The audio input "%1" could not be started.</source>
+        <source>The audio input &quot;%1&quot; could not be started.</source>
         <translation>无法启动音频输入“%1”。</translation>
     </message>
     <message>
-        <source>The audio input "%1" stopped delivering sound.</source>
+        <source>The audio input &quot;%1&quot; stopped delivering sound.</source>
         <translation>音频输入“%1”已停止提供声音。</translation>
     </message>
 </context>
@@ -1502,6 +1502,85 @@ Image resolution: </source>
     <message>
         <source>The source changed while it was copied.</source>
         <translation>复制过程中源文件发生了变化。</translation>
+    </message>
+</context>
+<context>
+    <name>FocusStackingWidget</name>
+    <message>
+        <source>Focus Stacking</source>
+        <translation>焦点堆栈</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Automate Focus Stacking</source>
+        <translation>自动焦点堆栈</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Manual Focus Stacking</source>
+        <translation>手动焦点堆栈</translation>
+    </message>
+    <message>
+        <source>Clear all Images</source>
+        <translation>清除所有图像</translation>
+    </message>
+    <message>
+        <source>Choose images from the folder</source>
+        <translation>从文件夹中选择图像</translation>
+    </message>
+    <message>
+        <source>Enhanced Focus Stacking</source>
+        <translation>增强焦点堆栈</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Can add a Maximum of 40 Images!</source>
+        <translation>最多只能添加 40 张图像！</translation>
+    </message>
+    <message>
+        <source>Color images are only allowed!</source>
+        <translation>仅允许彩色图像！</translation>
+    </message>
+    <message>
+        <source>Images should have same Size!</source>
+        <translation>图像必须具有相同的尺寸！</translation>
+    </message>
+    <message>
+        <source>Select a minimum of 2 images!!</source>
+        <translation>请至少选择 2 张图像！！</translation>
+    </message>
+    <message>
+        <source>Failed to Process. Check Images!!</source>
+        <translation>处理失败。请检查图像！！</translation>
+    </message>
+    <message>
+        <source>Processing....</source>
+        <translation>正在处理....</translation>
+    </message>
+    <message>
+        <source>Processed!!!</source>
+        <translation>处理完成！！！</translation>
+    </message>
+    <message>
+        <source>Open Images</source>
+        <translation>打开图像</translation>
+    </message>
+    <message>
+        <source>All Files (*.jpg *.png)</source>
+        <translation>所有文件 (*.jpg *.png)</translation>
+    </message>
+    <message>
+        <source>Only the first 40 Images are stored!!</source>
+        <translation>仅保留前 40 张图像！！</translation>
     </message>
 </context>
 <context>
@@ -1696,15 +1775,15 @@ Image resolution: </source>
         <translation>重置不透明度</translation>
     </message>
     <message>
-        <source>"%1" is not a picture that can be compared.</source>
+        <source>&quot;%1&quot; is not a picture that can be compared.</source>
         <translation>“%1”不是可以比较的图像。</translation>
     </message>
     <message>
-        <source>"%1" is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
+        <source>&quot;%1&quot; is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
         <translation>“%1”太大，无法比较：%2 x %3 像素（最多 %4 百万像素）。</translation>
     </message>
     <message>
-        <source>"%1" could not be read: %2</source>
+        <source>&quot;%1&quot; could not be read: %2</source>
         <translation>无法读取“%1”：%2</translation>
     </message>
     <message>
@@ -2360,7 +2439,7 @@ Mouse Left Click:Show Camera Controls Dialog</source>
         <source>Video Recording Failed! Check if the video is in live mode!</source>
         <translation>视频录制失败！请检查视频是否处于实时模式！</translation>
     </message>
-<message>
+    <message>
         <source>Processing Failed!</source>
         <translation>处理失败！</translation>
     </message>
@@ -2561,11 +2640,11 @@ Mouse Left Click:Show Camera Controls Dialog</source>
 <context>
     <name>PictureFile</name>
     <message>
-        <source>The picture '%1' cannot be opened: %2</source>
+        <source>The picture &apos;%1&apos; cannot be opened: %2</source>
         <translation>无法打开图像“%1”：%2</translation>
     </message>
     <message>
-        <source>The picture '%1' is incomplete or damaged and was not opened.</source>
+        <source>The picture &apos;%1&apos; is incomplete or damaged and was not opened.</source>
         <translation>图像“%1”不完整或已损坏，未打开。</translation>
     </message>
     <message>
@@ -2573,11 +2652,11 @@ Mouse Left Click:Show Camera Controls Dialog</source>
         <translation>未知的图像格式</translation>
     </message>
     <message>
-        <source>The picture '%1' cannot be read: %2</source>
+        <source>The picture &apos;%1&apos; cannot be read: %2</source>
         <translation>无法读取图像“%1”：%2</translation>
     </message>
     <message>
-        <source>'%1' is not a picture format the program writes.</source>
+        <source>&apos;%1&apos; is not a picture format the program writes.</source>
         <translation>“%1”不是本程序可写入的图像格式。</translation>
     </message>
     <message>
@@ -3048,85 +3127,6 @@ enter measured distance and unit:</source>
     <message>
         <source>Help</source>
         <translation>帮助</translation>
-    </message>
-</context>
-<context>
-    <name>FocusStackingWidget</name>
-    <message>
-        <source>Focus Stacking</source>
-        <translation>焦点堆栈</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>自动</translation>
-    </message>
-    <message>
-        <source>Automate Focus Stacking</source>
-        <translation>自动焦点堆栈</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>手动</translation>
-    </message>
-    <message>
-        <source>Manual Focus Stacking</source>
-        <translation>手动焦点堆栈</translation>
-    </message>
-    <message>
-        <source>Clear all Images</source>
-        <translation>清除所有图像</translation>
-    </message>
-    <message>
-        <source>Choose images from the folder</source>
-        <translation>从文件夹中选择图像</translation>
-    </message>
-    <message>
-        <source>Enhanced Focus Stacking</source>
-        <translation>增强焦点堆栈</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>帮助</translation>
-    </message>
-    <message>
-        <source>Can add a Maximum of 40 Images!</source>
-        <translation>最多只能添加 40 张图像！</translation>
-    </message>
-    <message>
-        <source>Color images are only allowed!</source>
-        <translation>仅允许彩色图像！</translation>
-    </message>
-    <message>
-        <source>Images should have same Size!</source>
-        <translation>图像必须具有相同的尺寸！</translation>
-    </message>
-    <message>
-        <source>Select a minimum of 2 images!!</source>
-        <translation>请至少选择 2 张图像！！</translation>
-    </message>
-    <message>
-        <source>Failed to Process. Check Images!!</source>
-        <translation>处理失败。请检查图像！！</translation>
-    </message>
-    <message>
-        <source>Processing....</source>
-        <translation>正在处理....</translation>
-    </message>
-    <message>
-        <source>Processed!!!</source>
-        <translation>处理完成！！！</translation>
-    </message>
-    <message>
-        <source>Open Images</source>
-        <translation>打开图像</translation>
-    </message>
-    <message>
-        <source>All Files (*.jpg *.png)</source>
-        <translation>所有文件 (*.jpg *.png)</translation>
-    </message>
-    <message>
-        <source>Only the first 40 Images are stored!!</source>
-        <translation>仅保留前 40 张图像！！</translation>
     </message>
 </context>
 </TS>

@@ -104,7 +104,8 @@ private slots:
         QCOMPARE(m_window->currentFolder, tree("a/"));
         QCOMPARE(m_window->ui->folderView->toolTip(), tree("a/"));
         QCOMPARE(m_window->picturesWidget->folder(), tree("a/"));
-        QCOMPARE(m_window->picturesWidget->count(), 1);
+        // The browser lists the folder on its own thread.
+        QTRY_COMPARE(m_window->picturesWidget->count(), 1);
         QCOMPARE(m_window->picturesWidget->item(0)->text(), QStringLiteral("pic.jpg"));
         QCOMPARE(SettingsFile().value("BrelvantaMainWindow/folder").toString(), tree("a/"));
 

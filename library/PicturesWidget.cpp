@@ -170,8 +170,11 @@ void PicturesWidget::showThumbnails()
 
 void PicturesWidget::loadThumbnails(const QMap<QString, QImage> &thumbnails)
 {
-    QCollator collator{QLocale()};
+    // The "C" locale collates by character codes, without numbers or case; English stands in for it.
+    const QLocale locale = QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
+    QCollator collator{locale};
     collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
 
     std::vector<std::pair<qint64, QString>> images;
     QStringList others;

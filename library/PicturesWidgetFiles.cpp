@@ -84,8 +84,8 @@ void PicturesWidget::rightClickIcon(QListWidgetItem *item, const QPoint &globalP
             return;
         menu.addAction(m_pasteAction);
     }
-    if (QAction *chosen = Prompt::menu(menu, globalPosition))
-        chosen->trigger();
+    // The chosen entry runs its command from inside the menu.
+    Prompt::menu(menu, globalPosition);
 }
 
 void PicturesWidget::fillContextMenu(QMenu &menu, bool renamable, bool image)

@@ -245,6 +245,13 @@ void PicturesWidget::renamePicture()
                             .arg(newName));
         return;
     }
+    const int oldDot = m_nameBeforeRenaming.lastIndexOf(QLatin1Char('.'));
+    const QString target = newBase + (oldDot < 0 ? QString() : m_nameBeforeRenaming.mid(oldDot));
+    if (QFileInfo::exists(m_shownFolder + target) || QFileInfo(m_shownFolder + target).isSymLink()) {
+        Prompt::warning(this, tr("Rename"),
+                        tr("%1 could not be renamed: %2 exists already.").arg(m_nameBeforeRenaming, target));
+        return;
+    }
     // Only this change of the item renames the file.
     m_renaming = current;
     current->setText(newName);

@@ -19,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -81,6 +82,24 @@ public:
         sent << paths;
         finished(answer);
     }
+};
+
+// Stands for the focus-stacking window: what reaches its slots, and its signals.
+class FakeStackingWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    QStringList added;
+    QStringList removed;
+
+public slots:
+    void addImage(QString folder, QString name) { added << folder + name; }
+    void removeFile(QString path) { removed << path; }
+
+signals:
+    void focusStackedImage(QImage &image);
+    void showFocusImage(QString path);
 };
 
 } // namespace
@@ -474,6 +493,35 @@ private slots:
         QCOMPARE(m_prompt->messages.size(), messages);
         if (messages)
             QCOMPARE(m_prompt->messages.first().title, QStringLiteral("Error!"));
+    }
+
+    // While focus stacking is on, opened pictures join its window and deleted ones leave it.
+    void focusStackingFollowsOpeningAndDeleting()
+    {
+        QPointer<FakeStackingWindow> window;
+        PicturesWidget::setFocusStackingWindowMaker([&window] { return window = new FakeStackingWindow; });
+        choose("c.jpg", "Open");
+        m_browser->startFocusStacking();
+        PicturesWidget::setFocusStackingWindowMaker(nullptr);
+        QVERIFY(window && m_browser->focusStackingWidget == window);
+        choose("a.jpg", "Open");
+        m_browser->addFocusStackingImage(folder(), "p.png");
+        QCOMPARE(window->added, (QStringList{folder() + "a.jpg", folder() + "p.png"}));
+
+        SettingsFile().setValue("Hide Warning Message", true);
+        choose("a.jpg", "Delete");
+        QVERIFY(settle());
+        QCOMPARE(window->removed, QStringList{folder() + "a.jpg"});
+
+        QSignalSpy shown(m_browser.get(), &PicturesWidget::selectImage);
+        emit window->showFocusImage(folder() + "p.png");
+        QCOMPARE(shown.count(), 1);
+
+        m_browser->stopFocusStacking();
+        QVERIFY(!window);
+        QVERIFY(!m_browser->focusStackingWidget);
+        m_browser->addFocusStackingImage(folder(), "p.png");
+        m_browser->stopFocusStacking();
     }
 
     void xdgEmailGetsOneArgumentPerWord()

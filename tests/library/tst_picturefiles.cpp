@@ -504,7 +504,7 @@ private slots:
         m_browser->startFocusStacking();
         PicturesWidget::setFocusStackingWindowMaker(nullptr);
         QVERIFY(window && m_browser->focusStackingWidget == window);
-        choose("a.jpg", "Open");
+        choose("a.jpg", QString()); // a click opens it; the menu is dismissed
         m_browser->addFocusStackingImage(folder(), "p.png");
         QCOMPARE(window->added, (QStringList{folder() + "a.jpg", folder() + "p.png"}));
 

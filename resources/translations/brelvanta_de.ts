@@ -440,6 +440,12 @@ Bildauflösung: </translation>
         <source>Count objects by pressing them.</source>
         <translation>Zählen Sie Objekte, indem Sie sie anklicken.</translation>
     </message>
+    <message>
+        <source>Image cannot be added to a report because it was not saved in Brelvanta
+Save the image using the BRELVANTA Software and then put it into report</source>
+        <translation>Das Bild kann keinem Bericht hinzugefügt werden, weil es nicht in Brelvanta gespeichert wurde
+Speichern Sie das Bild mit der BRELVANTA-Software und fügen Sie es dann dem Bericht hinzu</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -587,6 +593,13 @@ Bildauflösung: </translation>
     <message>
         <source>P</source>
         <translation>P</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaMessageBox</name>
+    <message>
+        <source>Don&apos;t show this message again</source>
+        <translation>Diese Meldung nicht mehr anzeigen</translation>
     </message>
 </context>
 <context>
@@ -1463,6 +1476,25 @@ Bildauflösung: </translation>
     </message>
 </context>
 <context>
+    <name>ImageCommentsWidget</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>Write comments here.</source>
+        <translation>Kommentare hier eingeben.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowCameraControls</name>
     <message>
         <source>BRELVANTA ZEL</source>
@@ -2212,6 +2244,17 @@ Linksklick: Kamerasteuerung anzeigen</translation>
     </message>
 </context>
 <context>
+    <name>PictureComment</name>
+    <message>
+        <source>The picture %1 cannot be read: %2</source>
+        <translation>Das Bild %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be written: %2</source>
+        <translation>Das Bild %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>PictureFile</name>
     <message>
         <source>The picture &apos;%1&apos; cannot be opened: %2</source>
@@ -2236,6 +2279,101 @@ Linksklick: Kamerasteuerung anzeigen</translation>
     <message>
         <source>The picture could not be encoded.</source>
         <translation>Das Bild konnte nicht kodiert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PicturesWidget</name>
+    <message>
+        <source>The folder %1 cannot be read.</source>
+        <translation>Der Ordner %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Send As Email</source>
+        <translation>Als E-Mail senden</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>%1 could not be pasted: %2</source>
+        <translation>%1 konnte nicht eingefügt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 was copied but could not be removed from its folder.</source>
+        <translation>%1 wurde kopiert, konnte aber nicht aus seinem Ordner entfernt werden.</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Neuer Name:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a file name: a name may not be empty, &quot;.&quot; or &quot;..&quot;, and may not contain a folder separator.</source>
+        <translation>„%1“ kann nicht als Dateiname verwendet werden: Ein Name darf nicht leer, „.“ oder „..“ sein und kein Ordnertrennzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed: %2 exists already.</source>
+        <translation>%1 konnte nicht umbenannt werden: %2 ist bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed: %2</source>
+        <translation>%1 konnte nicht umbenannt werden: %2</translation>
+    </message>
+    <message>
+        <source>The comments file %1 could not be renamed.</source>
+        <translation>Die Kommentardatei %1 konnte nicht umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>Delete File(s)</source>
+        <translation>Datei(en) löschen</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected file(s) permanently ?</source>
+        <translation> Möchten Sie die ausgewählte(n) Datei(en) wirklich endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>%1 could not be deleted: %2</source>
+        <translation>%1 konnte nicht gelöscht werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.</source>
+        <translation>%1 konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fehler!</translation>
+    </message>
+    <message>
+        <source>Something has prevented Email to open. Check your default mail!</source>
+        <translation>Das E-Mail-Programm konnte nicht geöffnet werden. Prüfen Sie Ihr Standard-E-Mail-Programm!</translation>
     </message>
 </context>
 <context>

@@ -440,6 +440,12 @@ Resolución de la imagen: </translation>
         <source>Count objects by pressing them.</source>
         <translation>Cuente los objetos pulsando sobre ellos.</translation>
     </message>
+    <message>
+        <source>Image cannot be added to a report because it was not saved in Brelvanta
+Save the image using the BRELVANTA Software and then put it into report</source>
+        <translation>La imagen no se puede añadir a un informe porque no se guardó en Brelvanta
+Guarde la imagen con el software BRELVANTA y después añádala al informe</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -587,6 +593,13 @@ Resolución de la imagen: </translation>
     <message>
         <source>P</source>
         <translation>P</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaMessageBox</name>
+    <message>
+        <source>Don&apos;t show this message again</source>
+        <translation>No volver a mostrar este mensaje</translation>
     </message>
 </context>
 <context>
@@ -1463,6 +1476,25 @@ Resolución de la imagen: </translation>
     </message>
 </context>
 <context>
+    <name>ImageCommentsWidget</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <source>Write comments here.</source>
+        <translation>Escriba aquí los comentarios.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowCameraControls</name>
     <message>
         <source>BRELVANTA ZEL</source>
@@ -2212,6 +2244,17 @@ Clic izquierdo: mostrar controles de la cámara</translation>
     </message>
 </context>
 <context>
+    <name>PictureComment</name>
+    <message>
+        <source>The picture %1 cannot be read: %2</source>
+        <translation>No se puede leer la imagen %1: %2</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be written: %2</source>
+        <translation>No se puede escribir la imagen %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>PictureFile</name>
     <message>
         <source>The picture &apos;%1&apos; cannot be opened: %2</source>
@@ -2236,6 +2279,101 @@ Clic izquierdo: mostrar controles de la cámara</translation>
     <message>
         <source>The picture could not be encoded.</source>
         <translation>No se pudo codificar la imagen.</translation>
+    </message>
+</context>
+<context>
+    <name>PicturesWidget</name>
+    <message>
+        <source>The folder %1 cannot be read.</source>
+        <translation>No se puede leer la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>No se puede leer %1.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Send As Email</source>
+        <translation>Enviar por correo electrónico</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>%1 could not be pasted: %2</source>
+        <translation>No se pudo pegar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 was copied but could not be removed from its folder.</source>
+        <translation>%1 se copió, pero no se pudo quitar de su carpeta.</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Nuevo nombre:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a file name: a name may not be empty, &quot;.&quot; or &quot;..&quot;, and may not contain a folder separator.</source>
+        <translation>«%1» no se puede usar como nombre de archivo: un nombre no puede estar vacío, ser «.» o «..», ni contener un separador de carpetas.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed: %2 exists already.</source>
+        <translation>No se pudo cambiar el nombre de %1: %2 ya existe.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed: %2</source>
+        <translation>No se pudo cambiar el nombre de %1: %2</translation>
+    </message>
+    <message>
+        <source>The comments file %1 could not be renamed.</source>
+        <translation>No se pudo cambiar el nombre del archivo de comentarios %1.</translation>
+    </message>
+    <message>
+        <source>Delete File(s)</source>
+        <translation>Eliminar archivo(s)</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected file(s) permanently ?</source>
+        <translation> ¿Seguro que desea eliminar definitivamente los archivos seleccionados?</translation>
+    </message>
+    <message>
+        <source>%1 could not be deleted: %2</source>
+        <translation>No se pudo eliminar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.</source>
+        <translation>No se pudo abrir %1.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>¡Error!</translation>
+    </message>
+    <message>
+        <source>Something has prevented Email to open. Check your default mail!</source>
+        <translation>Algo ha impedido abrir el correo. ¡Compruebe su programa de correo predeterminado!</translation>
     </message>
 </context>
 <context>

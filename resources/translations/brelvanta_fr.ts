@@ -440,6 +440,12 @@ Résolution de l&apos;image : </translation>
         <source>Count objects by pressing them.</source>
         <translation>Comptez les objets en cliquant dessus.</translation>
     </message>
+    <message>
+        <source>Image cannot be added to a report because it was not saved in Brelvanta
+Save the image using the BRELVANTA Software and then put it into report</source>
+        <translation>L&apos;image ne peut pas être ajoutée à un rapport car elle n&apos;a pas été enregistrée dans Brelvanta
+Enregistrez l&apos;image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -587,6 +593,13 @@ Résolution de l&apos;image : </translation>
     <message>
         <source>P</source>
         <translation>P</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaMessageBox</name>
+    <message>
+        <source>Don&apos;t show this message again</source>
+        <translation>Ne plus afficher ce message</translation>
     </message>
 </context>
 <context>
@@ -1463,6 +1476,25 @@ Résolution de l&apos;image : </translation>
     </message>
 </context>
 <context>
+    <name>ImageCommentsWidget</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>Write comments here.</source>
+        <translation>Écrivez vos commentaires ici.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowCameraControls</name>
     <message>
         <source>BRELVANTA ZEL</source>
@@ -2212,6 +2244,17 @@ Clic gauche : afficher les commandes de la caméra</translation>
     </message>
 </context>
 <context>
+    <name>PictureComment</name>
+    <message>
+        <source>The picture %1 cannot be read: %2</source>
+        <translation>L&apos;image %1 ne peut pas être lue : %2</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be written: %2</source>
+        <translation>L&apos;image %1 ne peut pas être écrite : %2</translation>
+    </message>
+</context>
+<context>
     <name>PictureFile</name>
     <message>
         <source>The picture &apos;%1&apos; cannot be opened: %2</source>
@@ -2236,6 +2279,101 @@ Clic gauche : afficher les commandes de la caméra</translation>
     <message>
         <source>The picture could not be encoded.</source>
         <translation>L&apos;image n&apos;a pas pu être encodée.</translation>
+    </message>
+</context>
+<context>
+    <name>PicturesWidget</name>
+    <message>
+        <source>The folder %1 cannot be read.</source>
+        <translation>Le dossier %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Send As Email</source>
+        <translation>Envoyer par e-mail</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>%1 could not be pasted: %2</source>
+        <translation>%1 n&apos;a pas pu être collé : %2</translation>
+    </message>
+    <message>
+        <source>%1 was copied but could not be removed from its folder.</source>
+        <translation>%1 a été copié mais n&apos;a pas pu être retiré de son dossier.</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Nouveau nom :</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a file name: a name may not be empty, &quot;.&quot; or &quot;..&quot;, and may not contain a folder separator.</source>
+        <translation>« %1 » ne peut pas servir de nom de fichier : un nom ne doit pas être vide, ni « . » ou « .. », et ne doit pas contenir de séparateur de dossier.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed: %2 exists already.</source>
+        <translation>%1 n&apos;a pas pu être renommé : %2 existe déjà.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed: %2</source>
+        <translation>%1 n&apos;a pas pu être renommé : %2</translation>
+    </message>
+    <message>
+        <source>The comments file %1 could not be renamed.</source>
+        <translation>Le fichier de commentaires %1 n&apos;a pas pu être renommé.</translation>
+    </message>
+    <message>
+        <source>Delete File(s)</source>
+        <translation>Supprimer le(s) fichier(s)</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected file(s) permanently ?</source>
+        <translation> Voulez-vous vraiment supprimer définitivement le(s) fichier(s) sélectionné(s) ?</translation>
+    </message>
+    <message>
+        <source>%1 could not be deleted: %2</source>
+        <translation>%1 n&apos;a pas pu être supprimé : %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.</source>
+        <translation>%1 n&apos;a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erreur !</translation>
+    </message>
+    <message>
+        <source>Something has prevented Email to open. Check your default mail!</source>
+        <translation>Un problème a empêché l&apos;ouverture de la messagerie. Vérifiez votre client de messagerie par défaut !</translation>
     </message>
 </context>
 <context>

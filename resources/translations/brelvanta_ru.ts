@@ -440,6 +440,12 @@ Image resolution: </source>
         <source>Count objects by pressing them.</source>
         <translation>Считайте объекты, нажимая на них.</translation>
     </message>
+    <message>
+        <source>Image cannot be added to a report because it was not saved in Brelvanta
+Save the image using the BRELVANTA Software and then put it into report</source>
+        <translation>Изображение нельзя добавить в отчёт, так как оно не было сохранено в Brelvanta
+Сохраните изображение с помощью программы BRELVANTA, а затем добавьте его в отчёт</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -587,6 +593,13 @@ Image resolution: </source>
     <message>
         <source>P</source>
         <translation>P</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaMessageBox</name>
+    <message>
+        <source>Don&apos;t show this message again</source>
+        <translation>Больше не показывать это сообщение</translation>
     </message>
 </context>
 <context>
@@ -1463,6 +1476,25 @@ Image resolution: </source>
     </message>
 </context>
 <context>
+    <name>ImageCommentsWidget</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Комментарии</translation>
+    </message>
+    <message>
+        <source>Write comments here.</source>
+        <translation>Введите комментарии здесь.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowCameraControls</name>
     <message>
         <source>BRELVANTA ZEL</source>
@@ -2212,6 +2244,17 @@ Mouse Left Click:Show Camera Controls Dialog</source>
     </message>
 </context>
 <context>
+    <name>PictureComment</name>
+    <message>
+        <source>The picture %1 cannot be read: %2</source>
+        <translation>Не удаётся прочитать изображение %1: %2</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be written: %2</source>
+        <translation>Не удаётся записать изображение %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>PictureFile</name>
     <message>
         <source>The picture &apos;%1&apos; cannot be opened: %2</source>
@@ -2236,6 +2279,101 @@ Mouse Left Click:Show Camera Controls Dialog</source>
     <message>
         <source>The picture could not be encoded.</source>
         <translation>Не удалось закодировать изображение.</translation>
+    </message>
+</context>
+<context>
+    <name>PicturesWidget</name>
+    <message>
+        <source>The folder %1 cannot be read.</source>
+        <translation>Не удаётся прочитать папку %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Не удаётся прочитать %1.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Send As Email</source>
+        <translation>Отправить по электронной почте</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Комментарии</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>%1 could not be pasted: %2</source>
+        <translation>Не удалось вставить %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 was copied but could not be removed from its folder.</source>
+        <translation>%1 скопирован, но его не удалось удалить из исходной папки.</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Новое имя:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a file name: a name may not be empty, &quot;.&quot; or &quot;..&quot;, and may not contain a folder separator.</source>
+        <translation>«%1» нельзя использовать как имя файла: имя не может быть пустым, «.» или «..» и не может содержать разделитель папок.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed: %2 exists already.</source>
+        <translation>Не удалось переименовать %1: %2 уже существует.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed: %2</source>
+        <translation>Не удалось переименовать %1: %2</translation>
+    </message>
+    <message>
+        <source>The comments file %1 could not be renamed.</source>
+        <translation>Не удалось переименовать файл комментариев %1.</translation>
+    </message>
+    <message>
+        <source>Delete File(s)</source>
+        <translation>Удалить файл(ы)</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected file(s) permanently ?</source>
+        <translation> Вы уверены, что хотите безвозвратно удалить выбранные файлы?</translation>
+    </message>
+    <message>
+        <source>%1 could not be deleted: %2</source>
+        <translation>Не удалось удалить %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.</source>
+        <translation>Не удалось открыть %1.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Ошибка!</translation>
+    </message>
+    <message>
+        <source>Something has prevented Email to open. Check your default mail!</source>
+        <translation>Не удалось открыть почтовую программу. Проверьте почтовый клиент по умолчанию!</translation>
     </message>
 </context>
 <context>

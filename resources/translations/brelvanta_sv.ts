@@ -440,6 +440,12 @@ Bildupplösning: </translation>
         <source>Count objects by pressing them.</source>
         <translation>Räkna objekt genom att klicka på dem.</translation>
     </message>
+    <message>
+        <source>Image cannot be added to a report because it was not saved in Brelvanta
+Save the image using the BRELVANTA Software and then put it into report</source>
+        <translation>Bilden kan inte läggas till i en rapport eftersom den inte sparades i Brelvanta
+Spara bilden med BRELVANTA-programmet och lägg sedan till den i rapporten</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -587,6 +593,13 @@ Bildupplösning: </translation>
     <message>
         <source>P</source>
         <translation>P</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaMessageBox</name>
+    <message>
+        <source>Don&apos;t show this message again</source>
+        <translation>Visa inte detta meddelande igen</translation>
     </message>
 </context>
 <context>
@@ -1463,6 +1476,25 @@ Bildupplösning: </translation>
     </message>
 </context>
 <context>
+    <name>ImageCommentsWidget</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentarer</translation>
+    </message>
+    <message>
+        <source>Write comments here.</source>
+        <translation>Skriv kommentarer här.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowCameraControls</name>
     <message>
         <source>BRELVANTA ZEL</source>
@@ -2212,6 +2244,17 @@ Vänsterklick: Visa kamerastyrning</translation>
     </message>
 </context>
 <context>
+    <name>PictureComment</name>
+    <message>
+        <source>The picture %1 cannot be read: %2</source>
+        <translation>Bilden %1 kan inte läsas: %2</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be written: %2</source>
+        <translation>Bilden %1 kan inte skrivas: %2</translation>
+    </message>
+</context>
+<context>
     <name>PictureFile</name>
     <message>
         <source>The picture &apos;%1&apos; cannot be opened: %2</source>
@@ -2236,6 +2279,101 @@ Vänsterklick: Visa kamerastyrning</translation>
     <message>
         <source>The picture could not be encoded.</source>
         <translation>Bilden kunde inte kodas.</translation>
+    </message>
+</context>
+<context>
+    <name>PicturesWidget</name>
+    <message>
+        <source>The folder %1 cannot be read.</source>
+        <translation>Mappen %1 kan inte läsas.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kan inte läsas.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öppna</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Klipp ut</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Klistra in</translation>
+    </message>
+    <message>
+        <source>Send As Email</source>
+        <translation>Skicka som e-post</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentarer</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Byt namn</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>%1 could not be pasted: %2</source>
+        <translation>%1 kunde inte klistras in: %2</translation>
+    </message>
+    <message>
+        <source>%1 was copied but could not be removed from its folder.</source>
+        <translation>%1 kopierades men kunde inte tas bort från sin mapp.</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Nytt namn:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a file name: a name may not be empty, &quot;.&quot; or &quot;..&quot;, and may not contain a folder separator.</source>
+        <translation>”%1” kan inte användas som filnamn: ett namn får inte vara tomt, ”.” eller ”..”, och får inte innehålla en mappavgränsare.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed: %2 exists already.</source>
+        <translation>%1 kunde inte byta namn: %2 finns redan.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed: %2</source>
+        <translation>%1 kunde inte byta namn: %2</translation>
+    </message>
+    <message>
+        <source>The comments file %1 could not be renamed.</source>
+        <translation>Kommentarsfilen %1 kunde inte byta namn.</translation>
+    </message>
+    <message>
+        <source>Delete File(s)</source>
+        <translation>Ta bort fil(er)</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected file(s) permanently ?</source>
+        <translation> Vill du verkligen ta bort de valda filerna permanent?</translation>
+    </message>
+    <message>
+        <source>%1 could not be deleted: %2</source>
+        <translation>%1 kunde inte tas bort: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.</source>
+        <translation>%1 kunde inte öppnas.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fel!</translation>
+    </message>
+    <message>
+        <source>Something has prevented Email to open. Check your default mail!</source>
+        <translation>Något hindrade e-postprogrammet från att öppnas. Kontrollera ditt standardprogram för e-post!</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,7 @@ public slots:
     void showThumbnails();
     void thumbnailChanged(QListWidgetItem *item);
     void openPicture();
+    void saveCopy();
     void openTextFile();
     void deletePicture();
     void copyPicture();
@@ -130,6 +131,7 @@ private:
     QAction *m_commentsAction = nullptr;
     QAction *m_renameAction = nullptr;
     QAction *m_deleteAction = nullptr;
+    QAction *m_saveCopyAction = nullptr;
 
     QString m_nameBeforeRenaming;
     QListWidgetItem *m_renaming = nullptr;

@@ -56,6 +56,7 @@ void PicturesWidget::buildActions()
     m_commentsAction = new QAction(tr("Comments"), this);
     m_renameAction = new QAction(tr("Rename"), this);
     m_deleteAction = new QAction(tr("Delete"), this);
+    m_saveCopyAction = new QAction(tr("Save A Copy"), this);
     connect(m_openAction, &QAction::triggered, this, &PicturesWidget::openPicture);
     connect(m_copyAction, &QAction::triggered, this, &PicturesWidget::copyPicture);
     connect(m_cutAction, &QAction::triggered, this, &PicturesWidget::cutPicture);
@@ -64,6 +65,7 @@ void PicturesWidget::buildActions()
     connect(m_commentsAction, &QAction::triggered, this, &PicturesWidget::openTextFile);
     connect(m_renameAction, &QAction::triggered, this, &PicturesWidget::renamePicture);
     connect(m_deleteAction, &QAction::triggered, this, &PicturesWidget::deletePicture);
+    connect(m_saveCopyAction, &QAction::triggered, this, &PicturesWidget::saveCopy);
 }
 
 void PicturesWidget::contextMenuEvent(QContextMenuEvent *event)
@@ -97,6 +99,9 @@ void PicturesWidget::fillContextMenu(QMenu &menu, bool renamable, bool image)
     menu.addAction(m_pasteAction);
     menu.addSeparator();
     menu.addAction(m_emailAction);
+    // The main window copies what it is given: the picture on display, a video or an audio note by name.
+    if (renamable)
+        menu.addAction(m_saveCopyAction);
     if (image)
         menu.addAction(m_commentsAction);
     if (renamable)
@@ -116,6 +121,20 @@ QStringList PicturesWidget::selectedNames() const
 void PicturesWidget::openPicture()
 {
     changeIcon(currentItem());
+}
+
+void PicturesWidget::saveCopy()
+{
+    QListWidgetItem *current = currentItem();
+    if (!current)
+        return;
+    const QString suffix = suffixOf(current->text());
+    if (suffix.contains(QLatin1String("avi")))
+        emit saveVideoAs(current->text());
+    else if (suffix.contains(QLatin1String("wav")))
+        emit saveAudioAs(current->text());
+    else
+        emit saveAsImageClicked();
 }
 
 void PicturesWidget::copyPicture()

@@ -15,7 +15,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 #include <opencv2/imgcodecs.hpp>
@@ -111,16 +110,17 @@ void browserShowsFolder(benchmark::State &state)
         QEventLoop loop;
         QElapsedTimer clock;
         qint64 first = -1;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (first < 0 && browser.count() > 0 && !browser.item(0)->icon().isNull())
-                first = clock.elapsed();
-        });
+        // Queued after the browser's own handler of the same signal, so the icon is on when this runs.
+        QObject::connect(browser.loader(), &BrelvantaPicturesLoader::thumbnailsReady, &loop, [&] {
+            for (int row = 0; first < 0 && row < browser.count(); ++row) {
+                if (!browser.item(row)->icon().isNull())
+                    first = clock.elapsed();
+            }
+        }, Qt::QueuedConnection);
         QObject::connect(&browser, &PicturesWidget::setLoading, &loop, [&](int percent) {
             if (percent == 100)
                 loop.quit();
         });
-        poll.start(0);
         clock.start();
         browser.loadPictures(folderPath());
         loop.exec();

@@ -2375,6 +2375,10 @@ Linksklick: Kamerasteuerung anzeigen</translation>
         <source>Something has prevented Email to open. Check your default mail!</source>
         <translation>Das E-Mail-Programm konnte nicht geöffnet werden. Prüfen Sie Ihr Standard-E-Mail-Programm!</translation>
     </message>
+    <message>
+        <source>Save A Copy</source>
+        <translation>Eine Kopie speichern</translation>
+    </message>
 </context>
 <context>
     <name>Presets</name>

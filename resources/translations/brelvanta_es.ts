@@ -2375,6 +2375,10 @@ Clic izquierdo: mostrar controles de la cámara</translation>
         <source>Something has prevented Email to open. Check your default mail!</source>
         <translation>Algo ha impedido abrir el correo. ¡Compruebe su programa de correo predeterminado!</translation>
     </message>
+    <message>
+        <source>Save A Copy</source>
+        <translation>Guardar una copia</translation>
+    </message>
 </context>
 <context>
     <name>Presets</name>

@@ -2375,6 +2375,10 @@ Clic gauche : afficher les commandes de la caméra</translation>
         <source>Something has prevented Email to open. Check your default mail!</source>
         <translation>Un problème a empêché l&apos;ouverture de la messagerie. Vérifiez votre client de messagerie par défaut !</translation>
     </message>
+    <message>
+        <source>Save A Copy</source>
+        <translation>Enregistrer une copie</translation>
+    </message>
 </context>
 <context>
     <name>Presets</name>

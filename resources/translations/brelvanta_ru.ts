@@ -2375,6 +2375,10 @@ Mouse Left Click:Show Camera Controls Dialog</source>
         <source>Something has prevented Email to open. Check your default mail!</source>
         <translation>Не удалось открыть почтовую программу. Проверьте почтовый клиент по умолчанию!</translation>
     </message>
+    <message>
+        <source>Save A Copy</source>
+        <translation>Сохранить копию</translation>
+    </message>
 </context>
 <context>
     <name>Presets</name>

@@ -2375,6 +2375,10 @@ Vänsterklick: Visa kamerastyrning</translation>
         <source>Something has prevented Email to open. Check your default mail!</source>
         <translation>Något hindrade e-postprogrammet från att öppnas. Kontrollera ditt standardprogram för e-post!</translation>
     </message>
+    <message>
+        <source>Save A Copy</source>
+        <translation>Spara en kopia</translation>
+    </message>
 </context>
 <context>
     <name>Presets</name>

@@ -2375,6 +2375,10 @@ Mouse Left Click:Show Camera Controls Dialog</source>
         <source>Something has prevented Email to open. Check your default mail!</source>
         <translation>无法打开电子邮件。请检查您的默认邮件程序！</translation>
     </message>
+    <message>
+        <source>Save A Copy</source>
+        <translation>保存副本</translation>
+    </message>
 </context>
 <context>
     <name>Presets</name>

@@ -524,6 +524,35 @@ private slots:
         m_browser->stopFocusStacking();
     }
 
+    void saveACopyNamesTheFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("signal");
+        QTest::newRow("video") << "clip.avi" << "video";
+        QTest::newRow("audio note") << "note.wav" << "audio";
+        QTest::newRow("picture") << "a.jpg" << "picture";
+    }
+
+    void saveACopyNamesTheFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, signal);
+        writeBytes(folder() + "clip.avi", "RIFF");
+        writeBytes(folder() + "note.wav", "RIFF");
+        QVERIFY(show(folder()));
+        QSignalSpy video(m_browser.get(), &PicturesWidget::saveVideoAs);
+        QSignalSpy audio(m_browser.get(), &PicturesWidget::saveAudioAs);
+        QSignalSpy picture(m_browser.get(), &PicturesWidget::saveAsImageClicked);
+        choose(name, "Save A Copy");
+        QCOMPARE(video.count(), signal == "video" ? 1 : 0);
+        QCOMPARE(audio.count(), signal == "audio" ? 1 : 0);
+        QCOMPARE(picture.count(), signal == "picture" ? 1 : 0);
+        if (signal == "video")
+            QCOMPARE(video.first().at(0).toString(), name);
+        if (signal == "audio")
+            QCOMPARE(audio.first().at(0).toString(), name);
+    }
+
     void xdgEmailGetsOneArgumentPerWord()
     {
         const QStringList arguments =

@@ -270,19 +270,19 @@ void PicturesWidget::mouseDoubleClickEvent(QMouseEvent *)
 void PicturesWidget::keyPressEvent(QKeyEvent *event)
 {
     QListWidget::keyPressEvent(event);
+    // These keys are the browser's own: they go no further up the window.
     if (event->key() == Qt::Key_Delete) {
+        event->accept();
         deleteSelectedFiles();
         return;
     }
-    if (event->matches(QKeySequence::Copy)) {
-        saveCopyFiles(false);
-        return;
-    }
-    if (event->matches(QKeySequence::Cut)) {
-        saveCopyFiles(true);
+    if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)) {
+        event->accept();
+        saveCopyFiles(event->matches(QKeySequence::Cut));
         return;
     }
     if (event->matches(QKeySequence::Paste)) {
+        event->accept();
         pasteFiles();
         return;
     }

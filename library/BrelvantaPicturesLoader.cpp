@@ -32,7 +32,7 @@ QFileInfoList sortedGroup(const QDir &dir, const QStringList &filters, bool list
 {
     if (filters.isEmpty())
         return {};
-    QFileInfoList group = dir.entryInfoList(filters, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+    QFileInfoList group = dir.entryInfoList(filters, QDir::AllEntries | QDir::NoDotAndDotDot,
                                             QDir::Unsorted);
     if (listingOrder) {
         std::sort(group.begin(), group.end(),
@@ -148,6 +148,10 @@ QImage BrelvantaPicturesLoader::readScaledImage(const QString &path, int side)
     const qint64 w = size.width();
     const qint64 h = size.height();
     if (w <= 0 || h <= 0)
+        return QImage();
+    // Only JPEG decodes straight at a smaller size; the other coders read the whole
+    // picture first, and a header claiming a giant one must not take the program's memory.
+    if (reader.format() != "jpeg" && w * h > MaxFullDecodePixels)
         return QImage();
     QSize scaled(side, side);
     if (w > h)

@@ -25,6 +25,8 @@ public:
     static constexpr int DefaultCacheLimit = 5000;
     // The longer side of a picture's thumbnail.
     static constexpr int PictureSide = 170;
+    // Larger pictures other than JPEG get no thumbnail (their coders decode them whole).
+    static constexpr qint64 MaxFullDecodePixels = 100'000'000;
 
     explicit BrelvantaPicturesLoader(QObject *parent = nullptr);
     ~BrelvantaPicturesLoader() override;

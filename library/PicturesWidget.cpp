@@ -91,6 +91,9 @@ PicturesWidget::PicturesWidget(bool listingOrder, QWidget *parent)
 
 PicturesWidget::~PicturesWidget()
 {
+    // The thread stops before the list it reports to goes.
+    delete m_loader;
+    m_loader = nullptr;
     stopFocusStacking();
     delete m_commentsEditor;
 }

@@ -157,7 +157,8 @@ void PicturesWidget::markUnreadable()
     const QSet<QString> unreadable = m_loader->unreadableFiles();
     for (const QString &name : unreadable) {
         if (QListWidgetItem *entry = m_items.value(name))
-            entry->setToolTip(tr("%1 cannot be read.").arg(name));
+            // A file name is never markup: escaped inside a paragraph that is.
+            entry->setToolTip(QStringLiteral("<p>%1</p>").arg(tr("%1 cannot be read.").arg(name).toHtmlEscaped()));
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -198,13 +199,17 @@ private slots:
 
     void aDamagedPictureIsListedAndSaysSo()
     {
-        writeBytes(m_dir->filePath("damaged.jpg"), "\xff\xd8 broken");
-        m_created.insert("damaged.jpg", 500);
+        const QString name = QStringLiteral("<img src=x>damaged.jpg");
+        writeBytes(m_dir->filePath(name), "\xff\xd8 broken");
+        m_created.insert(name, 500);
         QVERIFY(show());
-        QListWidgetItem *damaged = m_browser->findItems("damaged.jpg", Qt::MatchExactly).value(0);
+        QListWidgetItem *damaged = m_browser->findItems(name, Qt::MatchExactly).value(0);
         QVERIFY(damaged);
         QVERIFY(damaged->icon().isNull());
-        QVERIFY(damaged->toolTip().contains("damaged.jpg"));
+        // The name shows as it is written, never as markup.
+        QTextDocument tip;
+        tip.setHtml(damaged->toolTip());
+        QVERIFY2(tip.toPlainText().contains(name), qPrintable(tip.toPlainText()));
         QVERIFY(!m_browser->findItems("c.jpg", Qt::MatchExactly).value(0)->icon().isNull());
     }
 

@@ -376,6 +376,8 @@ void PicturesWidget::openTXTFile(const QString &path)
     delete m_commentsEditor;
     m_commentsEditor = new ImageCommentsWidget;
     connect(m_commentsEditor, &ImageCommentsWidget::txtFileChanged, this, &PicturesWidget::changeImageTextInfo);
+    // Frameless, it has no place of its own: over the middle of the window it is asked from.
+    m_commentsEditor->move(window()->geometry().center() - m_commentsEditor->rect().center());
     m_commentsEditor->exec(path, PictureComment::read(path));
 }
 

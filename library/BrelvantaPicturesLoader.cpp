@@ -6,6 +6,7 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -32,19 +33,25 @@ QFileInfoList sortedGroup(const QDir &dir, const QStringList &filters, bool list
 {
     if (filters.isEmpty())
         return {};
-    QFileInfoList group = dir.entryInfoList(filters, QDir::AllEntries | QDir::NoDotAndDotDot,
-                                            QDir::Unsorted);
+    QFileInfoList group = dir.entryInfoList(filters, QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted);
     if (listingOrder) {
         std::sort(group.begin(), group.end(),
                   [](const QFileInfo &a, const QFileInfo &b) { return a.fileName() > b.fileName(); });
-    } else {
-        std::sort(group.begin(), group.end(), [](const QFileInfo &a, const QFileInfo &b) {
-            const qint64 ta = a.lastModified().toMSecsSinceEpoch();
-            const qint64 tb = b.lastModified().toMSecsSinceEpoch();
-            return ta != tb ? ta > tb : a.fileName() < b.fileName();
-        });
+        return group;
     }
-    return group;
+    // Each time once: turning a file time into a number goes through the time zone.
+    std::vector<std::pair<qint64, int>> order;
+    order.reserve(size_t(group.size()));
+    for (int i = 0; i < group.size(); ++i)
+        order.emplace_back(group.at(i).lastModified().toMSecsSinceEpoch(), i);
+    std::sort(order.begin(), order.end(), [&group](const auto &a, const auto &b) {
+        return a.first != b.first ? a.first > b.first : group.at(a.second).fileName() < group.at(b.second).fileName();
+    });
+    QFileInfoList sorted;
+    sorted.reserve(group.size());
+    for (const auto &entry : order)
+        sorted.append(group.at(entry.second));
+    return sorted;
 }
 
 } // namespace

@@ -131,8 +131,37 @@ void browserShowsFolder(benchmark::State &state)
     state.counters["first_ms"] = benchmark::Counter(firstMs / double(state.iterations()));
 }
 
+// 5,000 documents: how long the list takes to appear, and how much of that
+// the GUI thread spends (the CPU column) while the thread lists and reads.
+void browserListsLargeFolder(benchmark::State &state)
+{
+    static QTemporaryDir dir;
+    static bool written = false;
+    if (!written) {
+        for (int i = 0; i < 5000; ++i) {
+            QFile file(dir.filePath(QStringLiteral("report%1.pdf").arg(i)));
+            file.open(QIODevice::WriteOnly);
+            file.write("%PDF-1.4");
+        }
+        written = true;
+    }
+    for (auto _ : state) {
+        PicturesWidget browser;
+        browser.resize(270, 900);
+        browser.show();
+        QEventLoop loop;
+        QObject::connect(browser.loader(), &BrelvantaPicturesLoader::listed, &loop, [&] { loop.quit(); },
+                         Qt::QueuedConnection);
+        browser.loadPictures(dir.path() + QLatin1Char('/'));
+        loop.exec();
+        if (browser.count() != 5000)
+            state.SkipWithError("not every file was listed");
+    }
+}
+
 } // namespace
 
+BENCHMARK(browserListsLargeFolder)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(bareScaledDecode)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(loaderThread)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(browserShowsFolder)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();

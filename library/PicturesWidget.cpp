@@ -1,38 +1,244 @@
 #include "library/PicturesWidget.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "library/BrelvantaPicturesLoader.h"
+#include "library/ImageCommentsWidget.h"
+#include "platform/FileTimes.h"
+#include "platform/SettingsFile.h"
+
+#include <QCollator>
+#include <QDesktopServices>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QUrl>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+// The list, its order, opening and keys. File commands are in PicturesWidgetFiles.cpp.
 
 namespace {
 
-const QStringList pictureFilters{QStringLiteral("*.jpg"), QStringLiteral("*.bmp"), QStringLiteral("*.tif"),
-                                 QStringLiteral("*.tiff"), QStringLiteral("*.png")};
-const QStringList documentFilters{QStringLiteral("*.pdf"), QStringLiteral("*.doc"),  QStringLiteral("*.docx"),
-                                  QStringLiteral("*.xls"), QStringLiteral("*.xlsx"), QStringLiteral("*.avi"),
-                                  QStringLiteral("*.wav")};
+const QStringList imageFilters{QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.bmp"),
+                               QStringLiteral("*.tif"), QStringLiteral("*.tiff"), QStringLiteral("*.png")};
+const QStringList otherFilters{QStringLiteral("*.pdf"),  QStringLiteral("*.doc"), QStringLiteral("*.docx"),
+                               QStringLiteral("*.xls"),  QStringLiteral("*.xlsx"), QStringLiteral("*.avi"),
+                               QStringLiteral("*.wav")};
+
+// Pictures are told from other files by these parts of the name, in this case only.
+bool isPictureName(const QString &name)
+{
+    static const char *const marks[] = {".jpg", ".jpeg", ".png", ".tif", ".bmp"};
+    for (const char *mark : marks) {
+        if (name.contains(QLatin1String(mark)))
+            return true;
+    }
+    return false;
+}
+
+std::function<QWidget *()> &focusStackingWindowMaker()
+{
+    static std::function<QWidget *()> maker;
+    return maker;
+}
+
+bool hasSignal(const QObject *object, const char *signature)
+{
+    return object->metaObject()->indexOfSignal(signature) >= 0;
+}
 
 } // namespace
 
-PicturesWidget::PicturesWidget(QWidget *parent)
+PicturesWidget::PicturesWidget(bool listingOrder, QWidget *parent)
     : QListWidget(parent)
+    , m_listingOrder(listingOrder)
+    , m_loader(new BrelvantaPicturesLoader(this))
+    , m_creationTime(&FileTimes::creationTime)
+    , m_openWithDesktop([](const QString &path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); })
 {
-    connect(this, &QListWidget::itemActivated, this, &PicturesWidget::openEntry);
+    setViewMode(QListView::IconMode);
+    setResizeMode(QListView::Adjust);
+    setGridSize(QSize(125, 109));
+    setIconSize(QSize(119, 95));
+    setLayoutMode(QListView::Batched);
+    setBatchSize(10);
+    setMovement(QListView::Free);
+    setWrapping(true);
+    setDropIndicatorShown(true);
+    setDefaultDropAction(Qt::IgnoreAction);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setStyleSheet(QStringLiteral("QListWidget{background-color: rgb(231, 231, 231);}"
+                                 "QListWidget{padding-left:2px;padding-right:0px}"
+                                 "QListView::item{border: 2px solid rgb(231, 231, 231); background-color:#eaeaea;}"
+                                 "QListView::item:selected{border: 2px solid #5097b5;color:black;}"));
+    verticalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar:vertical {width:10px;}"));
+
+    connect(m_loader, &BrelvantaPicturesLoader::listed, this, &PicturesWidget::showListing);
+    connect(m_loader, &BrelvantaPicturesLoader::thumbnailsReady, this, &PicturesWidget::showReadyThumbnails);
+    connect(m_loader, &BrelvantaPicturesLoader::done, this, &PicturesWidget::showThumbnails);
+    connect(m_loader, &BrelvantaPicturesLoader::setLoading, this, &PicturesWidget::setLoading);
+    connect(this, &QListWidget::itemChanged, this, &PicturesWidget::thumbnailChanged);
+    m_loader->start(QThread::InheritPriority);
+
+    buildActions();
+    connect(this, &QListWidget::itemClicked, this, &PicturesWidget::changeIcon);
+    setContentsMargins(0, 0, 0, 0);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setMaximumWidth(270);
+}
+
+PicturesWidget::~PicturesWidget()
+{
+    // The thread stops before the list it reports to goes.
+    delete m_loader;
+    m_loader = nullptr;
+    stopFocusStacking();
+    delete m_commentsEditor;
+}
+
+void PicturesWidget::setFocusStackingWindowMaker(std::function<QWidget *()> maker)
+{
+    focusStackingWindowMaker() = std::move(maker);
+}
+
+void PicturesWidget::setCreationTimeSource(std::function<QDateTime(const QString &)> source)
+{
+    m_creationTime = std::move(source);
+}
+
+void PicturesWidget::setDesktopOpener(std::function<bool(const QString &)> opener)
+{
+    m_openWithDesktop = std::move(opener);
 }
 
 void PicturesWidget::loadPictures(const QString &folder)
 {
     m_folder = folder;
-    clear();
-    const QDir dir(folder);
-    const QDir::Filters files = QDir::Files | QDir::NoDotAndDotDot;
-    addItems(dir.entryList(pictureFilters, files, QDir::Name | QDir::IgnoreCase));
-    addItems(dir.entryList(documentFilters, files, QDir::Name | QDir::IgnoreCase));
+    m_loader->createThumbnails(folder, imageFilters, otherFilters, m_listingOrder);
 }
 
-void PicturesWidget::openEntry(QListWidgetItem *item)
+void PicturesWidget::removeThumbnail(const QString &path)
 {
-    if (item)
-        emit selectImage(m_folder + item->text());
+    m_loader->removeThumbnail(path);
+}
+
+void PicturesWidget::showListing()
+{
+    QString listed;
+    const QMap<QString, QImage> thumbnails = m_loader->getThumbnails(&listed);
+    if (listed != m_folder)
+        return; // a newer folder is on its way
+    m_folderMessage = m_loader->folderReadable() ? QString() : tr("The folder %1 cannot be read.").arg(listed);
+    m_shownFolder = listed;
+    loadThumbnails(thumbnails);
+    m_listingShown = true;
+    showReadyThumbnails();
+    viewport()->update();
+}
+
+void PicturesWidget::showReadyThumbnails()
+{
+    if (!m_listingShown)
+        return;
+    QString listed;
+    const QMap<QString, QImage> ready = m_loader->takeReadyThumbnails(&listed);
+    if (listed != m_shownFolder)
+        return; // the listing they belong to is announced and shows them all
+    for (auto it = ready.cbegin(); it != ready.cend(); ++it) {
+        if (QListWidgetItem *entry = m_items.value(it.key()))
+            entry->setIcon(QIcon(QPixmap::fromImage(it.value())));
+    }
+}
+
+void PicturesWidget::markUnreadable()
+{
+    const QSet<QString> unreadable = m_loader->unreadableFiles();
+    for (const QString &name : unreadable) {
+        if (QListWidgetItem *entry = m_items.value(name))
+            // A file name is never markup: escaped inside a paragraph that is.
+            entry->setToolTip(QStringLiteral("<p>%1</p>").arg(tr("%1 cannot be read.").arg(name).toHtmlEscaped()));
+    }
+}
+
+void PicturesWidget::showThumbnails()
+{
+    if (m_loader->listedFolder() != m_shownFolder || !m_listingShown)
+        return;
+    showReadyThumbnails();
+    markUnreadable();
+    if (count() > 0)
+        emit setLoading(100);
+}
+
+void PicturesWidget::loadThumbnails(const QMap<QString, QImage> &thumbnails)
+{
+    // The "C" locale collates by character codes, without numbers or case; English stands in for it.
+    const QLocale locale = QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
+    QCollator collator{locale};
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+
+    std::vector<std::pair<qint64, QString>> images;
+    QStringList others;
+    for (auto it = thumbnails.cbegin(); it != thumbnails.cend(); ++it) {
+        if (isPictureName(it.key())) {
+            const QDateTime made = m_creationTime(m_shownFolder + it.key());
+            images.emplace_back(made.isValid() ? made.toMSecsSinceEpoch() : 0, it.key());
+        } else {
+            others << it.key();
+        }
+    }
+    std::sort(images.begin(), images.end());
+    // Only the first 20 characters decide between other files.
+    std::stable_sort(others.begin(), others.end(), [&collator](const QString &a, const QString &b) {
+        return collator.compare(a.left(20), b.left(20)) < 0;
+    });
+
+    clear();
+    m_items.clear();
+    m_nameBeforeRenaming.clear();
+    m_renaming = nullptr;
+    m_lastOpened = nullptr;
+
+    SettingsFile settings;
+    const bool latestFirst = settings.value(QStringLiteral("Icons Sorted"), true).toBool();
+    QStringList order;
+    if (latestFirst) {
+        for (auto it = images.rbegin(); it != images.rend(); ++it)
+            order << it->second;
+        std::reverse(others.begin(), others.end());
+    } else {
+        for (const auto &image : images)
+            order << image.second;
+    }
+    order << others;
+
+    QFont font(QStringLiteral("Verdana"), 9);
+    font.setStretch(QFont::SemiCondensed);
+    font.setWordSpacing(-1);
+    for (const QString &name : qAsConst(order)) {
+        // Complete before it is added, so that no change of the item passes for a rename.
+        auto *entry = new QListWidgetItem;
+        entry->setText(name);
+        const QImage thumbnail = thumbnails.value(name);
+        if (!thumbnail.isNull())
+            entry->setIcon(QIcon(QPixmap::fromImage(thumbnail)));
+        entry->setTextAlignment(Qt::AlignJustify);
+        entry->setFont(font);
+        addItem(entry);
+        m_items.insert(name, entry);
+    }
+}
+
+void PicturesWidget::changeIcon(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    emit selectImage(m_shownFolder + item->text());
+    m_lastOpened = currentItem();
+    addFocusStackingImage(m_shownFolder, item->text());
 }
 
 void PicturesWidget::loadNextImage()
@@ -47,15 +253,116 @@ void PicturesWidget::loadPreviousImage()
 
 void PicturesWidget::openNeighbour(int step)
 {
-    // Paging visits the pictures the main view shows, not the documents.
-    static const QStringList shown{QStringLiteral("jpg"), QStringLiteral("bmp"), QStringLiteral("tif"),
-                                   QStringLiteral("png")};
-    for (int row = currentRow() + step; row >= 0 && row < count(); row += step) {
+    const int start = currentItem() ? currentRow() + step : (step > 0 ? 0 : -1);
+    for (int row = start; row >= 0 && row < count(); row += step) {
         QListWidgetItem *entry = item(row);
-        if (shown.contains(QFileInfo(entry->text()).suffix().toLower())) {
-            setCurrentRow(row);
-            emit selectImage(m_folder + entry->text());
+        if (isPictureName(entry->text())) {
+            setCurrentItem(entry);
+            changeIcon(entry);
             return;
         }
     }
+}
+
+void PicturesWidget::mouseDoubleClickEvent(QMouseEvent *)
+{
+    // The first click has opened the item already.
+    if (QListWidgetItem *entry = currentItem())
+        emit itemDoubleClicked(entry);
+}
+
+void PicturesWidget::keyPressEvent(QKeyEvent *event)
+{
+    QListWidget::keyPressEvent(event);
+    // These keys are the browser's own: they go no further up the window.
+    if (event->key() == Qt::Key_Delete) {
+        event->accept();
+        deleteSelectedFiles();
+        return;
+    }
+    if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)) {
+        event->accept();
+        saveCopyFiles(event->matches(QKeySequence::Cut));
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        event->accept();
+        pasteFiles();
+        return;
+    }
+    const int key = event->key();
+    if (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down)
+        return;
+    QListWidgetItem *current = currentItem();
+    if (!current || count() == 0)
+        return;
+    if (current != m_lastOpened) {
+        changeIcon(current);
+        return;
+    }
+    // The key did not move: Left and Right go round the list.
+    if (key == Qt::Key_Right)
+        setCurrentRow((currentRow() + 1) % count());
+    else if (key == Qt::Key_Left)
+        setCurrentRow((currentRow() - 1 + count()) % count());
+    else
+        return;
+    changeIcon(currentItem());
+}
+
+void PicturesWidget::dropEvent(QDropEvent *event)
+{
+    // Icons are only rearranged in the view; nothing from outside is taken.
+    if (event->source() != this) {
+        event->ignore();
+        return;
+    }
+    QListWidget::dropEvent(event);
+}
+
+void PicturesWidget::paintEvent(QPaintEvent *event)
+{
+    QListWidget::paintEvent(event);
+    if (count() > 0 || m_folderMessage.isEmpty())
+        return;
+    QPainter painter(viewport());
+    painter.drawText(viewport()->rect().adjusted(8, 8, -8, -8), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                     m_folderMessage);
+}
+
+void PicturesWidget::startFocusStacking()
+{
+    if (focusStackingWidget)
+        return;
+    // stand-in: without the focus-stacking window's maker there is no window to fill.
+    const auto &maker = focusStackingWindowMaker();
+    QWidget *window = maker ? maker() : nullptr;
+    if (!window)
+        return;
+    focusStackingWidget = window;
+    m_focusStacking = true;
+    // Its signals are reached by name, as the window's own code declares them.
+    if (hasSignal(window, "focusStackedImage(QImage&)"))
+        connect(window, SIGNAL(focusStackedImage(QImage &)), this, SIGNAL(resultFocusStackedImage(QImage &)));
+    if (hasSignal(window, "showFocusImage(QString)"))
+        connect(window, SIGNAL(showFocusImage(QString)), this, SIGNAL(selectImage(QString)));
+}
+
+void PicturesWidget::stopFocusStacking()
+{
+    if (!focusStackingWidget) {
+        m_focusStacking = false;
+        return;
+    }
+    disconnect(focusStackingWidget, nullptr, this, nullptr);
+    m_focusStacking = false;
+    delete focusStackingWidget.data();
+    focusStackingWidget = nullptr;
+}
+
+void PicturesWidget::addFocusStackingImage(const QString &folder, const QString &name)
+{
+    if (m_focusStacking && focusStackingWidget)
+        QMetaObject::invokeMethod(focusStackingWidget, "addImage", Qt::DirectConnection, Q_ARG(QString, folder),
+                                  Q_ARG(QString, name));
 }

@@ -1,35 +1,147 @@
 #pragma once
 
+#include <QDateTime>
+#include <QHash>
+#include <QImage>
 #include <QListWidget>
+#include <QMap>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 
-// The browser of the current picture folder: one entry per picture or
-// document, its text the file name. Thumbnails, their loader thread and the
-// file commands are still a stand-in until the real browser lands.
+#include <functional>
+
+class BrelvantaPicturesLoader;
+class ImageCommentsWidget;
+class QAction;
+class QMenu;
+
+// The thumbnail list of the current picture folder: pictures newest first,
+// then documents, videos and audio notes. A click opens a file in the main
+// window; the context menu copies, moves, renames, deletes, comments and
+// mails files. Thumbnails come from a background thread and appear as they
+// are read.
 class PicturesWidget : public QListWidget
 {
     Q_OBJECT
 
 public:
-    explicit PicturesWidget(QWidget *parent = nullptr);
+    // listingOrder: the order in which thumbnails are read (false: newest first).
+    explicit PicturesWidget(bool listingOrder = false, QWidget *parent = nullptr);
+    ~PicturesWidget() override;
 
-    // Makes the folder (a path ending in "/") the browser's folder and lists it.
+    // Makes the folder (a path ending in "/") the browser's folder and reads it.
     void loadPictures(const QString &folder);
     QString folder() const { return m_folder; }
-    // The next or previous picture of the list is selected and opened.
+    // Forgets the thumbnail of a file that has just been written again.
+    void removeThumbnail(const QString &path);
+    // The next or previous picture of the list is made current and opened.
     void loadNextImage();
     void loadPreviousImage();
 
+    // Manual focus stacking: while on, every opened picture joins its window.
+    void startFocusStacking();
+    void stopFocusStacking();
+    void addFocusStackingImage(const QString &folder, const QString &name);
+    bool focusStackingActive() const { return m_focusStacking; }
+    // The focus-stacking window while manual focus stacking is on.
+    QPointer<QWidget> focusStackingWidget;
+    // Makes the focus-stacking window; set by the window's own code.
+    static void setFocusStackingWindowMaker(std::function<QWidget *()> maker);
+
+    // Injected in tests: when a file was made, and how a file is opened in the desktop's application.
+    void setCreationTimeSource(std::function<QDateTime(const QString &path)> source);
+    void setDesktopOpener(std::function<bool(const QString &path)> opener);
+
+    BrelvantaPicturesLoader *loader() const { return m_loader; }
+    ImageCommentsWidget *commentsEditor() const;
+    bool pasteAvailable() const { return m_pasteAvailable; }
+    QStringList clipboardFiles() const { return m_clipboard; }
+    // The folder could not be listed.
+    bool folderUnreadable() const { return !m_folderMessage.isEmpty(); }
+
+    // A user-typed file name that cannot name a file in the folder.
+    static bool isRefusedName(const QString &name);
+    // The name a pasted copy of name takes in a folder holding the names that exist.
+    static QString pasteName(const QString &name, int attempt);
+
+    virtual void loadThumbnails(const QMap<QString, QImage> &thumbnails);
+    virtual void fillContextMenu(QMenu &menu, bool renamable, bool image);
+    virtual void openTXTFile(const QString &path);
+    virtual void deleteSelectedFiles();
+
 signals:
-    void selectImage(QString path);
-    void saveAsImageClicked();
+    void resultFocusStackedImage(QImage &image);
     void setLoading(int percent);
+    void deleteFile(QString name);
+    void renameFile(QString oldName, QString newName);
+    void selectImage(QString path);
+    // "Save A Copy" of a picture, a video or an audio note.
+    void saveAsImageClicked();
     void saveVideoAs(QString name);
     void saveAudioAs(QString name);
 
+public slots:
+    void sendEmail();
+    void showThumbnails();
+    void thumbnailChanged(QListWidgetItem *item);
+    void openPicture();
+    void saveCopy();
+    void openTextFile();
+    void deletePicture();
+    void copyPicture();
+    void cutPicture();
+    void pastePicture();
+    void renamePicture();
+    void changeImageTextInfo(QString path, QString text);
+    void changeIcon(QListWidgetItem *item);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
 private:
-    void openEntry(QListWidgetItem *item);
+    void buildActions();
+    void showListing();
+    void showReadyThumbnails();
+    void markUnreadable();
     void openNeighbour(int step);
+    void rightClickIcon(QListWidgetItem *item, const QPoint &globalPosition);
+    void saveCopyFiles(bool cut);
+    void pasteFiles();
+    QStringList selectedNames() const;
 
     QString m_folder;
+    bool m_listingOrder;
+    BrelvantaPicturesLoader *m_loader;
+    QHash<QString, QListWidgetItem *> m_items;
+    QString m_folderMessage;
+    // The folder whose listing the items show (the folder asked for may be on its way).
+    QString m_shownFolder;
+    bool m_listingShown = false;
+
+    QAction *m_openAction = nullptr;
+    QAction *m_copyAction = nullptr;
+    QAction *m_cutAction = nullptr;
+    QAction *m_pasteAction = nullptr;
+    QAction *m_emailAction = nullptr;
+    QAction *m_commentsAction = nullptr;
+    QAction *m_renameAction = nullptr;
+    QAction *m_deleteAction = nullptr;
+    QAction *m_saveCopyAction = nullptr;
+
+    QString m_nameBeforeRenaming;
+    QListWidgetItem *m_renaming = nullptr;
+    bool m_pasteAvailable = false;
+    bool m_cutMode = false;
+    QStringList m_clipboard;
+    QListWidgetItem *m_lastOpened = nullptr;
+    QPointer<ImageCommentsWidget> m_commentsEditor;
+    bool m_focusStacking = false;
+
+    std::function<QDateTime(const QString &)> m_creationTime;
+    std::function<bool(const QString &)> m_openWithDesktop;
 };

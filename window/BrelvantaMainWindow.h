@@ -508,6 +508,8 @@ private:
     void restoreNormalLayout();
     bool freezeForPrinting();
     void openWithDesktop(const QString &path);
+    // Hands an opened picture to a shown report; false when it cannot go there (the user was told).
+    bool offerToReport(const QString &path);
     void restartForLanguage();
 
     void buildMagnificationTable();

@@ -5,6 +5,7 @@
 #include "capture/BrelvantaVideoView.h"
 #include "capture/BrelvantaViewScrollArea.h"
 #include "library/PicturesWidget.h"
+#include "library/ReportAttributes.h"
 #include "platform/KeyboardState.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
@@ -20,12 +21,14 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QGraphicsPixmapItem>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMenu>
 #include <QPainter>
+#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrintPreviewDialog>
@@ -477,6 +480,27 @@ void BrelvantaMainWindow::openWithDesktop(const QString &path)
         qDebug() << "fail" << path;
 }
 
+bool BrelvantaMainWindow::offerToReport(const QString &path)
+{
+    if (!reportWindow || !reportWindow->isVisible())
+        return true;
+    QString info = embeddedTableToText(path);
+    if (info.isEmpty()) {
+        QFile side(path.left(path.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".txt"));
+        if (!side.open(QIODevice::ReadOnly)) {
+            Prompt::information(this, QString(),
+                                tr("Image cannot be added to a report because it was not saved in Brelvanta\nSave the "
+                                   "image using the BRELVANTA Software and then put it into report"));
+            return false;
+        }
+        info = QString::fromUtf8(side.readAll());
+    }
+    // The report window is reached by its slot's name.
+    QMetaObject::invokeMethod(reportWindow, "addReportImages", Qt::DirectConnection, Q_ARG(QPixmap, QPixmap(path)),
+                              Q_ARG(QString, QFileInfo(path).fileName()), Q_ARG(QString, info));
+    return true;
+}
+
 void BrelvantaMainWindow::changeImage(QString path)
 {
     qDebug() << "BrelvantaMainWindow::changeImage" << path;
@@ -526,8 +550,8 @@ void BrelvantaMainWindow::changeImage(QString path)
         initImageView();
         displayFreezedImage(image);
         zoomFit();
-        // stand-in: with a report window open the picture is offered to the
-        // report here once the report exists.
+        if (!offerToReport(path))
+            return;
         // The table and the calibration always follow the new picture.
         readTxtToTable(image, path);
         setImageCalibration(image, path);
@@ -715,6 +739,10 @@ void BrelvantaMainWindow::saveAsImageClicked()
                 sceneData.saved = true;
             }
         }
+        // Asked or not, the picture of that name joins an active focus stack.
+        if (cameraHeadPresent && picturesWidget)
+            picturesWidget->addFocusStackingImage(choice.absolutePath() + QLatin1Char('/'),
+                                                  choice.completeBaseName() + snapImageFormat);
     }
 
     // 7. and 8.

@@ -100,6 +100,8 @@ void NVCMainWindow::savePictureCommand(bool withMeasurements)
         return;
     getSourcePath();
     ShutterSound::instance()->play();
+    if (picturesWidget)
+        picturesWidget->addFocusStackingImage(currentFolder, QFileInfo(path + snapImageFormat).fileName());
     sceneData.saved = true;
     BrelvantaSceneHandler *scene = imageMode == 0 ? static_cast<BrelvantaSceneHandler *>(liveScene)
                                                   : static_cast<BrelvantaSceneHandler *>(measurementScene);
@@ -211,6 +213,9 @@ bool NVCMainWindow::writePicture(const QImage &picture, const QString &filePath,
         return false;
     }
     lastWriteError.clear();
+    // A file written again under its name must not keep its old thumbnail.
+    if (picturesWidget)
+        picturesWidget->removeThumbnail(filePath);
     return true;
 }
 

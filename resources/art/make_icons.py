@@ -211,6 +211,26 @@ COLOR_ICONS = {
 }
 
 
+def document(label, colour):
+    """A page with a folded corner and the kind of file written across it."""
+    return (f'<path d="M14 4 h26 l12 12 v44 h-38 z" fill="#ffffff" stroke="{colour}" stroke-width="3" stroke-linejoin="round"/>'
+            f'<path d="M40 4 v12 h12" fill="none" stroke="{colour}" stroke-width="3" stroke-linejoin="round"/>'
+            f'<rect x="6" y="30" width="52" height="20" rx="3" fill="{colour}"/>'
+            f'<text x="32" y="45" text-anchor="middle" font-family="DejaVu Sans" font-weight="bold" font-size="13" '
+            f'fill="#ffffff">{label}</text>', 64, 64)
+
+
+# The picture browser's icons of documents, videos and audio notes.
+DOCUMENT_ICONS = {
+    "doc_icon": document("DOC", "#2f5f9e"),
+    "docx_icon": document("DOCX", "#2f5f9e"),
+    "xlsx": document("XLS", "#2e7d4f"),
+    "pdf50x50": document("PDF", "#b8322a"),
+    "avi_icon": document("AVI", "#6a4c93"),
+    "wav_icon": document("WAV", "#c77d1a"),
+}
+
+
 def render(name, body, w, h, folder, scale):
     src = os.path.join(SRC, name + ".svg")
     with open(src, "w") as f:
@@ -236,6 +256,8 @@ def main():
         if name == "Q54-4":
             subprocess.run(["convert", png, "-quality", "92", os.path.join(COLOR, "Q54-4.jpg")], check=True)
             os.remove(png)
+    for name, (body, w, h) in DOCUMENT_ICONS.items():
+        render(name, body, w, h, COLOR, 2)
 
 
 if __name__ == "__main__":

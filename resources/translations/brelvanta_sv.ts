@@ -137,8 +137,8 @@ Vill du verkligen fortsätta?</translation>
         <translation>Mappnamn</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a valid folder name. A folder name must not be empty, &quot;.&quot; or &quot;..&quot;, and must not contain &quot;/&quot;.</source>
-        <translation>&quot;%1&quot; är inte ett giltigt mappnamn. Ett mappnamn får inte vara tomt, &quot;.&quot; eller &quot;..&quot; och får inte innehålla &quot;/&quot;.</translation>
+        <source>"%1" is not a valid folder name. A folder name must not be empty, "." or "..", and must not contain "/".</source>
+        <translation>"%1" är inte ett giltigt mappnamn. Ett mappnamn får inte vara tomt, "." eller ".." och får inte innehålla "/".</translation>
     </message>
     <message>
         <source>Create Folder</source>
@@ -153,8 +153,8 @@ Vill du verkligen fortsätta?</translation>
         <translation>Byt namn på mapp</translation>
     </message>
     <message>
-        <source>&apos; already exists. Choose a different folder name</source>
-        <translation>&apos; finns redan. Välj ett annat mappnamn</translation>
+        <source>' already exists. Choose a different folder name</source>
+        <translation>' finns redan. Välj ett annat mappnamn</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
@@ -165,16 +165,16 @@ Vill du verkligen fortsätta?</translation>
         <translation>Ta bort mapp</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; cannot be removed.</source>
-        <translation>Mappen &apos;%1&apos; kan inte tas bort.</translation>
+        <source>The folder '%1' cannot be removed.</source>
+        <translation>Mappen '%1' kan inte tas bort.</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder &apos;</source>
-        <translation>Vill du verkligen ta bort mappen &apos;</translation>
+        <source>Are you sure you want to remove the folder '</source>
+        <translation>Vill du verkligen ta bort mappen '</translation>
     </message>
     <message>
-        <source>&apos; and all its contents?</source>
-        <translation>&apos; och allt dess innehåll?</translation>
+        <source>' and all its contents?</source>
+        <translation>' och allt dess innehåll?</translation>
     </message>
     <message>
         <source>Could not remove the specified folder!</source>
@@ -197,12 +197,12 @@ Vill du verkligen fortsätta?</translation>
 
 The software is provided as is, without warranty of any kind. Measured values depend on the calibration chosen by the user.
 
-By choosing &quot;I Agree&quot; you accept these terms.</source>
+By choosing "I Agree" you accept these terms.</source>
         <translation>Denna programvara är licensierad för användning med de mikroskop och kameror som den levereras med. Du får installera den på de datorer som styr dem.
 
 Programvaran tillhandahålls i befintligt skick, utan garantier av något slag. Uppmätta värden beror på den kalibrering som användaren har valt.
 
-Genom att välja &quot;Jag godkänner&quot; accepterar du dessa villkor.</translation>
+Genom att välja "Jag godkänner" accepterar du dessa villkor.</translation>
     </message>
     <message>
         <source>I Agree</source>
@@ -391,8 +391,8 @@ Vill du verkligen fortsätta?</translation>
         <translation>Öppna fil</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is neither a picture nor a document the program opens.</source>
-        <translation>&apos;%1&apos; är varken en bild eller ett dokument som programmet öppnar.</translation>
+        <source>'%1' is neither a picture nor a document the program opens.</source>
+        <translation>'%1' är varken en bild eller ett dokument som programmet öppnar.</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -423,8 +423,8 @@ Vill du verkligen fortsätta?</translation>
         <translation>Spara fil</translation>
     </message>
     <message>
-        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>&apos; finns redan i den aktuella mappen. Vill du skriva över den?</translation>
+        <source>' already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>' finns redan i den aktuella mappen. Vill du skriva över den?</translation>
     </message>
     <message>
         <source>There is no freezed image.
@@ -525,6 +525,12 @@ Bildupplösning: </translation>
         <translation>Ljudanteckningen kunde inte spelas in.
 
 %1</translation>
+    </message>
+<message>
+        <source>Image cannot be added to a report because it was not saved in Brelvanta
+Save the image using the BRELVANTA Software and then put it into report</source>
+        <translation>Bilden kan inte läggas till i en rapport eftersom den inte sparades i Brelvanta
+Spara bilden med BRELVANTA-programmet och lägg sedan till den i rapporten</translation>
     </message>
 </context>
 <context>
@@ -923,7 +929,7 @@ Bildupplösning: </translation>
         <translation>Lösenorden stämmer inte överens! Försök igen!</translation>
     </message>
     <message>
-        <source>Passwords doesn&apos;t match!</source>
+        <source>Passwords doesn't match!</source>
         <translation>Lösenorden stämmer inte överens!</translation>
     </message>
 </context>
@@ -1431,11 +1437,11 @@ Bildupplösning: </translation>
 <context>
     <name>DeviceAudioSource</name>
     <message>
-        <source>The audio input &quot;%1&quot; could not be started.</source>
+        <source>The audio input "%1" could not be started.</source>
         <translation>Ljudingången ”%1” kunde inte startas.</translation>
     </message>
     <message>
-        <source>The audio input &quot;%1&quot; stopped delivering sound.</source>
+        <source>The audio input "%1" stopped delivering sound.</source>
         <translation>Ljudingången ”%1” slutade leverera ljud.</translation>
     </message>
 </context>
@@ -1775,15 +1781,15 @@ Bildupplösning: </translation>
         <translation>Återställ opacitet</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a picture that can be compared.</source>
+        <source>"%1" is not a picture that can be compared.</source>
         <translation>”%1” är ingen bild som kan jämföras.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
+        <source>"%1" is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
         <translation>”%1” är för stor för att jämföras: %2 x %3 pixlar (högst %4 miljoner pixlar).</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; could not be read: %2</source>
+        <source>"%1" could not be read: %2</source>
         <translation>”%1” kunde inte läsas: %2</translation>
     </message>
     <message>
@@ -2640,24 +2646,24 @@ Vänsterklick: Visa kamerastyrning</translation>
 <context>
     <name>PictureFile</name>
     <message>
-        <source>The picture &apos;%1&apos; cannot be opened: %2</source>
-        <translation>Bilden &apos;%1&apos; kan inte öppnas: %2</translation>
+        <source>The picture '%1' cannot be opened: %2</source>
+        <translation>Bilden '%1' kan inte öppnas: %2</translation>
     </message>
     <message>
-        <source>The picture &apos;%1&apos; is incomplete or damaged and was not opened.</source>
-        <translation>Bilden &apos;%1&apos; är ofullständig eller skadad och öppnades inte.</translation>
+        <source>The picture '%1' is incomplete or damaged and was not opened.</source>
+        <translation>Bilden '%1' är ofullständig eller skadad och öppnades inte.</translation>
     </message>
     <message>
         <source>Unknown image format</source>
         <translation>Okänt bildformat</translation>
     </message>
     <message>
-        <source>The picture &apos;%1&apos; cannot be read: %2</source>
-        <translation>Bilden &apos;%1&apos; kan inte läsas: %2</translation>
+        <source>The picture '%1' cannot be read: %2</source>
+        <translation>Bilden '%1' kan inte läsas: %2</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a picture format the program writes.</source>
-        <translation>&apos;%1&apos; är inte ett bildformat som programmet skriver.</translation>
+        <source>'%1' is not a picture format the program writes.</source>
+        <translation>'%1' är inte ett bildformat som programmet skriver.</translation>
     </message>
     <message>
         <source>The picture could not be encoded.</source>
@@ -3127,6 +3133,142 @@ ange uppmätt avstånd och enhet:</translation>
     <message>
         <source>Help</source>
         <translation>Hjälp</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaMessageBox</name>
+    <message>
+        <source>Don't show this message again</source>
+        <translation>Visa inte detta meddelande igen</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCommentsWidget</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentarer</translation>
+    </message>
+    <message>
+        <source>Write comments here.</source>
+        <translation>Skriv kommentarer här.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureComment</name>
+    <message>
+        <source>The picture %1 cannot be read: %2</source>
+        <translation>Bilden %1 kan inte läsas: %2</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be written: %2</source>
+        <translation>Bilden %1 kan inte skrivas: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PicturesWidget</name>
+    <message>
+        <source>The folder %1 cannot be read.</source>
+        <translation>Mappen %1 kan inte läsas.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kan inte läsas.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öppna</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Klipp ut</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Klistra in</translation>
+    </message>
+    <message>
+        <source>Send As Email</source>
+        <translation>Skicka som e-post</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentarer</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Byt namn</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>%1 could not be pasted: %2</source>
+        <translation>%1 kunde inte klistras in: %2</translation>
+    </message>
+    <message>
+        <source>%1 was copied but could not be removed from its folder.</source>
+        <translation>%1 kopierades men kunde inte tas bort från sin mapp.</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Nytt namn:</translation>
+    </message>
+    <message>
+        <source>"%1" cannot be used as a file name: a name may not be empty, "." or "..", and may not contain a folder separator.</source>
+        <translation>”%1” kan inte användas som filnamn: ett namn får inte vara tomt, ”.” eller ”..”, och får inte innehålla en mappavgränsare.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed: %2 exists already.</source>
+        <translation>%1 kunde inte byta namn: %2 finns redan.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed: %2</source>
+        <translation>%1 kunde inte byta namn: %2</translation>
+    </message>
+    <message>
+        <source>The comments file %1 could not be renamed.</source>
+        <translation>Kommentarsfilen %1 kunde inte byta namn.</translation>
+    </message>
+    <message>
+        <source>Delete File(s)</source>
+        <translation>Ta bort fil(er)</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected file(s) permanently ?</source>
+        <translation> Vill du verkligen ta bort de valda filerna permanent?</translation>
+    </message>
+    <message>
+        <source>%1 could not be deleted: %2</source>
+        <translation>%1 kunde inte tas bort: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.</source>
+        <translation>%1 kunde inte öppnas.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fel!</translation>
+    </message>
+    <message>
+        <source>Something has prevented Email to open. Check your default mail!</source>
+        <translation>Något hindrade e-postprogrammet från att öppnas. Kontrollera ditt standardprogram för e-post!</translation>
+    </message>
+    <message>
+        <source>Save A Copy</source>
+        <translation>Spara en kopia</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "window/MainWindowCameraControls.h"
 #include "window/MainWindowForm.h"
 
+#include <QApplication>
 #include <QDirModel>
 #include <QFile>
 #include <QTemporaryDir>
@@ -99,12 +100,32 @@ private slots:
         QCOMPARE(children, (QStringList{"escape", "sub"}));
     }
 
+    // The Delete key in the browser of the shown window asks, then deletes the picture.
+    void deleteKeyInTheWindowsBrowser()
+    {
+        FakePrompt prompt;
+        prompt.dialogs.enqueue([](QDialog &) { return int(QMessageBox::Ok); });
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        PicturesWidget *browser = m_window->picturesWidget;
+        QTRY_COMPARE(browser->count(), 1);
+        QListWidgetItem *entry = browser->item(0);
+        browser->scrollToItem(entry);
+        QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier, browser->visualItemRect(entry).center());
+        browser->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QCOMPARE(prompt.dialogTitles, QStringList{"Delete File(s)"});
+        QVERIFY(!QFileInfo::exists(tree("a/pic.jpg")));
+        QTRY_COMPARE(browser->count(), 0);
+    }
+
     void currentFolderIsStoredAndListed()
     {
         QCOMPARE(m_window->currentFolder, tree("a/"));
         QCOMPARE(m_window->ui->folderView->toolTip(), tree("a/"));
         QCOMPARE(m_window->picturesWidget->folder(), tree("a/"));
-        QCOMPARE(m_window->picturesWidget->count(), 1);
+        // The browser lists the folder on its own thread.
+        QTRY_COMPARE(m_window->picturesWidget->count(), 1);
         QCOMPARE(m_window->picturesWidget->item(0)->text(), QStringLiteral("pic.jpg"));
         QCOMPARE(SettingsFile().value("BrelvantaMainWindow/folder").toString(), tree("a/"));
 

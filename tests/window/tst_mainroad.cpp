@@ -206,8 +206,9 @@ private slots:
         QVERIFY(m_window->sceneData.calibration != calibration);
 
         // Opened from the picture browser: its own table and calibration.
+        // The browser lists the folder on its own thread.
+        QTRY_COMPARE(m_window->picturesWidget->findItems(saved.first(), Qt::MatchExactly).size(), 1);
         const QList<QListWidgetItem *> entries = m_window->picturesWidget->findItems(saved.first(), Qt::MatchExactly);
-        QCOMPARE(entries.size(), 1);
         m_window->picturesWidget->scrollToItem(entries.first());
         const QPoint entry = m_window->picturesWidget->visualItemRect(entries.first()).center();
         // A double click as the platform delivers it: a click, then the double click.

@@ -2,6 +2,7 @@
 #include "TestEnvironment.h"
 
 #include "capture/BrelvantaViewScrollArea.h"
+#include "library/ReportAttributes.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
 #include "scene/ImageTextKeys.h"
@@ -85,6 +86,50 @@ class TestPictureDisplay : public QObject
     Q_OBJECT
 
 private slots:
+    // With a report shown, an opened picture needs its stored keys or its side file to go there.
+    void aShownReportTakesOnlySavedPictures_data()
+    {
+        QTest::addColumn<bool>("keys");
+        QTest::addColumn<bool>("sideFile");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("saved by the program") << true << false << false;
+        QTest::newRow("side file") << false << true << false;
+        QTest::newRow("neither") << false << false << true;
+    }
+
+    void aShownReportTakesOnlySavedPictures()
+    {
+        QFETCH(bool, keys);
+        QFETCH(bool, sideFile);
+        QFETCH(bool, refused);
+        TestEnvironment env;
+        FakePrompt prompt;
+        auto w = startedWindow();
+        w->simpleReport();
+        QVERIFY(w->reportWindow && w->reportWindow->isVisible());
+        const QString path = env.home() + "/p.png";
+        if (keys)
+            writeSavedPicture(path, QSize(200, 100));
+        else
+            writePicture(path, QSize(200, 100), "png");
+        if (sideFile) {
+            QFile side(env.home() + "/p.txt");
+            QVERIFY(side.open(QIODevice::WriteOnly));
+            side.write("Device\tBench\r\n");
+        }
+        w->changeImage(path);
+        const QString refusal = QStringLiteral("Image cannot be added to a report because it was not saved in "
+                                               "Brelvanta\nSave the image using the BRELVANTA Software and then put "
+                                               "it into report");
+        QStringList texts;
+        for (const FakePrompt::Message &message : qAsConst(prompt.messages))
+            texts << message.text;
+        QCOMPARE(texts.contains(refusal), refused);
+        // A refused picture is shown, but its table and calibration are not taken.
+        QCOMPARE(w->currentPicturePath.isEmpty(), refused);
+        w->reportWindow->close();
+    }
+
     void picturesAreShown_data()
     {
         QTest::addColumn<QString>("name");

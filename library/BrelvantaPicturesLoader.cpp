@@ -1,0 +1,346 @@
+#include "library/BrelvantaPicturesLoader.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct SuffixIcon
+{
+    const char *suffix;
+    const char *resource;
+    int side;
+};
+
+// Documents, videos and audio notes show the icon of their kind.
+const SuffixIcon suffixIcons[] = {
+    {"doc", ":/Tavrix/images/color icons/doc_icon.png", 80},
+    {"docx", ":/Tavrix/images/color icons/docx_icon.png", 80},
+    {"xls", ":/Tavrix/images/color icons/xlsx.png", 80},
+    {"xlsx", ":/Tavrix/images/color icons/xlsx.png", 80},
+    {"pdf", ":/Tavrix/images/color icons/pdf50x50.png", 80},
+    {"avi", ":/Tavrix/images/color icons/avi_icon.png", 60},
+    {"wav", ":/Tavrix/images/color icons/wav_icon.png", 60},
+};
+
+QFileInfoList sortedGroup(const QDir &dir, const QStringList &filters, bool listingOrder)
+{
+    if (filters.isEmpty())
+        return {};
+    QFileInfoList group = dir.entryInfoList(filters, QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted);
+    if (listingOrder) {
+        std::sort(group.begin(), group.end(),
+                  [](const QFileInfo &a, const QFileInfo &b) { return a.fileName() > b.fileName(); });
+        return group;
+    }
+    // Each time once: turning a file time into a number goes through the time zone.
+    std::vector<std::pair<qint64, int>> order;
+    order.reserve(size_t(group.size()));
+    for (int i = 0; i < group.size(); ++i)
+        order.emplace_back(group.at(i).lastModified().toMSecsSinceEpoch(), i);
+    std::sort(order.begin(), order.end(), [&group](const auto &a, const auto &b) {
+        return a.first != b.first ? a.first > b.first : group.at(a.second).fileName() < group.at(b.second).fileName();
+    });
+    QFileInfoList sorted;
+    sorted.reserve(group.size());
+    for (const auto &entry : order)
+        sorted.append(group.at(entry.second));
+    return sorted;
+}
+
+} // namespace
+
+BrelvantaPicturesLoader::BrelvantaPicturesLoader(QObject *parent)
+    : QThread(parent)
+{
+}
+
+BrelvantaPicturesLoader::~BrelvantaPicturesLoader()
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_running = false;
+        m_wakeUp.wakeAll();
+    }
+    wait();
+}
+
+void BrelvantaPicturesLoader::createThumbnails(const QString &folder, const QStringList &imageFilters,
+                                               const QStringList &otherFilters, bool listingOrder)
+{
+    QMutexLocker lock(&m_mutex);
+    m_request.folder = folder;
+    m_request.imageFilters = imageFilters;
+    m_request.otherFilters = otherFilters;
+    m_request.listingOrder = listingOrder;
+    m_restart = true;
+    m_wakeUp.wakeAll();
+}
+
+QMap<QString, QImage> BrelvantaPicturesLoader::getThumbnails(QString *listedFolder) const
+{
+    QMutexLocker lock(&m_mutex);
+    if (listedFolder)
+        *listedFolder = m_listedFolder;
+    return m_thumbnails;
+}
+
+QMap<QString, QImage> BrelvantaPicturesLoader::takeReadyThumbnails(QString *listedFolder)
+{
+    QMutexLocker lock(&m_mutex);
+    if (listedFolder)
+        *listedFolder = m_listedFolder;
+    QMap<QString, QImage> ready;
+    ready.swap(m_ready);
+    return ready;
+}
+
+QString BrelvantaPicturesLoader::listedFolder() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_listedFolder;
+}
+
+bool BrelvantaPicturesLoader::folderReadable() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_readable;
+}
+
+QSet<QString> BrelvantaPicturesLoader::unreadableFiles() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_unreadable;
+}
+
+void BrelvantaPicturesLoader::removeThumbnail(const QString &path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QMutexLocker lock(&m_mutex);
+    const QString key = m_keyOfPath.take(absolute);
+    if (!key.isEmpty())
+        m_cache.remove(key);
+}
+
+void BrelvantaPicturesLoader::setCacheLimit(int entries)
+{
+    QMutexLocker lock(&m_mutex);
+    m_cacheLimit = qMax(1, entries);
+    pruneCache();
+}
+
+int BrelvantaPicturesLoader::cachedCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_cache.size();
+}
+
+int BrelvantaPicturesLoader::decodeCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_decodes;
+}
+
+QImage BrelvantaPicturesLoader::readScaledImage(const QString &path, int side)
+{
+    QImageReader reader(path);
+    reader.setQuality(0);
+    const QSize size = reader.size();
+    const qint64 w = size.width();
+    const qint64 h = size.height();
+    if (w <= 0 || h <= 0)
+        return QImage();
+    // Only JPEG decodes straight at a smaller size; the other coders read the whole
+    // picture first, and a header claiming a giant one must not take the program's memory.
+    if (reader.format() != "jpeg" && w * h > MaxFullDecodePixels)
+        return QImage();
+    QSize scaled(side, side);
+    if (w > h)
+        scaled = QSize(side, int(qMax<qint64>(1, h * side / w)));
+    else if (w < h)
+        scaled = QSize(int(qMax<qint64>(1, w * side / h)), side);
+    reader.setScaledSize(scaled);
+    return reader.read();
+}
+
+QString BrelvantaPicturesLoader::cacheKey(const QString &path, const QDateTime &modified, qint64 size)
+{
+    // The time and size make a file written again under the same name a new entry.
+    return path + QLatin1Char('\n') + QString::number(modified.toMSecsSinceEpoch()) + QLatin1Char('\n') +
+           QString::number(size);
+}
+
+QList<BrelvantaPicturesLoader::Entry> BrelvantaPicturesLoader::listFolder(const Request &request,
+                                                                          bool *readable) const
+{
+    QList<Entry> entries;
+    const QDir dir(request.folder);
+    *readable = dir.exists() && dir.isReadable();
+    if (!*readable)
+        return entries;
+    const QFileInfoList images = sortedGroup(dir, request.imageFilters, request.listingOrder);
+    const QFileInfoList others = sortedGroup(dir, request.otherFilters, request.listingOrder);
+    QSet<QString> seen;
+    for (const QFileInfoList *group : {&images, &others}) {
+        for (const QFileInfo &info : *group) {
+            if (seen.contains(info.fileName()))
+                continue;
+            seen.insert(info.fileName());
+            const QString path = info.absoluteFilePath();
+            entries.append({info.fileName(), path, cacheKey(path, info.lastModified(), info.size())});
+        }
+    }
+    return entries;
+}
+
+QImage BrelvantaPicturesLoader::cached(const QString &key)
+{
+    auto it = m_cache.find(key);
+    if (it == m_cache.end())
+        return QImage();
+    it->lastUse = ++m_useClock;
+    return it->thumbnail;
+}
+
+void BrelvantaPicturesLoader::remember(const QString &path, const QString &key, const QImage &thumbnail)
+{
+    const QString old = m_keyOfPath.value(path);
+    if (!old.isEmpty() && old != key)
+        m_cache.remove(old);
+    m_keyOfPath.insert(path, key);
+    m_cache.insert(key, {thumbnail, ++m_useClock});
+    pruneCache();
+}
+
+void BrelvantaPicturesLoader::pruneCache()
+{
+    if (m_cache.size() <= m_cacheLimit)
+        return;
+    // Down to nine tenths at once, so that pruning stays rare.
+    const int keep = qMax(1, m_cacheLimit - m_cacheLimit / 10);
+    std::vector<quint64> uses;
+    uses.reserve(size_t(m_cache.size()));
+    for (const Cached &entry : qAsConst(m_cache))
+        uses.push_back(entry.lastUse);
+    const size_t drop = uses.size() - size_t(keep);
+    std::nth_element(uses.begin(), uses.begin() + long(drop - 1), uses.end());
+    const quint64 limit = uses[drop - 1];
+    for (auto it = m_keyOfPath.begin(); it != m_keyOfPath.end();) {
+        auto entry = m_cache.find(it.value());
+        if (entry == m_cache.end() || entry->lastUse <= limit) {
+            if (entry != m_cache.end())
+                m_cache.erase(entry);
+            it = m_keyOfPath.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void BrelvantaPicturesLoader::run()
+{
+    forever {
+        Request request;
+        {
+            QMutexLocker lock(&m_mutex);
+            while (m_running && !m_restart)
+                m_wakeUp.wait(&m_mutex);
+            if (!m_running)
+                return;
+            m_restart = false;
+            request = m_request;
+        }
+
+        bool readable = true;
+        const QList<Entry> entries = listFolder(request, &readable);
+
+        // Cached thumbnails go out with the listing, so a folder seen before shows at once.
+        QList<int> toRead;
+        {
+            QMutexLocker lock(&m_mutex);
+            if (m_restart || !m_running)
+                continue;
+            m_listedFolder = request.folder;
+            m_readable = readable;
+            m_thumbnails.clear();
+            m_ready.clear();
+            m_unreadable.clear();
+            for (int i = 0; i < entries.size(); ++i) {
+                const QImage thumbnail = cached(entries.at(i).key);
+                m_thumbnails.insert(entries.at(i).name, thumbnail);
+                if (thumbnail.isNull())
+                    toRead.append(i);
+            }
+        }
+        emit listed();
+
+        bool abandoned = false;
+        int lastPercent = -1;
+        const int total = toRead.size();
+        for (int position = 0; position < total; ++position) {
+            const Entry &entry = entries.at(toRead.at(position));
+            const QString suffix = entry.name.mid(entry.name.lastIndexOf(QLatin1Char('.')) + 1);
+            QString source = entry.path;
+            int side = PictureSide;
+            for (const SuffixIcon &icon : suffixIcons) {
+                if (suffix == QLatin1String(icon.suffix)) {
+                    source = QString::fromLatin1(icon.resource);
+                    side = icon.side;
+                    break;
+                }
+            }
+            QImage thumbnail;
+            if (source == entry.path) {
+                thumbnail = readScaledImage(source, side);
+            } else {
+                thumbnail = m_icons.value(source);
+                if (thumbnail.isNull()) {
+                    thumbnail = readScaledImage(source, side);
+                    m_icons.insert(source, thumbnail);
+                }
+            }
+            bool announce = false;
+            {
+                QMutexLocker lock(&m_mutex);
+                if (m_restart || !m_running) {
+                    abandoned = true;
+                    break;
+                }
+                ++m_decodes;
+                if (thumbnail.isNull()) {
+                    m_unreadable.insert(entry.name);
+                } else {
+                    // Icons are shared resources: caching them per file would only crowd out pictures.
+                    if (source == entry.path)
+                        remember(entry.path, entry.key, thumbnail);
+                    m_thumbnails.insert(entry.name, thumbnail);
+                    announce = m_ready.isEmpty();
+                    m_ready.insert(entry.name, thumbnail);
+                }
+            }
+            if (announce)
+                emit thumbnailsReady();
+            const int percent = int(double(position + 1) * 100.0 / (double(total) + 0.01));
+            if (percent != lastPercent) {
+                lastPercent = percent;
+                emit setLoading(percent);
+            }
+        }
+        if (abandoned)
+            continue;
+        {
+            QMutexLocker lock(&m_mutex);
+            if (!m_running)
+                return;
+            if (m_restart)
+                continue;
+        }
+        emit done();
+    }
+}

@@ -1,0 +1,48 @@
+#include "library/PictureComment.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
+
+QString PictureComment::read(const QString &path)
+{
+    QImageReader reader(path);
+    return reader.text(QStringLiteral("Comments"));
+}
+
+bool PictureComment::write(const QString &path, const QString &comment, QString *error)
+{
+    QImageReader reader(path);
+    QImage picture = reader.read();
+    if (picture.isNull()) {
+        if (error)
+            *error = tr("The picture %1 cannot be read: %2").arg(QFileInfo(path).fileName(), reader.errorString());
+        return false;
+    }
+    picture.setText(QStringLiteral("SaveFlag"), QStringLiteral("1"));
+    picture.setText(QStringLiteral("Comments"), comment);
+
+    const QByteArray format = QFileInfo(path).fileName().contains(QLatin1String(".jpg")) ? "JPG" : "PNG";
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = tr("The picture %1 cannot be written: %2").arg(QFileInfo(path).fileName(), file.errorString());
+        return false;
+    }
+    QImageWriter writer(&file, format);
+    writer.setQuality(100);
+    if (!writer.write(picture)) {
+        file.cancelWriting();
+        if (error)
+            *error = tr("The picture %1 cannot be written: %2").arg(QFileInfo(path).fileName(), writer.errorString());
+        return false;
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = tr("The picture %1 cannot be written: %2").arg(QFileInfo(path).fileName(), file.errorString());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,412 @@
+#include "library/PicturesWidget.h"
+
+#include "library/BrelvantaPicturesLoader.h"
+#include "library/ImageCommentsWidget.h"
+#include "library/PictureComment.h"
+#include "platform/MailHandoff.h"
+#include "widgets/BrelvantaGridDialog.h"
+#include "widgets/BrelvantaMessageBox.h"
+#include "widgets/BrelvantaStyle.h"
+#include "widgets/Prompt.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMenu>
+
+// The context menu and the file commands: open, copy, cut, paste, e-mail,
+// comments, rename and delete.
+
+namespace {
+
+QString suffixOf(const QString &name)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : name.mid(dot + 1);
+}
+
+bool suffixContainsAny(const QString &suffix, std::initializer_list<const char *> parts)
+{
+    for (const char *part : parts) {
+        if (suffix.contains(QLatin1String(part)))
+            return true;
+    }
+    return false;
+}
+
+// The side file of a picture: its name up to the last "." and ".txt".
+QString sideFileOf(const QString &path)
+{
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    return (dot > slash ? path.left(dot) : path) + QStringLiteral(".txt");
+}
+
+} // namespace
+
+void PicturesWidget::buildActions()
+{
+    m_openAction = new QAction(tr("Open"), this);
+    m_copyAction = new QAction(tr("Copy"), this);
+    m_cutAction = new QAction(tr("Cut"), this);
+    m_pasteAction = new QAction(tr("Paste"), this);
+    m_emailAction = new QAction(tr("Send As Email"), this);
+    m_commentsAction = new QAction(tr("Comments"), this);
+    m_renameAction = new QAction(tr("Rename"), this);
+    m_deleteAction = new QAction(tr("Delete"), this);
+    m_saveCopyAction = new QAction(tr("Save A Copy"), this);
+    connect(m_openAction, &QAction::triggered, this, &PicturesWidget::openPicture);
+    connect(m_copyAction, &QAction::triggered, this, &PicturesWidget::copyPicture);
+    connect(m_cutAction, &QAction::triggered, this, &PicturesWidget::cutPicture);
+    connect(m_pasteAction, &QAction::triggered, this, &PicturesWidget::pastePicture);
+    connect(m_emailAction, &QAction::triggered, this, &PicturesWidget::sendEmail);
+    connect(m_commentsAction, &QAction::triggered, this, &PicturesWidget::openTextFile);
+    connect(m_renameAction, &QAction::triggered, this, &PicturesWidget::renamePicture);
+    connect(m_deleteAction, &QAction::triggered, this, &PicturesWidget::deletePicture);
+    connect(m_saveCopyAction, &QAction::triggered, this, &PicturesWidget::saveCopy);
+}
+
+void PicturesWidget::contextMenuEvent(QContextMenuEvent *event)
+{
+    rightClickIcon(itemAt(event->pos()), event->globalPos());
+}
+
+void PicturesWidget::rightClickIcon(QListWidgetItem *item, const QPoint &globalPosition)
+{
+    QMenu menu;
+    if (item) {
+        const QString suffix = suffixOf(m_shownFolder + item->text());
+        const bool image = suffixContainsAny(suffix, {"jpg", "bmp", "tif", "png"});
+        const bool renamable = image || suffixContainsAny(suffix, {"avi", "wav"});
+        fillContextMenu(menu, renamable, image);
+    } else {
+        if (!m_pasteAvailable)
+            return;
+        menu.addAction(m_pasteAction);
+    }
+    // The chosen entry runs its command from inside the menu.
+    Prompt::menu(menu, globalPosition);
+}
+
+void PicturesWidget::fillContextMenu(QMenu &menu, bool renamable, bool image)
+{
+    menu.addAction(m_openAction);
+    menu.addSeparator();
+    menu.addAction(m_copyAction);
+    menu.addAction(m_cutAction);
+    menu.addAction(m_pasteAction);
+    menu.addSeparator();
+    menu.addAction(m_emailAction);
+    // The main window copies what it is given: the picture on display, a video or an audio note by name.
+    if (renamable)
+        menu.addAction(m_saveCopyAction);
+    if (image)
+        menu.addAction(m_commentsAction);
+    if (renamable)
+        menu.addAction(m_renameAction);
+    menu.addAction(m_deleteAction);
+}
+
+QStringList PicturesWidget::selectedNames() const
+{
+    QStringList names;
+    const QList<QListWidgetItem *> chosen = selectedItems();
+    for (const QListWidgetItem *entry : chosen)
+        names << entry->text();
+    return names;
+}
+
+void PicturesWidget::openPicture()
+{
+    changeIcon(currentItem());
+}
+
+void PicturesWidget::saveCopy()
+{
+    QListWidgetItem *current = currentItem();
+    if (!current)
+        return;
+    const QString suffix = suffixOf(current->text());
+    if (suffix.contains(QLatin1String("avi")))
+        emit saveVideoAs(current->text());
+    else if (suffix.contains(QLatin1String("wav")))
+        emit saveAudioAs(current->text());
+    else
+        emit saveAsImageClicked();
+}
+
+void PicturesWidget::copyPicture()
+{
+    saveCopyFiles(false);
+}
+
+void PicturesWidget::cutPicture()
+{
+    saveCopyFiles(true);
+}
+
+void PicturesWidget::pastePicture()
+{
+    if (m_pasteAvailable)
+        pasteFiles();
+}
+
+void PicturesWidget::saveCopyFiles(bool cut)
+{
+    m_clipboard.clear();
+    m_cutMode = cut;
+    auto take = [this](const QString &name) {
+        const QString path = m_shownFolder + name;
+        if (m_clipboard.contains(path))
+            return;
+        m_clipboard << path;
+        const QString side = sideFileOf(path);
+        if (suffixOf(name).contains(QLatin1String("jpg")) && QFileInfo::exists(side) && !m_clipboard.contains(side))
+            m_clipboard << side;
+    };
+    const QStringList names = selectedNames();
+    for (const QString &name : names)
+        take(name);
+    if (QListWidgetItem *current = currentItem()) {
+        if (!current->isSelected())
+            take(current->text());
+    }
+    if (!m_clipboard.isEmpty())
+        m_pasteAvailable = true;
+}
+
+QString PicturesWidget::pasteName(const QString &name, int attempt)
+{
+    if (attempt == 0)
+        return name;
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot < 0 ? name : name.left(dot);
+    const QString suffix = dot < 0 ? QString() : name.mid(dot);
+    if (attempt == 1)
+        return base + QStringLiteral(" - Copy") + suffix;
+    return base + QStringLiteral(" - Copy (") + QString::number(attempt) + QLatin1Char(')') + suffix;
+}
+
+void PicturesWidget::pasteFiles()
+{
+    if (m_folder.isEmpty())
+        return;
+    bool stale = false;
+    QStringList failures;
+    for (const QString &source : qAsConst(m_clipboard)) {
+        if (!QFileInfo::exists(source)) {
+            stale = true;
+            continue;
+        }
+        const QString name = QFileInfo(source).fileName();
+        QFile file(source);
+        bool copied = false;
+        // Only a name already taken moves on to the next number; any other failure ends this file.
+        for (int attempt = 0;; ++attempt) {
+            const QString target = m_folder + pasteName(name, attempt);
+            if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
+                continue;
+            if (file.copy(target)) {
+                copied = true;
+                break;
+            }
+            if (QFileInfo::exists(target))
+                continue;
+            failures << tr("%1 could not be pasted: %2").arg(name, file.errorString());
+            break;
+        }
+        if (copied && m_cutMode && !QFile::remove(source))
+            failures << tr("%1 was copied but could not be removed from its folder.").arg(name);
+    }
+    if (m_cutMode || stale) {
+        m_clipboard.clear();
+        m_pasteAvailable = false;
+    }
+    m_cutMode = false;
+    loadPictures(m_folder);
+    if (!failures.isEmpty())
+        Prompt::warning(this, tr("Paste"), failures.join(QLatin1Char('\n')));
+}
+
+bool PicturesWidget::isRefusedName(const QString &name)
+{
+    return name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
+           name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QChar(0));
+}
+
+void PicturesWidget::renamePicture()
+{
+    QListWidgetItem *current = currentItem();
+    if (!current)
+        return;
+    m_nameBeforeRenaming = current->text();
+    bool accepted = false;
+    QString newName = BrelvantaGridDialog::getText(tr("Rename"), tr("New name:"), m_nameBeforeRenaming, &accepted);
+    if (!accepted)
+        return;
+    static const char *const kept[] = {".jpg", ".bmp", ".tif", ".png", ".avi", ".wav"};
+    for (const char *extension : kept) {
+        if (m_nameBeforeRenaming.contains(QLatin1String(extension)) && !newName.contains(QLatin1String(extension))) {
+            newName += QLatin1String(extension);
+            break;
+        }
+    }
+    if (newName == m_nameBeforeRenaming)
+        return;
+    const int dot = newName.lastIndexOf(QLatin1Char('.'));
+    const QString newBase = dot < 0 ? newName : newName.left(dot);
+    if (isRefusedName(newName) || isRefusedName(newBase)) {
+        Prompt::warning(this, tr("Rename"),
+                        tr("\"%1\" cannot be used as a file name: a name may not be empty, \".\" or \"..\", "
+                           "and may not contain a folder separator.")
+                            .arg(newName));
+        return;
+    }
+    const int oldDot = m_nameBeforeRenaming.lastIndexOf(QLatin1Char('.'));
+    const QString target = newBase + (oldDot < 0 ? QString() : m_nameBeforeRenaming.mid(oldDot));
+    if (QFileInfo::exists(m_shownFolder + target) || QFileInfo(m_shownFolder + target).isSymLink()) {
+        Prompt::warning(this, tr("Rename"),
+                        tr("%1 could not be renamed: %2 exists already.").arg(m_nameBeforeRenaming, target));
+        return;
+    }
+    // Only this change of the item renames the file.
+    m_renaming = current;
+    current->setText(newName);
+}
+
+void PicturesWidget::thumbnailChanged(QListWidgetItem *item)
+{
+    if (!item || item != m_renaming)
+        return;
+    m_renaming = nullptr;
+    const QString oldName = m_nameBeforeRenaming;
+    const QString newName = item->text();
+    const int oldDot = oldName.lastIndexOf(QLatin1Char('.'));
+    const QString oldExtension = oldDot < 0 ? QString() : oldName.mid(oldDot);
+    const int newDot = newName.lastIndexOf(QLatin1Char('.'));
+    const QString newBase = newDot < 0 ? newName : newName.left(newDot);
+    const QString folder = m_shownFolder;
+
+    QFile file(folder + oldName);
+    const QString target = folder + newBase + oldExtension;
+    QStringList failures;
+    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
+        failures << tr("%1 could not be renamed: %2 exists already.").arg(oldName, newBase + oldExtension);
+    else if (!file.rename(target))
+        failures << tr("%1 could not be renamed: %2").arg(oldName, file.errorString());
+    if (failures.isEmpty()) {
+        m_loader->removeThumbnail(folder + oldName);
+        const QString side = sideFileOf(folder + oldName);
+        if (oldExtension == QLatin1String(".jpg") && QFileInfo::exists(side)) {
+            QFile sideFile(side);
+            const QString sideTarget = folder + newBase + QStringLiteral(".txt");
+            if (QFileInfo::exists(sideTarget) || !sideFile.rename(sideTarget))
+                failures << tr("The comments file %1 could not be renamed.").arg(QFileInfo(side).fileName());
+        }
+        emit renameFile(oldName, newName);
+    }
+    loadPictures(m_folder);
+    if (!failures.isEmpty())
+        Prompt::warning(this, tr("Rename"), failures.join(QLatin1Char('\n')));
+}
+
+void PicturesWidget::deletePicture()
+{
+    deleteSelectedFiles();
+}
+
+void PicturesWidget::deleteSelectedFiles()
+{
+    const QStringList names = selectedNames();
+    if (names.isEmpty())
+        return;
+    int answer = QMessageBox::Cancel;
+    {
+        BrelvantaMessageBox box;
+        box.setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
+        box.setStyleSheet(BrelvantaStyle::messageBoxButtons());
+        box.setTitleAndText(tr("Delete File(s)"), tr(" Are you sure to delete selected file(s) permanently ?"));
+        answer = box.exec();
+    }
+    if (answer != QMessageBox::Ok)
+        return;
+    const QString folder = m_shownFolder;
+    QStringList failures;
+    for (const QString &name : names) {
+        const QString path = folder + name;
+        m_loader->removeThumbnail(path);
+        QFile file(path);
+        if (!file.remove()) {
+            failures << tr("%1 could not be deleted: %2").arg(name, file.errorString());
+            continue;
+        }
+        m_pasteAvailable = false;
+        emit deleteFile(name);
+        if (m_focusStacking && focusStackingWidget)
+            QMetaObject::invokeMethod(focusStackingWidget, "removeFile", Qt::DirectConnection, Q_ARG(QString, path));
+    }
+    loadPictures(m_folder);
+    if (!failures.isEmpty())
+        Prompt::warning(this, tr("Delete File(s)"), failures.join(QLatin1Char('\n')));
+}
+
+void PicturesWidget::openTextFile()
+{
+    QListWidgetItem *current = currentItem();
+    if (!current)
+        return;
+    const QString name = current->text();
+    if (!name.contains(QLatin1String("jpg")) && !name.contains(QLatin1String("png")))
+        return;
+    const QString path = m_shownFolder + name;
+    const QString side = sideFileOf(path);
+    openTXTFile(QFileInfo::exists(side) ? side : path);
+}
+
+void PicturesWidget::openTXTFile(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (!name.contains(QLatin1String("jpg")) && !name.contains(QLatin1String("png"))) {
+        if (!m_openWithDesktop(path))
+            Prompt::warning(this, tr("Comments"), tr("%1 could not be opened.").arg(name));
+        return;
+    }
+    delete m_commentsEditor;
+    m_commentsEditor = new ImageCommentsWidget;
+    connect(m_commentsEditor, &ImageCommentsWidget::txtFileChanged, this, &PicturesWidget::changeImageTextInfo);
+    // Frameless, it has no place of its own: over the middle of the window it is asked from.
+    m_commentsEditor->move(window()->geometry().center() - m_commentsEditor->rect().center());
+    m_commentsEditor->exec(path, PictureComment::read(path));
+}
+
+void PicturesWidget::changeImageTextInfo(QString path, QString text)
+{
+    QString error;
+    const bool written = PictureComment::write(path, text, &error);
+    if (m_commentsEditor)
+        m_commentsEditor->deleteLater();
+    m_commentsEditor = nullptr;
+    loadPictures(m_folder);
+    if (!written)
+        Prompt::warning(this, tr("Comments"), error);
+}
+
+void PicturesWidget::sendEmail()
+{
+    QStringList paths;
+    const QStringList names = selectedNames();
+    for (const QString &name : names)
+        paths << QFileInfo(m_shownFolder + name).absoluteFilePath();
+    MailHandoff::instance()->send(paths, [](bool handedOver) {
+        if (!handedOver)
+            Prompt::information(nullptr, tr("Error!"),
+                                tr("Something has prevented Email to open. Check your default mail!"));
+    });
+}
+
+ImageCommentsWidget *PicturesWidget::commentsEditor() const
+{
+    return m_commentsEditor.data();
+}

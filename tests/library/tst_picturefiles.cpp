@@ -1,0 +1,565 @@
+#include "FakePrompt.h"
+#include "TestEnvironment.h"
+
+#include "app/BrelvantaResources.h"
+#include "library/BrelvantaPicturesLoader.h"
+#include "library/ImageCommentsWidget.h"
+#include "library/PicturesWidget.h"
+#include "platform/MailHandoff.h"
+#include "platform/SettingsFile.h"
+#include "widgets/BrelvantaMessageBox.h"
+
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include <memory>
+
+namespace {
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+// The keys a saved picture carries: its calibration and a two-row table.
+const QMap<QString, QString> storedKeys{{"SaveFlag", "1"},
+                                        {"Device", "Scope"},
+                                        {"Calibration", "0.0125"},
+                                        {"Unit", "mm"},
+                                        {"Comments", "old comment"},
+                                        {"rowCount", "2"},
+                                        {"columnCount", "4"},
+                                        {"00", "Distance"},
+                                        {"01", "Length"},
+                                        {"02", "1.25"},
+                                        {"03", "mm"}};
+
+void writeSavedPicture(const QString &path, const char *format)
+{
+    QImage image(64, 40, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    for (auto it = storedKeys.cbegin(); it != storedKeys.cend(); ++it)
+        image.setText(it.key(), it.value());
+    QVERIFY(image.save(path, format, 95));
+}
+
+class FakeMail : public MailHandoff
+{
+public:
+    QList<QStringList> sent;
+    bool answer = true;
+    void send(const QStringList &paths, Finished finished) override
+    {
+        sent << paths;
+        finished(answer);
+    }
+};
+
+// Stands for the focus-stacking window: what reaches its slots, and its signals.
+class FakeStackingWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    QStringList added;
+    QStringList removed;
+
+public slots:
+    void addImage(QString folder, QString name) { added << folder + name; }
+    void removeFile(QString path) { removed << path; }
+
+signals:
+    void focusStackedImage(QImage &image);
+    void showFocusImage(QString path);
+};
+
+} // namespace
+
+// The file commands of the browser, given as a user gives them: the context
+// menu over an item, the keys, the dialogs' buttons.
+class TestPictureFiles : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEnvironment> m_environment;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QTemporaryDir> m_other;
+    std::unique_ptr<FakePrompt> m_prompt;
+    std::unique_ptr<PicturesWidget> m_browser;
+    QStringList m_opened;
+
+    std::unique_ptr<QSignalSpy> m_done;
+    int m_passesSeen = 0;
+
+    QString folder() const { return m_dir->path() + QLatin1Char('/'); }
+
+    bool show(const QString &shown)
+    {
+        m_browser->loadPictures(shown);
+        return settle();
+    }
+
+    // The browser reloads itself after a command; wait for that pass.
+    bool settle()
+    {
+        if (!QTest::qWaitFor([this] { return m_done->count() > m_passesSeen; }, 10000))
+            return false;
+        m_passesSeen = m_done->count();
+        // The browser's own copy of done() was posted before the spy saw it.
+        QCoreApplication::processEvents();
+        return true;
+    }
+
+    QListWidgetItem *entry(const QString &name) const
+    {
+        return m_browser->findItems(name, Qt::MatchExactly).value(0);
+    }
+
+    // Clicks the item and opens the context menu over it, choosing an entry.
+    void choose(const QString &name, const QString &command, bool click = true)
+    {
+        QListWidgetItem *item = entry(name);
+        QVERIFY2(item, qPrintable(name));
+        m_browser->scrollToItem(item);
+        const QPoint at = m_browser->visualItemRect(item).center();
+        if (click)
+            QTest::mouseClick(m_browser->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        m_prompt->menuChoices.enqueue(command);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, m_browser->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(m_browser->viewport(), &event);
+    }
+
+    void key(const QKeySequence &sequence)
+    {
+        m_browser->setFocus();
+        QTest::keySequence(m_browser.get(), sequence);
+    }
+
+private slots:
+    void initTestCase() { initBrelvantaResources(); }
+
+    void init()
+    {
+        m_environment = std::make_unique<TestEnvironment>();
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_other = std::make_unique<QTemporaryDir>();
+        m_prompt = std::make_unique<FakePrompt>();
+        m_browser = std::make_unique<PicturesWidget>();
+        m_done = std::make_unique<QSignalSpy>(m_browser->loader(), &BrelvantaPicturesLoader::done);
+        m_passesSeen = 0;
+        m_opened.clear();
+        m_browser->setDesktopOpener([this](const QString &path) {
+            m_opened << path;
+            return true;
+        });
+        writeSavedPicture(m_dir->filePath("a.jpg"), "JPG");
+        writeBytes(m_dir->filePath("a.txt"), "side file of a");
+        writeSavedPicture(m_dir->filePath("p.png"), "PNG");
+        writeBytes(m_dir->filePath("p.txt"), "side file of p");
+        writeBytes(m_dir->filePath("c.jpg"), "another picture");
+        m_browser->resize(270, 700);
+        m_browser->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_browser.get()));
+        QVERIFY(show(folder()));
+    }
+
+    void cleanup()
+    {
+        m_done.reset();
+        m_browser.reset();
+        m_prompt.reset();
+        m_other.reset();
+        m_dir.reset();
+        m_environment.reset();
+    }
+
+    void pasteNames_data()
+    {
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<bool>("ownFolder");
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<int>("pastes");
+        QTest::addColumn<QStringList>("added");
+        QTest::newRow("own folder") << "a.jpg" << true << QStringList() << 1
+                                    << QStringList{"a - Copy.jpg", "a - Copy.txt"};
+        QTest::newRow("own folder, twice")
+            << "a.jpg" << true << QStringList() << 2
+            << QStringList{"a - Copy (2).jpg", "a - Copy (2).txt", "a - Copy.jpg", "a - Copy.txt"};
+        QTest::newRow("other folder") << "a.jpg" << false << QStringList() << 1 << QStringList{"a.jpg", "a.txt"};
+        QTest::newRow("other folder holding the name")
+            << "a.jpg" << false << QStringList{"a.jpg"} << 1 << QStringList{"a - Copy.jpg", "a.jpg", "a.txt"};
+        QTest::newRow("a PNG leaves its side file") << "p.png" << true << QStringList() << 1
+                                                    << QStringList{"p - Copy.png"};
+    }
+
+    void pasteNames()
+    {
+        QFETCH(QString, picked);
+        QFETCH(bool, ownFolder);
+        QFETCH(QStringList, existing);
+        QFETCH(int, pastes);
+        QFETCH(QStringList, added);
+        const QString target = ownFolder ? folder() : m_other->path() + QLatin1Char('/');
+        for (const QString &name : existing)
+            writeBytes(target + name, "already there");
+        const QStringList before = filesIn(target);
+
+        choose(picked, "Copy");
+        QVERIFY(m_browser->pasteAvailable());
+        if (!ownFolder)
+            QVERIFY(show(target));
+        for (int i = 0; i < pastes; ++i) {
+            key(QKeySequence::Paste);
+            QVERIFY(settle());
+        }
+        QStringList now = filesIn(target);
+        for (const QString &name : before)
+            now.removeOne(name);
+        QStringList expected = added;
+        for (const QString &name : existing)
+            expected.removeOne(name);
+        QCOMPARE(now, expected);
+        QCOMPARE(bytesOf(target + added.first()), bytesOf(folder() + picked));
+        QVERIFY(m_prompt->messages.isEmpty());
+    }
+
+    void cutMovesAndEndsPaste()
+    {
+        choose("a.jpg", "Cut");
+        choose("c.jpg", "Paste");
+        QVERIFY(settle());
+        QCOMPARE(filesIn(folder()), (QStringList{"a - Copy.jpg", "a - Copy.txt", "c.jpg", "p.png", "p.txt"}));
+        QVERIFY(!m_browser->pasteAvailable());
+        // Over empty space the menu offers only Paste, and not at all now.
+        const int menus = m_prompt->menus.size();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(260, 690), QPoint(260, 690));
+        QCoreApplication::sendEvent(m_browser->viewport(), &event);
+        QCOMPARE(m_prompt->menus.size(), menus);
+    }
+
+    // A copy that fails for another reason than a taken name ends the paste with a message.
+    void aFailedCopyEndsThePaste()
+    {
+        choose("a.jpg", "Copy");
+        const QString gone = m_other->path() + QStringLiteral("/gone/");
+        QVERIFY(QDir().mkpath(gone));
+        QVERIFY(show(gone));
+        QVERIFY(QDir(gone).removeRecursively());
+        key(QKeySequence::Paste);
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QVERIFY(m_prompt->messages.first().text.contains("a.jpg"));
+        QVERIFY(!QFileInfo::exists(gone));
+    }
+
+    void rename_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("refused");
+        const QStringList unchanged{"a.jpg", "a.txt", "c.jpg", "p.png", "p.txt"};
+        QTest::newRow("new name") << "b" << QStringList{"b.jpg", "b.txt", "c.jpg", "p.png", "p.txt"} << false;
+        QTest::newRow("another extension becomes part of the name")
+            << "b.png" << QStringList{"b.png.jpg", "b.png.txt", "c.jpg", "p.png", "p.txt"} << false;
+        QTest::newRow("parent folder") << "../b" << unchanged << true;
+        QTest::newRow("sub-folder") << "sub/b" << unchanged << true;
+        QTest::newRow("empty") << "" << unchanged << true;
+        QTest::newRow("dot") << "." << unchanged << true;
+        QTest::newRow("dot dot") << ".." << unchanged << true;
+        QTest::newRow("name taken") << "c" << unchanged << true;
+    }
+
+    void rename()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, files);
+        QFETCH(bool, refused);
+        QSignalSpy renamed(m_browser.get(), &PicturesWidget::renameFile);
+        m_prompt->dialogs.enqueue([typed](QDialog &dialog) {
+            dialog.findChild<QLineEdit *>()->setText(typed);
+            return int(QDialog::Accepted);
+        });
+        choose("a.jpg", "Rename");
+        if (!refused)
+            QVERIFY(settle());
+        QCOMPARE(filesIn(folder()), files);
+        QCOMPARE(m_prompt->messages.size(), refused ? 1 : 0);
+        QCOMPARE(renamed.count(), refused ? 0 : 1);
+        QVERIFY(entry(files.first()));
+    }
+
+    void renamingAPngLeavesItsSideFile()
+    {
+        m_prompt->dialogs.enqueue([](QDialog &dialog) {
+            dialog.findChild<QLineEdit *>()->setText("q");
+            return int(QDialog::Accepted);
+        });
+        choose("p.png", "Rename");
+        QVERIFY(settle());
+        QCOMPARE(filesIn(folder()), (QStringList{"a.jpg", "a.txt", "c.jpg", "p.txt", "q.png"}));
+    }
+
+    void deleteAsksUntilToldNotTo()
+    {
+        choose("c.jpg", "Copy");
+        QVERIFY(m_browser->pasteAvailable());
+        // Cancel deletes nothing.
+        m_prompt->dialogs.enqueue([](QDialog &) { return int(QMessageBox::Cancel); });
+        choose("a.jpg", "Delete");
+        QCOMPARE(m_prompt->dialogTitles, QStringList{"Delete File(s)"});
+        QVERIFY(QFileInfo::exists(folder() + "a.jpg"));
+
+        // OK with "Don't show this message again" ticked, by the Delete key.
+        m_prompt->dialogs.enqueue([](QDialog &dialog) {
+            auto *box = qobject_cast<BrelvantaMessageBox *>(&dialog);
+            box->dontShowAgainBox()->setChecked(true);
+            return int(QMessageBox::Ok);
+        });
+        QSignalSpy deleted(m_browser.get(), &PicturesWidget::deleteFile);
+        key(QKeySequence::Delete);
+        QVERIFY(settle());
+        QVERIFY(!QFileInfo::exists(folder() + "a.jpg"));
+        QVERIFY(QFileInfo::exists(folder() + "a.txt"));
+        QCOMPARE(deleted.count(), 1);
+        QVERIFY(!m_browser->pasteAvailable());
+        QCOMPARE(SettingsFile().value("Hide Warning Message").toBool(), true);
+
+        // From now on without asking.
+        choose("p.png", "Delete");
+        QVERIFY(settle());
+        QVERIFY(!QFileInfo::exists(folder() + "p.png"));
+        QCOMPARE(m_prompt->dialogTitles.size(), 2);
+    }
+
+    // The comment goes into the picture; every other stored key stays.
+    void commentRoundTrip_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("JPEG") << "k.jpg" << QByteArray("JPG");
+        QTest::newRow("PNG") << "k.png" << QByteArray("PNG");
+    }
+
+    void commentRoundTrip()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+        writeSavedPicture(folder() + name, format.constData());
+        QVERIFY(show(folder()));
+        choose(name, "Comments");
+        ImageCommentsWidget *editor = m_browser->commentsEditor();
+        QVERIFY(editor && editor->isVisible());
+        QCOMPARE(editor->textEdit()->toPlainText(), QStringLiteral("old comment"));
+        const QString comment = QStringLiteral("Crack at the <b>left</b> edge\nsecond line: µm");
+        editor->textEdit()->clear();
+        QTest::keyClicks(editor->textEdit(), "Crack at the <b>left</b> edge");
+        QTest::keyClick(editor->textEdit(), Qt::Key_Return);
+        QTest::keyClicks(editor->textEdit(), "second line: µm");
+        QTest::mouseClick(editor->okButton(), Qt::LeftButton);
+        QVERIFY(settle());
+
+        QImageReader reader(folder() + name);
+        const QImage picture = reader.read();
+        QCOMPARE(picture.size(), QSize(64, 40));
+        QCOMPARE(picture.text("Comments"), comment);
+        for (auto it = storedKeys.cbegin(); it != storedKeys.cend(); ++it) {
+            if (it.key() != QLatin1String("Comments"))
+                QCOMPARE(picture.text(it.key()), it.value());
+        }
+        QVERIFY(m_prompt->messages.isEmpty());
+
+        // The same as an independent reader sees it.
+        const QString exiftool = QStandardPaths::findExecutable("exiftool");
+        if (exiftool.isEmpty())
+            QSKIP("exiftool (libimage-exiftool-perl) is not installed");
+        QProcess process;
+        process.start(exiftool, {"-a", "-S", folder() + name});
+        QVERIFY(process.waitForFinished(20000));
+        const QByteArray output = process.readAllStandardOutput();
+        // JPEG comment segments hold "key: value"; PNG text chunks are tags of their own.
+        QVERIFY2(output.contains("Crack at the <b>left</b> edge"), output.constData());
+        QVERIFY2(output.contains("0.0125"), output.constData());
+        QVERIFY2(output.contains("Distance"), output.constData());
+        QVERIFY2(!output.contains("old comment"), output.constData());
+    }
+
+    void aFailedCommentWriteLeavesThePicture()
+    {
+        // The temporary file beside a name this long cannot be made.
+        const QString name = QString(250, QLatin1Char('n')) + QStringLiteral(".jpg");
+        writeSavedPicture(folder() + name, "JPG");
+        const QByteArray before = bytesOf(folder() + name);
+        QVERIFY(show(folder()));
+        choose(name, "Comments");
+        ImageCommentsWidget *editor = m_browser->commentsEditor();
+        QVERIFY(editor);
+        QTest::keyClicks(editor->textEdit(), " more");
+        QTest::mouseClick(editor->okButton(), Qt::LeftButton);
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QCOMPARE(bytesOf(folder() + name), before);
+        QCOMPARE(filesIn(folder()).size(), 6);
+    }
+
+    void commentsOfOtherPictures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("JPEG with a side file") << "a.jpg" << "a.txt";
+        QTest::newRow("BMP: nothing") << "m.bmp" << "";
+    }
+
+    void commentsOfOtherPictures()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, opened);
+        if (!QFileInfo::exists(folder() + name)) {
+            writeSavedPicture(folder() + name, "BMP");
+            QVERIFY(show(folder()));
+        }
+        choose(name, "Comments");
+        QCOMPARE(m_opened, opened.isEmpty() ? QStringList() : QStringList{folder() + opened});
+        QVERIFY(!m_browser->commentsEditor());
+    }
+
+    void cancelInTheEditorChangesNothing()
+    {
+        writeSavedPicture(folder() + "q.png", "PNG");
+        QVERIFY(show(folder()));
+        const QByteArray before = bytesOf(folder() + "q.png");
+        choose("q.png", "Comments");
+        ImageCommentsWidget *editor = m_browser->commentsEditor();
+        QVERIFY(editor);
+        QTest::keyClicks(editor->textEdit(), "never stored");
+        QTest::mouseClick(editor->cancelButton(), Qt::LeftButton);
+        QVERIFY(!editor->isVisible());
+        QCOMPARE(bytesOf(folder() + "q.png"), before);
+    }
+
+    void mailGetsTheChosenFiles_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("handed over") << true << 0;
+        QTest::newRow("no mail client") << false << 1;
+    }
+
+    void mailGetsTheChosenFiles()
+    {
+        QFETCH(bool, answer);
+        QFETCH(int, messages);
+        FakeMail mail;
+        mail.answer = answer;
+        MailHandoff::setInstance(&mail);
+        QListWidgetItem *second = entry("p.png");
+        m_browser->scrollToItem(second);
+        choose("a.jpg", "Open");
+        QTest::mouseClick(m_browser->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          m_browser->visualItemRect(second).center());
+        choose("p.png", "Send As Email", false);
+        MailHandoff::setInstance(nullptr);
+        QCOMPARE(mail.sent.size(), 1);
+        QStringList sent = mail.sent.first();
+        sent.sort();
+        QCOMPARE(sent, (QStringList{folder() + "a.jpg", folder() + "p.png"}));
+        QCOMPARE(m_prompt->messages.size(), messages);
+        if (messages)
+            QCOMPARE(m_prompt->messages.first().title, QStringLiteral("Error!"));
+    }
+
+    // While focus stacking is on, opened pictures join its window and deleted ones leave it.
+    void focusStackingFollowsOpeningAndDeleting()
+    {
+        QPointer<FakeStackingWindow> window;
+        PicturesWidget::setFocusStackingWindowMaker([&window] { return window = new FakeStackingWindow; });
+        choose("c.jpg", "Open");
+        m_browser->startFocusStacking();
+        PicturesWidget::setFocusStackingWindowMaker(nullptr);
+        QVERIFY(window && m_browser->focusStackingWidget == window);
+        choose("a.jpg", QString()); // a click opens it; the menu is dismissed
+        m_browser->addFocusStackingImage(folder(), "p.png");
+        QCOMPARE(window->added, (QStringList{folder() + "a.jpg", folder() + "p.png"}));
+
+        SettingsFile().setValue("Hide Warning Message", true);
+        choose("a.jpg", "Delete");
+        QVERIFY(settle());
+        QCOMPARE(window->removed, QStringList{folder() + "a.jpg"});
+
+        QSignalSpy shown(m_browser.get(), &PicturesWidget::selectImage);
+        emit window->showFocusImage(folder() + "p.png");
+        QCOMPARE(shown.count(), 1);
+
+        m_browser->stopFocusStacking();
+        QVERIFY(!window);
+        QVERIFY(!m_browser->focusStackingWidget);
+        m_browser->addFocusStackingImage(folder(), "p.png");
+        m_browser->stopFocusStacking();
+    }
+
+    void saveACopyNamesTheFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("signal");
+        QTest::newRow("video") << "clip.avi" << "video";
+        QTest::newRow("audio note") << "note.wav" << "audio";
+        QTest::newRow("picture") << "a.jpg" << "picture";
+    }
+
+    void saveACopyNamesTheFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, signal);
+        writeBytes(folder() + "clip.avi", "RIFF");
+        writeBytes(folder() + "note.wav", "RIFF");
+        QVERIFY(show(folder()));
+        QSignalSpy video(m_browser.get(), &PicturesWidget::saveVideoAs);
+        QSignalSpy audio(m_browser.get(), &PicturesWidget::saveAudioAs);
+        QSignalSpy picture(m_browser.get(), &PicturesWidget::saveAsImageClicked);
+        choose(name, "Save A Copy");
+        QCOMPARE(video.count(), signal == "video" ? 1 : 0);
+        QCOMPARE(audio.count(), signal == "audio" ? 1 : 0);
+        QCOMPARE(picture.count(), signal == "picture" ? 1 : 0);
+        if (signal == "video")
+            QCOMPARE(video.first().at(0).toString(), name);
+        if (signal == "audio")
+            QCOMPARE(audio.first().at(0).toString(), name);
+    }
+
+    void xdgEmailGetsOneArgumentPerWord()
+    {
+        const QStringList arguments =
+            XdgEmailHandoff::arguments({"/pics/a b;c.jpg", "/pics/$(touch x).png"});
+        QCOMPARE(arguments, (QStringList{"--utf8", "--attach", "/pics/a b;c.jpg", "--attach", "/pics/$(touch x).png"}));
+    }
+};
+
+QTEST_MAIN(TestPictureFiles)
+#include "tst_picturefiles.moc"

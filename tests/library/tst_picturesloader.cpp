@@ -1,0 +1,244 @@
+#include "TestEnvironment.h"
+
+#include "app/BrelvantaResources.h"
+#include "library/BrelvantaPicturesLoader.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QStringList imageFilters{"*.jpg", "*.bmp", "*.tif", "*.tiff", "*.png"};
+const QStringList otherFilters{"*.pdf", "*.doc", "*.docx", "*.xls", "*.xlsx", "*.avi", "*.wav"};
+
+QImage picture(int width, int height, QColor colour = Qt::darkCyan)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    QPainter painter(&image);
+    painter.fillRect(0, 0, width / 3, height / 3, Qt::yellow);
+    return image;
+}
+
+void writePicture(const QString &path, int width = 64, int height = 48, QColor colour = Qt::darkCyan)
+{
+    QVERIFY(picture(width, height, colour).save(path));
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Signals of the loader's thread may come before a QSignalSpy::wait could begin.
+bool arrived(const QSignalSpy &spy)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (spy.isEmpty() && waited.elapsed() < 10000)
+        QTest::qWait(5);
+    return !spy.isEmpty();
+}
+
+} // namespace
+
+class TestPicturesLoader : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestEnvironment m_environment;
+
+    static QString folderOf(const QTemporaryDir &dir) { return dir.path() + QLatin1Char('/'); }
+
+    // Asks for a folder and waits until its pass is complete.
+    static bool load(BrelvantaPicturesLoader &loader, const QString &folder)
+    {
+        QSignalSpy done(&loader, &BrelvantaPicturesLoader::done);
+        loader.createThumbnails(folder, imageFilters, otherFilters, false);
+        return arrived(done);
+    }
+
+private slots:
+    void initTestCase() { initBrelvantaResources(); }
+
+    void thumbnailKeepsTheShapeOfThePicture_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("thumbnail");
+        QTest::newRow("landscape") << QSize(4000, 3000) << QSize(170, 127);
+        QTest::newRow("portrait") << QSize(3000, 4000) << QSize(127, 170);
+        QTest::newRow("square") << QSize(900, 900) << QSize(170, 170);
+        QTest::newRow("very wide") << QSize(2000, 10) << QSize(170, 1);
+    }
+
+    void thumbnailKeepsTheShapeOfThePicture()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, thumbnail);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("p.jpg");
+        QVERIFY(QImage(picture, QImage::Format_Grayscale8).save(path, "JPG", 10));
+        QCOMPARE(BrelvantaPicturesLoader::readScaledImage(path, 170).size(), thumbnail);
+    }
+
+    // Pictures, documents and what cannot be read, in one folder.
+    void listsAFolderAndSaysWhatItCouldNotRead()
+    {
+        QTemporaryDir dir;
+        writePicture(dir.filePath("a.jpg"));
+        writePicture(dir.filePath("b.png"));
+        writePicture(dir.filePath("UPPER.JPG"));
+        writeBytes(dir.filePath("damaged.jpg"), QByteArray("\xff\xd8\xff\xe0 not a picture", 22));
+        writeBytes(dir.filePath("report.pdf"), "%PDF-1.4");
+        writeBytes(dir.filePath("clip.avi"), "RIFF");
+        writeBytes(dir.filePath("notes.txt"), "side file");
+        // The oldest picture is read last; it goes away while the first ones are read.
+        writePicture(dir.filePath("vanished.jpg"));
+        {
+            QFile file(dir.filePath("vanished.jpg"));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+        }
+
+        BrelvantaPicturesLoader loader;
+        connect(&loader, &BrelvantaPicturesLoader::thumbnailsReady, &loader,
+                [&dir] { QFile::remove(dir.filePath("vanished.jpg")); }, Qt::DirectConnection);
+        loader.start();
+        QSignalSpy progress(&loader, &BrelvantaPicturesLoader::setLoading);
+        QVERIFY(load(loader, folderOf(dir)));
+
+        const QMap<QString, QImage> thumbnails = loader.getThumbnails();
+        QCOMPARE(thumbnails.keys(), (QStringList{"UPPER.JPG", "a.jpg", "b.png", "clip.avi", "damaged.jpg",
+                                                 "report.pdf", "vanished.jpg"}));
+        QCOMPARE(thumbnails.value("a.jpg").size(), QSize(170, 127));
+        QCOMPARE(thumbnails.value("UPPER.JPG").size(), QSize(170, 127));
+        QCOMPARE(thumbnails.value("report.pdf").size(), QSize(80, 80));
+        QCOMPARE(thumbnails.value("clip.avi").size(), QSize(60, 60));
+        QVERIFY(thumbnails.value("damaged.jpg").isNull());
+        QVERIFY(thumbnails.value("vanished.jpg").isNull());
+        QCOMPARE(loader.unreadableFiles(), (QSet<QString>{"damaged.jpg", "vanished.jpg"}));
+        QVERIFY(loader.folderReadable());
+        QVERIFY(!progress.isEmpty());
+        QCOMPARE(progress.last().at(0).toInt(), 99);
+    }
+
+    void aFolderThatCannotBeOpenedListsNothing()
+    {
+        QTemporaryDir dir;
+        BrelvantaPicturesLoader loader;
+        loader.start();
+        QVERIFY(load(loader, dir.filePath("missing/")));
+        QVERIFY(loader.getThumbnails().isEmpty());
+        QVERIFY(!loader.folderReadable());
+        QCOMPARE(loader.listedFolder(), dir.filePath("missing/"));
+    }
+
+    void theNewestRequestWins()
+    {
+        QTemporaryDir first;
+        QTemporaryDir second;
+        for (int i = 0; i < 40; ++i)
+            writePicture(first.filePath(QStringLiteral("first%1.jpg").arg(i)), 1600, 1200);
+        writePicture(second.filePath("second.png"));
+
+        BrelvantaPicturesLoader loader;
+        loader.start();
+        QSignalSpy done(&loader, &BrelvantaPicturesLoader::done);
+        QSignalSpy listed(&loader, &BrelvantaPicturesLoader::listed);
+        loader.createThumbnails(folderOf(first), imageFilters, otherFilters, false);
+        QVERIFY(arrived(listed));
+        loader.createThumbnails(folderOf(second), imageFilters, otherFilters, false);
+        QVERIFY(arrived(done));
+        QTest::qWait(50);
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(loader.getThumbnails().keys(), QStringList{"second.png"});
+        QVERIFY(loader.decodeCount() < 41);
+    }
+
+    // Listing order false reads the newest files first.
+    void readsTheNewestFirst()
+    {
+        QTemporaryDir dir;
+        const QDateTime base = QDateTime::currentDateTime().addDays(-1);
+        const QStringList names{"old.jpg", "new.jpg", "middle.jpg"};
+        const int ages[] = {30, 10, 20};
+        for (int i = 0; i < names.size(); ++i) {
+            writePicture(dir.filePath(names.at(i)));
+            QFile file(dir.filePath(names.at(i)));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(base.addSecs(-ages[i]), QFileDevice::FileModificationTime));
+        }
+        BrelvantaPicturesLoader loader;
+        QStringList order;
+        connect(&loader, &BrelvantaPicturesLoader::thumbnailsReady, &loader, [&] {
+            // Each announcement is taken at once, in the thread, so that the order shows.
+            order << loader.takeReadyThumbnails().keys();
+        }, Qt::DirectConnection);
+        loader.start();
+        QVERIFY(load(loader, folderOf(dir)));
+        QCOMPARE(order, (QStringList{"new.jpg", "middle.jpg", "old.jpg"}));
+    }
+
+    // A file written again under its name is read again; an unchanged one never.
+    void theCacheKnowsAFileByItsTimeAndSize()
+    {
+        QTemporaryDir dir;
+        writePicture(dir.filePath("a.jpg"));
+        writePicture(dir.filePath("b.jpg"));
+        BrelvantaPicturesLoader loader;
+        loader.start();
+        QVERIFY(load(loader, folderOf(dir)));
+        QCOMPARE(loader.decodeCount(), 2);
+
+        QVERIFY(load(loader, folderOf(dir)));
+        QCOMPARE(loader.decodeCount(), 2);
+
+        writePicture(dir.filePath("a.jpg"), 40, 40, Qt::red);
+        QVERIFY(load(loader, folderOf(dir)));
+        QCOMPARE(loader.decodeCount(), 3);
+        QCOMPARE(loader.getThumbnails().value("a.jpg").size(), QSize(170, 170));
+
+        loader.removeThumbnail(dir.filePath("b.jpg"));
+        QVERIFY(load(loader, folderOf(dir)));
+        QCOMPARE(loader.decodeCount(), 4);
+        QCOMPARE(loader.cachedCount(), 2);
+    }
+
+    void theCacheIsBounded()
+    {
+        QTemporaryDir dir;
+        for (int i = 0; i < 30; ++i)
+            writePicture(dir.filePath(QStringLiteral("p%1.png").arg(i)), 20, 10);
+        BrelvantaPicturesLoader loader;
+        loader.setCacheLimit(10);
+        loader.start();
+        QVERIFY(load(loader, folderOf(dir)));
+        QVERIFY(loader.cachedCount() <= 10);
+        QCOMPARE(loader.getThumbnails().size(), 30);
+    }
+
+    void destroyingItWhileItReadsReturns()
+    {
+        QTemporaryDir dir;
+        for (int i = 0; i < 60; ++i)
+            writePicture(dir.filePath(QStringLiteral("p%1.jpg").arg(i)), 1600, 1200);
+        auto *loader = new BrelvantaPicturesLoader;
+        QSignalSpy progress(loader, &BrelvantaPicturesLoader::setLoading);
+        loader->start();
+        loader->createThumbnails(folderOf(dir), imageFilters, otherFilters, false);
+        QVERIFY(arrived(progress));
+        delete loader;
+    }
+};
+
+QTEST_MAIN(TestPicturesLoader)
+#include "tst_picturesloader.moc"

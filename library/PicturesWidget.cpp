@@ -334,7 +334,7 @@ void PicturesWidget::startFocusStacking()
 {
     if (focusStackingWidget)
         return;
-    // stand-in: without the focus-stacking window's maker there is no window to fill.
+    // Without a maker (the window's own code registers it) there is no window to fill.
     const auto &maker = focusStackingWindowMaker();
     QWidget *window = maker ? maker() : nullptr;
     if (!window)

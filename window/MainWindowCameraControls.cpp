@@ -53,6 +53,7 @@
 
 MainWindowCameraControls::MainWindowCameraControls()
 {
+    PicturesWidget::setFocusStackingWindowMaker([] { return new FocusStackingWidget; });
     const QPixmap picture(QStringLiteral(":/Tavrix/images/color icons/Q54-4.jpg"));
     searchingSplash = new QSplashScreen(picture);
     searchingSplash->setParent(this, searchingSplash->windowFlags());
@@ -101,7 +102,11 @@ void MainWindowCameraControls::enableFocusStackingGUI(bool show)
     if (show) {
         toolPanel->focusStackingButton->setChecked(true);
         if (!focusStackingWidget) {
-            focusStackingWidget = new FocusStackingWidget;
+            // The browser makes and owns the window; every picture it opens joins it.
+            picturesWidget->startFocusStacking();
+            focusStackingWidget = qobject_cast<FocusStackingWidget *>(picturesWidget->focusStackingWidget.data());
+        }
+        if (focusStackingWidget && focusStackingWidget->parent() == nullptr) {
             ui->folderView->hide();
             ui->verticalLayout_4->removeWidget(picturesWidget);
             ui->verticalLayout_4->addWidget(focusStackingWidget, 0);
@@ -113,16 +118,14 @@ void MainWindowCameraControls::enableFocusStackingGUI(bool show)
                     &MainWindowCameraControls::initializeautomatedFS);
             connect(focusStackingWidget.data(), &FocusStackingWidget::checkPlay, this,
                     &MainWindowCameraControls::playVideo);
-            connect(focusStackingWidget.data(), &FocusStackingWidget::showFocusImage, this,
-                    &BrelvantaMainWindow::changeImage);
         }
     } else {
         if (focusStackingWidget) {
             focusStackingWidget->disconnect(this);
             ui->verticalLayout_4->removeWidget(focusStackingWidget);
             focusStackingWidget->hide();
-            delete focusStackingWidget.data();
         }
+        picturesWidget->stopFocusStacking();
         ui->folderView->show();
         toolPanel->focusStackingButton->setChecked(false);
     }

@@ -101,8 +101,7 @@ public:
     // The engine of the running automated run; none otherwise.
     std::unique_ptr<FocusStacking> automatedFocusStacking;
     bool saveAutomatedFrames = false;
-    // stand-in: the picture browser creates and owns this window once it is
-    // rebuilt; until then the camera layer does, beside the browser.
+    // The picture browser's focus-stacking window while the mode is on.
     QPointer<FocusStackingWidget> focusStackingWidget;
     // Given to each new controller; tests shorten the waits.
     CameraHeadTiming cameraHeadTiming;

@@ -1,13 +1,20 @@
 #include "window/AuxiliaryWindows.h"
 
+#include "dxf/DxfWindow.h"
+
 namespace {
 
-// stand-in: the compare, overlay, live comparison and DXF windows are not
-// part of the program yet, so none of them can be opened.
+// stand-in: the compare, overlay and live comparison windows are not part of
+// the program yet, so only the DXF window can be opened.
 class ProgramWindows : public AuxiliaryWindowFactory
 {
 public:
-    QWidget *create(AuxiliaryWindowKind, QWidget *, double, const QString &) override { return nullptr; }
+    QWidget *create(AuxiliaryWindowKind kind, QWidget *parent, double calibration, const QString &unit) override
+    {
+        if (kind == AuxiliaryWindowKind::Dxf)
+            return new DxfWindow(parent, calibration, unit);
+        return nullptr;
+    }
 };
 
 AuxiliaryWindowFactory *g_factory = nullptr;

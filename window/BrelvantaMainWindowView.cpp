@@ -248,8 +248,14 @@ void BrelvantaMainWindow::hideTopLevelWidgets()
         if (!window->isHidden())
             window->hide();
     }
-    // stand-in: the compare, overlay and DXF windows are shown again here
-    // once they exist.
+    // The auxiliary window in use stays in front of the full-screen picture.
+    const QList<QPair<bool, QWidget *>> open{{compareWindowOpen, compareWindow},
+                                             {overlayWindowOpen, overlayWindow},
+                                             {dxfWindowOpen, dxfWindow}};
+    for (const auto &window : open) {
+        if (window.first && window.second)
+            window.second->show();
+    }
 }
 
 void BrelvantaMainWindow::restoreNormalLayout()
@@ -510,8 +516,12 @@ void BrelvantaMainWindow::changeImage(QString path)
     ui->actionInfo->setChecked(false);
 
     if (auxiliaryWindow) {
-        // 6. stand-in: the open auxiliary window takes the file once those
-        // windows exist; the main view is left as it is.
+        // 6. The open auxiliary window takes the file; the main view is left as it is.
+        // stand-in: the compare, overlay and live comparison windows take it once they exist.
+        if (dxfWindowOpen && dxfWindow) {
+            QMetaObject::invokeMethod(dxfWindow, "setFilePath", Qt::DirectConnection, Q_ARG(QString, path));
+            QMetaObject::invokeMethod(dxfWindow, "changeScene", Qt::DirectConnection);
+        }
     } else if (exitOk()) {
         // 8.
         sceneData.title = fileName;
@@ -583,8 +593,9 @@ void BrelvantaMainWindow::changeScene(QImage image)
             zoomFit();
         }
     }
-    // stand-in: with an auxiliary window open the image goes to it once
-    // those windows exist.
+    // stand-in: the compare and overlay windows take the image once they exist.
+    if (!liveCompareWindowOpen && !compareWindowOpen && !overlayWindowOpen && dxfWindowOpen && dxfWindow)
+        QMetaObject::invokeMethod(dxfWindow, "changeScene", Qt::DirectConnection, Q_ARG(QImage, image));
     if (ui->actionMeasurement_Display->isChecked() && currentScene) {
         currentScene->removeMeasurementLine();
         currentScene->displayMeasurementLine();

@@ -51,6 +51,9 @@ DXFScene::DXFScene(QGraphicsScene *imageScene, DxfWindow *window) : m_imageScene
     m_view->setBackgroundBrush(Qt::NoBrush);
     const QRectF imageRect = imageScene->sceneRect();
     m_innerScene = new QGraphicsScene(imageRect);
+    // A drawing of many entities is added at once and drawn whole: an index
+    // would cost more to build than it saves.
+    m_innerScene->setItemIndexMethod(QGraphicsScene::NoIndex);
     m_view->setScene(m_innerScene);
     m_view->setRenderHint(QPainter::Antialiasing);
     m_group = new QGraphicsItemGroup;
@@ -80,6 +83,18 @@ DXFScene::~DXFScene()
         m_imageScene->removeItem(m_carrier);
     delete m_carrier;
     m_window = nullptr;
+}
+
+void DXFScene::beginBulkAdd()
+{
+    if (m_group->scene())
+        m_innerScene->removeItem(m_group);
+}
+
+void DXFScene::endBulkAdd()
+{
+    if (!m_group->scene())
+        m_innerScene->addItem(m_group);
 }
 
 void DXFScene::addToDrawing(QGraphicsItem *item)

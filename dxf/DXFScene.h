@@ -48,6 +48,10 @@ public:
     // The drawing back where it was placed, every item at its own origin.
     void resetItemPositions();
 
+    // Many items at once: the drawing leaves the scene while they are added.
+    void beginBulkAdd();
+    void endBulkAdd();
+
     const QList<QGraphicsItem *> &items() const { return m_items; }
     QGraphicsScene *innerScene() const { return m_innerScene; }
     QGraphicsItemGroup *itemGroup() const { return m_group; }

@@ -111,7 +111,9 @@ DxfImport::Result DxfImport::read(DXFSceneHandler &handler, const QString &path,
     draw.setCentre(sceneRect.width() / 2, sceneRect.height() / 2);
     const QPointF offset(sceneRect.width() / 2 - extents.center().x(), sceneRect.height() / 2 - extents.center().y());
     draw.setOffset(offset.x(), offset.y());
+    handler.beginBulkAdd();
     const bool drawn = runPass(path, draw, true, progress, 50, 100, &cancelled, &cut);
+    handler.endBulkAdd();
     if (cancelled) {
         result.cancelled = true;
         return result;

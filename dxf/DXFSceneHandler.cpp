@@ -329,6 +329,7 @@ bool DXFSceneHandler::writeDXF(const QString &path) const
         }
         dw->sectionEnd();
         dxf.writeObjects(*dw, "MY_OBJECTS");
+        dxf.writeAppDictionary(*dw);
         dxf.writeObjectsEnd(*dw);
         dw->dxfEOF();
         dw->close();

@@ -4,6 +4,7 @@
 #include "DxfFixtures.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QList>
 
 #include <cstdint>
@@ -72,6 +73,9 @@ QByteArray mutate(QByteArray input, std::mt19937 &random)
 int main(int argc, char **argv)
 {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 500;
+    // A second argument names a file that keeps the input being run: after a
+    // crash it holds the input that caused it.
+    const QString keep = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     LLVMFuzzerInitialize(&argc, &argv);
     const QList<QByteArray> base = seeds();
     for (const QByteArray &seed : base)
@@ -79,6 +83,11 @@ int main(int argc, char **argv)
     std::mt19937 random(33);
     for (int i = 0; i < runs; ++i) {
         const QByteArray input = mutate(base.at(i % base.size()), random);
+        if (!keep.isEmpty()) {
+            QFile file(keep);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(input);
+        }
         LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(input.constData()), size_t(input.size()));
     }
     std::printf("%d inputs, no fault\n", runs + int(base.size()));

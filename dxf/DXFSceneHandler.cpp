@@ -18,6 +18,9 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <memory>
 
 DXFSceneHandler::DXFSceneHandler(QGraphicsScene *imageScene, DxfWindow *window) : DXFScene(imageScene, window) {}
@@ -166,6 +169,17 @@ void DXFSceneHandler::moveItem(double dx, double dy)
 
 namespace {
 
+// dxflib prints reals with "%.16lf" into a buffer of fixed size: a value of
+// a few hundred digits overflows it. Anything this large is no drawing anyway.
+bool writable(std::initializer_list<double> values)
+{
+    for (double v : values) {
+        if (!std::isfinite(v) || std::fabs(v) > 1e15)
+            return false;
+    }
+    return true;
+}
+
 DL_Attributes entityAttributes(const QColor &color)
 {
     return DL_Attributes("0", DXFSceneHandler::nearestColorIndex(color), -1, "BYLAYER", 0);
@@ -250,13 +264,16 @@ bool DXFSceneHandler::writeDXF(const QString &path) const
                     continue;
                 const QPointF at = map(text, text->anchor());
                 const double height = text->textHeight > 0 ? text->textHeight : text->font().pointSizeF();
+                const double width = text->sceneBoundingRect().width();
+                const double angle = text->angle() * 3.14159265358979 / 180;
+                if (!writable({at.x(), at.y(), height, width, angle}))
+                    continue;
                 QString body = text->text();
                 body.replace(QLatin1Char('\n'), QLatin1String("\\P"));
                 body = QStringLiteral("\\C") + QString::number(attributes.getColor()) + QLatin1Char(';') + body;
                 dxf.writeMText(*dw,
-                               DL_MTextData(at.x(), at.y(), 0, 0, 0, 0, height, text->sceneBoundingRect().width(), 1,
-                                            1, 1, 1.0, body.toStdString(), text->font().family().toStdString(),
-                                            text->angle() * 3.14159265358979 / 180),
+                               DL_MTextData(at.x(), at.y(), 0, 0, 0, 0, height, width, 1, 1, 1, 1.0, body.toStdString(),
+                                            text->font().family().toStdString(), angle),
                                attributes);
                 continue;
             }
@@ -264,18 +281,23 @@ bool DXFSceneHandler::writeDXF(const QString &path) const
                 // Rubber lines and radius lines are part of their owner's drawing.
                 const QPointF a = map(line, line->line().p1());
                 const QPointF b = map(line, line->line().p2());
-                dxf.writeLine(*dw, DL_LineData(a.x(), a.y(), 0, b.x(), b.y(), 0), attributes);
+                if (writable({a.x(), a.y(), b.x(), b.y()}))
+                    dxf.writeLine(*dw, DL_LineData(a.x(), a.y(), 0, b.x(), b.y(), 0), attributes);
             }
             if (auto *arc = dynamic_cast<const QGraphicsArcItem *>(item)) {
                 const QPointF c = map(arc, arc->centre());
                 const double r = arc->radius() * arc->scale();
-                dxf.writeArc(*dw, DL_ArcData(c.x(), c.y(), 0, r, arc->startDegrees(), arc->endDegrees()), attributes);
+                if (writable({c.x(), c.y(), r, arc->startDegrees(), arc->endDegrees()}))
+                    dxf.writeArc(*dw, DL_ArcData(c.x(), c.y(), 0, r, arc->startDegrees(), arc->endDegrees()),
+                                 attributes);
             } else if (auto *ellipse = dynamic_cast<const QDXFGraphicsEllipseItem *>(item)) {
                 if (ellipse->hasSource) {
                     const auto &s = ellipse->source;
                     const QPointF c = map(ellipse, s.centre);
                     const double k = ellipse->scale();
-                    dxf.writeEllipse(*dw,
+                    if (writable({c.x(), c.y(), s.majorAxis.x() * k, s.majorAxis.y() * k, s.ratio, s.startParameter,
+                                  s.endParameter}))
+                        dxf.writeEllipse(*dw,
                                      DL_EllipseData(c.x(), c.y(), 0, s.majorAxis.x() * k, s.majorAxis.y() * k, 0,
                                                     s.ratio, s.startParameter, s.endParameter),
                                      attributes);
@@ -285,7 +307,7 @@ bool DXFSceneHandler::writeDXF(const QString &path) const
                                          .normalized();
                     const double w = r.width();
                     const double h = r.height();
-                    if (w > 0 && h > 0) {
+                    if (w > 0 && h > 0 && writable({r.center().x(), r.center().y(), w, h})) {
                         const bool wide = w > h;
                         dxf.writeEllipse(*dw,
                                          DL_EllipseData(r.center().x(), r.center().y(), 0, wide ? w / 2 : 0,
@@ -296,10 +318,13 @@ bool DXFSceneHandler::writeDXF(const QString &path) const
                 }
             } else if (auto *circle = dynamic_cast<const QCircleItem *>(item)) {
                 const QPointF c = map(circle, circle->centre());
-                dxf.writeCircle(*dw, DL_CircleData(c.x(), c.y(), 0, circle->radius() * circle->scale()), attributes);
+                const double radius = circle->radius() * circle->scale();
+                if (writable({c.x(), c.y(), radius}))
+                    dxf.writeCircle(*dw, DL_CircleData(c.x(), c.y(), 0, radius), attributes);
             } else if (auto *point = dynamic_cast<const QGraphicsPointItem *>(item)) {
                 const QPointF p = map(point, point->point);
-                dxf.writePoint(*dw, DL_PointData(p.x(), p.y(), 0), attributes);
+                if (writable({p.x(), p.y()}))
+                    dxf.writePoint(*dw, DL_PointData(p.x(), p.y(), 0), attributes);
             }
             if (auto *polygon = dynamic_cast<const QDXFPolygonItem *>(item)) {
                 const QPainterPath &path = polygon->ownPath();
@@ -310,15 +335,24 @@ bool DXFSceneHandler::writeDXF(const QString &path) const
                 const bool closed = polygon->isClosedPath();
                 if (closed)
                     --count;
-                dxf.writePolyline(*dw, DL_PolylineData(count, 0, 0, closed ? 1 : 0, 0), attributes);
+                QVector<QPointF> vertices;
                 for (int i = 0; i < count; ++i) {
                     const QPainterPath::Element e = path.elementAt(i);
-                    const QPointF p = map(polygon, QPointF(e.x, e.y));
-                    dxf.writeVertex(*dw, DL_VertexData(p.x(), p.y(), 0, 0));
+                    vertices << map(polygon, QPointF(e.x, e.y));
                 }
+                if (!std::all_of(vertices.cbegin(), vertices.cend(),
+                                 [](const QPointF &p) { return writable({p.x(), p.y()}); }))
+                    continue;
+                dxf.writePolyline(*dw, DL_PolylineData(count, 0, 0, closed ? 1 : 0, 0), attributes);
+                for (const QPointF &p : qAsConst(vertices))
+                    dxf.writeVertex(*dw, DL_VertexData(p.x(), p.y(), 0, 0));
                 dxf.writePolylineEnd(*dw);
             } else if (auto *rect = dynamic_cast<const QDXFGraphicsRectItem *>(item)) {
                 const QRectF r = rect->rect();
+                const QPointF first = map(rect, r.topLeft());
+                const QPointF last = map(rect, r.bottomRight());
+                if (!writable({first.x(), first.y(), last.x(), last.y()}))
+                    continue;
                 dxf.writePolyline(*dw, DL_PolylineData(5, 0, 0, 1, 0), attributes);
                 for (const QPointF &corner : {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft(), r.topLeft()}) {
                     const QPointF p = map(rect, corner);

@@ -142,8 +142,13 @@ void ReadDXFValues::addEllipse(const DL_EllipseData &data)
         source.centre = QPointF(data.cx, data.cy);
         source.majorAxis = QPointF(data.mx, data.my);
         source.ratio = ratio;
-        source.startParameter = std::isfinite(data.angle1) ? data.angle1 : 0.0;
-        source.endParameter = std::isfinite(data.angle2) ? data.angle2 : 2 * M_PI;
+        // Parameters are angles in radians: a value beyond any turn count is damage.
+        const bool parameters = std::isfinite(data.angle1) && std::isfinite(data.angle2) &&
+                                std::fabs(data.angle1) <= 1e6 && std::fabs(data.angle2) <= 1e6;
+        if (!parameters)
+            ++m_report.clamped;
+        source.startParameter = parameters ? data.angle1 : 0.0;
+        source.endParameter = parameters ? data.angle2 : 2 * M_PI;
         m_handler->addEllipseItem(box, attributes.getColor(), &source);
     }
 }

@@ -29,7 +29,11 @@ QList<QByteArray> seeds()
                               "0\nLWPOLYLINE\n8\n0\n90\n4\n70\n1\n10\n0\n20\n0\n10\n10\n20\n0\n10\n10\n20\n10\n10\n0\n20\n10\n"
                               "0\nPOLYLINE\n8\n0\n66\n1\n70\n0\n0\nVERTEX\n8\n0\n10\n1\n20\n1\n0\nVERTEX\n8\n0\n10\n2\n20\n3\n"
                               "0\nSEQEND\n8\n0\n";
-    return {drawing(all), drawing(line(-300, -200, -100, -150)), drawing(QByteArray()), QByteArray()};
+    // An ellipse parameter of hundreds of digits once overflowed dxflib's writer.
+    const QByteArray hugeParameter =
+        "0\nELLIPSE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n3\n21\n4\n31\n0\n40\n0.5\n41\n0\n42\n6.21e3088\n";
+    return {drawing(all), drawing(line(-300, -200, -100, -150)), drawing(hugeParameter), drawing(QByteArray()),
+            QByteArray()};
 }
 
 const QList<QByteArray> tokens{"nan", "inf", "-inf", "1e308", "-1e308", "-1", "0", "\n", "0\nEOF\n", "0\nSECTION\n",
@@ -77,6 +81,13 @@ int main(int argc, char **argv)
     // crash it holds the input that caused it.
     const QString keep = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     LLVMFuzzerInitialize(&argc, &argv);
+    // A file given instead of a count is run alone (to replay a crash).
+    if (argc > 1 && QFile::exists(QString::fromLocal8Bit(argv[1]))) {
+        QFile file(QString::fromLocal8Bit(argv[1]));
+        file.open(QIODevice::ReadOnly);
+        const QByteArray input = file.readAll();
+        return LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(input.constData()), size_t(input.size()));
+    }
     const QList<QByteArray> base = seeds();
     for (const QByteArray &seed : base)
         LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(seed.constData()), size_t(seed.size()));

@@ -6,6 +6,7 @@
 #include "dxf/QDXFGraphicsRectItem.h"
 #include "dxf/QDXFGraphicsTextItem.h"
 #include "dxf/QDXFPolygonItem.h"
+#include "dxf/QLineItem.h"
 
 #include <dxflib/dl_creationadapter.h>
 #include <dxflib/dl_dxf.h>
@@ -72,6 +73,7 @@ private slots:
     void nearestColour();
     void textAndLabels();
     void failedWriteLeavesTheOldFile();
+    void hugeValuesNeverReachTheWriter();
 
 private:
     QString importFixture(const QByteArray &entities);
@@ -283,6 +285,28 @@ void TestDxfExport::failedWriteLeavesTheOldFile()
         QSKIP("the folder stays writable here (running as root)");
     QVERIFY(keep.open(QIODevice::ReadOnly));
     QCOMPARE(keep.readAll(), QByteArray("precious"));
+}
+
+// dxflib prints reals into a buffer of fixed size; a value of hundreds of
+// digits used to overflow it (found by the fuzz target).
+void TestDxfExport::hugeValuesNeverReachTheWriter()
+{
+    const QString source = importFixture(
+        line(0, 0, 10, 10) +
+        "0\nELLIPSE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n3\n21\n4\n31\n0\n40\n0.5\n41\n0\n42\n6.21e3088\n");
+    QVERIFY(!source.isEmpty());
+    auto *far = new QLineItem;
+    far->setLine(0, 0, 1e300, 1);
+    far->setParentItem(m_handler->itemGroup());
+    const QString out = path(QStringLiteral("huge.dxf"));
+    QVERIFY(m_handler->writeDXF(out));
+    const Parsed parsed = parse(out);
+    QVERIFY(parsed.ok);
+    QStringList kinds;
+    for (const Entity &e : parsed.entities)
+        kinds << e.kind;
+    QCOMPARE(kinds, (QStringList{"LINE", "ELLIPSE"}));
+    QCOMPARE(parsed.entities.last().number(42), 2 * M_PI);
 }
 
 QTEST_MAIN(TestDxfExport)

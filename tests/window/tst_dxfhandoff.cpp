@@ -99,6 +99,18 @@ private slots:
         QCOMPARE(dxf->background().toImage().pixelColor(0, 0), QColor(160, 160, 164));
     }
 
+    void staysInFrontAroundFullScreen()
+    {
+        DxfWindow *dxf = openFromToolPanel();
+        QVERIFY(dxf);
+        m_window->fullScreenView();
+        QVERIFY(m_window->fullScreen);
+        QVERIFY(dxf->isVisible());
+        m_window->fullScreenView();
+        QVERIFY(!m_window->fullScreen);
+        QVERIFY(dxf->isVisible());
+    }
+
     void closingGivesTheMainWindowBack()
     {
         QPointer<DxfWindow> dxf = openFromToolPanel();

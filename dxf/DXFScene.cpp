@@ -9,6 +9,7 @@
 #include "dxf/QDXFGraphicsTextItem.h"
 #include "platform/SettingsFile.h"
 
+#include <QCoreApplication>
 #include <QGraphicsItemGroup>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -73,12 +74,15 @@ DXFScene::DXFScene(QGraphicsScene *imageScene, DxfWindow *window) : m_imageScene
 
 DXFScene::~DXFScene()
 {
-    // The items go with their group, and the view with its proxy.
+    // The scene empties its index before it deletes the group with the
+    // drawing; deleting the group first costs a search per item.
     m_items.clear();
-    delete m_group;
-    m_group = nullptr;
     m_view->setScene(nullptr);
+    // Items still waiting for their polish are searched for one by one when
+    // they leave the scene: polish them first.
+    QCoreApplication::sendPostedEvents(m_innerScene, QEvent::MetaCall);
     delete m_innerScene;
+    m_group = nullptr;
     if (m_imageScene)
         m_imageScene->removeItem(m_carrier);
     delete m_carrier;

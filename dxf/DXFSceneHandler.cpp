@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -252,9 +253,19 @@ bool DXFSceneHandler::writeDXF(const QString &path) const
 
         // Drawing coordinates: the overlay position without the group's placement.
         const auto map = [this](const QGraphicsItem *item, const QPointF &p) { return item->mapToItem(m_group, p); };
-        // In stacking order from the bottom: the order the drawing was read in,
-        // so that saving again keeps the file's order.
-        const QList<QGraphicsItem *> all = m_innerScene->items(Qt::AscendingOrder);
+        // In stacking order from the bottom, each item before its children: the
+        // order the drawing was read in, so that saving again keeps the file's order.
+        QList<const QGraphicsItem *> all;
+        all.reserve(m_items.size());
+        const std::function<void(const QGraphicsItem *)> walk = [&](const QGraphicsItem *item) {
+            all.append(item);
+            const QList<QGraphicsItem *> children = item->childItems();
+            for (const QGraphicsItem *child : children)
+                walk(child);
+        };
+        const QList<QGraphicsItem *> top = m_group->childItems();
+        for (const QGraphicsItem *item : top)
+            walk(item);
         for (const QGraphicsItem *item : all) {
             if (!item->isVisible() || item == m_group)
                 continue;

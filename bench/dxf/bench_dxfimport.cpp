@@ -3,6 +3,8 @@
 // nothing (the floor), and the memory the overlay takes per entity.
 #include "dxf/DXFSceneHandler.h"
 #include "dxf/DxfImport.h"
+#include "dxf/DxfLineStream.h"
+#include "dxf/ReadDXFValues.h"
 
 #include <dxflib/dl_creationadapter.h>
 #include <dxflib/dl_dxf.h>
@@ -15,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include <fstream>
+#include <istream>
 #include <unistd.h>
 
 namespace {
@@ -81,6 +84,21 @@ void bareParse(benchmark::State &state)
     state.counters["entities"] = entityCount;
 }
 
+// One pass of the import's own reading (checked line stream, extents only):
+// the import runs this, then a drawing pass.
+void measuringPass(benchmark::State &state)
+{
+    const QString path = drawingPath();
+    for (auto _ : state) {
+        DxfLineStream source(path);
+        std::istream stream(&source);
+        ReadDXFValues measure(nullptr, true);
+        DL_Dxf dxf;
+        benchmark::DoNotOptimize(dxf.in(stream, &measure));
+    }
+    state.counters["entities"] = entityCount;
+}
+
 void overlayImport(benchmark::State &state)
 {
     const QString path = drawingPath();
@@ -104,6 +122,7 @@ void overlayImport(benchmark::State &state)
 } // namespace
 
 BENCHMARK(bareParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(measuringPass)->Unit(benchmark::kMillisecond);
 BENCHMARK(overlayImport)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

@@ -40,6 +40,7 @@ private slots:
     void badFilesGiveAMessage_data();
     void badFilesGiveAMessage();
     void overlongLineDoesNotHang();
+    void windowsLineEnds();
     void cancelStopsTheImport();
 
 private:
@@ -351,6 +352,18 @@ void TestDxfImport::overlongLineDoesNotHang()
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(itemsOf<QLineItem>(*m_handler).size(), 1);
     QVERIFY(result.report.clamped >= 1);
+}
+
+void TestDxfImport::windowsLineEnds()
+{
+    QByteArray bytes = drawing(line(0, 0, 100, 50, 1) + "0\nSPLINE\n8\n0\n");
+    bytes.replace("\n", "\r\n");
+    const QString path = write(m_dir->path(), QStringLiteral("crlf.dxf"), bytes);
+    const DxfImport::Result result = DxfImport::read(*m_handler, path, QRectF(0, 0, 1000, 500), 0.98);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.offset, QPointF(450, 225));
+    QCOMPARE(result.report.unsupported, 1);
+    QCOMPARE(itemsOf<QLineItem>(*m_handler).size(), 1);
 }
 
 void TestDxfImport::cancelStopsTheImport()

@@ -1448,7 +1448,7 @@ Résolution de l&apos;image : </translation>
     <message numerus="yes">
         <source>%n entities of kinds that cannot be shown were skipped.</source>
         <translation>
-            <numerusform>%n entité d'un type qui ne peut pas être affiché a été ignorée.</numerusform>
+            <numerusform>%n entité d&apos;un type qui ne peut pas être affiché a été ignorée.</numerusform>
             <numerusform>%n entités de types qui ne peuvent pas être affichés ont été ignorées.</numerusform>
         </translation>
     </message>
@@ -1462,8 +1462,8 @@ Résolution de l&apos;image : </translation>
     <message numerus="yes">
         <source>%n entities beyond the limit of one drawing were skipped.</source>
         <translation>
-            <numerusform>%n entité au-delà de la limite d'un dessin a été ignorée.</numerusform>
-            <numerusform>%n entités au-delà de la limite d'un dessin ont été ignorées.</numerusform>
+            <numerusform>%n entité au-delà de la limite d&apos;un dessin a été ignorée.</numerusform>
+            <numerusform>%n entités au-delà de la limite d&apos;un dessin ont été ignorées.</numerusform>
         </translation>
     </message>
     <message numerus="yes">

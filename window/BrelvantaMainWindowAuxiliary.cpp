@@ -3,6 +3,7 @@
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
 #include "capture/BrelvantaViewScrollArea.h"
+#include "dxf/DXFImage.h"
 #include "library/AudioInput.h"
 #include "library/PicturesWidget.h"
 #include "library/ReportAttributes.h"
@@ -20,6 +21,7 @@
 
 #include <QAbstractButton>
 #include <QDebug>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMetaObject>
@@ -28,11 +30,73 @@
 #include <QScreen>
 #include <QSignalBlocker>
 
-// ---------------------------------------------------------------------------
-// Commands whose behaviour arrives with the subsystems they serve; until
-// then each does nothing.
+#include <algorithm>
+#include <cmath>
 
-void BrelvantaMainWindow::graticuleFunc(bool) {}
+// ---------------------------------------------------------------------------
+// Graticule: a picture (or a DXF drawing rendered to one) of exactly the
+// size of the picture on display, laid over it in full screen.
+
+namespace {
+
+bool sameLength(double a, double b)
+{
+    return std::fabs(a - b) * 1e12 <= std::min(std::fabs(a), std::fabs(b));
+}
+
+} // namespace
+
+void BrelvantaMainWindow::graticuleFunc(bool on)
+{
+    qDebug() << "BrelvantaMainWindow::graticuleFunc";
+    if (!on)
+        return;
+    const QString pathKey = QStringLiteral("Graticule/path");
+    QString path;
+    {
+        SettingsFile settings;
+        const bool stored = settings.contains(pathKey);
+        if (stored && useStoredGraticulePath) {
+            path = settings.value(pathKey).toString();
+        } else {
+            const QString start = stored ? settings.value(pathKey).toString() : QDir::homePath();
+            path = Prompt::openFileName(this, tr("Open Overlay File"), start,
+                                        tr("Images (*.jpg *.tiff *.bmp *.tif *.png)") + QStringLiteral(";;") +
+                                            tr("DXF Drawing (*.dxf)"));
+        }
+    }
+    if (!path.isEmpty()) {
+        graticuleShown = true;
+        qDebug() << path;
+        if (!DXFImage::checkDXF(currentScene, path)) {
+            ui->actionGraticule->setChecked(false);
+            graticuleShown = false;
+        }
+        {
+            SettingsFile settings;
+            settings.setValue(pathKey, path);
+        }
+        graticulePixmap = QPixmap(path);
+        const QSizeF sceneSize = currentScene ? currentScene->sceneRect().size() : QSizeF();
+        if (!graticulePixmap.isNull()) {
+            if (graticuleShown && sameLength(graticulePixmap.width(), sceneSize.width()) &&
+                sameLength(graticulePixmap.height(), sceneSize.height())) {
+                fullScreenView();
+                return;
+            }
+            if (graticuleShown)
+                Prompt::warning(this, tr("Error"),
+                                tr("The loaded image need to have the same size as live image ") + QLatin1Char('(') +
+                                    QString::number(sceneSize.width()) + QLatin1Char('x') +
+                                    QString::number(sceneSize.height()) + QLatin1Char(')'));
+        } else {
+            Prompt::warning(this, tr("Error"), tr("The image could not be loaded."));
+        }
+    }
+    graticuleShown = false;
+    graticulePixmap = QPixmap();
+    ui->actionGraticule->setChecked(false);
+}
 
 // ---------------------------------------------------------------------------
 // Device resolution dialog
@@ -239,6 +303,8 @@ void BrelvantaMainWindow::showDXFWindow()
     playVideo();
     // No button of the main window works while the DXF window is open.
     setChildButtonsEnabled(this, false);
+    // Its own buttons are children of the main window too.
+    setChildButtonsEnabled(window, true);
     dxfWindow = window;
     window->setWindowTitle(tr("DXF Edit and Overlay"));
     placeCameraControlsPanel(true);

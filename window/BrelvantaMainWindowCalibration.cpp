@@ -113,6 +113,9 @@ void BrelvantaMainWindow::setCalibration(QAction *entry)
     if (!actions.isEmpty())
         actions.first()->setVisible(true);
     toolPanel->calibrationsButton->setVisible(predefinedOffered);
+    if (dxfWindowOpen && dxfWindow)
+        QMetaObject::invokeMethod(dxfWindow, "updateCalibration", Qt::DirectConnection, Q_ARG(double, c),
+                                  Q_ARG(QString, unit));
     updateMagnificationButtonText();
 }
 

@@ -12,6 +12,8 @@
 #include "capture/BrelvantaViewScrollArea.h"
 #include "capture/ContrastAdjustmentVideo.h"
 #include "capture/NVCResolution.h"
+#include "dxf/DxfFrameSink.h"
+#include "dxf/DxfWindow.h"
 #include "imaging/FocusStacking.h"
 #include "imaging/FocusStackingWidget.h"
 #include "imaging/ImageEditing.h"
@@ -584,10 +586,19 @@ void MainWindowCameraControls::placeCameraControlsPanel(bool inDxfWindow)
 {
     if (!cameraControlsEnabled || !cameraControls)
         return;
-    // The DXF window takes the presets bar once it exists; until then it
-    // stays in the top bar.
-    if (!inDxfWindow && ui->horizontalLayout->indexOf(cameraControls->presetsBar) < 0)
+    // The presets bar moves into the DXF window's tool strip while it is open.
+    if (inDxfWindow) {
+        if (dxfWindow) {
+            ui->horizontalLayout->removeWidget(cameraControls->presetsBar);
+            QMetaObject::invokeMethod(dxfWindow, "addPresetWidget", Qt::DirectConnection,
+                                      Q_ARG(QWidget *, cameraControls->presetsBar), Q_ARG(bool, true));
+        }
+        return;
+    }
+    if (ui->horizontalLayout->indexOf(cameraControls->presetsBar) < 0) {
         ui->horizontalLayout->addWidget(cameraControls->presetsBar, 0, Qt::AlignLeft);
+        cameraControls->presetsBar->show();
+    }
 }
 
 void MainWindowCameraControls::disconnectCameraControls()
@@ -1485,8 +1496,41 @@ void MainWindowCameraControls::rescaleCalibrationForFrameWidth()
 }
 
 // The DXF and overlay windows take the live frames once they exist.
-void MainWindowCameraControls::dxfLiveEnabled() {}
-void MainWindowCameraControls::dxfLiveDisabled() {}
+// While the DXF window is open it alone gets the live frames. The relay holds
+// the window's frame sink, not the window, so a frame in flight when the
+// window goes never reaches it.
+void MainWindowCameraControls::dxfLiveEnabled()
+{
+    auto *window = qobject_cast<DxfWindow *>(dxfWindow);
+    if (!videoHandler || !dxfWindow)
+        return;
+    const int width = videoHandler->getFrameWidth();
+    const int height = videoHandler->getFrameHeight();
+    QMetaObject::invokeMethod(dxfWindow, "setFrameSize", Qt::DirectConnection, Q_ARG(int, width),
+                              Q_ARG(int, height));
+    disconnect(videoHandler, &BrelvantaVideoHandler::updateVideoSignal, this, &BrelvantaMainWindow::updateLiveScene);
+    disconnect(dxfFrameRelay);
+    if (window) {
+        const std::shared_ptr<DxfFrameSink> sink = window->frameSink();
+        dxfFrameRelay = connect(
+            videoHandler, &BrelvantaVideoHandler::updateVideoSignal, videoHandler,
+            [sink](uchar *frame) { sink->store(frame); }, Qt::DirectConnection);
+    } else {
+        dxfFrameRelay = connect(videoHandler, SIGNAL(updateVideoSignal(uchar *)), dxfWindow, SIGNAL(updateScene(uchar *)),
+                                Qt::DirectConnection);
+    }
+}
+
+void MainWindowCameraControls::dxfLiveDisabled()
+{
+    if (dxfWindow)
+        QMetaObject::invokeMethod(dxfWindow, "stopLive", Qt::DirectConnection);
+    disconnect(dxfFrameRelay);
+    dxfFrameRelay = {};
+    if (videoHandler)
+        connect(videoHandler, &BrelvantaVideoHandler::updateVideoSignal, this, &BrelvantaMainWindow::updateLiveScene,
+                Qt::ConnectionType(Qt::UniqueConnection | Qt::DirectConnection));
+}
 void MainWindowCameraControls::overlayLiveEnabled() {}
 void MainWindowCameraControls::overlayLiveDisabled() {}
 

@@ -132,4 +132,6 @@ private:
     bool enteringCameraSettings = false;
     // A controller let go but not yet deleted when the window goes.
     QPointer<CameraControls> releasedCameraControls;
+    // The capture thread's frames while the DXF window takes them.
+    QMetaObject::Connection dxfFrameRelay;
 };

@@ -532,6 +532,22 @@ Save the image using the BRELVANTA Software and then put it into report</source>
         <translation>Das Bild kann keinem Bericht hinzugefügt werden, weil es nicht in Brelvanta gespeichert wurde
 Speichern Sie das Bild mit der BRELVANTA-Software und fügen Sie es dann dem Bericht hinzu</translation>
     </message>
+<message>
+        <source>Open Overlay File</source>
+        <translation>Überlagerungsdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.tiff *.bmp *.tif *.png)</source>
+        <translation>Bilder (*.jpg *.tiff *.bmp *.tif *.png)</translation>
+    </message>
+    <message>
+        <source>DXF Drawing (*.dxf)</source>
+        <translation>DXF-Zeichnung (*.dxf)</translation>
+    </message>
+    <message>
+        <source>The image could not be loaded.</source>
+        <translation>Das Bild konnte nicht geladen werden.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -3269,6 +3285,205 @@ geben Sie die gemessene Entfernung und die Einheit ein:</translation>
     <message>
         <source>Save A Copy</source>
         <translation>Eine Kopie speichern</translation>
+    </message>
+</context>
+<context>
+    <name>DXFImage</name>
+    <message>
+        <source>Read Error!</source>
+        <translation>Lesefehler!</translation>
+    </message>
+    <message>
+        <source>Current File could not be opened!</source>
+        <translation>Die aktuelle Datei konnte nicht geöffnet werden!</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fehler!</translation>
+    </message>
+    <message>
+        <source>The graticule picture could not be saved:</source>
+        <translation>Das Strichplattenbild konnte nicht gespeichert werden:</translation>
+    </message>
+</context>
+<context>
+    <name>DxfImport</name>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>Die Datei konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>The file is not a DXF drawing in text form.</source>
+        <translation>Die Datei ist keine DXF-Zeichnung in Textform.</translation>
+    </message>
+    <message>
+        <source>The file ends before the end of the drawing; it may have been cut short.</source>
+        <translation>Die Datei endet vor dem Ende der Zeichnung; sie wurde möglicherweise abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities of kinds that cannot be shown were skipped.</source>
+        <translation>
+            <numerusform>%n Element einer Art, die nicht angezeigt werden kann, wurde übersprungen.</numerusform>
+            <numerusform>%n Elemente von Arten, die nicht angezeigt werden können, wurden übersprungen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities with values that cannot be drawn were skipped.</source>
+        <translation>
+            <numerusform>%n Element mit Werten, die nicht gezeichnet werden können, wurde übersprungen.</numerusform>
+            <numerusform>%n Elemente mit Werten, die nicht gezeichnet werden können, wurden übersprungen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities beyond the limit of one drawing were skipped.</source>
+        <translation>
+            <numerusform>%n Element über der Grenze einer Zeichnung wurde übersprungen.</numerusform>
+            <numerusform>%n Elemente über der Grenze einer Zeichnung wurden übersprungen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n values were cut to a size that can be drawn.</source>
+        <translation>
+            <numerusform>%n Wert wurde auf eine zeichenbare Größe gekürzt.</numerusform>
+            <numerusform>%n Werte wurden auf eine zeichenbare Größe gekürzt.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DxfWindow</name>
+    <message>
+        <source>Open DXF File</source>
+        <translation>DXF-Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Save Overlay as DXF/PNG</source>
+        <translation>Überlagerung als DXF/PNG speichern</translation>
+    </message>
+    <message>
+        <source>Save All as PNG</source>
+        <translation>Alles als PNG speichern</translation>
+    </message>
+    <message>
+        <source>Live/Freeze</source>
+        <translation>Live/Einfrieren</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit Screen</source>
+        <translation>An Bildschirm anpassen</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Magnification Tracking</source>
+        <translation>Vergrößerung nachführen</translation>
+    </message>
+    <message>
+        <source>Camera Controls</source>
+        <translation>Kamerasteuerung</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Maßstab</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: </source>
+        <translation>Kalibrierte Pixelgröße: </translation>
+    </message>
+    <message>
+        <source>Reading the drawing...</source>
+        <translation>Zeichnung wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Read Error!</source>
+        <translation>Lesefehler!</translation>
+    </message>
+    <message>
+        <source>Current File could not be opened!</source>
+        <translation>Die aktuelle Datei konnte nicht geöffnet werden!</translation>
+    </message>
+    <message>
+        <source>DXF File</source>
+        <translation>DXF-Datei</translation>
+    </message>
+    <message>
+        <source>All the unsaved drawings will be erased. 
+Are you sure you want to choose another dxf??</source>
+        <translation>Alle nicht gespeicherten Zeichnungen werden gelöscht. 
+Möchten Sie wirklich eine andere DXF-Datei wählen?</translation>
+    </message>
+    <message>
+        <source>Choose DXF File</source>
+        <translation>DXF-Datei wählen</translation>
+    </message>
+    <message>
+        <source>Vector File (*.dxf)</source>
+        <translation>Vektordatei (*.dxf)</translation>
+    </message>
+    <message>
+        <source>Erase all!</source>
+        <translation>Alles löschen!</translation>
+    </message>
+    <message>
+        <source>Drawings will be erased! Are you sure you want to continue?</source>
+        <translation>Die Zeichnungen werden gelöscht! Möchten Sie wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fehler!</translation>
+    </message>
+    <message>
+        <source>Failed to save DXF file. DXF drawings are empty!</source>
+        <translation>Die DXF-Datei konnte nicht gespeichert werden. Die DXF-Zeichnungen sind leer!</translation>
+    </message>
+    <message>
+        <source>Save DXF File</source>
+        <translation>DXF-Datei speichern</translation>
+    </message>
+    <message>
+        <source>The file could not be saved:</source>
+        <translation>Die Datei konnte nicht gespeichert werden:</translation>
+    </message>
+    <message>
+        <source>Failed to save DXF file as an Image. DXF drawings are empty!</source>
+        <translation>Die DXF-Datei konnte nicht als Bild gespeichert werden. Die DXF-Zeichnungen sind leer!</translation>
+    </message>
+    <message>
+        <source>Image Saved!</source>
+        <translation>Bild gespeichert!</translation>
     </message>
 </context>
 </TS>

@@ -532,6 +532,22 @@ Save the image using the BRELVANTA Software and then put it into report</source>
         <translation>La imagen no se puede añadir a un informe porque no se guardó en Brelvanta
 Guarde la imagen con el software BRELVANTA y después añádala al informe</translation>
     </message>
+<message>
+        <source>Open Overlay File</source>
+        <translation>Abrir archivo de superposición</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.tiff *.bmp *.tif *.png)</source>
+        <translation>Imágenes (*.jpg *.tiff *.bmp *.tif *.png)</translation>
+    </message>
+    <message>
+        <source>DXF Drawing (*.dxf)</source>
+        <translation>Dibujo DXF (*.dxf)</translation>
+    </message>
+    <message>
+        <source>The image could not be loaded.</source>
+        <translation>No se pudo cargar la imagen.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -3269,6 +3285,205 @@ introduzca la distancia medida y la unidad:</translation>
     <message>
         <source>Save A Copy</source>
         <translation>Guardar una copia</translation>
+    </message>
+</context>
+<context>
+    <name>DXFImage</name>
+    <message>
+        <source>Read Error!</source>
+        <translation>¡Error de lectura!</translation>
+    </message>
+    <message>
+        <source>Current File could not be opened!</source>
+        <translation>¡No se pudo abrir el archivo actual!</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>¡Error!</translation>
+    </message>
+    <message>
+        <source>The graticule picture could not be saved:</source>
+        <translation>No se pudo guardar la imagen de la retícula:</translation>
+    </message>
+</context>
+<context>
+    <name>DxfImport</name>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>No se pudo abrir el archivo.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>The file is not a DXF drawing in text form.</source>
+        <translation>El archivo no es un dibujo DXF en forma de texto.</translation>
+    </message>
+    <message>
+        <source>The file ends before the end of the drawing; it may have been cut short.</source>
+        <translation>El archivo termina antes del final del dibujo; puede que esté truncado.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>No se pudo leer el archivo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities of kinds that cannot be shown were skipped.</source>
+        <translation>
+            <numerusform>Se omitió %n entidad de un tipo que no se puede mostrar.</numerusform>
+            <numerusform>Se omitieron %n entidades de tipos que no se pueden mostrar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities with values that cannot be drawn were skipped.</source>
+        <translation>
+            <numerusform>Se omitió %n entidad con valores que no se pueden dibujar.</numerusform>
+            <numerusform>Se omitieron %n entidades con valores que no se pueden dibujar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities beyond the limit of one drawing were skipped.</source>
+        <translation>
+            <numerusform>Se omitió %n entidad por encima del límite de un dibujo.</numerusform>
+            <numerusform>Se omitieron %n entidades por encima del límite de un dibujo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n values were cut to a size that can be drawn.</source>
+        <translation>
+            <numerusform>Se recortó %n valor a un tamaño que se puede dibujar.</numerusform>
+            <numerusform>Se recortaron %n valores a un tamaño que se puede dibujar.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DxfWindow</name>
+    <message>
+        <source>Open DXF File</source>
+        <translation>Abrir archivo DXF</translation>
+    </message>
+    <message>
+        <source>Save Overlay as DXF/PNG</source>
+        <translation>Guardar superposición como DXF/PNG</translation>
+    </message>
+    <message>
+        <source>Save All as PNG</source>
+        <translation>Guardar todo como PNG</translation>
+    </message>
+    <message>
+        <source>Live/Freeze</source>
+        <translation>En vivo/Congelar</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit Screen</source>
+        <translation>Ajustar a la pantalla</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Eliminar todo</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Magnification Tracking</source>
+        <translation>Seguimiento del aumento</translation>
+    </message>
+    <message>
+        <source>Camera Controls</source>
+        <translation>Controles de la cámara</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: </source>
+        <translation>Tamaño de píxel calibrado: </translation>
+    </message>
+    <message>
+        <source>Reading the drawing...</source>
+        <translation>Leyendo el dibujo...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Read Error!</source>
+        <translation>¡Error de lectura!</translation>
+    </message>
+    <message>
+        <source>Current File could not be opened!</source>
+        <translation>¡No se pudo abrir el archivo actual!</translation>
+    </message>
+    <message>
+        <source>DXF File</source>
+        <translation>Archivo DXF</translation>
+    </message>
+    <message>
+        <source>All the unsaved drawings will be erased. 
+Are you sure you want to choose another dxf??</source>
+        <translation>Se borrarán todos los dibujos no guardados. 
+¿Seguro que desea elegir otro dxf?</translation>
+    </message>
+    <message>
+        <source>Choose DXF File</source>
+        <translation>Elegir archivo DXF</translation>
+    </message>
+    <message>
+        <source>Vector File (*.dxf)</source>
+        <translation>Archivo vectorial (*.dxf)</translation>
+    </message>
+    <message>
+        <source>Erase all!</source>
+        <translation>¡Borrar todo!</translation>
+    </message>
+    <message>
+        <source>Drawings will be erased! Are you sure you want to continue?</source>
+        <translation>¡Se borrarán los dibujos! ¿Seguro que desea continuar?</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>¡Error!</translation>
+    </message>
+    <message>
+        <source>Failed to save DXF file. DXF drawings are empty!</source>
+        <translation>No se pudo guardar el archivo DXF. ¡Los dibujos DXF están vacíos!</translation>
+    </message>
+    <message>
+        <source>Save DXF File</source>
+        <translation>Guardar archivo DXF</translation>
+    </message>
+    <message>
+        <source>The file could not be saved:</source>
+        <translation>No se pudo guardar el archivo:</translation>
+    </message>
+    <message>
+        <source>Failed to save DXF file as an Image. DXF drawings are empty!</source>
+        <translation>No se pudo guardar el archivo DXF como imagen. ¡Los dibujos DXF están vacíos!</translation>
+    </message>
+    <message>
+        <source>Image Saved!</source>
+        <translation>¡Imagen guardada!</translation>
     </message>
 </context>
 </TS>

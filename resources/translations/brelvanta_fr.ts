@@ -532,6 +532,22 @@ Save the image using the BRELVANTA Software and then put it into report</source>
         <translation>L'image ne peut pas être ajoutée à un rapport car elle n'a pas été enregistrée dans Brelvanta
 Enregistrez l'image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</translation>
     </message>
+<message>
+        <source>Open Overlay File</source>
+        <translation>Ouvrir un fichier de superposition</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.tiff *.bmp *.tif *.png)</source>
+        <translation>Images (*.jpg *.tiff *.bmp *.tif *.png)</translation>
+    </message>
+    <message>
+        <source>DXF Drawing (*.dxf)</source>
+        <translation>Dessin DXF (*.dxf)</translation>
+    </message>
+    <message>
+        <source>The image could not be loaded.</source>
+        <translation>L'image n'a pas pu être chargée.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -3269,6 +3285,205 @@ saisissez la distance mesurée et l'unité :</translation>
     <message>
         <source>Save A Copy</source>
         <translation>Enregistrer une copie</translation>
+    </message>
+</context>
+<context>
+    <name>DXFImage</name>
+    <message>
+        <source>Read Error!</source>
+        <translation>Erreur de lecture !</translation>
+    </message>
+    <message>
+        <source>Current File could not be opened!</source>
+        <translation>Le fichier actuel n'a pas pu être ouvert !</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erreur !</translation>
+    </message>
+    <message>
+        <source>The graticule picture could not be saved:</source>
+        <translation>L'image du réticule n'a pas pu être enregistrée :</translation>
+    </message>
+</context>
+<context>
+    <name>DxfImport</name>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>Le fichier n'a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>The file is not a DXF drawing in text form.</source>
+        <translation>Le fichier n'est pas un dessin DXF au format texte.</translation>
+    </message>
+    <message>
+        <source>The file ends before the end of the drawing; it may have been cut short.</source>
+        <translation>Le fichier se termine avant la fin du dessin ; il a peut-être été tronqué.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>Le fichier n'a pas pu être lu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities of kinds that cannot be shown were skipped.</source>
+        <translation>
+            <numerusform>%n entité d'un type qui ne peut pas être affiché a été ignorée.</numerusform>
+            <numerusform>%n entités de types qui ne peuvent pas être affichés ont été ignorées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities with values that cannot be drawn were skipped.</source>
+        <translation>
+            <numerusform>%n entité avec des valeurs impossibles à dessiner a été ignorée.</numerusform>
+            <numerusform>%n entités avec des valeurs impossibles à dessiner ont été ignorées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities beyond the limit of one drawing were skipped.</source>
+        <translation>
+            <numerusform>%n entité au-delà de la limite d'un dessin a été ignorée.</numerusform>
+            <numerusform>%n entités au-delà de la limite d'un dessin ont été ignorées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n values were cut to a size that can be drawn.</source>
+        <translation>
+            <numerusform>%n valeur a été réduite à une taille qui peut être dessinée.</numerusform>
+            <numerusform>%n valeurs ont été réduites à une taille qui peut être dessinée.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DxfWindow</name>
+    <message>
+        <source>Open DXF File</source>
+        <translation>Ouvrir un fichier DXF</translation>
+    </message>
+    <message>
+        <source>Save Overlay as DXF/PNG</source>
+        <translation>Enregistrer la superposition en DXF/PNG</translation>
+    </message>
+    <message>
+        <source>Save All as PNG</source>
+        <translation>Tout enregistrer en PNG</translation>
+    </message>
+    <message>
+        <source>Live/Freeze</source>
+        <translation>En direct/Figer</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit Screen</source>
+        <translation>Ajuster à l'écran</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Tout supprimer</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Magnification Tracking</source>
+        <translation>Suivi du grossissement</translation>
+    </message>
+    <message>
+        <source>Camera Controls</source>
+        <translation>Commandes de la caméra</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: </source>
+        <translation>Taille de pixel étalonnée : </translation>
+    </message>
+    <message>
+        <source>Reading the drawing...</source>
+        <translation>Lecture du dessin...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Read Error!</source>
+        <translation>Erreur de lecture !</translation>
+    </message>
+    <message>
+        <source>Current File could not be opened!</source>
+        <translation>Le fichier actuel n'a pas pu être ouvert !</translation>
+    </message>
+    <message>
+        <source>DXF File</source>
+        <translation>Fichier DXF</translation>
+    </message>
+    <message>
+        <source>All the unsaved drawings will be erased. 
+Are you sure you want to choose another dxf??</source>
+        <translation>Tous les dessins non enregistrés seront effacés. 
+Voulez-vous vraiment choisir un autre dxf ?</translation>
+    </message>
+    <message>
+        <source>Choose DXF File</source>
+        <translation>Choisir un fichier DXF</translation>
+    </message>
+    <message>
+        <source>Vector File (*.dxf)</source>
+        <translation>Fichier vectoriel (*.dxf)</translation>
+    </message>
+    <message>
+        <source>Erase all!</source>
+        <translation>Tout effacer !</translation>
+    </message>
+    <message>
+        <source>Drawings will be erased! Are you sure you want to continue?</source>
+        <translation>Les dessins seront effacés ! Voulez-vous vraiment continuer ?</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erreur !</translation>
+    </message>
+    <message>
+        <source>Failed to save DXF file. DXF drawings are empty!</source>
+        <translation>Échec de l'enregistrement du fichier DXF. Les dessins DXF sont vides !</translation>
+    </message>
+    <message>
+        <source>Save DXF File</source>
+        <translation>Enregistrer le fichier DXF</translation>
+    </message>
+    <message>
+        <source>The file could not be saved:</source>
+        <translation>Le fichier n'a pas pu être enregistré :</translation>
+    </message>
+    <message>
+        <source>Failed to save DXF file as an Image. DXF drawings are empty!</source>
+        <translation>Échec de l'enregistrement du fichier DXF en image. Les dessins DXF sont vides !</translation>
+    </message>
+    <message>
+        <source>Image Saved!</source>
+        <translation>Image enregistrée !</translation>
     </message>
 </context>
 </TS>

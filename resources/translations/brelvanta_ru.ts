@@ -532,6 +532,22 @@ Save the image using the BRELVANTA Software and then put it into report</source>
         <translation>Изображение нельзя добавить в отчёт, так как оно не было сохранено в Brelvanta
 Сохраните изображение с помощью программы BRELVANTA, а затем добавьте его в отчёт</translation>
     </message>
+<message>
+        <source>Open Overlay File</source>
+        <translation>Открыть файл наложения</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.tiff *.bmp *.tif *.png)</source>
+        <translation>Изображения (*.jpg *.tiff *.bmp *.tif *.png)</translation>
+    </message>
+    <message>
+        <source>DXF Drawing (*.dxf)</source>
+        <translation>Чертёж DXF (*.dxf)</translation>
+    </message>
+    <message>
+        <source>The image could not be loaded.</source>
+        <translation>Не удалось загрузить изображение.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -3269,6 +3285,209 @@ enter measured distance and unit:</source>
     <message>
         <source>Save A Copy</source>
         <translation>Сохранить копию</translation>
+    </message>
+</context>
+<context>
+    <name>DXFImage</name>
+    <message>
+        <source>Read Error!</source>
+        <translation>Ошибка чтения!</translation>
+    </message>
+    <message>
+        <source>Current File could not be opened!</source>
+        <translation>Не удалось открыть текущий файл!</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Ошибка!</translation>
+    </message>
+    <message>
+        <source>The graticule picture could not be saved:</source>
+        <translation>Не удалось сохранить изображение сетки:</translation>
+    </message>
+</context>
+<context>
+    <name>DxfImport</name>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>Не удалось открыть файл.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Файл пуст.</translation>
+    </message>
+    <message>
+        <source>The file is not a DXF drawing in text form.</source>
+        <translation>Файл не является чертежом DXF в текстовом виде.</translation>
+    </message>
+    <message>
+        <source>The file ends before the end of the drawing; it may have been cut short.</source>
+        <translation>Файл заканчивается раньше конца чертежа; возможно, он обрезан.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>Не удалось прочитать файл.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities of kinds that cannot be shown were skipped.</source>
+        <translation>
+            <numerusform>Пропущен %n объект типа, который нельзя показать.</numerusform>
+            <numerusform>Пропущено %n объекта типов, которые нельзя показать.</numerusform>
+            <numerusform>Пропущено %n объектов типов, которые нельзя показать.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities with values that cannot be drawn were skipped.</source>
+        <translation>
+            <numerusform>Пропущен %n объект со значениями, которые нельзя нарисовать.</numerusform>
+            <numerusform>Пропущено %n объекта со значениями, которые нельзя нарисовать.</numerusform>
+            <numerusform>Пропущено %n объектов со значениями, которые нельзя нарисовать.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities beyond the limit of one drawing were skipped.</source>
+        <translation>
+            <numerusform>Пропущен %n объект сверх предела одного чертежа.</numerusform>
+            <numerusform>Пропущено %n объекта сверх предела одного чертежа.</numerusform>
+            <numerusform>Пропущено %n объектов сверх предела одного чертежа.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n values were cut to a size that can be drawn.</source>
+        <translation>
+            <numerusform>%n значение сокращено до размера, который можно нарисовать.</numerusform>
+            <numerusform>%n значения сокращены до размера, который можно нарисовать.</numerusform>
+            <numerusform>%n значений сокращены до размера, который можно нарисовать.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DxfWindow</name>
+    <message>
+        <source>Open DXF File</source>
+        <translation>Открыть файл DXF</translation>
+    </message>
+    <message>
+        <source>Save Overlay as DXF/PNG</source>
+        <translation>Сохранить наложение как DXF/PNG</translation>
+    </message>
+    <message>
+        <source>Save All as PNG</source>
+        <translation>Сохранить всё как PNG</translation>
+    </message>
+    <message>
+        <source>Live/Freeze</source>
+        <translation>Живое/Стоп-кадр</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit Screen</source>
+        <translation>По размеру экрана</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Удалить всё</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Полный экран</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Magnification Tracking</source>
+        <translation>Отслеживание увеличения</translation>
+    </message>
+    <message>
+        <source>Camera Controls</source>
+        <translation>Управление камерой</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: </source>
+        <translation>Калиброванный размер пикселя: </translation>
+    </message>
+    <message>
+        <source>Reading the drawing...</source>
+        <translation>Чтение чертежа...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Read Error!</source>
+        <translation>Ошибка чтения!</translation>
+    </message>
+    <message>
+        <source>Current File could not be opened!</source>
+        <translation>Не удалось открыть текущий файл!</translation>
+    </message>
+    <message>
+        <source>DXF File</source>
+        <translation>Файл DXF</translation>
+    </message>
+    <message>
+        <source>All the unsaved drawings will be erased. 
+Are you sure you want to choose another dxf??</source>
+        <translation>Все несохранённые чертежи будут стёрты. 
+Вы уверены, что хотите выбрать другой dxf?</translation>
+    </message>
+    <message>
+        <source>Choose DXF File</source>
+        <translation>Выбрать файл DXF</translation>
+    </message>
+    <message>
+        <source>Vector File (*.dxf)</source>
+        <translation>Векторный файл (*.dxf)</translation>
+    </message>
+    <message>
+        <source>Erase all!</source>
+        <translation>Стереть всё!</translation>
+    </message>
+    <message>
+        <source>Drawings will be erased! Are you sure you want to continue?</source>
+        <translation>Чертежи будут стёрты! Вы уверены, что хотите продолжить?</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Ошибка!</translation>
+    </message>
+    <message>
+        <source>Failed to save DXF file. DXF drawings are empty!</source>
+        <translation>Не удалось сохранить файл DXF. Чертежи DXF пусты!</translation>
+    </message>
+    <message>
+        <source>Save DXF File</source>
+        <translation>Сохранить файл DXF</translation>
+    </message>
+    <message>
+        <source>The file could not be saved:</source>
+        <translation>Не удалось сохранить файл:</translation>
+    </message>
+    <message>
+        <source>Failed to save DXF file as an Image. DXF drawings are empty!</source>
+        <translation>Не удалось сохранить файл DXF как изображение. Чертежи DXF пусты!</translation>
+    </message>
+    <message>
+        <source>Image Saved!</source>
+        <translation>Изображение сохранено!</translation>
     </message>
 </context>
 </TS>

@@ -532,6 +532,22 @@ Save the image using the BRELVANTA Software and then put it into report</source>
         <translation>Bilden kan inte läggas till i en rapport eftersom den inte sparades i Brelvanta
 Spara bilden med BRELVANTA-programmet och lägg sedan till den i rapporten</translation>
     </message>
+<message>
+        <source>Open Overlay File</source>
+        <translation>Öppna överläggsfil</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.tiff *.bmp *.tif *.png)</source>
+        <translation>Bilder (*.jpg *.tiff *.bmp *.tif *.png)</translation>
+    </message>
+    <message>
+        <source>DXF Drawing (*.dxf)</source>
+        <translation>DXF-ritning (*.dxf)</translation>
+    </message>
+    <message>
+        <source>The image could not be loaded.</source>
+        <translation>Bilden kunde inte läsas in.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -3269,6 +3285,205 @@ ange uppmätt avstånd och enhet:</translation>
     <message>
         <source>Save A Copy</source>
         <translation>Spara en kopia</translation>
+    </message>
+</context>
+<context>
+    <name>DXFImage</name>
+    <message>
+        <source>Read Error!</source>
+        <translation>Läsfel!</translation>
+    </message>
+    <message>
+        <source>Current File could not be opened!</source>
+        <translation>Den aktuella filen kunde inte öppnas!</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fel!</translation>
+    </message>
+    <message>
+        <source>The graticule picture could not be saved:</source>
+        <translation>Hårkorsbilden kunde inte sparas:</translation>
+    </message>
+</context>
+<context>
+    <name>DxfImport</name>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>Filen kunde inte öppnas.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Filen är tom.</translation>
+    </message>
+    <message>
+        <source>The file is not a DXF drawing in text form.</source>
+        <translation>Filen är inte en DXF-ritning i textform.</translation>
+    </message>
+    <message>
+        <source>The file ends before the end of the drawing; it may have been cut short.</source>
+        <translation>Filen slutar före ritningens slut; den kan ha blivit avkortad.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>Filen kunde inte läsas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities of kinds that cannot be shown were skipped.</source>
+        <translation>
+            <numerusform>%n objekt av en typ som inte kan visas hoppades över.</numerusform>
+            <numerusform>%n objekt av typer som inte kan visas hoppades över.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities with values that cannot be drawn were skipped.</source>
+        <translation>
+            <numerusform>%n objekt med värden som inte kan ritas hoppades över.</numerusform>
+            <numerusform>%n objekt med värden som inte kan ritas hoppades över.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities beyond the limit of one drawing were skipped.</source>
+        <translation>
+            <numerusform>%n objekt utöver gränsen för en ritning hoppades över.</numerusform>
+            <numerusform>%n objekt utöver gränsen för en ritning hoppades över.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n values were cut to a size that can be drawn.</source>
+        <translation>
+            <numerusform>%n värde kortades till en storlek som kan ritas.</numerusform>
+            <numerusform>%n värden kortades till en storlek som kan ritas.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DxfWindow</name>
+    <message>
+        <source>Open DXF File</source>
+        <translation>Öppna DXF-fil</translation>
+    </message>
+    <message>
+        <source>Save Overlay as DXF/PNG</source>
+        <translation>Spara överlägget som DXF/PNG</translation>
+    </message>
+    <message>
+        <source>Save All as PNG</source>
+        <translation>Spara allt som PNG</translation>
+    </message>
+    <message>
+        <source>Live/Freeze</source>
+        <translation>Live/Frys</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit Screen</source>
+        <translation>Anpassa till skärmen</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zooma in</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zooma ut</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Ta bort alla</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Helskärm</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Magnification Tracking</source>
+        <translation>Följ förstoringen</translation>
+    </message>
+    <message>
+        <source>Camera Controls</source>
+        <translation>Kamerakontroller</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: </source>
+        <translation>Kalibrerad pixelstorlek: </translation>
+    </message>
+    <message>
+        <source>Reading the drawing...</source>
+        <translation>Ritningen läses...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Read Error!</source>
+        <translation>Läsfel!</translation>
+    </message>
+    <message>
+        <source>Current File could not be opened!</source>
+        <translation>Den aktuella filen kunde inte öppnas!</translation>
+    </message>
+    <message>
+        <source>DXF File</source>
+        <translation>DXF-fil</translation>
+    </message>
+    <message>
+        <source>All the unsaved drawings will be erased. 
+Are you sure you want to choose another dxf??</source>
+        <translation>Alla osparade ritningar raderas. 
+Vill du verkligen välja en annan dxf?</translation>
+    </message>
+    <message>
+        <source>Choose DXF File</source>
+        <translation>Välj DXF-fil</translation>
+    </message>
+    <message>
+        <source>Vector File (*.dxf)</source>
+        <translation>Vektorfil (*.dxf)</translation>
+    </message>
+    <message>
+        <source>Erase all!</source>
+        <translation>Radera allt!</translation>
+    </message>
+    <message>
+        <source>Drawings will be erased! Are you sure you want to continue?</source>
+        <translation>Ritningarna raderas! Vill du verkligen fortsätta?</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fel!</translation>
+    </message>
+    <message>
+        <source>Failed to save DXF file. DXF drawings are empty!</source>
+        <translation>DXF-filen kunde inte sparas. DXF-ritningarna är tomma!</translation>
+    </message>
+    <message>
+        <source>Save DXF File</source>
+        <translation>Spara DXF-fil</translation>
+    </message>
+    <message>
+        <source>The file could not be saved:</source>
+        <translation>Filen kunde inte sparas:</translation>
+    </message>
+    <message>
+        <source>Failed to save DXF file as an Image. DXF drawings are empty!</source>
+        <translation>DXF-filen kunde inte sparas som bild. DXF-ritningarna är tomma!</translation>
+    </message>
+    <message>
+        <source>Image Saved!</source>
+        <translation>Bilden sparad!</translation>
     </message>
 </context>
 </TS>

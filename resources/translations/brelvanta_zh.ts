@@ -532,6 +532,22 @@ Save the image using the BRELVANTA Software and then put it into report</source>
         <translation>无法将图像添加到报告，因为它不是在 Brelvanta 中保存的
 请使用 BRELVANTA 软件保存图像，然后再将其放入报告</translation>
     </message>
+<message>
+        <source>Open Overlay File</source>
+        <translation>打开叠加文件</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.tiff *.bmp *.tif *.png)</source>
+        <translation>图像 (*.jpg *.tiff *.bmp *.tif *.png)</translation>
+    </message>
+    <message>
+        <source>DXF Drawing (*.dxf)</source>
+        <translation>DXF 图纸 (*.dxf)</translation>
+    </message>
+    <message>
+        <source>The image could not be loaded.</source>
+        <translation>无法加载图像。</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -3269,6 +3285,201 @@ enter measured distance and unit:</source>
     <message>
         <source>Save A Copy</source>
         <translation>保存副本</translation>
+    </message>
+</context>
+<context>
+    <name>DXFImage</name>
+    <message>
+        <source>Read Error!</source>
+        <translation>读取错误！</translation>
+    </message>
+    <message>
+        <source>Current File could not be opened!</source>
+        <translation>无法打开当前文件！</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>错误！</translation>
+    </message>
+    <message>
+        <source>The graticule picture could not be saved:</source>
+        <translation>无法保存分划板图像：</translation>
+    </message>
+</context>
+<context>
+    <name>DxfImport</name>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>无法打开该文件。</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>该文件为空。</translation>
+    </message>
+    <message>
+        <source>The file is not a DXF drawing in text form.</source>
+        <translation>该文件不是文本格式的 DXF 图纸。</translation>
+    </message>
+    <message>
+        <source>The file ends before the end of the drawing; it may have been cut short.</source>
+        <translation>文件在图纸结束之前就结束了，可能已被截断。</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>无法读取该文件。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities of kinds that cannot be shown were skipped.</source>
+        <translation>
+            <numerusform>已跳过 %n 个无法显示类型的图元。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities with values that cannot be drawn were skipped.</source>
+        <translation>
+            <numerusform>已跳过 %n 个数值无法绘制的图元。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities beyond the limit of one drawing were skipped.</source>
+        <translation>
+            <numerusform>已跳过超出单个图纸上限的 %n 个图元。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n values were cut to a size that can be drawn.</source>
+        <translation>
+            <numerusform>%n 个数值已被截断为可绘制的大小。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DxfWindow</name>
+    <message>
+        <source>Open DXF File</source>
+        <translation>打开 DXF 文件</translation>
+    </message>
+    <message>
+        <source>Save Overlay as DXF/PNG</source>
+        <translation>将叠加层另存为 DXF/PNG</translation>
+    </message>
+    <message>
+        <source>Save All as PNG</source>
+        <translation>全部另存为 PNG</translation>
+    </message>
+    <message>
+        <source>Live/Freeze</source>
+        <translation>实时/冻结</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit Screen</source>
+        <translation>缩放以适应屏幕</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>全部删除</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Magnification Tracking</source>
+        <translation>放大倍率跟踪</translation>
+    </message>
+    <message>
+        <source>Camera Controls</source>
+        <translation>相机控制</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>比例</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: </source>
+        <translation>校准像素尺寸： </translation>
+    </message>
+    <message>
+        <source>Reading the drawing...</source>
+        <translation>正在读取图纸...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Read Error!</source>
+        <translation>读取错误！</translation>
+    </message>
+    <message>
+        <source>Current File could not be opened!</source>
+        <translation>无法打开当前文件！</translation>
+    </message>
+    <message>
+        <source>DXF File</source>
+        <translation>DXF 文件</translation>
+    </message>
+    <message>
+        <source>All the unsaved drawings will be erased. 
+Are you sure you want to choose another dxf??</source>
+        <translation>所有未保存的图纸都将被清除。
+确定要选择另一个 dxf 吗？</translation>
+    </message>
+    <message>
+        <source>Choose DXF File</source>
+        <translation>选择 DXF 文件</translation>
+    </message>
+    <message>
+        <source>Vector File (*.dxf)</source>
+        <translation>矢量文件 (*.dxf)</translation>
+    </message>
+    <message>
+        <source>Erase all!</source>
+        <translation>全部清除！</translation>
+    </message>
+    <message>
+        <source>Drawings will be erased! Are you sure you want to continue?</source>
+        <translation>图纸将被清除！确定要继续吗？</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>错误！</translation>
+    </message>
+    <message>
+        <source>Failed to save DXF file. DXF drawings are empty!</source>
+        <translation>保存 DXF 文件失败。DXF 图纸为空！</translation>
+    </message>
+    <message>
+        <source>Save DXF File</source>
+        <translation>保存 DXF 文件</translation>
+    </message>
+    <message>
+        <source>The file could not be saved:</source>
+        <translation>无法保存该文件：</translation>
+    </message>
+    <message>
+        <source>Failed to save DXF file as an Image. DXF drawings are empty!</source>
+        <translation>将 DXF 文件另存为图像失败。DXF 图纸为空！</translation>
+    </message>
+    <message>
+        <source>Image Saved!</source>
+        <translation>图像已保存！</translation>
     </message>
 </context>
 </TS>

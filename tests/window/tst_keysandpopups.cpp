@@ -274,7 +274,11 @@ private slots:
         m_window->ui->verticalLayout_3->setContentsMargins(0, 0, 0, 0);
         m_window->graticuleItem = new QGraphicsPixmapItem;
         m_window->graticuleShown = true;
-        m_window->ui->actionGraticule->setChecked(true);
+        {
+            // The state a shown graticule leaves, without choosing one.
+            const QSignalBlocker blocker(m_window->ui->actionGraticule);
+            m_window->ui->actionGraticule->setChecked(true);
+        }
         m_window->ui->actionSelect->setChecked(false);
 
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);

@@ -1,0 +1,56 @@
+#include "dxf/DXFImage.h"
+
+#include "dxf/DXFSceneHandler.h"
+#include "dxf/DxfImport.h"
+#include "widgets/Prompt.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+QString DXFImage::picturePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/DXFFile.png");
+}
+
+bool DXFImage::checkDXF(QGraphicsScene *scene, QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    qDebug() << "DXFImage::checkDXF" << suffix;
+    if (suffix.compare(QLatin1String("dxf"), Qt::CaseInsensitive) != 0)
+        return true;
+    return readAndSaveDXF(path, scene);
+}
+
+bool DXFImage::readAndSaveDXF(QString &path, QGraphicsScene *scene)
+{
+    const QRectF sceneRect = scene ? scene->sceneRect() : QRectF();
+    if (sceneRect.width() < 1 || sceneRect.height() < 1)
+        return false;
+    // The drawing is laid over a scene of its own with the picture's rectangle,
+    // so the picture on display is never touched.
+    QGraphicsScene canvas(sceneRect);
+    DXFSceneHandler handler(&canvas, nullptr);
+    const DxfImport::Result result = DxfImport::read(handler, path, sceneRect, 1.0);
+    if (!result.ok) {
+        Prompt::warning(nullptr, tr("Read Error!"),
+                        tr("Current File could not be opened!") + QLatin1Char('\n') + result.error);
+        return false;
+    }
+    const QImage image = handler.renderToImage(QSize(int(sceneRect.width()), int(sceneRect.height())));
+    const QString target = picturePath();
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
+        Prompt::warning(nullptr, tr("Error!"), tr("The graticule picture could not be saved:") + QLatin1Char(' ') +
+                                                   target);
+        return false;
+    }
+    path = target;
+    return true;
+}

@@ -1,0 +1,210 @@
+#include "dxf/DXFScene.h"
+
+#include "dxf/DXFGraphicsView.h"
+#include "dxf/QDXFCalibratedPolygon.h"
+#include "dxf/QDXFCircleItem.h"
+#include "dxf/QDXFGraphicsEllipseItem.h"
+#include "dxf/QDXFGraphicsLineItem.h"
+#include "dxf/QDXFGraphicsRectItem.h"
+#include "dxf/QDXFGraphicsTextItem.h"
+#include "platform/SettingsFile.h"
+
+#include <QCoreApplication>
+#include <QGraphicsItemGroup>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
+#include <QScrollBar>
+#include <QtMath>
+
+double DXFScene::lineScaling = 1.0;
+double DXFScene::calibrationValue = 1.0;
+QString DXFScene::calibrationUnit = QStringLiteral("pixels");
+
+QString DXFScene::labelText(double value)
+{
+    return QString::number(value, 'f', 2) + calibrationUnit;
+}
+
+DXFScene::DXFScene(QGraphicsScene *imageScene, DxfWindow *window) : m_imageScene(imageScene), m_window(window)
+{
+    {
+        SettingsFile settings;
+        const QColor overlay = settings.value(QStringLiteral("Font&Color/Color of Overlay Patterns"), QColor(Qt::red))
+                                   .value<QColor>();
+        m_drawingPen = QPen(QBrush(overlay, Qt::SolidPattern), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+        m_drawingPen.setCosmetic(true);
+        m_textPen = m_drawingPen;
+        m_measurementText = settings.value(QStringLiteral("DXF/enablemeasurementtext"), false).toBool();
+        m_labelBackground = settings.value(QStringLiteral("Font&Color/Background Visibility"), true).toBool();
+        m_labelPen = QPen(settings.value(QStringLiteral("Font&Color/Font Color"), QColor(Qt::black)).value<QColor>());
+        const QVariant font = settings.value(QStringLiteral("Font&Color/Font Type"));
+        m_labelFont = font.isValid() ? font.value<QFont>() : QFont(QStringLiteral("Arial"), 14);
+        m_textFont = m_labelFont;
+    }
+
+    m_view = new DXFGraphicsView;
+    m_view->setStyleSheet(QStringLiteral("background-color: rgba(0,0,0,0)"));
+    m_view->setFrameShape(QFrame::NoFrame);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->setBackgroundBrush(Qt::NoBrush);
+    const QRectF imageRect = imageScene->sceneRect();
+    m_innerScene = new QGraphicsScene(imageRect);
+    // A drawing of many entities is added at once and drawn whole: an index
+    // would cost more to build than it saves.
+    m_innerScene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    m_view->setScene(m_innerScene);
+    m_view->setRenderHint(QPainter::Antialiasing);
+    m_group = new QGraphicsItemGroup;
+    m_innerScene->addItem(m_group);
+
+    m_carrier = new QGraphicsRectItem(imageRect);
+    m_carrier->setPen(QPen(QColor(0, 0, 0, 0)));
+    m_carrier->setBrush(Qt::NoBrush);
+    m_carrier->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
+    imageScene->addItem(m_carrier);
+    m_proxy = imageScene->addWidget(m_view);
+    m_proxy->setParentItem(m_carrier);
+    m_proxy->setZValue(1000);
+    m_proxy->setGeometry(imageRect);
+    setScale(1.0);
+}
+
+DXFScene::~DXFScene()
+{
+    // The scene empties its index before it deletes the group with the
+    // drawing; deleting the group first costs a search per item.
+    m_items.clear();
+    m_view->setScene(nullptr);
+    // Items still waiting for their polish are searched for one by one when
+    // they leave the scene: polish them first.
+    QCoreApplication::sendPostedEvents(m_innerScene, QEvent::MetaCall);
+    delete m_innerScene;
+    m_group = nullptr;
+    if (m_imageScene)
+        m_imageScene->removeItem(m_carrier);
+    delete m_carrier;
+    m_window = nullptr;
+}
+
+void DXFScene::beginBulkAdd()
+{
+    if (m_group->scene())
+        m_innerScene->removeItem(m_group);
+}
+
+void DXFScene::endBulkAdd()
+{
+    if (!m_group->scene())
+        m_innerScene->addItem(m_group);
+}
+
+void DXFScene::addToDrawing(QGraphicsItem *item)
+{
+    item->setParentItem(m_group);
+    m_items.append(item);
+}
+
+void DXFScene::doneEditing(const QRectF &drawingRect)
+{
+    m_view->scale(1, -1);
+    // The drawing sits where the group places it.
+    m_view->fitInView(drawingRect.translated(m_group->pos()), Qt::KeepAspectRatio);
+}
+
+void DXFScene::setScale(double s)
+{
+    m_scale = s;
+    lineScaling = s;
+}
+
+void DXFScene::updateSceneScaling(double s)
+{
+    m_view->setTransform(QTransform(s, 0, 0, -s, 0, 0));
+    setScale(s);
+    refreshLabels();
+}
+
+void DXFScene::setCalibration(const QString &unit, double pixelSize)
+{
+    calibrationValue = pixelSize;
+    calibrationUnit = unit;
+}
+
+void DXFScene::refreshLabels()
+{
+    for (QGraphicsItem *item : qAsConst(m_items))
+        updateItemLabel(item);
+}
+
+void DXFScene::updateItemLabel(QGraphicsItem *item)
+{
+    const double s = lineScaling;
+    const double c = calibrationValue;
+    if (auto *polygon = dynamic_cast<QDXFCalibratedPolygon *>(item)) {
+        polygon->finishPath();
+    } else if (auto *line = dynamic_cast<QDXFGraphicsLineItem *>(item)) {
+        if (line->label) {
+            line->label->setText(labelText(line->line().length() * s * line->scale() * c));
+            line->label->setScale(1);
+        }
+    } else if (auto *circle = dynamic_cast<QDXFCircleItem *>(item)) {
+        if (circle->label) {
+            // One unit of the bounding width is the cosmetic pen's margin.
+            circle->label->setText(labelText((circle->sceneBoundingRect().width() / 2 - 1) * s * c * 2));
+            circle->label->setScale(1);
+        }
+        if (circle->radiusLine) {
+            const QPointF centre = circle->rect().center();
+            circle->radiusLine->setLine(QLineF(centre, centre));
+        }
+    } else if (auto *rect = dynamic_cast<QDXFGraphicsRectItem *>(item)) {
+        if (rect->label) {
+            const double k = rect->scale();
+            rect->label->setText(labelText(qAbs(rect->drawnRect.width()) * s * k * c) + QStringLiteral(" x ") +
+                                 labelText(qAbs(rect->drawnRect.height()) * s * k * c));
+            rect->label->setScale(1);
+        }
+    } else if (auto *ellipse = dynamic_cast<QDXFGraphicsEllipseItem *>(item)) {
+        if (ellipse->label) {
+            const double k = ellipse->scale();
+            ellipse->label->setText(labelText(qAbs(ellipse->drawnRect.width()) * s * k * c) + QStringLiteral(" x ") +
+                                    labelText(qAbs(ellipse->drawnRect.height()) * s * k * c));
+            ellipse->label->setScale(1);
+        }
+    }
+}
+
+QImage DXFScene::renderToImage(const QSize &size) const
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    m_view->render(&painter, QRectF(image.rect()), m_view->viewport()->rect(), Qt::KeepAspectRatio);
+    painter.end();
+    return image;
+}
+
+QRectF DXFScene::visibleSceneRect() const
+{
+    return m_view->mapToScene(m_view->viewport()->geometry()).boundingRect();
+}
+
+QPointF DXFScene::mapFromImageScene(const QPointF &point) const
+{
+    const QRectF v = visibleSceneRect();
+    const QRectF i = m_imageScene->sceneRect();
+    if (i.width() <= 0 || i.height() <= 0)
+        return v.topLeft();
+    return QPointF(v.x() + point.x() * v.width() / i.width(), v.y() + v.height() - point.y() * v.height() / i.height());
+}
+
+void DXFScene::resetItemPositions()
+{
+    m_group->setPos(m_placement);
+    for (QGraphicsItem *item : qAsConst(m_items))
+        item->setPos(0, 0);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "dxf/DXFScene.h"
+#include "dxf/QDXFGraphicsEllipseItem.h"
+
+#include <QString>
+
+class QDXFPolygonItem;
+
+// The overlay filled from DXF files: makes the items of a drawing and writes
+// the overlay back as a DXF file.
+class DXFSceneHandler : public DXFScene
+{
+    Q_OBJECT
+
+public:
+    DXFSceneHandler(QGraphicsScene *imageScene, DxfWindow *window);
+
+    // Where the drawing's origin lies in the overlay (centres an imported drawing).
+    void setOffset(double dx, double dy);
+    QPointF offset() const { return QPointF(m_offsetX, m_offsetY); }
+
+    void addLineItem(double x1, double y1, double x2, double y2, int color);
+    void addArcItem(double cx, double cy, double radius, double startDegrees, double endDegrees, int color);
+    void addCircleItem(double cx, double cy, double diameter, int color);
+    void addEllipseItem(const QRectF &box, int color, const QDXFGraphicsEllipseItem::Source *source = nullptr);
+    void startPolyline(int color);
+    void addPolylineVertex(double x, double y, bool first);
+    void endPolyline(bool closed);
+    void addDXFPoint(double x, double y, int color);
+    void addMTextItem(double x, double y, QString text, const QString &style, double height, double width,
+                      double angleRadians);
+    // Moves the whole drawing by (dx, dy) drawing units.
+    void moveItem(double dx, double dy);
+
+    // Writes the visible drawing as DXF R2000 in the drawing's own
+    // coordinates; false when the file could not be written.
+    bool writeDXF(const QString &path) const;
+
+    static QPen penFromColorIndex(int index);
+    static int nearestColorIndex(const QColor &color);
+    // Takes an inline colour code ("\C<n>;") out of an MTEXT's text.
+    static QPen penFromMText(QString &text);
+
+private:
+    double m_offsetX = 0;
+    double m_offsetY = 0;
+    QDXFPolygonItem *m_currentPolyline = nullptr;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QFile>
+
+#include <functional>
+#include <istream>
+#include <streambuf>
+#include <vector>
+
+// A DXF file as dxflib reads it: read in blocks, with every over-long line
+// cut (dxflib stops making progress on a line longer than its buffer), and a
+// progress callback that can end the reading early.
+class DxfLineStream : public std::streambuf
+{
+public:
+    // Returns false to stop the reading; gets the bytes read and the file size.
+    using Progress = std::function<bool(qint64 done, qint64 total)>;
+    static constexpr int lineLimit = 1000;
+
+    // Gets each group of code 0 or 2 (code, trimmed value).
+    using GroupObserver = std::function<void(int code, const QByteArray &value)>;
+
+    explicit DxfLineStream(const QString &path, Progress progress = {}, GroupObserver observer = {});
+
+    bool isOpen() const { return m_file.isOpen(); }
+    bool cancelled() const { return m_cancelled; }
+    int cutLines() const { return m_cutLines; }
+
+protected:
+    int_type underflow() override;
+    pos_type seekoff(off_type off, std::ios_base::seekdir dir, std::ios_base::openmode which) override;
+    pos_type seekpos(pos_type pos, std::ios_base::openmode which) override;
+
+private:
+    bool refill();
+    void endLine();
+
+    QFile m_file;
+    Progress m_progress;
+    std::vector<char> m_raw;
+    std::vector<char> m_out;
+    int m_lineLength = 0;
+    bool m_cancelled = false;
+    int m_cutLines = 0;
+    GroupObserver m_observer;
+    bool m_codeLine = true;
+    int m_code = -1;
+    QByteArray m_line;
+};

@@ -1,0 +1,715 @@
+#include "dxf/DxfWindow.h"
+
+#include "dxf/DXFGraphicsScene.h"
+#include "dxf/DXFGraphicsView.h"
+#include "dxf/DXFSceneHandler.h"
+#include "dxf/DxfFrameSink.h"
+#include "dxf/DxfImport.h"
+#include "dxf/ReadDXFValues.h"
+#include "platform/SettingsFile.h"
+#include "widgets/Prompt.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QFileInfo>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsTextItem>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImageWriter>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressDialog>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSlider>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace {
+
+const QColor placeholderGrey(160, 160, 164);
+const QColor placeholderDark(25, 43, 51);
+
+QToolButton *toolButton(QWidget *parent, const QString &text, bool checkable = false)
+{
+    auto *button = new QToolButton(parent);
+    button->setText(text);
+    button->setToolTip(text);
+    button->setCheckable(checkable);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+} // namespace
+
+DxfWindow::DxfWindow(QWidget *parent, double pixelSize, const QString &unit)
+    : QWidget(parent), m_pixelSize(pixelSize), m_unit(unit), m_sink(std::make_shared<DxfFrameSink>())
+{
+    qDebug() << "DxfWindow::DxfWindow";
+    setMinimumSize(800, 400);
+    initializeTopWidget();
+    m_imageScene->installEventFilter(this);
+    m_view->setScene(m_imageScene);
+    m_backgroundItem = m_imageScene->addPixmap(QPixmap());
+    m_backgroundItem->setPos(0, 0);
+    setCalibrationLabel();
+
+    const QSize frame = settingsFrameSize();
+    m_imageScene->setSceneRect(0, 0, frame.width(), frame.height());
+    QImage grey(frame, QImage::Format_RGB888);
+    grey.fill(placeholderGrey);
+    changeScene(grey);
+
+    connect(m_view, &DXFGraphicsView::scrollWheel, this, &DxfWindow::mouseScroll);
+    connect(&m_liveTimer, &QTimer::timeout, this, qOverload<>(&DxfWindow::updateLiveScene));
+    addDummyDXF();
+    QTimer::singleShot(50, this, &DxfWindow::maximize);
+    m_liveTimer.start(15);
+}
+
+DxfWindow::~DxfWindow()
+{
+    m_liveTimer.stop();
+    m_sink->setLive(false);
+    disconnect(this, &DxfWindow::updateScene, nullptr, nullptr);
+    removeDXFFile();
+    removeImageSavedText();
+    if (m_presetWidget && m_presetWidget->parentWidget() && m_presetLayout->indexOf(m_presetWidget) >= 0) {
+        m_presetLayout->removeWidget(m_presetWidget);
+        m_presetWidget->setParent(nullptr);
+    }
+    m_view->setScene(nullptr);
+    delete m_imageScene;
+}
+
+void DxfWindow::initializeTopWidget()
+{
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(9, 0, 9, 0);
+
+    m_toolStrip = new QWidget(this);
+    auto *strip = new QHBoxLayout(m_toolStrip);
+    strip->setContentsMargins(0, 0, 0, 0);
+    openButton = toolButton(m_toolStrip, tr("Open DXF File"));
+    saveButton = toolButton(m_toolStrip, tr("Save Overlay as DXF/PNG"));
+    saveAllButton = toolButton(m_toolStrip, tr("Save All as PNG"));
+    liveButton = toolButton(m_toolStrip, tr("Live/Freeze"), true);
+    fitButton = toolButton(m_toolStrip, tr("Zoom to Fit Screen"), true);
+    zoomInButton = toolButton(m_toolStrip, tr("Zoom In"));
+    zoomOutButton = toolButton(m_toolStrip, tr("Zoom Out"));
+    eraseButton = toolButton(m_toolStrip, tr("Delete All"));
+    fullScreenButton = toolButton(m_toolStrip, tr("Full Screen"), true);
+    closeButton = toolButton(m_toolStrip, tr("Close"));
+    for (QToolButton *button : {openButton, saveButton, saveAllButton, liveButton})
+        strip->addWidget(button);
+    m_presetLayout = new QHBoxLayout;
+    strip->addLayout(m_presetLayout);
+    strip->addStretch(1);
+    for (QToolButton *button : {fitButton, zoomInButton, zoomOutButton, eraseButton, fullScreenButton, closeButton})
+        strip->addWidget(button);
+    m_layout->addWidget(m_toolStrip);
+
+    auto *row = new QHBoxLayout;
+    m_imageScene = new DXFGraphicsScene;
+    m_view = new DXFGraphicsView(this);
+    m_view->setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+    m_view->setRenderHint(QPainter::SmoothPixmapTransform);
+    m_view->setOptimizationFlag(QGraphicsView::DontSavePainterState);
+    m_view->setBackgroundBrush(QBrush(Qt::black, Qt::SolidPattern));
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    row->addWidget(m_view, 1);
+    m_sidePanel = new QWidget(this);
+    auto *side = new QVBoxLayout(m_sidePanel);
+    trackingButton = toolButton(m_sidePanel, tr("Magnification Tracking"), true);
+    cameraControlsButton = toolButton(m_sidePanel, tr("Camera Controls"));
+    side->addWidget(trackingButton);
+    side->addWidget(cameraControlsButton);
+    side->addStretch(1);
+    row->addWidget(m_sidePanel);
+    m_layout->addLayout(row, 1);
+
+    m_scaleBox = new QGroupBox(tr("Scale"), this);
+    auto *scaleRow = new QHBoxLayout(m_scaleBox);
+    scaleSlider = new QSlider(Qt::Horizontal, m_scaleBox);
+    scaleSlider->setRange(25, 3000);
+    scaleSlider->setValue(100);
+    scaleLabel = new QLabel(QStringLiteral("1"), m_scaleBox);
+    auto *resetButton = toolButton(m_scaleBox, tr("Reset"));
+    scaleRow->addWidget(scaleSlider, 1);
+    scaleRow->addWidget(scaleLabel);
+    scaleRow->addWidget(resetButton);
+    m_layout->addWidget(m_scaleBox);
+
+    m_labelRow = new QWidget(this);
+    auto *labels = new QHBoxLayout(m_labelRow);
+    labels->setContentsMargins(0, 0, 0, 0);
+    QFont labelFont(QStringLiteral("Verdana"), 10, 25);
+    fileLabel = new QLabel(m_labelRow);
+    calibrationLabel = new QLabel(m_labelRow);
+    fileLabel->setFont(labelFont);
+    calibrationLabel->setFont(labelFont);
+    labels->addWidget(fileLabel, 1);
+    labels->addWidget(calibrationLabel);
+    m_layout->addWidget(m_labelRow);
+
+    connect(openButton, &QToolButton::clicked, this, &DxfWindow::chooseDxfFile);
+    connect(saveButton, &QToolButton::clicked, this, &DxfWindow::saveDXFFile);
+    connect(saveAllButton, &QToolButton::clicked, this, &DxfWindow::saveDXFImage);
+    connect(liveButton, &QToolButton::toggled, this, &DxfWindow::toggleLive);
+    connect(fitButton, &QToolButton::clicked, this, &DxfWindow::setFormat);
+    connect(zoomInButton, &QToolButton::clicked, this, &DxfWindow::zoomIn);
+    connect(zoomOutButton, &QToolButton::clicked, this, &DxfWindow::zoomOut);
+    connect(eraseButton, &QToolButton::clicked, this, &DxfWindow::erase);
+    connect(fullScreenButton, &QToolButton::toggled, this, &DxfWindow::enableFullScreen);
+    connect(closeButton, &QToolButton::clicked, this, &DxfWindow::close);
+    connect(cameraControlsButton, &QToolButton::clicked, this, &DxfWindow::cameraControlsClicked);
+    connect(scaleSlider, &QSlider::valueChanged, this, &DxfWindow::changeScalingValue);
+    connect(resetButton, &QToolButton::clicked, this, &DxfWindow::resetDXFView);
+}
+
+QSize DxfWindow::settingsFrameSize() const
+{
+    SettingsFile settings;
+    const int width = settings.value(QStringLiteral("Device/Frame_Width"), 0).toInt();
+    const int height = settings.value(QStringLiteral("Device/Frame_Height"), 0).toInt();
+    if (width <= 0 || width > 5000 || height <= 0 || height > 5000)
+        return QSize(1920, 1080);
+    return QSize(width, height);
+}
+
+void DxfWindow::setCalibrationLabel()
+{
+    calibrationLabel->setText(tr("Calibrated Pixel Size: ") + QString::number(m_pixelSize, 'f', 6) +
+                              QLatin1Char(' ') + m_unit);
+}
+
+// ---------------------------------------------------------------------------
+// Background
+
+void DxfWindow::changeScene(QImage image)
+{
+    m_background = QPixmap::fromImage(image);
+    m_backgroundItem->setPixmap(m_background);
+}
+
+void DxfWindow::setFilePath(QString path)
+{
+    m_picturePath = path;
+}
+
+void DxfWindow::changeScene()
+{
+    if (m_picturePath.isEmpty())
+        return;
+    if (m_live)
+        stopLive();
+    changeScene(QImage(m_picturePath));
+}
+
+void DxfWindow::showPlaceholder(const QColor &colour)
+{
+    const QSize frame = settingsFrameSize();
+    QImage image(frame, QImage::Format_RGB888);
+    image.fill(colour);
+    changeScene(image);
+}
+
+bool DxfWindow::isPlaceholder() const
+{
+    if (m_background.isNull())
+        return false;
+    const QImage picture = m_background.toImage();
+    QImage grey(picture.size(), picture.format());
+    grey.fill(placeholderGrey);
+    return picture == grey;
+}
+
+void DxfWindow::setFrameSize(int width, int height)
+{
+    m_frameWidth = width;
+    m_frameHeight = height;
+    m_sink->setFrameSize(width, height);
+}
+
+void DxfWindow::toggleLive(bool on)
+{
+    if (!on) {
+        stopLive();
+        return;
+    }
+    if (m_live)
+        return;
+    connect(this, &DxfWindow::updateScene, this, qOverload<uchar *>(&DxfWindow::updateLiveScene),
+            Qt::DirectConnection);
+    m_live = true;
+    m_sink->setLive(true);
+    const QSignalBlocker blocker(liveButton);
+    liveButton->setChecked(true);
+}
+
+void DxfWindow::stopLive()
+{
+    if (m_live) {
+        disconnect(this, &DxfWindow::updateScene, this, qOverload<uchar *>(&DxfWindow::updateLiveScene));
+        m_live = false;
+        // Under the sink's lock: a frame in flight can no longer replace the placeholder.
+        m_sink->setLive(false);
+        const QSignalBlocker blocker(liveButton);
+        liveButton->setChecked(false);
+        showPlaceholder(placeholderGrey);
+    } else {
+        showPlaceholder(placeholderDark);
+    }
+}
+
+void DxfWindow::updateLiveScene(uchar *frame)
+{
+    // The capture thread: copy only.
+    m_sink->store(frame);
+}
+
+void DxfWindow::updateLiveScene()
+{
+    const QImage frame = m_sink->take();
+    if (!frame.isNull())
+        changeScene(frame);
+}
+
+void DxfWindow::addPresetWidget(QWidget *widget, bool add)
+{
+    if (add) {
+        if (!widget)
+            return;
+        m_presetWidget = widget;
+        m_presetLayout->addWidget(widget);
+        return;
+    }
+    if (!m_presetWidget)
+        return;
+    m_presetLayout->removeWidget(m_presetWidget);
+    m_presetWidget->setParent(nullptr);
+    m_presetWidget = nullptr;
+}
+
+void DxfWindow::updateCalibration(double pixelSize, QString unit)
+{
+    const double ratio = m_pixelSize / pixelSize;
+    if (m_handler && trackingButton->isChecked() && std::isfinite(ratio) && ratio > 0) {
+        double scale = m_drawingScale;
+        if (unit == m_unit)
+            scale *= ratio;
+        else if ((m_unit == QLatin1String("mm") && unit == QStringLiteral("µm")) ||
+                 (m_unit == QLatin1String("inch") && unit == QLatin1String("mil")))
+            scale *= ratio * 1000;
+        else if ((m_unit == QStringLiteral("µm") && unit == QLatin1String("mm")) ||
+                 (m_unit == QLatin1String("mil") && unit == QLatin1String("inch")))
+            scale *= ratio / 1000;
+        m_drawingScale = scale;
+        m_handler->updateSceneScaling(scale);
+    }
+    m_pixelSize = pixelSize;
+    m_unit = unit;
+    if (m_handler) {
+        m_handler->setCalibration(m_unit, m_pixelSize);
+        m_handler->refreshLabels();
+    }
+    setCalibrationLabel();
+}
+
+void DxfWindow::closeWindow()
+{
+    if (m_live)
+        stopLive();
+    emit destroySignal();
+}
+
+void DxfWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_live)
+        stopLive();
+    event->accept();
+    emit destroySignal();
+}
+
+// ---------------------------------------------------------------------------
+// View
+
+void DxfWindow::maximize()
+{
+    showMaximized();
+    const QRect maximised = geometry();
+    setGeometry(QRect(QPoint(270, maximised.top()), maximised.bottomRight()));
+    setFormat(true);
+}
+
+void DxfWindow::setFormat(bool fit)
+{
+    m_zoomPercent = 100;
+    m_view->resetTransform();
+    if (fit) {
+        m_view->fitInView(m_imageScene->sceneRect(), Qt::KeepAspectRatio);
+        m_zoomPercent = int(m_view->transform().m11() * 100);
+        // The scroll bars may come or go with the fit: fit once more after the layout settled.
+        QTimer::singleShot(0, this, [this] {
+            if (fitButton->isChecked()) {
+                m_view->fitInView(m_imageScene->sceneRect(), Qt::KeepAspectRatio);
+                m_zoomPercent = int(m_view->transform().m11() * 100);
+            }
+        });
+    }
+    const QSignalBlocker blocker(fitButton);
+    fitButton->setChecked(fit);
+}
+
+void DxfWindow::zoomIn()
+{
+    if (m_zoomPercent >= 3200)
+        return;
+    m_zoomPercent = qMin(3200, m_zoomPercent + 10);
+    m_view->setTransform(QTransform::fromScale(m_zoomPercent / 100.0, m_zoomPercent / 100.0));
+}
+
+void DxfWindow::zoomOut()
+{
+    if (m_zoomPercent <= 10)
+        return;
+    m_zoomPercent = qMax(10, m_zoomPercent - 10);
+    m_view->setTransform(QTransform::fromScale(m_zoomPercent / 100.0, m_zoomPercent / 100.0));
+}
+
+void DxfWindow::mouseScroll(QWheelEvent *event)
+{
+    const int delta = event ? event->angleDelta().y() : 0;
+    if (delta > 0)
+        zoomIn();
+    else if (delta < 0)
+        zoomOut();
+}
+
+void DxfWindow::changeScalingValue(int value)
+{
+    m_drawingScale = value / 100.0;
+    if (m_handler)
+        m_handler->updateSceneScaling(m_drawingScale);
+    scaleLabel->setText(QString::number(m_drawingScale, 'g', 6));
+}
+
+void DxfWindow::resetDXFView()
+{
+    m_drawingScale = 1.0;
+    if (m_handler) {
+        m_handler->setScale(1.0);
+        m_handler->updateSceneScaling(1.0);
+        m_handler->resetItemPositions();
+    }
+    const QSignalBlocker blocker(scaleSlider);
+    scaleSlider->setValue(100);
+    scaleLabel->setText(QString::number(scaleSlider->value() / 100.0));
+}
+
+void DxfWindow::enableFullScreen(bool on)
+{
+    for (QWidget *part : {m_toolStrip, static_cast<QWidget *>(m_scaleBox), m_labelRow, m_sidePanel})
+        part->setVisible(!on);
+    if (on) {
+        m_layout->setContentsMargins(0, 0, 0, 0);
+        showFullScreen();
+        setFormat(true);
+    } else {
+        m_layout->setContentsMargins(9, 0, 9, 0);
+        showMaximized();
+        resetDXFView();
+    }
+    const QSignalBlocker blocker(fullScreenButton);
+    fullScreenButton->setChecked(on);
+}
+
+void DxfWindow::idleActionEnabled()
+{
+    if (m_handler)
+        m_handler->editMode = 0;
+    m_view->setCursor(Qt::ArrowCursor);
+}
+
+void DxfWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!fullScreenButton->isChecked())
+        setFormat(fitButton->isChecked());
+}
+
+// ---------------------------------------------------------------------------
+// Keys and mouse
+
+void DxfWindow::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        if (fullScreenButton->isChecked())
+            enableFullScreen(false);
+        break;
+    case Qt::Key_F11:
+        saveBackgroundImage();
+        break;
+    case Qt::Key_F10:
+        saveDXFFile();
+        break;
+    case Qt::Key_Control:
+        if (m_handler)
+            m_handler->constrain = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void DxfWindow::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Control && m_handler)
+        m_handler->constrain = false;
+}
+
+bool DxfWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_imageScene)
+        return QWidget::eventFilter(watched, event);
+    auto *mouse = dynamic_cast<QGraphicsSceneMouseEvent *>(event);
+    if (!mouse)
+        return false;
+    switch (event->type()) {
+    case QEvent::GraphicsSceneMousePress:
+        if (mouse->button() == Qt::MiddleButton) {
+            m_savedCursor = m_view->viewport()->cursor().shape();
+            m_view->viewport()->setCursor(Qt::ClosedHandCursor);
+            m_lastPan = mouse->screenPos();
+        }
+        break;
+    case QEvent::GraphicsSceneMouseMove:
+        if (mouse->buttons() & Qt::MiddleButton) {
+            const QPoint step = m_lastPan - mouse->screenPos();
+            m_lastPan = mouse->screenPos();
+            m_view->horizontalScrollBar()->setValue(m_view->horizontalScrollBar()->value() + step.x());
+            m_view->verticalScrollBar()->setValue(m_view->verticalScrollBar()->value() + step.y());
+            return true;
+        }
+        break;
+    case QEvent::GraphicsSceneMouseRelease:
+        if (mouse->button() == Qt::MiddleButton)
+            m_view->viewport()->setCursor(m_savedCursor);
+        if (mouse->button() == Qt::RightButton && m_handler && m_handler->items().isEmpty() && !m_live &&
+            m_frameWidth > 0 && m_frameHeight > 0) {
+            QImage grey(m_frameWidth, m_frameHeight, QImage::Format_RGB888);
+            grey.fill(placeholderGrey);
+            changeScene(grey);
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Overlay
+
+void DxfWindow::adoptOverlay(DXFSceneHandler *handler, const QString &label)
+{
+    m_handler = handler;
+    fileLabel->setText(label);
+    m_handler->setCalibration(m_unit, m_pixelSize);
+    connect(m_handler, &DXFScene::changeCursor, this, [this](Qt::CursorShape shape) { m_view->setCursor(shape); });
+}
+
+void DxfWindow::addDummyDXF()
+{
+    if (m_handler)
+        return;
+    m_blankOverlay = true;
+    auto *handler = new DXFSceneHandler(m_imageScene, this);
+    const QRectF sceneRect = m_imageScene->sceneRect();
+    {
+        ReadDXFValues measure(handler, true);
+        measure.addRectangle(sceneRect);
+        m_extents = measure.getExtents();
+    }
+    handler->doneEditing(sceneRect);
+    const double scale = qMin(sceneRect.height() / m_extents.height(), sceneRect.width() / m_extents.width());
+    m_drawingScale = std::isfinite(scale) && scale > 0 ? scale : 1.0;
+    handler->setScale(m_drawingScale);
+    adoptOverlay(handler, QStringLiteral(" "));
+    idleActionEnabled();
+}
+
+bool DxfWindow::readDXFFile(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    auto *handler = new DXFSceneHandler(m_imageScene, this);
+    QProgressDialog progress(tr("Reading the drawing..."), tr("Cancel"), 0, 100, this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(400);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const DxfImport::Result result =
+        DxfImport::read(*handler, path, m_imageScene->sceneRect(), 0.98, [&progress](int percent) {
+            progress.setValue(percent);
+            return !progress.wasCanceled();
+        });
+    progress.reset();
+    QApplication::restoreOverrideCursor();
+    if (!result.ok) {
+        // The drawing shown before stays.
+        delete handler;
+        if (!result.cancelled)
+            Prompt::warning(nullptr, tr("Read Error!"),
+                            tr("Current File could not be opened!") + QLatin1Char('\n') + result.error);
+        return false;
+    }
+    removeDXFFile();
+    m_blankOverlay = false;
+    m_dxfPath = path;
+    m_extents = result.extents;
+    m_drawingScale = result.scale;
+    adoptOverlay(handler, path);
+    const QString told = DxfImport::reportText(result.report);
+    if (!told.isEmpty())
+        Prompt::information(nullptr, tr("DXF File"), told);
+    return true;
+}
+
+void DxfWindow::removeDXFFile()
+{
+    if (!m_handler)
+        return;
+    fileLabel->setText(QString());
+    disconnect(m_imageScene, nullptr, m_handler, nullptr);
+    disconnect(m_handler, nullptr, nullptr, nullptr);
+    delete m_handler;
+    m_handler = nullptr;
+}
+
+void DxfWindow::chooseDxfFile()
+{
+    if (m_handler && !m_handler->items().isEmpty()) {
+        if (Prompt::question(nullptr, QStringLiteral("Brelvanta"),
+                             tr("All the unsaved drawings will be erased. \nAre you sure you want to choose another dxf??"),
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
+            return;
+    }
+    QString start;
+    {
+        SettingsFile settings;
+        start = settings.value(QStringLiteral("DXF prev Location")).toString();
+    }
+    const QString path = Prompt::openFileName(this, tr("Choose DXF File"), start, tr("Vector File (*.dxf)"));
+    if (path.isEmpty())
+        return;
+    {
+        SettingsFile settings;
+        settings.setValue(QStringLiteral("DXF prev Location"), path);
+    }
+    if (!readDXFFile(path))
+        return;
+    resetDXFView();
+    setFormat(true);
+}
+
+void DxfWindow::erase()
+{
+    if (m_handler &&
+        Prompt::question(nullptr, tr("Erase all!"), tr("Drawings will be erased! Are you sure you want to continue?"),
+                         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
+        return;
+    removeDXFFile();
+    addDummyDXF();
+    resetDXFView();
+}
+
+void DxfWindow::saveDXFFile()
+{
+    if (!m_handler) {
+        Prompt::warning(nullptr, tr("Error!"), tr("Failed to save DXF file. DXF drawings are empty!"));
+        return;
+    }
+    QString start;
+    {
+        SettingsFile settings;
+        start = settings.value(QStringLiteral("DXF prev Location")).toString();
+    }
+    QString path = Prompt::saveFileName(this, tr("Save DXF File"), start,
+                                        QStringLiteral("DXF File(*.dxf);;Image(*.png *.PNG)"));
+    if (path.isEmpty())
+        return;
+    const QString suffix = QFileInfo(path).suffix();
+    bool saved = false;
+    if (suffix.compare(QLatin1String("dxf"), Qt::CaseInsensitive) == 0) {
+        saved = m_handler->writeDXF(path);
+    } else {
+        if (suffix.isEmpty())
+            path += QStringLiteral(".png");
+        QImageWriter writer(path, "png");
+        writer.setQuality(100);
+        saved = writer.write(m_handler->renderToImage(m_background.size()));
+    }
+    if (!saved)
+        Prompt::warning(nullptr, tr("Error!"), tr("The file could not be saved:") + QLatin1Char(' ') + path);
+}
+
+void DxfWindow::saveDXFImage()
+{
+    if (!m_handler) {
+        Prompt::warning(nullptr, tr("Error!"), tr("Failed to save DXF file as an Image. DXF drawings are empty!"));
+        return;
+    }
+    if (isPlaceholder()) {
+        emit saveDXFOverlayImage(m_handler->renderToImage(m_background.size()));
+    } else {
+        QImage image(m_background.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        m_imageScene->render(&painter, QRectF(image.rect()), m_imageScene->sceneRect().toAlignedRect(),
+                             Qt::KeepAspectRatio);
+        painter.end();
+        emit saveDXFOverlayImage(image);
+    }
+    showImageSavedText();
+}
+
+void DxfWindow::saveBackgroundImage()
+{
+    emit saveDXFOverlayImage(m_background.toImage());
+    showImageSavedText();
+}
+
+void DxfWindow::showImageSavedText()
+{
+    removeImageSavedText();
+    m_notice = new QGraphicsTextItem;
+    QFont font(QStringLiteral("Calibri"), 25, 20);
+    m_notice->setFont(font);
+    m_notice->setHtml(QStringLiteral("<div style='background-color: rgba(231,231,231,80);color:black;'>") +
+                      tr("Image Saved!").toHtmlEscaped() + QStringLiteral("</div>"));
+    const QRectF viewport = m_view->mapToScene(m_view->viewport()->rect()).boundingRect();
+    m_notice->setPos(viewport.left() + viewport.width() / 2, 30);
+    m_notice->setZValue(2000);
+    m_imageScene->addItem(m_notice);
+    QTimer::singleShot(1500, this, &DxfWindow::removeImageSavedText);
+}
+
+void DxfWindow::removeImageSavedText()
+{
+    if (!m_notice)
+        return;
+    m_imageScene->removeItem(m_notice);
+    delete m_notice;
+    m_notice = nullptr;
+}

@@ -1,0 +1,152 @@
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QPointer>
+#include <QRectF>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+class DXFGraphicsScene;
+class DXFGraphicsView;
+class DXFSceneHandler;
+class DxfFrameSink;
+class QCheckBox;
+class QGraphicsPixmapItem;
+class QGraphicsTextItem;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QSlider;
+class QToolButton;
+class QVBoxLayout;
+class QWheelEvent;
+
+// The window that lays a DXF drawing over a frozen picture, a picture file
+// or the live video, fitted to the picture and measured in its calibration.
+class DxfWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    DxfWindow(QWidget *parent, double pixelSize, const QString &unit);
+    ~DxfWindow() override;
+
+    // Where the capture thread's relay stores live frames.
+    std::shared_ptr<DxfFrameSink> frameSink() const { return m_sink; }
+
+    DXFSceneHandler *overlay() const { return m_handler; }
+    bool isLive() const { return m_live; }
+    QPixmap background() const { return m_background; }
+    DXFGraphicsView *view() const { return m_view; }
+    DXFGraphicsScene *imageScene() const { return m_imageScene; }
+    double drawingScale() const { return m_drawingScale; }
+    int zoomPercent() const { return m_zoomPercent; }
+
+    // The buttons, for the tests of the commands.
+    QToolButton *openButton = nullptr;
+    QToolButton *saveButton = nullptr;
+    QToolButton *saveAllButton = nullptr;
+    QToolButton *liveButton = nullptr;
+    QToolButton *fitButton = nullptr;
+    QToolButton *zoomInButton = nullptr;
+    QToolButton *zoomOutButton = nullptr;
+    QToolButton *eraseButton = nullptr;
+    QToolButton *fullScreenButton = nullptr;
+    QToolButton *closeButton = nullptr;
+    QToolButton *trackingButton = nullptr;
+    QToolButton *cameraControlsButton = nullptr;
+    QSlider *scaleSlider = nullptr;
+    QLabel *scaleLabel = nullptr;
+    QLabel *fileLabel = nullptr;
+    QLabel *calibrationLabel = nullptr;
+
+signals:
+    void cameraControlsClicked();
+    void updateScene(uchar *frame);
+    void destroySignal();
+    void saveDXFOverlayImage(QImage image);
+
+public slots:
+    void changeScene(QImage image);
+    void changeScene();
+    void setFilePath(QString path);
+    void updateCalibration(double pixelSize, QString unit);
+    void addPresetWidget(QWidget *widget, bool add);
+    // The size of the frames the camera layer relays (set before the first one).
+    void setFrameSize(int width, int height);
+    void stopLive();
+    void toggleLive(bool on);
+    void updateLiveScene(uchar *frame);
+    void updateLiveScene();
+    void closeWindow();
+
+    void maximize();
+    void setFormat(bool fit);
+    void zoomIn();
+    void zoomOut();
+    void mouseScroll(QWheelEvent *event);
+    void changeScalingValue(int value);
+    void resetDXFView();
+    void enableFullScreen(bool on);
+    void idleActionEnabled();
+
+    void chooseDxfFile();
+    // Reads a drawing; on failure the overlay shown before stays.
+    bool readDXFFile(const QString &path);
+    void addDummyDXF();
+    void removeDXFFile();
+    void erase();
+    void saveDXFFile();
+    void saveDXFImage();
+    void saveBackgroundImage();
+    void showImageSavedText();
+    void removeImageSavedText();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void initializeTopWidget();
+    void showPlaceholder(const QColor &colour);
+    QSize settingsFrameSize() const;
+    void setCalibrationLabel();
+    void adoptOverlay(DXFSceneHandler *handler, const QString &label);
+    bool isPlaceholder() const;
+
+    double m_pixelSize;
+    QString m_unit;
+    int m_frameWidth = 0;
+    int m_frameHeight = 0;
+    QPointer<QWidget> m_presetWidget;
+    bool m_live = false;
+    QString m_picturePath;
+    QString m_dxfPath;
+    bool m_blankOverlay = false;
+    DXFSceneHandler *m_handler = nullptr;
+    double m_drawingScale = 1.0;
+    QRectF m_extents;
+    int m_zoomPercent = 100;
+    DXFGraphicsScene *m_imageScene = nullptr;
+    DXFGraphicsView *m_view = nullptr;
+    QPixmap m_background;
+    QGraphicsPixmapItem *m_backgroundItem = nullptr;
+    std::shared_ptr<DxfFrameSink> m_sink;
+    QTimer m_liveTimer;
+    Qt::CursorShape m_savedCursor = Qt::ArrowCursor;
+    QPoint m_lastPan;
+    QGraphicsTextItem *m_notice = nullptr;
+
+    QVBoxLayout *m_layout = nullptr;
+    QWidget *m_toolStrip = nullptr;
+    QHBoxLayout *m_presetLayout = nullptr;
+    QWidget *m_sidePanel = nullptr;
+    QGroupBox *m_scaleBox = nullptr;
+    QWidget *m_labelRow = nullptr;
+};

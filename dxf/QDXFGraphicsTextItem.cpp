@@ -1,0 +1,55 @@
+#include "dxf/QDXFGraphicsTextItem.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+
+QDXFGraphicsTextItem::QDXFGraphicsTextItem(double x, double y, const QString &text, const QFont &font, double angle,
+                                           double width, double height, QGraphicsItem *parent)
+    : QGraphicsRectItem(x, y, width, height, parent), m_anchor(x, y), m_font(font), m_angle(angle)
+{
+    m_text = text;
+    m_text.replace(QLatin1String("\\P"), QLatin1String("\n"));
+    setPen(QPen(QBrush(Qt::red), 5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    fitRectToText();
+}
+
+void QDXFGraphicsTextItem::setText(const QString &text)
+{
+    m_text = text;
+    fitRectToText();
+}
+
+void QDXFGraphicsTextItem::setTextFont(const QFont &font)
+{
+    m_font = font;
+    fitRectToText();
+}
+
+void QDXFGraphicsTextItem::fitRectToText()
+{
+    const QSizeF size = QFontMetricsF(m_font).size(Qt::TextExpandTabs, m_text);
+    setRect(QRectF(m_anchor, size));
+}
+
+void QDXFGraphicsTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    if (!textShown)
+        return;
+    painter->save();
+    painter->setPen(pen());
+    if (backgroundShown) {
+        painter->setBackground(QBrush(QColor(231, 231, 231, 100)));
+        painter->setBackgroundMode(Qt::OpaqueMode);
+    }
+    painter->setFont(m_font);
+    painter->setBrush(Qt::NoBrush);
+    const QPointF centre = boundingRect().center();
+    painter->translate(centre);
+    painter->rotate(m_angle);
+    // The overlay's Y axis points up; the text must still read upright.
+    painter->scale(1, -1);
+    painter->translate(-centre);
+    painter->drawText(rect(), Qt::AlignCenter | Qt::TextExpandTabs, m_text);
+    painter->restore();
+}

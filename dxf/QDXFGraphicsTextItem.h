@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QFont>
+#include <QGraphicsRectItem>
+#include <QString>
+
+// A multi-line text of a DXF drawing, or the measurement label of a drawn
+// shape (label flag set: never written to a DXF file).
+class QDXFGraphicsTextItem : public QGraphicsRectItem
+{
+public:
+    QDXFGraphicsTextItem(double x, double y, const QString &text, const QFont &font, double angle, double width,
+                         double height, QGraphicsItem *parent = nullptr);
+
+    QPointF anchor() const { return m_anchor; }
+    QString text() const { return m_text; }
+    QFont font() const { return m_font; }
+    double angle() const { return m_angle; }
+    void setText(const QString &text);
+    void setTextFont(const QFont &font);
+
+    bool backgroundShown = false;
+    bool textShown = false;
+    bool isLabel = false;
+    // The height the drawing gave (the font only takes whole points); 0 when drawn here.
+    double textHeight = 0;
+
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget = nullptr) override;
+
+private:
+    // The rectangle follows the text; it is set here, never while painting.
+    void fitRectToText();
+
+    QPointF m_anchor;
+    QString m_text;
+    QFont m_font;
+    double m_angle = 0;
+};

@@ -1,0 +1,3 @@
+#include "dxf/QLineItem.h"
+
+QLineItem::QLineItem(QGraphicsItem *parent) : QGraphicsLineItem(parent) {}

@@ -1,0 +1,310 @@
+#include "dxf/ReadDXFValues.h"
+
+#include "dxf/DXFSceneHandler.h"
+#include "dxf/QGraphicsArcItem.h"
+
+#include <QDebug>
+#include <QSet>
+
+#include <cmath>
+
+namespace {
+
+bool usable(double v)
+{
+    return std::isfinite(v) && std::fabs(v) <= ReadDXFValues::coordinateLimit;
+}
+
+template<typename... T>
+bool usable(double v, T... rest)
+{
+    return usable(v) && usable(rest...);
+}
+
+} // namespace
+
+ReadDXFValues::ReadDXFValues(DXFSceneHandler *handler, bool measureOnly)
+    : m_measureOnly(measureOnly), m_handler(handler)
+{
+    if (m_handler)
+        m_handler->setOffset(0, 0);
+}
+
+bool ReadDXFValues::admit()
+{
+    if (m_entities >= entityLimit) {
+        ++m_report.overLimit;
+        return false;
+    }
+    ++m_entities;
+    return true;
+}
+
+void ReadDXFValues::takeExtents(double x, double y)
+{
+    const float fx = float(x);
+    const float fy = float(y);
+    if (fx < m_minX)
+        m_minX = fx;
+    if (fx > m_maxX)
+        m_maxX = fx;
+    if (fy < m_minY)
+        m_minY = fy;
+    if (fy > m_maxY)
+        m_maxY = fy;
+}
+
+void ReadDXFValues::addPoint(const DL_PointData &data)
+{
+    finishPolyline();
+    if (!usable(data.x, data.y)) {
+        ++m_report.invalid;
+        return;
+    }
+    if (drawing() && admit())
+        m_handler->addDXFPoint(data.x, data.y, attributes.getColor());
+}
+
+void ReadDXFValues::addLine(const DL_LineData &data)
+{
+    finishPolyline();
+    if (!usable(data.x1, data.y1, data.x2, data.y2)) {
+        ++m_report.invalid;
+        return;
+    }
+    if (m_measureOnly) {
+        takeExtents(data.x1, data.y1);
+        takeExtents(data.x2, data.y2);
+    } else if (drawing() && admit()) {
+        m_handler->addLineItem(data.x1, data.y1, data.x2, data.y2, attributes.getColor());
+    }
+}
+
+void ReadDXFValues::addArc(const DL_ArcData &data)
+{
+    finishPolyline();
+    if (!usable(data.cx, data.cy, data.radius) || data.radius <= 0 || !std::isfinite(data.angle1) ||
+        !std::isfinite(data.angle2) || std::fabs(data.angle1) > 1e6 || std::fabs(data.angle2) > 1e6) {
+        ++m_report.invalid;
+        return;
+    }
+    if (m_measureOnly) {
+        QGraphicsArcItem probe;
+        probe.setArc(QPointF(data.cx, data.cy), data.radius, data.angle1, data.angle2);
+        const QRectF box = static_cast<const QGraphicsEllipseItem &>(probe).boundingRect();
+        takeExtents(box.left(), box.top());
+        takeExtents(box.right(), box.bottom());
+    } else if (drawing() && admit()) {
+        m_handler->addArcItem(data.cx, data.cy, data.radius, data.angle1, data.angle2, attributes.getColor());
+    }
+}
+
+void ReadDXFValues::addCircle(const DL_CircleData &data)
+{
+    finishPolyline();
+    if (!usable(data.cx, data.cy, data.radius) || data.radius <= 0) {
+        ++m_report.invalid;
+        return;
+    }
+    if (m_measureOnly) {
+        takeExtents(data.cx - data.radius, data.cy - data.radius);
+        takeExtents(data.cx + data.radius, data.cy + data.radius);
+    } else if (drawing() && admit()) {
+        m_handler->addCircleItem(data.cx, data.cy, 2 * data.radius, attributes.getColor());
+    }
+}
+
+void ReadDXFValues::addEllipse(const DL_EllipseData &data)
+{
+    finishPolyline();
+    // The ratio of minor to major axis is at most 1; a hair above is rounding.
+    if (!usable(data.cx, data.cy, data.mx, data.my) || !std::isfinite(data.ratio) || data.ratio <= 0 ||
+        data.ratio > 1.000001 || (data.mx == 0 && data.my == 0)) {
+        ++m_report.invalid;
+        return;
+    }
+    const double ratio = qMin(data.ratio, 1.0);
+    // Shown axis-aligned: the box of the ellipse turned onto its longer axis.
+    double halfWidth, halfHeight;
+    if (std::fabs(data.mx) > std::fabs(data.my)) {
+        halfWidth = std::fabs(data.mx);
+        halfHeight = ratio * std::fabs(data.mx);
+    } else {
+        halfWidth = ratio * std::fabs(data.my);
+        halfHeight = std::fabs(data.my);
+    }
+    const QRectF box(data.cx - halfWidth, data.cy - halfHeight, 2 * halfWidth, 2 * halfHeight);
+    if (m_measureOnly) {
+        takeExtents(box.left(), box.top());
+        takeExtents(box.right(), box.bottom());
+    } else if (drawing() && admit()) {
+        QDXFGraphicsEllipseItem::Source source;
+        source.centre = QPointF(data.cx, data.cy);
+        source.majorAxis = QPointF(data.mx, data.my);
+        source.ratio = ratio;
+        // Parameters are angles in radians: a value beyond any turn count is damage.
+        const bool parameters = std::isfinite(data.angle1) && std::isfinite(data.angle2) &&
+                                std::fabs(data.angle1) <= 1e6 && std::fabs(data.angle2) <= 1e6;
+        if (!parameters)
+            ++m_report.clamped;
+        source.startParameter = parameters ? data.angle1 : 0.0;
+        source.endParameter = parameters ? data.angle2 : 2 * M_PI;
+        m_handler->addEllipseItem(box, attributes.getColor(), &source);
+    }
+}
+
+void ReadDXFValues::addPolyline(const DL_PolylineData &data)
+{
+    finishPolyline();
+    m_announcedVertices = data.number > 0 ? unsigned(data.number) : 0;
+    m_vertexCounter = 0;
+    m_inPolyline = true;
+    m_polylineClosed = (data.flags & 1) != 0;
+    m_polylineBad = false;
+    m_polylineColor = attributes.getColor();
+    m_vertices.clear();
+}
+
+void ReadDXFValues::addVertex(const DL_VertexData &data)
+{
+    // A vertex without a polyline header is not drawn.
+    if (!m_inPolyline)
+        return;
+    ++m_vertexCounter;
+    if (!usable(data.x, data.y)) {
+        m_polylineBad = true;
+        return;
+    }
+    if (m_measureOnly)
+        takeExtents(data.x, data.y);
+    else if (m_vertices.size() < entityLimit)
+        m_vertices.append(QPointF(data.x, data.y));
+    else
+        m_polylineBad = true;
+}
+
+void ReadDXFValues::endSequence()
+{
+    finishPolyline();
+}
+
+void ReadDXFValues::finish()
+{
+    finishPolyline();
+}
+
+void ReadDXFValues::finishPolyline()
+{
+    if (!m_inPolyline)
+        return;
+    m_inPolyline = false;
+    if (m_measureOnly)
+        return;
+    if (m_polylineBad || m_vertices.size() < 2) {
+        ++m_report.invalid;
+    } else if (drawing() && admit()) {
+        m_handler->startPolyline(m_polylineColor);
+        for (int i = 0; i < m_vertices.size(); ++i)
+            m_handler->addPolylineVertex(m_vertices.at(i).x(), m_vertices.at(i).y(), i == 0);
+        m_handler->endPolyline(m_polylineClosed);
+    }
+    m_vertices.clear();
+}
+
+void ReadDXFValues::addMTextChunk(const std::string &text)
+{
+    if (m_mtextChunks.size() < std::string::size_type(textLimit) * 4)
+        m_mtextChunks += text;
+}
+
+void ReadDXFValues::addMText(const DL_MTextData &data)
+{
+    finishPolyline();
+    std::string whole = m_mtextChunks + data.text;
+    m_mtextChunks.clear();
+    if (!usable(data.ipx, data.ipy)) {
+        ++m_report.invalid;
+        return;
+    }
+    if (!drawing())
+        return;
+    if (!admit())
+        return;
+    QString text = QString::fromUtf8(whole.data(), int(qMin<size_t>(whole.size(), size_t(textLimit) * 4)));
+    bool clamped = whole.size() > size_t(textLimit) * 4;
+    if (text.size() > textLimit) {
+        text.truncate(textLimit);
+        clamped = true;
+    }
+    double height = data.height;
+    if (!std::isfinite(height) || height < 1) {
+        clamped = clamped || !(std::isfinite(height) && height > 0);
+        height = std::isfinite(height) && height > 0 ? height : 1;
+    } else if (height > textHeightLimit) {
+        height = textHeightLimit;
+        clamped = true;
+    }
+    double width = data.width;
+    if (!std::isfinite(width) || std::fabs(width) > coordinateLimit) {
+        width = 0;
+        clamped = true;
+    }
+    double angle = data.angle;
+    if (!std::isfinite(angle) || std::fabs(angle) > 1e6) {
+        angle = 0;
+        clamped = true;
+    }
+    if (clamped)
+        ++m_report.clamped;
+    m_handler->addMTextItem(data.ipx, data.ipy, text, QString::fromStdString(data.style), height, width, angle);
+}
+
+void ReadDXFValues::noteGroup(int groupCode, const QByteArray &value)
+{
+    if (groupCode == 2 && m_expectSectionName) {
+        m_inEntitySection = value == "ENTITIES" || value == "BLOCKS";
+        m_expectSectionName = false;
+        return;
+    }
+    if (groupCode != 0)
+        return;
+    m_expectSectionName = value == "SECTION";
+    if (!m_inEntitySection)
+        return;
+    static const QSet<QByteArray> known{"LINE",   "ARC",    "CIRCLE", "ELLIPSE", "LWPOLYLINE",
+                                        "POLYLINE", "VERTEX", "SEQEND", "POINT", "MTEXT",
+                                        "SECTION", "ENDSEC", "EOF",    "BLOCK",  "ENDBLK"};
+    if (!known.contains(value))
+        ++m_report.unsupported;
+}
+
+QRectF ReadDXFValues::getExtents() const
+{
+    qDebug() << "ReadDXFValues::getExtents" << m_minX << m_minY << m_maxX << m_maxY;
+    return QRectF(m_minX, m_minY, float(m_maxX - m_minX), float(m_maxY - m_minY));
+}
+
+void ReadDXFValues::setOffset(double dx, double dy)
+{
+    if (m_handler)
+        m_handler->setOffset(dx, dy);
+}
+
+void ReadDXFValues::setCentre(double x, double y)
+{
+    m_centre = QPointF(x, y);
+}
+
+void ReadDXFValues::addRectangle(const QRectF &rect)
+{
+    m_announcedVertices = 4;
+    m_vertexCounter = 0;
+    m_minX = 0;
+    m_minY = 0;
+    m_maxX = float(rect.width());
+    m_maxY = float(rect.height());
+    takeExtents(rect.left(), rect.top());
+    takeExtents(rect.right(), rect.top());
+    takeExtents(rect.left(), rect.bottom());
+    takeExtents(rect.right(), rect.bottom());
+}

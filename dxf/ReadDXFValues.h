@@ -1,0 +1,98 @@
+#pragma once
+
+#include <dxflib/dl_creationadapter.h>
+
+#include <QByteArray>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QVector>
+
+#include <limits>
+#include <string>
+
+class DXFSceneHandler;
+
+// What a reading left out or changed, to be told once for the whole file.
+struct DxfImportReport
+{
+    int unsupported = 0; // entities of kinds the overlay does not show
+    int invalid = 0;     // entities with values that cannot be drawn (not finite, huge, no radius, too few vertices)
+    int clamped = 0;     // values cut to a size that can be drawn (long texts, huge text heights)
+    int overLimit = 0;   // entities beyond the most one drawing may hold
+
+    bool any() const { return unsupported || invalid || clamped || overLimit; }
+};
+
+// Receives dxflib's callbacks for one pass over a file: the measuring pass
+// collects the extents, the drawing pass makes the items. Values from the
+// file are checked before they reach the items: a DXF file is outside input.
+class ReadDXFValues : public DL_CreationAdapter
+{
+public:
+    // Coordinates beyond this are taken as damage, not drawing.
+    static constexpr double coordinateLimit = 1e9;
+    static constexpr int entityLimit = 1000000;
+    static constexpr int textLimit = 4096;
+    static constexpr double textHeightLimit = 1000;
+
+    ReadDXFValues(DXFSceneHandler *handler, bool measureOnly);
+
+    void addPoint(const DL_PointData &data) override;
+    void addLine(const DL_LineData &data) override;
+    void addArc(const DL_ArcData &data) override;
+    void addCircle(const DL_CircleData &data) override;
+    void addEllipse(const DL_EllipseData &data) override;
+    void addPolyline(const DL_PolylineData &data) override;
+    void addVertex(const DL_VertexData &data) override;
+    void endSequence() override;
+    void addMTextChunk(const std::string &text) override;
+    void addMText(const DL_MTextData &data) override;
+
+    // Every group of code 0 or 2 as the file has it (trimmed): counts the
+    // entities of kinds the overlay does not show.
+    void noteGroup(int groupCode, const QByteArray &value);
+
+    // Ends a polyline still open when the file ends.
+    void finish();
+
+    QRectF getExtents() const;
+    void setOffset(double dx, double dy);
+    void setCentre(double x, double y);
+    // The measuring pass of a blank overlay: the rectangle is its extents.
+    void addRectangle(const QRectF &rect);
+
+    const DxfImportReport &report() const { return m_report; }
+    int entityCount() const { return m_entities; }
+
+private:
+    void takeExtents(double x, double y);
+    void finishPolyline();
+    // Counts one entity; false once the drawing is full.
+    bool admit();
+    bool drawing() const { return !m_measureOnly && m_handler; }
+
+    bool m_measureOnly;
+    float m_minX = std::numeric_limits<float>::max();
+    float m_minY = std::numeric_limits<float>::max();
+    float m_maxX = std::numeric_limits<float>::lowest();
+    float m_maxY = std::numeric_limits<float>::lowest();
+    unsigned m_announcedVertices = 0;
+    int m_vertexCounter = 0;
+    QPointF m_centre;
+    DXFSceneHandler *m_handler;
+
+    // The polyline being read: its vertices are kept until it ends, so that a
+    // bad vertex or too few of them leave nothing half drawn.
+    bool m_inPolyline = false;
+    bool m_polylineClosed = false;
+    bool m_polylineBad = false;
+    int m_polylineColor = 0;
+    QVector<QPointF> m_vertices;
+
+    std::string m_mtextChunks;
+    bool m_inEntitySection = false;
+    bool m_expectSectionName = false;
+    int m_entities = 0;
+    DxfImportReport m_report;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+// Small DXF drawings written by the tests, and an independent reader of the
+// group codes of a DXF file (no dxflib), to check what the program wrote.
+namespace DxfFixtures {
+
+// A complete file around the given ENTITIES body ("0\nLINE\n8\n0\n...").
+QByteArray drawing(const QByteArray &entities);
+QByteArray line(double x1, double y1, double x2, double y2, int colour = 7);
+// Writes bytes to a file; returns the path.
+QString write(const QString &folder, const QString &name, const QByteArray &bytes);
+
+struct Entity
+{
+    QString kind;
+    QList<QPair<int, QString>> groups;
+    // The first value of a group code (empty when absent).
+    QString value(int code) const;
+    double number(int code) const { return value(code).toDouble(); }
+    QList<double> numbers(int code) const;
+};
+
+// The entities of the ENTITIES section, in file order; sections lists the
+// section names met. ok is false when the pairs do not parse.
+struct Parsed
+{
+    bool ok = false;
+    QStringList sections;
+    QList<Entity> entities;
+    bool endsWithEof = false;
+};
+Parsed parse(const QString &path);
+
+} // namespace DxfFixtures

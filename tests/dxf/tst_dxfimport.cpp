@@ -1,0 +1,387 @@
+#include "DxfFixtures.h"
+#include "TestEnvironment.h"
+
+#include "dxf/DXFSceneHandler.h"
+#include "dxf/DxfImport.h"
+#include "dxf/QCircleItem.h"
+#include "dxf/QDXFGraphicsEllipseItem.h"
+#include "dxf/QDXFGraphicsTextItem.h"
+#include "dxf/QDXFPolygonItem.h"
+#include "dxf/QGraphicsArcItem.h"
+#include "dxf/QGraphicsPointItem.h"
+#include "dxf/QLineItem.h"
+
+#include <QGraphicsScene>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace DxfFixtures;
+
+class TestDxfImport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void eachEntityKind();
+    void fitsAndCentres_data();
+    void fitsAndCentres();
+    void closedAndOpenPolylines();
+    void colourIndex_data();
+    void colourIndex();
+    void mtextColourCode_data();
+    void mtextColourCode();
+    void hostileValuesAreSkippedAndToldOnce();
+    void nonFiniteValuesAreSkipped_data();
+    void nonFiniteValuesAreSkipped();
+    void badFilesGiveAMessage_data();
+    void badFilesGiveAMessage();
+    void overlongLineDoesNotHang();
+    void windowsLineEnds();
+    void cancelStopsTheImport();
+
+private:
+    DxfImport::Result import(const QByteArray &entities, const QRectF &sceneRect = QRectF(0, 0, 1000, 500));
+
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QGraphicsScene> m_imageScene;
+    std::unique_ptr<DXFSceneHandler> m_handler;
+};
+
+void TestDxfImport::init()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_imageScene = std::make_unique<QGraphicsScene>(0, 0, 1000, 500);
+    m_handler = std::make_unique<DXFSceneHandler>(m_imageScene.get(), nullptr);
+}
+
+void TestDxfImport::cleanup()
+{
+    m_handler.reset();
+    m_imageScene.reset();
+    m_dir.reset();
+    m_env.reset();
+}
+
+DxfImport::Result TestDxfImport::import(const QByteArray &entities, const QRectF &sceneRect)
+{
+    const QString path = write(m_dir->path(), QStringLiteral("drawing.dxf"), drawing(entities));
+    return DxfImport::read(*m_handler, path, sceneRect, 0.98);
+}
+
+template<typename T>
+QList<T *> itemsOf(const DXFScene &scene)
+{
+    QList<T *> found;
+    for (QGraphicsItem *item : scene.items()) {
+        if (auto *t = dynamic_cast<T *>(item))
+            found << t;
+    }
+    return found;
+}
+
+void TestDxfImport::eachEntityKind()
+{
+    const QByteArray entities =
+        line(0, 0, 100, 50) +
+        "0\nARC\n8\n0\n62\n1\n10\n10\n20\n20\n30\n0\n40\n5\n50\n30\n51\n90\n"
+        "0\nCIRCLE\n8\n0\n62\n3\n10\n-5\n20\n7.5\n30\n0\n40\n2.5\n"
+        "0\nELLIPSE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n3\n21\n4\n31\n0\n40\n0.5\n41\n0\n42\n6.283185307179586\n"
+        "0\nPOINT\n8\n0\n10\n12.25\n20\n-3\n30\n0\n"
+        "0\nMTEXT\n8\n0\n10\n1\n20\n2\n30\n0\n40\n12.5\n41\n100\n1\n\\C1;A\\PB\n7\nStandard\n";
+    const DxfImport::Result result = import(entities);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY(!result.report.any());
+    QCOMPARE(m_handler->items().size(), 6);
+
+    const auto lines = itemsOf<QLineItem>(*m_handler);
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines[0]->line(), QLineF(0, 0, 100, 50));
+    QCOMPARE(lines[0]->pen().color(), QColor(255, 255, 255));
+    // The drawing keeps its own coordinates; the overlay places it.
+    QCOMPARE(lines[0]->mapToScene(QPointF(0, 0)), result.offset);
+
+    const auto arcs = itemsOf<QGraphicsArcItem>(*m_handler);
+    QCOMPARE(arcs.size(), 1);
+    QCOMPARE(arcs[0]->startAngle(), 330 * 16);
+    QCOMPARE(arcs[0]->spanAngle(), -60 * 16);
+    QCOMPARE(arcs[0]->pen().color(), QColor(255, 0, 0));
+
+    const auto circles = itemsOf<QCircleItem>(*m_handler);
+    QCOMPARE(circles.size(), 1);
+    QCOMPARE(circles[0]->centre(), QPointF(-5, 7.5));
+    QCOMPARE(circles[0]->radius(), 2.5);
+
+    const auto ellipses = itemsOf<QDXFGraphicsEllipseItem>(*m_handler);
+    QCOMPARE(ellipses.size(), 1);
+    QCOMPARE(ellipses[0]->rect(), QRectF(-2, -4, 4, 8));
+    QVERIFY(ellipses[0]->hasSource);
+
+    const auto points = itemsOf<QGraphicsPointItem>(*m_handler);
+    QCOMPARE(points.size(), 1);
+    QCOMPARE(points[0]->point, QPointF(12.25, -3));
+
+    const auto texts = itemsOf<QDXFGraphicsTextItem>(*m_handler);
+    QCOMPARE(texts.size(), 1);
+    QCOMPARE(texts[0]->text(), QStringLiteral("A\nB"));
+    QCOMPARE(texts[0]->pen().color(), QColor(255, 0, 0));
+    QCOMPARE(texts[0]->font().pointSize(), 12);
+    QCOMPARE(texts[0]->textHeight, 12.5);
+    QVERIFY(texts[0]->textShown);
+}
+
+void TestDxfImport::fitsAndCentres_data()
+{
+    QTest::addColumn<QByteArray>("entities");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QPointF>("offset");
+    QTest::newRow("one line") << line(0, 0, 100, 50) << 9.8 << QPointF(450, 225);
+    // Extents start below every coordinate, so a drawing left of and below the origin is centred too.
+    QTest::newRow("all negative") << line(-300, -200, -100, -150) << 4.9 << QPointF(700, 425);
+    QTest::newRow("vertical line: no width") << line(5, 0, 5, 50) << 1.0 << QPointF(0, 0);
+    QTest::newRow("only points: no width") << QByteArray("0\nPOINT\n8\n0\n10\n3\n20\n4\n30\n0\n") << 1.0
+                                           << QPointF(0, 0);
+}
+
+void TestDxfImport::fitsAndCentres()
+{
+    QFETCH(QByteArray, entities);
+    QFETCH(double, scale);
+    QFETCH(QPointF, offset);
+    const DxfImport::Result result = import(entities);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY(qAbs(result.scale - scale) < 1e-9);
+    QCOMPARE(result.offset, offset);
+    QCOMPARE(m_handler->offset(), offset);
+    QCOMPARE(DXFScene::lineScaling, result.scale);
+}
+
+void TestDxfImport::closedAndOpenPolylines()
+{
+    const QByteArray entities =
+        // A closed square as LWPOLYLINE: four vertices and the closed flag.
+        "0\nLWPOLYLINE\n8\n0\n90\n4\n70\n1\n10\n0\n20\n0\n10\n10\n20\n0\n10\n10\n20\n10\n10\n0\n20\n10\n"
+        // An open old-style POLYLINE with its vertices and SEQEND.
+        "0\nPOLYLINE\n8\n0\n66\n1\n70\n0\n10\n0\n20\n0\n30\n0\n"
+        "0\nVERTEX\n8\n0\n10\n1\n20\n1\n30\n0\n0\nVERTEX\n8\n0\n10\n2\n20\n3\n30\n0\n"
+        "0\nVERTEX\n8\n0\n10\n4\n20\n1\n30\n0\n0\nSEQEND\n8\n0\n" +
+        line(0, 0, 1, 1);
+    const DxfImport::Result result = import(entities);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    const auto polygons = itemsOf<QDXFPolygonItem>(*m_handler);
+    QCOMPARE(polygons.size(), 2);
+    QVERIFY(polygons[0]->isClosedPath());
+    QCOMPARE(polygons[0]->ownPath().elementCount(), 5);
+    QCOMPARE(polygons[0]->path().boundingRect(), QRectF(0, 0, 10, 10));
+    QVERIFY(!polygons[1]->isClosedPath());
+    QCOMPARE(polygons[1]->ownPath().elementCount(), 3);
+    QCOMPARE(QPointF(polygons[1]->ownPath().elementAt(2)), QPointF(4, 1));
+    // No rubber line is left behind to be written as a stray LINE.
+    QVERIFY(!polygons[0]->rubberLine());
+    QVERIFY(!polygons[1]->rubberLine());
+    QCOMPARE(itemsOf<QLineItem>(*m_handler).size(), 1);
+}
+
+void TestDxfImport::colourIndex_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("red") << 1 << QColor(255, 0, 0);
+    QTest::newRow("white") << 7 << QColor(255, 255, 255);
+    QTest::newRow("grey 8") << 8 << QColor(127, 127, 127);
+    QTest::newRow("grey 9") << 9 << QColor(191, 191, 191);
+    QTest::newRow("grey 250") << 250 << QColor(84, 84, 84);
+    QTest::newRow("by block") << 0 << QColor(0, 0, 0);
+    QTest::newRow("by layer") << 256 << QColor(255, 255, 255);
+    QTest::newRow("out of range") << 300 << QColor(255, 255, 255);
+    QTest::newRow("negative") << -3 << QColor(255, 255, 255);
+}
+
+void TestDxfImport::colourIndex()
+{
+    QFETCH(int, index);
+    QFETCH(QColor, colour);
+    const QPen pen = DXFSceneHandler::penFromColorIndex(index);
+    QCOMPARE(pen.color(), colour);
+    QVERIFY(pen.isCosmetic());
+    QCOMPARE(pen.widthF(), 2.0);
+}
+
+void TestDxfImport::mtextColourCode_data()
+{
+    QTest::addColumn<QString>("raw");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("colour code") << QStringLiteral("\\C1;Hello") << QStringLiteral("Hello") << QColor(255, 0, 0);
+    QTest::newRow("no code") << QStringLiteral("a;b") << QStringLiteral("ab") << QColor(Qt::black);
+    QTest::newRow("code without digits") << QStringLiteral("\\C;x") << QStringLiteral("x") << QColor(Qt::black);
+    QTest::newRow("one part") << QStringLiteral("plain") << QStringLiteral("plain") << QColor(Qt::black);
+}
+
+void TestDxfImport::mtextColourCode()
+{
+    QFETCH(QString, raw);
+    QFETCH(QString, text);
+    QFETCH(QColor, colour);
+    QString changed = raw;
+    QCOMPARE(DXFSceneHandler::penFromMText(changed).color(), colour);
+    QCOMPARE(changed, text);
+}
+
+void TestDxfImport::hostileValuesAreSkippedAndToldOnce()
+{
+    const QByteArray longText(100000, 'x');
+    QByteArray mtext("0\nMTEXT\n8\n0\n10\n1\n20\n1\n30\n0\n40\n1e308\n41\n10\n");
+    // The way DXF carries a long text: chunks of 250 characters, then the rest.
+    for (int i = 0; i + 250 <= longText.size(); i += 250)
+        mtext += "3\n" + longText.mid(i, 250) + "\n";
+    mtext += "1\nend\n7\nStandard\n";
+    const QByteArray entities =
+        line(0, 0, 100, 100) +                                       // good
+        "0\nLINE\n8\n0\n10\n1e308\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n" // huge
+        "0\nCIRCLE\n8\n0\n10\n5\n20\n5\n30\n0\n40\n-3\n"              // negative radius
+        "0\nARC\n8\n0\n10\n5\n20\n5\n30\n0\n40\n0\n50\n0\n51\n90\n"    // no radius
+        "0\nLWPOLYLINE\n8\n0\n90\n0\n70\n0\n"                        // no vertex
+        "0\nLWPOLYLINE\n8\n0\n90\n1\n70\n0\n10\n1\n20\n1\n"          // one vertex
+        "0\nSPLINE\n8\n0\n70\n8\n71\n3\n"                            // unknown to the overlay
+        "0\nHATCH\n8\n0\n" +
+        mtext;
+    const DxfImport::Result result = import(entities);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    // The good line and the (clamped) text are drawn; the drawing is fitted to the good line.
+    QCOMPARE(m_handler->items().size(), 2);
+    QVERIFY(qAbs(result.scale - 4.9) < 1e-9);
+    QCOMPARE(result.report.invalid, 5);
+    QCOMPARE(result.report.unsupported, 2);
+    QCOMPARE(result.report.clamped, 1);
+    const auto texts = itemsOf<QDXFGraphicsTextItem>(*m_handler);
+    QCOMPARE(texts.size(), 1);
+    QCOMPARE(texts[0]->text().size(), ReadDXFValues::textLimit);
+    QVERIFY(texts[0]->font().pointSize() <= 1000);
+    QVERIFY(std::isfinite(texts[0]->boundingRect().width()));
+    const QString told = DxfImport::reportText(result.report);
+    QVERIFY(!told.isEmpty());
+    QVERIFY(!told.contains(QLatin1Char('\n')));
+}
+
+// dxflib reads "nan" and "inf" as 0, so these reach the reader only from
+// its callbacks: fed here directly, in both passes.
+void TestDxfImport::nonFiniteValuesAreSkipped_data()
+{
+    QTest::addColumn<double>("bad");
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity();
+    QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity();
+    QTest::newRow("1e308") << 1e308;
+}
+
+void TestDxfImport::nonFiniteValuesAreSkipped()
+{
+    QFETCH(double, bad);
+    for (const bool measureOnly : {true, false}) {
+        ReadDXFValues reader(m_handler.get(), measureOnly);
+        reader.addLine(DL_LineData(0, 0, 0, 10, 10, 0));
+        reader.addLine(DL_LineData(bad, 0, 0, 1, 1, 0));
+        reader.addPoint(DL_PointData(1, bad, 0));
+        reader.addCircle(DL_CircleData(0, 0, 0, bad));
+        reader.addArc(DL_ArcData(0, 0, 0, 5, bad, 90));
+        reader.addEllipse(DL_EllipseData(0, 0, 0, 5, 0, 0, bad, 0, 1));
+        reader.addPolyline(DL_PolylineData(3, 0, 0, 0));
+        reader.addVertex(DL_VertexData(0, 0));
+        reader.addVertex(DL_VertexData(bad, 0));
+        reader.addVertex(DL_VertexData(5, 5));
+        reader.addMText(DL_MTextData(bad, 0, 0, 0, 0, 0, 10, 10, 1, 1, 1, 1, "t", "Standard", 0));
+        reader.addMText(DL_MTextData(1, 1, 0, 0, 0, 0, bad, bad, 1, 1, 1, 1, "t", "Standard", bad));
+        reader.finish();
+        if (measureOnly) {
+            QCOMPARE(reader.getExtents(), QRectF(0, 0, 10, 10));
+        } else {
+            QCOMPARE(reader.report().invalid, 7);
+            QCOMPARE(reader.report().clamped, 1);
+        }
+    }
+    // The good line and the text at a good place, its size and angle made drawable.
+    QCOMPARE(m_handler->items().size(), 2);
+    const auto texts = itemsOf<QDXFGraphicsTextItem>(*m_handler);
+    QCOMPARE(texts.size(), 1);
+    QVERIFY(texts[0]->font().pointSize() >= 1 && texts[0]->font().pointSize() <= 1000);
+    QCOMPARE(texts[0]->angle(), 0.0);
+}
+
+void TestDxfImport::badFilesGiveAMessage_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    QByteArray binary("AutoCAD Binary DXF\r\n\x1a");
+    binary.append('\0');
+    binary += QByteArray(300, '\x07');
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    png.append('\0');
+    png += QByteArray(500, '\x01');
+    const QByteArray complete = drawing(line(0, 0, 1, 1));
+    QTest::newRow("empty") << QByteArray() << QStringLiteral("empty");
+    QTest::newRow("blank lines") << QByteArray("\n\n  \n") << QStringLiteral("empty");
+    QTest::newRow("binary DXF") << binary << QStringLiteral("text form");
+    QTest::newRow("picture renamed") << png << QStringLiteral("text form");
+    QTest::newRow("prose") << QByteArray("Hello, this is not a drawing\n0\nEOF\n") << QStringLiteral("text form");
+    QTest::newRow("truncated") << complete.left(complete.size() - 30) << QStringLiteral("cut short");
+}
+
+void TestDxfImport::badFilesGiveAMessage()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    const QString path = write(m_dir->path(), QStringLiteral("bad.dxf"), bytes);
+    const DxfImport::Result result = DxfImport::read(*m_handler, path, QRectF(0, 0, 1000, 500), 0.98);
+    QVERIFY(!result.ok);
+    QVERIFY2(result.error.contains(message), qPrintable(result.error));
+    QVERIFY(m_handler->items().isEmpty());
+}
+
+void TestDxfImport::overlongLineDoesNotHang()
+{
+    // A group value longer than dxflib's line buffer used to stop its reading in place.
+    const QByteArray entities = "0\nMTEXT\n8\n0\n10\n1\n20\n1\n30\n0\n40\n3\n1\n" + QByteArray(5000, 'y') + "\n" +
+                                line(0, 0, 10, 10);
+    const DxfImport::Result result = import(entities);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(itemsOf<QLineItem>(*m_handler).size(), 1);
+    QVERIFY(result.report.clamped >= 1);
+}
+
+void TestDxfImport::windowsLineEnds()
+{
+    QByteArray bytes = drawing(line(0, 0, 100, 50, 1) + "0\nSPLINE\n8\n0\n");
+    bytes.replace("\n", "\r\n");
+    const QString path = write(m_dir->path(), QStringLiteral("crlf.dxf"), bytes);
+    const DxfImport::Result result = DxfImport::read(*m_handler, path, QRectF(0, 0, 1000, 500), 0.98);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.offset, QPointF(450, 225));
+    QCOMPARE(result.report.unsupported, 1);
+    QCOMPARE(itemsOf<QLineItem>(*m_handler).size(), 1);
+}
+
+void TestDxfImport::cancelStopsTheImport()
+{
+    QByteArray entities;
+    for (int i = 0; i < 20000; ++i)
+        entities += line(i, 0, i, 10);
+    const QString path = write(m_dir->path(), QStringLiteral("big.dxf"), drawing(entities));
+    int calls = 0;
+    const DxfImport::Result result =
+        DxfImport::read(*m_handler, path, QRectF(0, 0, 1000, 500), 0.98, [&](int percent) {
+            ++calls;
+            return percent < 60;
+        });
+    QVERIFY(result.cancelled);
+    QVERIFY(!result.ok);
+    QVERIFY(calls > 1);
+}
+
+QTEST_MAIN(TestDxfImport)
+#include "tst_dxfimport.moc"

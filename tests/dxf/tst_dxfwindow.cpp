@@ -1,0 +1,294 @@
+#include "DxfFixtures.h"
+#include "FakePrompt.h"
+#include "TestEnvironment.h"
+
+#include "app/BrelvantaResources.h"
+#include "dxf/DXFGraphicsScene.h"
+#include "dxf/DXFSceneHandler.h"
+#include "dxf/DxfFrameSink.h"
+#include "dxf/DxfWindow.h"
+#include "platform/SettingsFile.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace DxfFixtures;
+
+class TestDxfWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initBrelvantaResources(); }
+    void init();
+    void cleanup();
+    void placeholderSize_data();
+    void placeholderSize();
+    void liveAndStop();
+    void openDrawingThroughTheButton();
+    void badFileKeepsTheDrawing_data();
+    void badFileKeepsTheDrawing();
+    void skippedEntitiesAreToldOnce();
+    void saveAsDxfOrPng_data();
+    void saveAsDxfOrPng();
+    void saveAllOverPlaceholderOrPicture();
+    void magnificationTracking_data();
+    void magnificationTracking();
+    void escapeLeavesFullScreen();
+
+private:
+    DxfWindow *makeWindow();
+
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<FakePrompt> m_prompt;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<DxfWindow> m_window;
+};
+
+void TestDxfWindow::init()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    m_prompt = std::make_unique<FakePrompt>();
+    m_dir = std::make_unique<QTemporaryDir>();
+}
+
+void TestDxfWindow::cleanup()
+{
+    m_window.reset();
+    m_dir.reset();
+    m_prompt.reset();
+    m_env.reset();
+}
+
+DxfWindow *TestDxfWindow::makeWindow()
+{
+    m_window = std::make_unique<DxfWindow>(nullptr, 0.01, QStringLiteral("mm"));
+    m_window->show();
+    return m_window.get();
+}
+
+void TestDxfWindow::placeholderSize_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("stored") << 640 << 480 << QSize(640, 480);
+    QTest::newRow("zero width") << 0 << 480 << QSize(1920, 1080);
+    QTest::newRow("too wide") << 6000 << 480 << QSize(1920, 1080);
+}
+
+void TestDxfWindow::placeholderSize()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(QSize, size);
+    {
+        SettingsFile settings;
+        settings.setValue(QStringLiteral("Device/Frame_Width"), width);
+        settings.setValue(QStringLiteral("Device/Frame_Height"), height);
+    }
+    DxfWindow *window = makeWindow();
+    QCOMPARE(window->background().size(), size);
+    QCOMPARE(window->imageScene()->sceneRect(), QRectF(QPointF(0, 0), QSizeF(size)));
+    QCOMPARE(window->background().toImage().pixelColor(5, 5), QColor(160, 160, 164));
+    QCOMPARE(window->calibrationLabel->text(), QStringLiteral("Calibrated Pixel Size: 0.010000 mm"));
+}
+
+void TestDxfWindow::liveAndStop()
+{
+    DxfWindow *window = makeWindow();
+    window->setFrameSize(4, 2);
+    QByteArray frame(4 * 2 * 3, char(0));
+    for (int i = 0; i < frame.size(); i += 3)
+        frame[i] = char(255);
+    // Off: frames are not taken.
+    emit window->updateScene(reinterpret_cast<uchar *>(frame.data()));
+    window->updateLiveScene();
+    QCOMPARE(window->background().size(), QSize(1920, 1080));
+
+    QTest::mouseClick(window->liveButton, Qt::LeftButton);
+    QVERIFY(window->isLive());
+    emit window->updateScene(nullptr);
+    emit window->updateScene(reinterpret_cast<uchar *>(frame.data()));
+    window->updateLiveScene();
+    QCOMPARE(window->background().size(), QSize(4, 2));
+    QCOMPARE(window->background().toImage().pixelColor(3, 1), QColor(255, 0, 0));
+
+    // A frame still pending when live stops never replaces the placeholder.
+    emit window->updateScene(reinterpret_cast<uchar *>(frame.data()));
+    QTest::mouseClick(window->liveButton, Qt::LeftButton);
+    window->updateLiveScene();
+    QCOMPARE(window->background().toImage().pixelColor(0, 0), QColor(160, 160, 164));
+    window->stopLive();
+    QCOMPARE(window->background().toImage().pixelColor(0, 0), QColor(25, 43, 51));
+}
+
+void TestDxfWindow::openDrawingThroughTheButton()
+{
+    DxfWindow *window = makeWindow();
+    const QString path = write(m_dir->path(), QStringLiteral("plan.dxf"), drawing(line(0, 0, 200, 100, 1)));
+    m_prompt->files.enqueue(path);
+    QTest::mouseClick(window->openButton, Qt::LeftButton);
+    QVERIFY(window->overlay());
+    QCOMPARE(window->overlay()->items().size(), 1);
+    QCOMPARE(window->fileLabel->text(), path);
+    QCOMPARE(SettingsFile().value(QStringLiteral("DXF prev Location")).toString(), path);
+    // Opening resets the drawing scale to 1.
+    QCOMPARE(window->drawingScale(), 1.0);
+    QCOMPARE(window->scaleSlider->value(), 100);
+    QVERIFY(m_prompt->messages.isEmpty());
+
+    // With a drawing on screen the next open asks first; No keeps it.
+    m_prompt->buttons.enqueue(QMessageBox::No);
+    QTest::mouseClick(window->openButton, Qt::LeftButton);
+    QCOMPARE(m_prompt->messages.size(), 1);
+    QCOMPARE(window->fileLabel->text(), path);
+}
+
+void TestDxfWindow::badFileKeepsTheDrawing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QByteArray binary("\x89PNG\r\n", 6);
+    binary.append('\0');
+    binary += QByteArray(100, 'x');
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("binary") << binary;
+    QTest::newRow("truncated") << drawing(line(0, 0, 5, 5)).left(40);
+}
+
+void TestDxfWindow::badFileKeepsTheDrawing()
+{
+    QFETCH(QByteArray, bytes);
+    DxfWindow *window = makeWindow();
+    const QString good = write(m_dir->path(), QStringLiteral("good.dxf"), drawing(line(0, 0, 200, 100, 1)));
+    QVERIFY(window->readDXFFile(good));
+    DXFSceneHandler *before = window->overlay();
+
+    const QString bad = write(m_dir->path(), QStringLiteral("bad.dxf"), bytes);
+    m_prompt->buttons.enqueue(QMessageBox::Yes);
+    m_prompt->files.enqueue(bad);
+    QTest::mouseClick(window->openButton, Qt::LeftButton);
+    QCOMPARE(m_prompt->messages.size(), 2);
+    QCOMPARE(m_prompt->messages.last().title, QStringLiteral("Read Error!"));
+    QVERIFY(m_prompt->messages.last().text.startsWith(QStringLiteral("Current File could not be opened!")));
+    QCOMPARE(window->overlay(), before);
+    QCOMPARE(window->overlay()->items().size(), 1);
+    QCOMPARE(window->fileLabel->text(), good);
+}
+
+void TestDxfWindow::skippedEntitiesAreToldOnce()
+{
+    DxfWindow *window = makeWindow();
+    QByteArray entities = line(0, 0, 10, 10);
+    for (int i = 0; i < 50; ++i)
+        entities += "0\nCIRCLE\n8\n0\n10\n1\n20\n1\n30\n0\n40\n-1\n0\nSPLINE\n8\n0\n";
+    QVERIFY(window->readDXFFile(write(m_dir->path(), QStringLiteral("odd.dxf"), drawing(entities))));
+    QCOMPARE(m_prompt->messages.size(), 1);
+    QVERIFY(m_prompt->messages.first().text.contains(QStringLiteral("50")));
+}
+
+void TestDxfWindow::saveAsDxfOrPng_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("dxf");
+    QTest::newRow("dxf") << "out.dxf" << "out.dxf" << true;
+    QTest::newRow("upper case") << "out.DXF" << "out.DXF" << true;
+    QTest::newRow("mixed case") << "out.Dxf" << "out.Dxf" << true;
+    QTest::newRow("png") << "out.png" << "out.png" << false;
+    QTest::newRow("no suffix") << "out" << "out.png" << false;
+}
+
+void TestDxfWindow::saveAsDxfOrPng()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, written);
+    QFETCH(bool, dxf);
+    DxfWindow *window = makeWindow();
+    QVERIFY(window->readDXFFile(write(m_dir->path(), QStringLiteral("in.dxf"), drawing(line(1, 2, 30, 40, 1)))));
+    m_prompt->files.enqueue(m_dir->path() + QLatin1Char('/') + name);
+    QKeyEvent f10(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &f10);
+    const QString path = m_dir->path() + QLatin1Char('/') + written;
+    QVERIFY(QFileInfo::exists(path));
+    if (dxf) {
+        const Parsed parsed = parse(path);
+        QVERIFY(parsed.ok);
+        QCOMPARE(parsed.entities.size(), 1);
+        QCOMPARE(parsed.entities.first().number(10), 1.0);
+        QCOMPARE(parsed.entities.first().number(21), 40.0);
+    } else {
+        QImage image(path);
+        QCOMPARE(image.size(), window->background().size());
+        QVERIFY(image.hasAlphaChannel());
+    }
+    QVERIFY(m_prompt->messages.isEmpty());
+}
+
+void TestDxfWindow::saveAllOverPlaceholderOrPicture()
+{
+    DxfWindow *window = makeWindow();
+    QList<QImage> emitted;
+    connect(window, &DxfWindow::saveDXFOverlayImage, this, [&](QImage image) { emitted << image; });
+    QTest::mouseClick(window->saveAllButton, Qt::LeftButton);
+    QCOMPARE(emitted.size(), 1);
+    // Over the placeholder: the overlay alone, see-through.
+    QCOMPARE(qAlpha(emitted.last().pixel(10, 10)), 0);
+
+    QImage picture(320, 240, QImage::Format_RGB888);
+    picture.fill(QColor(0, 0, 200));
+    window->changeScene(picture);
+    QTest::mouseClick(window->saveAllButton, Qt::LeftButton);
+    QCOMPARE(emitted.size(), 2);
+    QCOMPARE(emitted.last().size(), QSize(320, 240));
+    QCOMPARE(emitted.last().pixelColor(10, 10), QColor(0, 0, 200));
+}
+
+void TestDxfWindow::magnificationTracking_data()
+{
+    QTest::addColumn<bool>("tracking");
+    QTest::addColumn<double>("pixelSize");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("same unit") << true << 0.02 << "mm" << 0.5;
+    QTest::newRow("mm to µm") << true << 10.0 << QStringLiteral("µm") << 1.0;
+    QTest::newRow("mm to inch") << true << 0.001 << "inch" << 1.0;
+    QTest::newRow("not tracking") << false << 0.02 << "mm" << 1.0;
+}
+
+void TestDxfWindow::magnificationTracking()
+{
+    QFETCH(bool, tracking);
+    QFETCH(double, pixelSize);
+    QFETCH(QString, unit);
+    QFETCH(double, scale);
+    DxfWindow *window = makeWindow();
+    QVERIFY(window->readDXFFile(write(m_dir->path(), QStringLiteral("in.dxf"), drawing(line(0, 0, 10, 10)))));
+    window->resetDXFView();
+    window->trackingButton->setChecked(tracking);
+    window->updateCalibration(pixelSize, unit);
+    QVERIFY(qAbs(window->drawingScale() - scale) < 1e-9);
+    QCOMPARE(DXFScene::calibrationUnit, unit);
+    QVERIFY(window->calibrationLabel->text().endsWith(QLatin1Char(' ') + unit));
+}
+
+void TestDxfWindow::escapeLeavesFullScreen()
+{
+    DxfWindow *window = makeWindow();
+    QTest::mouseClick(window->fullScreenButton, Qt::LeftButton);
+    QVERIFY(window->fullScreenButton->isChecked());
+    QVERIFY(!window->openButton->isVisible());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &escape);
+    QVERIFY(!window->fullScreenButton->isChecked());
+    QVERIFY(window->openButton->isVisible());
+}
+
+QTEST_MAIN(TestDxfWindow)
+#include "tst_dxfwindow.moc"

@@ -1,0 +1,188 @@
+#include "FakePrompt.h"
+#include "SimulatedCaptureScope.h"
+#include "TestEnvironment.h"
+
+#include "app/BrelvantaResources.h"
+#include "dxf/DXFImage.h"
+#include "dxf/DxfWindow.h"
+#include "platform/SettingsFile.h"
+#include "scene/BrelvantaSceneHandler.h"
+#include "window/CameraCaptureBox.h"
+#include "window/FullVersionMenu.h"
+#include "window/MainWindowCameraControls.h"
+#include "window/MainWindowForm.h"
+
+#include "widgets/VereviduZiveziv.h"
+
+#include <QFile>
+#include <QGraphicsPixmapItem>
+#include <QImage>
+#include <QLabel>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+// The main window and the DXF window together: the tool panel opens it,
+// pictures and frames reach it, closing it gives everything back; and a DXF
+// drawing chosen as graticule becomes a picture over the live image.
+class TestDxfHandOff : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initBrelvantaResources(); }
+
+    void init()
+    {
+        m_env = std::make_unique<TestEnvironment>();
+        m_devices = std::make_unique<SimulatedCaptureScope>(QStringLiteral("Cam A=64x48"), QString());
+        m_prompt = std::make_unique<FakePrompt>();
+        m_window = std::make_unique<MainWindowCameraControls>();
+        m_window->show();
+        m_window->switchOnCamera();
+        QVERIFY(m_window->videoRunning);
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_prompt.reset();
+        m_devices.reset();
+        m_env.reset();
+    }
+
+    void toolPanelOpensTheWindow()
+    {
+        DxfWindow *dxf = openFromToolPanel();
+        QVERIFY(dxf);
+        QVERIFY(dxf->isVisible());
+        QVERIFY(m_prompt->messages.isEmpty());
+        QVERIFY(dxf->overlay());
+        QVERIFY(dxf->calibrationLabel->text().startsWith(QStringLiteral("Calibrated Pixel Size: ")));
+        // Its own buttons work while the main window's rest.
+        QVERIFY(dxf->liveButton->isEnabled());
+        QVERIFY(!m_window->toolPanel->graticuleButton->isEnabled());
+    }
+
+    void frozenAndOpenedPicturesReachIt()
+    {
+        DxfWindow *dxf = openFromToolPanel();
+        QVERIFY(dxf);
+        QImage frozen(64, 48, QImage::Format_RGB888);
+        frozen.fill(QColor(10, 200, 30));
+        m_window->changeScene(frozen);
+        QCOMPARE(dxf->background().toImage().convertToFormat(QImage::Format_RGB888), frozen);
+
+        QTemporaryDir dir;
+        QImage picture(80, 60, QImage::Format_RGB888);
+        picture.fill(QColor(200, 20, 20));
+        const QString path = dir.path() + QStringLiteral("/picture.png");
+        QVERIFY(picture.save(path));
+        m_window->changeImage(path);
+        QCOMPARE(dxf->background().toImage().convertToFormat(QImage::Format_RGB888), picture);
+    }
+
+    void liveFramesFlowIntoIt()
+    {
+        DxfWindow *dxf = openFromToolPanel();
+        QVERIFY(dxf);
+        QTest::mouseClick(dxf->liveButton, Qt::LeftButton);
+        QVERIFY(dxf->isLive());
+        // The simulated camera's frames replace the grey placeholder.
+        QTRY_COMPARE_WITH_TIMEOUT(dxf->background().size(), QSize(64, 48), 5000);
+        QTest::mouseClick(dxf->liveButton, Qt::LeftButton);
+        QVERIFY(!dxf->isLive());
+        QCOMPARE(dxf->background().toImage().pixelColor(0, 0), QColor(160, 160, 164));
+    }
+
+    void staysInFrontAroundFullScreen()
+    {
+        DxfWindow *dxf = openFromToolPanel();
+        QVERIFY(dxf);
+        m_window->fullScreenView();
+        QVERIFY(m_window->fullScreen);
+        QVERIFY(dxf->isVisible());
+        m_window->fullScreenView();
+        QVERIFY(!m_window->fullScreen);
+        QVERIFY(dxf->isVisible());
+    }
+
+    void closingGivesTheMainWindowBack()
+    {
+        QPointer<DxfWindow> dxf = openFromToolPanel();
+        QVERIFY(dxf);
+        QTest::mouseClick(dxf->liveButton, Qt::LeftButton);
+        QTest::mouseClick(dxf->closeButton, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!dxf);
+        QVERIFY(!m_window->dxfWindowOpen);
+        QVERIFY(m_window->captureBar->saveImageButton->isEnabled());
+        // Frames keep coming after it has gone, into the main window again.
+        QTest::qWait(100);
+        QVERIFY(m_window->videoRunning);
+    }
+
+    void dxfGraticuleIsRenderedAndShown()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.path() + QStringLiteral("/reticle.dxf"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n62\n1\n10\n0\n20\n0\n30\n0\n11\n200\n21\n100\n31\n0\n"
+                   "0\nENDSEC\n0\nEOF\n");
+        file.close();
+        QVERIFY(m_window->currentScene);
+        const QSizeF sceneSize = m_window->currentScene->sceneRect().size();
+        QVERIFY(!sceneSize.isEmpty());
+        m_prompt->files.enqueue(file.fileName());
+        m_window->ui->actionGraticule->setChecked(true);
+
+        QVERIFY2(m_prompt->messages.isEmpty(),
+                 qPrintable(m_prompt->messages.isEmpty() ? QString() : m_prompt->messages.first().text));
+        const QString stored = SettingsFile().value(QStringLiteral("Graticule/path")).toString();
+        QCOMPARE(stored, DXFImage::picturePath());
+        QVERIFY(QFileInfo(stored).isAbsolute());
+        const QImage rendered(stored);
+        QCOMPARE(QSizeF(rendered.size()), sceneSize);
+        // Some red line, the rest see-through.
+        QCOMPARE(qAlpha(rendered.pixel(0, 0)), 0);
+        QVERIFY(m_window->graticuleShown);
+        QVERIFY(m_window->fullScreen);
+        QVERIFY(m_window->graticuleItem);
+        QCOMPARE(m_window->graticuleItem->scene(), static_cast<QGraphicsScene *>(m_window->currentScene));
+    }
+
+    void graticuleOfAnotherSizeIsRefused()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/small.png");
+        QImage small(10, 10, QImage::Format_ARGB32);
+        small.fill(Qt::transparent);
+        QVERIFY(small.save(path));
+        m_prompt->files.enqueue(path);
+        m_window->ui->actionGraticule->setChecked(true);
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QCOMPARE(m_prompt->messages.first().title, QStringLiteral("Error"));
+        QVERIFY(!m_window->graticuleShown);
+        QVERIFY(!m_window->ui->actionGraticule->isChecked());
+        QVERIFY(!m_window->fullScreen);
+    }
+
+private:
+    DxfWindow *openFromToolPanel()
+    {
+        QTest::mouseClick(m_window->toolPanel->dxfButton, Qt::LeftButton);
+        return qobject_cast<DxfWindow *>(m_window->dxfWindow);
+    }
+
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<SimulatedCaptureScope> m_devices;
+    std::unique_ptr<FakePrompt> m_prompt;
+    std::unique_ptr<MainWindowCameraControls> m_window;
+};
+
+QTEST_MAIN(TestDxfHandOff)
+#include "tst_dxfhandoff.moc"

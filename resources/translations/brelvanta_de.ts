@@ -137,7 +137,7 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Ordnername</translation>
     </message>
     <message>
-        <source>"%1" is not a valid folder name. A folder name must not be empty, "." or "..", and must not contain "/".</source>
+        <source>&quot;%1&quot; is not a valid folder name. A folder name must not be empty, &quot;.&quot; or &quot;..&quot;, and must not contain &quot;/&quot;.</source>
         <translation>„%1“ ist kein gültiger Ordnername. Ein Ordnername darf nicht leer, „.“ oder „..“ sein und darf kein „/“ enthalten.</translation>
     </message>
     <message>
@@ -153,8 +153,8 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Ordner umbenennen</translation>
     </message>
     <message>
-        <source>' already exists. Choose a different folder name</source>
-        <translation>' ist bereits vorhanden. Wählen Sie einen anderen Ordnernamen</translation>
+        <source>&apos; already exists. Choose a different folder name</source>
+        <translation>&apos; ist bereits vorhanden. Wählen Sie einen anderen Ordnernamen</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
@@ -165,16 +165,16 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Ordner entfernen</translation>
     </message>
     <message>
-        <source>The folder '%1' cannot be removed.</source>
-        <translation>Der Ordner '%1' kann nicht entfernt werden.</translation>
+        <source>The folder &apos;%1&apos; cannot be removed.</source>
+        <translation>Der Ordner &apos;%1&apos; kann nicht entfernt werden.</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder '</source>
-        <translation>Möchten Sie den Ordner '</translation>
+        <source>Are you sure you want to remove the folder &apos;</source>
+        <translation>Möchten Sie den Ordner &apos;</translation>
     </message>
     <message>
-        <source>' and all its contents?</source>
-        <translation>' und seinen gesamten Inhalt wirklich entfernen?</translation>
+        <source>&apos; and all its contents?</source>
+        <translation>&apos; und seinen gesamten Inhalt wirklich entfernen?</translation>
     </message>
     <message>
         <source>Could not remove the specified folder!</source>
@@ -197,7 +197,7 @@ Möchten Sie wirklich fortfahren?</translation>
 
 The software is provided as is, without warranty of any kind. Measured values depend on the calibration chosen by the user.
 
-By choosing "I Agree" you accept these terms.</source>
+By choosing &quot;I Agree&quot; you accept these terms.</source>
         <translation>Diese Software wird zur Verwendung mit den Mikroskopen und Kameras lizenziert, mit denen sie geliefert wird. Sie dürfen sie auf den Computern installieren, die diese Geräte betreiben.
 
 Die Software wird ohne Mängelgewähr und ohne jegliche Garantie bereitgestellt. Messwerte hängen von der vom Benutzer gewählten Kalibrierung ab.
@@ -391,7 +391,7 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Datei öffnen</translation>
     </message>
     <message>
-        <source>'%1' is neither a picture nor a document the program opens.</source>
+        <source>&apos;%1&apos; is neither a picture nor a document the program opens.</source>
         <translation>„%1“ ist weder ein Bild noch ein Dokument, das das Programm öffnet.</translation>
     </message>
     <message>
@@ -423,8 +423,8 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Datei speichern</translation>
     </message>
     <message>
-        <source>' already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>' ist im aktuellen Verzeichnis bereits vorhanden. Möchten Sie die Datei überschreiben?</translation>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; ist im aktuellen Verzeichnis bereits vorhanden. Möchten Sie die Datei überschreiben?</translation>
     </message>
     <message>
         <source>There is no freezed image.
@@ -526,13 +526,13 @@ Bildauflösung: </translation>
 
 %1</translation>
     </message>
-<message>
+    <message>
         <source>Image cannot be added to a report because it was not saved in Brelvanta
 Save the image using the BRELVANTA Software and then put it into report</source>
         <translation>Das Bild kann keinem Bericht hinzugefügt werden, weil es nicht in Brelvanta gespeichert wurde
 Speichern Sie das Bild mit der BRELVANTA-Software und fügen Sie es dann dem Bericht hinzu</translation>
     </message>
-<message>
+    <message>
         <source>Open Overlay File</source>
         <translation>Überlagerungsdatei öffnen</translation>
     </message>
@@ -695,6 +695,13 @@ Speichern Sie das Bild mit der BRELVANTA-Software und fügen Sie es dann dem Ber
     <message>
         <source>P</source>
         <translation>P</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaMessageBox</name>
+    <message>
+        <source>Don&apos;t show this message again</source>
+        <translation>Diese Meldung nicht mehr anzeigen</translation>
     </message>
 </context>
 <context>
@@ -945,7 +952,7 @@ Speichern Sie das Bild mit der BRELVANTA-Software und fügen Sie es dann dem Ber
         <translation>Die Passwörter stimmen nicht überein! Bitte erneut versuchen!</translation>
     </message>
     <message>
-        <source>Passwords doesn't match!</source>
+        <source>Passwords doesn&apos;t match!</source>
         <translation>Die Passwörter stimmen nicht überein!</translation>
     </message>
 </context>
@@ -1451,13 +1458,32 @@ Speichern Sie das Bild mit der BRELVANTA-Software und fügen Sie es dann dem Ber
     </message>
 </context>
 <context>
+    <name>DXFImage</name>
+    <message>
+        <source>Read Error!</source>
+        <translation>Lesefehler!</translation>
+    </message>
+    <message>
+        <source>Current File could not be opened!</source>
+        <translation>Die aktuelle Datei konnte nicht geöffnet werden!</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fehler!</translation>
+    </message>
+    <message>
+        <source>The graticule picture could not be saved:</source>
+        <translation>Das Strichplattenbild konnte nicht gespeichert werden:</translation>
+    </message>
+</context>
+<context>
     <name>DeviceAudioSource</name>
     <message>
-        <source>The audio input "%1" could not be started.</source>
+        <source>The audio input &quot;%1&quot; could not be started.</source>
         <translation>Der Audioeingang „%1“ konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <source>The audio input "%1" stopped delivering sound.</source>
+        <source>The audio input &quot;%1&quot; stopped delivering sound.</source>
         <translation>Der Audioeingang „%1“ liefert keinen Ton mehr.</translation>
     </message>
 </context>
@@ -1505,6 +1531,186 @@ Speichern Sie das Bild mit der BRELVANTA-Software und fügen Sie es dann dem Ber
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>DxfImport</name>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>Die Datei konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>The file is not a DXF drawing in text form.</source>
+        <translation>Die Datei ist keine DXF-Zeichnung in Textform.</translation>
+    </message>
+    <message>
+        <source>The file ends before the end of the drawing; it may have been cut short.</source>
+        <translation>Die Datei endet vor dem Ende der Zeichnung; sie wurde möglicherweise abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities of kinds that cannot be shown were skipped.</source>
+        <translation>
+            <numerusform>%n Element einer Art, die nicht angezeigt werden kann, wurde übersprungen.</numerusform>
+            <numerusform>%n Elemente von Arten, die nicht angezeigt werden können, wurden übersprungen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities with values that cannot be drawn were skipped.</source>
+        <translation>
+            <numerusform>%n Element mit Werten, die nicht gezeichnet werden können, wurde übersprungen.</numerusform>
+            <numerusform>%n Elemente mit Werten, die nicht gezeichnet werden können, wurden übersprungen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities beyond the limit of one drawing were skipped.</source>
+        <translation>
+            <numerusform>%n Element über der Grenze einer Zeichnung wurde übersprungen.</numerusform>
+            <numerusform>%n Elemente über der Grenze einer Zeichnung wurden übersprungen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n values were cut to a size that can be drawn.</source>
+        <translation>
+            <numerusform>%n Wert wurde auf eine zeichenbare Größe gekürzt.</numerusform>
+            <numerusform>%n Werte wurden auf eine zeichenbare Größe gekürzt.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DxfWindow</name>
+    <message>
+        <source>Open DXF File</source>
+        <translation>DXF-Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Save Overlay as DXF/PNG</source>
+        <translation>Überlagerung als DXF/PNG speichern</translation>
+    </message>
+    <message>
+        <source>Save All as PNG</source>
+        <translation>Alles als PNG speichern</translation>
+    </message>
+    <message>
+        <source>Live/Freeze</source>
+        <translation>Live/Einfrieren</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit Screen</source>
+        <translation>An Bildschirm anpassen</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Magnification Tracking</source>
+        <translation>Vergrößerung nachführen</translation>
+    </message>
+    <message>
+        <source>Camera Controls</source>
+        <translation>Kamerasteuerung</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Maßstab</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: </source>
+        <translation>Kalibrierte Pixelgröße: </translation>
+    </message>
+    <message>
+        <source>Reading the drawing...</source>
+        <translation>Zeichnung wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Read Error!</source>
+        <translation>Lesefehler!</translation>
+    </message>
+    <message>
+        <source>Current File could not be opened!</source>
+        <translation>Die aktuelle Datei konnte nicht geöffnet werden!</translation>
+    </message>
+    <message>
+        <source>DXF File</source>
+        <translation>DXF-Datei</translation>
+    </message>
+    <message>
+        <source>All the unsaved drawings will be erased. 
+Are you sure you want to choose another dxf??</source>
+        <translation>Alle nicht gespeicherten Zeichnungen werden gelöscht. 
+Möchten Sie wirklich eine andere DXF-Datei wählen?</translation>
+    </message>
+    <message>
+        <source>Choose DXF File</source>
+        <translation>DXF-Datei wählen</translation>
+    </message>
+    <message>
+        <source>Vector File (*.dxf)</source>
+        <translation>Vektordatei (*.dxf)</translation>
+    </message>
+    <message>
+        <source>Erase all!</source>
+        <translation>Alles löschen!</translation>
+    </message>
+    <message>
+        <source>Drawings will be erased! Are you sure you want to continue?</source>
+        <translation>Die Zeichnungen werden gelöscht! Möchten Sie wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fehler!</translation>
+    </message>
+    <message>
+        <source>Failed to save DXF file. DXF drawings are empty!</source>
+        <translation>Die DXF-Datei konnte nicht gespeichert werden. Die DXF-Zeichnungen sind leer!</translation>
+    </message>
+    <message>
+        <source>Save DXF File</source>
+        <translation>DXF-Datei speichern</translation>
+    </message>
+    <message>
+        <source>The file could not be saved:</source>
+        <translation>Die Datei konnte nicht gespeichert werden:</translation>
+    </message>
+    <message>
+        <source>Failed to save DXF file as an Image. DXF drawings are empty!</source>
+        <translation>Die DXF-Datei konnte nicht als Bild gespeichert werden. Die DXF-Zeichnungen sind leer!</translation>
+    </message>
+    <message>
+        <source>Image Saved!</source>
+        <translation>Bild gespeichert!</translation>
     </message>
 </context>
 <context>
@@ -1680,6 +1886,25 @@ Speichern Sie das Bild mit der BRELVANTA-Software und fügen Sie es dann dem Ber
     </message>
 </context>
 <context>
+    <name>ImageCommentsWidget</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>Write comments here.</source>
+        <translation>Kommentare hier eingeben.</translation>
+    </message>
+</context>
+<context>
     <name>ImageComparisonFrame</name>
     <message>
         <source>Zoom Out</source>
@@ -1797,15 +2022,15 @@ Speichern Sie das Bild mit der BRELVANTA-Software und fügen Sie es dann dem Ber
         <translation>Deckkraft zurücksetzen</translation>
     </message>
     <message>
-        <source>"%1" is not a picture that can be compared.</source>
+        <source>&quot;%1&quot; is not a picture that can be compared.</source>
         <translation>„%1“ ist kein Bild, das verglichen werden kann.</translation>
     </message>
     <message>
-        <source>"%1" is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
+        <source>&quot;%1&quot; is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
         <translation>„%1“ ist zu groß zum Vergleichen: %2 x %3 Pixel (höchstens %4 Millionen Pixel).</translation>
     </message>
     <message>
-        <source>"%1" could not be read: %2</source>
+        <source>&quot;%1&quot; could not be read: %2</source>
         <translation>„%1“ konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
@@ -2660,13 +2885,24 @@ Linksklick: Kamerasteuerung anzeigen</translation>
     </message>
 </context>
 <context>
+    <name>PictureComment</name>
+    <message>
+        <source>The picture %1 cannot be read: %2</source>
+        <translation>Das Bild %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be written: %2</source>
+        <translation>Das Bild %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>PictureFile</name>
     <message>
-        <source>The picture '%1' cannot be opened: %2</source>
+        <source>The picture &apos;%1&apos; cannot be opened: %2</source>
         <translation>Das Bild „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <source>The picture '%1' is incomplete or damaged and was not opened.</source>
+        <source>The picture &apos;%1&apos; is incomplete or damaged and was not opened.</source>
         <translation>Das Bild „%1“ ist unvollständig oder beschädigt und wurde nicht geöffnet.</translation>
     </message>
     <message>
@@ -2674,16 +2910,115 @@ Linksklick: Kamerasteuerung anzeigen</translation>
         <translation>Unbekanntes Bildformat</translation>
     </message>
     <message>
-        <source>The picture '%1' cannot be read: %2</source>
+        <source>The picture &apos;%1&apos; cannot be read: %2</source>
         <translation>Das Bild „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>'%1' is not a picture format the program writes.</source>
+        <source>&apos;%1&apos; is not a picture format the program writes.</source>
         <translation>„%1“ ist kein Bildformat, das das Programm schreibt.</translation>
     </message>
     <message>
         <source>The picture could not be encoded.</source>
         <translation>Das Bild konnte nicht kodiert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PicturesWidget</name>
+    <message>
+        <source>The folder %1 cannot be read.</source>
+        <translation>Der Ordner %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Send As Email</source>
+        <translation>Als E-Mail senden</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>%1 could not be pasted: %2</source>
+        <translation>%1 konnte nicht eingefügt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 was copied but could not be removed from its folder.</source>
+        <translation>%1 wurde kopiert, konnte aber nicht aus seinem Ordner entfernt werden.</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Neuer Name:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a file name: a name may not be empty, &quot;.&quot; or &quot;..&quot;, and may not contain a folder separator.</source>
+        <translation>„%1“ kann nicht als Dateiname verwendet werden: Ein Name darf nicht leer, „.“ oder „..“ sein und kein Ordnertrennzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed: %2 exists already.</source>
+        <translation>%1 konnte nicht umbenannt werden: %2 ist bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed: %2</source>
+        <translation>%1 konnte nicht umbenannt werden: %2</translation>
+    </message>
+    <message>
+        <source>The comments file %1 could not be renamed.</source>
+        <translation>Die Kommentardatei %1 konnte nicht umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>Delete File(s)</source>
+        <translation>Datei(en) löschen</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected file(s) permanently ?</source>
+        <translation> Möchten Sie die ausgewählte(n) Datei(en) wirklich endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>%1 could not be deleted: %2</source>
+        <translation>%1 konnte nicht gelöscht werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.</source>
+        <translation>%1 konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fehler!</translation>
+    </message>
+    <message>
+        <source>Something has prevented Email to open. Check your default mail!</source>
+        <translation>Das E-Mail-Programm konnte nicht geöffnet werden. Prüfen Sie Ihr Standard-E-Mail-Programm!</translation>
+    </message>
+    <message>
+        <source>Save A Copy</source>
+        <translation>Eine Kopie speichern</translation>
     </message>
 </context>
 <context>
@@ -3149,341 +3484,6 @@ geben Sie die gemessene Entfernung und die Einheit ein:</translation>
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
-    </message>
-</context>
-<context>
-    <name>BrelvantaMessageBox</name>
-    <message>
-        <source>Don't show this message again</source>
-        <translation>Diese Meldung nicht mehr anzeigen</translation>
-    </message>
-</context>
-<context>
-    <name>ImageCommentsWidget</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Comments</source>
-        <translation>Kommentare</translation>
-    </message>
-    <message>
-        <source>Write comments here.</source>
-        <translation>Kommentare hier eingeben.</translation>
-    </message>
-</context>
-<context>
-    <name>PictureComment</name>
-    <message>
-        <source>The picture %1 cannot be read: %2</source>
-        <translation>Das Bild %1 kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>The picture %1 cannot be written: %2</source>
-        <translation>Das Bild %1 kann nicht geschrieben werden: %2</translation>
-    </message>
-</context>
-<context>
-    <name>PicturesWidget</name>
-    <message>
-        <source>The folder %1 cannot be read.</source>
-        <translation>Der Ordner %1 kann nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read.</source>
-        <translation>%1 kann nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Öffnen</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Ausschneiden</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Einfügen</translation>
-    </message>
-    <message>
-        <source>Send As Email</source>
-        <translation>Als E-Mail senden</translation>
-    </message>
-    <message>
-        <source>Comments</source>
-        <translation>Kommentare</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>Umbenennen</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>%1 could not be pasted: %2</source>
-        <translation>%1 konnte nicht eingefügt werden: %2</translation>
-    </message>
-    <message>
-        <source>%1 was copied but could not be removed from its folder.</source>
-        <translation>%1 wurde kopiert, konnte aber nicht aus seinem Ordner entfernt werden.</translation>
-    </message>
-    <message>
-        <source>New name:</source>
-        <translation>Neuer Name:</translation>
-    </message>
-    <message>
-        <source>"%1" cannot be used as a file name: a name may not be empty, "." or "..", and may not contain a folder separator.</source>
-        <translation>„%1“ kann nicht als Dateiname verwendet werden: Ein Name darf nicht leer, „.“ oder „..“ sein und kein Ordnertrennzeichen enthalten.</translation>
-    </message>
-    <message>
-        <source>%1 could not be renamed: %2 exists already.</source>
-        <translation>%1 konnte nicht umbenannt werden: %2 ist bereits vorhanden.</translation>
-    </message>
-    <message>
-        <source>%1 could not be renamed: %2</source>
-        <translation>%1 konnte nicht umbenannt werden: %2</translation>
-    </message>
-    <message>
-        <source>The comments file %1 could not be renamed.</source>
-        <translation>Die Kommentardatei %1 konnte nicht umbenannt werden.</translation>
-    </message>
-    <message>
-        <source>Delete File(s)</source>
-        <translation>Datei(en) löschen</translation>
-    </message>
-    <message>
-        <source> Are you sure to delete selected file(s) permanently ?</source>
-        <translation> Möchten Sie die ausgewählte(n) Datei(en) wirklich endgültig löschen?</translation>
-    </message>
-    <message>
-        <source>%1 could not be deleted: %2</source>
-        <translation>%1 konnte nicht gelöscht werden: %2</translation>
-    </message>
-    <message>
-        <source>%1 could not be opened.</source>
-        <translation>%1 konnte nicht geöffnet werden.</translation>
-    </message>
-    <message>
-        <source>Error!</source>
-        <translation>Fehler!</translation>
-    </message>
-    <message>
-        <source>Something has prevented Email to open. Check your default mail!</source>
-        <translation>Das E-Mail-Programm konnte nicht geöffnet werden. Prüfen Sie Ihr Standard-E-Mail-Programm!</translation>
-    </message>
-    <message>
-        <source>Save A Copy</source>
-        <translation>Eine Kopie speichern</translation>
-    </message>
-</context>
-<context>
-    <name>DXFImage</name>
-    <message>
-        <source>Read Error!</source>
-        <translation>Lesefehler!</translation>
-    </message>
-    <message>
-        <source>Current File could not be opened!</source>
-        <translation>Die aktuelle Datei konnte nicht geöffnet werden!</translation>
-    </message>
-    <message>
-        <source>Error!</source>
-        <translation>Fehler!</translation>
-    </message>
-    <message>
-        <source>The graticule picture could not be saved:</source>
-        <translation>Das Strichplattenbild konnte nicht gespeichert werden:</translation>
-    </message>
-</context>
-<context>
-    <name>DxfImport</name>
-    <message>
-        <source>The file could not be opened.</source>
-        <translation>Die Datei konnte nicht geöffnet werden.</translation>
-    </message>
-    <message>
-        <source>The file is empty.</source>
-        <translation>Die Datei ist leer.</translation>
-    </message>
-    <message>
-        <source>The file is not a DXF drawing in text form.</source>
-        <translation>Die Datei ist keine DXF-Zeichnung in Textform.</translation>
-    </message>
-    <message>
-        <source>The file ends before the end of the drawing; it may have been cut short.</source>
-        <translation>Die Datei endet vor dem Ende der Zeichnung; sie wurde möglicherweise abgeschnitten.</translation>
-    </message>
-    <message>
-        <source>The file could not be read.</source>
-        <translation>Die Datei konnte nicht gelesen werden.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entities of kinds that cannot be shown were skipped.</source>
-        <translation>
-            <numerusform>%n Element einer Art, die nicht angezeigt werden kann, wurde übersprungen.</numerusform>
-            <numerusform>%n Elemente von Arten, die nicht angezeigt werden können, wurden übersprungen.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entities with values that cannot be drawn were skipped.</source>
-        <translation>
-            <numerusform>%n Element mit Werten, die nicht gezeichnet werden können, wurde übersprungen.</numerusform>
-            <numerusform>%n Elemente mit Werten, die nicht gezeichnet werden können, wurden übersprungen.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entities beyond the limit of one drawing were skipped.</source>
-        <translation>
-            <numerusform>%n Element über der Grenze einer Zeichnung wurde übersprungen.</numerusform>
-            <numerusform>%n Elemente über der Grenze einer Zeichnung wurden übersprungen.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n values were cut to a size that can be drawn.</source>
-        <translation>
-            <numerusform>%n Wert wurde auf eine zeichenbare Größe gekürzt.</numerusform>
-            <numerusform>%n Werte wurden auf eine zeichenbare Größe gekürzt.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>DxfWindow</name>
-    <message>
-        <source>Open DXF File</source>
-        <translation>DXF-Datei öffnen</translation>
-    </message>
-    <message>
-        <source>Save Overlay as DXF/PNG</source>
-        <translation>Überlagerung als DXF/PNG speichern</translation>
-    </message>
-    <message>
-        <source>Save All as PNG</source>
-        <translation>Alles als PNG speichern</translation>
-    </message>
-    <message>
-        <source>Live/Freeze</source>
-        <translation>Live/Einfrieren</translation>
-    </message>
-    <message>
-        <source>Zoom to Fit Screen</source>
-        <translation>An Bildschirm anpassen</translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation>Vergrößern</translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation>Verkleinern</translation>
-    </message>
-    <message>
-        <source>Delete All</source>
-        <translation>Alle löschen</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Vollbild</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Magnification Tracking</source>
-        <translation>Vergrößerung nachführen</translation>
-    </message>
-    <message>
-        <source>Camera Controls</source>
-        <translation>Kamerasteuerung</translation>
-    </message>
-    <message>
-        <source>Scale</source>
-        <translation>Maßstab</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Calibrated Pixel Size: </source>
-        <translation>Kalibrierte Pixelgröße: </translation>
-    </message>
-    <message>
-        <source>Reading the drawing...</source>
-        <translation>Zeichnung wird gelesen...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Read Error!</source>
-        <translation>Lesefehler!</translation>
-    </message>
-    <message>
-        <source>Current File could not be opened!</source>
-        <translation>Die aktuelle Datei konnte nicht geöffnet werden!</translation>
-    </message>
-    <message>
-        <source>DXF File</source>
-        <translation>DXF-Datei</translation>
-    </message>
-    <message>
-        <source>All the unsaved drawings will be erased. 
-Are you sure you want to choose another dxf??</source>
-        <translation>Alle nicht gespeicherten Zeichnungen werden gelöscht. 
-Möchten Sie wirklich eine andere DXF-Datei wählen?</translation>
-    </message>
-    <message>
-        <source>Choose DXF File</source>
-        <translation>DXF-Datei wählen</translation>
-    </message>
-    <message>
-        <source>Vector File (*.dxf)</source>
-        <translation>Vektordatei (*.dxf)</translation>
-    </message>
-    <message>
-        <source>Erase all!</source>
-        <translation>Alles löschen!</translation>
-    </message>
-    <message>
-        <source>Drawings will be erased! Are you sure you want to continue?</source>
-        <translation>Die Zeichnungen werden gelöscht! Möchten Sie wirklich fortfahren?</translation>
-    </message>
-    <message>
-        <source>Error!</source>
-        <translation>Fehler!</translation>
-    </message>
-    <message>
-        <source>Failed to save DXF file. DXF drawings are empty!</source>
-        <translation>Die DXF-Datei konnte nicht gespeichert werden. Die DXF-Zeichnungen sind leer!</translation>
-    </message>
-    <message>
-        <source>Save DXF File</source>
-        <translation>DXF-Datei speichern</translation>
-    </message>
-    <message>
-        <source>The file could not be saved:</source>
-        <translation>Die Datei konnte nicht gespeichert werden:</translation>
-    </message>
-    <message>
-        <source>Failed to save DXF file as an Image. DXF drawings are empty!</source>
-        <translation>Die DXF-Datei konnte nicht als Bild gespeichert werden. Die DXF-Zeichnungen sind leer!</translation>
-    </message>
-    <message>
-        <source>Image Saved!</source>
-        <translation>Bild gespeichert!</translation>
     </message>
 </context>
 </TS>

@@ -137,8 +137,8 @@ Are you sure you want to continue?</source>
         <translation>Nombre de la carpeta</translation>
     </message>
     <message>
-        <source>"%1" is not a valid folder name. A folder name must not be empty, "." or "..", and must not contain "/".</source>
-        <translation>"%1" no es un nombre de carpeta válido. Un nombre de carpeta no puede estar vacío, ser "." o ".." ni contener "/".</translation>
+        <source>&quot;%1&quot; is not a valid folder name. A folder name must not be empty, &quot;.&quot; or &quot;..&quot;, and must not contain &quot;/&quot;.</source>
+        <translation>&quot;%1&quot; no es un nombre de carpeta válido. Un nombre de carpeta no puede estar vacío, ser &quot;.&quot; o &quot;..&quot; ni contener &quot;/&quot;.</translation>
     </message>
     <message>
         <source>Create Folder</source>
@@ -153,8 +153,8 @@ Are you sure you want to continue?</source>
         <translation>Cambiar nombre de carpeta</translation>
     </message>
     <message>
-        <source>' already exists. Choose a different folder name</source>
-        <translation>' ya existe. Elija otro nombre de carpeta</translation>
+        <source>&apos; already exists. Choose a different folder name</source>
+        <translation>&apos; ya existe. Elija otro nombre de carpeta</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
@@ -165,16 +165,16 @@ Are you sure you want to continue?</source>
         <translation>Eliminar carpeta</translation>
     </message>
     <message>
-        <source>The folder '%1' cannot be removed.</source>
-        <translation>La carpeta '%1' no se puede eliminar.</translation>
+        <source>The folder &apos;%1&apos; cannot be removed.</source>
+        <translation>La carpeta &apos;%1&apos; no se puede eliminar.</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder '</source>
-        <translation>¿Seguro que desea eliminar la carpeta '</translation>
+        <source>Are you sure you want to remove the folder &apos;</source>
+        <translation>¿Seguro que desea eliminar la carpeta &apos;</translation>
     </message>
     <message>
-        <source>' and all its contents?</source>
-        <translation>' y todo su contenido?</translation>
+        <source>&apos; and all its contents?</source>
+        <translation>&apos; y todo su contenido?</translation>
     </message>
     <message>
         <source>Could not remove the specified folder!</source>
@@ -197,12 +197,12 @@ Are you sure you want to continue?</source>
 
 The software is provided as is, without warranty of any kind. Measured values depend on the calibration chosen by the user.
 
-By choosing "I Agree" you accept these terms.</source>
+By choosing &quot;I Agree&quot; you accept these terms.</source>
         <translation>Este software se concede bajo licencia para su uso con los microscopios y cámaras con los que se suministra. Puede instalarlo en los ordenadores que los manejan.
 
 El software se proporciona tal cual, sin garantía de ningún tipo. Los valores medidos dependen de la calibración elegida por el usuario.
 
-Al elegir "Acepto" acepta estas condiciones.</translation>
+Al elegir &quot;Acepto&quot; acepta estas condiciones.</translation>
     </message>
     <message>
         <source>I Agree</source>
@@ -391,8 +391,8 @@ Are you sure you want to continue?</source>
         <translation>Abrir archivo</translation>
     </message>
     <message>
-        <source>'%1' is neither a picture nor a document the program opens.</source>
-        <translation>'%1' no es una imagen ni un documento que el programa abra.</translation>
+        <source>&apos;%1&apos; is neither a picture nor a document the program opens.</source>
+        <translation>&apos;%1&apos; no es una imagen ni un documento que el programa abra.</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -423,8 +423,8 @@ Are you sure you want to continue?</source>
         <translation>Guardar archivo</translation>
     </message>
     <message>
-        <source>' already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>' ya existe en la carpeta actual. ¿Desea sobrescribirlo?</translation>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; ya existe en la carpeta actual. ¿Desea sobrescribirlo?</translation>
     </message>
     <message>
         <source>There is no freezed image.
@@ -526,13 +526,13 @@ Resolución de la imagen: </translation>
 
 %1</translation>
     </message>
-<message>
+    <message>
         <source>Image cannot be added to a report because it was not saved in Brelvanta
 Save the image using the BRELVANTA Software and then put it into report</source>
         <translation>La imagen no se puede añadir a un informe porque no se guardó en Brelvanta
 Guarde la imagen con el software BRELVANTA y después añádala al informe</translation>
     </message>
-<message>
+    <message>
         <source>Open Overlay File</source>
         <translation>Abrir archivo de superposición</translation>
     </message>
@@ -695,6 +695,13 @@ Guarde la imagen con el software BRELVANTA y después añádala al informe</tran
     <message>
         <source>P</source>
         <translation>P</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaMessageBox</name>
+    <message>
+        <source>Don&apos;t show this message again</source>
+        <translation>No volver a mostrar este mensaje</translation>
     </message>
 </context>
 <context>
@@ -945,7 +952,7 @@ Guarde la imagen con el software BRELVANTA y después añádala al informe</tran
         <translation>¡Las contraseñas no coinciden! ¡Vuelva a intentarlo!</translation>
     </message>
     <message>
-        <source>Passwords doesn't match!</source>
+        <source>Passwords doesn&apos;t match!</source>
         <translation>¡Las contraseñas no coinciden!</translation>
     </message>
 </context>
@@ -1451,13 +1458,32 @@ Guarde la imagen con el software BRELVANTA y después añádala al informe</tran
     </message>
 </context>
 <context>
+    <name>DXFImage</name>
+    <message>
+        <source>Read Error!</source>
+        <translation>¡Error de lectura!</translation>
+    </message>
+    <message>
+        <source>Current File could not be opened!</source>
+        <translation>¡No se pudo abrir el archivo actual!</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>¡Error!</translation>
+    </message>
+    <message>
+        <source>The graticule picture could not be saved:</source>
+        <translation>No se pudo guardar la imagen de la retícula:</translation>
+    </message>
+</context>
+<context>
     <name>DeviceAudioSource</name>
     <message>
-        <source>The audio input "%1" could not be started.</source>
+        <source>The audio input &quot;%1&quot; could not be started.</source>
         <translation>No se pudo iniciar la entrada de audio «%1».</translation>
     </message>
     <message>
-        <source>The audio input "%1" stopped delivering sound.</source>
+        <source>The audio input &quot;%1&quot; stopped delivering sound.</source>
         <translation>La entrada de audio «%1» dejó de entregar sonido.</translation>
     </message>
 </context>
@@ -1505,6 +1531,186 @@ Guarde la imagen con el software BRELVANTA y después añádala al informe</tran
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>DxfImport</name>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>No se pudo abrir el archivo.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>The file is not a DXF drawing in text form.</source>
+        <translation>El archivo no es un dibujo DXF en forma de texto.</translation>
+    </message>
+    <message>
+        <source>The file ends before the end of the drawing; it may have been cut short.</source>
+        <translation>El archivo termina antes del final del dibujo; puede que esté truncado.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>No se pudo leer el archivo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities of kinds that cannot be shown were skipped.</source>
+        <translation>
+            <numerusform>Se omitió %n entidad de un tipo que no se puede mostrar.</numerusform>
+            <numerusform>Se omitieron %n entidades de tipos que no se pueden mostrar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities with values that cannot be drawn were skipped.</source>
+        <translation>
+            <numerusform>Se omitió %n entidad con valores que no se pueden dibujar.</numerusform>
+            <numerusform>Se omitieron %n entidades con valores que no se pueden dibujar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities beyond the limit of one drawing were skipped.</source>
+        <translation>
+            <numerusform>Se omitió %n entidad por encima del límite de un dibujo.</numerusform>
+            <numerusform>Se omitieron %n entidades por encima del límite de un dibujo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n values were cut to a size that can be drawn.</source>
+        <translation>
+            <numerusform>Se recortó %n valor a un tamaño que se puede dibujar.</numerusform>
+            <numerusform>Se recortaron %n valores a un tamaño que se puede dibujar.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DxfWindow</name>
+    <message>
+        <source>Open DXF File</source>
+        <translation>Abrir archivo DXF</translation>
+    </message>
+    <message>
+        <source>Save Overlay as DXF/PNG</source>
+        <translation>Guardar superposición como DXF/PNG</translation>
+    </message>
+    <message>
+        <source>Save All as PNG</source>
+        <translation>Guardar todo como PNG</translation>
+    </message>
+    <message>
+        <source>Live/Freeze</source>
+        <translation>En vivo/Congelar</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit Screen</source>
+        <translation>Ajustar a la pantalla</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Eliminar todo</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Magnification Tracking</source>
+        <translation>Seguimiento del aumento</translation>
+    </message>
+    <message>
+        <source>Camera Controls</source>
+        <translation>Controles de la cámara</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: </source>
+        <translation>Tamaño de píxel calibrado: </translation>
+    </message>
+    <message>
+        <source>Reading the drawing...</source>
+        <translation>Leyendo el dibujo...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Read Error!</source>
+        <translation>¡Error de lectura!</translation>
+    </message>
+    <message>
+        <source>Current File could not be opened!</source>
+        <translation>¡No se pudo abrir el archivo actual!</translation>
+    </message>
+    <message>
+        <source>DXF File</source>
+        <translation>Archivo DXF</translation>
+    </message>
+    <message>
+        <source>All the unsaved drawings will be erased. 
+Are you sure you want to choose another dxf??</source>
+        <translation>Se borrarán todos los dibujos no guardados. 
+¿Seguro que desea elegir otro dxf?</translation>
+    </message>
+    <message>
+        <source>Choose DXF File</source>
+        <translation>Elegir archivo DXF</translation>
+    </message>
+    <message>
+        <source>Vector File (*.dxf)</source>
+        <translation>Archivo vectorial (*.dxf)</translation>
+    </message>
+    <message>
+        <source>Erase all!</source>
+        <translation>¡Borrar todo!</translation>
+    </message>
+    <message>
+        <source>Drawings will be erased! Are you sure you want to continue?</source>
+        <translation>¡Se borrarán los dibujos! ¿Seguro que desea continuar?</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>¡Error!</translation>
+    </message>
+    <message>
+        <source>Failed to save DXF file. DXF drawings are empty!</source>
+        <translation>No se pudo guardar el archivo DXF. ¡Los dibujos DXF están vacíos!</translation>
+    </message>
+    <message>
+        <source>Save DXF File</source>
+        <translation>Guardar archivo DXF</translation>
+    </message>
+    <message>
+        <source>The file could not be saved:</source>
+        <translation>No se pudo guardar el archivo:</translation>
+    </message>
+    <message>
+        <source>Failed to save DXF file as an Image. DXF drawings are empty!</source>
+        <translation>No se pudo guardar el archivo DXF como imagen. ¡Los dibujos DXF están vacíos!</translation>
+    </message>
+    <message>
+        <source>Image Saved!</source>
+        <translation>¡Imagen guardada!</translation>
     </message>
 </context>
 <context>
@@ -1680,6 +1886,25 @@ Guarde la imagen con el software BRELVANTA y después añádala al informe</tran
     </message>
 </context>
 <context>
+    <name>ImageCommentsWidget</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <source>Write comments here.</source>
+        <translation>Escriba aquí los comentarios.</translation>
+    </message>
+</context>
+<context>
     <name>ImageComparisonFrame</name>
     <message>
         <source>Zoom Out</source>
@@ -1797,15 +2022,15 @@ Guarde la imagen con el software BRELVANTA y después añádala al informe</tran
         <translation>Restablecer opacidad</translation>
     </message>
     <message>
-        <source>"%1" is not a picture that can be compared.</source>
+        <source>&quot;%1&quot; is not a picture that can be compared.</source>
         <translation>«%1» no es una imagen que se pueda comparar.</translation>
     </message>
     <message>
-        <source>"%1" is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
+        <source>&quot;%1&quot; is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
         <translation>«%1» es demasiado grande para comparar: %2 x %3 píxeles (como máximo %4 millones de píxeles).</translation>
     </message>
     <message>
-        <source>"%1" could not be read: %2</source>
+        <source>&quot;%1&quot; could not be read: %2</source>
         <translation>No se pudo leer «%1»: %2</translation>
     </message>
     <message>
@@ -2660,30 +2885,140 @@ Clic izquierdo: mostrar controles de la cámara</translation>
     </message>
 </context>
 <context>
-    <name>PictureFile</name>
+    <name>PictureComment</name>
     <message>
-        <source>The picture '%1' cannot be opened: %2</source>
-        <translation>No se puede abrir la imagen '%1': %2</translation>
+        <source>The picture %1 cannot be read: %2</source>
+        <translation>No se puede leer la imagen %1: %2</translation>
     </message>
     <message>
-        <source>The picture '%1' is incomplete or damaged and was not opened.</source>
-        <translation>La imagen '%1' está incompleta o dañada y no se ha abierto.</translation>
+        <source>The picture %1 cannot be written: %2</source>
+        <translation>No se puede escribir la imagen %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>The picture &apos;%1&apos; cannot be opened: %2</source>
+        <translation>No se puede abrir la imagen &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>The picture &apos;%1&apos; is incomplete or damaged and was not opened.</source>
+        <translation>La imagen &apos;%1&apos; está incompleta o dañada y no se ha abierto.</translation>
     </message>
     <message>
         <source>Unknown image format</source>
         <translation>Formato de imagen desconocido</translation>
     </message>
     <message>
-        <source>The picture '%1' cannot be read: %2</source>
-        <translation>No se puede leer la imagen '%1': %2</translation>
+        <source>The picture &apos;%1&apos; cannot be read: %2</source>
+        <translation>No se puede leer la imagen &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <source>'%1' is not a picture format the program writes.</source>
-        <translation>'%1' no es un formato de imagen que el programa escriba.</translation>
+        <source>&apos;%1&apos; is not a picture format the program writes.</source>
+        <translation>&apos;%1&apos; no es un formato de imagen que el programa escriba.</translation>
     </message>
     <message>
         <source>The picture could not be encoded.</source>
         <translation>No se pudo codificar la imagen.</translation>
+    </message>
+</context>
+<context>
+    <name>PicturesWidget</name>
+    <message>
+        <source>The folder %1 cannot be read.</source>
+        <translation>No se puede leer la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>No se puede leer %1.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Send As Email</source>
+        <translation>Enviar por correo electrónico</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>%1 could not be pasted: %2</source>
+        <translation>No se pudo pegar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 was copied but could not be removed from its folder.</source>
+        <translation>%1 se copió, pero no se pudo quitar de su carpeta.</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Nuevo nombre:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a file name: a name may not be empty, &quot;.&quot; or &quot;..&quot;, and may not contain a folder separator.</source>
+        <translation>«%1» no se puede usar como nombre de archivo: un nombre no puede estar vacío, ser «.» o «..», ni contener un separador de carpetas.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed: %2 exists already.</source>
+        <translation>No se pudo cambiar el nombre de %1: %2 ya existe.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed: %2</source>
+        <translation>No se pudo cambiar el nombre de %1: %2</translation>
+    </message>
+    <message>
+        <source>The comments file %1 could not be renamed.</source>
+        <translation>No se pudo cambiar el nombre del archivo de comentarios %1.</translation>
+    </message>
+    <message>
+        <source>Delete File(s)</source>
+        <translation>Eliminar archivo(s)</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected file(s) permanently ?</source>
+        <translation> ¿Seguro que desea eliminar definitivamente los archivos seleccionados?</translation>
+    </message>
+    <message>
+        <source>%1 could not be deleted: %2</source>
+        <translation>No se pudo eliminar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.</source>
+        <translation>No se pudo abrir %1.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>¡Error!</translation>
+    </message>
+    <message>
+        <source>Something has prevented Email to open. Check your default mail!</source>
+        <translation>Algo ha impedido abrir el correo. ¡Compruebe su programa de correo predeterminado!</translation>
+    </message>
+    <message>
+        <source>Save A Copy</source>
+        <translation>Guardar una copia</translation>
     </message>
 </context>
 <context>
@@ -3149,341 +3484,6 @@ introduzca la distancia medida y la unidad:</translation>
     <message>
         <source>Help</source>
         <translation>Ayuda</translation>
-    </message>
-</context>
-<context>
-    <name>BrelvantaMessageBox</name>
-    <message>
-        <source>Don't show this message again</source>
-        <translation>No volver a mostrar este mensaje</translation>
-    </message>
-</context>
-<context>
-    <name>ImageCommentsWidget</name>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Comments</source>
-        <translation>Comentarios</translation>
-    </message>
-    <message>
-        <source>Write comments here.</source>
-        <translation>Escriba aquí los comentarios.</translation>
-    </message>
-</context>
-<context>
-    <name>PictureComment</name>
-    <message>
-        <source>The picture %1 cannot be read: %2</source>
-        <translation>No se puede leer la imagen %1: %2</translation>
-    </message>
-    <message>
-        <source>The picture %1 cannot be written: %2</source>
-        <translation>No se puede escribir la imagen %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>PicturesWidget</name>
-    <message>
-        <source>The folder %1 cannot be read.</source>
-        <translation>No se puede leer la carpeta %1.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read.</source>
-        <translation>No se puede leer %1.</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Cortar</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Pegar</translation>
-    </message>
-    <message>
-        <source>Send As Email</source>
-        <translation>Enviar por correo electrónico</translation>
-    </message>
-    <message>
-        <source>Comments</source>
-        <translation>Comentarios</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>Cambiar nombre</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>%1 could not be pasted: %2</source>
-        <translation>No se pudo pegar %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 was copied but could not be removed from its folder.</source>
-        <translation>%1 se copió, pero no se pudo quitar de su carpeta.</translation>
-    </message>
-    <message>
-        <source>New name:</source>
-        <translation>Nuevo nombre:</translation>
-    </message>
-    <message>
-        <source>"%1" cannot be used as a file name: a name may not be empty, "." or "..", and may not contain a folder separator.</source>
-        <translation>«%1» no se puede usar como nombre de archivo: un nombre no puede estar vacío, ser «.» o «..», ni contener un separador de carpetas.</translation>
-    </message>
-    <message>
-        <source>%1 could not be renamed: %2 exists already.</source>
-        <translation>No se pudo cambiar el nombre de %1: %2 ya existe.</translation>
-    </message>
-    <message>
-        <source>%1 could not be renamed: %2</source>
-        <translation>No se pudo cambiar el nombre de %1: %2</translation>
-    </message>
-    <message>
-        <source>The comments file %1 could not be renamed.</source>
-        <translation>No se pudo cambiar el nombre del archivo de comentarios %1.</translation>
-    </message>
-    <message>
-        <source>Delete File(s)</source>
-        <translation>Eliminar archivo(s)</translation>
-    </message>
-    <message>
-        <source> Are you sure to delete selected file(s) permanently ?</source>
-        <translation> ¿Seguro que desea eliminar definitivamente los archivos seleccionados?</translation>
-    </message>
-    <message>
-        <source>%1 could not be deleted: %2</source>
-        <translation>No se pudo eliminar %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 could not be opened.</source>
-        <translation>No se pudo abrir %1.</translation>
-    </message>
-    <message>
-        <source>Error!</source>
-        <translation>¡Error!</translation>
-    </message>
-    <message>
-        <source>Something has prevented Email to open. Check your default mail!</source>
-        <translation>Algo ha impedido abrir el correo. ¡Compruebe su programa de correo predeterminado!</translation>
-    </message>
-    <message>
-        <source>Save A Copy</source>
-        <translation>Guardar una copia</translation>
-    </message>
-</context>
-<context>
-    <name>DXFImage</name>
-    <message>
-        <source>Read Error!</source>
-        <translation>¡Error de lectura!</translation>
-    </message>
-    <message>
-        <source>Current File could not be opened!</source>
-        <translation>¡No se pudo abrir el archivo actual!</translation>
-    </message>
-    <message>
-        <source>Error!</source>
-        <translation>¡Error!</translation>
-    </message>
-    <message>
-        <source>The graticule picture could not be saved:</source>
-        <translation>No se pudo guardar la imagen de la retícula:</translation>
-    </message>
-</context>
-<context>
-    <name>DxfImport</name>
-    <message>
-        <source>The file could not be opened.</source>
-        <translation>No se pudo abrir el archivo.</translation>
-    </message>
-    <message>
-        <source>The file is empty.</source>
-        <translation>El archivo está vacío.</translation>
-    </message>
-    <message>
-        <source>The file is not a DXF drawing in text form.</source>
-        <translation>El archivo no es un dibujo DXF en forma de texto.</translation>
-    </message>
-    <message>
-        <source>The file ends before the end of the drawing; it may have been cut short.</source>
-        <translation>El archivo termina antes del final del dibujo; puede que esté truncado.</translation>
-    </message>
-    <message>
-        <source>The file could not be read.</source>
-        <translation>No se pudo leer el archivo.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entities of kinds that cannot be shown were skipped.</source>
-        <translation>
-            <numerusform>Se omitió %n entidad de un tipo que no se puede mostrar.</numerusform>
-            <numerusform>Se omitieron %n entidades de tipos que no se pueden mostrar.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entities with values that cannot be drawn were skipped.</source>
-        <translation>
-            <numerusform>Se omitió %n entidad con valores que no se pueden dibujar.</numerusform>
-            <numerusform>Se omitieron %n entidades con valores que no se pueden dibujar.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entities beyond the limit of one drawing were skipped.</source>
-        <translation>
-            <numerusform>Se omitió %n entidad por encima del límite de un dibujo.</numerusform>
-            <numerusform>Se omitieron %n entidades por encima del límite de un dibujo.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n values were cut to a size that can be drawn.</source>
-        <translation>
-            <numerusform>Se recortó %n valor a un tamaño que se puede dibujar.</numerusform>
-            <numerusform>Se recortaron %n valores a un tamaño que se puede dibujar.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>DxfWindow</name>
-    <message>
-        <source>Open DXF File</source>
-        <translation>Abrir archivo DXF</translation>
-    </message>
-    <message>
-        <source>Save Overlay as DXF/PNG</source>
-        <translation>Guardar superposición como DXF/PNG</translation>
-    </message>
-    <message>
-        <source>Save All as PNG</source>
-        <translation>Guardar todo como PNG</translation>
-    </message>
-    <message>
-        <source>Live/Freeze</source>
-        <translation>En vivo/Congelar</translation>
-    </message>
-    <message>
-        <source>Zoom to Fit Screen</source>
-        <translation>Ajustar a la pantalla</translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation>Acercar</translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation>Alejar</translation>
-    </message>
-    <message>
-        <source>Delete All</source>
-        <translation>Eliminar todo</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Pantalla completa</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Magnification Tracking</source>
-        <translation>Seguimiento del aumento</translation>
-    </message>
-    <message>
-        <source>Camera Controls</source>
-        <translation>Controles de la cámara</translation>
-    </message>
-    <message>
-        <source>Scale</source>
-        <translation>Escala</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Restablecer</translation>
-    </message>
-    <message>
-        <source>Calibrated Pixel Size: </source>
-        <translation>Tamaño de píxel calibrado: </translation>
-    </message>
-    <message>
-        <source>Reading the drawing...</source>
-        <translation>Leyendo el dibujo...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Read Error!</source>
-        <translation>¡Error de lectura!</translation>
-    </message>
-    <message>
-        <source>Current File could not be opened!</source>
-        <translation>¡No se pudo abrir el archivo actual!</translation>
-    </message>
-    <message>
-        <source>DXF File</source>
-        <translation>Archivo DXF</translation>
-    </message>
-    <message>
-        <source>All the unsaved drawings will be erased. 
-Are you sure you want to choose another dxf??</source>
-        <translation>Se borrarán todos los dibujos no guardados. 
-¿Seguro que desea elegir otro dxf?</translation>
-    </message>
-    <message>
-        <source>Choose DXF File</source>
-        <translation>Elegir archivo DXF</translation>
-    </message>
-    <message>
-        <source>Vector File (*.dxf)</source>
-        <translation>Archivo vectorial (*.dxf)</translation>
-    </message>
-    <message>
-        <source>Erase all!</source>
-        <translation>¡Borrar todo!</translation>
-    </message>
-    <message>
-        <source>Drawings will be erased! Are you sure you want to continue?</source>
-        <translation>¡Se borrarán los dibujos! ¿Seguro que desea continuar?</translation>
-    </message>
-    <message>
-        <source>Error!</source>
-        <translation>¡Error!</translation>
-    </message>
-    <message>
-        <source>Failed to save DXF file. DXF drawings are empty!</source>
-        <translation>No se pudo guardar el archivo DXF. ¡Los dibujos DXF están vacíos!</translation>
-    </message>
-    <message>
-        <source>Save DXF File</source>
-        <translation>Guardar archivo DXF</translation>
-    </message>
-    <message>
-        <source>The file could not be saved:</source>
-        <translation>No se pudo guardar el archivo:</translation>
-    </message>
-    <message>
-        <source>Failed to save DXF file as an Image. DXF drawings are empty!</source>
-        <translation>No se pudo guardar el archivo DXF como imagen. ¡Los dibujos DXF están vacíos!</translation>
-    </message>
-    <message>
-        <source>Image Saved!</source>
-        <translation>¡Imagen guardada!</translation>
     </message>
 </context>
 </TS>

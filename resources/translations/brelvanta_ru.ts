@@ -137,7 +137,7 @@ Are you sure you want to continue?</source>
         <translation>Имя папки</translation>
     </message>
     <message>
-        <source>"%1" is not a valid folder name. A folder name must not be empty, "." or "..", and must not contain "/".</source>
+        <source>&quot;%1&quot; is not a valid folder name. A folder name must not be empty, &quot;.&quot; or &quot;..&quot;, and must not contain &quot;/&quot;.</source>
         <translation>«%1» — недопустимое имя папки. Имя папки не может быть пустым, «.» или «..» и не может содержать «/».</translation>
     </message>
     <message>
@@ -153,8 +153,8 @@ Are you sure you want to continue?</source>
         <translation>Переименовать папку</translation>
     </message>
     <message>
-        <source>' already exists. Choose a different folder name</source>
-        <translation>' уже существует. Выберите другое имя папки</translation>
+        <source>&apos; already exists. Choose a different folder name</source>
+        <translation>&apos; уже существует. Выберите другое имя папки</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
@@ -165,16 +165,16 @@ Are you sure you want to continue?</source>
         <translation>Удаление папки</translation>
     </message>
     <message>
-        <source>The folder '%1' cannot be removed.</source>
-        <translation>Папку '%1' удалить нельзя.</translation>
+        <source>The folder &apos;%1&apos; cannot be removed.</source>
+        <translation>Папку &apos;%1&apos; удалить нельзя.</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder '</source>
-        <translation>Вы действительно хотите удалить папку '</translation>
+        <source>Are you sure you want to remove the folder &apos;</source>
+        <translation>Вы действительно хотите удалить папку &apos;</translation>
     </message>
     <message>
-        <source>' and all its contents?</source>
-        <translation>' со всем её содержимым?</translation>
+        <source>&apos; and all its contents?</source>
+        <translation>&apos; со всем её содержимым?</translation>
     </message>
     <message>
         <source>Could not remove the specified folder!</source>
@@ -197,7 +197,7 @@ Are you sure you want to continue?</source>
 
 The software is provided as is, without warranty of any kind. Measured values depend on the calibration chosen by the user.
 
-By choosing "I Agree" you accept these terms.</source>
+By choosing &quot;I Agree&quot; you accept these terms.</source>
         <translation>Данное программное обеспечение лицензируется для использования с микроскопами и камерами, с которыми оно поставляется. Вы можете установить его на компьютеры, которые ими управляют.
 
 Программное обеспечение предоставляется «как есть», без каких-либо гарантий. Измеренные значения зависят от калибровки, выбранной пользователем.
@@ -391,7 +391,7 @@ Are you sure you want to continue?</source>
         <translation>Открыть файл</translation>
     </message>
     <message>
-        <source>'%1' is neither a picture nor a document the program opens.</source>
+        <source>&apos;%1&apos; is neither a picture nor a document the program opens.</source>
         <translation>«%1» не является ни изображением, ни документом, который открывает программа.</translation>
     </message>
     <message>
@@ -423,8 +423,8 @@ Are you sure you want to continue?</source>
         <translation>Сохранить файл</translation>
     </message>
     <message>
-        <source>' already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>' уже существует в текущей папке. Заменить его?</translation>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; уже существует в текущей папке. Заменить его?</translation>
     </message>
     <message>
         <source>There is no freezed image.
@@ -526,13 +526,13 @@ Image resolution: </source>
 
 %1</translation>
     </message>
-<message>
+    <message>
         <source>Image cannot be added to a report because it was not saved in Brelvanta
 Save the image using the BRELVANTA Software and then put it into report</source>
         <translation>Изображение нельзя добавить в отчёт, так как оно не было сохранено в Brelvanta
 Сохраните изображение с помощью программы BRELVANTA, а затем добавьте его в отчёт</translation>
     </message>
-<message>
+    <message>
         <source>Open Overlay File</source>
         <translation>Открыть файл наложения</translation>
     </message>
@@ -695,6 +695,13 @@ Save the image using the BRELVANTA Software and then put it into report</source>
     <message>
         <source>P</source>
         <translation>P</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaMessageBox</name>
+    <message>
+        <source>Don&apos;t show this message again</source>
+        <translation>Больше не показывать это сообщение</translation>
     </message>
 </context>
 <context>
@@ -945,7 +952,7 @@ Save the image using the BRELVANTA Software and then put it into report</source>
         <translation>Пароли не совпадают! Повторите попытку!</translation>
     </message>
     <message>
-        <source>Passwords doesn't match!</source>
+        <source>Passwords doesn&apos;t match!</source>
         <translation>Пароли не совпадают!</translation>
     </message>
 </context>
@@ -1451,13 +1458,32 @@ Save the image using the BRELVANTA Software and then put it into report</source>
     </message>
 </context>
 <context>
+    <name>DXFImage</name>
+    <message>
+        <source>Read Error!</source>
+        <translation>Ошибка чтения!</translation>
+    </message>
+    <message>
+        <source>Current File could not be opened!</source>
+        <translation>Не удалось открыть текущий файл!</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Ошибка!</translation>
+    </message>
+    <message>
+        <source>The graticule picture could not be saved:</source>
+        <translation>Не удалось сохранить изображение сетки:</translation>
+    </message>
+</context>
+<context>
     <name>DeviceAudioSource</name>
     <message>
-        <source>The audio input "%1" could not be started.</source>
+        <source>The audio input &quot;%1&quot; could not be started.</source>
         <translation>Не удалось запустить аудиовход «%1».</translation>
     </message>
     <message>
-        <source>The audio input "%1" stopped delivering sound.</source>
+        <source>The audio input &quot;%1&quot; stopped delivering sound.</source>
         <translation>Аудиовход «%1» перестал передавать звук.</translation>
     </message>
 </context>
@@ -1505,6 +1531,190 @@ Save the image using the BRELVANTA Software and then put it into report</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>DxfImport</name>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>Не удалось открыть файл.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Файл пуст.</translation>
+    </message>
+    <message>
+        <source>The file is not a DXF drawing in text form.</source>
+        <translation>Файл не является чертежом DXF в текстовом виде.</translation>
+    </message>
+    <message>
+        <source>The file ends before the end of the drawing; it may have been cut short.</source>
+        <translation>Файл заканчивается раньше конца чертежа; возможно, он обрезан.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>Не удалось прочитать файл.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities of kinds that cannot be shown were skipped.</source>
+        <translation>
+            <numerusform>Пропущен %n объект типа, который нельзя показать.</numerusform>
+            <numerusform>Пропущено %n объекта типов, которые нельзя показать.</numerusform>
+            <numerusform>Пропущено %n объектов типов, которые нельзя показать.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities with values that cannot be drawn were skipped.</source>
+        <translation>
+            <numerusform>Пропущен %n объект со значениями, которые нельзя нарисовать.</numerusform>
+            <numerusform>Пропущено %n объекта со значениями, которые нельзя нарисовать.</numerusform>
+            <numerusform>Пропущено %n объектов со значениями, которые нельзя нарисовать.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities beyond the limit of one drawing were skipped.</source>
+        <translation>
+            <numerusform>Пропущен %n объект сверх предела одного чертежа.</numerusform>
+            <numerusform>Пропущено %n объекта сверх предела одного чертежа.</numerusform>
+            <numerusform>Пропущено %n объектов сверх предела одного чертежа.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n values were cut to a size that can be drawn.</source>
+        <translation>
+            <numerusform>%n значение сокращено до размера, который можно нарисовать.</numerusform>
+            <numerusform>%n значения сокращены до размера, который можно нарисовать.</numerusform>
+            <numerusform>%n значений сокращены до размера, который можно нарисовать.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DxfWindow</name>
+    <message>
+        <source>Open DXF File</source>
+        <translation>Открыть файл DXF</translation>
+    </message>
+    <message>
+        <source>Save Overlay as DXF/PNG</source>
+        <translation>Сохранить наложение как DXF/PNG</translation>
+    </message>
+    <message>
+        <source>Save All as PNG</source>
+        <translation>Сохранить всё как PNG</translation>
+    </message>
+    <message>
+        <source>Live/Freeze</source>
+        <translation>Живое/Стоп-кадр</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit Screen</source>
+        <translation>По размеру экрана</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Удалить всё</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Полный экран</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Magnification Tracking</source>
+        <translation>Отслеживание увеличения</translation>
+    </message>
+    <message>
+        <source>Camera Controls</source>
+        <translation>Управление камерой</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: </source>
+        <translation>Калиброванный размер пикселя: </translation>
+    </message>
+    <message>
+        <source>Reading the drawing...</source>
+        <translation>Чтение чертежа...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Read Error!</source>
+        <translation>Ошибка чтения!</translation>
+    </message>
+    <message>
+        <source>Current File could not be opened!</source>
+        <translation>Не удалось открыть текущий файл!</translation>
+    </message>
+    <message>
+        <source>DXF File</source>
+        <translation>Файл DXF</translation>
+    </message>
+    <message>
+        <source>All the unsaved drawings will be erased. 
+Are you sure you want to choose another dxf??</source>
+        <translation>Все несохранённые чертежи будут стёрты. 
+Вы уверены, что хотите выбрать другой dxf?</translation>
+    </message>
+    <message>
+        <source>Choose DXF File</source>
+        <translation>Выбрать файл DXF</translation>
+    </message>
+    <message>
+        <source>Vector File (*.dxf)</source>
+        <translation>Векторный файл (*.dxf)</translation>
+    </message>
+    <message>
+        <source>Erase all!</source>
+        <translation>Стереть всё!</translation>
+    </message>
+    <message>
+        <source>Drawings will be erased! Are you sure you want to continue?</source>
+        <translation>Чертежи будут стёрты! Вы уверены, что хотите продолжить?</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Ошибка!</translation>
+    </message>
+    <message>
+        <source>Failed to save DXF file. DXF drawings are empty!</source>
+        <translation>Не удалось сохранить файл DXF. Чертежи DXF пусты!</translation>
+    </message>
+    <message>
+        <source>Save DXF File</source>
+        <translation>Сохранить файл DXF</translation>
+    </message>
+    <message>
+        <source>The file could not be saved:</source>
+        <translation>Не удалось сохранить файл:</translation>
+    </message>
+    <message>
+        <source>Failed to save DXF file as an Image. DXF drawings are empty!</source>
+        <translation>Не удалось сохранить файл DXF как изображение. Чертежи DXF пусты!</translation>
+    </message>
+    <message>
+        <source>Image Saved!</source>
+        <translation>Изображение сохранено!</translation>
     </message>
 </context>
 <context>
@@ -1680,6 +1890,25 @@ Save the image using the BRELVANTA Software and then put it into report</source>
     </message>
 </context>
 <context>
+    <name>ImageCommentsWidget</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Комментарии</translation>
+    </message>
+    <message>
+        <source>Write comments here.</source>
+        <translation>Введите комментарии здесь.</translation>
+    </message>
+</context>
+<context>
     <name>ImageComparisonFrame</name>
     <message>
         <source>Zoom Out</source>
@@ -1797,15 +2026,15 @@ Save the image using the BRELVANTA Software and then put it into report</source>
         <translation>Сбросить непрозрачность</translation>
     </message>
     <message>
-        <source>"%1" is not a picture that can be compared.</source>
+        <source>&quot;%1&quot; is not a picture that can be compared.</source>
         <translation>«%1» не является изображением, которое можно сравнить.</translation>
     </message>
     <message>
-        <source>"%1" is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
+        <source>&quot;%1&quot; is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
         <translation>«%1» слишком велико для сравнения: %2 x %3 пикселей (не более %4 млн пикселей).</translation>
     </message>
     <message>
-        <source>"%1" could not be read: %2</source>
+        <source>&quot;%1&quot; could not be read: %2</source>
         <translation>Не удалось прочитать «%1»: %2</translation>
     </message>
     <message>
@@ -2660,13 +2889,24 @@ Mouse Left Click:Show Camera Controls Dialog</source>
     </message>
 </context>
 <context>
+    <name>PictureComment</name>
+    <message>
+        <source>The picture %1 cannot be read: %2</source>
+        <translation>Не удаётся прочитать изображение %1: %2</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be written: %2</source>
+        <translation>Не удаётся записать изображение %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>PictureFile</name>
     <message>
-        <source>The picture '%1' cannot be opened: %2</source>
+        <source>The picture &apos;%1&apos; cannot be opened: %2</source>
         <translation>Не удаётся открыть изображение «%1»: %2</translation>
     </message>
     <message>
-        <source>The picture '%1' is incomplete or damaged and was not opened.</source>
+        <source>The picture &apos;%1&apos; is incomplete or damaged and was not opened.</source>
         <translation>Изображение «%1» неполное или повреждено и не было открыто.</translation>
     </message>
     <message>
@@ -2674,16 +2914,115 @@ Mouse Left Click:Show Camera Controls Dialog</source>
         <translation>Неизвестный формат изображения</translation>
     </message>
     <message>
-        <source>The picture '%1' cannot be read: %2</source>
+        <source>The picture &apos;%1&apos; cannot be read: %2</source>
         <translation>Не удаётся прочитать изображение «%1»: %2</translation>
     </message>
     <message>
-        <source>'%1' is not a picture format the program writes.</source>
+        <source>&apos;%1&apos; is not a picture format the program writes.</source>
         <translation>«%1» не является форматом изображения, который записывает программа.</translation>
     </message>
     <message>
         <source>The picture could not be encoded.</source>
         <translation>Не удалось закодировать изображение.</translation>
+    </message>
+</context>
+<context>
+    <name>PicturesWidget</name>
+    <message>
+        <source>The folder %1 cannot be read.</source>
+        <translation>Не удаётся прочитать папку %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Не удаётся прочитать %1.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Send As Email</source>
+        <translation>Отправить по электронной почте</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Комментарии</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>%1 could not be pasted: %2</source>
+        <translation>Не удалось вставить %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 was copied but could not be removed from its folder.</source>
+        <translation>%1 скопирован, но его не удалось удалить из исходной папки.</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Новое имя:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a file name: a name may not be empty, &quot;.&quot; or &quot;..&quot;, and may not contain a folder separator.</source>
+        <translation>«%1» нельзя использовать как имя файла: имя не может быть пустым, «.» или «..» и не может содержать разделитель папок.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed: %2 exists already.</source>
+        <translation>Не удалось переименовать %1: %2 уже существует.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed: %2</source>
+        <translation>Не удалось переименовать %1: %2</translation>
+    </message>
+    <message>
+        <source>The comments file %1 could not be renamed.</source>
+        <translation>Не удалось переименовать файл комментариев %1.</translation>
+    </message>
+    <message>
+        <source>Delete File(s)</source>
+        <translation>Удалить файл(ы)</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected file(s) permanently ?</source>
+        <translation> Вы уверены, что хотите безвозвратно удалить выбранные файлы?</translation>
+    </message>
+    <message>
+        <source>%1 could not be deleted: %2</source>
+        <translation>Не удалось удалить %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.</source>
+        <translation>Не удалось открыть %1.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Ошибка!</translation>
+    </message>
+    <message>
+        <source>Something has prevented Email to open. Check your default mail!</source>
+        <translation>Не удалось открыть почтовую программу. Проверьте почтовый клиент по умолчанию!</translation>
+    </message>
+    <message>
+        <source>Save A Copy</source>
+        <translation>Сохранить копию</translation>
     </message>
 </context>
 <context>
@@ -3149,345 +3488,6 @@ enter measured distance and unit:</source>
     <message>
         <source>Help</source>
         <translation>Справка</translation>
-    </message>
-</context>
-<context>
-    <name>BrelvantaMessageBox</name>
-    <message>
-        <source>Don't show this message again</source>
-        <translation>Больше не показывать это сообщение</translation>
-    </message>
-</context>
-<context>
-    <name>ImageCommentsWidget</name>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Comments</source>
-        <translation>Комментарии</translation>
-    </message>
-    <message>
-        <source>Write comments here.</source>
-        <translation>Введите комментарии здесь.</translation>
-    </message>
-</context>
-<context>
-    <name>PictureComment</name>
-    <message>
-        <source>The picture %1 cannot be read: %2</source>
-        <translation>Не удаётся прочитать изображение %1: %2</translation>
-    </message>
-    <message>
-        <source>The picture %1 cannot be written: %2</source>
-        <translation>Не удаётся записать изображение %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>PicturesWidget</name>
-    <message>
-        <source>The folder %1 cannot be read.</source>
-        <translation>Не удаётся прочитать папку %1.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read.</source>
-        <translation>Не удаётся прочитать %1.</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Открыть</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Копировать</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Вырезать</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Вставить</translation>
-    </message>
-    <message>
-        <source>Send As Email</source>
-        <translation>Отправить по электронной почте</translation>
-    </message>
-    <message>
-        <source>Comments</source>
-        <translation>Комментарии</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>Переименовать</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>%1 could not be pasted: %2</source>
-        <translation>Не удалось вставить %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 was copied but could not be removed from its folder.</source>
-        <translation>%1 скопирован, но его не удалось удалить из исходной папки.</translation>
-    </message>
-    <message>
-        <source>New name:</source>
-        <translation>Новое имя:</translation>
-    </message>
-    <message>
-        <source>"%1" cannot be used as a file name: a name may not be empty, "." or "..", and may not contain a folder separator.</source>
-        <translation>«%1» нельзя использовать как имя файла: имя не может быть пустым, «.» или «..» и не может содержать разделитель папок.</translation>
-    </message>
-    <message>
-        <source>%1 could not be renamed: %2 exists already.</source>
-        <translation>Не удалось переименовать %1: %2 уже существует.</translation>
-    </message>
-    <message>
-        <source>%1 could not be renamed: %2</source>
-        <translation>Не удалось переименовать %1: %2</translation>
-    </message>
-    <message>
-        <source>The comments file %1 could not be renamed.</source>
-        <translation>Не удалось переименовать файл комментариев %1.</translation>
-    </message>
-    <message>
-        <source>Delete File(s)</source>
-        <translation>Удалить файл(ы)</translation>
-    </message>
-    <message>
-        <source> Are you sure to delete selected file(s) permanently ?</source>
-        <translation> Вы уверены, что хотите безвозвратно удалить выбранные файлы?</translation>
-    </message>
-    <message>
-        <source>%1 could not be deleted: %2</source>
-        <translation>Не удалось удалить %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 could not be opened.</source>
-        <translation>Не удалось открыть %1.</translation>
-    </message>
-    <message>
-        <source>Error!</source>
-        <translation>Ошибка!</translation>
-    </message>
-    <message>
-        <source>Something has prevented Email to open. Check your default mail!</source>
-        <translation>Не удалось открыть почтовую программу. Проверьте почтовый клиент по умолчанию!</translation>
-    </message>
-    <message>
-        <source>Save A Copy</source>
-        <translation>Сохранить копию</translation>
-    </message>
-</context>
-<context>
-    <name>DXFImage</name>
-    <message>
-        <source>Read Error!</source>
-        <translation>Ошибка чтения!</translation>
-    </message>
-    <message>
-        <source>Current File could not be opened!</source>
-        <translation>Не удалось открыть текущий файл!</translation>
-    </message>
-    <message>
-        <source>Error!</source>
-        <translation>Ошибка!</translation>
-    </message>
-    <message>
-        <source>The graticule picture could not be saved:</source>
-        <translation>Не удалось сохранить изображение сетки:</translation>
-    </message>
-</context>
-<context>
-    <name>DxfImport</name>
-    <message>
-        <source>The file could not be opened.</source>
-        <translation>Не удалось открыть файл.</translation>
-    </message>
-    <message>
-        <source>The file is empty.</source>
-        <translation>Файл пуст.</translation>
-    </message>
-    <message>
-        <source>The file is not a DXF drawing in text form.</source>
-        <translation>Файл не является чертежом DXF в текстовом виде.</translation>
-    </message>
-    <message>
-        <source>The file ends before the end of the drawing; it may have been cut short.</source>
-        <translation>Файл заканчивается раньше конца чертежа; возможно, он обрезан.</translation>
-    </message>
-    <message>
-        <source>The file could not be read.</source>
-        <translation>Не удалось прочитать файл.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entities of kinds that cannot be shown were skipped.</source>
-        <translation>
-            <numerusform>Пропущен %n объект типа, который нельзя показать.</numerusform>
-            <numerusform>Пропущено %n объекта типов, которые нельзя показать.</numerusform>
-            <numerusform>Пропущено %n объектов типов, которые нельзя показать.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entities with values that cannot be drawn were skipped.</source>
-        <translation>
-            <numerusform>Пропущен %n объект со значениями, которые нельзя нарисовать.</numerusform>
-            <numerusform>Пропущено %n объекта со значениями, которые нельзя нарисовать.</numerusform>
-            <numerusform>Пропущено %n объектов со значениями, которые нельзя нарисовать.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entities beyond the limit of one drawing were skipped.</source>
-        <translation>
-            <numerusform>Пропущен %n объект сверх предела одного чертежа.</numerusform>
-            <numerusform>Пропущено %n объекта сверх предела одного чертежа.</numerusform>
-            <numerusform>Пропущено %n объектов сверх предела одного чертежа.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n values were cut to a size that can be drawn.</source>
-        <translation>
-            <numerusform>%n значение сокращено до размера, который можно нарисовать.</numerusform>
-            <numerusform>%n значения сокращены до размера, который можно нарисовать.</numerusform>
-            <numerusform>%n значений сокращены до размера, который можно нарисовать.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>DxfWindow</name>
-    <message>
-        <source>Open DXF File</source>
-        <translation>Открыть файл DXF</translation>
-    </message>
-    <message>
-        <source>Save Overlay as DXF/PNG</source>
-        <translation>Сохранить наложение как DXF/PNG</translation>
-    </message>
-    <message>
-        <source>Save All as PNG</source>
-        <translation>Сохранить всё как PNG</translation>
-    </message>
-    <message>
-        <source>Live/Freeze</source>
-        <translation>Живое/Стоп-кадр</translation>
-    </message>
-    <message>
-        <source>Zoom to Fit Screen</source>
-        <translation>По размеру экрана</translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation>Увеличить</translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation>Уменьшить</translation>
-    </message>
-    <message>
-        <source>Delete All</source>
-        <translation>Удалить всё</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Полный экран</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
-        <source>Magnification Tracking</source>
-        <translation>Отслеживание увеличения</translation>
-    </message>
-    <message>
-        <source>Camera Controls</source>
-        <translation>Управление камерой</translation>
-    </message>
-    <message>
-        <source>Scale</source>
-        <translation>Масштаб</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Сбросить</translation>
-    </message>
-    <message>
-        <source>Calibrated Pixel Size: </source>
-        <translation>Калиброванный размер пикселя: </translation>
-    </message>
-    <message>
-        <source>Reading the drawing...</source>
-        <translation>Чтение чертежа...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Read Error!</source>
-        <translation>Ошибка чтения!</translation>
-    </message>
-    <message>
-        <source>Current File could not be opened!</source>
-        <translation>Не удалось открыть текущий файл!</translation>
-    </message>
-    <message>
-        <source>DXF File</source>
-        <translation>Файл DXF</translation>
-    </message>
-    <message>
-        <source>All the unsaved drawings will be erased. 
-Are you sure you want to choose another dxf??</source>
-        <translation>Все несохранённые чертежи будут стёрты. 
-Вы уверены, что хотите выбрать другой dxf?</translation>
-    </message>
-    <message>
-        <source>Choose DXF File</source>
-        <translation>Выбрать файл DXF</translation>
-    </message>
-    <message>
-        <source>Vector File (*.dxf)</source>
-        <translation>Векторный файл (*.dxf)</translation>
-    </message>
-    <message>
-        <source>Erase all!</source>
-        <translation>Стереть всё!</translation>
-    </message>
-    <message>
-        <source>Drawings will be erased! Are you sure you want to continue?</source>
-        <translation>Чертежи будут стёрты! Вы уверены, что хотите продолжить?</translation>
-    </message>
-    <message>
-        <source>Error!</source>
-        <translation>Ошибка!</translation>
-    </message>
-    <message>
-        <source>Failed to save DXF file. DXF drawings are empty!</source>
-        <translation>Не удалось сохранить файл DXF. Чертежи DXF пусты!</translation>
-    </message>
-    <message>
-        <source>Save DXF File</source>
-        <translation>Сохранить файл DXF</translation>
-    </message>
-    <message>
-        <source>The file could not be saved:</source>
-        <translation>Не удалось сохранить файл:</translation>
-    </message>
-    <message>
-        <source>Failed to save DXF file as an Image. DXF drawings are empty!</source>
-        <translation>Не удалось сохранить файл DXF как изображение. Чертежи DXF пусты!</translation>
-    </message>
-    <message>
-        <source>Image Saved!</source>
-        <translation>Изображение сохранено!</translation>
     </message>
 </context>
 </TS>

@@ -137,8 +137,8 @@ Vill du verkligen fortsätta?</translation>
         <translation>Mappnamn</translation>
     </message>
     <message>
-        <source>"%1" is not a valid folder name. A folder name must not be empty, "." or "..", and must not contain "/".</source>
-        <translation>"%1" är inte ett giltigt mappnamn. Ett mappnamn får inte vara tomt, "." eller ".." och får inte innehålla "/".</translation>
+        <source>&quot;%1&quot; is not a valid folder name. A folder name must not be empty, &quot;.&quot; or &quot;..&quot;, and must not contain &quot;/&quot;.</source>
+        <translation>&quot;%1&quot; är inte ett giltigt mappnamn. Ett mappnamn får inte vara tomt, &quot;.&quot; eller &quot;..&quot; och får inte innehålla &quot;/&quot;.</translation>
     </message>
     <message>
         <source>Create Folder</source>
@@ -153,8 +153,8 @@ Vill du verkligen fortsätta?</translation>
         <translation>Byt namn på mapp</translation>
     </message>
     <message>
-        <source>' already exists. Choose a different folder name</source>
-        <translation>' finns redan. Välj ett annat mappnamn</translation>
+        <source>&apos; already exists. Choose a different folder name</source>
+        <translation>&apos; finns redan. Välj ett annat mappnamn</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
@@ -165,16 +165,16 @@ Vill du verkligen fortsätta?</translation>
         <translation>Ta bort mapp</translation>
     </message>
     <message>
-        <source>The folder '%1' cannot be removed.</source>
-        <translation>Mappen '%1' kan inte tas bort.</translation>
+        <source>The folder &apos;%1&apos; cannot be removed.</source>
+        <translation>Mappen &apos;%1&apos; kan inte tas bort.</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder '</source>
-        <translation>Vill du verkligen ta bort mappen '</translation>
+        <source>Are you sure you want to remove the folder &apos;</source>
+        <translation>Vill du verkligen ta bort mappen &apos;</translation>
     </message>
     <message>
-        <source>' and all its contents?</source>
-        <translation>' och allt dess innehåll?</translation>
+        <source>&apos; and all its contents?</source>
+        <translation>&apos; och allt dess innehåll?</translation>
     </message>
     <message>
         <source>Could not remove the specified folder!</source>
@@ -197,12 +197,12 @@ Vill du verkligen fortsätta?</translation>
 
 The software is provided as is, without warranty of any kind. Measured values depend on the calibration chosen by the user.
 
-By choosing "I Agree" you accept these terms.</source>
+By choosing &quot;I Agree&quot; you accept these terms.</source>
         <translation>Denna programvara är licensierad för användning med de mikroskop och kameror som den levereras med. Du får installera den på de datorer som styr dem.
 
 Programvaran tillhandahålls i befintligt skick, utan garantier av något slag. Uppmätta värden beror på den kalibrering som användaren har valt.
 
-Genom att välja "Jag godkänner" accepterar du dessa villkor.</translation>
+Genom att välja &quot;Jag godkänner&quot; accepterar du dessa villkor.</translation>
     </message>
     <message>
         <source>I Agree</source>
@@ -391,8 +391,8 @@ Vill du verkligen fortsätta?</translation>
         <translation>Öppna fil</translation>
     </message>
     <message>
-        <source>'%1' is neither a picture nor a document the program opens.</source>
-        <translation>'%1' är varken en bild eller ett dokument som programmet öppnar.</translation>
+        <source>&apos;%1&apos; is neither a picture nor a document the program opens.</source>
+        <translation>&apos;%1&apos; är varken en bild eller ett dokument som programmet öppnar.</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -423,8 +423,8 @@ Vill du verkligen fortsätta?</translation>
         <translation>Spara fil</translation>
     </message>
     <message>
-        <source>' already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>' finns redan i den aktuella mappen. Vill du skriva över den?</translation>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; finns redan i den aktuella mappen. Vill du skriva över den?</translation>
     </message>
     <message>
         <source>There is no freezed image.
@@ -526,13 +526,13 @@ Bildupplösning: </translation>
 
 %1</translation>
     </message>
-<message>
+    <message>
         <source>Image cannot be added to a report because it was not saved in Brelvanta
 Save the image using the BRELVANTA Software and then put it into report</source>
         <translation>Bilden kan inte läggas till i en rapport eftersom den inte sparades i Brelvanta
 Spara bilden med BRELVANTA-programmet och lägg sedan till den i rapporten</translation>
     </message>
-<message>
+    <message>
         <source>Open Overlay File</source>
         <translation>Öppna överläggsfil</translation>
     </message>
@@ -695,6 +695,13 @@ Spara bilden med BRELVANTA-programmet och lägg sedan till den i rapporten</tran
     <message>
         <source>P</source>
         <translation>P</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaMessageBox</name>
+    <message>
+        <source>Don&apos;t show this message again</source>
+        <translation>Visa inte detta meddelande igen</translation>
     </message>
 </context>
 <context>
@@ -945,7 +952,7 @@ Spara bilden med BRELVANTA-programmet och lägg sedan till den i rapporten</tran
         <translation>Lösenorden stämmer inte överens! Försök igen!</translation>
     </message>
     <message>
-        <source>Passwords doesn't match!</source>
+        <source>Passwords doesn&apos;t match!</source>
         <translation>Lösenorden stämmer inte överens!</translation>
     </message>
 </context>
@@ -1451,13 +1458,32 @@ Spara bilden med BRELVANTA-programmet och lägg sedan till den i rapporten</tran
     </message>
 </context>
 <context>
+    <name>DXFImage</name>
+    <message>
+        <source>Read Error!</source>
+        <translation>Läsfel!</translation>
+    </message>
+    <message>
+        <source>Current File could not be opened!</source>
+        <translation>Den aktuella filen kunde inte öppnas!</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fel!</translation>
+    </message>
+    <message>
+        <source>The graticule picture could not be saved:</source>
+        <translation>Hårkorsbilden kunde inte sparas:</translation>
+    </message>
+</context>
+<context>
     <name>DeviceAudioSource</name>
     <message>
-        <source>The audio input "%1" could not be started.</source>
+        <source>The audio input &quot;%1&quot; could not be started.</source>
         <translation>Ljudingången ”%1” kunde inte startas.</translation>
     </message>
     <message>
-        <source>The audio input "%1" stopped delivering sound.</source>
+        <source>The audio input &quot;%1&quot; stopped delivering sound.</source>
         <translation>Ljudingången ”%1” slutade leverera ljud.</translation>
     </message>
 </context>
@@ -1505,6 +1531,186 @@ Spara bilden med BRELVANTA-programmet och lägg sedan till den i rapporten</tran
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>DxfImport</name>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>Filen kunde inte öppnas.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Filen är tom.</translation>
+    </message>
+    <message>
+        <source>The file is not a DXF drawing in text form.</source>
+        <translation>Filen är inte en DXF-ritning i textform.</translation>
+    </message>
+    <message>
+        <source>The file ends before the end of the drawing; it may have been cut short.</source>
+        <translation>Filen slutar före ritningens slut; den kan ha blivit avkortad.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>Filen kunde inte läsas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities of kinds that cannot be shown were skipped.</source>
+        <translation>
+            <numerusform>%n objekt av en typ som inte kan visas hoppades över.</numerusform>
+            <numerusform>%n objekt av typer som inte kan visas hoppades över.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities with values that cannot be drawn were skipped.</source>
+        <translation>
+            <numerusform>%n objekt med värden som inte kan ritas hoppades över.</numerusform>
+            <numerusform>%n objekt med värden som inte kan ritas hoppades över.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities beyond the limit of one drawing were skipped.</source>
+        <translation>
+            <numerusform>%n objekt utöver gränsen för en ritning hoppades över.</numerusform>
+            <numerusform>%n objekt utöver gränsen för en ritning hoppades över.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n values were cut to a size that can be drawn.</source>
+        <translation>
+            <numerusform>%n värde kortades till en storlek som kan ritas.</numerusform>
+            <numerusform>%n värden kortades till en storlek som kan ritas.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DxfWindow</name>
+    <message>
+        <source>Open DXF File</source>
+        <translation>Öppna DXF-fil</translation>
+    </message>
+    <message>
+        <source>Save Overlay as DXF/PNG</source>
+        <translation>Spara överlägget som DXF/PNG</translation>
+    </message>
+    <message>
+        <source>Save All as PNG</source>
+        <translation>Spara allt som PNG</translation>
+    </message>
+    <message>
+        <source>Live/Freeze</source>
+        <translation>Live/Frys</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit Screen</source>
+        <translation>Anpassa till skärmen</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zooma in</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zooma ut</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Ta bort alla</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Helskärm</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Magnification Tracking</source>
+        <translation>Följ förstoringen</translation>
+    </message>
+    <message>
+        <source>Camera Controls</source>
+        <translation>Kamerakontroller</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: </source>
+        <translation>Kalibrerad pixelstorlek: </translation>
+    </message>
+    <message>
+        <source>Reading the drawing...</source>
+        <translation>Ritningen läses...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Read Error!</source>
+        <translation>Läsfel!</translation>
+    </message>
+    <message>
+        <source>Current File could not be opened!</source>
+        <translation>Den aktuella filen kunde inte öppnas!</translation>
+    </message>
+    <message>
+        <source>DXF File</source>
+        <translation>DXF-fil</translation>
+    </message>
+    <message>
+        <source>All the unsaved drawings will be erased. 
+Are you sure you want to choose another dxf??</source>
+        <translation>Alla osparade ritningar raderas. 
+Vill du verkligen välja en annan dxf?</translation>
+    </message>
+    <message>
+        <source>Choose DXF File</source>
+        <translation>Välj DXF-fil</translation>
+    </message>
+    <message>
+        <source>Vector File (*.dxf)</source>
+        <translation>Vektorfil (*.dxf)</translation>
+    </message>
+    <message>
+        <source>Erase all!</source>
+        <translation>Radera allt!</translation>
+    </message>
+    <message>
+        <source>Drawings will be erased! Are you sure you want to continue?</source>
+        <translation>Ritningarna raderas! Vill du verkligen fortsätta?</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fel!</translation>
+    </message>
+    <message>
+        <source>Failed to save DXF file. DXF drawings are empty!</source>
+        <translation>DXF-filen kunde inte sparas. DXF-ritningarna är tomma!</translation>
+    </message>
+    <message>
+        <source>Save DXF File</source>
+        <translation>Spara DXF-fil</translation>
+    </message>
+    <message>
+        <source>The file could not be saved:</source>
+        <translation>Filen kunde inte sparas:</translation>
+    </message>
+    <message>
+        <source>Failed to save DXF file as an Image. DXF drawings are empty!</source>
+        <translation>DXF-filen kunde inte sparas som bild. DXF-ritningarna är tomma!</translation>
+    </message>
+    <message>
+        <source>Image Saved!</source>
+        <translation>Bilden sparad!</translation>
     </message>
 </context>
 <context>
@@ -1680,6 +1886,25 @@ Spara bilden med BRELVANTA-programmet och lägg sedan till den i rapporten</tran
     </message>
 </context>
 <context>
+    <name>ImageCommentsWidget</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentarer</translation>
+    </message>
+    <message>
+        <source>Write comments here.</source>
+        <translation>Skriv kommentarer här.</translation>
+    </message>
+</context>
+<context>
     <name>ImageComparisonFrame</name>
     <message>
         <source>Zoom Out</source>
@@ -1797,15 +2022,15 @@ Spara bilden med BRELVANTA-programmet och lägg sedan till den i rapporten</tran
         <translation>Återställ opacitet</translation>
     </message>
     <message>
-        <source>"%1" is not a picture that can be compared.</source>
+        <source>&quot;%1&quot; is not a picture that can be compared.</source>
         <translation>”%1” är ingen bild som kan jämföras.</translation>
     </message>
     <message>
-        <source>"%1" is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
+        <source>&quot;%1&quot; is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
         <translation>”%1” är för stor för att jämföras: %2 x %3 pixlar (högst %4 miljoner pixlar).</translation>
     </message>
     <message>
-        <source>"%1" could not be read: %2</source>
+        <source>&quot;%1&quot; could not be read: %2</source>
         <translation>”%1” kunde inte läsas: %2</translation>
     </message>
     <message>
@@ -2660,30 +2885,140 @@ Vänsterklick: Visa kamerastyrning</translation>
     </message>
 </context>
 <context>
-    <name>PictureFile</name>
+    <name>PictureComment</name>
     <message>
-        <source>The picture '%1' cannot be opened: %2</source>
-        <translation>Bilden '%1' kan inte öppnas: %2</translation>
+        <source>The picture %1 cannot be read: %2</source>
+        <translation>Bilden %1 kan inte läsas: %2</translation>
     </message>
     <message>
-        <source>The picture '%1' is incomplete or damaged and was not opened.</source>
-        <translation>Bilden '%1' är ofullständig eller skadad och öppnades inte.</translation>
+        <source>The picture %1 cannot be written: %2</source>
+        <translation>Bilden %1 kan inte skrivas: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>The picture &apos;%1&apos; cannot be opened: %2</source>
+        <translation>Bilden &apos;%1&apos; kan inte öppnas: %2</translation>
+    </message>
+    <message>
+        <source>The picture &apos;%1&apos; is incomplete or damaged and was not opened.</source>
+        <translation>Bilden &apos;%1&apos; är ofullständig eller skadad och öppnades inte.</translation>
     </message>
     <message>
         <source>Unknown image format</source>
         <translation>Okänt bildformat</translation>
     </message>
     <message>
-        <source>The picture '%1' cannot be read: %2</source>
-        <translation>Bilden '%1' kan inte läsas: %2</translation>
+        <source>The picture &apos;%1&apos; cannot be read: %2</source>
+        <translation>Bilden &apos;%1&apos; kan inte läsas: %2</translation>
     </message>
     <message>
-        <source>'%1' is not a picture format the program writes.</source>
-        <translation>'%1' är inte ett bildformat som programmet skriver.</translation>
+        <source>&apos;%1&apos; is not a picture format the program writes.</source>
+        <translation>&apos;%1&apos; är inte ett bildformat som programmet skriver.</translation>
     </message>
     <message>
         <source>The picture could not be encoded.</source>
         <translation>Bilden kunde inte kodas.</translation>
+    </message>
+</context>
+<context>
+    <name>PicturesWidget</name>
+    <message>
+        <source>The folder %1 cannot be read.</source>
+        <translation>Mappen %1 kan inte läsas.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kan inte läsas.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öppna</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Klipp ut</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Klistra in</translation>
+    </message>
+    <message>
+        <source>Send As Email</source>
+        <translation>Skicka som e-post</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentarer</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Byt namn</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>%1 could not be pasted: %2</source>
+        <translation>%1 kunde inte klistras in: %2</translation>
+    </message>
+    <message>
+        <source>%1 was copied but could not be removed from its folder.</source>
+        <translation>%1 kopierades men kunde inte tas bort från sin mapp.</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Nytt namn:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a file name: a name may not be empty, &quot;.&quot; or &quot;..&quot;, and may not contain a folder separator.</source>
+        <translation>”%1” kan inte användas som filnamn: ett namn får inte vara tomt, ”.” eller ”..”, och får inte innehålla en mappavgränsare.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed: %2 exists already.</source>
+        <translation>%1 kunde inte byta namn: %2 finns redan.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed: %2</source>
+        <translation>%1 kunde inte byta namn: %2</translation>
+    </message>
+    <message>
+        <source>The comments file %1 could not be renamed.</source>
+        <translation>Kommentarsfilen %1 kunde inte byta namn.</translation>
+    </message>
+    <message>
+        <source>Delete File(s)</source>
+        <translation>Ta bort fil(er)</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected file(s) permanently ?</source>
+        <translation> Vill du verkligen ta bort de valda filerna permanent?</translation>
+    </message>
+    <message>
+        <source>%1 could not be deleted: %2</source>
+        <translation>%1 kunde inte tas bort: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.</source>
+        <translation>%1 kunde inte öppnas.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fel!</translation>
+    </message>
+    <message>
+        <source>Something has prevented Email to open. Check your default mail!</source>
+        <translation>Något hindrade e-postprogrammet från att öppnas. Kontrollera ditt standardprogram för e-post!</translation>
+    </message>
+    <message>
+        <source>Save A Copy</source>
+        <translation>Spara en kopia</translation>
     </message>
 </context>
 <context>
@@ -3149,341 +3484,6 @@ ange uppmätt avstånd och enhet:</translation>
     <message>
         <source>Help</source>
         <translation>Hjälp</translation>
-    </message>
-</context>
-<context>
-    <name>BrelvantaMessageBox</name>
-    <message>
-        <source>Don't show this message again</source>
-        <translation>Visa inte detta meddelande igen</translation>
-    </message>
-</context>
-<context>
-    <name>ImageCommentsWidget</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Avbryt</translation>
-    </message>
-    <message>
-        <source>Comments</source>
-        <translation>Kommentarer</translation>
-    </message>
-    <message>
-        <source>Write comments here.</source>
-        <translation>Skriv kommentarer här.</translation>
-    </message>
-</context>
-<context>
-    <name>PictureComment</name>
-    <message>
-        <source>The picture %1 cannot be read: %2</source>
-        <translation>Bilden %1 kan inte läsas: %2</translation>
-    </message>
-    <message>
-        <source>The picture %1 cannot be written: %2</source>
-        <translation>Bilden %1 kan inte skrivas: %2</translation>
-    </message>
-</context>
-<context>
-    <name>PicturesWidget</name>
-    <message>
-        <source>The folder %1 cannot be read.</source>
-        <translation>Mappen %1 kan inte läsas.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read.</source>
-        <translation>%1 kan inte läsas.</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Öppna</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopiera</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Klipp ut</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Klistra in</translation>
-    </message>
-    <message>
-        <source>Send As Email</source>
-        <translation>Skicka som e-post</translation>
-    </message>
-    <message>
-        <source>Comments</source>
-        <translation>Kommentarer</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>Byt namn</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Ta bort</translation>
-    </message>
-    <message>
-        <source>%1 could not be pasted: %2</source>
-        <translation>%1 kunde inte klistras in: %2</translation>
-    </message>
-    <message>
-        <source>%1 was copied but could not be removed from its folder.</source>
-        <translation>%1 kopierades men kunde inte tas bort från sin mapp.</translation>
-    </message>
-    <message>
-        <source>New name:</source>
-        <translation>Nytt namn:</translation>
-    </message>
-    <message>
-        <source>"%1" cannot be used as a file name: a name may not be empty, "." or "..", and may not contain a folder separator.</source>
-        <translation>”%1” kan inte användas som filnamn: ett namn får inte vara tomt, ”.” eller ”..”, och får inte innehålla en mappavgränsare.</translation>
-    </message>
-    <message>
-        <source>%1 could not be renamed: %2 exists already.</source>
-        <translation>%1 kunde inte byta namn: %2 finns redan.</translation>
-    </message>
-    <message>
-        <source>%1 could not be renamed: %2</source>
-        <translation>%1 kunde inte byta namn: %2</translation>
-    </message>
-    <message>
-        <source>The comments file %1 could not be renamed.</source>
-        <translation>Kommentarsfilen %1 kunde inte byta namn.</translation>
-    </message>
-    <message>
-        <source>Delete File(s)</source>
-        <translation>Ta bort fil(er)</translation>
-    </message>
-    <message>
-        <source> Are you sure to delete selected file(s) permanently ?</source>
-        <translation> Vill du verkligen ta bort de valda filerna permanent?</translation>
-    </message>
-    <message>
-        <source>%1 could not be deleted: %2</source>
-        <translation>%1 kunde inte tas bort: %2</translation>
-    </message>
-    <message>
-        <source>%1 could not be opened.</source>
-        <translation>%1 kunde inte öppnas.</translation>
-    </message>
-    <message>
-        <source>Error!</source>
-        <translation>Fel!</translation>
-    </message>
-    <message>
-        <source>Something has prevented Email to open. Check your default mail!</source>
-        <translation>Något hindrade e-postprogrammet från att öppnas. Kontrollera ditt standardprogram för e-post!</translation>
-    </message>
-    <message>
-        <source>Save A Copy</source>
-        <translation>Spara en kopia</translation>
-    </message>
-</context>
-<context>
-    <name>DXFImage</name>
-    <message>
-        <source>Read Error!</source>
-        <translation>Läsfel!</translation>
-    </message>
-    <message>
-        <source>Current File could not be opened!</source>
-        <translation>Den aktuella filen kunde inte öppnas!</translation>
-    </message>
-    <message>
-        <source>Error!</source>
-        <translation>Fel!</translation>
-    </message>
-    <message>
-        <source>The graticule picture could not be saved:</source>
-        <translation>Hårkorsbilden kunde inte sparas:</translation>
-    </message>
-</context>
-<context>
-    <name>DxfImport</name>
-    <message>
-        <source>The file could not be opened.</source>
-        <translation>Filen kunde inte öppnas.</translation>
-    </message>
-    <message>
-        <source>The file is empty.</source>
-        <translation>Filen är tom.</translation>
-    </message>
-    <message>
-        <source>The file is not a DXF drawing in text form.</source>
-        <translation>Filen är inte en DXF-ritning i textform.</translation>
-    </message>
-    <message>
-        <source>The file ends before the end of the drawing; it may have been cut short.</source>
-        <translation>Filen slutar före ritningens slut; den kan ha blivit avkortad.</translation>
-    </message>
-    <message>
-        <source>The file could not be read.</source>
-        <translation>Filen kunde inte läsas.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entities of kinds that cannot be shown were skipped.</source>
-        <translation>
-            <numerusform>%n objekt av en typ som inte kan visas hoppades över.</numerusform>
-            <numerusform>%n objekt av typer som inte kan visas hoppades över.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entities with values that cannot be drawn were skipped.</source>
-        <translation>
-            <numerusform>%n objekt med värden som inte kan ritas hoppades över.</numerusform>
-            <numerusform>%n objekt med värden som inte kan ritas hoppades över.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entities beyond the limit of one drawing were skipped.</source>
-        <translation>
-            <numerusform>%n objekt utöver gränsen för en ritning hoppades över.</numerusform>
-            <numerusform>%n objekt utöver gränsen för en ritning hoppades över.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n values were cut to a size that can be drawn.</source>
-        <translation>
-            <numerusform>%n värde kortades till en storlek som kan ritas.</numerusform>
-            <numerusform>%n värden kortades till en storlek som kan ritas.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>DxfWindow</name>
-    <message>
-        <source>Open DXF File</source>
-        <translation>Öppna DXF-fil</translation>
-    </message>
-    <message>
-        <source>Save Overlay as DXF/PNG</source>
-        <translation>Spara överlägget som DXF/PNG</translation>
-    </message>
-    <message>
-        <source>Save All as PNG</source>
-        <translation>Spara allt som PNG</translation>
-    </message>
-    <message>
-        <source>Live/Freeze</source>
-        <translation>Live/Frys</translation>
-    </message>
-    <message>
-        <source>Zoom to Fit Screen</source>
-        <translation>Anpassa till skärmen</translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation>Zooma in</translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation>Zooma ut</translation>
-    </message>
-    <message>
-        <source>Delete All</source>
-        <translation>Ta bort alla</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Helskärm</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Stäng</translation>
-    </message>
-    <message>
-        <source>Magnification Tracking</source>
-        <translation>Följ förstoringen</translation>
-    </message>
-    <message>
-        <source>Camera Controls</source>
-        <translation>Kamerakontroller</translation>
-    </message>
-    <message>
-        <source>Scale</source>
-        <translation>Skala</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Återställ</translation>
-    </message>
-    <message>
-        <source>Calibrated Pixel Size: </source>
-        <translation>Kalibrerad pixelstorlek: </translation>
-    </message>
-    <message>
-        <source>Reading the drawing...</source>
-        <translation>Ritningen läses...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Avbryt</translation>
-    </message>
-    <message>
-        <source>Read Error!</source>
-        <translation>Läsfel!</translation>
-    </message>
-    <message>
-        <source>Current File could not be opened!</source>
-        <translation>Den aktuella filen kunde inte öppnas!</translation>
-    </message>
-    <message>
-        <source>DXF File</source>
-        <translation>DXF-fil</translation>
-    </message>
-    <message>
-        <source>All the unsaved drawings will be erased. 
-Are you sure you want to choose another dxf??</source>
-        <translation>Alla osparade ritningar raderas. 
-Vill du verkligen välja en annan dxf?</translation>
-    </message>
-    <message>
-        <source>Choose DXF File</source>
-        <translation>Välj DXF-fil</translation>
-    </message>
-    <message>
-        <source>Vector File (*.dxf)</source>
-        <translation>Vektorfil (*.dxf)</translation>
-    </message>
-    <message>
-        <source>Erase all!</source>
-        <translation>Radera allt!</translation>
-    </message>
-    <message>
-        <source>Drawings will be erased! Are you sure you want to continue?</source>
-        <translation>Ritningarna raderas! Vill du verkligen fortsätta?</translation>
-    </message>
-    <message>
-        <source>Error!</source>
-        <translation>Fel!</translation>
-    </message>
-    <message>
-        <source>Failed to save DXF file. DXF drawings are empty!</source>
-        <translation>DXF-filen kunde inte sparas. DXF-ritningarna är tomma!</translation>
-    </message>
-    <message>
-        <source>Save DXF File</source>
-        <translation>Spara DXF-fil</translation>
-    </message>
-    <message>
-        <source>The file could not be saved:</source>
-        <translation>Filen kunde inte sparas:</translation>
-    </message>
-    <message>
-        <source>Failed to save DXF file as an Image. DXF drawings are empty!</source>
-        <translation>DXF-filen kunde inte sparas som bild. DXF-ritningarna är tomma!</translation>
-    </message>
-    <message>
-        <source>Image Saved!</source>
-        <translation>Bilden sparad!</translation>
     </message>
 </context>
 </TS>

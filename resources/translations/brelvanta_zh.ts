@@ -137,8 +137,8 @@ Are you sure you want to continue?</source>
         <translation>文件夹名称</translation>
     </message>
     <message>
-        <source>"%1" is not a valid folder name. A folder name must not be empty, "." or "..", and must not contain "/".</source>
-        <translation>"%1" 不是有效的文件夹名称。文件夹名称不能为空，不能是 "." 或 ".."，也不能包含 "/"。</translation>
+        <source>&quot;%1&quot; is not a valid folder name. A folder name must not be empty, &quot;.&quot; or &quot;..&quot;, and must not contain &quot;/&quot;.</source>
+        <translation>&quot;%1&quot; 不是有效的文件夹名称。文件夹名称不能为空，不能是 &quot;.&quot; 或 &quot;..&quot;，也不能包含 &quot;/&quot;。</translation>
     </message>
     <message>
         <source>Create Folder</source>
@@ -153,8 +153,8 @@ Are you sure you want to continue?</source>
         <translation>重命名文件夹</translation>
     </message>
     <message>
-        <source>' already exists. Choose a different folder name</source>
-        <translation>' 已存在。请选择其他文件夹名称</translation>
+        <source>&apos; already exists. Choose a different folder name</source>
+        <translation>&apos; 已存在。请选择其他文件夹名称</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
@@ -165,16 +165,16 @@ Are you sure you want to continue?</source>
         <translation>删除文件夹</translation>
     </message>
     <message>
-        <source>The folder '%1' cannot be removed.</source>
-        <translation>无法删除文件夹 '%1'。</translation>
+        <source>The folder &apos;%1&apos; cannot be removed.</source>
+        <translation>无法删除文件夹 &apos;%1&apos;。</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder '</source>
-        <translation>确定要删除文件夹 '</translation>
+        <source>Are you sure you want to remove the folder &apos;</source>
+        <translation>确定要删除文件夹 &apos;</translation>
     </message>
     <message>
-        <source>' and all its contents?</source>
-        <translation>' 及其所有内容吗？</translation>
+        <source>&apos; and all its contents?</source>
+        <translation>&apos; 及其所有内容吗？</translation>
     </message>
     <message>
         <source>Could not remove the specified folder!</source>
@@ -197,12 +197,12 @@ Are you sure you want to continue?</source>
 
 The software is provided as is, without warranty of any kind. Measured values depend on the calibration chosen by the user.
 
-By choosing "I Agree" you accept these terms.</source>
+By choosing &quot;I Agree&quot; you accept these terms.</source>
         <translation>本软件仅许可与随附的显微镜和相机一起使用。您可以将其安装在操作这些设备的计算机上。
 
 本软件按原样提供，不提供任何形式的保证。测量值取决于用户选择的校准。
 
-选择"我同意"即表示您接受这些条款。</translation>
+选择&quot;我同意&quot;即表示您接受这些条款。</translation>
     </message>
     <message>
         <source>I Agree</source>
@@ -391,7 +391,7 @@ Are you sure you want to continue?</source>
         <translation>打开文件</translation>
     </message>
     <message>
-        <source>'%1' is neither a picture nor a document the program opens.</source>
+        <source>&apos;%1&apos; is neither a picture nor a document the program opens.</source>
         <translation>“%1”既不是图片，也不是本程序可打开的文档。</translation>
     </message>
     <message>
@@ -423,8 +423,8 @@ Are you sure you want to continue?</source>
         <translation>保存文件</translation>
     </message>
     <message>
-        <source>' already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>' 已存在于当前目录中。是否覆盖？</translation>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; 已存在于当前目录中。是否覆盖？</translation>
     </message>
     <message>
         <source>There is no freezed image.
@@ -526,13 +526,13 @@ Image resolution: </source>
 
 %1</translation>
     </message>
-<message>
+    <message>
         <source>Image cannot be added to a report because it was not saved in Brelvanta
 Save the image using the BRELVANTA Software and then put it into report</source>
         <translation>无法将图像添加到报告，因为它不是在 Brelvanta 中保存的
 请使用 BRELVANTA 软件保存图像，然后再将其放入报告</translation>
     </message>
-<message>
+    <message>
         <source>Open Overlay File</source>
         <translation>打开叠加文件</translation>
     </message>
@@ -695,6 +695,13 @@ Save the image using the BRELVANTA Software and then put it into report</source>
     <message>
         <source>P</source>
         <translation>P</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaMessageBox</name>
+    <message>
+        <source>Don&apos;t show this message again</source>
+        <translation>不再显示此消息</translation>
     </message>
 </context>
 <context>
@@ -945,7 +952,7 @@ Save the image using the BRELVANTA Software and then put it into report</source>
         <translation>密码不一致！请重试！</translation>
     </message>
     <message>
-        <source>Passwords doesn't match!</source>
+        <source>Passwords doesn&apos;t match!</source>
         <translation>密码不一致！</translation>
     </message>
 </context>
@@ -1451,13 +1458,32 @@ Save the image using the BRELVANTA Software and then put it into report</source>
     </message>
 </context>
 <context>
+    <name>DXFImage</name>
+    <message>
+        <source>Read Error!</source>
+        <translation>读取错误！</translation>
+    </message>
+    <message>
+        <source>Current File could not be opened!</source>
+        <translation>无法打开当前文件！</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>错误！</translation>
+    </message>
+    <message>
+        <source>The graticule picture could not be saved:</source>
+        <translation>无法保存分划板图像：</translation>
+    </message>
+</context>
+<context>
     <name>DeviceAudioSource</name>
     <message>
-        <source>The audio input "%1" could not be started.</source>
+        <source>The audio input &quot;%1&quot; could not be started.</source>
         <translation>无法启动音频输入“%1”。</translation>
     </message>
     <message>
-        <source>The audio input "%1" stopped delivering sound.</source>
+        <source>The audio input &quot;%1&quot; stopped delivering sound.</source>
         <translation>音频输入“%1”已停止提供声音。</translation>
     </message>
 </context>
@@ -1505,6 +1531,182 @@ Save the image using the BRELVANTA Software and then put it into report</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DxfImport</name>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>无法打开该文件。</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>该文件为空。</translation>
+    </message>
+    <message>
+        <source>The file is not a DXF drawing in text form.</source>
+        <translation>该文件不是文本格式的 DXF 图纸。</translation>
+    </message>
+    <message>
+        <source>The file ends before the end of the drawing; it may have been cut short.</source>
+        <translation>文件在图纸结束之前就结束了，可能已被截断。</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>无法读取该文件。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities of kinds that cannot be shown were skipped.</source>
+        <translation>
+            <numerusform>已跳过 %n 个无法显示类型的图元。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities with values that cannot be drawn were skipped.</source>
+        <translation>
+            <numerusform>已跳过 %n 个数值无法绘制的图元。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities beyond the limit of one drawing were skipped.</source>
+        <translation>
+            <numerusform>已跳过超出单个图纸上限的 %n 个图元。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n values were cut to a size that can be drawn.</source>
+        <translation>
+            <numerusform>%n 个数值已被截断为可绘制的大小。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DxfWindow</name>
+    <message>
+        <source>Open DXF File</source>
+        <translation>打开 DXF 文件</translation>
+    </message>
+    <message>
+        <source>Save Overlay as DXF/PNG</source>
+        <translation>将叠加层另存为 DXF/PNG</translation>
+    </message>
+    <message>
+        <source>Save All as PNG</source>
+        <translation>全部另存为 PNG</translation>
+    </message>
+    <message>
+        <source>Live/Freeze</source>
+        <translation>实时/冻结</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit Screen</source>
+        <translation>缩放以适应屏幕</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>全部删除</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Magnification Tracking</source>
+        <translation>放大倍率跟踪</translation>
+    </message>
+    <message>
+        <source>Camera Controls</source>
+        <translation>相机控制</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>比例</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Calibrated Pixel Size: </source>
+        <translation>校准像素尺寸： </translation>
+    </message>
+    <message>
+        <source>Reading the drawing...</source>
+        <translation>正在读取图纸...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Read Error!</source>
+        <translation>读取错误！</translation>
+    </message>
+    <message>
+        <source>Current File could not be opened!</source>
+        <translation>无法打开当前文件！</translation>
+    </message>
+    <message>
+        <source>DXF File</source>
+        <translation>DXF 文件</translation>
+    </message>
+    <message>
+        <source>All the unsaved drawings will be erased. 
+Are you sure you want to choose another dxf??</source>
+        <translation>所有未保存的图纸都将被清除。
+确定要选择另一个 dxf 吗？</translation>
+    </message>
+    <message>
+        <source>Choose DXF File</source>
+        <translation>选择 DXF 文件</translation>
+    </message>
+    <message>
+        <source>Vector File (*.dxf)</source>
+        <translation>矢量文件 (*.dxf)</translation>
+    </message>
+    <message>
+        <source>Erase all!</source>
+        <translation>全部清除！</translation>
+    </message>
+    <message>
+        <source>Drawings will be erased! Are you sure you want to continue?</source>
+        <translation>图纸将被清除！确定要继续吗？</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>错误！</translation>
+    </message>
+    <message>
+        <source>Failed to save DXF file. DXF drawings are empty!</source>
+        <translation>保存 DXF 文件失败。DXF 图纸为空！</translation>
+    </message>
+    <message>
+        <source>Save DXF File</source>
+        <translation>保存 DXF 文件</translation>
+    </message>
+    <message>
+        <source>The file could not be saved:</source>
+        <translation>无法保存该文件：</translation>
+    </message>
+    <message>
+        <source>Failed to save DXF file as an Image. DXF drawings are empty!</source>
+        <translation>将 DXF 文件另存为图像失败。DXF 图纸为空！</translation>
+    </message>
+    <message>
+        <source>Image Saved!</source>
+        <translation>图像已保存！</translation>
     </message>
 </context>
 <context>
@@ -1680,6 +1882,25 @@ Save the image using the BRELVANTA Software and then put it into report</source>
     </message>
 </context>
 <context>
+    <name>ImageCommentsWidget</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>Write comments here.</source>
+        <translation>在此处输入注释。</translation>
+    </message>
+</context>
+<context>
     <name>ImageComparisonFrame</name>
     <message>
         <source>Zoom Out</source>
@@ -1797,15 +2018,15 @@ Save the image using the BRELVANTA Software and then put it into report</source>
         <translation>重置不透明度</translation>
     </message>
     <message>
-        <source>"%1" is not a picture that can be compared.</source>
+        <source>&quot;%1&quot; is not a picture that can be compared.</source>
         <translation>“%1”不是可以比较的图像。</translation>
     </message>
     <message>
-        <source>"%1" is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
+        <source>&quot;%1&quot; is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
         <translation>“%1”太大，无法比较：%2 x %3 像素（最多 %4 百万像素）。</translation>
     </message>
     <message>
-        <source>"%1" could not be read: %2</source>
+        <source>&quot;%1&quot; could not be read: %2</source>
         <translation>无法读取“%1”：%2</translation>
     </message>
     <message>
@@ -2660,13 +2881,24 @@ Mouse Left Click:Show Camera Controls Dialog</source>
     </message>
 </context>
 <context>
+    <name>PictureComment</name>
+    <message>
+        <source>The picture %1 cannot be read: %2</source>
+        <translation>无法读取图像 %1：%2</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be written: %2</source>
+        <translation>无法写入图像 %1：%2</translation>
+    </message>
+</context>
+<context>
     <name>PictureFile</name>
     <message>
-        <source>The picture '%1' cannot be opened: %2</source>
+        <source>The picture &apos;%1&apos; cannot be opened: %2</source>
         <translation>无法打开图像“%1”：%2</translation>
     </message>
     <message>
-        <source>The picture '%1' is incomplete or damaged and was not opened.</source>
+        <source>The picture &apos;%1&apos; is incomplete or damaged and was not opened.</source>
         <translation>图像“%1”不完整或已损坏，未打开。</translation>
     </message>
     <message>
@@ -2674,16 +2906,115 @@ Mouse Left Click:Show Camera Controls Dialog</source>
         <translation>未知的图像格式</translation>
     </message>
     <message>
-        <source>The picture '%1' cannot be read: %2</source>
+        <source>The picture &apos;%1&apos; cannot be read: %2</source>
         <translation>无法读取图像“%1”：%2</translation>
     </message>
     <message>
-        <source>'%1' is not a picture format the program writes.</source>
+        <source>&apos;%1&apos; is not a picture format the program writes.</source>
         <translation>“%1”不是本程序可写入的图像格式。</translation>
     </message>
     <message>
         <source>The picture could not be encoded.</source>
         <translation>无法对图像进行编码。</translation>
+    </message>
+</context>
+<context>
+    <name>PicturesWidget</name>
+    <message>
+        <source>The folder %1 cannot be read.</source>
+        <translation>无法读取文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>无法读取 %1。</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Send As Email</source>
+        <translation>作为电子邮件发送</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>%1 could not be pasted: %2</source>
+        <translation>无法粘贴 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 was copied but could not be removed from its folder.</source>
+        <translation>%1 已复制，但无法从其文件夹中删除。</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>新名称：</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a file name: a name may not be empty, &quot;.&quot; or &quot;..&quot;, and may not contain a folder separator.</source>
+        <translation>“%1”不能用作文件名：名称不能为空，不能是“.”或“..”，也不能包含文件夹分隔符。</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed: %2 exists already.</source>
+        <translation>无法重命名 %1：%2 已存在。</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed: %2</source>
+        <translation>无法重命名 %1：%2</translation>
+    </message>
+    <message>
+        <source>The comments file %1 could not be renamed.</source>
+        <translation>无法重命名注释文件 %1。</translation>
+    </message>
+    <message>
+        <source>Delete File(s)</source>
+        <translation>删除文件</translation>
+    </message>
+    <message>
+        <source> Are you sure to delete selected file(s) permanently ?</source>
+        <translation> 确定要永久删除所选文件吗？</translation>
+    </message>
+    <message>
+        <source>%1 could not be deleted: %2</source>
+        <translation>无法删除 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.</source>
+        <translation>无法打开 %1。</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>错误！</translation>
+    </message>
+    <message>
+        <source>Something has prevented Email to open. Check your default mail!</source>
+        <translation>无法打开电子邮件。请检查您的默认邮件程序！</translation>
+    </message>
+    <message>
+        <source>Save A Copy</source>
+        <translation>保存副本</translation>
     </message>
 </context>
 <context>
@@ -3149,337 +3480,6 @@ enter measured distance and unit:</source>
     <message>
         <source>Help</source>
         <translation>帮助</translation>
-    </message>
-</context>
-<context>
-    <name>BrelvantaMessageBox</name>
-    <message>
-        <source>Don't show this message again</source>
-        <translation>不再显示此消息</translation>
-    </message>
-</context>
-<context>
-    <name>ImageCommentsWidget</name>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Comments</source>
-        <translation>注释</translation>
-    </message>
-    <message>
-        <source>Write comments here.</source>
-        <translation>在此处输入注释。</translation>
-    </message>
-</context>
-<context>
-    <name>PictureComment</name>
-    <message>
-        <source>The picture %1 cannot be read: %2</source>
-        <translation>无法读取图像 %1：%2</translation>
-    </message>
-    <message>
-        <source>The picture %1 cannot be written: %2</source>
-        <translation>无法写入图像 %1：%2</translation>
-    </message>
-</context>
-<context>
-    <name>PicturesWidget</name>
-    <message>
-        <source>The folder %1 cannot be read.</source>
-        <translation>无法读取文件夹 %1。</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read.</source>
-        <translation>无法读取 %1。</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>打开</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>复制</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>剪切</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>粘贴</translation>
-    </message>
-    <message>
-        <source>Send As Email</source>
-        <translation>作为电子邮件发送</translation>
-    </message>
-    <message>
-        <source>Comments</source>
-        <translation>注释</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>重命名</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>%1 could not be pasted: %2</source>
-        <translation>无法粘贴 %1：%2</translation>
-    </message>
-    <message>
-        <source>%1 was copied but could not be removed from its folder.</source>
-        <translation>%1 已复制，但无法从其文件夹中删除。</translation>
-    </message>
-    <message>
-        <source>New name:</source>
-        <translation>新名称：</translation>
-    </message>
-    <message>
-        <source>"%1" cannot be used as a file name: a name may not be empty, "." or "..", and may not contain a folder separator.</source>
-        <translation>“%1”不能用作文件名：名称不能为空，不能是“.”或“..”，也不能包含文件夹分隔符。</translation>
-    </message>
-    <message>
-        <source>%1 could not be renamed: %2 exists already.</source>
-        <translation>无法重命名 %1：%2 已存在。</translation>
-    </message>
-    <message>
-        <source>%1 could not be renamed: %2</source>
-        <translation>无法重命名 %1：%2</translation>
-    </message>
-    <message>
-        <source>The comments file %1 could not be renamed.</source>
-        <translation>无法重命名注释文件 %1。</translation>
-    </message>
-    <message>
-        <source>Delete File(s)</source>
-        <translation>删除文件</translation>
-    </message>
-    <message>
-        <source> Are you sure to delete selected file(s) permanently ?</source>
-        <translation> 确定要永久删除所选文件吗？</translation>
-    </message>
-    <message>
-        <source>%1 could not be deleted: %2</source>
-        <translation>无法删除 %1：%2</translation>
-    </message>
-    <message>
-        <source>%1 could not be opened.</source>
-        <translation>无法打开 %1。</translation>
-    </message>
-    <message>
-        <source>Error!</source>
-        <translation>错误！</translation>
-    </message>
-    <message>
-        <source>Something has prevented Email to open. Check your default mail!</source>
-        <translation>无法打开电子邮件。请检查您的默认邮件程序！</translation>
-    </message>
-    <message>
-        <source>Save A Copy</source>
-        <translation>保存副本</translation>
-    </message>
-</context>
-<context>
-    <name>DXFImage</name>
-    <message>
-        <source>Read Error!</source>
-        <translation>读取错误！</translation>
-    </message>
-    <message>
-        <source>Current File could not be opened!</source>
-        <translation>无法打开当前文件！</translation>
-    </message>
-    <message>
-        <source>Error!</source>
-        <translation>错误！</translation>
-    </message>
-    <message>
-        <source>The graticule picture could not be saved:</source>
-        <translation>无法保存分划板图像：</translation>
-    </message>
-</context>
-<context>
-    <name>DxfImport</name>
-    <message>
-        <source>The file could not be opened.</source>
-        <translation>无法打开该文件。</translation>
-    </message>
-    <message>
-        <source>The file is empty.</source>
-        <translation>该文件为空。</translation>
-    </message>
-    <message>
-        <source>The file is not a DXF drawing in text form.</source>
-        <translation>该文件不是文本格式的 DXF 图纸。</translation>
-    </message>
-    <message>
-        <source>The file ends before the end of the drawing; it may have been cut short.</source>
-        <translation>文件在图纸结束之前就结束了，可能已被截断。</translation>
-    </message>
-    <message>
-        <source>The file could not be read.</source>
-        <translation>无法读取该文件。</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entities of kinds that cannot be shown were skipped.</source>
-        <translation>
-            <numerusform>已跳过 %n 个无法显示类型的图元。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entities with values that cannot be drawn were skipped.</source>
-        <translation>
-            <numerusform>已跳过 %n 个数值无法绘制的图元。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entities beyond the limit of one drawing were skipped.</source>
-        <translation>
-            <numerusform>已跳过超出单个图纸上限的 %n 个图元。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n values were cut to a size that can be drawn.</source>
-        <translation>
-            <numerusform>%n 个数值已被截断为可绘制的大小。</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>DxfWindow</name>
-    <message>
-        <source>Open DXF File</source>
-        <translation>打开 DXF 文件</translation>
-    </message>
-    <message>
-        <source>Save Overlay as DXF/PNG</source>
-        <translation>将叠加层另存为 DXF/PNG</translation>
-    </message>
-    <message>
-        <source>Save All as PNG</source>
-        <translation>全部另存为 PNG</translation>
-    </message>
-    <message>
-        <source>Live/Freeze</source>
-        <translation>实时/冻结</translation>
-    </message>
-    <message>
-        <source>Zoom to Fit Screen</source>
-        <translation>缩放以适应屏幕</translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation>放大</translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation>缩小</translation>
-    </message>
-    <message>
-        <source>Delete All</source>
-        <translation>全部删除</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>全屏</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Magnification Tracking</source>
-        <translation>放大倍率跟踪</translation>
-    </message>
-    <message>
-        <source>Camera Controls</source>
-        <translation>相机控制</translation>
-    </message>
-    <message>
-        <source>Scale</source>
-        <translation>比例</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>重置</translation>
-    </message>
-    <message>
-        <source>Calibrated Pixel Size: </source>
-        <translation>校准像素尺寸： </translation>
-    </message>
-    <message>
-        <source>Reading the drawing...</source>
-        <translation>正在读取图纸...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Read Error!</source>
-        <translation>读取错误！</translation>
-    </message>
-    <message>
-        <source>Current File could not be opened!</source>
-        <translation>无法打开当前文件！</translation>
-    </message>
-    <message>
-        <source>DXF File</source>
-        <translation>DXF 文件</translation>
-    </message>
-    <message>
-        <source>All the unsaved drawings will be erased. 
-Are you sure you want to choose another dxf??</source>
-        <translation>所有未保存的图纸都将被清除。
-确定要选择另一个 dxf 吗？</translation>
-    </message>
-    <message>
-        <source>Choose DXF File</source>
-        <translation>选择 DXF 文件</translation>
-    </message>
-    <message>
-        <source>Vector File (*.dxf)</source>
-        <translation>矢量文件 (*.dxf)</translation>
-    </message>
-    <message>
-        <source>Erase all!</source>
-        <translation>全部清除！</translation>
-    </message>
-    <message>
-        <source>Drawings will be erased! Are you sure you want to continue?</source>
-        <translation>图纸将被清除！确定要继续吗？</translation>
-    </message>
-    <message>
-        <source>Error!</source>
-        <translation>错误！</translation>
-    </message>
-    <message>
-        <source>Failed to save DXF file. DXF drawings are empty!</source>
-        <translation>保存 DXF 文件失败。DXF 图纸为空！</translation>
-    </message>
-    <message>
-        <source>Save DXF File</source>
-        <translation>保存 DXF 文件</translation>
-    </message>
-    <message>
-        <source>The file could not be saved:</source>
-        <translation>无法保存该文件：</translation>
-    </message>
-    <message>
-        <source>Failed to save DXF file as an Image. DXF drawings are empty!</source>
-        <translation>将 DXF 文件另存为图像失败。DXF 图纸为空！</translation>
-    </message>
-    <message>
-        <source>Image Saved!</source>
-        <translation>图像已保存！</translation>
     </message>
 </context>
 </TS>

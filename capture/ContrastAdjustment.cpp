@@ -118,21 +118,36 @@ void ContrastAdjustment::runDialog()
 
     const bool horizontalBefore = form->horizontal->isChecked();
     const bool verticalBefore = form->vertical->isChecked();
-    const bool blackAndWhiteBefore = form->BW->isChecked();
+    const int modeBefore = currentMode;
     const int brightnessBefore = form->brightness->value();
     const int contrastBefore = form->contrast->value();
+    if (view)
+        view->keepShownPicture();
 
     if (Prompt::exec(*this) != QDialog::Rejected)
         return;
     form->horizontal->setChecked(horizontalBefore);
     form->vertical->setChecked(verticalBefore);
-    // The checked box of an exclusive group is unchecked by checking another.
-    if (blackAndWhiteBefore)
-        form->BW->setChecked(true);
-    else if (form->BW->isChecked())
-        noneBox->setChecked(true);
+    showMode(modeBefore);
     form->brightness->setValue(brightnessBefore);
     form->contrast->setValue(contrastBefore);
+    // The sliders alone cannot bring back an enhancement or a mirroring
+    // undone in between: the picture as it was is put back whole.
+    if (view) {
+        view->restoreShownPicture();
+        view->notifyClaheChecked(currentMode == EnhancedContrast);
+    }
+}
+
+// The option boxes and the controls they lock, without acting on the picture.
+void ContrastAdjustment::showMode(int mode)
+{
+    currentMode = mode;
+    QAbstractButton *box = mode == BlackAndWhite ? static_cast<QAbstractButton *>(form->BW)
+                           : mode == EnhancedContrast ? static_cast<QAbstractButton *>(form->clahe)
+                                                      : static_cast<QAbstractButton *>(noneBox);
+    box->setChecked(true);
+    setAdjustable(mode != EnhancedContrast);
 }
 
 // ---------------------------------------------------------------------------
@@ -269,6 +284,9 @@ void ContrastAdjustment::reset()
     form->brValue->setText(brightnessText(0));
     form->cValue->setText(contrastText(100));
     connectSliders();
+    // Unchecked flip boxes: the picture shows as stored, unmirrored.
+    if (view)
+        view->showUnmirrored();
 }
 
 void ContrastAdjustment::helpFunc2()

@@ -53,6 +53,7 @@ private:
     void disconnectSliders();
     void setAdjustable(bool on);
     void neutralSliders();
+    void showMode(int mode);
 
     BrelvantaViewHandler *view;
     Ui::imageContrastForm *form;

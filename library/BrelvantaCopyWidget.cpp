@@ -1,6 +1,186 @@
 #include "library/BrelvantaCopyWidget.h"
 
+#include "library/BrelvantaCopyHelper.h"
+#include "library/FileCopier.h"
+#include "widgets/BrelvantaCustom.h"
+#include "widgets/BrelvantaStyle.h"
+#include "widgets/Prompt.h"
+
+#include <QCloseEvent>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QState>
+#include <QStateMachine>
+
+namespace {
+
+QPushButton *fixedButton(const QString &text, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    // 75 wide, or as wide as a longer translation needs.
+    button->setFixedSize(qMax(75, button->fontMetrics().horizontalAdvance(text) + 16), 25);
+    return button;
+}
+
+} // namespace
+
 BrelvantaCopyWidget::BrelvantaCopyWidget(QWidget *parent)
     : QWidget(parent)
 {
+    QPalette panel = palette();
+    panel.setColor(QPalette::Window, QColor(0xe7, 0xe7, 0xe7));
+    setPalette(panel);
+    setAutoFillBackground(true);
+    setStyleSheet(BrelvantaStyle::formButtons());
+    setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
+    setWindowTitle(tr("Copy File"));
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    setWindowModality(Qt::ApplicationModal);
+
+    auto *grid = new QGridLayout(this);
+    auto *from = new QLabel(tr("From:"), this);
+    auto *to = new QLabel(tr("To:"), this);
+    from->setAlignment(Qt::AlignCenter);
+    to->setAlignment(Qt::AlignCenter);
+    sourceField = new QLineEdit(this);
+    sourceField->setEnabled(false);
+    destinationField = new QLineEdit(this);
+    destinationField->setEnabled(false);
+    browseButton = new QPushButton(QStringLiteral("..."), this);
+    browseButton->setMinimumSize(25, 25);
+    browseButton->setMaximumWidth(25);
+    statusLabel = new QLabel(this);
+    statusLabel->setAlignment(Qt::AlignCenter);
+    copyAllButton = fixedButton(tr("Copy All"), this);
+    copyAllButton->setToolTip(tr("Copy All Databases"));
+    copyButton = fixedButton(tr("Copy"), this);
+    cancelButton = fixedButton(tr("Cancel"), this);
+
+    grid->addWidget(from, 0, 0);
+    grid->addWidget(sourceField, 0, 1, 1, 3);
+    grid->addWidget(to, 1, 0);
+    grid->addWidget(destinationField, 1, 1, 1, 3);
+    grid->addWidget(browseButton, 1, 4);
+    grid->addWidget(statusLabel, 2, 0, 1, 3, Qt::AlignCenter);
+    grid->addWidget(copyAllButton, 3, 1, Qt::AlignLeft);
+    grid->addWidget(copyButton, 3, 2, Qt::AlignCenter);
+    grid->addWidget(cancelButton, 3, 3, Qt::AlignRight);
+    setFixedSize(qMax(400, grid->sizeHint().width()), 120);
+
+    connect(cancelButton, &QPushButton::pressed, this, &QWidget::close);
+    connect(browseButton, &QPushButton::clicked, this, &BrelvantaCopyWidget::showDstWindow);
+    connect(copyAllButton, &QPushButton::clicked, this, &BrelvantaCopyWidget::backupAllDatabases);
+
+    m_machine = new QStateMachine(this);
+    auto *idle = new QState(m_machine);
+    auto *copying = new QState(m_machine);
+    idle->assignProperty(copyButton, "enabled", true);
+    idle->assignProperty(cancelButton, "enabled", true);
+    copying->assignProperty(copyButton, "enabled", false);
+    copying->assignProperty(cancelButton, "enabled", true);
+    idle->addTransition(copyButton, &QPushButton::clicked, copying);
+    copying->addTransition(cancelButton, &QPushButton::clicked, idle);
+    copying->addTransition(this, &BrelvantaCopyWidget::copyIsFinished, idle);
+    connect(copying, &QState::entered, this, &BrelvantaCopyWidget::startCopy);
+    connect(copying, &QState::exited, this, &BrelvantaCopyWidget::stopCopy);
+    m_machine->setInitialState(idle);
+    m_machine->start();
+}
+
+BrelvantaCopyWidget::~BrelvantaCopyWidget()
+{
+    delete m_helper;
+}
+
+void BrelvantaCopyWidget::show(const QString &source)
+{
+    setWindowTitle(tr("Copy File"));
+    m_source = source;
+    m_destination.clear();
+    sourceField->setText(QFileInfo(source).fileName());
+    destinationField->clear();
+    statusLabel->clear();
+    QWidget::show();
+}
+
+void BrelvantaCopyWidget::copyVideo(const QString &source)
+{
+    m_source = source;
+    m_destination.clear();
+    const QString proposal = BrelvantaCustom::lastUsedFolder() + QLatin1Char('/') + QFileInfo(source).fileName();
+    const QString chosen = Prompt::saveFileName(nullptr, tr("Save Copy As"), proposal, tr("Videos(*.avi)"));
+    if (chosen.isEmpty())
+        return;
+    m_destination = chosen;
+    startCopy();
+}
+
+void BrelvantaCopyWidget::showDstWindow()
+{
+    const QString suffix = QFileInfo(m_source).completeSuffix();
+    QString kind = tr("Images");
+    if (suffix == QLatin1String("avi"))
+        kind = tr("Video");
+    else if (suffix == QLatin1String("wav"))
+        kind = tr("Audio");
+    const QString filter = kind + QStringLiteral(" (*.") + suffix + QLatin1Char(')');
+    const QString chosen = Prompt::saveFileName(nullptr, tr("Save A Copy"), BrelvantaCustom::lastUsedFolder(), filter);
+    if (chosen.isEmpty())
+        return;
+    m_destination = chosen;
+    destinationField->setText(QDir::toNativeSeparators(chosen));
+}
+
+void BrelvantaCopyWidget::startCopy()
+{
+    qDebug() << "BrelvantaCopyWidget::startCopy" << m_source << m_destination;
+    if (m_destination.isEmpty()) {
+        emit copyIsFinished();
+        Prompt::warning(nullptr, tr("Copy File"), tr("Failed to copy, no exporting location has been selected."));
+        return;
+    }
+    if (m_helper)
+        return; // one copy at a time
+    m_lastError.clear();
+    m_helper = new BrelvantaCopyHelper(m_source, m_destination);
+    connect(m_helper, &BrelvantaCopyHelper::newStatus, this, [this](const QString &text) {
+        statusLabel->setText(text);
+        if (!text.startsWith(QLatin1String("Transferred ")))
+            m_lastError = text;
+    });
+    connect(m_helper, &BrelvantaCopyHelper::finished, this, &BrelvantaCopyWidget::copyFinished);
+    connect(this, &BrelvantaCopyWidget::stopCopy, m_helper, &BrelvantaCopyHelper::stop);
+    m_helper->start();
+}
+
+void BrelvantaCopyWidget::copyFinished(const unsigned int result)
+{
+    const QString source = QDir::toNativeSeparators(m_source);
+    const QString destination = QDir::toNativeSeparators(m_destination);
+    if (result == 1) {
+        Prompt::information(nullptr, tr("Copy File"),
+                            source + QLatin1Char(' ') + tr("is now exported to") + QLatin1Char('\n') + destination);
+    } else {
+        QString text = source + QLatin1Char(' ') + tr("could not be exported to") + QLatin1Char('\n') + destination;
+        if (!m_lastError.isEmpty())
+            text += QStringLiteral("\n\n") + m_lastError;
+        Prompt::warning(nullptr, tr("Copy File"), text);
+    }
+    delete m_helper;
+    m_helper = nullptr;
+    emit copyIsFinished();
+}
+
+void BrelvantaCopyWidget::closeEvent(QCloseEvent *event)
+{
+    emit copyIsClosed();
+    // The window may go on the press of "Cancel", before its click ends the copy.
+    if (m_helper)
+        emit stopCopy();
+    QWidget::closeEvent(event);
 }

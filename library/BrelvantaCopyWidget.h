@@ -1,12 +1,59 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
-// Minimal stand-in until the real class lands.
+class BrelvantaCopyHelper;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStateMachine;
+
+// The "Copy File" window: copies a video or an audio note of the picture
+// folder to a place the user chooses, on a thread of its own, with progress.
 class BrelvantaCopyWidget : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit BrelvantaCopyWidget(QWidget *parent = nullptr);
+    ~BrelvantaCopyWidget() override;
+
+    // Opens the window with a source; the user picks the destination.
+    void show(const QString &source);
+    // Asks for the destination of a video and copies it at once.
+    void copyVideo(const QString &source);
+
+    QString source() const { return m_source; }
+    QString destination() const { return m_destination; }
+    BrelvantaCopyHelper *currentCopy() const { return m_helper; }
+
+    QLineEdit *sourceField;
+    QLineEdit *destinationField;
+    QLabel *statusLabel;
+    QPushButton *browseButton;
+    QPushButton *copyAllButton;
+    QPushButton *copyButton;
+    QPushButton *cancelButton;
+
+signals:
+    void stopCopy();
+    void copyIsFinished();
+    void copyIsClosed();
+    void backupAllDatabases();
+
+public slots:
+    void startCopy();
+    void showDstWindow();
+    void copyFinished(const unsigned int result);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QString m_source;
+    QString m_destination;
+    QStateMachine *m_machine;
+    BrelvantaCopyHelper *m_helper = nullptr;
+    QString m_lastError;
 };

@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -1070,6 +1071,7 @@ QGraphicsPixmapItem *BrelvantaMeasurementsHandler::pictureItem() const
 void BrelvantaMeasurementsHandler::storeBackground()
 {
     qDebug() << "BrelvantaMeasurementsHandler::storeBackground";
+    keptPicture = ShownPicture();
     if (QGraphicsPixmapItem *picture = pictureItem()) {
         picture->setTransform(QTransform());
         backgroundImage = asColour(picture->pixmap().toImage());
@@ -1134,12 +1136,41 @@ void BrelvantaMeasurementsHandler::changeBrightnessAndContrast(int brightness, i
     if (!picture)
         return;
     const QImage source = processedShown ? processedImage : backgroundImage;
-    picture->setPixmap(QPixmap::fromImage(BackgroundAdjustment::brightnessAndContrast(source, brightness, contrast)));
+    QImage adjusted = BackgroundAdjustment::brightnessAndContrast(source, brightness, contrast);
+    // No memory for the adjusted copy of a huge picture: the picture stays as shown.
+    if (adjusted.isNull())
+        return;
+    picture->setPixmap(QPixmap::fromImage(std::move(adjusted)));
 }
 
 QImage BrelvantaMeasurementsHandler::getBackgroundImage() const
 {
     return processedShown ? processedImage : backgroundImage;
+}
+
+void BrelvantaMeasurementsHandler::keepShownPicture()
+{
+    keptPicture = ShownPicture();
+    if (QGraphicsPixmapItem *picture = pictureItem())
+        keptPicture = {picture, picture->pixmap(), picture->transform(), processedImage, processedShown};
+}
+
+void BrelvantaMeasurementsHandler::restoreShownPicture()
+{
+    QGraphicsPixmapItem *picture = pictureItem();
+    // Another picture shown since: it is not this one to restore.
+    if (!picture || picture != keptPicture.item)
+        return;
+    picture->setPixmap(keptPicture.pixmap);
+    picture->setTransform(keptPicture.transform);
+    processedImage = keptPicture.processedImage;
+    processedShown = keptPicture.processedShown;
+}
+
+void BrelvantaMeasurementsHandler::showUnmirrored()
+{
+    if (QGraphicsPixmapItem *picture = pictureItem())
+        picture->setTransform(QTransform());
 }
 
 void BrelvantaMeasurementsHandler::setBackgroundVisibility(bool on)

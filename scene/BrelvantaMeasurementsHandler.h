@@ -6,6 +6,8 @@
 #include "scene/MeasurementTableUpdater.h"
 
 #include <QImage>
+#include <QPixmap>
+#include <QTransform>
 #include <QPointF>
 #include <QStringList>
 #include <atomic>
@@ -71,6 +73,12 @@ public:
     void changeBrightnessAndContrast(int brightness, int contrast) override;
     // The picture as processed for display, without brightness and contrast.
     QImage getBackgroundImage() const;
+    // The picture as shown (pixels, mirroring, processed copy), kept while
+    // the adjustment dialog is open and put back when it is cancelled.
+    void keepShownPicture();
+    void restoreShownPicture();
+    // The picture unmirrored, as stored.
+    void showUnmirrored();
     void setBackgroundVisibility(bool on) override;
     void applyBackgroundVisibility();
     // The box of title, resolution, device and magnification at the picture's top right.
@@ -100,6 +108,15 @@ public:
     QImage backgroundImage;
     QImage processedImage;
     bool processedShown = false;
+    struct ShownPicture
+    {
+        QGraphicsPixmapItem *item = nullptr;
+        QPixmap pixmap;
+        QTransform transform;
+        QImage processedImage;
+        bool processedShown = false;
+    };
+    ShownPicture keptPicture;
     bool calibrating = false;
     bool snapFound = false;
     QPointF snapPoint;

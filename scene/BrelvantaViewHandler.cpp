@@ -99,6 +99,24 @@ void BrelvantaViewHandler::changeBrightnessAndContrast(int brightness, int contr
         handler->changeBrightnessAndContrast(brightness, contrast);
 }
 
+void BrelvantaViewHandler::keepShownPicture()
+{
+    if (auto *measurements = qobject_cast<BrelvantaMeasurementsHandler *>(scene()))
+        measurements->keepShownPicture();
+}
+
+void BrelvantaViewHandler::restoreShownPicture()
+{
+    if (auto *measurements = qobject_cast<BrelvantaMeasurementsHandler *>(scene()))
+        measurements->restoreShownPicture();
+}
+
+void BrelvantaViewHandler::showUnmirrored()
+{
+    if (auto *measurements = qobject_cast<BrelvantaMeasurementsHandler *>(scene()))
+        measurements->showUnmirrored();
+}
+
 void BrelvantaViewHandler::showAdjustment()
 {
     if (adjustmentDialog)

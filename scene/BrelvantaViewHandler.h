@@ -32,6 +32,11 @@ public:
     virtual void newAdjustment();
     virtual void removeAdjustment();
     virtual void resetAdjustment();
+    // A still picture as shown when the adjustment dialog opened, put back on
+    // Cancel; and the still picture unmirrored, on Reset.
+    virtual void keepShownPicture();
+    virtual void restoreShownPicture();
+    virtual void showUnmirrored();
 
     void setClaheChecked(bool on);
     void notifyClaheChecked(bool on);

@@ -9,7 +9,7 @@ packages=(
   libdxflib-dev libopencv-dev libxlsxwriter-dev
   cmake g++ pkg-config ccache unzip
   fonts-dejavu-core fonts-crosextra-carlito fonts-liberation2 fonts-wqy-microhei xdg-utils
-  imagemagick
+  imagemagick sox
 )
 
 missing=()

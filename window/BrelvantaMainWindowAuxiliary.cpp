@@ -444,6 +444,16 @@ void BrelvantaMainWindow::recordAudio(bool on)
         // Direct: the note is reported from inside stopRecording, before the recorder goes.
         connect(audioRecorder, &AudioInput::recordingDone, this, &BrelvantaMainWindow::saveAudio,
                 Qt::DirectConnection);
+        // A note that ended by itself (time limit, lost input) leaves the button as it was before.
+        connect(audioRecorder, &AudioInput::recordingDone, this, [this] {
+            if (audioRecorder && !audioRecorder->isRecording())
+                recordAudio(false);
+        }, Qt::QueuedConnection);
+        connect(audioRecorder, &AudioInput::recordingFailed, this, [this](const QString &reason) {
+            Prompt::warning(this, tr("Audio Note"), tr("The audio note could not be recorded.\n\n%1").arg(reason));
+            if (audioRecorder && !audioRecorder->isRecording())
+                recordAudio(false);
+        }, Qt::QueuedConnection);
         button->setIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/Stop2.png")));
         button->setToolTip(tr("Stop Recording"));
         audioRecorder->startRecording();

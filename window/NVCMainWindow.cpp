@@ -247,26 +247,35 @@ void NVCMainWindow::exportMeasurementsTable()
         MeasurementTableExporter(measurementTable, this).exportExcelSheetAs();
 }
 
-void NVCMainWindow::saveVideoAs(QString)
+void NVCMainWindow::saveVideoAs(QString name)
 {
     if (sceneData.currentTool == PAN_ACTION)
         mousePanCursor();
     else
         mouseSelectCursor();
+    // The browser names a file of the current folder, nothing else.
+    if (!name.isEmpty() && QFileInfo(name).fileName() == name)
+        copyWidget->copyVideo(currentFolder + name);
 }
 
-void NVCMainWindow::saveAudioAs(QString)
+void NVCMainWindow::saveAudioAs(QString name)
 {
     if (sceneData.currentTool == PAN_ACTION)
         mousePanCursor();
     else
         mouseSelectCursor();
+    if (!name.isEmpty() && QFileInfo(name).fileName() == name)
+        copyWidget->show(currentFolder + name);
 }
 
 void NVCMainWindow::saveAudio(QString name, QByteArray data)
 {
     // The recorder's name is a plain file name; anything else is refused.
     const QString fileName = QFileInfo(name).fileName();
+    if (data.isEmpty()) {
+        qWarning() << "an empty audio note is not stored" << name;
+        return;
+    }
     if (!currentFolder.isEmpty() && !fileName.isEmpty() && fileName == name) {
         const QString filePath = currentFolder + freeFileName(currentFolder, fileName);
         QSaveFile file(filePath);

@@ -2,10 +2,84 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AudioInput</name>
+    <message>
+        <source>The audio input offers no format an audio note can be stored in.</source>
+        <translation>Der Audioeingang bietet kein Format, in dem eine Audionotiz gespeichert werden kann.</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaCameraPreferences</name>
     <message>
         <source>No appropiate device identified</source>
         <translation>Kein geeignetes Gerät erkannt</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaCopyWidget</name>
+    <message>
+        <source>Copy File</source>
+        <translation>Datei kopieren</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Nach:</translation>
+    </message>
+    <message>
+        <source>Copy All</source>
+        <translation>Alle kopieren</translation>
+    </message>
+    <message>
+        <source>Copy All Databases</source>
+        <translation>Alle Datenbanken kopieren</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save Copy As</source>
+        <translation>Kopie speichern unter</translation>
+    </message>
+    <message>
+        <source>Videos(*.avi)</source>
+        <translation>Videos(*.avi)</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Save A Copy</source>
+        <translation>Kopie speichern</translation>
+    </message>
+    <message>
+        <source>Failed to copy, no exporting location has been selected.</source>
+        <translation>Kopieren fehlgeschlagen: Es wurde kein Zielort gewählt.</translation>
+    </message>
+    <message>
+        <source>is now exported to</source>
+        <translation>wurde exportiert nach</translation>
+    </message>
+    <message>
+        <source>could not be exported to</source>
+        <translation>konnte nicht exportiert werden nach</translation>
     </message>
 </context>
 <context>
@@ -439,6 +513,18 @@ Bildauflösung: </translation>
     <message>
         <source>Count objects by pressing them.</source>
         <translation>Zählen Sie Objekte, indem Sie sie anklicken.</translation>
+    </message>
+    <message>
+        <source>Audio Note</source>
+        <translation>Audionotiz</translation>
+    </message>
+    <message>
+        <source>The audio note could not be recorded.
+
+%1</source>
+        <translation>Die Audionotiz konnte nicht aufgenommen werden.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -1343,6 +1429,17 @@ Bildauflösung: </translation>
     </message>
 </context>
 <context>
+    <name>DeviceAudioSource</name>
+    <message>
+        <source>The audio input &quot;%1&quot; could not be started.</source>
+        <translation>Der Audioeingang „%1“ konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The audio input &quot;%1&quot; stopped delivering sound.</source>
+        <translation>Der Audioeingang „%1“ liefert keinen Ton mehr.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceResolutionDialog</name>
     <message>
         <source>Device Resolution</source>
@@ -1386,6 +1483,25 @@ Bildauflösung: </translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>FileCopier</name>
+    <message>
+        <source>No destination was chosen.</source>
+        <translation>Es wurde kein Ziel gewählt.</translation>
+    </message>
+    <message>
+        <source>The source and the destination are the same file.</source>
+        <translation>Quelle und Ziel sind dieselbe Datei.</translation>
+    </message>
+    <message>
+        <source>The copy was cancelled.</source>
+        <translation>Das Kopieren wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The source changed while it was copied.</source>
+        <translation>Die Quelle hat sich während des Kopierens geändert.</translation>
     </message>
 </context>
 <context>
@@ -2554,6 +2670,69 @@ Bitte starten Sie es selbst erneut.</translation>
 enter measured distance and unit:</source>
         <translation>Richten Sie die Linie über der Referenzskala aus und 
 geben Sie die gemessene Entfernung und die Einheit ein:</translation>
+    </message>
+</context>
+<context>
+    <name>capillaroscopecameraproperties</name>
+    <message>
+        <source>Camera Properties</source>
+        <translation>Kameraeigenschaften</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Automatische Belichtung</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Zielwert</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Verstärkung</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Colour Control</source>
+        <translation>Farbsteuerung</translation>
+    </message>
+    <message>
+        <source>Auto WB</source>
+        <translation>Automatischer Weißabgleich</translation>
+    </message>
+    <message>
+        <source>One Push WB</source>
+        <translation>Einmaliger Weißabgleich</translation>
+    </message>
+    <message>
+        <source>R-Gain</source>
+        <translation>R-Verstärkung</translation>
+    </message>
+    <message>
+        <source>G-Gain</source>
+        <translation>G-Verstärkung</translation>
+    </message>
+    <message>
+        <source>B-Gain</source>
+        <translation>B-Verstärkung</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,84 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AudioInput</name>
+    <message>
+        <source>The audio input offers no format an audio note can be stored in.</source>
+        <translation>La entrada de audio no ofrece ningún formato en el que se pueda guardar una nota de audio.</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaCameraPreferences</name>
     <message>
         <source>No appropiate device identified</source>
         <translation>No se ha identificado ningún dispositivo adecuado</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaCopyWidget</name>
+    <message>
+        <source>Copy File</source>
+        <translation>Copiar archivo</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>De:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>A:</translation>
+    </message>
+    <message>
+        <source>Copy All</source>
+        <translation>Copiar todo</translation>
+    </message>
+    <message>
+        <source>Copy All Databases</source>
+        <translation>Copiar todas las bases de datos</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save Copy As</source>
+        <translation>Guardar copia como</translation>
+    </message>
+    <message>
+        <source>Videos(*.avi)</source>
+        <translation>Vídeos(*.avi)</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Save A Copy</source>
+        <translation>Guardar una copia</translation>
+    </message>
+    <message>
+        <source>Failed to copy, no exporting location has been selected.</source>
+        <translation>Error al copiar: no se ha seleccionado ninguna ubicación de exportación.</translation>
+    </message>
+    <message>
+        <source>is now exported to</source>
+        <translation>se ha exportado a</translation>
+    </message>
+    <message>
+        <source>could not be exported to</source>
+        <translation>no se pudo exportar a</translation>
     </message>
 </context>
 <context>
@@ -439,6 +513,18 @@ Resolución de la imagen: </translation>
     <message>
         <source>Count objects by pressing them.</source>
         <translation>Cuente los objetos pulsando sobre ellos.</translation>
+    </message>
+    <message>
+        <source>Audio Note</source>
+        <translation>Nota de audio</translation>
+    </message>
+    <message>
+        <source>The audio note could not be recorded.
+
+%1</source>
+        <translation>No se pudo grabar la nota de audio.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -1343,6 +1429,17 @@ Resolución de la imagen: </translation>
     </message>
 </context>
 <context>
+    <name>DeviceAudioSource</name>
+    <message>
+        <source>The audio input &quot;%1&quot; could not be started.</source>
+        <translation>No se pudo iniciar la entrada de audio «%1».</translation>
+    </message>
+    <message>
+        <source>The audio input &quot;%1&quot; stopped delivering sound.</source>
+        <translation>La entrada de audio «%1» dejó de entregar sonido.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceResolutionDialog</name>
     <message>
         <source>Device Resolution</source>
@@ -1386,6 +1483,25 @@ Resolución de la imagen: </translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>FileCopier</name>
+    <message>
+        <source>No destination was chosen.</source>
+        <translation>No se ha elegido ningún destino.</translation>
+    </message>
+    <message>
+        <source>The source and the destination are the same file.</source>
+        <translation>El origen y el destino son el mismo archivo.</translation>
+    </message>
+    <message>
+        <source>The copy was cancelled.</source>
+        <translation>Se canceló la copia.</translation>
+    </message>
+    <message>
+        <source>The source changed while it was copied.</source>
+        <translation>El origen cambió mientras se copiaba.</translation>
     </message>
 </context>
 <context>
@@ -2554,6 +2670,69 @@ Inícielo de nuevo usted mismo.</translation>
 enter measured distance and unit:</source>
         <translation>Alinee la línea sobre la escala de referencia e 
 introduzca la distancia medida y la unidad:</translation>
+    </message>
+</context>
+<context>
+    <name>capillaroscopecameraproperties</name>
+    <message>
+        <source>Camera Properties</source>
+        <translation>Propiedades de la cámara</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposición</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Exposición automática</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Objetivo</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Ganancia</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Colour Control</source>
+        <translation>Control de color</translation>
+    </message>
+    <message>
+        <source>Auto WB</source>
+        <translation>Balance de blancos automático</translation>
+    </message>
+    <message>
+        <source>One Push WB</source>
+        <translation>Balance de blancos puntual</translation>
+    </message>
+    <message>
+        <source>R-Gain</source>
+        <translation>Ganancia R</translation>
+    </message>
+    <message>
+        <source>G-Gain</source>
+        <translation>Ganancia G</translation>
+    </message>
+    <message>
+        <source>B-Gain</source>
+        <translation>Ganancia B</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,84 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AudioInput</name>
+    <message>
+        <source>The audio input offers no format an audio note can be stored in.</source>
+        <translation>L&apos;entrée audio ne propose aucun format dans lequel une note audio peut être enregistrée.</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaCameraPreferences</name>
     <message>
         <source>No appropiate device identified</source>
         <translation>Aucun appareil approprié identifié</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaCopyWidget</name>
+    <message>
+        <source>Copy File</source>
+        <translation>Copier le fichier</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>De :</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Vers :</translation>
+    </message>
+    <message>
+        <source>Copy All</source>
+        <translation>Tout copier</translation>
+    </message>
+    <message>
+        <source>Copy All Databases</source>
+        <translation>Copier toutes les bases de données</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save Copy As</source>
+        <translation>Enregistrer une copie sous</translation>
+    </message>
+    <message>
+        <source>Videos(*.avi)</source>
+        <translation>Vidéos(*.avi)</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Save A Copy</source>
+        <translation>Enregistrer une copie</translation>
+    </message>
+    <message>
+        <source>Failed to copy, no exporting location has been selected.</source>
+        <translation>Échec de la copie : aucun emplacement d&apos;exportation n&apos;a été choisi.</translation>
+    </message>
+    <message>
+        <source>is now exported to</source>
+        <translation>est maintenant exporté vers</translation>
+    </message>
+    <message>
+        <source>could not be exported to</source>
+        <translation>n&apos;a pas pu être exporté vers</translation>
     </message>
 </context>
 <context>
@@ -439,6 +513,18 @@ Résolution de l&apos;image : </translation>
     <message>
         <source>Count objects by pressing them.</source>
         <translation>Comptez les objets en cliquant dessus.</translation>
+    </message>
+    <message>
+        <source>Audio Note</source>
+        <translation>Note audio</translation>
+    </message>
+    <message>
+        <source>The audio note could not be recorded.
+
+%1</source>
+        <translation>La note audio n&apos;a pas pu être enregistrée.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -1343,6 +1429,17 @@ Résolution de l&apos;image : </translation>
     </message>
 </context>
 <context>
+    <name>DeviceAudioSource</name>
+    <message>
+        <source>The audio input &quot;%1&quot; could not be started.</source>
+        <translation>L&apos;entrée audio « %1 » n&apos;a pas pu être démarrée.</translation>
+    </message>
+    <message>
+        <source>The audio input &quot;%1&quot; stopped delivering sound.</source>
+        <translation>L&apos;entrée audio « %1 » ne fournit plus de son.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceResolutionDialog</name>
     <message>
         <source>Device Resolution</source>
@@ -1386,6 +1483,25 @@ Résolution de l&apos;image : </translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>FileCopier</name>
+    <message>
+        <source>No destination was chosen.</source>
+        <translation>Aucune destination n&apos;a été choisie.</translation>
+    </message>
+    <message>
+        <source>The source and the destination are the same file.</source>
+        <translation>La source et la destination sont le même fichier.</translation>
+    </message>
+    <message>
+        <source>The copy was cancelled.</source>
+        <translation>La copie a été annulée.</translation>
+    </message>
+    <message>
+        <source>The source changed while it was copied.</source>
+        <translation>La source a changé pendant la copie.</translation>
     </message>
 </context>
 <context>
@@ -2554,6 +2670,69 @@ Veuillez le relancer vous-même.</translation>
 enter measured distance and unit:</source>
         <translation>Alignez la ligne sur l&apos;échelle de référence et 
 saisissez la distance mesurée et l&apos;unité :</translation>
+    </message>
+</context>
+<context>
+    <name>capillaroscopecameraproperties</name>
+    <message>
+        <source>Camera Properties</source>
+        <translation>Propriétés de la caméra</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Exposition automatique</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Cible</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Colour Control</source>
+        <translation>Réglage des couleurs</translation>
+    </message>
+    <message>
+        <source>Auto WB</source>
+        <translation>Balance des blancs auto</translation>
+    </message>
+    <message>
+        <source>One Push WB</source>
+        <translation>Balance des blancs ponctuelle</translation>
+    </message>
+    <message>
+        <source>R-Gain</source>
+        <translation>Gain R</translation>
+    </message>
+    <message>
+        <source>G-Gain</source>
+        <translation>Gain V</translation>
+    </message>
+    <message>
+        <source>B-Gain</source>
+        <translation>Gain B</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,84 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>AudioInput</name>
+    <message>
+        <source>The audio input offers no format an audio note can be stored in.</source>
+        <translation>Аудиовход не предлагает формата, в котором можно сохранить аудиозаметку.</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaCameraPreferences</name>
     <message>
         <source>No appropiate device identified</source>
         <translation>Подходящее устройство не обнаружено</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaCopyWidget</name>
+    <message>
+        <source>Copy File</source>
+        <translation>Копировать файл</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Откуда:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Куда:</translation>
+    </message>
+    <message>
+        <source>Copy All</source>
+        <translation>Копировать все</translation>
+    </message>
+    <message>
+        <source>Copy All Databases</source>
+        <translation>Копировать все базы данных</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Save Copy As</source>
+        <translation>Сохранить копию как</translation>
+    </message>
+    <message>
+        <source>Videos(*.avi)</source>
+        <translation>Видео(*.avi)</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Изображения</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Аудио</translation>
+    </message>
+    <message>
+        <source>Save A Copy</source>
+        <translation>Сохранить копию</translation>
+    </message>
+    <message>
+        <source>Failed to copy, no exporting location has been selected.</source>
+        <translation>Не удалось скопировать: место экспорта не выбрано.</translation>
+    </message>
+    <message>
+        <source>is now exported to</source>
+        <translation>экспортирован в</translation>
+    </message>
+    <message>
+        <source>could not be exported to</source>
+        <translation>не удалось экспортировать в</translation>
     </message>
 </context>
 <context>
@@ -439,6 +513,18 @@ Image resolution: </source>
     <message>
         <source>Count objects by pressing them.</source>
         <translation>Считайте объекты, нажимая на них.</translation>
+    </message>
+    <message>
+        <source>Audio Note</source>
+        <translation>Аудиозаметка</translation>
+    </message>
+    <message>
+        <source>The audio note could not be recorded.
+
+%1</source>
+        <translation>Не удалось записать аудиозаметку.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -1343,6 +1429,17 @@ Image resolution: </source>
     </message>
 </context>
 <context>
+    <name>DeviceAudioSource</name>
+    <message>
+        <source>The audio input &quot;%1&quot; could not be started.</source>
+        <translation>Не удалось запустить аудиовход «%1».</translation>
+    </message>
+    <message>
+        <source>The audio input &quot;%1&quot; stopped delivering sound.</source>
+        <translation>Аудиовход «%1» перестал передавать звук.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceResolutionDialog</name>
     <message>
         <source>Device Resolution</source>
@@ -1386,6 +1483,25 @@ Image resolution: </source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>FileCopier</name>
+    <message>
+        <source>No destination was chosen.</source>
+        <translation>Место назначения не выбрано.</translation>
+    </message>
+    <message>
+        <source>The source and the destination are the same file.</source>
+        <translation>Источник и место назначения — один и тот же файл.</translation>
+    </message>
+    <message>
+        <source>The copy was cancelled.</source>
+        <translation>Копирование отменено.</translation>
+    </message>
+    <message>
+        <source>The source changed while it was copied.</source>
+        <translation>Источник изменился во время копирования.</translation>
     </message>
 </context>
 <context>
@@ -2554,6 +2670,69 @@ Please start it again yourself.</source>
 enter measured distance and unit:</source>
         <translation>Совместите линию с эталонной шкалой и 
 введите измеренное расстояние и единицу:</translation>
+    </message>
+</context>
+<context>
+    <name>capillaroscopecameraproperties</name>
+    <message>
+        <source>Camera Properties</source>
+        <translation>Свойства камеры</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Экспозиция</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Автоэкспозиция</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Цель</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Усиление</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Colour Control</source>
+        <translation>Управление цветом</translation>
+    </message>
+    <message>
+        <source>Auto WB</source>
+        <translation>Автобаланс белого</translation>
+    </message>
+    <message>
+        <source>One Push WB</source>
+        <translation>Разовый баланс белого</translation>
+    </message>
+    <message>
+        <source>R-Gain</source>
+        <translation>Усиление R</translation>
+    </message>
+    <message>
+        <source>G-Gain</source>
+        <translation>Усиление G</translation>
+    </message>
+    <message>
+        <source>B-Gain</source>
+        <translation>Усиление B</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>

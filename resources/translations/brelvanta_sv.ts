@@ -2,10 +2,84 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv">
 <context>
+    <name>AudioInput</name>
+    <message>
+        <source>The audio input offers no format an audio note can be stored in.</source>
+        <translation>Ljudingången erbjuder inget format som en ljudanteckning kan sparas i.</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaCameraPreferences</name>
     <message>
         <source>No appropiate device identified</source>
         <translation>Ingen lämplig enhet identifierad</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaCopyWidget</name>
+    <message>
+        <source>Copy File</source>
+        <translation>Kopiera fil</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Från:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Till:</translation>
+    </message>
+    <message>
+        <source>Copy All</source>
+        <translation>Kopiera alla</translation>
+    </message>
+    <message>
+        <source>Copy All Databases</source>
+        <translation>Kopiera alla databaser</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Save Copy As</source>
+        <translation>Spara kopia som</translation>
+    </message>
+    <message>
+        <source>Videos(*.avi)</source>
+        <translation>Videor(*.avi)</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Ljud</translation>
+    </message>
+    <message>
+        <source>Save A Copy</source>
+        <translation>Spara en kopia</translation>
+    </message>
+    <message>
+        <source>Failed to copy, no exporting location has been selected.</source>
+        <translation>Kopieringen misslyckades, ingen exportplats har valts.</translation>
+    </message>
+    <message>
+        <source>is now exported to</source>
+        <translation>är nu exporterad till</translation>
+    </message>
+    <message>
+        <source>could not be exported to</source>
+        <translation>kunde inte exporteras till</translation>
     </message>
 </context>
 <context>
@@ -439,6 +513,18 @@ Bildupplösning: </translation>
     <message>
         <source>Count objects by pressing them.</source>
         <translation>Räkna objekt genom att klicka på dem.</translation>
+    </message>
+    <message>
+        <source>Audio Note</source>
+        <translation>Ljudanteckning</translation>
+    </message>
+    <message>
+        <source>The audio note could not be recorded.
+
+%1</source>
+        <translation>Ljudanteckningen kunde inte spelas in.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -1343,6 +1429,17 @@ Bildupplösning: </translation>
     </message>
 </context>
 <context>
+    <name>DeviceAudioSource</name>
+    <message>
+        <source>The audio input &quot;%1&quot; could not be started.</source>
+        <translation>Ljudingången ”%1” kunde inte startas.</translation>
+    </message>
+    <message>
+        <source>The audio input &quot;%1&quot; stopped delivering sound.</source>
+        <translation>Ljudingången ”%1” slutade leverera ljud.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceResolutionDialog</name>
     <message>
         <source>Device Resolution</source>
@@ -1386,6 +1483,25 @@ Bildupplösning: </translation>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>FileCopier</name>
+    <message>
+        <source>No destination was chosen.</source>
+        <translation>Inget mål har valts.</translation>
+    </message>
+    <message>
+        <source>The source and the destination are the same file.</source>
+        <translation>Källan och målet är samma fil.</translation>
+    </message>
+    <message>
+        <source>The copy was cancelled.</source>
+        <translation>Kopieringen avbröts.</translation>
+    </message>
+    <message>
+        <source>The source changed while it was copied.</source>
+        <translation>Källan ändrades medan den kopierades.</translation>
     </message>
 </context>
 <context>
@@ -2554,6 +2670,69 @@ Starta det igen själv.</translation>
 enter measured distance and unit:</source>
         <translation>Rikta linjen över referensskalan och 
 ange uppmätt avstånd och enhet:</translation>
+    </message>
+</context>
+<context>
+    <name>capillaroscopecameraproperties</name>
+    <message>
+        <source>Camera Properties</source>
+        <translation>Kameraegenskaper</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exponering</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Automatisk exponering</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Mål</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Förstärkning</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Colour Control</source>
+        <translation>Färgkontroll</translation>
+    </message>
+    <message>
+        <source>Auto WB</source>
+        <translation>Automatisk vitbalans</translation>
+    </message>
+    <message>
+        <source>One Push WB</source>
+        <translation>Engångsvitbalans</translation>
+    </message>
+    <message>
+        <source>R-Gain</source>
+        <translation>R-förstärkning</translation>
+    </message>
+    <message>
+        <source>G-Gain</source>
+        <translation>G-förstärkning</translation>
+    </message>
+    <message>
+        <source>B-Gain</source>
+        <translation>B-förstärkning</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,84 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh">
 <context>
+    <name>AudioInput</name>
+    <message>
+        <source>The audio input offers no format an audio note can be stored in.</source>
+        <translation>音频输入不提供可用于保存语音备注的格式。</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaCameraPreferences</name>
     <message>
         <source>No appropiate device identified</source>
         <translation>未识别到合适的设备</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaCopyWidget</name>
+    <message>
+        <source>Copy File</source>
+        <translation>复制文件</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>从：</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>到：</translation>
+    </message>
+    <message>
+        <source>Copy All</source>
+        <translation>全部复制</translation>
+    </message>
+    <message>
+        <source>Copy All Databases</source>
+        <translation>复制所有数据库</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save Copy As</source>
+        <translation>副本另存为</translation>
+    </message>
+    <message>
+        <source>Videos(*.avi)</source>
+        <translation>视频(*.avi)</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>图像</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>Save A Copy</source>
+        <translation>保存副本</translation>
+    </message>
+    <message>
+        <source>Failed to copy, no exporting location has been selected.</source>
+        <translation>复制失败，未选择导出位置。</translation>
+    </message>
+    <message>
+        <source>is now exported to</source>
+        <translation>已导出到</translation>
+    </message>
+    <message>
+        <source>could not be exported to</source>
+        <translation>无法导出到</translation>
     </message>
 </context>
 <context>
@@ -439,6 +513,18 @@ Image resolution: </source>
     <message>
         <source>Count objects by pressing them.</source>
         <translation>单击对象进行计数。</translation>
+    </message>
+    <message>
+        <source>Audio Note</source>
+        <translation>语音备注</translation>
+    </message>
+    <message>
+        <source>The audio note could not be recorded.
+
+%1</source>
+        <translation>无法录制语音备注。
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -1343,6 +1429,17 @@ Image resolution: </source>
     </message>
 </context>
 <context>
+    <name>DeviceAudioSource</name>
+    <message>
+        <source>The audio input &quot;%1&quot; could not be started.</source>
+        <translation>无法启动音频输入“%1”。</translation>
+    </message>
+    <message>
+        <source>The audio input &quot;%1&quot; stopped delivering sound.</source>
+        <translation>音频输入“%1”已停止提供声音。</translation>
+    </message>
+</context>
+<context>
     <name>DeviceResolutionDialog</name>
     <message>
         <source>Device Resolution</source>
@@ -1386,6 +1483,25 @@ Image resolution: </source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>FileCopier</name>
+    <message>
+        <source>No destination was chosen.</source>
+        <translation>未选择目标位置。</translation>
+    </message>
+    <message>
+        <source>The source and the destination are the same file.</source>
+        <translation>源文件和目标文件是同一个文件。</translation>
+    </message>
+    <message>
+        <source>The copy was cancelled.</source>
+        <translation>复制已取消。</translation>
+    </message>
+    <message>
+        <source>The source changed while it was copied.</source>
+        <translation>复制过程中源文件发生了变化。</translation>
     </message>
 </context>
 <context>
@@ -2554,6 +2670,69 @@ Please start it again yourself.</source>
 enter measured distance and unit:</source>
         <translation>将线条对准参考标尺，
 然后输入测量的距离和单位：</translation>
+    </message>
+</context>
+<context>
+    <name>capillaroscopecameraproperties</name>
+    <message>
+        <source>Camera Properties</source>
+        <translation>相机属性</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>曝光</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>自动曝光</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>目标</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Colour Control</source>
+        <translation>颜色控制</translation>
+    </message>
+    <message>
+        <source>Auto WB</source>
+        <translation>自动白平衡</translation>
+    </message>
+    <message>
+        <source>One Push WB</source>
+        <translation>一键白平衡</translation>
+    </message>
+    <message>
+        <source>R-Gain</source>
+        <translation>R 增益</translation>
+    </message>
+    <message>
+        <source>G-Gain</source>
+        <translation>G 增益</translation>
+    </message>
+    <message>
+        <source>B-Gain</source>
+        <translation>B 增益</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

@@ -1,18 +1,26 @@
 #include "FakePrompt.h"
 #include "TestEnvironment.h"
 
+#include "RecordingSceneHost.h"
 #include "capture/ContrastAdjustment.h"
+#include "imaging/ImageLevels.h"
+#include "items/MeasurementShared.h"
 #include "platform/SettingsFile.h"
+#include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
+#include "scene/SceneData.h"
 
 #include <QCheckBox>
 #include <QGraphicsScene>
+#include <QGraphicsPixmapItem>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -34,6 +42,61 @@ public:
         calls << QStringLiteral("brightness %1 contrast %2").arg(brightness).arg(contrast);
     }
     QStringList calls;
+};
+
+// A still picture in the measurement scene, shown in a view with its dialog.
+struct StillPicture
+{
+    static constexpr int width = 24;
+    static constexpr int height = 16;
+    SceneData data;
+    BrelvantaMeasurementsHandler scene{nullptr, &data};
+    std::unique_ptr<BrelvantaViewHandler> view;
+    QImage stored;
+
+    StillPicture()
+    {
+        scene.setHost(std::make_unique<RecordingSceneHost>(&data));
+        stored = QImage(width, height, QImage::Format_RGB32);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                stored.setPixel(x, y, qRgb(40 + 8 * x, 30 + 9 * y, (x * y) % 200));
+        scene.addPixmap(QPixmap::fromImage(stored));
+        scene.setSceneRect(0, 0, width, height);
+        scene.storeBackground();
+        view = std::make_unique<BrelvantaViewHandler>(&scene);
+    }
+    ~StillPicture()
+    {
+        view.reset();
+        MeasurementShared::instance().detach();
+    }
+    ContrastAdjustment *dialog() const { return view->adjustmentDialog; }
+    template <typename W>
+    W *widget(const char *name) const
+    {
+        return dialog()->findChild<W *>(QLatin1String(name));
+    }
+    void click(const char *name) const { QTest::mouseClick(widget<QAbstractButton>(name), Qt::LeftButton); }
+    // What the user sees: the scene drawn, mirroring included.
+    QImage shown()
+    {
+        QImage out(width, height, QImage::Format_RGB32);
+        out.fill(Qt::black);
+        QPainter painter(&out);
+        scene.render(&painter, QRectF(0, 0, width, height), QRectF(0, 0, width, height));
+        return out;
+    }
+    // Runs the dialog; the user does what is given, then presses the button named.
+    void runDialog(FakePrompt &prompt, std::function<void()> actions, const char *button)
+    {
+        prompt.dialogs.enqueue([this, actions, button](QDialog &d) {
+            actions();
+            QTest::mouseClick(widget<QPushButton>(button), Qt::LeftButton);
+            return d.result();
+        });
+        view->showAdjustment();
+    }
 };
 
 } // namespace
@@ -228,6 +291,91 @@ private slots:
         QVERIFY(brightness()->isEnabled());
         // The colours come back; the mirroring is left as it is.
         QCOMPARE(m_view->calls, QStringList{QStringLiteral("blackAndWhite 0")});
+    }
+
+    // The picture follows the slider while the dialog is open and keeps the
+    // change on OK.
+    void previewsAndApplies()
+    {
+        StillPicture still;
+        FakePrompt prompt;
+        QImage preview;
+        still.runDialog(
+            prompt,
+            [&] {
+                QTest::mousePress(still.widget<QPushButton>("incrBrightButton"), Qt::LeftButton);
+                preview = still.shown();
+            },
+            "ok");
+        const QImage brighter = ImageLevels::brightenImage(still.stored, 5);
+        QCOMPARE(preview, brighter);
+        QCOMPARE(still.shown(), brighter);
+    }
+
+    // Whatever was done in the dialog, Cancel shows the picture as it was
+    // when the dialog opened, pixel for pixel.
+    void cancelRestoresThePicture_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<int>("brightness");
+        QTest::newRow("sliders") << QStringList{} << -30;
+        QTest::newRow("enhanced contrast") << QStringList{"clahe"} << 0;
+        QTest::newRow("enhanced contrast, then off") << QStringList{"clahe", "clahe"} << 20;
+        QTest::newRow("black and white") << QStringList{"BW"} << 12;
+        QTest::newRow("mirrored") << QStringList{"horizontal", "vertical"} << 0;
+        QTest::newRow("everything") << QStringList{"vertical", "clahe", "BW", "horizontal"} << 45;
+    }
+    void cancelRestoresThePicture()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(int, brightness);
+        StillPicture still;
+        FakePrompt prompt;
+        // An adjusted, mirrored picture to start from.
+        still.runDialog(
+            prompt,
+            [&] {
+                still.widget<QSlider>("contrast")->setValue(140);
+                still.click("vertical");
+            },
+            "ok");
+        const QImage before = still.shown();
+        QVERIFY(before != still.stored);
+
+        QImage during;
+        still.runDialog(
+            prompt,
+            [&] {
+                for (const QString &name : clicks)
+                    still.click(name.toLatin1().constData());
+                if (still.widget<QSlider>("brightness")->isEnabled())
+                    still.widget<QSlider>("brightness")->setValue(brightness);
+                during = still.shown();
+            },
+            "cancel");
+        QVERIFY(during != before);
+        QCOMPARE(still.shown(), before);
+        QCOMPARE(still.dialog()->mode(), int(ContrastAdjustment::NoOption));
+        QCOMPARE(still.widget<QSlider>("contrast")->value(), 140);
+        QVERIFY(still.widget<QSlider>("brightness")->isEnabled());
+    }
+
+    // Reset brings back the picture as stored, unmirrored.
+    void resetShowsTheStoredPicture()
+    {
+        StillPicture still;
+        FakePrompt prompt;
+        still.runDialog(
+            prompt,
+            [&] {
+                still.widget<QSlider>("brightness")->setValue(-20);
+                still.click("horizontal");
+                still.click("clahe");
+                still.click("reset");
+            },
+            "ok");
+        QCOMPARE(still.shown(), still.stored);
+        QCOMPARE(still.widget<QSlider>("brightness")->value(), 0);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "FakePrompt.h"
+#include "SyntheticAudioScope.h"
 #include "SimulatedCaptureScope.h"
 #include "TestEnvironment.h"
 
@@ -13,6 +14,7 @@
 #include "library/AudioInput.h"
 #include "library/PicturesWidget.h"
 #include "library/ReportAttributes.h"
+#include "library/SyntheticAudioSource.h"
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaSceneHandler.h"
 #include "widgets/VereviduZiveziv.h"
@@ -596,10 +598,12 @@ private slots:
 
     void audioNote()
     {
+        const SyntheticAudioScope audio;
         VereviduZiveziv *button = m_window->captureBar->recordAudioButton;
         button->setChecked(true);
         QVERIFY(m_window->audioRecorder);
         QVERIFY(m_window->audioRecorder->isRecording());
+        qobject_cast<SyntheticAudioSource *>(m_window->audioRecorder->source())->push(100);
         QCOMPARE(button->toolTip(), QStringLiteral("Stop Recording"));
         // Asked twice, still one recorder.
         AudioInput *recorder = m_window->audioRecorder;
@@ -611,7 +615,8 @@ private slots:
         QCOMPARE(button->toolTip(), QStringLiteral("Record Audio"));
         QVERIFY(m_window->audioRecorder == nullptr);
         // The finished note reaches the saving layer once, from the living recorder.
-        QCOMPARE(m_window->calls.filter(QStringLiteral("saveAudio")), QStringList{"saveAudio(0)"});
+        // 100 ms of 44,100 Hz mono 16-bit sound after the 44-byte header.
+        QCOMPARE(m_window->calls.filter(QStringLiteral("saveAudio")), QStringList{"saveAudio(8864)"});
         QCOMPARE(m_window->recorderAlive, QList<bool>{true});
         QVERIFY(!m_window->audioNames.first().isEmpty());
         m_window->recordAudio(false);

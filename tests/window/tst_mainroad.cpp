@@ -20,7 +20,9 @@
 
 #include <QActionGroup>
 #include <QDir>
+#include <QGraphicsPixmapItem>
 #include <QGraphicsTextItem>
+#include <QPushButton>
 #include <QImageReader>
 #include <QTableWidget>
 #include <QTest>
@@ -223,6 +225,39 @@ private slots:
         QCOMPARE(m_window->measurementTable->item(1, 2)->text(), table->item(0, 2)->text());
         QCOMPARE(m_window->measurementTable->item(1, 3)->text(), unit);
         QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
+    }
+
+    // The tool panel's "Image Adjustment" on a frozen picture: the "Adjust
+    // Image" dialog previews a brightness step on the picture shown; Cancel
+    // brings back the picture as it was, OK keeps the step.
+    void frozenPictureAdjusted()
+    {
+        QVERIFY(startProgram());
+        QVERIFY(waitForLiveFrame());
+        QVERIFY(freeze());
+        auto *picture = qgraphicsitem_cast<QGraphicsPixmapItem *>(m_window->measurementScene->items().last());
+        QVERIFY(picture);
+        const QImage before = picture->pixmap().toImage();
+
+        for (const char *button : {"cancel", "ok"}) {
+            QString title;
+            QImage preview;
+            m_prompt->dialogs.enqueue([&](QDialog &dialog) {
+                title = dialog.windowTitle();
+                QTest::mousePress(dialog.findChild<QPushButton *>(QStringLiteral("incrBrightButton")),
+                                  Qt::LeftButton);
+                preview = picture->pixmap().toImage();
+                QTest::mouseClick(dialog.findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
+                return dialog.result();
+            });
+            QTest::mouseClick(m_window->toolPanel->adjustmentButton, Qt::LeftButton);
+            QVERIFY(m_prompt->dialogs.isEmpty());
+            QCOMPARE(title, QStringLiteral("Adjust Image"));
+            QVERIFY(preview != before);
+            QCOMPARE(picture->pixmap().toImage().convertToFormat(before.format()),
+                     QLatin1String(button) == QLatin1String("ok") ? preview.convertToFormat(before.format())
+                                                                  : before);
+        }
     }
 
     void unsavedMeasurementsOnReturnToLive_data()

@@ -1,4 +1,5 @@
 #include "FakePrompt.h"
+#include "SyntheticAudioScope.h"
 #include "SimulatedCaptureScope.h"
 #include "TestEnvironment.h"
 
@@ -6,18 +7,26 @@
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
 #include "capture/NVCResolution.h"
+#include "library/AudioInput.h"
+#include "library/BrelvantaCopyWidget.h"
+#include "library/PicturesWidget.h"
+#include "library/SyntheticAudioSource.h"
 #include "platform/SettingsFile.h"
+#include "widgets/VereviduZiveziv.h"
 #include "window/CameraCaptureBox.h"
 #include "window/MainWindowCameraControls.h"
 #include "window/MainWindowForm.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QLCDNumber>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
@@ -225,6 +234,70 @@ private slots:
         QFile first(m_folder + name);
         QVERIFY(first.open(QIODevice::ReadOnly));
         QCOMPARE(first.readAll(), QByteArray("first"));
+    }
+
+    // The capture bar's microphone records a note from the input and stores it in the picture folder.
+    void audioNoteFromTheCaptureBar_data()
+    {
+        QTest::addColumn<bool>("inputLost");
+        QTest::newRow("stopped by the user") << false;
+        QTest::newRow("input unplugged") << true;
+    }
+
+    void audioNoteFromTheCaptureBar()
+    {
+        QFETCH(bool, inputLost);
+        const SyntheticAudioScope audio;
+        startWindow(QString());
+        QAbstractButton *button = m_window->captureBar->recordAudioButton;
+        button->click();
+        QVERIFY(button->isChecked());
+        QVERIFY(m_window->audioRecorder && m_window->audioRecorder->isRecording());
+        auto *source = qobject_cast<SyntheticAudioSource *>(m_window->audioRecorder->source());
+        QVERIFY(source);
+        source->push(1000);
+        if (inputLost) {
+            source->fail(QStringLiteral("the microphone was unplugged"));
+            QTRY_COMPARE(m_prompt->messages.size(), 1);
+            QVERIFY(m_prompt->messages.first().text.contains(QStringLiteral("the microphone was unplugged")));
+        } else {
+            button->click();
+            QVERIFY(m_prompt->messages.isEmpty());
+        }
+        QTRY_VERIFY(!button->isChecked());
+        QVERIFY(!m_window->audioRecorder);
+        const QStringList files = savedFiles();
+        QCOMPARE(files.size(), 1);
+        QVERIFY2(QRegularExpression(QStringLiteral("^A\\d{8}_\\d{6}\\.wav$")).match(files.first()).hasMatch(),
+                 qPrintable(files.first()));
+        QCOMPARE(QFileInfo(m_folder + files.first()).size(), qint64(44 + 88200));
+    }
+
+    // "Save A Copy" on a video or an audio note of the browser reaches the copy window.
+    void copyOfANoteOrVideo()
+    {
+        startWindow(QString());
+        QFile video(m_folder + QStringLiteral("V31052017_142305.avi"));
+        QVERIFY(video.open(QIODevice::WriteOnly));
+        video.write(QByteArray(50000, 'v'));
+        video.close();
+        const QString destination = m_env->root() + QStringLiteral("/copy.avi");
+        // A name that leaves the folder is not copied; nothing is asked.
+        emit m_window->picturesWidget->saveVideoAs(QStringLiteral("../V31052017_142305.avi"));
+        m_prompt->files.enqueue(destination);
+        emit m_window->picturesWidget->saveVideoAs(QStringLiteral("V31052017_142305.avi"));
+        QTRY_COMPARE(m_prompt->messages.size(), 1);
+        QVERIFY(m_prompt->messages.first().text.contains(QStringLiteral("is now exported to")));
+        QCOMPARE(QFileInfo(destination).size(), qint64(50000));
+
+        emit m_window->picturesWidget->saveAudioAs(QStringLiteral("A31052017_142305.wav"));
+        BrelvantaCopyWidget *copyWindow = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *candidate = qobject_cast<BrelvantaCopyWidget *>(widget); candidate && candidate->isVisible())
+                copyWindow = candidate;
+        QVERIFY(copyWindow);
+        QCOMPARE(copyWindow->sourceField->text(), QStringLiteral("A31052017_142305.wav"));
+        copyWindow->close();
     }
 
     void resolutionDialog_data()

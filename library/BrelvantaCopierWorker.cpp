@@ -1,0 +1,49 @@
+#include "library/BrelvantaCopierWorker.h"
+
+#include "library/FileCopier.h"
+
+#include <QDebug>
+
+namespace {
+std::function<void()> &chunkHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+} // namespace
+
+void BrelvantaCopierWorker::setChunkHook(std::function<void()> hook)
+{
+    chunkHook() = std::move(hook);
+}
+
+BrelvantaCopierWorker::BrelvantaCopierWorker(const QString &source, const QString &destination, QObject *parent)
+    : QThread(parent)
+    , m_source(source)
+    , m_destination(destination)
+    , m_chunkBytes(FileCopier::defaultChunkBytes)
+{
+}
+
+void BrelvantaCopierWorker::run()
+{
+    qDebug() << "BrelvantaCopierWorker::run" << m_source << m_destination;
+    int lastPercent = -1;
+    const std::function<void()> hook = chunkHook();
+    const FileCopier::Result result = FileCopier::copy(
+        m_source, m_destination, m_cancel,
+        [this, &lastPercent, &hook](qint64 written, qint64 total) {
+            if (hook)
+                hook();
+            // One status a percent keeps the GUI's queue short on large files.
+            const int percent = FileCopier::percent(written, total);
+            if (percent != lastPercent) {
+                lastPercent = percent;
+                emit newStatus(FileCopier::progressText(written, total));
+            }
+        },
+        m_chunkBytes);
+    if (!result.ok)
+        emit newStatus(result.error);
+    emit copyDone(result.ok ? 1u : 0u);
+}

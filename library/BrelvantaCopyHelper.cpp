@@ -1,0 +1,41 @@
+#include "library/BrelvantaCopyHelper.h"
+
+#include "library/BrelvantaCopierWorker.h"
+
+namespace {
+// A cancelled copy stops after its current chunk; this is ample for that.
+constexpr unsigned long cancelWaitMs = 5000;
+}
+
+BrelvantaCopyHelper::BrelvantaCopyHelper(const QString &source, const QString &destination, QObject *parent)
+    : QObject(parent)
+    , m_worker(new BrelvantaCopierWorker(source, destination))
+{
+    connect(m_worker, &BrelvantaCopierWorker::newStatus, this, &BrelvantaCopyHelper::newStatus);
+    connect(m_worker, &BrelvantaCopierWorker::copyDone, this, &BrelvantaCopyHelper::finished);
+    connect(m_worker, &QThread::finished, m_worker, &QObject::deleteLater);
+}
+
+BrelvantaCopyHelper::~BrelvantaCopyHelper()
+{
+    if (!m_worker)
+        return;
+    disconnect(m_worker, nullptr, this, nullptr);
+    m_worker->cancel();
+    // A thread object must not go while its thread runs; a copy that will
+    // not stop in time deletes itself when it ends.
+    if (!m_worker->isRunning() || m_worker->wait(cancelWaitMs))
+        delete m_worker;
+}
+
+void BrelvantaCopyHelper::start()
+{
+    if (m_worker)
+        m_worker->start(QThread::InheritPriority);
+}
+
+void BrelvantaCopyHelper::stop()
+{
+    if (m_worker)
+        m_worker->cancel();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "library/BrelvantaCopierWorker.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+// One copy, seen from the GUI thread: starts the worker thread and relays
+// what it reports. Either side may go first.
+class BrelvantaCopyHelper : public QObject
+{
+    Q_OBJECT
+
+public:
+    BrelvantaCopyHelper(const QString &source, const QString &destination, QObject *parent = nullptr);
+    ~BrelvantaCopyHelper() override;
+
+    void start();
+    BrelvantaCopierWorker *worker() const { return m_worker.data(); }
+
+signals:
+    void newStatus(QString text);
+    void finished(const unsigned int result);
+
+public slots:
+    void stop();
+
+private:
+    QPointer<BrelvantaCopierWorker> m_worker;
+};

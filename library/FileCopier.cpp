@@ -1,0 +1,118 @@
+#include "library/FileCopier.h"
+
+#include "platform/KernelFileCopy.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cstring>
+
+int FileCopier::percent(qint64 written, qint64 total)
+{
+    if (total <= 0)
+        return 100;
+    return static_cast<int>(written * 100 / total);
+}
+
+QString FileCopier::progressText(qint64 written, qint64 total)
+{
+    return QStringLiteral("Transferred %1 %, total %2 bytes").arg(percent(written, total)).arg(total);
+}
+
+bool FileCopier::sameFile(const QString &a, const QString &b)
+{
+    const QFileInfo first(a), second(b);
+    if (first.exists() && second.exists())
+        return first.canonicalFilePath() == second.canonicalFilePath();
+    return QFileInfo(first.absoluteFilePath()).absoluteFilePath() == second.absoluteFilePath();
+}
+
+FileCopier::Result FileCopier::copy(const QString &source, const QString &destination,
+                                    const std::atomic<bool> &cancel, const Progress &progress, qint64 chunkBytes,
+                                    bool kernelCopy)
+{
+    Result result;
+    if (destination.isEmpty()) {
+        result.error = tr("No destination was chosen.");
+        return result;
+    }
+    // Writing onto the source would truncate what is being read.
+    if (sameFile(source, destination)) {
+        result.error = tr("The source and the destination are the same file.");
+        return result;
+    }
+    QFile in(source);
+    // Unbuffered, so that the kernel copy and the read fallback share one file offset.
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        result.error = in.errorString();
+        return result;
+    }
+    QSaveFile out(destination);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        result.error = out.errorString();
+        return result;
+    }
+    const qint64 total = in.size();
+    qint64 written = 0;
+    QByteArray buffer(int(qBound<qint64>(1, chunkBytes, 64 << 20)), Qt::Uninitialized);
+    bool kernel = kernelCopy;
+    while (written < total || !kernel) {
+        if (cancel.load()) {
+            out.cancelWriting();
+            result.error = tr("The copy was cancelled.");
+            return result;
+        }
+        if (kernel) {
+            const KernelFileCopy::Step step = KernelFileCopy::copyChunk(in.handle(), out.handle(), buffer.size());
+            if (step.outcome == KernelFileCopy::Outcome::Copied) {
+                written += step.bytes;
+                if (progress)
+                    progress(written, total);
+                continue;
+            }
+            if (step.outcome == KernelFileCopy::Outcome::Failed) {
+                out.cancelWriting();
+                result.error = QString::fromLocal8Bit(std::strerror(step.error));
+                return result;
+            }
+            if (step.outcome == KernelFileCopy::Outcome::EndOfFile)
+                break;
+            kernel = false; // the plain loop from the same offsets
+        }
+        const qint64 got = in.read(buffer.data(), buffer.size());
+        if (got == 0)
+            break;
+        if (got < 0) {
+            out.cancelWriting();
+            result.error = in.errorString();
+            return result;
+        }
+        if (out.write(buffer.constData(), got) != got) {
+            result.error = out.errorString();
+            out.cancelWriting();
+            return result;
+        }
+        written += got;
+        if (progress)
+            progress(written, total);
+    }
+    if (cancel.load()) {
+        out.cancelWriting();
+        result.error = tr("The copy was cancelled.");
+        return result;
+    }
+    // A source that changed size while it was read is not passed off as copied.
+    if (written != total) {
+        out.cancelWriting();
+        result.error = tr("The source changed while it was copied.");
+        return result;
+    }
+    if (total == 0 && progress)
+        progress(0, 0);
+    if (!out.commit()) {
+        result.error = out.errorString();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}

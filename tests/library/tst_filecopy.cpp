@@ -1,0 +1,259 @@
+#include "FakePrompt.h"
+#include "TestEnvironment.h"
+
+#include "library/BrelvantaCopierWorker.h"
+#include "library/BrelvantaCopyWidget.h"
+#include "library/FileCopier.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QTemporaryDir>
+#include <QTest>
+#include <atomic>
+
+namespace {
+
+QByteArray pattern(qint64 size)
+{
+    QByteArray data(int(size), Qt::Uninitialized);
+    for (int i = 0; i < data.size(); ++i)
+        data[i] = char((i * 131 + i / 977) & 0xff);
+    return data;
+}
+
+void write(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(data), qint64(data.size()));
+}
+
+QByteArray read(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+} // namespace
+
+class TestFileCopy : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<FakePrompt> m_prompt;
+
+private slots:
+    void init()
+    {
+        m_env = std::make_unique<TestEnvironment>();
+        m_prompt = std::make_unique<FakePrompt>();
+        Prompt::setHandler(m_prompt.get());
+    }
+
+    void cleanup()
+    {
+        BrelvantaCopierWorker::setChunkHook({});
+        Prompt::setHandler(nullptr);
+        m_prompt.reset();
+        m_env.reset();
+    }
+
+    void progressText_data()
+    {
+        QTest::addColumn<qint64>("written");
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("half") << qint64(5242880) << qint64(10485760) << "Transferred 50 %, total 10485760 bytes";
+        QTest::newRow("truncated") << qint64(999) << qint64(1000) << "Transferred 99 %, total 1000 bytes";
+        QTest::newRow("empty file") << qint64(0) << qint64(0) << "Transferred 100 %, total 0 bytes";
+        QTest::newRow("beyond 4 GiB") << qint64(3) * 1024 * 1024 * 1024 << qint64(6) * 1024 * 1024 * 1024
+                                      << "Transferred 50 %, total 6442450944 bytes";
+    }
+
+    void progressText()
+    {
+        QFETCH(qint64, written);
+        QFETCH(qint64, total);
+        QFETCH(QString, text);
+        QCOMPARE(FileCopier::progressText(written, total), text);
+    }
+
+    // Every failure leaves an existing destination as it was, and no stray
+    // temporary file beside it.
+    void copier_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("destination"); // relative to the folder; "SOURCE" is the source itself
+        QTest::addColumn<int>("cancelAtPercent"); // -1: never
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<bool>("kernel");
+
+        for (bool kernel : {true, false}) {
+            const char *way = kernel ? "kernel: " : "buffer: ";
+            QTest::addRow("%snormal, replacing", way) << 300000 << "out/copy.avi" << -1 << true << "" << kernel;
+            QTest::addRow("%sempty file", way) << 0 << "out/copy.avi" << -1 << true << "" << kernel;
+            QTest::addRow("%scancel midway", way) << 300000 << "out/copy.avi" << 50 << false << "cancelled" << kernel;
+        }
+        QTest::newRow("same path") << 300000 << "SOURCE" << -1 << false << "same file" << true;
+        QTest::newRow("same file through ..") << 300000 << "out/../clip.avi" << -1 << false << "same file" << true;
+        QTest::newRow("unwritable destination") << 300000 << "blocker/copy.avi" << -1 << false << "" << true;
+        QTest::newRow("missing source") << -1 << "out/copy.avi" << -1 << false << "" << true;
+    }
+
+    void copier()
+    {
+        QFETCH(int, size);
+        QFETCH(QString, destination);
+        QFETCH(int, cancelAtPercent);
+        QFETCH(bool, ok);
+        QFETCH(QString, error);
+        QFETCH(bool, kernel);
+
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("clip.avi"));
+        const QByteArray data = pattern(qMax(size, 0));
+        if (size >= 0)
+            write(source, data);
+        QDir(dir.path()).mkpath(QStringLiteral("out"));
+        write(dir.filePath(QStringLiteral("blocker")), "a file, not a folder");
+        const QByteArray old("the old copy");
+        const QString target = destination == QLatin1String("SOURCE") ? source : dir.filePath(destination);
+        if (destination.startsWith(QLatin1String("out/copy")))
+            write(target, old);
+        const QByteArray before = read(target);
+
+        std::atomic<bool> cancel{false};
+        QList<int> percents;
+        const FileCopier::Result result = FileCopier::copy(
+            source, target, cancel,
+            [&](qint64 written, qint64 total) {
+                percents << FileCopier::percent(written, total);
+                if (cancelAtPercent >= 0 && percents.last() >= cancelAtPercent)
+                    cancel = true;
+            },
+            16384, kernel);
+
+        QCOMPARE(result.ok, ok);
+        QVERIFY2(result.error.contains(error), qPrintable(result.error));
+        if (ok) {
+            QCOMPARE(read(target), data);
+            QCOMPARE(percents.last(), 100);
+        } else {
+            QVERIFY(!result.error.isEmpty());
+            QCOMPARE(read(target), before);
+            if (size >= 0)
+                QCOMPARE(read(source), data);
+        }
+        const QStringList left = QDir(dir.filePath(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden);
+        QVERIFY2(left.size() <= 1, qPrintable(left.join(QLatin1Char(' '))));
+    }
+
+    // The window as the user drives it: "..." picks the destination, "Copy" copies.
+    void windowCopies()
+    {
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("note.wav"));
+        const QByteArray data = pattern(200000);
+        write(source, data);
+        const QString target = dir.filePath(QStringLiteral("saved.wav"));
+
+        BrelvantaCopyWidget window;
+        window.show(source);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.sourceField->text(), QStringLiteral("note.wav"));
+        m_prompt->files.enqueue(target);
+        QTest::mouseClick(window.browseButton, Qt::LeftButton);
+        QCOMPARE(window.destinationField->text(), QDir::toNativeSeparators(target));
+        QTest::mouseClick(window.copyButton, Qt::LeftButton);
+        QTRY_COMPARE(m_prompt->messages.size(), 1);
+        QVERIFY2(m_prompt->messages.first().text.contains(QStringLiteral("is now exported to")),
+                 qPrintable(m_prompt->messages.first().text));
+        QCOMPARE(read(target), data);
+        QTRY_VERIFY(window.copyButton->isEnabled());
+        QVERIFY(window.statusLabel->text().contains(QStringLiteral("Transferred 100 %")));
+    }
+
+    void windowWithoutDestination()
+    {
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("note.wav"));
+        write(source, "RIFF");
+        BrelvantaCopyWidget window;
+        window.show(source);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseClick(window.copyButton, Qt::LeftButton);
+        QTRY_COMPARE(m_prompt->messages.size(), 1);
+        QCOMPARE(m_prompt->messages.first().text,
+                 QStringLiteral("Failed to copy, no exporting location has been selected."));
+        QTRY_VERIFY(window.copyButton->isEnabled());
+    }
+
+    // "Cancel" during a copy closes the window, stops the copy and keeps the old file.
+    void windowCancelKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("clip.avi"));
+        write(source, pattern(4 << 20));
+        const QString target = dir.filePath(QStringLiteral("copy.avi"));
+        write(target, "the old copy");
+
+        QSemaphore reached, release;
+        BrelvantaCopierWorker::setChunkHook([&] {
+            reached.release();
+            release.tryAcquire(1, 10000);
+        });
+        BrelvantaCopyWidget window;
+        window.show(source);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        m_prompt->files.enqueue(target);
+        QTest::mouseClick(window.browseButton, Qt::LeftButton);
+        QTest::mouseClick(window.copyButton, Qt::LeftButton);
+        QTRY_VERIFY(window.currentCopy() != nullptr);
+        QVERIFY(reached.tryAcquire(1, 10000));
+        QTest::mouseClick(window.cancelButton, Qt::LeftButton);
+        QVERIFY(!window.isVisible());
+        release.release(1000);
+        QTRY_COMPARE(m_prompt->messages.size(), 1);
+        const QString text = m_prompt->messages.first().text;
+        QVERIFY2(text.contains(QStringLiteral("could not be exported to")) && text.contains(QStringLiteral("cancelled")),
+                 qPrintable(text));
+        QCOMPARE(read(target), QByteArray("the old copy"));
+        QTRY_VERIFY(window.currentCopy() == nullptr);
+    }
+
+    void copyVideoAsksAndCopies_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("chosen") << "dest.avi";
+        QTest::newRow("cancelled") << "";
+    }
+
+    void copyVideoAsksAndCopies()
+    {
+        QFETCH(QString, answer);
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("V01012026_101010.avi"));
+        write(source, pattern(70000));
+        m_prompt->files.enqueue(answer.isEmpty() ? QString() : dir.filePath(answer));
+        BrelvantaCopyWidget window;
+        window.copyVideo(source);
+        QVERIFY(!window.isVisible());
+        if (answer.isEmpty()) {
+            QVERIFY(m_prompt->messages.isEmpty());
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+            return;
+        }
+        QTRY_COMPARE(m_prompt->messages.size(), 1);
+        QVERIFY(m_prompt->messages.first().text.contains(QStringLiteral("is now exported to")));
+        QCOMPARE(read(dir.filePath(answer)), read(source));
+    }
+};
+
+QTEST_MAIN(TestFileCopy)
+#include "tst_filecopy.moc"

@@ -35,6 +35,12 @@ public:
         return QFileDialog::getOpenFileName(parent, caption, folder, filter);
     }
 
+    QStringList openFileNames(QWidget *parent, const QString &caption, const QString &folder,
+                              const QString &filter) override
+    {
+        return QFileDialog::getOpenFileNames(parent, caption, folder, filter);
+    }
+
     QString saveFileName(QWidget *parent, const QString &caption, const QString &folder,
                          const QString &filter) override
     {
@@ -111,6 +117,19 @@ QMessageBox::StandardButton Prompt::question(QWidget *parent, const QString &tit
 QString Prompt::openFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter)
 {
     return handler()->openFileName(parent, caption, folder, filter);
+}
+
+QStringList Prompt::Handler::openFileNames(QWidget *parent, const QString &caption, const QString &folder,
+                                          const QString &filter)
+{
+    const QString file = openFileName(parent, caption, folder, filter);
+    return file.isEmpty() ? QStringList() : QStringList{file};
+}
+
+QStringList Prompt::openFileNames(QWidget *parent, const QString &caption, const QString &folder,
+                                  const QString &filter)
+{
+    return handler()->openFileNames(parent, caption, folder, filter);
 }
 
 QString Prompt::saveFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter)

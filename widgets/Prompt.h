@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 class QAction;
 class QDialog;
@@ -30,6 +31,9 @@ public:
                                      const QString &filter) = 0;
         virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &folder,
                                      const QString &filter) = 0;
+        // Several files; by default the one file of openFileName.
+        virtual QStringList openFileNames(QWidget *parent, const QString &caption, const QString &folder,
+                                          const QString &filter);
         virtual QString existingDirectory(QWidget *parent, const QString &caption, const QString &folder) = 0;
         virtual QString text(QWidget *parent, const QString &title, const QString &label,
                              QLineEdit::EchoMode echo, const QString &proposal, bool *ok) = 0;
@@ -58,6 +62,8 @@ public:
                                                 QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
     static QString openFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter);
     static QString saveFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter);
+    static QStringList openFileNames(QWidget *parent, const QString &caption, const QString &folder,
+                                     const QString &filter);
     static QString existingDirectory(QWidget *parent, const QString &caption, const QString &folder);
     static QAction *menu(QMenu &menu, const QPoint &position);
     static QString text(QWidget *parent, const QString &title, const QString &label,

@@ -1,11 +1,12 @@
 #include "window/AuxiliaryWindows.h"
 
 #include "compare/ImageComparisonWidget.h"
+#include "compare/OverlayComparisonWidget.h"
 
 namespace {
 
-// stand-in: the overlay, live comparison and DXF windows are not part of the
-// program yet, so they cannot be opened.
+// stand-in: the live comparison and DXF windows are not part of the program
+// yet, so they cannot be opened.
 class ProgramWindows : public AuxiliaryWindowFactory
 {
 public:
@@ -15,6 +16,7 @@ public:
         case AuxiliaryWindowKind::Compare:
             return new ImageComparisonWidget(parent);
         case AuxiliaryWindowKind::Overlay:
+            return new OverlayComparisonWidget(parent);
         case AuxiliaryWindowKind::LiveComparison:
         case AuxiliaryWindowKind::Dxf:
             break;

@@ -119,4 +119,6 @@ private:
     bool enteringCameraSettings = false;
     // A controller let go but not yet deleted when the window goes.
     QPointer<CameraControls> releasedCameraControls;
+    // The live frames handed to the overlay window.
+    QMetaObject::Connection overlayFrames;
 };

@@ -43,6 +43,14 @@ QString FakePrompt::openFileName(QWidget *, const QString &, const QString &, co
     return files.isEmpty() ? QString() : files.dequeue();
 }
 
+QStringList FakePrompt::openFileNames(QWidget *parent, const QString &caption, const QString &folder,
+                                      const QString &filter)
+{
+    if (!fileLists.isEmpty())
+        return fileLists.dequeue();
+    return Prompt::Handler::openFileNames(parent, caption, folder, filter);
+}
+
 QString FakePrompt::saveFileName(QWidget *, const QString &, const QString &, const QString &)
 {
     return files.isEmpty() ? QString() : files.dequeue();

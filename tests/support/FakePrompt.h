@@ -28,6 +28,8 @@ public:
     // File and text answers in order; when empty, the empty string (cancel).
     QQueue<QString> files;
     QQueue<QString> texts;
+    // Answers of openFileNames in order; when empty, one answer of files.
+    QQueue<QStringList> fileLists;
 
     // Menu answers in order, by action text; when empty (or no action has
     // the text) the menu is dismissed.
@@ -44,6 +46,7 @@ public:
                                         QMessageBox::StandardButton defaultButton) override;
     QString openFileName(QWidget *, const QString &, const QString &, const QString &) override;
     QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override;
+    QStringList openFileNames(QWidget *, const QString &, const QString &, const QString &) override;
     QString existingDirectory(QWidget *, const QString &, const QString &) override;
     QString text(QWidget *, const QString &, const QString &, QLineEdit::EchoMode, const QString &,
                  bool *ok) override;

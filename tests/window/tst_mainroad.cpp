@@ -1,5 +1,7 @@
 #include "FakePrompt.h"
 #include "SimulatedCaptureScope.h"
+#include "compare/CompareToolButton.h"
+#include "compare/OverlayComparisonWidget.h"
 #include "TestEnvironment.h"
 
 #include "app/BrelvantaResources.h"
@@ -25,6 +27,8 @@
 #include <QPushButton>
 #include <QImageReader>
 #include <QTableWidget>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -294,6 +298,50 @@ private slots:
             QVERIFY(waitForLiveFrame());
         else
             QCOMPARE(m_window->currentScene, static_cast<BrelvantaSceneHandler *>(m_window->measurementScene));
+    }
+
+    // The overlay window from the tool panel lays a picture over the running
+    // video, follows the camera through a restart at another resolution and
+    // closes while frames flow.
+    void overlayOnTheLiveFrame()
+    {
+        QVERIFY(startProgram());
+        QVERIFY(waitForLiveFrame());
+        QTest::mouseClick(m_window->toolPanel->overlayCompareButton, Qt::LeftButton);
+        QPointer<OverlayComparisonWidget> overlay = qobject_cast<OverlayComparisonWidget *>(m_window->overlayWindow);
+        QVERIFY(overlay);
+        QVERIFY(overlay->isVisible());
+        QVERIFY(m_prompt->messages.isEmpty());
+        QCOMPARE(overlay->windowTitle(), QStringLiteral("Interval Display"));
+
+        overlay->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(overlay));
+        QTest::keyClick(overlay, Qt::Key_Space);
+        // A shortcut clicks its button with a short animation.
+        QTRY_VERIFY(overlay->liveOverlay());
+        QTRY_COMPARE_WITH_TIMEOUT(overlay->referencePicture().size(), QSize(1920, 1080), 10000);
+        QImage picture(640, 360, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        m_window->changeScene(picture);
+        QCOMPARE(overlay->overlayPicture().size(), QSize(1920, 1080));
+
+        // A camera restart hands the new handler's frames to the window too.
+        m_window->restartCamera();
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->videoRunning && m_window->videoHandler, 10000);
+        const QImage before = overlay->referencePicture().toImage();
+        QTRY_VERIFY_WITH_TIMEOUT(overlay->referencePicture().toImage() != before, 10000);
+
+        QSignalSpy saved(overlay.data(), &OverlayComparisonWidget::saveOverlay);
+        QTest::mouseClick(overlay->saveButton(), Qt::LeftButton);
+        QCOMPARE(saved.count(), 1);
+
+        QTest::mouseClick(overlay->closeButton(), Qt::LeftButton);
+        QVERIFY(!m_window->overlayWindowOpen);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!overlay);
+        // Closed cleanly, it opens again.
+        QTest::mouseClick(m_window->toolPanel->overlayCompareButton, Qt::LeftButton);
+        QVERIFY(m_window->overlayWindowOpen);
     }
 };
 

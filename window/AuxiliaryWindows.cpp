@@ -1,12 +1,13 @@
 #include "window/AuxiliaryWindows.h"
 
 #include "compare/ImageComparisonWidget.h"
+#include "compare/LiveComparisonWidget.h"
 #include "compare/OverlayComparisonWidget.h"
 
 namespace {
 
-// stand-in: the live comparison and DXF windows are not part of the program
-// yet, so they cannot be opened.
+// stand-in: the DXF window is not part of the program yet, so it cannot be
+// opened.
 class ProgramWindows : public AuxiliaryWindowFactory
 {
 public:
@@ -18,6 +19,7 @@ public:
         case AuxiliaryWindowKind::Overlay:
             return new OverlayComparisonWidget(parent);
         case AuxiliaryWindowKind::LiveComparison:
+            return new LiveComparisonWidget(parent);
         case AuxiliaryWindowKind::Dxf:
             break;
         }

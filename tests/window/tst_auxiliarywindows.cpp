@@ -322,8 +322,6 @@ private slots:
     {
         QTest::addColumn<AuxiliaryWindowKind>("kind");
         QTest::addColumn<QString>("text");
-        QTest::newRow("live comparison") << AuxiliaryWindowKind::LiveComparison
-                                         << "The live comparison window is not available yet.";
         QTest::newRow("dxf") << AuxiliaryWindowKind::Dxf << "The DXF window is not available yet.";
     }
 

@@ -1,6 +1,7 @@
 #include "FakePrompt.h"
 #include "SimulatedCaptureScope.h"
 #include "compare/CompareToolButton.h"
+#include "compare/LiveComparisonWidget.h"
 #include "compare/OverlayComparisonWidget.h"
 #include "TestEnvironment.h"
 
@@ -29,6 +30,7 @@
 #include <QTableWidget>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QApplication>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -342,6 +344,38 @@ private slots:
         // Closed cleanly, it opens again.
         QTest::mouseClick(m_window->toolPanel->overlayCompareButton, Qt::LeftButton);
         QVERIFY(m_window->overlayWindowOpen);
+    }
+
+    // The live comparison window from the tool panel shows the live view
+    // beside a reference; F11 there captures the live frame as the main
+    // window does, and closing gives the live view back.
+    void liveComparisonCaptures()
+    {
+        QVERIFY(startProgram());
+        QVERIFY(waitForLiveFrame());
+        QTest::mouseClick(m_window->toolPanel->liveCompareButton, Qt::LeftButton);
+        QPointer<LiveComparisonWidget> live = qobject_cast<LiveComparisonWidget *>(m_window->liveCompareWindow);
+        QVERIFY(live);
+        QVERIFY(live->isVisible());
+        QVERIFY(m_prompt->messages.isEmpty());
+        QCOMPARE(live->liveView(), static_cast<BrelvantaViewHandler *>(m_window->videoView));
+        QVERIFY(live->isAncestorOf(m_window->videoView));
+
+        const QString folder = m_window->currentFolder;
+        const int before = QDir(folder).entryList(QDir::Files).size();
+        live->activateWindow();
+        QSignalSpy capture(live.data(), &LiveComparisonWidget::captureImageWithoutMeasurements);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(live.data()));
+        QTest::keyClick(live, Qt::Key_F11);
+        QCOMPARE(capture.count(), 1);
+        QTRY_COMPARE(QDir(folder).entryList(QDir::Files).size(), before + 1);
+
+        live->closeAction()->trigger();
+        QVERIFY(!m_window->liveCompareWindowOpen);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!live);
+        QCOMPARE(m_window->liveScrollArea->widget(), static_cast<QWidget *>(m_window->videoView));
+        QVERIFY(m_window->videoView->isVisible());
     }
 };
 

@@ -1739,6 +1739,42 @@ Bildauflösung: </translation>
     </message>
 </context>
 <context>
+    <name>LiveComparisonView</name>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+</context>
+<context>
+    <name>LiveComparisonWidget</name>
+    <message>
+        <source>Sync View</source>
+        <translation>Ansichten synchronisieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Compare Live Window</source>
+        <translation>Live-Vergleichsfenster</translation>
+    </message>
+    <message>
+        <source>Reference image has different format than live image! 
+The reference image will be scaled. </source>
+        <translation>Das Referenzbild hat ein anderes Format als das Live-Bild! 
+Das Referenzbild wird skaliert. </translation>
+    </message>
+    <message>
+        <source>Wrong source</source>
+        <translation>Falsche Quelle</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowCameraControls</name>
     <message>
         <source>BRELVANTA ZEL</source>
@@ -2532,6 +2568,109 @@ Linksklick: Kamerasteuerung anzeigen</translation>
     <message>
         <source>Image Saved!</source>
         <translation>Bild gespeichert!</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayComparisonWidget</name>
+    <message>
+        <source>Overlay Window</source>
+        <translation>Überlagerungsfenster</translation>
+    </message>
+    <message>
+        <source>Select Images</source>
+        <translation>Bilder auswählen</translation>
+    </message>
+    <message>
+        <source>Save Overlay</source>
+        <translation>Überlagerung speichern</translation>
+    </message>
+    <message>
+        <source>Switch Live View [Space]</source>
+        <translation>Live-Ansicht umschalten [Leertaste]</translation>
+    </message>
+    <message>
+        <source>Interval Display</source>
+        <translation>Intervallanzeige</translation>
+    </message>
+    <message>
+        <source>Picture Alignment</source>
+        <translation>Bildausrichtung</translation>
+    </message>
+    <message>
+        <source>Interval Display Timer</source>
+        <translation>Intervall der Intervallanzeige</translation>
+    </message>
+    <message>
+        <source>Fit to View</source>
+        <translation>An Ansicht anpassen</translation>
+    </message>
+    <message>
+        <source>Full View</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Full Screen View</source>
+        <translation>Vollbildansicht</translation>
+    </message>
+    <message>
+        <source>Reset View</source>
+        <translation>Ansicht zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Reset view</source>
+        <translation>Ansicht zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>Reset Rotation</source>
+        <translation>Drehung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Maßstab</translation>
+    </message>
+    <message>
+        <source>Reset Scale</source>
+        <translation>Maßstab zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>Reset Opacity</source>
+        <translation>Deckkraft zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Open Images</source>
+        <translation>Bilder öffnen</translation>
+    </message>
+    <message>
+        <source>All Files (*.jpg *.png)</source>
+        <translation>Alle Dateien (*.jpg *.png)</translation>
+    </message>
+    <message>
+        <source>Alignment Failure!</source>
+        <translation>Ausrichtung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Select two images for alignment!</source>
+        <translation>Wählen Sie zwei Bilder für die Ausrichtung!</translation>
+    </message>
+    <message>
+        <source>Features are insufficient to align images!</source>
+        <translation>Zu wenige Merkmale, um die Bilder auszurichten!</translation>
+    </message>
+    <message>
+        <source>Wrong source!</source>
+        <translation>Falsche Quelle!</translation>
     </message>
 </context>
 <context>

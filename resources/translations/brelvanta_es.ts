@@ -1739,6 +1739,42 @@ Resolución de la imagen: </translation>
     </message>
 </context>
 <context>
+    <name>LiveComparisonView</name>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+</context>
+<context>
+    <name>LiveComparisonWidget</name>
+    <message>
+        <source>Sync View</source>
+        <translation>Sincronizar vistas</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Compare Live Window</source>
+        <translation>Ventana de comparación en vivo</translation>
+    </message>
+    <message>
+        <source>Reference image has different format than live image! 
+The reference image will be scaled. </source>
+        <translation>¡La imagen de referencia tiene un formato distinto del de la imagen en vivo! 
+La imagen de referencia se escalará. </translation>
+    </message>
+    <message>
+        <source>Wrong source</source>
+        <translation>Origen incorrecto</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowCameraControls</name>
     <message>
         <source>BRELVANTA ZEL</source>
@@ -2532,6 +2568,109 @@ Clic izquierdo: mostrar controles de la cámara</translation>
     <message>
         <source>Image Saved!</source>
         <translation>¡Imagen guardada!</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayComparisonWidget</name>
+    <message>
+        <source>Overlay Window</source>
+        <translation>Ventana de superposición</translation>
+    </message>
+    <message>
+        <source>Select Images</source>
+        <translation>Seleccionar imágenes</translation>
+    </message>
+    <message>
+        <source>Save Overlay</source>
+        <translation>Guardar superposición</translation>
+    </message>
+    <message>
+        <source>Switch Live View [Space]</source>
+        <translation>Cambiar a vista en vivo [Espacio]</translation>
+    </message>
+    <message>
+        <source>Interval Display</source>
+        <translation>Visualización por intervalos</translation>
+    </message>
+    <message>
+        <source>Picture Alignment</source>
+        <translation>Alineación de imágenes</translation>
+    </message>
+    <message>
+        <source>Interval Display Timer</source>
+        <translation>Intervalo de la visualización por intervalos</translation>
+    </message>
+    <message>
+        <source>Fit to View</source>
+        <translation>Ajustar a la vista</translation>
+    </message>
+    <message>
+        <source>Full View</source>
+        <translation>Tamaño original</translation>
+    </message>
+    <message>
+        <source>Full Screen View</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Reset View</source>
+        <translation>Restablecer vista</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Reset view</source>
+        <translation>Restablecer vista</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotación</translation>
+    </message>
+    <message>
+        <source>Reset Rotation</source>
+        <translation>Restablecer rotación</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Reset Scale</source>
+        <translation>Restablecer escala</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidad</translation>
+    </message>
+    <message>
+        <source>Reset Opacity</source>
+        <translation>Restablecer opacidad</translation>
+    </message>
+    <message>
+        <source>Open Images</source>
+        <translation>Abrir imágenes</translation>
+    </message>
+    <message>
+        <source>All Files (*.jpg *.png)</source>
+        <translation>Todos los archivos (*.jpg *.png)</translation>
+    </message>
+    <message>
+        <source>Alignment Failure!</source>
+        <translation>¡Error de alineación!</translation>
+    </message>
+    <message>
+        <source>Select two images for alignment!</source>
+        <translation>¡Seleccione dos imágenes para alinear!</translation>
+    </message>
+    <message>
+        <source>Features are insufficient to align images!</source>
+        <translation>¡No hay suficientes características para alinear las imágenes!</translation>
+    </message>
+    <message>
+        <source>Wrong source!</source>
+        <translation>¡Origen incorrecto!</translation>
     </message>
 </context>
 <context>

@@ -1739,6 +1739,42 @@ Résolution de l&apos;image : </translation>
     </message>
 </context>
 <context>
+    <name>LiveComparisonView</name>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+</context>
+<context>
+    <name>LiveComparisonWidget</name>
+    <message>
+        <source>Sync View</source>
+        <translation>Synchroniser les vues</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Compare Live Window</source>
+        <translation>Fenêtre de comparaison en direct</translation>
+    </message>
+    <message>
+        <source>Reference image has different format than live image! 
+The reference image will be scaled. </source>
+        <translation>L'image de référence n'a pas le même format que l'image en direct ! 
+L'image de référence sera mise à l'échelle. </translation>
+    </message>
+    <message>
+        <source>Wrong source</source>
+        <translation>Mauvaise source</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowCameraControls</name>
     <message>
         <source>BRELVANTA ZEL</source>
@@ -2532,6 +2568,109 @@ Clic gauche : afficher les commandes de la caméra</translation>
     <message>
         <source>Image Saved!</source>
         <translation>Image enregistrée !</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayComparisonWidget</name>
+    <message>
+        <source>Overlay Window</source>
+        <translation>Fenêtre de superposition</translation>
+    </message>
+    <message>
+        <source>Select Images</source>
+        <translation>Choisir des images</translation>
+    </message>
+    <message>
+        <source>Save Overlay</source>
+        <translation>Enregistrer la superposition</translation>
+    </message>
+    <message>
+        <source>Switch Live View [Space]</source>
+        <translation>Basculer la vue en direct [Espace]</translation>
+    </message>
+    <message>
+        <source>Interval Display</source>
+        <translation>Affichage alterné</translation>
+    </message>
+    <message>
+        <source>Picture Alignment</source>
+        <translation>Alignement des images</translation>
+    </message>
+    <message>
+        <source>Interval Display Timer</source>
+        <translation>Intervalle de l'affichage alterné</translation>
+    </message>
+    <message>
+        <source>Fit to View</source>
+        <translation>Ajuster à la vue</translation>
+    </message>
+    <message>
+        <source>Full View</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Full Screen View</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Reset View</source>
+        <translation>Réinitialiser la vue</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Reset view</source>
+        <translation>Réinitialiser la vue</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Reset Rotation</source>
+        <translation>Réinitialiser la rotation</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>Reset Scale</source>
+        <translation>Réinitialiser l'échelle</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>Reset Opacity</source>
+        <translation>Réinitialiser l'opacité</translation>
+    </message>
+    <message>
+        <source>Open Images</source>
+        <translation>Ouvrir des images</translation>
+    </message>
+    <message>
+        <source>All Files (*.jpg *.png)</source>
+        <translation>Tous les fichiers (*.jpg *.png)</translation>
+    </message>
+    <message>
+        <source>Alignment Failure!</source>
+        <translation>Échec de l'alignement !</translation>
+    </message>
+    <message>
+        <source>Select two images for alignment!</source>
+        <translation>Choisissez deux images pour l'alignement !</translation>
+    </message>
+    <message>
+        <source>Features are insufficient to align images!</source>
+        <translation>Pas assez de points caractéristiques pour aligner les images !</translation>
+    </message>
+    <message>
+        <source>Wrong source!</source>
+        <translation>Mauvaise source !</translation>
     </message>
 </context>
 <context>

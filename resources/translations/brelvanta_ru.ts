@@ -1739,6 +1739,42 @@ Image resolution: </source>
     </message>
 </context>
 <context>
+    <name>LiveComparisonView</name>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Увеличить</translation>
+    </message>
+</context>
+<context>
+    <name>LiveComparisonWidget</name>
+    <message>
+        <source>Sync View</source>
+        <translation>Синхронизировать виды</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Compare Live Window</source>
+        <translation>Окно сравнения с живым изображением</translation>
+    </message>
+    <message>
+        <source>Reference image has different format than live image! 
+The reference image will be scaled. </source>
+        <translation>Формат эталонного изображения отличается от живого изображения! 
+Эталонное изображение будет масштабировано. </translation>
+    </message>
+    <message>
+        <source>Wrong source</source>
+        <translation>Неверный источник</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowCameraControls</name>
     <message>
         <source>BRELVANTA ZEL</source>
@@ -2532,6 +2568,109 @@ Mouse Left Click:Show Camera Controls Dialog</source>
     <message>
         <source>Image Saved!</source>
         <translation>Изображение сохранено!</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayComparisonWidget</name>
+    <message>
+        <source>Overlay Window</source>
+        <translation>Окно наложения</translation>
+    </message>
+    <message>
+        <source>Select Images</source>
+        <translation>Выбрать изображения</translation>
+    </message>
+    <message>
+        <source>Save Overlay</source>
+        <translation>Сохранить наложение</translation>
+    </message>
+    <message>
+        <source>Switch Live View [Space]</source>
+        <translation>Переключить живой вид [Пробел]</translation>
+    </message>
+    <message>
+        <source>Interval Display</source>
+        <translation>Поочерёдный показ</translation>
+    </message>
+    <message>
+        <source>Picture Alignment</source>
+        <translation>Совмещение изображений</translation>
+    </message>
+    <message>
+        <source>Interval Display Timer</source>
+        <translation>Интервал поочерёдного показа</translation>
+    </message>
+    <message>
+        <source>Fit to View</source>
+        <translation>Вписать в окно</translation>
+    </message>
+    <message>
+        <source>Full View</source>
+        <translation>Исходный размер</translation>
+    </message>
+    <message>
+        <source>Full Screen View</source>
+        <translation>Полноэкранный режим</translation>
+    </message>
+    <message>
+        <source>Reset View</source>
+        <translation>Сбросить вид</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Reset view</source>
+        <translation>Сбросить вид</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Поворот</translation>
+    </message>
+    <message>
+        <source>Reset Rotation</source>
+        <translation>Сбросить поворот</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Reset Scale</source>
+        <translation>Сбросить масштаб</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Непрозрачность</translation>
+    </message>
+    <message>
+        <source>Reset Opacity</source>
+        <translation>Сбросить непрозрачность</translation>
+    </message>
+    <message>
+        <source>Open Images</source>
+        <translation>Открыть изображения</translation>
+    </message>
+    <message>
+        <source>All Files (*.jpg *.png)</source>
+        <translation>Все файлы (*.jpg *.png)</translation>
+    </message>
+    <message>
+        <source>Alignment Failure!</source>
+        <translation>Совмещение не удалось!</translation>
+    </message>
+    <message>
+        <source>Select two images for alignment!</source>
+        <translation>Выберите два изображения для совмещения!</translation>
+    </message>
+    <message>
+        <source>Features are insufficient to align images!</source>
+        <translation>Недостаточно характерных точек для совмещения изображений!</translation>
+    </message>
+    <message>
+        <source>Wrong source!</source>
+        <translation>Неверный источник!</translation>
     </message>
 </context>
 <context>

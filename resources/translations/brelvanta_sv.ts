@@ -1739,6 +1739,42 @@ Bildupplösning: </translation>
     </message>
 </context>
 <context>
+    <name>LiveComparisonView</name>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zooma ut</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zooma in</translation>
+    </message>
+</context>
+<context>
+    <name>LiveComparisonWidget</name>
+    <message>
+        <source>Sync View</source>
+        <translation>Synkronisera vyer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Compare Live Window</source>
+        <translation>Fönster för livejämförelse</translation>
+    </message>
+    <message>
+        <source>Reference image has different format than live image! 
+The reference image will be scaled. </source>
+        <translation>Referensbilden har ett annat format än livebilden! 
+Referensbilden kommer att skalas. </translation>
+    </message>
+    <message>
+        <source>Wrong source</source>
+        <translation>Fel källa</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowCameraControls</name>
     <message>
         <source>BRELVANTA ZEL</source>
@@ -2532,6 +2568,109 @@ Vänsterklick: Visa kamerastyrning</translation>
     <message>
         <source>Image Saved!</source>
         <translation>Bilden har sparats!</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayComparisonWidget</name>
+    <message>
+        <source>Overlay Window</source>
+        <translation>Överlagringsfönster</translation>
+    </message>
+    <message>
+        <source>Select Images</source>
+        <translation>Välj bilder</translation>
+    </message>
+    <message>
+        <source>Save Overlay</source>
+        <translation>Spara överlagring</translation>
+    </message>
+    <message>
+        <source>Switch Live View [Space]</source>
+        <translation>Växla livevy [Mellanslag]</translation>
+    </message>
+    <message>
+        <source>Interval Display</source>
+        <translation>Intervallvisning</translation>
+    </message>
+    <message>
+        <source>Picture Alignment</source>
+        <translation>Bildjustering</translation>
+    </message>
+    <message>
+        <source>Interval Display Timer</source>
+        <translation>Intervall för intervallvisning</translation>
+    </message>
+    <message>
+        <source>Fit to View</source>
+        <translation>Anpassa till vy</translation>
+    </message>
+    <message>
+        <source>Full View</source>
+        <translation>Originalstorlek</translation>
+    </message>
+    <message>
+        <source>Full Screen View</source>
+        <translation>Helskärmsvy</translation>
+    </message>
+    <message>
+        <source>Reset View</source>
+        <translation>Återställ vy</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Reset view</source>
+        <translation>Återställ vy</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Reset Rotation</source>
+        <translation>Återställ rotation</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Reset Scale</source>
+        <translation>Återställ skala</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacitet</translation>
+    </message>
+    <message>
+        <source>Reset Opacity</source>
+        <translation>Återställ opacitet</translation>
+    </message>
+    <message>
+        <source>Open Images</source>
+        <translation>Öppna bilder</translation>
+    </message>
+    <message>
+        <source>All Files (*.jpg *.png)</source>
+        <translation>Alla filer (*.jpg *.png)</translation>
+    </message>
+    <message>
+        <source>Alignment Failure!</source>
+        <translation>Justeringen misslyckades!</translation>
+    </message>
+    <message>
+        <source>Select two images for alignment!</source>
+        <translation>Välj två bilder att justera!</translation>
+    </message>
+    <message>
+        <source>Features are insufficient to align images!</source>
+        <translation>För få kännetecken för att justera bilderna!</translation>
+    </message>
+    <message>
+        <source>Wrong source!</source>
+        <translation>Fel källa!</translation>
     </message>
 </context>
 <context>

@@ -1739,6 +1739,42 @@ Image resolution: </source>
     </message>
 </context>
 <context>
+    <name>LiveComparisonView</name>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+</context>
+<context>
+    <name>LiveComparisonWidget</name>
+    <message>
+        <source>Sync View</source>
+        <translation>同步视图</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Compare Live Window</source>
+        <translation>实时比较窗口</translation>
+    </message>
+    <message>
+        <source>Reference image has different format than live image! 
+The reference image will be scaled. </source>
+        <translation>参考图像的格式与实时图像不同！
+参考图像将被缩放。</translation>
+    </message>
+    <message>
+        <source>Wrong source</source>
+        <translation>错误的来源</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowCameraControls</name>
     <message>
         <source>BRELVANTA ZEL</source>
@@ -2532,6 +2568,109 @@ Mouse Left Click:Show Camera Controls Dialog</source>
     <message>
         <source>Image Saved!</source>
         <translation>图像已保存！</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayComparisonWidget</name>
+    <message>
+        <source>Overlay Window</source>
+        <translation>叠加窗口</translation>
+    </message>
+    <message>
+        <source>Select Images</source>
+        <translation>选择图像</translation>
+    </message>
+    <message>
+        <source>Save Overlay</source>
+        <translation>保存叠加图像</translation>
+    </message>
+    <message>
+        <source>Switch Live View [Space]</source>
+        <translation>切换实时视图 [空格]</translation>
+    </message>
+    <message>
+        <source>Interval Display</source>
+        <translation>间隔显示</translation>
+    </message>
+    <message>
+        <source>Picture Alignment</source>
+        <translation>图像对齐</translation>
+    </message>
+    <message>
+        <source>Interval Display Timer</source>
+        <translation>间隔显示计时</translation>
+    </message>
+    <message>
+        <source>Fit to View</source>
+        <translation>适应视图</translation>
+    </message>
+    <message>
+        <source>Full View</source>
+        <translation>原始大小</translation>
+    </message>
+    <message>
+        <source>Full Screen View</source>
+        <translation>全屏视图</translation>
+    </message>
+    <message>
+        <source>Reset View</source>
+        <translation>重置视图</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Reset view</source>
+        <translation>重置视图</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>Reset Rotation</source>
+        <translation>重置旋转</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Reset Scale</source>
+        <translation>重置缩放</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Reset Opacity</source>
+        <translation>重置不透明度</translation>
+    </message>
+    <message>
+        <source>Open Images</source>
+        <translation>打开图像</translation>
+    </message>
+    <message>
+        <source>All Files (*.jpg *.png)</source>
+        <translation>所有文件 (*.jpg *.png)</translation>
+    </message>
+    <message>
+        <source>Alignment Failure!</source>
+        <translation>对齐失败！</translation>
+    </message>
+    <message>
+        <source>Select two images for alignment!</source>
+        <translation>请选择两幅图像进行对齐！</translation>
+    </message>
+    <message>
+        <source>Features are insufficient to align images!</source>
+        <translation>特征不足，无法对齐图像！</translation>
+    </message>
+    <message>
+        <source>Wrong source!</source>
+        <translation>错误的来源！</translation>
     </message>
 </context>
 <context>

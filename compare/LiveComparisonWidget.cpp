@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 #include <QWindow>
 
 namespace {
@@ -41,6 +42,8 @@ LiveComparisonWidget::LiveComparisonWidget(QWidget *parent)
     , m_syncButton(new CompareToolButton(nullptr, iconFolder + QStringLiteral("Sync-images.png"), QString(), true,
                                          tr("Sync View")))
     , m_closeAction(new QAction(QIcon(iconFolder + QStringLiteral("power.png")), tr("Close"), this))
+    , m_syncAction(new QWidgetAction(this))
+    , m_spacerAction(new QWidgetAction(this))
     , m_toolBar(new QToolBar)
     , m_horizontalSpacer(new QWidget)
     , m_topSpacer(new QWidget)
@@ -56,6 +59,8 @@ LiveComparisonWidget::LiveComparisonWidget(QWidget *parent)
         "QToolButton:checked{width:35px;height:35px;background-color:#c0c0c0;border-radius:5px;}"
         "QToolBar{spacing:9px;}"));
     m_horizontalSpacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_syncAction->setDefaultWidget(m_syncButton);
+    m_spacerAction->setDefaultWidget(m_horizontalSpacer);
     m_topSpacer->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     m_bottomSpacer->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     m_layout->addWidget(m_toolBar);
@@ -80,8 +85,8 @@ void LiveComparisonWidget::setToolBarActions(const QList<QAction *> &actions)
     m_toolBar->clear();
     for (QAction *action : actions)
         m_toolBar->addAction(action);
-    m_toolBar->addWidget(m_syncButton);
-    m_toolBar->addWidget(m_horizontalSpacer);
+    m_toolBar->addAction(m_syncAction);
+    m_toolBar->addAction(m_spacerAction);
     m_toolBar->addAction(m_closeAction);
 }
 

@@ -17,6 +17,7 @@ class QHBoxLayout;
 class QTimer;
 class QToolBar;
 class QVBoxLayout;
+class QWidgetAction;
 
 // The main window's live view, lent to this window, beside a reference
 // picture at the same displayed size, with synchronised zoom and panning
@@ -91,6 +92,9 @@ private:
     QTimer *m_poll = nullptr;
     CompareToolButton *m_syncButton;
     QAction *m_closeAction;
+    // The window's own tool bar entries, kept across setToolBarActions.
+    QWidgetAction *m_syncAction;
+    QWidgetAction *m_spacerAction;
     QToolBar *m_toolBar;
     QWidget *m_horizontalSpacer;
     QWidget *m_topSpacer;

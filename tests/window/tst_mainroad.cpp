@@ -31,6 +31,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QApplication>
+#include <QToolBar>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -360,6 +361,9 @@ private slots:
         QVERIFY(m_prompt->messages.isEmpty());
         QCOMPARE(live->liveView(), static_cast<BrelvantaViewHandler *>(m_window->videoView));
         QVERIFY(live->isAncestorOf(m_window->videoView));
+        // The main window's six actions, then Sync View and Close.
+        QCOMPARE(live->toolBar()->actions().size(), 9);
+        QVERIFY(live->syncButton()->isVisible());
 
         const QString folder = m_window->currentFolder;
         const int before = QDir(folder).entryList(QDir::Files).size();

@@ -268,6 +268,28 @@ private slots:
                  qPrintable(pixel.name()));
     }
 
+    // Esc in the view leaves full screen: tool bar and panel come back.
+    void escapeLeavesFullScreen()
+    {
+        TestEnvironment env;
+        OverlayComparisonWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.changeScene(plain(Qt::red, QSize(80, 60)));
+        window.rotationSlider()->setValue(30);
+        QTest::mouseClick(window.fullScreenButton(), Qt::LeftButton);
+        QVERIFY(window.fullScreenButton()->isChecked());
+        QVERIFY(window.toolBar()->isHidden());
+        QVERIFY(window.bottomPanel()->isHidden());
+        QVERIFY(!window.frame()->exitButton()->isHidden());
+        QTest::keyClick(window.frame(), Qt::Key_Escape);
+        QVERIFY(!window.fullScreenButton()->isChecked());
+        QVERIFY(!window.toolBar()->isHidden());
+        QVERIFY(!window.bottomPanel()->isHidden());
+        QVERIFY(window.frame()->exitButton()->isHidden());
+        QCOMPARE(window.rotationSlider()->value(), 30);
+    }
+
     void intervalDisplayFollowsItsClock()
     {
         TestEnvironment env;

@@ -49,9 +49,10 @@ LiveComparisonWidget::LiveComparisonWidget(QWidget *parent)
     , m_topSpacer(new QWidget)
     , m_bottomSpacer(new QWidget)
     , m_layout(new QVBoxLayout(this))
+    , m_style(new QProxyStyle(QStyleFactory::create(QStringLiteral("fusion"))))
 {
     setWindowFlags(Qt::Window);
-    setStyle(new QProxyStyle(QStyleFactory::create(QStringLiteral("fusion"))));
+    setStyle(m_style);
     m_syncButton->setFixedSize(37, 37);
     m_toolBar->setStyleSheet(QStringLiteral(
         "QToolButton:!hover{width:35px;height:35px;background-color:#5097b5;border-radius:5px;}"
@@ -77,7 +78,8 @@ LiveComparisonWidget::~LiveComparisonWidget()
     // The main window's actions survive the tool bar.
     m_toolBar->clear();
     releaseLiveView();
-    delete style();
+    // The children may still ask for the style while they go.
+    m_style->deleteLater();
 }
 
 void LiveComparisonWidget::setToolBarActions(const QList<QAction *> &actions)

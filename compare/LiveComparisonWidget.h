@@ -15,6 +15,7 @@ class LiveComparisonView;
 class QAction;
 class QHBoxLayout;
 class QTimer;
+class QStyle;
 class QToolBar;
 class QVBoxLayout;
 class QWidgetAction;
@@ -102,6 +103,7 @@ private:
     QVBoxLayout *m_layout;
     QHBoxLayout *m_row = nullptr;
     bool m_closed = false;
+    QStyle *m_style;
     // How the live view was set up before it came here.
     Qt::ScrollBarPolicy m_liveHorizontalPolicy = Qt::ScrollBarAsNeeded;
     Qt::ScrollBarPolicy m_liveVerticalPolicy = Qt::ScrollBarAsNeeded;

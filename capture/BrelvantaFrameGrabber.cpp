@@ -388,6 +388,12 @@ void BrelvantaFrameGrabber::terminateCamera()
 
 // ---- Capturing ----------------------------------------------------------
 
+void BrelvantaFrameGrabber::waitForFrameDelivery()
+{
+    // Every frame is announced with `frameMutex` held.
+    QMutexLocker frame(&frameMutex);
+}
+
 void BrelvantaFrameGrabber::startCapture()
 {
     {

@@ -7,6 +7,7 @@
 #include "capture/NVCContrast.h"
 
 #include <QMutex>
+#include <QSize>
 #include <QString>
 #include <QThread>
 #include <QWaitCondition>
@@ -70,6 +71,12 @@ public:
 
     int getFrameWidth() const { return frameWidth; }
     int getFrameHeight() const { return frameHeight; }
+    // The size of the frame being announced: only on the delivering thread,
+    // inside a receiver of captureDone, where `frameMutex` is held.
+    QSize deliveredFrameSize() const { return QSize(frameBuffer.width(), frameBuffer.height()); }
+    // Returns once no frame is being delivered; a receiver disconnected
+    // before the call gets no frame after it.
+    void waitForFrameDelivery();
     bool isCapturing() const { return capturing; }
     QString getDeviceName() const; // GUI thread
     int getCaptureType() const { return captureType; }

@@ -10,6 +10,7 @@
 BrelvantaVideoHandler::BrelvantaVideoHandler(BrelvantaFrameGrabber *grabber)
     : QObject(nullptr)
     , frameGrabber(grabber ? grabber : new BrelvantaFrameGrabber)
+    , deliveringGrabber(frameGrabber)
 {
     qDebug() << "BrelvantaVideoHandler::BrelvantaVideoHandler";
     qDebug() << "Started the capture thread";
@@ -53,6 +54,17 @@ int BrelvantaVideoHandler::getFrameWidth() const
 int BrelvantaVideoHandler::getFrameHeight() const
 {
     return frameGrabber ? frameGrabber->getFrameHeight() : 0;
+}
+
+QSize BrelvantaVideoHandler::deliveredFrameSize() const
+{
+    return deliveringGrabber->deliveredFrameSize();
+}
+
+void BrelvantaVideoHandler::waitForFrameDelivery()
+{
+    if (frameGrabber)
+        frameGrabber->waitForFrameDelivery();
 }
 
 bool BrelvantaVideoHandler::isCapturing() const

@@ -3,6 +3,7 @@
 #include "capture/ContrastAdjustmentVideo.h"
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 
 class BrelvantaFrameGrabber;
@@ -44,6 +45,10 @@ public:
     int getFrameWidth() const;
     int getFrameHeight() const;
     bool isCapturing() const;
+    // See BrelvantaFrameGrabber: the size of the frame being delivered, read
+    // inside a receiver of updateVideoSignal; and the wait for a frame in flight.
+    QSize deliveredFrameSize() const;
+    void waitForFrameDelivery();
 
     void stopCameraThread();
     bool setLensCorrection(bool on);
@@ -76,6 +81,9 @@ public slots:
 
 private:
     BrelvantaFrameGrabber *frameGrabber = nullptr;
+    // The grabber the frames come from; kept when frameGrabber is let go,
+    // since a frame may still be on its way from it.
+    BrelvantaFrameGrabber *deliveringGrabber = nullptr;
     bool threadStopped = false;
     StopTimings stopTimings;
 };

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTimer>
 #include <QToolButton>
 
@@ -270,6 +271,33 @@ QImage OverlayComparisonFrame::referenceImage() const
     if (!m_reference)
         return QImage();
     return m_reference->pixmap().toImage();
+}
+
+QImage OverlayComparisonFrame::blendedImage() const
+{
+    if (!m_reference || m_reference->pixmap().isNull())
+        return QImage();
+    const QImage reference = m_reference->pixmap().toImage();
+    if (!overlayInScene() || m_overlay->pixmap().isNull())
+        return reference;
+    const QTransform toReference = m_overlay->sceneTransform() * m_reference->sceneTransform().inverted();
+    return blend(reference, m_overlay->pixmap().toImage(), toReference, m_opacity ? m_opacity->opacity() : 1.0);
+}
+
+QImage OverlayComparisonFrame::blend(const QImage &reference, const QImage &overlay,
+                                     const QTransform &overlayToReference, double opacity)
+{
+    QImage result = reference.convertToFormat(QImage::Format_RGB32);
+    if (result.isNull() || overlay.isNull())
+        return result;
+    QPainter painter(&result);
+    // A plain shift needs no filtering; a turn or scale does.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, overlayToReference.type() > QTransform::TxTranslate);
+    painter.setTransform(overlayToReference);
+    painter.setOpacity(opacity);
+    painter.drawImage(0, 0, overlay);
+    painter.end();
+    return result;
 }
 
 void OverlayComparisonFrame::clearScene()

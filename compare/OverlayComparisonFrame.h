@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QPointF>
+#include <QTransform>
 
 class QGraphicsColorizeEffect;
 class QGraphicsOpacityEffect;
@@ -37,6 +38,13 @@ public:
     void setRotation(int degrees);
     void setScale(int percent);
     QImage referenceImage() const;
+    // The reference as shown with the overlay drawn over it at its opacity,
+    // position, rotation and scale, in the reference's pixels; null without
+    // a reference.
+    QImage blendedImage() const;
+    // overlayToReference maps overlay pixels onto reference pixels.
+    static QImage blend(const QImage &reference, const QImage &overlay, const QTransform &overlayToReference,
+                        double opacity);
     QImage storedReferenceImage() const { return m_storedReference; }
     void clearScene();
     void clearReference();

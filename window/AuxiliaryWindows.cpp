@@ -1,12 +1,12 @@
 #include "window/AuxiliaryWindows.h"
 
 #include "compare/ImageComparisonWidget.h"
+#include "compare/LiveComparisonWidget.h"
+#include "compare/OverlayComparisonWidget.h"
 #include "dxf/DxfWindow.h"
 
 namespace {
 
-// stand-in: the overlay and live comparison windows are not part of the
-// program yet, so they cannot be opened.
 class ProgramWindows : public AuxiliaryWindowFactory
 {
 public:
@@ -18,8 +18,9 @@ public:
         case AuxiliaryWindowKind::Dxf:
             return new DxfWindow(parent, calibration, unit);
         case AuxiliaryWindowKind::Overlay:
+            return new OverlayComparisonWidget(parent);
         case AuxiliaryWindowKind::LiveComparison:
-            break;
+            return new LiveComparisonWidget(parent);
         }
         return nullptr;
     }

@@ -420,8 +420,13 @@ void BrelvantaMainWindow::mousePanCursor()
 
 void BrelvantaMainWindow::panning(QPointF delta)
 {
-    if (liveCompareWindowOpen)
-        return; // stand-in: the live comparison window pans its own view once it exists
+    // The live view is lent to the live comparison window, which pans it.
+    if (liveCompareWindowOpen) {
+        if (liveCompareWindow)
+            QMetaObject::invokeMethod(liveCompareWindow, "panning", Qt::DirectConnection, Q_ARG(double, delta.x()),
+                                      Q_ARG(double, delta.y()));
+        return;
+    }
     QScrollArea *area = visibleScrollArea();
     if (!area)
         return;

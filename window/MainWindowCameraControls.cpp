@@ -8,6 +8,7 @@
 #include "camerahead/ZoomandFocus.h"
 #include "capture/BrelvantaLiveScene.h"
 #include "capture/BrelvantaVideoHandler.h"
+#include "capture/LiveFrameRelay.h"
 #include "capture/BrelvantaVideoView.h"
 #include "capture/BrelvantaViewScrollArea.h"
 #include "capture/ContrastAdjustmentVideo.h"
@@ -1086,6 +1087,7 @@ void MainWindowCameraControls::terminateCamera()
     if (!videoHandler)
         return;
     disconnect(videoHandler, &BrelvantaVideoHandler::updateVideoSignal, this, &BrelvantaMainWindow::updateLiveScene);
+    LiveFrameRelay::disconnect(videoHandler, overlayFrames);
     disconnect(videoHandler, &BrelvantaVideoHandler::snapImage, this, &BrelvantaMainWindow::captureImageClicked);
     disconnect(videoHandler, &BrelvantaVideoHandler::cameraSignalFailed, this,
                &BrelvantaMainWindow::capillaroscopyDeviceFailure);
@@ -1111,6 +1113,8 @@ void MainWindowCameraControls::switchOnCamera()
     connect(videoHandler, &BrelvantaVideoHandler::cameraSignalFailed, this,
             &BrelvantaMainWindow::capillaroscopyDeviceFailure);
     connect(videoHandler, &BrelvantaVideoHandler::snapImage, this, &BrelvantaMainWindow::captureImageClicked);
+    if (overlayWindowOpen)
+        overlayLiveEnabled();
     imageMode = 1;
 
     int width = videoHandler->getFrameWidth();
@@ -1495,7 +1499,6 @@ void MainWindowCameraControls::rescaleCalibrationForFrameWidth()
     foregroundFunctions();
 }
 
-// The DXF and overlay windows take the live frames once they exist.
 // While the DXF window is open it alone gets the live frames. The relay holds
 // the window's frame sink, not the window, so a frame in flight when the
 // window goes never reaches it.
@@ -1531,8 +1534,25 @@ void MainWindowCameraControls::dxfLiveDisabled()
         connect(videoHandler, &BrelvantaVideoHandler::updateVideoSignal, this, &BrelvantaMainWindow::updateLiveScene,
                 Qt::ConnectionType(Qt::UniqueConnection | Qt::DirectConnection));
 }
-void MainWindowCameraControls::overlayLiveEnabled() {}
-void MainWindowCameraControls::overlayLiveDisabled() {}
+
+// The overlay window gets every live frame, with its size, for as long as
+// it is open; a new camera handler keeps it fed.
+void MainWindowCameraControls::overlayLiveEnabled()
+{
+    if (!overlayWindow || !videoHandler || overlayFrames)
+        return;
+    QMetaObject::invokeMethod(overlayWindow, "setFrameSize", Qt::DirectConnection,
+                              Q_ARG(int, videoHandler->getFrameWidth()), Q_ARG(int, videoHandler->getFrameHeight()));
+    overlayFrames = LiveFrameRelay::connect(videoHandler, overlayWindow);
+}
+
+void MainWindowCameraControls::overlayLiveDisabled()
+{
+    if (overlayWindow)
+        QMetaObject::invokeMethod(overlayWindow, "stopLiveOverlay", Qt::DirectConnection);
+    // Returns only once no frame is on its way into the window.
+    LiveFrameRelay::disconnect(videoHandler, overlayFrames);
+}
 
 // ---------------------------------------------------------------------------
 // Recording from the capture bar

@@ -134,4 +134,6 @@ private:
     QPointer<CameraControls> releasedCameraControls;
     // The capture thread's frames while the DXF window takes them.
     QMetaObject::Connection dxfFrameRelay;
+    // The live frames handed to the overlay window.
+    QMetaObject::Connection overlayFrames;
 };

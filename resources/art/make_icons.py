@@ -180,6 +180,9 @@ ICONS = {
     "Home": f'<path d="M8 30 L32 8 L56 30" {LINE}/><path d="M16 26 V56 H48 V26" {LINE}/><rect x="27" y="40" width="10" height="16" {FILL}/>',
     "align": (f'<rect x="6" y="6" width="34" height="34" {THIN}/><rect x="24" y="24" width="34" height="34" {THIN} stroke-dasharray="5 4"/>'
               f'<path d="M14 50 L24 40 M24 50 V40 H14" {LINE}/>'),
+    "folder": f'<path d="M6 16 H24 L30 22 H58 V52 H6 Z" {LINE}/><path d="M6 28 H58" {THIN}/>',
+    "Go live": (f'<rect x="6" y="16" width="38" height="32" rx="4" {LINE}/><path d="M44 28 L58 20 V44 L44 36" {LINE}/>'
+                f'<circle cx="25" cy="32" r="6" {FILL}/>'),
     "Overlay Display": (f'<rect x="6" y="10" width="34" height="34" rx="3" {LINE}/>'
                         f'<rect x="24" y="22" width="34" height="34" rx="3" fill="{W}" fill-opacity="0.45" stroke="{W}" stroke-width="4"/>'
                         f'<path d="M44 6 a10 10 0 1 1 -0.1 0" {THIN}/>'),

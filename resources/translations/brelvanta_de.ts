@@ -137,7 +137,7 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Ordnername</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a valid folder name. A folder name must not be empty, &quot;.&quot; or &quot;..&quot;, and must not contain &quot;/&quot;.</source>
+        <source>"%1" is not a valid folder name. A folder name must not be empty, "." or "..", and must not contain "/".</source>
         <translation>„%1“ ist kein gültiger Ordnername. Ein Ordnername darf nicht leer, „.“ oder „..“ sein und darf kein „/“ enthalten.</translation>
     </message>
     <message>
@@ -153,8 +153,8 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Ordner umbenennen</translation>
     </message>
     <message>
-        <source>&apos; already exists. Choose a different folder name</source>
-        <translation>&apos; ist bereits vorhanden. Wählen Sie einen anderen Ordnernamen</translation>
+        <source>' already exists. Choose a different folder name</source>
+        <translation>' ist bereits vorhanden. Wählen Sie einen anderen Ordnernamen</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
@@ -165,16 +165,16 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Ordner entfernen</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; cannot be removed.</source>
-        <translation>Der Ordner &apos;%1&apos; kann nicht entfernt werden.</translation>
+        <source>The folder '%1' cannot be removed.</source>
+        <translation>Der Ordner '%1' kann nicht entfernt werden.</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder &apos;</source>
-        <translation>Möchten Sie den Ordner &apos;</translation>
+        <source>Are you sure you want to remove the folder '</source>
+        <translation>Möchten Sie den Ordner '</translation>
     </message>
     <message>
-        <source>&apos; and all its contents?</source>
-        <translation>&apos; und seinen gesamten Inhalt wirklich entfernen?</translation>
+        <source>' and all its contents?</source>
+        <translation>' und seinen gesamten Inhalt wirklich entfernen?</translation>
     </message>
     <message>
         <source>Could not remove the specified folder!</source>
@@ -197,7 +197,7 @@ Möchten Sie wirklich fortfahren?</translation>
 
 The software is provided as is, without warranty of any kind. Measured values depend on the calibration chosen by the user.
 
-By choosing &quot;I Agree&quot; you accept these terms.</source>
+By choosing "I Agree" you accept these terms.</source>
         <translation>Diese Software wird zur Verwendung mit den Mikroskopen und Kameras lizenziert, mit denen sie geliefert wird. Sie dürfen sie auf den Computern installieren, die diese Geräte betreiben.
 
 Die Software wird ohne Mängelgewähr und ohne jegliche Garantie bereitgestellt. Messwerte hängen von der vom Benutzer gewählten Kalibrierung ab.
@@ -391,7 +391,7 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Datei öffnen</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is neither a picture nor a document the program opens.</source>
+        <source>'%1' is neither a picture nor a document the program opens.</source>
         <translation>„%1“ ist weder ein Bild noch ein Dokument, das das Programm öffnet.</translation>
     </message>
     <message>
@@ -423,8 +423,8 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Datei speichern</translation>
     </message>
     <message>
-        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>&apos; ist im aktuellen Verzeichnis bereits vorhanden. Möchten Sie die Datei überschreiben?</translation>
+        <source>' already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>' ist im aktuellen Verzeichnis bereits vorhanden. Möchten Sie die Datei überschreiben?</translation>
     </message>
     <message>
         <source>There is no freezed image.
@@ -700,7 +700,7 @@ Speichern Sie das Bild mit der BRELVANTA-Software und fügen Sie es dann dem Ber
 <context>
     <name>BrelvantaMessageBox</name>
     <message>
-        <source>Don&apos;t show this message again</source>
+        <source>Don't show this message again</source>
         <translation>Diese Meldung nicht mehr anzeigen</translation>
     </message>
 </context>
@@ -952,7 +952,7 @@ Speichern Sie das Bild mit der BRELVANTA-Software und fügen Sie es dann dem Ber
         <translation>Die Passwörter stimmen nicht überein! Bitte erneut versuchen!</translation>
     </message>
     <message>
-        <source>Passwords doesn&apos;t match!</source>
+        <source>Passwords doesn't match!</source>
         <translation>Die Passwörter stimmen nicht überein!</translation>
     </message>
 </context>
@@ -1479,11 +1479,11 @@ Speichern Sie das Bild mit der BRELVANTA-Software und fügen Sie es dann dem Ber
 <context>
     <name>DeviceAudioSource</name>
     <message>
-        <source>The audio input &quot;%1&quot; could not be started.</source>
+        <source>The audio input "%1" could not be started.</source>
         <translation>Der Audioeingang „%1“ konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <source>The audio input &quot;%1&quot; stopped delivering sound.</source>
+        <source>The audio input "%1" stopped delivering sound.</source>
         <translation>Der Audioeingang „%1“ liefert keinen Ton mehr.</translation>
     </message>
 </context>
@@ -2022,15 +2022,15 @@ Möchten Sie wirklich eine andere DXF-Datei wählen?</translation>
         <translation>Deckkraft zurücksetzen</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a picture that can be compared.</source>
+        <source>"%1" is not a picture that can be compared.</source>
         <translation>„%1“ ist kein Bild, das verglichen werden kann.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
+        <source>"%1" is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
         <translation>„%1“ ist zu groß zum Vergleichen: %2 x %3 Pixel (höchstens %4 Millionen Pixel).</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; could not be read: %2</source>
+        <source>"%1" could not be read: %2</source>
         <translation>„%1“ konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
@@ -2898,11 +2898,11 @@ Linksklick: Kamerasteuerung anzeigen</translation>
 <context>
     <name>PictureFile</name>
     <message>
-        <source>The picture &apos;%1&apos; cannot be opened: %2</source>
+        <source>The picture '%1' cannot be opened: %2</source>
         <translation>Das Bild „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <source>The picture &apos;%1&apos; is incomplete or damaged and was not opened.</source>
+        <source>The picture '%1' is incomplete or damaged and was not opened.</source>
         <translation>Das Bild „%1“ ist unvollständig oder beschädigt und wurde nicht geöffnet.</translation>
     </message>
     <message>
@@ -2910,11 +2910,11 @@ Linksklick: Kamerasteuerung anzeigen</translation>
         <translation>Unbekanntes Bildformat</translation>
     </message>
     <message>
-        <source>The picture &apos;%1&apos; cannot be read: %2</source>
+        <source>The picture '%1' cannot be read: %2</source>
         <translation>Das Bild „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a picture format the program writes.</source>
+        <source>'%1' is not a picture format the program writes.</source>
         <translation>„%1“ ist kein Bildformat, das das Programm schreibt.</translation>
     </message>
     <message>
@@ -2977,7 +2977,7 @@ Linksklick: Kamerasteuerung anzeigen</translation>
         <translation>Neuer Name:</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be used as a file name: a name may not be empty, &quot;.&quot; or &quot;..&quot;, and may not contain a folder separator.</source>
+        <source>"%1" cannot be used as a file name: a name may not be empty, "." or "..", and may not contain a folder separator.</source>
         <translation>„%1“ kann nicht als Dateiname verwendet werden: Ein Name darf nicht leer, „.“ oder „..“ sein und kein Ordnertrennzeichen enthalten.</translation>
     </message>
     <message>
@@ -3484,6 +3484,145 @@ geben Sie die gemessene Entfernung und die Einheit ein:</translation>
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>LiveComparisonView</name>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+</context>
+<context>
+    <name>LiveComparisonWidget</name>
+    <message>
+        <source>Sync View</source>
+        <translation>Ansichten synchronisieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Compare Live Window</source>
+        <translation>Live-Vergleichsfenster</translation>
+    </message>
+    <message>
+        <source>Reference image has different format than live image! 
+The reference image will be scaled. </source>
+        <translation>Das Referenzbild hat ein anderes Format als das Live-Bild! 
+Das Referenzbild wird skaliert. </translation>
+    </message>
+    <message>
+        <source>Wrong source</source>
+        <translation>Falsche Quelle</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayComparisonWidget</name>
+    <message>
+        <source>Overlay Window</source>
+        <translation>Überlagerungsfenster</translation>
+    </message>
+    <message>
+        <source>Select Images</source>
+        <translation>Bilder auswählen</translation>
+    </message>
+    <message>
+        <source>Save Overlay</source>
+        <translation>Überlagerung speichern</translation>
+    </message>
+    <message>
+        <source>Switch Live View [Space]</source>
+        <translation>Live-Ansicht umschalten [Leertaste]</translation>
+    </message>
+    <message>
+        <source>Interval Display</source>
+        <translation>Intervallanzeige</translation>
+    </message>
+    <message>
+        <source>Picture Alignment</source>
+        <translation>Bildausrichtung</translation>
+    </message>
+    <message>
+        <source>Interval Display Timer</source>
+        <translation>Intervall der Intervallanzeige</translation>
+    </message>
+    <message>
+        <source>Fit to View</source>
+        <translation>An Ansicht anpassen</translation>
+    </message>
+    <message>
+        <source>Full View</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Full Screen View</source>
+        <translation>Vollbildansicht</translation>
+    </message>
+    <message>
+        <source>Reset View</source>
+        <translation>Ansicht zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Reset view</source>
+        <translation>Ansicht zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>Reset Rotation</source>
+        <translation>Drehung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Maßstab</translation>
+    </message>
+    <message>
+        <source>Reset Scale</source>
+        <translation>Maßstab zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>Reset Opacity</source>
+        <translation>Deckkraft zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Open Images</source>
+        <translation>Bilder öffnen</translation>
+    </message>
+    <message>
+        <source>All Files (*.jpg *.png)</source>
+        <translation>Alle Dateien (*.jpg *.png)</translation>
+    </message>
+    <message>
+        <source>Alignment Failure!</source>
+        <translation>Ausrichtung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Select two images for alignment!</source>
+        <translation>Wählen Sie zwei Bilder für die Ausrichtung!</translation>
+    </message>
+    <message>
+        <source>Features are insufficient to align images!</source>
+        <translation>Zu wenige Merkmale, um die Bilder auszurichten!</translation>
+    </message>
+    <message>
+        <source>Wrong source!</source>
+        <translation>Falsche Quelle!</translation>
     </message>
 </context>
 </TS>

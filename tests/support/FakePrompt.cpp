@@ -46,6 +46,8 @@ QString FakePrompt::openFileName(QWidget *, const QString &, const QString &, co
 QStringList FakePrompt::openFileNames(QWidget *, const QString &, const QString &folder, const QString &)
 {
     fileDialogFolders << folder;
+    if (!fileLists.isEmpty())
+        return fileLists.dequeue();
     if (files.isEmpty())
         return QStringList();
     const QString answer = files.dequeue();

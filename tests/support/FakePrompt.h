@@ -28,6 +28,7 @@ public:
     // File and text answers in order; when empty, the empty string (cancel).
     QQueue<QString> files;
     QQueue<QString> texts;
+    QQueue<QStringList> fileLists;
 
     // Menu answers in order, by action text; when empty (or no action has
     // the text) the menu is dismissed.
@@ -44,7 +45,7 @@ public:
                                         QMessageBox::StandardButton defaultButton) override;
     QString openFileName(QWidget *, const QString &, const QString &, const QString &) override;
     QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override;
-    // Several files: one entry of `files`, the paths separated by newlines.
+    // Several files: the next of `fileLists`, else one entry of `files` split at newlines.
     QStringList openFileNames(QWidget *, const QString &, const QString &, const QString &) override;
     // Where each file dialog started.
     QStringList fileDialogFolders;

@@ -104,13 +104,15 @@ public:
     QStringList created;
     double calibration = 0.0;
     QString unit;
+    // A window that cannot be made (the factory gives none).
+    bool failing = false;
 
     QWidget *create(AuxiliaryWindowKind kind, QWidget *parent, double calibration, const QString &unit) override
     {
         created << kindName(kind);
         this->calibration = calibration;
         this->unit = unit;
-        return new FakeAuxiliaryWindow(parent);
+        return failing ? nullptr : new FakeAuxiliaryWindow(parent);
     }
 };
 
@@ -322,15 +324,20 @@ private slots:
     {
         QTest::addColumn<AuxiliaryWindowKind>("kind");
         QTest::addColumn<QString>("text");
+        QTest::newRow("compare") << AuxiliaryWindowKind::Compare << "The image comparison window is not available yet.";
         QTest::newRow("overlay") << AuxiliaryWindowKind::Overlay << "The overlay window is not available yet.";
         QTest::newRow("live comparison") << AuxiliaryWindowKind::LiveComparison
                                          << "The live comparison window is not available yet.";
+        QTest::newRow("dxf") << AuxiliaryWindowKind::Dxf << "The DXF window is not available yet.";
     }
 
+    // A window that cannot be made is said so, and nothing is given up for it.
     void notAvailableYet()
     {
         QFETCH(AuxiliaryWindowKind, kind);
         QFETCH(QString, text);
+        FakeFactory factory;
+        factory.failing = true;
         open(*m_window, kind);
         QCOMPARE(m_prompt->messages.size(), 1);
         QCOMPARE(m_prompt->messages.first().text, text);

@@ -1,5 +1,8 @@
 #include "FakePrompt.h"
 #include "SimulatedCaptureScope.h"
+#include "compare/CompareToolButton.h"
+#include "compare/LiveComparisonWidget.h"
+#include "compare/OverlayComparisonWidget.h"
 #include "TestEnvironment.h"
 
 #include "app/BrelvantaResources.h"
@@ -25,6 +28,10 @@
 #include <QPushButton>
 #include <QImageReader>
 #include <QTableWidget>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QApplication>
+#include <QToolBar>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -295,6 +302,85 @@ private slots:
             QVERIFY(waitForLiveFrame());
         else
             QCOMPARE(m_window->currentScene, static_cast<BrelvantaSceneHandler *>(m_window->measurementScene));
+    }
+
+    // The overlay window from the tool panel lays a picture over the running
+    // video, follows the camera through a restart at another resolution and
+    // closes while frames flow.
+    void overlayOnTheLiveFrame()
+    {
+        QVERIFY(startProgram());
+        QVERIFY(waitForLiveFrame());
+        QTest::mouseClick(m_window->toolPanel->overlayCompareButton, Qt::LeftButton);
+        QPointer<OverlayComparisonWidget> overlay = qobject_cast<OverlayComparisonWidget *>(m_window->overlayWindow);
+        QVERIFY(overlay);
+        QVERIFY(overlay->isVisible());
+        QVERIFY(m_prompt->messages.isEmpty());
+        QCOMPARE(overlay->windowTitle(), QStringLiteral("Interval Display"));
+
+        overlay->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(overlay));
+        QTest::keyClick(overlay, Qt::Key_Space);
+        // A shortcut clicks its button with a short animation.
+        QTRY_VERIFY(overlay->liveOverlay());
+        QTRY_COMPARE_WITH_TIMEOUT(overlay->referencePicture().size(), QSize(1920, 1080), 10000);
+        QImage picture(640, 360, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        m_window->changeScene(picture);
+        QCOMPARE(overlay->overlayPicture().size(), QSize(1920, 1080));
+
+        // A camera restart hands the new handler's frames to the window too.
+        m_window->restartCamera();
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->videoRunning && m_window->videoHandler, 10000);
+        const QImage before = overlay->referencePicture().toImage();
+        QTRY_VERIFY_WITH_TIMEOUT(overlay->referencePicture().toImage() != before, 10000);
+
+        QSignalSpy saved(overlay.data(), &OverlayComparisonWidget::saveOverlay);
+        QTest::mouseClick(overlay->saveButton(), Qt::LeftButton);
+        QCOMPARE(saved.count(), 1);
+
+        QTest::mouseClick(overlay->closeButton(), Qt::LeftButton);
+        QVERIFY(!m_window->overlayWindowOpen);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!overlay);
+        // Closed cleanly, it opens again.
+        QTest::mouseClick(m_window->toolPanel->overlayCompareButton, Qt::LeftButton);
+        QVERIFY(m_window->overlayWindowOpen);
+    }
+
+    // The live comparison window from the tool panel shows the live view
+    // beside a reference; F11 there captures the live frame as the main
+    // window does, and closing gives the live view back.
+    void liveComparisonCaptures()
+    {
+        QVERIFY(startProgram());
+        QVERIFY(waitForLiveFrame());
+        QTest::mouseClick(m_window->toolPanel->liveCompareButton, Qt::LeftButton);
+        QPointer<LiveComparisonWidget> live = qobject_cast<LiveComparisonWidget *>(m_window->liveCompareWindow);
+        QVERIFY(live);
+        QVERIFY(live->isVisible());
+        QVERIFY(m_prompt->messages.isEmpty());
+        QCOMPARE(live->liveView(), static_cast<BrelvantaViewHandler *>(m_window->videoView));
+        QVERIFY(live->isAncestorOf(m_window->videoView));
+        // The main window's six actions, then Sync View and Close.
+        QCOMPARE(live->toolBar()->actions().size(), 9);
+        QVERIFY(live->syncButton()->isVisible());
+
+        const QString folder = m_window->currentFolder;
+        const int before = QDir(folder).entryList(QDir::Files).size();
+        live->activateWindow();
+        QSignalSpy capture(live.data(), &LiveComparisonWidget::captureImageWithoutMeasurements);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(live.data()));
+        QTest::keyClick(live, Qt::Key_F11);
+        QCOMPARE(capture.count(), 1);
+        QTRY_COMPARE(QDir(folder).entryList(QDir::Files).size(), before + 1);
+
+        live->closeAction()->trigger();
+        QVERIFY(!m_window->liveCompareWindowOpen);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!live);
+        QCOMPARE(m_window->liveScrollArea->widget(), static_cast<QWidget *>(m_window->videoView));
+        QVERIFY(m_window->videoView->isVisible());
     }
 };
 

@@ -1,0 +1,424 @@
+#include "FakePrompt.h"
+#include "SimulatedCaptureScope.h"
+#include "SyntheticPicture.h"
+#include "TestEnvironment.h"
+
+#include "app/BrelvantaResources.h"
+#include "capture/BrelvantaVideoHandler.h"
+#include "capture/LiveFrameRelay.h"
+#include "compare/CompareToolButton.h"
+#include "compare/OverlayComparisonFrame.h"
+#include "compare/OverlayComparisonWidget.h"
+#include "compare/PeriodicTicker.h"
+#include "imaging/ImageEditing.h"
+#include "platform/SettingsFile.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QGraphicsPixmapItem>
+#include <QLabel>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <opencv2/imgproc.hpp>
+
+#include <cmath>
+
+namespace {
+
+// The interval display's clock, moved on by hand.
+class ManualTicker : public PeriodicTicker
+{
+public:
+    void start(int milliseconds) override
+    {
+        period = milliseconds;
+        active = true;
+        elapsed = 0;
+        ++starts;
+    }
+    void stop() override { active = false; }
+    bool isActive() const override { return active; }
+    int interval() const override { return period; }
+
+    void advance(int milliseconds)
+    {
+        for (int i = 0; i < milliseconds && active; ++i) {
+            if (++elapsed == period) {
+                elapsed = 0;
+                emit tick();
+            }
+        }
+    }
+
+    int period = 0;
+    int elapsed = 0;
+    int starts = 0;
+    bool active = false;
+};
+
+QImage fromMat(const cv::Mat &bgr)
+{
+    return QImage(bgr.data, bgr.cols, bgr.rows, int(bgr.step), QImage::Format_BGR888).copy();
+}
+
+// The reference is the middle of a large texture; the moved copy sees the same
+// texture turned by degrees about the middle and shifted by (dx, dy).
+struct Pair
+{
+    cv::Mat reference;
+    cv::Mat moved;
+    cv::Mat movedToReference;
+};
+
+Pair makePair(double degrees, double dx, double dy)
+{
+    const cv::Mat texture = SyntheticPicture::textured(cv::Size(1400, 1400), 11);
+    const cv::Mat affine = cv::getRotationMatrix2D(cv::Point2f(320, 240), degrees, 1.0);
+    cv::Mat h = cv::Mat::eye(3, 3, CV_64F);
+    affine.copyTo(h.rowRange(0, 2));
+    h.at<double>(0, 2) += dx;
+    h.at<double>(1, 2) += dy;
+    const cv::Mat origin = (cv::Mat_<double>(3, 3) << 1, 0, 380, 0, 1, 460, 0, 0, 1);
+    Pair pair;
+    pair.reference = texture(cv::Rect(380, 460, 640, 480)).clone();
+    cv::warpPerspective(texture, pair.moved, origin * h, cv::Size(640, 480), cv::INTER_LINEAR | cv::WARP_INVERSE_MAP);
+    pair.movedToReference = h;
+    return pair;
+}
+
+double meanDifference(const QImage &a, const QImage &b, const QRect &area)
+{
+    const QImage x = a.copy(area).convertToFormat(QImage::Format_RGB888);
+    const QImage y = b.copy(area).convertToFormat(QImage::Format_RGB888);
+    double sum = 0.0;
+    for (int row = 0; row < x.height(); ++row) {
+        const uchar *p = x.constScanLine(row), *q = y.constScanLine(row);
+        for (int i = 0; i < x.width() * 3; ++i)
+            sum += std::abs(int(p[i]) - int(q[i]));
+    }
+    return sum / (double(area.width()) * area.height() * 3);
+}
+
+QImage plain(QColor colour, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+double overlayOpacity(OverlayComparisonWidget &window)
+{
+    auto *effect = qobject_cast<QGraphicsOpacityEffect *>(window.frame()->overlayItem()->graphicsEffect());
+    return effect ? effect->opacity() : -1.0;
+}
+
+} // namespace
+
+class TestOverlayWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initBrelvantaResources(); }
+
+    // The alignment the window runs finds the turn and the shift of a copy.
+    void alignmentRecoversTurnAndShift_data()
+    {
+        QTest::addColumn<double>("degrees");
+        QTest::addColumn<double>("dx");
+        QTest::addColumn<double>("dy");
+        QTest::newRow("shift") << 0.0 << 17.0 << -9.0;
+        QTest::newRow("turn and shift") << 7.5 << -12.0 << 6.0;
+        QTest::newRow("turn") << -20.0 << 0.0 << 0.0;
+    }
+
+    void alignmentRecoversTurnAndShift()
+    {
+        QFETCH(double, degrees);
+        QFETCH(double, dx);
+        QFETCH(double, dy);
+        const Pair pair = makePair(degrees, dx, dy);
+        const cv::Mat found = ImageEditing::findAlignmentHomography(pair.reference, pair.moved);
+        QVERIFY(!found.empty());
+        const double angle = std::atan2(found.at<double>(1, 0), found.at<double>(0, 0)) * 180.0 / CV_PI;
+        const double expectedAngle =
+            std::atan2(pair.movedToReference.at<double>(1, 0), pair.movedToReference.at<double>(0, 0)) * 180.0 / CV_PI;
+        QVERIFY2(std::abs(angle - expectedAngle) < 0.5, qPrintable(QString::number(angle)));
+        // The middle of the copy lands where the turn and shift put it.
+        std::vector<cv::Point2f> middle{{320, 240}}, a, b;
+        cv::perspectiveTransform(middle, a, found);
+        cv::perspectiveTransform(middle, b, pair.movedToReference);
+        QVERIFY2(cv::norm(a[0] - b[0]) < 1.0, qPrintable(QString::number(cv::norm(a[0] - b[0]))));
+
+        // Through the window: two files chosen, then "Picture Alignment".
+        TestEnvironment env;
+        FakePrompt prompt;
+        QTemporaryDir dir;
+        const QString referencePath = dir.filePath(QStringLiteral("reference.png"));
+        const QString movedPath = dir.filePath(QStringLiteral("moved.png"));
+        QVERIFY(fromMat(pair.reference).save(referencePath));
+        QVERIFY(fromMat(pair.moved).save(movedPath));
+        OverlayComparisonWidget window;
+        window.show();
+        prompt.fileLists.enqueue({movedPath, referencePath});
+        QTest::mouseClick(window.selectButton(), Qt::LeftButton);
+        QCOMPARE(window.pictureCount(), 2);
+        QVERIFY(window.alignButton()->isEnabled());
+        const QImage reference = window.referencePicture().toImage();
+        const QRect area(220, 160, 200, 160);
+        QVERIFY(meanDifference(window.overlayPicture().toImage(), reference, area) > 20.0);
+        QTest::mouseClick(window.alignButton(), Qt::LeftButton);
+        QVERIFY(prompt.messages.isEmpty());
+        QCOMPARE(window.pictureCount(), 2);
+        QCOMPARE(window.overlayPicture().size(), QSize(640, 480));
+        QVERIFY2(meanDifference(window.overlayPicture().toImage(), reference, area) < 8.0,
+                 qPrintable(QString::number(meanDifference(window.overlayPicture().toImage(), reference, area))));
+        QCOMPARE(window.opacitySlider()->value(), 50);
+    }
+
+    void alignmentFailuresLeaveThePictures_data()
+    {
+        QTest::addColumn<bool>("featureless");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no features") << true << QStringLiteral("Features are insufficient to align images!");
+        QTest::newRow("file gone") << false << QStringLiteral("Select two images for alignment!");
+    }
+
+    void alignmentFailuresLeaveThePictures()
+    {
+        QFETCH(bool, featureless);
+        QFETCH(QString, message);
+        TestEnvironment env;
+        FakePrompt prompt;
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("a.png"));
+        const QString second = dir.filePath(QStringLiteral("b.png"));
+        QVERIFY(plain(Qt::darkGray, QSize(320, 240)).save(first));
+        QVERIFY(plain(Qt::gray, QSize(320, 240)).save(second));
+        OverlayComparisonWidget window;
+        prompt.fileLists.enqueue({second, first});
+        window.selectOverlayImages();
+        QCOMPARE(window.pictureCount(), 2);
+        if (!featureless)
+            QVERIFY(QFile::remove(second));
+        const QImage overlay = window.overlayPicture().toImage();
+        QTest::mouseClick(window.alignButton(), Qt::LeftButton);
+        QCOMPARE(prompt.messages.size(), 1);
+        QCOMPARE(prompt.messages.first().title, QStringLiteral("Alignment Failure!"));
+        QCOMPARE(prompt.messages.first().text, message);
+        QCOMPARE(window.overlayPicture().toImage(), overlay);
+    }
+
+    // First picture reference, second overlay fitted into it, a third
+    // replaces only the overlay; three chosen at once place none.
+    void picturesFillTheSlots()
+    {
+        TestEnvironment env;
+        FakePrompt prompt;
+        QTemporaryDir dir;
+        QStringList files;
+        for (const QSize size : {QSize(400, 300), QSize(200, 200), QSize(100, 50)}) {
+            files << dir.filePath(QStringLiteral("p%1.png").arg(files.size()));
+            QVERIFY(plain(Qt::red, size).save(files.last()));
+        }
+        OverlayComparisonWidget window;
+        prompt.fileLists.enqueue(files);
+        window.selectOverlayImages();
+        QCOMPARE(window.pictureCount(), 0);
+        {
+            SettingsFile settings;
+            QCOMPARE(settings.value(QStringLiteral("OverlayComparisonWidget/lastFile")).toString(), files.first());
+            // The main window's picture folder is left alone.
+            QVERIFY(!settings.contains(QStringLiteral("BrelvantaMainWindow/folder")));
+        }
+        for (const QString &file : files) {
+            window.setFilePath(file);
+            window.changeScene();
+        }
+        QCOMPARE(window.pictureCount(), 2);
+        QCOMPARE(window.referencePicture().size(), QSize(400, 300));
+        QCOMPARE(window.overlayPicture().size(), QSize(400, 200));
+        // A picture handed over by the main window does not offer alignment.
+        window.resetView();
+        QCOMPARE(window.pictureCount(), 0);
+        window.changeScene(plain(Qt::blue, QSize(64, 48)));
+        window.changeScene(plain(Qt::green, QSize(64, 48)));
+        QCOMPARE(window.pictureCount(), 2);
+        QVERIFY(!window.alignButton()->isEnabled());
+    }
+
+    // "Save Overlay" hands over the overlay blended over the reference.
+    void saveGivesTheBlend()
+    {
+        TestEnvironment env;
+        OverlayComparisonWidget window;
+        QSignalSpy saved(&window, &OverlayComparisonWidget::saveOverlay);
+        window.changeScene(plain(QColor(200, 0, 0), QSize(80, 60)));
+        window.changeScene(plain(QColor(0, 0, 200), QSize(80, 60)));
+        window.opacitySlider()->setValue(25);
+        QTest::mouseClick(window.saveButton(), Qt::LeftButton);
+        QCOMPARE(saved.count(), 1);
+        const QImage image = saved.first().first().value<QImage>();
+        QCOMPARE(image.size(), QSize(80, 60));
+        const QColor pixel = image.pixelColor(40, 30);
+        QVERIFY2(std::abs(pixel.red() - 150) <= 3 && std::abs(pixel.blue() - 50) <= 3,
+                 qPrintable(pixel.name()));
+    }
+
+    // Esc in the view leaves full screen: tool bar and panel come back.
+    void escapeLeavesFullScreen()
+    {
+        TestEnvironment env;
+        OverlayComparisonWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.changeScene(plain(Qt::red, QSize(80, 60)));
+        window.rotationSlider()->setValue(30);
+        QTest::mouseClick(window.fullScreenButton(), Qt::LeftButton);
+        QVERIFY(window.fullScreenButton()->isChecked());
+        QVERIFY(window.toolBar()->isHidden());
+        QVERIFY(window.bottomPanel()->isHidden());
+        QVERIFY(!window.frame()->exitButton()->isHidden());
+        QTest::keyClick(window.frame(), Qt::Key_Escape);
+        QVERIFY(!window.fullScreenButton()->isChecked());
+        QVERIFY(!window.toolBar()->isHidden());
+        QVERIFY(!window.bottomPanel()->isHidden());
+        QVERIFY(window.frame()->exitButton()->isHidden());
+        QCOMPARE(window.rotationSlider()->value(), 30);
+    }
+
+    void intervalDisplayFollowsItsClock()
+    {
+        TestEnvironment env;
+        OverlayComparisonWidget window;
+        auto *clock = new ManualTicker;
+        window.setIntervalTicker(clock);
+        window.changeScene(plain(Qt::red, QSize(80, 60)));
+        window.changeScene(plain(Qt::blue, QSize(80, 60)));
+
+        QTest::mouseClick(window.intervalButton(), Qt::LeftButton);
+        QVERIFY(window.intervalButton()->isChecked());
+        QVERIFY(window.frame()->intervalButton()->isChecked());
+        QCOMPARE(clock->period, 300);
+        clock->advance(299);
+        QCOMPARE(window.opacitySlider()->value(), 50);
+        clock->advance(1);
+        QCOMPARE(window.opacitySlider()->value(), 100);
+        QCOMPARE(overlayOpacity(window), 1.0);
+        clock->advance(300);
+        QCOMPARE(window.opacitySlider()->value(), 0);
+        QCOMPARE(overlayOpacity(window), 0.0);
+
+        // A new interval takes effect at once while running.
+        window.intervalSlider()->setValue(1000);
+        QCOMPARE(window.intervalLabel()->text(), QStringLiteral("1000ms"));
+        QCOMPARE(clock->period, 1000);
+        clock->advance(999);
+        QCOMPARE(window.opacitySlider()->value(), 0);
+        clock->advance(1);
+        QCOMPARE(window.opacitySlider()->value(), 100);
+
+        // Stopping leaves opacity 50; the interval then only changes the label.
+        QTest::mouseClick(window.intervalButton(), Qt::LeftButton);
+        QVERIFY(!clock->active);
+        QCOMPARE(window.opacitySlider()->value(), 50);
+        const int starts = clock->starts;
+        window.intervalSlider()->setValue(500);
+        QCOMPARE(window.intervalLabel()->text(), QStringLiteral("500ms"));
+        QCOMPARE(clock->starts, starts);
+        QVERIFY(!clock->active);
+        // The alternation goes on where it stopped.
+        QTest::mouseClick(window.intervalButton(), Qt::LeftButton);
+        QCOMPARE(clock->period, 500);
+        clock->advance(500);
+        QCOMPARE(window.opacitySlider()->value(), 0);
+    }
+
+    // The simulated camera changes its resolution while the live overlay
+    // runs (the camera layer restarts it and relays the new handler's
+    // frames): the window follows the new size.
+    void liveFramesOfChangingSize()
+    {
+        TestEnvironment env;
+        SimulatedCaptureScope devices(QStringLiteral("Scope=320x240"), QString());
+        OverlayComparisonWidget window;
+        window.show();
+        QTest::mouseClick(window.liveButton(), Qt::LeftButton);
+        QVERIFY(window.liveOverlay());
+        window.changeScene(plain(Qt::blue, QSize(100, 100)));
+        // Placed before the first frame, the overlay keeps its size until a frame comes.
+        QCOMPARE(window.overlayPicture().size(), QSize(100, 100));
+
+        for (const QSize size : {QSize(320, 240), QSize(640, 480), QSize(160, 120), QSize(800, 600)}) {
+            BrelvantaVideoHandler handler;
+            handler.initCamera(0, size.width(), size.height());
+            QMetaObject::Connection relay = LiveFrameRelay::connect(&handler, &window);
+            QVERIFY(relay);
+            handler.startTracking();
+            QTRY_COMPARE_WITH_TIMEOUT(window.referencePicture().size(), size, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(window.frame()->referenceItem()->pixmap().size(), size, 10000);
+            // The overlay is fitted into each new frame size.
+            QTRY_COMPARE_WITH_TIMEOUT(window.overlayPicture().size(), QSize(size.height(), size.height()), 10000);
+            LiveFrameRelay::disconnect(&handler, relay);
+            handler.stopCameraThread();
+            // The device is given back when its grabber goes.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    // A frame whose size differs from the size the window was told is
+    // copied at the size given with it.
+    void frameSizeTravelsWithEachFrame()
+    {
+        TestEnvironment env;
+        OverlayComparisonWidget window;
+        window.toggleLive(true);
+        for (const QSize size : {QSize(64, 48), QSize(32, 24), QSize(96, 20)}) {
+            std::vector<uchar> bytes(size_t(size.width()) * size_t(size.height()) * 3, 0x80);
+            window.setFrameSize(size.width(), size.height());
+            emit window.updateScene(bytes.data());
+            window.updateLiveScene();
+            QCOMPARE(window.referencePicture().size(), size);
+            QCOMPARE(window.referencePicture().toImage().pixelColor(size.width() - 1, size.height() - 1),
+                     QColor(0x80, 0x80, 0x80));
+        }
+        // No frame, no picture change.
+        window.updateScene(nullptr);
+        window.updateLiveScene();
+        QCOMPARE(window.referencePicture().size(), QSize(96, 20));
+    }
+
+    // Windows come and go while the camera keeps sending frames.
+    void closingWhileFramesFlow()
+    {
+        TestEnvironment env;
+        SimulatedCaptureScope devices(QStringLiteral("Scope=640x480"), QString());
+        BrelvantaVideoHandler handler;
+        handler.initCamera(0);
+        handler.startTracking();
+        for (int round = 0; round < 8; ++round) {
+            auto *window = new OverlayComparisonWidget;
+            QPointer<OverlayComparisonWidget> alive(window);
+            QSignalSpy destroyed(window, &OverlayComparisonWidget::destroySignal);
+            window->show();
+            window->setFrameSize(handler.getFrameWidth(), handler.getFrameHeight());
+            QMetaObject::Connection relay = LiveFrameRelay::connect(&handler, window);
+            window->toggleLive(true);
+            QTRY_VERIFY_WITH_TIMEOUT(!window->referencePicture().isNull(), 10000);
+            QTest::mouseClick(window->closeButton(), Qt::LeftButton);
+            QCOMPARE(destroyed.count(), 1);
+            QVERIFY(!window->liveOverlay());
+            LiveFrameRelay::disconnect(&handler, relay);
+            delete window;
+        }
+        QVERIFY(handler.isCapturing());
+        handler.stopCameraThread();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+QTEST_MAIN(TestOverlayWindow)
+#include "tst_overlaywindow.moc"

@@ -19,6 +19,7 @@ BrelvantaVideoHandler::BrelvantaVideoHandler(BrelvantaFrameGrabber *grabber)
     connect(frameGrabber, &BrelvantaFrameGrabber::snapImage, this, &BrelvantaVideoHandler::notifyMainWindow);
     connect(frameGrabber, &BrelvantaFrameGrabber::cameraSignalFailed, this,
             &BrelvantaVideoHandler::cameraSignalFailed);
+    connect(frameGrabber, &BrelvantaFrameGrabber::cameraStalled, this, &BrelvantaVideoHandler::cameraStalled);
     createAdjustmentDialog();
 }
 
@@ -45,18 +46,27 @@ void BrelvantaVideoHandler::initCamera(int index, int width, int height)
     deviceIndex = index;
 }
 
+BrelvantaFrameGrabber *BrelvantaVideoHandler::grabber() const
+{
+    QMutexLocker lock(&grabberMutex);
+    return frameGrabber;
+}
+
 int BrelvantaVideoHandler::getFrameWidth() const
 {
+    QMutexLocker lock(&grabberMutex);
     return frameGrabber ? frameGrabber->getFrameWidth() : 0;
 }
 
 int BrelvantaVideoHandler::getFrameHeight() const
 {
+    QMutexLocker lock(&grabberMutex);
     return frameGrabber ? frameGrabber->getFrameHeight() : 0;
 }
 
 bool BrelvantaVideoHandler::isCapturing() const
 {
+    QMutexLocker lock(&grabberMutex);
     return frameGrabber && frameGrabber->isCapturing();
 }
 
@@ -94,8 +104,9 @@ void BrelvantaVideoHandler::stopCameraThread()
     frameGrabber->stopThread();
     deleteAdjustmentDialog();
 
+    // The thread ends (or is cut off from this handler) before the grabber
+    // is let go: its frames ask this handler for the frame size.
     BrelvantaFrameGrabber *grabber = frameGrabber;
-    frameGrabber = nullptr;
     int attempt = 0;
     while (grabber->isRunning()) {
         qDebug() << "BrelvantaVideoHandler::stopCameraThread" << "Still running";
@@ -106,9 +117,17 @@ void BrelvantaVideoHandler::stopCameraThread()
             // by force could leave its locks held: it stays for the restart.
             qWarning() << "BrelvantaVideoHandler: the capture thread does not stop";
             disconnect(grabber, nullptr, this, nullptr);
+            {
+                QMutexLocker lock(&grabberMutex);
+                frameGrabber = nullptr;
+            }
             emit cameraClosingFailure();
             return;
         }
+    }
+    {
+        QMutexLocker lock(&grabberMutex);
+        frameGrabber = nullptr;
     }
     grabber->deleteLater();
     qDebug() << "END";

@@ -2,6 +2,7 @@
 
 #include "capture/ContrastAdjustmentVideo.h"
 
+#include <QMutex>
 #include <QObject>
 #include <QString>
 
@@ -57,7 +58,7 @@ public:
     virtual void createAdjustmentDialog();
     virtual void deleteAdjustmentDialog();
 
-    BrelvantaFrameGrabber *grabber() const { return frameGrabber; }
+    BrelvantaFrameGrabber *grabber() const;
     void setStopTimings(const StopTimings &timings) { stopTimings = timings; }
 
     int deviceIndex = -1;
@@ -68,6 +69,7 @@ signals:
     void snapImage();
     void cameraSignalFailed();
     void cameraClosingFailure();
+    void cameraStalled(bool stalled);
 
 public slots:
     void startTracking();
@@ -75,6 +77,9 @@ public slots:
     void notifyMainWindow();
 
 private:
+    // The capture thread asks for the frame size while the GUI thread lets
+    // the grabber go: the pointer changes under this lock only.
+    mutable QMutex grabberMutex;
     BrelvantaFrameGrabber *frameGrabber = nullptr;
     bool threadStopped = false;
     StopTimings stopTimings;

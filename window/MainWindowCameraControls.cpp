@@ -723,7 +723,14 @@ void MainWindowCameraControls::restartCamera()
 {
     qDebug() << "MainWindowCameraControls::restartCamera";
     if (!videoRunning) {
-        switchOnCamera();
+        if (!videoHandler) {
+            switchOnCamera();
+            return;
+        }
+        // A camera that did not start leaves its handler behind: it goes
+        // first, and the new one starts once it is gone.
+        videoHandler->stopCameraThread();
+        removeCaptureController();
         return;
     }
     videoView->clearFrame();
@@ -777,6 +784,8 @@ void MainWindowCameraControls::switchOnCamera()
     connect(videoHandler, &BrelvantaVideoHandler::cameraSignalFailed, this,
             &BrelvantaMainWindow::capillaroscopyDeviceFailure);
     connect(videoHandler, &BrelvantaVideoHandler::snapImage, this, &BrelvantaMainWindow::captureImageClicked);
+    connect(videoHandler, &BrelvantaVideoHandler::cameraStalled, this,
+            [this](bool stalled) { captureDeviceStalled(stalled); });
     imageMode = 1;
 
     int width = videoHandler->getFrameWidth();
@@ -846,12 +855,101 @@ void MainWindowCameraControls::changeResolution(int width, int height)
 void MainWindowCameraControls::capillaroscopyDeviceFailure()
 {
     qDebug() << "MainWindowCameraControls::capillaroscopyDeviceFailure";
-    if (capillaroscopeNames().contains(captureDeviceName)) {
-        QMessageBox box(QMessageBox::NoIcon, QString(), tr("Capillaroscopy device is disconnected!"), QMessageBox::Ok);
-        styleMessage(box);
-        Prompt::exec(box);
+    if (!capillaroscopeNames().contains(captureDeviceName)) {
+        captureDeviceLost();
+        return;
     }
+    QMessageBox box(QMessageBox::NoIcon, QString(), tr("Capillaroscopy device is disconnected!"), QMessageBox::Ok);
+    styleMessage(box);
+    Prompt::exec(box);
     automaticallyDetectDevice();
+}
+
+QString MainWindowCameraControls::currentDeviceName() const
+{
+    return captureDeviceName.isEmpty() ? CaptureKit::instance().deviceName(deviceIndex) : captureDeviceName;
+}
+
+void MainWindowCameraControls::captureDeviceLost()
+{
+    const QString name = currentDeviceName();
+    qWarning() << "The camera is disconnected:" << name;
+    // The last frame stays on display, marked; no other camera is taken.
+    lostDeviceName = name;
+    showLiveState(tr("Not live: the camera \"%1\" is disconnected.").arg(name));
+    if (!deviceReturnWatch) {
+        deviceReturnWatch = new QTimer(this);
+        connect(deviceReturnWatch, &QTimer::timeout, this, [this] { watchLostDevice(); });
+    }
+    deviceReturnWatch->start(deviceWatchMs);
+    const QMessageBox::StandardButton answer = Prompt::warning(
+        this, tr("Camera Disconnected"),
+        tr("The camera \"%1\" is disconnected. The picture on display is the last one it delivered.\n\n"
+           "It starts again by itself when it is connected again; Retry starts it now.")
+            .arg(name),
+        QMessageBox::Retry | QMessageBox::Close, QMessageBox::Close);
+    // The watch may have brought it back while the message was open.
+    if (answer == QMessageBox::Retry && lostDeviceName == name) {
+        const QStringList devices = listCaptureDevices();
+        if (devices.contains(name))
+            deviceIndex = devices.indexOf(name);
+        restartCamera();
+    }
+}
+
+void MainWindowCameraControls::watchLostDevice()
+{
+    if (lostDeviceName.isEmpty()) {
+        deviceReturnWatch->stop();
+        return;
+    }
+    const QStringList devices = listCaptureDevices();
+    const int index = devices.indexOf(lostDeviceName);
+    if (index < 0 || !CaptureKit::instance().isDevicePresent(index))
+        return;
+    qDebug() << "The camera is back:" << lostDeviceName;
+    deviceReturnWatch->stop();
+    lostDeviceName.clear();
+    deviceIndex = index;
+    restartCamera();
+}
+
+void MainWindowCameraControls::captureDeviceStalled(bool stalled)
+{
+    cameraStalledShown = stalled;
+    if (stalled) {
+        if (lostDeviceName.isEmpty())
+            showLiveState(
+                tr("Not live: the camera \"%1\" delivers no picture. Press F12 to restart it.").arg(currentDeviceName()));
+    } else if (lostDeviceName.isEmpty() && videoRunning) {
+        hideLiveState();
+    }
+}
+
+void MainWindowCameraControls::showLiveState(const QString &text)
+{
+    if (!liveStateBanner) {
+        liveStateBanner = new QLabel(liveScrollArea);
+        liveStateBanner->setObjectName(QStringLiteral("liveStateBanner"));
+        liveStateBanner->setWordWrap(true);
+        liveStateBanner->setStyleSheet(QStringLiteral(
+            "QLabel { color: white; background-color: rgba(160, 0, 0, 210); padding: 8px; font-weight: bold; }"));
+    }
+    liveStateBanner->setText(text);
+    // Over the top of the picture, clear of the magnification text.
+    const int width = qBound(200, liveScrollArea->width() - 40, 700);
+    liveStateBanner->ensurePolished(); // the style sheet's padding counts
+    liveStateBanner->setFixedWidth(width);
+    liveStateBanner->setFixedHeight(liveStateBanner->heightForWidth(width));
+    liveStateBanner->move(qMax(0, (liveScrollArea->width() - width) / 2), 20);
+    liveStateBanner->show();
+    liveStateBanner->raise();
+}
+
+void MainWindowCameraControls::hideLiveState()
+{
+    if (liveStateBanner)
+        liveStateBanner->hide();
 }
 
 void MainWindowCameraControls::restartSoftware()
@@ -941,6 +1039,17 @@ void MainWindowCameraControls::playVideo()
         captureDeviceName = kit.deviceName(deviceIndex);
         enableCameraPin();
         qDebug() << "playVideo(): cameraConnected =" << videoRunning;
+        if (videoRunning) {
+            // A camera that runs ends the watch for a lost one.
+            lostDeviceName.clear();
+            if (deviceReturnWatch)
+                deviceReturnWatch->stop();
+            cameraStalledShown = false;
+            hideLiveState();
+        } else if (!captureDeviceName.isEmpty()) {
+            showLiveState(tr("No picture: the camera \"%1\" could not be started. Press F12 to try again.")
+                              .arg(captureDeviceName));
+        }
     } else {
         if (digitalZoomLabel && liveViewWidth < 0 && !redetectionTried) {
             // One new detection, not one per failed fit.

@@ -2084,6 +2084,30 @@ Linksklick: Kamerasteuerung anzeigen</translation>
         <source>Video Recording Failed! Check if the video is in live mode!</source>
         <translation>Videoaufnahme fehlgeschlagen! Prüfen Sie, ob das Video im Live-Modus ist!</translation>
     </message>
+    <message>
+        <source>Not live: the camera &quot;%1&quot; is disconnected.</source>
+        <translation>Nicht live: Die Kamera „%1“ ist getrennt.</translation>
+    </message>
+    <message>
+        <source>Camera Disconnected</source>
+        <translation>Kamera getrennt</translation>
+    </message>
+    <message>
+        <source>The camera &quot;%1&quot; is disconnected. The picture on display is the last one it delivered.
+
+It starts again by itself when it is connected again; Retry starts it now.</source>
+        <translation>Die Kamera „%1“ ist getrennt. Das angezeigte Bild ist das letzte, das sie geliefert hat.
+
+Sie startet von selbst wieder, sobald sie wieder angeschlossen ist; Wiederholen startet sie sofort.</translation>
+    </message>
+    <message>
+        <source>Not live: the camera &quot;%1&quot; delivers no picture. Press F12 to restart it.</source>
+        <translation>Nicht live: Die Kamera „%1“ liefert kein Bild. Drücken Sie F12, um sie neu zu starten.</translation>
+    </message>
+    <message>
+        <source>No picture: the camera &quot;%1&quot; could not be started. Press F12 to try again.</source>
+        <translation>Kein Bild: Die Kamera „%1“ konnte nicht gestartet werden. Drücken Sie F12, um es erneut zu versuchen.</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>

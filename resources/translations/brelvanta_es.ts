@@ -2084,6 +2084,30 @@ Clic izquierdo: mostrar controles de la cámara</translation>
         <source>Video Recording Failed! Check if the video is in live mode!</source>
         <translation>¡Falló la grabación de vídeo! ¡Compruebe que el vídeo está en modo en vivo!</translation>
     </message>
+    <message>
+        <source>Not live: the camera &quot;%1&quot; is disconnected.</source>
+        <translation>No en directo: la cámara «%1» está desconectada.</translation>
+    </message>
+    <message>
+        <source>Camera Disconnected</source>
+        <translation>Cámara desconectada</translation>
+    </message>
+    <message>
+        <source>The camera &quot;%1&quot; is disconnected. The picture on display is the last one it delivered.
+
+It starts again by itself when it is connected again; Retry starts it now.</source>
+        <translation>La cámara «%1» está desconectada. La imagen mostrada es la última que entregó.
+
+Se reinicia sola cuando se vuelve a conectar; Reintentar la inicia ahora.</translation>
+    </message>
+    <message>
+        <source>Not live: the camera &quot;%1&quot; delivers no picture. Press F12 to restart it.</source>
+        <translation>No en directo: la cámara «%1» no entrega imagen. Pulse F12 para reiniciarla.</translation>
+    </message>
+    <message>
+        <source>No picture: the camera &quot;%1&quot; could not be started. Press F12 to try again.</source>
+        <translation>Sin imagen: no se pudo iniciar la cámara «%1». Pulse F12 para volver a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>

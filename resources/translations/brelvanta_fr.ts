@@ -2084,6 +2084,30 @@ Clic gauche : afficher les commandes de la caméra</translation>
         <source>Video Recording Failed! Check if the video is in live mode!</source>
         <translation>L&apos;enregistrement vidéo a échoué ! Vérifiez que la vidéo est en direct !</translation>
     </message>
+    <message>
+        <source>Not live: the camera &quot;%1&quot; is disconnected.</source>
+        <translation>Pas en direct : la caméra « %1 » est déconnectée.</translation>
+    </message>
+    <message>
+        <source>Camera Disconnected</source>
+        <translation>Caméra déconnectée</translation>
+    </message>
+    <message>
+        <source>The camera &quot;%1&quot; is disconnected. The picture on display is the last one it delivered.
+
+It starts again by itself when it is connected again; Retry starts it now.</source>
+        <translation>La caméra « %1 » est déconnectée. L&apos;image affichée est la dernière qu&apos;elle a fournie.
+
+Elle redémarre d&apos;elle-même lorsqu&apos;elle est reconnectée ; Réessayer la redémarre maintenant.</translation>
+    </message>
+    <message>
+        <source>Not live: the camera &quot;%1&quot; delivers no picture. Press F12 to restart it.</source>
+        <translation>Pas en direct : la caméra « %1 » ne fournit aucune image. Appuyez sur F12 pour la redémarrer.</translation>
+    </message>
+    <message>
+        <source>No picture: the camera &quot;%1&quot; could not be started. Press F12 to try again.</source>
+        <translation>Aucune image : la caméra « %1 » n&apos;a pas pu être démarrée. Appuyez sur F12 pour réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>

@@ -2084,6 +2084,30 @@ Mouse Left Click:Show Camera Controls Dialog</source>
         <source>Video Recording Failed! Check if the video is in live mode!</source>
         <translation>Запись видео не удалась! Проверьте, что видео в режиме реального времени!</translation>
     </message>
+    <message>
+        <source>Not live: the camera &quot;%1&quot; is disconnected.</source>
+        <translation>Не в реальном времени: камера «%1» отключена.</translation>
+    </message>
+    <message>
+        <source>Camera Disconnected</source>
+        <translation>Камера отключена</translation>
+    </message>
+    <message>
+        <source>The camera &quot;%1&quot; is disconnected. The picture on display is the last one it delivered.
+
+It starts again by itself when it is connected again; Retry starts it now.</source>
+        <translation>Камера «%1» отключена. На экране последний кадр, который она передала.
+
+Она запустится сама, когда её снова подключат; «Повторить» запускает её сейчас.</translation>
+    </message>
+    <message>
+        <source>Not live: the camera &quot;%1&quot; delivers no picture. Press F12 to restart it.</source>
+        <translation>Не в реальном времени: камера «%1» не передаёт изображение. Нажмите F12, чтобы перезапустить её.</translation>
+    </message>
+    <message>
+        <source>No picture: the camera &quot;%1&quot; could not be started. Press F12 to try again.</source>
+        <translation>Нет изображения: не удалось запустить камеру «%1». Нажмите F12, чтобы попробовать снова.</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>

@@ -2084,6 +2084,30 @@ Vänsterklick: Visa kamerastyrning</translation>
         <source>Video Recording Failed! Check if the video is in live mode!</source>
         <translation>Videoinspelningen misslyckades! Kontrollera att videon är i liveläge!</translation>
     </message>
+    <message>
+        <source>Not live: the camera &quot;%1&quot; is disconnected.</source>
+        <translation>Inte live: kameran ”%1” är frånkopplad.</translation>
+    </message>
+    <message>
+        <source>Camera Disconnected</source>
+        <translation>Kameran är frånkopplad</translation>
+    </message>
+    <message>
+        <source>The camera &quot;%1&quot; is disconnected. The picture on display is the last one it delivered.
+
+It starts again by itself when it is connected again; Retry starts it now.</source>
+        <translation>Kameran ”%1” är frånkopplad. Bilden som visas är den sista den levererade.
+
+Den startar igen av sig själv när den ansluts igen; Försök igen startar den nu.</translation>
+    </message>
+    <message>
+        <source>Not live: the camera &quot;%1&quot; delivers no picture. Press F12 to restart it.</source>
+        <translation>Inte live: kameran ”%1” levererar ingen bild. Tryck på F12 för att starta om den.</translation>
+    </message>
+    <message>
+        <source>No picture: the camera &quot;%1&quot; could not be started. Press F12 to try again.</source>
+        <translation>Ingen bild: kameran ”%1” kunde inte startas. Tryck på F12 för att försöka igen.</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>

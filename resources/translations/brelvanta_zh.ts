@@ -2084,6 +2084,30 @@ Mouse Left Click:Show Camera Controls Dialog</source>
         <source>Video Recording Failed! Check if the video is in live mode!</source>
         <translation>视频录制失败！请检查视频是否处于实时模式！</translation>
     </message>
+    <message>
+        <source>Not live: the camera &quot;%1&quot; is disconnected.</source>
+        <translation>非实时：摄像头“%1”已断开连接。</translation>
+    </message>
+    <message>
+        <source>Camera Disconnected</source>
+        <translation>摄像头已断开</translation>
+    </message>
+    <message>
+        <source>The camera &quot;%1&quot; is disconnected. The picture on display is the last one it delivered.
+
+It starts again by itself when it is connected again; Retry starts it now.</source>
+        <translation>摄像头“%1”已断开连接。显示的画面是它提供的最后一帧。
+
+重新连接后它会自动重新启动；点击“重试”立即启动。</translation>
+    </message>
+    <message>
+        <source>Not live: the camera &quot;%1&quot; delivers no picture. Press F12 to restart it.</source>
+        <translation>非实时：摄像头“%1”没有画面。按 F12 重新启动。</translation>
+    </message>
+    <message>
+        <source>No picture: the camera &quot;%1&quot; could not be started. Press F12 to try again.</source>
+        <translation>无画面：无法启动摄像头“%1”。按 F12 重试。</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>

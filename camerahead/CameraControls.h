@@ -53,6 +53,8 @@ public:
     bool setPassword();
     // True while head commands run or wait.
     bool commandsPending() const;
+    // False from a zoom the head left unanswered until it confirms one.
+    bool isHeadAnswering() const { return m_headAnswering; }
 
     // What the head last reported, as read into the views at set-up.
     struct HeadValues
@@ -109,6 +111,8 @@ signals:
     void grabAFSImage();
     void processAutomatedFocusStacking();
     void setAutoCalibration(double fieldWidth, double magnification, int model);
+    // The head left a zoom command unanswered (false), or answered again.
+    void headAnswering(bool answering);
 
 public slots:
     void incrZoomValue();
@@ -202,4 +206,8 @@ private:
     int m_headZoom = 0;            // the zoom the head last reported
     int m_recomputationSerial = 0; // only the newest recomputation is applied
     bool m_failureReported = false;
+    bool m_headAnswering = true;
+    // Counts the focus positions given here: a read posted before one of
+    // them must not put the old position back into the views.
+    int m_focusSerial = 0;
 };

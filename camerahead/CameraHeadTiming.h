@@ -14,4 +14,7 @@ struct CameraHeadTiming
     // Longest wait for a command's final answer once the head has acknowledged
     // it or reported busy; a head that keeps doing so fails the command.
     int answerTimeoutMs = 2550;
+    // A head that has answered nothing for this long is reported, however
+    // few commands went unanswered meanwhile.
+    int silentReportMs = 3000;
 };

@@ -40,6 +40,7 @@
 #include <QMessageBox>
 #include <QSignalBlocker>
 #include <QSplashScreen>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QThread>
 #include <QTimer>
@@ -137,6 +138,7 @@ void MainWindowCameraControls::releaseCameraControls()
     cameraControls->panel->setParent(nullptr);
     cameraControls->presetsBar->setParent(nullptr);
     cameraControls->disconnect(this);
+    showHeadAnswering(true);
     cameraControls->deleteLater();
     releasedCameraControls = cameraControls;
     cameraControls = nullptr;
@@ -234,6 +236,8 @@ void MainWindowCameraControls::cameraSettingsControlsEnabled()
     setCameraControlsProtected(true);
     connect(cameraControls, &CameraControls::disconnectCamera, this, &MainWindowCameraControls::changeCameraSettings,
             Qt::UniqueConnection);
+    connect(cameraControls, &CameraControls::headAnswering, this, &MainWindowCameraControls::showHeadAnswering,
+            Qt::UniqueConnection);
     if (!cameraHeadPresent) {
         connect(cameraControls, &CameraControls::setAutoCalibration, this,
                 &MainWindowCameraControls::setAutoMagnification, Qt::UniqueConnection);
@@ -243,6 +247,20 @@ void MainWindowCameraControls::cameraSettingsControlsEnabled()
                 &MainWindowCameraControls::q54resolutionChanged, Qt::UniqueConnection);
     }
     QCoreApplication::processEvents();
+}
+
+void MainWindowCameraControls::showHeadAnswering(bool answering)
+{
+    if (!headStatusLabel) {
+        if (answering)
+            return;
+        headStatusLabel = new QLabel;
+        headStatusLabel->setObjectName(QStringLiteral("headStatusLabel"));
+        headStatusLabel->setStyleSheet(QStringLiteral("QLabel { color: #b00000; font-weight: bold; }"));
+        statusBar()->insertPermanentWidget(0, headStatusLabel);
+    }
+    headStatusLabel->setText(tr("Camera head not answering: magnification and calibration stay as they were."));
+    headStatusLabel->setVisible(!answering);
 }
 
 void MainWindowCameraControls::openCameraSettings()

@@ -102,6 +102,9 @@ public:
     int deviceWatchMs = 1000;
     void captureDeviceLost();
     void captureDeviceStalled(bool stalled);
+    // The camera head's silence, shown in the status bar until it answers.
+    QLabel *headStatusLabel = nullptr;
+    void showHeadAnswering(bool answering);
 
 
     // The camera head: shared by camera-settings and focus-stacking mode,

@@ -2108,6 +2108,10 @@ Sie startet von selbst wieder, sobald sie wieder angeschlossen ist; Wiederholen 
         <source>No picture: the camera &quot;%1&quot; could not be started. Press F12 to try again.</source>
         <translation>Kein Bild: Die Kamera „%1“ konnte nicht gestartet werden. Drücken Sie F12, um es erneut zu versuchen.</translation>
     </message>
+    <message>
+        <source>Camera head not answering: magnification and calibration stay as they were.</source>
+        <translation>Kamerakopf antwortet nicht: Vergrößerung und Kalibrierung bleiben unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>

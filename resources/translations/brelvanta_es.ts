@@ -2108,6 +2108,10 @@ Se reinicia sola cuando se vuelve a conectar; Reintentar la inicia ahora.</trans
         <source>No picture: the camera &quot;%1&quot; could not be started. Press F12 to try again.</source>
         <translation>Sin imagen: no se pudo iniciar la cámara «%1». Pulse F12 para volver a intentarlo.</translation>
     </message>
+    <message>
+        <source>Camera head not answering: magnification and calibration stay as they were.</source>
+        <translation>El cabezal de la cámara no responde: el aumento y la calibración no cambian.</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>

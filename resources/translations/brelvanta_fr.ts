@@ -2108,6 +2108,10 @@ Elle redémarre d&apos;elle-même lorsqu&apos;elle est reconnectée ; Réessayer
         <source>No picture: the camera &quot;%1&quot; could not be started. Press F12 to try again.</source>
         <translation>Aucune image : la caméra « %1 » n&apos;a pas pu être démarrée. Appuyez sur F12 pour réessayer.</translation>
     </message>
+    <message>
+        <source>Camera head not answering: magnification and calibration stay as they were.</source>
+        <translation>La tête de caméra ne répond pas : le grossissement et l&apos;étalonnage restent inchangés.</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>

@@ -2108,6 +2108,10 @@ It starts again by itself when it is connected again; Retry starts it now.</sour
         <source>No picture: the camera &quot;%1&quot; could not be started. Press F12 to try again.</source>
         <translation>Нет изображения: не удалось запустить камеру «%1». Нажмите F12, чтобы попробовать снова.</translation>
     </message>
+    <message>
+        <source>Camera head not answering: magnification and calibration stay as they were.</source>
+        <translation>Головка камеры не отвечает: увеличение и калибровка остаются прежними.</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>

@@ -2108,6 +2108,10 @@ Den startar igen av sig själv när den ansluts igen; Försök igen startar den 
         <source>No picture: the camera &quot;%1&quot; could not be started. Press F12 to try again.</source>
         <translation>Ingen bild: kameran ”%1” kunde inte startas. Tryck på F12 för att försöka igen.</translation>
     </message>
+    <message>
+        <source>Camera head not answering: magnification and calibration stay as they were.</source>
+        <translation>Kamerahuvudet svarar inte: förstoring och kalibrering förblir oförändrade.</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>

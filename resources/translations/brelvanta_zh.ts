@@ -2108,6 +2108,10 @@ It starts again by itself when it is connected again; Retry starts it now.</sour
         <source>No picture: the camera &quot;%1&quot; could not be started. Press F12 to try again.</source>
         <translation>无画面：无法启动摄像头“%1”。按 F12 重试。</translation>
     </message>
+    <message>
+        <source>Camera head not answering: magnification and calibration stay as they were.</source>
+        <translation>摄像头云台无响应：放大倍数和校准保持不变。</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>

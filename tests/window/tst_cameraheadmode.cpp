@@ -20,6 +20,7 @@
 #include <QActionGroup>
 #include <QDialog>
 #include <QSlider>
+#include <QApplication>
 #include <QTest>
 
 #include <memory>
@@ -231,6 +232,39 @@ private slots:
         QVERIFY(!m_window->cameraControls);
         QVERIFY(!m_window->toolPanel->cameraControlsButton->isChecked());
         QVERIFY(m_window->toolPanel->cameraControlsButton->isEnabled());
+    }
+
+    // A zoom the head leaves unanswered changes no calibration and says so
+    // in the status bar until the head answers again.
+    void silentHeadShowsInTheStatusBarUntilItAnswers()
+    {
+        QVERIFY(startHead(HeadSimulator::Visca));
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(enter());
+        CameraControls *controls = m_window->cameraControls;
+        controls->panel->zoomSlider->setValue(100);
+        QTRY_VERIFY(qFuzzyCompare(m_window->sceneData.calibration, 27.8 / 1920));
+        QTRY_VERIFY(!controls->commandsPending());
+        const auto pressQ = [this] {
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : m_window.get(), Qt::Key_Q);
+        };
+
+        m_head->addFault(HeadSimulator::Silence, QByteArray(), -1);
+        pressQ();
+        QCOMPARE(controls->panel->zoomSlider->value(), 101);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->headStatusLabel && m_window->headStatusLabel->isVisible(), 5000);
+        QVERIFY(m_window->headStatusLabel->text().contains(QStringLiteral("not answering")));
+        QTRY_VERIFY_WITH_TIMEOUT(!controls->commandsPending(), 5000);
+        QCoreApplication::processEvents();
+        QVERIFY(qFuzzyCompare(m_window->sceneData.calibration, 27.8 / 1920));
+
+        m_head->clearFaults();
+        pressQ();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->headStatusLabel->isVisible(), 5000);
+        QTRY_VERIFY(m_window->sceneData.calibration < 27.8 / 1920);
+        QVERIFY(m_prompt->messages.isEmpty());
     }
 
     void headThatFallsSilentIsLetGo()

@@ -31,6 +31,7 @@
 #include <QBitmap>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGraphicsPixmapItem>
 #include <QInputDialog>
@@ -1305,6 +1306,8 @@ void MainWindowCameraControls::recordVideo(bool start)
         recordingMinutes = recordingSeconds = 0;
         connect(videoView, &BrelvantaVideoView::stopVideoRecording, this, &BrelvantaMainWindow::stopVideoRecording,
                 Qt::UniqueConnection);
+        connect(videoView, &BrelvantaVideoView::recordingFailed, this,
+                &MainWindowCameraControls::reportRecordingFailure, Qt::UniqueConnection);
         const bool ok = videoHandler
                         && videoView->initializeVideo(currentFolder + QStringLiteral("V"), videoHandler->getFrameWidth(),
                                                       videoHandler->getFrameHeight());
@@ -1322,11 +1325,14 @@ void MainWindowCameraControls::recordVideo(bool start)
             return;
         }
         recordingStartFailed = true;
-        QMessageBox box(QMessageBox::NoIcon, QString(), tr("Video Recording Failed! Check if the video is in live mode!"),
-                        QMessageBox::Ok);
-        styleMessage(box);
+        // A file that cannot be made says where and why.
+        const QString text = videoView->recordingError().isEmpty()
+                                 ? tr("Video Recording Failed! Check if the video is in live mode!")
+                                 : tr("Video Recording Failed! The video \"%1\" cannot be written: %2")
+                                       .arg(QDir::toNativeSeparators(videoView->recordingPath()),
+                                            videoView->recordingError());
         captureBar->recordVideoButton->setChecked(false);
-        Prompt::exec(box);
+        Prompt::warning(this, tr("Video Recording Failed!"), text);
         return;
     }
 
@@ -1351,6 +1357,20 @@ void MainWindowCameraControls::recordVideo(bool start)
     if (videoView->isRecording())
         videoView->toggleRecording();
     QTimer::singleShot(recordingEnableDelayMs, this, &BrelvantaMainWindow::enableRecording);
+}
+
+void MainWindowCameraControls::reportRecordingFailure(const QString &path, const QString &reason, bool kept)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    const QString text = kept ? tr("The video \"%1\" could not be written to the end: %2\n\n"
+                                   "The recording has stopped; the part recorded before plays.")
+                                    .arg(shown, reason)
+                              : tr("The video \"%1\" could not be written: %2\n\n"
+                                   "The recording has stopped and the unplayable file was removed.")
+                                    .arg(shown, reason);
+    Prompt::warning(this, tr("Video Recording Failed!"), text);
+    if (picturesWidget)
+        picturesWidget->loadPictures(currentFolder);
 }
 
 void MainWindowCameraControls::stopVideoRecording()

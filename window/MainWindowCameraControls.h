@@ -105,6 +105,8 @@ public:
     // The camera head's silence, shown in the status bar until it answers.
     QLabel *headStatusLabel = nullptr;
     void showHeadAnswering(bool answering);
+    // A recording whose file could not be written: where, why, and what is left.
+    void reportRecordingFailure(const QString &path, const QString &reason, bool kept);
 
 
     // The camera head: shared by camera-settings and focus-stacking mode,

@@ -849,6 +849,17 @@ Bildauflösung: </translation>
     </message>
 </context>
 <context>
+    <name>BrelvantaVideoWrite</name>
+    <message>
+        <source>the video encoder cannot write this file</source>
+        <translation>der Video-Encoder kann diese Datei nicht schreiben</translation>
+    </message>
+    <message>
+        <source>the file cannot grow</source>
+        <translation>die Datei kann nicht weiter wachsen</translation>
+    </message>
+</context>
+<context>
     <name>CameraCaptureBox</name>
     <message>
         <source>Play/Pause [Space]</source>
@@ -2112,6 +2123,30 @@ Sie startet von selbst wieder, sobald sie wieder angeschlossen ist; Wiederholen 
         <source>Camera head not answering: magnification and calibration stay as they were.</source>
         <translation>Kamerakopf antwortet nicht: Vergrößerung und Kalibrierung bleiben unverändert.</translation>
     </message>
+    <message>
+        <source>Video Recording Failed! The video &quot;%1&quot; cannot be written: %2</source>
+        <translation>Videoaufnahme fehlgeschlagen! Das Video „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Video Recording Failed!</source>
+        <translation>Videoaufnahme fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>The video &quot;%1&quot; could not be written to the end: %2
+
+The recording has stopped; the part recorded before plays.</source>
+        <translation>Das Video „%1“ konnte nicht bis zum Ende geschrieben werden: %2
+
+Die Aufnahme wurde beendet; der zuvor aufgenommene Teil lässt sich abspielen.</translation>
+    </message>
+    <message>
+        <source>The video &quot;%1&quot; could not be written: %2
+
+The recording has stopped and the unplayable file was removed.</source>
+        <translation>Das Video „%1“ konnte nicht geschrieben werden: %2
+
+Die Aufnahme wurde beendet und die nicht abspielbare Datei entfernt.</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -2264,6 +2299,10 @@ Sie startet von selbst wieder, sobald sie wieder angeschlossen ist; Wiederholen 
     <message>
         <source>The picture could not be encoded.</source>
         <translation>Das Bild konnte nicht kodiert werden.</translation>
+    </message>
+    <message>
+        <source>The picture could not be written to the file.</source>
+        <translation>Das Bild konnte nicht in die Datei geschrieben werden.</translation>
     </message>
 </context>
 <context>

@@ -849,6 +849,17 @@ Resolución de la imagen: </translation>
     </message>
 </context>
 <context>
+    <name>BrelvantaVideoWrite</name>
+    <message>
+        <source>the video encoder cannot write this file</source>
+        <translation>el codificador de vídeo no puede escribir este archivo</translation>
+    </message>
+    <message>
+        <source>the file cannot grow</source>
+        <translation>el archivo no puede crecer</translation>
+    </message>
+</context>
+<context>
     <name>CameraCaptureBox</name>
     <message>
         <source>Play/Pause [Space]</source>
@@ -2112,6 +2123,30 @@ Se reinicia sola cuando se vuelve a conectar; Reintentar la inicia ahora.</trans
         <source>Camera head not answering: magnification and calibration stay as they were.</source>
         <translation>El cabezal de la cámara no responde: el aumento y la calibración no cambian.</translation>
     </message>
+    <message>
+        <source>Video Recording Failed! The video &quot;%1&quot; cannot be written: %2</source>
+        <translation>¡Error en la grabación de vídeo! No se puede escribir el vídeo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Video Recording Failed!</source>
+        <translation>¡Error en la grabación de vídeo!</translation>
+    </message>
+    <message>
+        <source>The video &quot;%1&quot; could not be written to the end: %2
+
+The recording has stopped; the part recorded before plays.</source>
+        <translation>El vídeo «%1» no se pudo escribir hasta el final: %2
+
+La grabación se ha detenido; la parte grabada antes se puede reproducir.</translation>
+    </message>
+    <message>
+        <source>The video &quot;%1&quot; could not be written: %2
+
+The recording has stopped and the unplayable file was removed.</source>
+        <translation>No se pudo escribir el vídeo «%1»: %2
+
+La grabación se ha detenido y se ha eliminado el archivo que no se podía reproducir.</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -2264,6 +2299,10 @@ Se reinicia sola cuando se vuelve a conectar; Reintentar la inicia ahora.</trans
     <message>
         <source>The picture could not be encoded.</source>
         <translation>No se pudo codificar la imagen.</translation>
+    </message>
+    <message>
+        <source>The picture could not be written to the file.</source>
+        <translation>No se pudo escribir la imagen en el archivo.</translation>
     </message>
 </context>
 <context>

@@ -849,6 +849,17 @@ Résolution de l&apos;image : </translation>
     </message>
 </context>
 <context>
+    <name>BrelvantaVideoWrite</name>
+    <message>
+        <source>the video encoder cannot write this file</source>
+        <translation>l&apos;encodeur vidéo ne peut pas écrire ce fichier</translation>
+    </message>
+    <message>
+        <source>the file cannot grow</source>
+        <translation>le fichier ne peut plus grandir</translation>
+    </message>
+</context>
+<context>
     <name>CameraCaptureBox</name>
     <message>
         <source>Play/Pause [Space]</source>
@@ -2112,6 +2123,30 @@ Elle redémarre d&apos;elle-même lorsqu&apos;elle est reconnectée ; Réessayer
         <source>Camera head not answering: magnification and calibration stay as they were.</source>
         <translation>La tête de caméra ne répond pas : le grossissement et l&apos;étalonnage restent inchangés.</translation>
     </message>
+    <message>
+        <source>Video Recording Failed! The video &quot;%1&quot; cannot be written: %2</source>
+        <translation>Échec de l&apos;enregistrement vidéo ! La vidéo « %1 » ne peut pas être écrite : %2</translation>
+    </message>
+    <message>
+        <source>Video Recording Failed!</source>
+        <translation>Échec de l&apos;enregistrement vidéo !</translation>
+    </message>
+    <message>
+        <source>The video &quot;%1&quot; could not be written to the end: %2
+
+The recording has stopped; the part recorded before plays.</source>
+        <translation>La vidéo « %1 » n&apos;a pas pu être écrite jusqu&apos;au bout : %2
+
+L&apos;enregistrement s&apos;est arrêté ; la partie enregistrée avant se lit.</translation>
+    </message>
+    <message>
+        <source>The video &quot;%1&quot; could not be written: %2
+
+The recording has stopped and the unplayable file was removed.</source>
+        <translation>La vidéo « %1 » n&apos;a pas pu être écrite : %2
+
+L&apos;enregistrement s&apos;est arrêté et le fichier illisible a été supprimé.</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -2264,6 +2299,10 @@ Elle redémarre d&apos;elle-même lorsqu&apos;elle est reconnectée ; Réessayer
     <message>
         <source>The picture could not be encoded.</source>
         <translation>L&apos;image n&apos;a pas pu être encodée.</translation>
+    </message>
+    <message>
+        <source>The picture could not be written to the file.</source>
+        <translation>L&apos;image n&apos;a pas pu être écrite dans le fichier.</translation>
     </message>
 </context>
 <context>

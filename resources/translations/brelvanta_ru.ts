@@ -849,6 +849,17 @@ Image resolution: </source>
     </message>
 </context>
 <context>
+    <name>BrelvantaVideoWrite</name>
+    <message>
+        <source>the video encoder cannot write this file</source>
+        <translation>видеокодер не может записать этот файл</translation>
+    </message>
+    <message>
+        <source>the file cannot grow</source>
+        <translation>файл не может расти</translation>
+    </message>
+</context>
+<context>
     <name>CameraCaptureBox</name>
     <message>
         <source>Play/Pause [Space]</source>
@@ -2112,6 +2123,30 @@ It starts again by itself when it is connected again; Retry starts it now.</sour
         <source>Camera head not answering: magnification and calibration stay as they were.</source>
         <translation>Головка камеры не отвечает: увеличение и калибровка остаются прежними.</translation>
     </message>
+    <message>
+        <source>Video Recording Failed! The video &quot;%1&quot; cannot be written: %2</source>
+        <translation>Не удалось записать видео! Видео «%1» не может быть записано: %2</translation>
+    </message>
+    <message>
+        <source>Video Recording Failed!</source>
+        <translation>Не удалось записать видео!</translation>
+    </message>
+    <message>
+        <source>The video &quot;%1&quot; could not be written to the end: %2
+
+The recording has stopped; the part recorded before plays.</source>
+        <translation>Видео «%1» не удалось записать до конца: %2
+
+Запись остановлена; записанная ранее часть воспроизводится.</translation>
+    </message>
+    <message>
+        <source>The video &quot;%1&quot; could not be written: %2
+
+The recording has stopped and the unplayable file was removed.</source>
+        <translation>Видео «%1» не удалось записать: %2
+
+Запись остановлена, невоспроизводимый файл удалён.</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -2264,6 +2299,10 @@ It starts again by itself when it is connected again; Retry starts it now.</sour
     <message>
         <source>The picture could not be encoded.</source>
         <translation>Не удалось закодировать изображение.</translation>
+    </message>
+    <message>
+        <source>The picture could not be written to the file.</source>
+        <translation>Не удалось записать изображение в файл.</translation>
     </message>
 </context>
 <context>

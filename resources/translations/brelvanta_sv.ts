@@ -849,6 +849,17 @@ Bildupplösning: </translation>
     </message>
 </context>
 <context>
+    <name>BrelvantaVideoWrite</name>
+    <message>
+        <source>the video encoder cannot write this file</source>
+        <translation>videokodaren kan inte skriva den här filen</translation>
+    </message>
+    <message>
+        <source>the file cannot grow</source>
+        <translation>filen kan inte växa</translation>
+    </message>
+</context>
+<context>
     <name>CameraCaptureBox</name>
     <message>
         <source>Play/Pause [Space]</source>
@@ -2112,6 +2123,30 @@ Den startar igen av sig själv när den ansluts igen; Försök igen startar den 
         <source>Camera head not answering: magnification and calibration stay as they were.</source>
         <translation>Kamerahuvudet svarar inte: förstoring och kalibrering förblir oförändrade.</translation>
     </message>
+    <message>
+        <source>Video Recording Failed! The video &quot;%1&quot; cannot be written: %2</source>
+        <translation>Videoinspelningen misslyckades! Videon ”%1” kan inte skrivas: %2</translation>
+    </message>
+    <message>
+        <source>Video Recording Failed!</source>
+        <translation>Videoinspelningen misslyckades!</translation>
+    </message>
+    <message>
+        <source>The video &quot;%1&quot; could not be written to the end: %2
+
+The recording has stopped; the part recorded before plays.</source>
+        <translation>Videon ”%1” kunde inte skrivas till slutet: %2
+
+Inspelningen har stoppats; delen som spelades in innan går att spela upp.</translation>
+    </message>
+    <message>
+        <source>The video &quot;%1&quot; could not be written: %2
+
+The recording has stopped and the unplayable file was removed.</source>
+        <translation>Videon ”%1” kunde inte skrivas: %2
+
+Inspelningen har stoppats och den ospelbara filen togs bort.</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -2264,6 +2299,10 @@ Den startar igen av sig själv när den ansluts igen; Försök igen startar den 
     <message>
         <source>The picture could not be encoded.</source>
         <translation>Bilden kunde inte kodas.</translation>
+    </message>
+    <message>
+        <source>The picture could not be written to the file.</source>
+        <translation>Bilden kunde inte skrivas till filen.</translation>
     </message>
 </context>
 <context>

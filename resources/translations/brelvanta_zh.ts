@@ -849,6 +849,17 @@ Image resolution: </source>
     </message>
 </context>
 <context>
+    <name>BrelvantaVideoWrite</name>
+    <message>
+        <source>the video encoder cannot write this file</source>
+        <translation>视频编码器无法写入此文件</translation>
+    </message>
+    <message>
+        <source>the file cannot grow</source>
+        <translation>文件无法继续增大</translation>
+    </message>
+</context>
+<context>
     <name>CameraCaptureBox</name>
     <message>
         <source>Play/Pause [Space]</source>
@@ -2112,6 +2123,30 @@ It starts again by itself when it is connected again; Retry starts it now.</sour
         <source>Camera head not answering: magnification and calibration stay as they were.</source>
         <translation>摄像头云台无响应：放大倍数和校准保持不变。</translation>
     </message>
+    <message>
+        <source>Video Recording Failed! The video &quot;%1&quot; cannot be written: %2</source>
+        <translation>视频录制失败！无法写入视频“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Video Recording Failed!</source>
+        <translation>视频录制失败！</translation>
+    </message>
+    <message>
+        <source>The video &quot;%1&quot; could not be written to the end: %2
+
+The recording has stopped; the part recorded before plays.</source>
+        <translation>视频“%1”未能完整写入：%2
+
+录制已停止；之前录制的部分可以播放。</translation>
+    </message>
+    <message>
+        <source>The video &quot;%1&quot; could not be written: %2
+
+The recording has stopped and the unplayable file was removed.</source>
+        <translation>无法写入视频“%1”：%2
+
+录制已停止，无法播放的文件已删除。</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -2264,6 +2299,10 @@ It starts again by itself when it is connected again; Retry starts it now.</sour
     <message>
         <source>The picture could not be encoded.</source>
         <translation>无法对图像进行编码。</translation>
+    </message>
+    <message>
+        <source>The picture could not be written to the file.</source>
+        <translation>无法将图片写入文件。</translation>
     </message>
 </context>
 <context>

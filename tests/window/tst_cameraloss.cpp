@@ -4,19 +4,26 @@
 
 #include "app/BrelvantaResources.h"
 #include "capture/BrelvantaVideoView.h"
+#include "capture/BrelvantaVideoWrite.h"
 #include "platform/capture/CaptureKit.h"
 #include "platform/capture/SimulatedCaptureKit.h"
+#include "window/CameraCaptureBox.h"
 #include "window/MainWindowCameraControls.h"
 #include "window/MainWindowForm.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QInputDialog>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <opencv2/videoio.hpp>
+
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 // Cameras that fail to start, are unplugged or stall, on the simulated kit,
@@ -208,6 +215,57 @@ private slots:
         QVERIFY(liveFrameArrives());
         QVERIFY(pictureMoves());
         QVERIFY(bannerGone());
+    }
+
+    // F9 on a frozen picture goes back to the live picture and records it,
+    // although no frame was shown during the frozen second.
+    void f9OnAFrozenPictureRecords()
+    {
+        plugIn(QStringLiteral("Scope=640x480"));
+        QVERIFY(startProgram());
+        QVERIFY(liveFrameArrives());
+        m_window->videoView->setStopDelay(0);
+        m_window->recordingEnableDelayMs = 0;
+        const auto press = [this](Qt::Key key) {
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : m_window.get(), key);
+        };
+        press(Qt::Key_Space);
+        QVERIFY(QTest::qWaitFor([&] { return m_window->imageMode == 1; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return m_window->videoView->getMeasuredFps() == 0; }, 5000));
+
+        press(Qt::Key_F9);
+        QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
+        QVERIFY(m_window->videoView->isRecording());
+        QCOMPARE(m_window->imageMode, 0);
+        BrelvantaVideoWrite *writer = m_window->videoView->videoRecorder();
+        QVERIFY(writer);
+        const QString path = writer->filePath();
+        QVERIFY(QTest::qWaitFor([&] { return writer->framesWritten() >= 5; }, 5000));
+        press(Qt::Key_F9);
+        QVERIFY(QTest::qWaitFor([&] { return !m_window->videoView->videoRecorder(); }, 5000));
+        cv::VideoCapture avi(QFile::encodeName(path).toStdString());
+        QVERIFY(avi.isOpened());
+        cv::Mat frame;
+        QVERIFY(avi.read(frame));
+        QCOMPARE(QSize(frame.cols, frame.rows), QSize(640, 480));
+    }
+
+    // A recording whose file cannot be made says which file and why.
+    void recordingIntoAMissingFolderNamesFileAndReason()
+    {
+        plugIn(QStringLiteral("Scope=640x480"));
+        QVERIFY(startProgram());
+        QVERIFY(liveFrameArrives());
+        m_window->currentFolder = m_controlDir->filePath(QStringLiteral("gone/"));
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : m_window.get(), Qt::Key_F9);
+        QCOMPARE(m_prompt->messages.size(), 1);
+        const QString text = m_prompt->messages.first().text;
+        QVERIFY2(text.contains(QDir::toNativeSeparators(m_window->currentFolder)), qPrintable(text));
+        QVERIFY2(text.contains(QString::fromLocal8Bit(std::strerror(ENOENT))), qPrintable(text));
+        QVERIFY(!m_window->videoView->isRecording());
+        QVERIFY(!m_window->captureBar->recordVideoButton->isChecked());
     }
 
     // A camera that delivers nothing without an error is marked within the

@@ -1280,14 +1280,15 @@ void CameraControls::changeLens(int index)
 
 void CameraControls::changeWorkingDistance(double mm)
 {
-    {
-        SettingsFile model(modelName.isEmpty() ? QStringLiteral("AC") : modelName);
-        model.setValue(CameraSettingsKeys::workingDistance(), mm);
-    }
-    workingDistance = mm;
     const bool blocked = form->WDValue->blockSignals(true);
     form->WDValue->setValue(mm);
     form->WDValue->blockSignals(blocked);
+    // What the form shows is what counts, and what is stored.
+    workingDistance = form->WDValue->value();
+    {
+        SettingsFile model(modelName.isEmpty() ? QStringLiteral("AC") : modelName);
+        model.setValue(CameraSettingsKeys::workingDistance(), workingDistance);
+    }
     startRecomputation();
 }
 

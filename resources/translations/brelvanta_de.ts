@@ -1261,6 +1261,10 @@ Bildauflösung: </translation>
         <source>The password could not be saved.</source>
         <translation>Das Passwort konnte nicht gespeichert werden.</translation>
     </message>
+    <message>
+        <source>The stored password is missing or damaged. Type the master password:</source>
+        <translation>Das gespeicherte Passwort fehlt oder ist beschädigt. Geben Sie das Master-Passwort ein:</translation>
+    </message>
 </context>
 <context>
     <name>ContrastAdjustment</name>

@@ -1261,6 +1261,10 @@ Resolución de la imagen: </translation>
         <source>The password could not be saved.</source>
         <translation>No se pudo guardar la contraseña.</translation>
     </message>
+    <message>
+        <source>The stored password is missing or damaged. Type the master password:</source>
+        <translation>La contraseña guardada falta o está dañada. Escriba la contraseña maestra:</translation>
+    </message>
 </context>
 <context>
     <name>ContrastAdjustment</name>

@@ -1261,6 +1261,10 @@ Résolution de l&apos;image : </translation>
         <source>The password could not be saved.</source>
         <translation>Le mot de passe n&apos;a pas pu être enregistré.</translation>
     </message>
+    <message>
+        <source>The stored password is missing or damaged. Type the master password:</source>
+        <translation>Le mot de passe enregistré est absent ou endommagé. Saisissez le mot de passe maître :</translation>
+    </message>
 </context>
 <context>
     <name>ContrastAdjustment</name>

@@ -1261,6 +1261,10 @@ Image resolution: </source>
         <source>The password could not be saved.</source>
         <translation>Не удалось сохранить пароль.</translation>
     </message>
+    <message>
+        <source>The stored password is missing or damaged. Type the master password:</source>
+        <translation>Сохранённый пароль отсутствует или повреждён. Введите мастер-пароль:</translation>
+    </message>
 </context>
 <context>
     <name>ContrastAdjustment</name>

@@ -1261,6 +1261,10 @@ Bildupplösning: </translation>
         <source>The password could not be saved.</source>
         <translation>Lösenordet kunde inte sparas.</translation>
     </message>
+    <message>
+        <source>The stored password is missing or damaged. Type the master password:</source>
+        <translation>Det sparade lösenordet saknas eller är skadat. Skriv huvudlösenordet:</translation>
+    </message>
 </context>
 <context>
     <name>ContrastAdjustment</name>

@@ -1261,6 +1261,10 @@ Image resolution: </source>
         <source>The password could not be saved.</source>
         <translation>无法保存密码。</translation>
     </message>
+    <message>
+        <source>The stored password is missing or damaged. Type the master password:</source>
+        <translation>已保存的密码缺失或已损坏。请输入主密码：</translation>
+    </message>
 </context>
 <context>
     <name>ContrastAdjustment</name>

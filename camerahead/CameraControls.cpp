@@ -135,6 +135,12 @@ CameraControls::CameraControls(const CameraHeadTiming &timing)
     start();
 }
 
+void CameraControls::cancelDetection()
+{
+    m_closing = true;
+    control->cancelDetection();
+}
+
 CameraControls::~CameraControls()
 {
     qDebug() << "CameraControls::~CameraControls";

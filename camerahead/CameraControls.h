@@ -53,6 +53,9 @@ public:
     bool setPassword();
     // True while head commands run or wait.
     bool commandsPending() const;
+    // Makes a running detection stop before its next port or reading; the
+    // controller then reports no head. Safe while no detection runs.
+    void cancelDetection();
     // False from a zoom the head left unanswered until it confirms one.
     bool isHeadAnswering() const { return m_headAnswering; }
 

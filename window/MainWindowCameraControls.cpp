@@ -55,7 +55,8 @@ MainWindowCameraControls::MainWindowCameraControls()
     searchingSplash = new QSplashScreen(picture);
     searchingSplash->setParent(this, searchingSplash->windowFlags());
     searchingSplash->setMask(picture.mask());
-    searchingSplash->setWindowModality(Qt::ApplicationModal);
+    // Not modal: closing the program during a search must reach the window.
+    searchingSplash->setWindowModality(Qt::NonModal);
     QFont font(QStringLiteral("Verdana"));
     font.setWeight(QFont::Bold);
     font.setPixelSize(12);
@@ -295,6 +296,11 @@ void MainWindowCameraControls::placeCameraControlsPanel(bool inDxfWindow)
 
 void MainWindowCameraControls::disconnectCameraControls()
 {
+    // Closing during a head search ends the search.
+    if (closing && cameraControls && cameraControls->isRunning()) {
+        cameraControls->cancelDetection();
+        searchingSplash->hide();
+    }
     if (toolPanel->focusStackingButton->isChecked())
         enableFocusStackingGUI(false);
     if (cameraControlsEnabled)

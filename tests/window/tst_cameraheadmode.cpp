@@ -18,12 +18,14 @@
 #include "window/MainWindowForm.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QDialog>
 #include <QSlider>
-#include <QApplication>
+#include <QSplashScreen>
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 // Camera-settings mode of the main window with a head on a pseudo-terminal.
 class TestCameraHeadMode : public QObject
@@ -265,6 +267,38 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m_window->headStatusLabel->isVisible(), 5000);
         QTRY_VERIFY(m_window->sceneData.calibration < 27.8 / 1920);
         QVERIFY(m_prompt->messages.isEmpty());
+    }
+
+    // Closing the program while heads are searched for closes it at once
+    // and ends the search before the next port.
+    void closingDuringTheSearchEndsIt()
+    {
+        std::vector<std::unique_ptr<HeadSimulator>> heads;
+        QStringList ports;
+        for (int i = 0; i < 3; ++i) {
+            heads.push_back(std::make_unique<HeadSimulator>(HeadSimulator::Visca));
+            QVERIFY(heads.back()->start());
+            heads.back()->addFault(HeadSimulator::Silence, QByteArray(), -1);
+            ports << heads.back()->portPath();
+        }
+        qputenv(SerialPortCatalog::environmentVariable(), ports.join(QLatin1Char(';')).toLocal8Bit());
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window->cameraSettings(true);
+        QVERIFY(m_window->cameraControls);
+        QVERIFY(m_window->searchingSplash->isVisible());
+        QCOMPARE(m_window->searchingSplash->windowModality(), Qt::NonModal);
+        QVERIFY(QTest::qWaitFor([&] { return !heads[0]->receivedFrames().isEmpty() || !heads[0]->ignoredFrames().isEmpty(); },
+                                5000));
+
+        QVERIFY(m_window->close());
+        QVERIFY(!m_window->isVisible());
+        QVERIFY(!m_window->searchingSplash->isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return !m_window->cameraControls || m_window->cameraControls->isFinished(); },
+                                5000));
+        QVERIFY(heads[2]->receivedFrames().isEmpty());
+        QVERIFY(heads[2]->ignoredFrames().isEmpty());
+        m_window.reset();
     }
 
     void headThatFallsSilentIsLetGo()

@@ -221,7 +221,11 @@ private slots:
         writeNode(sysfs.path(), "video0", "Cam A", "0");
         writeNode(sysfs.path(), "video1", "Cam A", "1"); // its metadata node
         writeNode(sysfs.path(), "v4l-subdev0", "Sensor", "0");
+        const bool timeoutGiven = qEnvironmentVariableIsSet("OPENCV_VIDEOIO_V4L_SELECT_TIMEOUT");
         V4l2CaptureKit kit(sysfs.path());
+        // A stalled camera holds a read for a second, not OpenCV's ten.
+        if (!timeoutGiven)
+            QCOMPARE(qgetenv("OPENCV_VIDEOIO_V4L_SELECT_TIMEOUT"), QByteArray("1"));
         QCOMPARE(kit.listDevices(), 3);
         QCOMPARE(kit.deviceName(0), QStringLiteral("Cam A"));
         QCOMPARE(kit.deviceName(1), QStringLiteral("Cam B"));

@@ -169,8 +169,11 @@ void BrelvantaVideoView::toggleRecording()
             return;
         recording = false;
     }
-    if (videoWriter)
+    if (videoWriter) {
         disconnect(videoWriter, &BrelvantaVideoWrite::stopRecording, this, &BrelvantaVideoView::stopVideoRecording);
+        // The file ends at the stop, not when it is closed after the pause.
+        videoWriter->markEnd();
+    }
     recordingStopTimer.start(stopDelayMs);
 }
 

@@ -192,7 +192,8 @@ void BrelvantaVideoWrite::writeFrame(const QImage &frame, qint64 arrivedMs)
 {
     // A frame whose period is written already is dropped; a late one fills
     // the periods since the last.
-    const int copies = framesDueAt(arrivedMs) - written;
+    const qint64 end = endedAtMs;
+    const int copies = end >= 0 && arrivedMs >= end ? 0 : framesDueAt(arrivedMs) - written;
     if (copies > 0 && !closed && !failed && frame.format() == QImage::Format_RGB888) {
         // The image's rows may be padded; the matrix follows its stride.
         const cv::Mat rgb(frameHeight, frameWidth, CV_8UC3, const_cast<uchar *>(frame.constBits()),
@@ -242,6 +243,13 @@ void BrelvantaVideoWrite::fail(const QString &reason)
         emit stopRecording();
 }
 
+void BrelvantaVideoWrite::markEnd()
+{
+    qint64 unset = -1;
+    endedAtMs.compare_exchange_strong(unset, clock());
+    closed = true;
+}
+
 void BrelvantaVideoWrite::close()
 {
     closed = true;
@@ -255,8 +263,9 @@ void BrelvantaVideoWrite::close()
         return;
     // The last frame lasts until the closing; a lag of more than two seconds
     // is not made up, so that closing never takes long.
+    const qint64 end = endedAtMs >= 0 ? qint64(endedAtMs) : clock();
     if (!failed && written > 0 && !bgrFrame.empty())
-        writeCopies(std::min(framesDueAt(clock()) - 1 - written, 2 * rate));
+        writeCopies(std::min(framesDueAt(end) - 1 - written, 2 * rate));
     aviWriter.release();
     if (!failed) {
         qDebug() << "Video saved:" << path << written << "frames";

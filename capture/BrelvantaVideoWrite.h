@@ -60,8 +60,11 @@ public:
     // as its place in time asks; runs on a pool thread.
     void writeFrame(const QImage &frame, qint64 arrivedMs);
 
-    // Waits for the running write, fills the file up to the time of the
-    // closing, then finishes it.
+    // The recording ends now: frames offered later are not taken, and the
+    // file lasts until this moment, however late it is closed.
+    void markEnd();
+    // Waits for the running write, fills the file up to its end (the time
+    // of markEnd, else of the closing), then finishes it.
     void close();
 
     bool isReady() const { return ready; }
@@ -94,6 +97,7 @@ private:
     Clock clock;
     WriteCheck writeCheck;
     qint64 openedAtMs = 0;
+    std::atomic<qint64> endedAtMs{-1};
     std::atomic<bool> ready{false};
     std::atomic<bool> closed{false};
     std::atomic<bool> failed{false};

@@ -220,7 +220,11 @@ private slots:
             QVERIFY(writer.offerFrame(frame));
         }
         QVERIFY(QTest::qWaitFor([&] { return writer.isReady(); }, timeout));
+        // Stopped at five seconds, closed after the stop's pause.
         now = start + 5000;
+        writer.markEnd();
+        QVERIFY(!writer.offerFrame(frame));
+        now = start + 6000;
         writer.close();
         QVERIFY(!writer.hasFailed());
 

@@ -19,6 +19,7 @@
 #include <QDebug>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QtConcurrent>
@@ -100,6 +101,11 @@ CameraControls::CameraControls(const CameraHeadTiming &timing)
     form = new Ui::CameraControl;
     form->setupUi(dialog);
     form->saved_text->hide();
+    // Return belongs to the field being edited: no button takes it.
+    for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
 
     resolutionGroup = new QButtonGroup;
     resolutionGroup->addButton(form->res1080p, 0);
@@ -129,6 +135,12 @@ CameraControls::CameraControls(const CameraHeadTiming &timing)
     form->focusSlider->setInvertedAppearance(true);
 
     start();
+}
+
+void CameraControls::cancelDetection()
+{
+    m_closing = true;
+    control->cancelDetection();
 }
 
 CameraControls::~CameraControls()
@@ -633,6 +645,7 @@ void CameraControls::storeCameraZoom(int value)
 
 void CameraControls::changeFocusValue(int value)
 {
+    ++m_focusSerial;
     setBlocked(form->focusSlider, value);
     setBlocked(panel->focusSlider, value);
     send(FocusCommand, [value](Control &c) { c.setFocus(value); });
@@ -694,11 +707,19 @@ void CameraControls::changeZoom()
 
 void CameraControls::followZoom(int target, int reported, int polls)
 {
-    // The calibration follows the position the head reports, also while it
-    // is still on its way to the target.
-    m_headZoom = reported > 0 ? reported : target;
+    // Magnification and calibration follow only a position the head reports,
+    // also while it is still on its way to the target; an unanswered zoom
+    // leaves them where the head last was.
+    const bool answered = reported > 0;
+    if (answered != m_headAnswering) {
+        m_headAnswering = answered;
+        emit headAnswering(answered);
+    }
+    if (!answered)
+        return;
+    m_headZoom = reported;
     startRecomputation();
-    if (reported <= 0 || reported == target || polls >= zoomFollowPolls || panel->zoomSlider->value() != target)
+    if (reported == target || polls >= zoomFollowPolls || panel->zoomSlider->value() != target)
         return;
     QTimer::singleShot(zoomFollowIntervalMs, this, [this, target, polls] {
         query(
@@ -818,9 +839,13 @@ void CameraControls::changeAutoFocus(int on)
                                                        panel->focusLabel, form->focusSlider, form->incrFocus,
                                                        form->decrFocus})
         w->setEnabled(manual);
+    const int serial = m_focusSerial;
     query(
         ReadCommand, [](Control &c) { return c.getFocus(); },
-        [](CameraControls &self, int focus) { self.getFocusValue(focus); });
+        [serial](CameraControls &self, int focus) {
+            if (serial == self.m_focusSerial)
+                self.getFocusValue(focus);
+        });
 }
 
 void CameraControls::changeAutoFocus()
@@ -1277,8 +1302,16 @@ bool CameraControls::eventFilter(QObject *watched, QEvent *event)
     if (watched == panel->zoomValue || watched == form->zoomValue) {
         if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
             auto *key = static_cast<QKeyEvent *>(event);
-            if (key->key() == Qt::Key_Return && event->type() == QEvent::KeyRelease)
-                zoomTextChanged(static_cast<QDoubleSpinBox *>(watched));
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                // The typed value, on the press (as a user's key comes);
+                // the dialog never sees the key.
+                if (event->type() == QEvent::KeyPress) {
+                    auto *box = static_cast<QDoubleSpinBox *>(watched);
+                    box->interpretText();
+                    zoomTextChanged(box);
+                }
+                return true;
+            }
         }
         return false;
     }
@@ -1407,14 +1440,15 @@ void CameraControls::changeLens(int index)
 
 void CameraControls::changeWorkingDistance(double mm)
 {
-    {
-        SettingsFile model(modelName.isEmpty() ? QStringLiteral("AC") : modelName);
-        model.setValue(CameraSettingsKeys::workingDistance(), mm);
-    }
-    workingDistance = mm;
     const bool blocked = form->WDValue->blockSignals(true);
     form->WDValue->setValue(mm);
     form->WDValue->blockSignals(blocked);
+    // What the form shows is what counts, and what is stored.
+    workingDistance = form->WDValue->value();
+    {
+        SettingsFile model(modelName.isEmpty() ? QStringLiteral("AC") : modelName);
+        model.setValue(CameraSettingsKeys::workingDistance(), workingDistance);
+    }
     startRecomputation();
 }
 

@@ -53,6 +53,11 @@ public:
     bool setPassword();
     // True while head commands run or wait.
     bool commandsPending() const;
+    // Makes a running detection stop before its next port or reading; the
+    // controller then reports no head. Safe while no detection runs.
+    void cancelDetection();
+    // False from a zoom the head left unanswered until it confirms one.
+    bool isHeadAnswering() const { return m_headAnswering; }
 
     // Automated focus stacking: steps the focus towards lower values, one
     // step per tick once the head has answered the previous one, and asks for
@@ -121,6 +126,8 @@ signals:
     void processAutomatedFocusStacking();
     void automatedFocusStackingFailed();
     void setAutoCalibration(double fieldWidth, double magnification, int model);
+    // The head left a zoom command unanswered (false), or answered again.
+    void headAnswering(bool answering);
 
 public slots:
     void incrZoomValue();
@@ -226,4 +233,8 @@ private:
     bool m_afsFinishing = false;
     qint64 m_afsWaitSince = 0;
     int m_afsPosition = 0;
+    bool m_headAnswering = true;
+    // Counts the focus positions given here: a read posted before one of
+    // them must not put the old position back into the views.
+    int m_focusSerial = 0;
 };

@@ -7,10 +7,10 @@
 bool CameraControlsLock::setPassword()
 {
     qDebug() << "CameraControls::setPassword";
-    if (CameraControlsPassword::isSet())
+    // With the lock on, a stored password that is missing or damaged (an
+    // edited settings file) leaves only the master password: never a new one.
+    if (CameraControlsPassword::isSet() || CameraControlsPassword::lockOn())
         return CameraControlsPassword::askLogin() == CameraControlsPassword::Login::Accepted;
-    // The lock is on but no password exists (an edited settings file): the
-    // controls open only once one has been chosen.
     return CameraControlsPassword::askNewPassword(tr("Passwords does not match! Retry!"));
 }
 

@@ -6,12 +6,13 @@
 // mayOpen() each time before it shows the window; nothing else opens it.
 class CameraControlsLock
 {
-    Q_DECLARE_TR_FUNCTIONS(CameraControls)
+    Q_DECLARE_TR_FUNCTIONS(CameraControlsLock)
 
 public:
-    // Asks for the stored password, or, when none is stored yet, lets the
-    // user choose one. True when the window may open; a cancelled dialog
-    // never opens it.
+    // Asks for the stored password (the master password while the lock is on
+    // and the stored one missing or damaged), or, with the lock off and none
+    // stored, lets the user choose one. True when the window may open; a
+    // cancelled dialog never opens it.
     static bool setPassword();
     // True at once while the lock is off; otherwise setPassword().
     static bool mayOpen();

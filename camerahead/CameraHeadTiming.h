@@ -20,4 +20,7 @@ struct CameraHeadTiming
     int focusStackingStepMs = 600;
     int focusStackingProcessDelayMs = 500;
     int focusStackingAnswerTimeoutMs = 6000;
+    // A head that has answered nothing for this long is reported, however
+    // few commands went unanswered meanwhile.
+    int silentReportMs = 3000;
 };

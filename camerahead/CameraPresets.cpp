@@ -25,6 +25,7 @@ constexpr int DefaultScreenSize = 24;
 constexpr int SmallestScreenSize = 5;
 constexpr int LargestScreenSize = 125;
 constexpr double ShortestWorkingDistance = 75.0;
+constexpr double LongestWorkingDistance = 600.0; // the most the camera-controls form shows
 
 // Reads switch n, writing it as off when it is missing.
 bool readSwitch(SettingsFile &settings, int n)
@@ -163,7 +164,7 @@ CameraOptics CameraPresets::loadOptics(double defaultWorkingDistance) const
     optics.screenSize = static_cast<int>(settings.value(ScreenSizeKey, 0.0).toDouble());
     if (optics.screenSize < SmallestScreenSize || optics.screenSize > LargestScreenSize)
         optics.screenSize = DefaultScreenSize;
-    if (!(optics.workingDistance >= ShortestWorkingDistance))
+    if (!(optics.workingDistance >= ShortestWorkingDistance && optics.workingDistance <= LongestWorkingDistance))
         optics.workingDistance = defaultWorkingDistance;
     return optics;
 }

@@ -91,8 +91,10 @@ void Control::count(bool succeeded, bool successResets)
             failureCount = 0;
         return;
     }
-    ++failureCount;
-    if (failureCount > 5)
+    const auto now = std::chrono::steady_clock::now();
+    if (++failureCount == 1)
+        m_failingSince = now;
+    if (failureCount > 5 || now - m_failingSince >= std::chrono::milliseconds(m_timing.silentReportMs))
         ++m_pendingFailureSignals;
 }
 
@@ -189,17 +191,16 @@ int Control::getZoom()
 {
     Operation op(*this);
     int value = 0;
-    if (framed()) {
-        return m_framed->getZoom(value) ? value : 0;
-    }
-    if (visca()) {
-        if (!m_visca->getZoomMagnification(value)) {
-            qDebug() << "Current Zoom is:" << value << "\n";
-            return 0;
-        }
-        return value;
-    }
-    return 0;
+    bool ok = false;
+    if (framed())
+        ok = m_framed->getZoom(value);
+    else if (visca())
+        ok = m_visca->getZoomMagnification(value);
+    else
+        return 0;
+    // A good read does not clear the failures of the commands.
+    count(ok, false);
+    return ok ? value : 0;
 }
 
 int Control::setFocus(int focus)
@@ -213,6 +214,7 @@ int Control::setFocus(int focus)
     else
         return 0;
     qDebug() << "current Focus" << focus;
+    count(ok);
     return ok ? 1 : 0;
 }
 
@@ -227,6 +229,7 @@ int Control::getFocus()
         ok = m_visca->getFocusPosition(value);
     else
         return 0;
+    count(ok, false);
     if (!ok) {
         qDebug() << "error reading focus value \n";
         value = 0;
@@ -264,6 +267,9 @@ int Control::setAF(bool mode)
         ok = m_framed->setAutoFocus(!mode);
     else if (visca())
         ok = m_visca->setFocusMode(mode ? 1 : 0);
+    else
+        return 0;
+    count(ok);
     return ok ? 1 : 0;
 }
 
@@ -278,6 +284,7 @@ int Control::getIris()
         ok = m_visca->getIris(value);
     else
         return 0;
+    count(ok);
     if (!ok) {
         // The log has always named the focus here; kept so old logs read the same.
         qDebug() << "error reading focus value \n";

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 
 class FramedCamera;
@@ -43,7 +44,8 @@ public:
     CameraHeadType headType = NoCameraHead;
 
 signals:
-    // A counted operation failed and more than five have failed in a row.
+    // A counted operation failed, and more than five have failed in a row or
+    // the head has not answered for the timing's silentReportMs.
     void cameraSignalFailure();
 
 public slots:
@@ -83,6 +85,7 @@ private:
     mutable QRecursiveMutex m_mutex;
     int m_depth = 0;
     int m_pendingFailureSignals = 0;
+    std::chrono::steady_clock::time_point m_failingSince; // the first failure in a row
     std::atomic<bool> m_cancelled { false };
     CameraHeadTiming m_timing;
     std::unique_ptr<ViscaCamera> m_visca;

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QSlider>
 
+#include <algorithm>
+
 namespace {
 
 const QString sliderStyle = QStringLiteral(
@@ -151,7 +153,8 @@ ZoomandFocus::ZoomandFocus(QWidget *parent)
         showControls(false);
 
     setFixedHeight(67);
-    setMaximumWidth(690);
+    // Longer names (other languages) widen the panel rather than cut it.
+    setMaximumWidth(std::max(690, m_layout->minimumSize().width()));
     setLayoutDirection(Qt::LeftToRight);
     QSizePolicy policy = sizePolicy();
     policy.setRetainSizeWhenHidden(true);
@@ -196,14 +199,17 @@ QLabel *ZoomandFocus::nameLabel(const QString &text)
 {
     auto *label = new QLabel(text, this);
     label->setFont(panelFont(QStringLiteral("Verdana"), 8, QFont::Light));
+    // The whole name in every language: the layout may not squeeze it.
+    label->setMinimumWidth(label->sizeHint().width());
     return label;
 }
 
 QLabel *ZoomandFocus::valueLabel(const QString &text)
 {
     auto *label = new QLabel(text, this);
-    label->setFixedWidth(40);
     label->setFont(panelFont(QStringLiteral("Verdana"), 7, QFont::Light));
+    // Wide enough for the longest value shown, the shortest shutter time.
+    label->setFixedWidth(std::max(40, label->fontMetrics().horizontalAdvance(QStringLiteral("1/10000")) + 4));
     return label;
 }
 

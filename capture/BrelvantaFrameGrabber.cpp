@@ -155,6 +155,8 @@ bool BrelvantaFrameGrabber::selectDevice(int index)
     sizeMismatchLogged = false;
     missingPixels = 0;
     kitDeviceLost = false;
+    kitStallReported = false;
+    lastKitFrame = std::chrono::steady_clock::now();
     return true;
 }
 
@@ -450,6 +452,7 @@ void BrelvantaFrameGrabber::run()
     // the work of a pass does not lower the rate of a fast camera.
     FramePacer pacer(FramePacer::Clock::duration::zero(), FramePacer::Clock::duration::zero());
     bool paced = false; // set up with the interval of the path on the first pass
+    bool freshStart = true; // the wait for a frame starts again
     for (;;) {
         Timings pace;
         {
@@ -460,6 +463,7 @@ void BrelvantaFrameGrabber::run()
                     captureCondition.wait(&stateMutex);
                 qDebug() << "Starting capture";
                 paced = false;
+                freshStart = true;
             }
             if (stopRequested)
                 break;
@@ -484,6 +488,10 @@ void BrelvantaFrameGrabber::run()
         }
         {
             QMutexLocker lock(&mutex);
+            if (freshStart) {
+                lastKitFrame = std::chrono::steady_clock::now();
+                freshStart = false;
+            }
             // A failing pass must not end the thread (nor the program).
             try {
                 if (onCapillaroscopePath())
@@ -504,14 +512,25 @@ void BrelvantaFrameGrabber::run()
 void BrelvantaFrameGrabber::grabKitFrame(const Timings &pace)
 {
     CaptureKit &kit = CaptureKit::instance();
+    const auto now = std::chrono::steady_clock::now();
     if (!kit.isFrameNew(deviceIndex)) {
         // An unplugged camera is reported once, not shown as a frozen picture.
         if (!kitDeviceLost && kit.isDeviceLost(deviceIndex)) {
             kitDeviceLost = true;
             qWarning() << "The capture device is gone:" << deviceName;
             emit cameraSignalFailed();
+        } else if (!kitDeviceLost && !kitStallReported && now - lastKitFrame >= std::chrono::milliseconds(pace.stallMs)) {
+            // Nothing failed, nothing arrives: the last frame must not pass for live.
+            kitStallReported = true;
+            qWarning() << "The capture device delivers no frames:" << deviceName;
+            emit cameraStalled(true);
         }
         return;
+    }
+    lastKitFrame = now;
+    if (kitStallReported) {
+        kitStallReported = false;
+        emit cameraStalled(false);
     }
     const int w = kit.width(deviceIndex), h = kit.height(deviceIndex);
     // With the lens correction the kit hands out its frame as it is kept

@@ -15,6 +15,7 @@
 #include <opencv2/core.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 
 class NVCGrabber;
@@ -55,6 +56,8 @@ public:
         int listenerReleaseSteps = 50;
         // New frames in a row without pixels before the device is reported.
         int missingPixelsLimit = 100;
+        // A device of the kit that delivers nothing for this long is stalled.
+        int stallMs = 1500;
     };
 
     BrelvantaFrameGrabber();
@@ -120,6 +123,9 @@ signals:
     void captureDone(uchar *frame);
     void snapImage();
     void cameraSignalFailed();
+    // A device of the kit stopped delivering frames without an error (true),
+    // or delivers again (false); each change is announced once.
+    void cameraStalled(bool stalled);
 
 protected:
     void run() override;
@@ -181,6 +187,10 @@ private:
     cv::Mat scaledFrame;         // SDK thread, 640 x 480 frames
     int missingPixels = 0;       // capture thread
     bool kitDeviceLost = false;  // capture thread: the kit's device is gone and was reported
+    // Capture thread: when the last frame of the kit arrived, and whether
+    // its absence was reported.
+    std::chrono::steady_clock::time_point lastKitFrame;
+    bool kitStallReported = false;
     std::atomic<bool> sizeMismatchLogged{false};
     std::atomic<bool> deviceLost{false};
     // A camera failure is being reported; cleared by a good trigger read.

@@ -20,6 +20,7 @@ BrelvantaVideoHandler::BrelvantaVideoHandler(BrelvantaFrameGrabber *grabber)
     connect(frameGrabber, &BrelvantaFrameGrabber::snapImage, this, &BrelvantaVideoHandler::notifyMainWindow);
     connect(frameGrabber, &BrelvantaFrameGrabber::cameraSignalFailed, this,
             &BrelvantaVideoHandler::cameraSignalFailed);
+    connect(frameGrabber, &BrelvantaFrameGrabber::cameraStalled, this, &BrelvantaVideoHandler::cameraStalled);
     createAdjustmentDialog();
 }
 
@@ -46,13 +47,21 @@ void BrelvantaVideoHandler::initCamera(int index, int width, int height)
     deviceIndex = index;
 }
 
+BrelvantaFrameGrabber *BrelvantaVideoHandler::grabber() const
+{
+    QMutexLocker lock(&grabberMutex);
+    return frameGrabber;
+}
+
 int BrelvantaVideoHandler::getFrameWidth() const
 {
+    QMutexLocker lock(&grabberMutex);
     return frameGrabber ? frameGrabber->getFrameWidth() : 0;
 }
 
 int BrelvantaVideoHandler::getFrameHeight() const
 {
+    QMutexLocker lock(&grabberMutex);
     return frameGrabber ? frameGrabber->getFrameHeight() : 0;
 }
 
@@ -69,6 +78,7 @@ void BrelvantaVideoHandler::waitForFrameDelivery()
 
 bool BrelvantaVideoHandler::isCapturing() const
 {
+    QMutexLocker lock(&grabberMutex);
     return frameGrabber && frameGrabber->isCapturing();
 }
 
@@ -106,8 +116,9 @@ void BrelvantaVideoHandler::stopCameraThread()
     frameGrabber->stopThread();
     deleteAdjustmentDialog();
 
+    // The thread ends (or is cut off from this handler) before the grabber
+    // is let go: its frames ask this handler for the frame size.
     BrelvantaFrameGrabber *grabber = frameGrabber;
-    frameGrabber = nullptr;
     int attempt = 0;
     while (grabber->isRunning()) {
         qDebug() << "BrelvantaVideoHandler::stopCameraThread" << "Still running";
@@ -118,9 +129,17 @@ void BrelvantaVideoHandler::stopCameraThread()
             // by force could leave its locks held: it stays for the restart.
             qWarning() << "BrelvantaVideoHandler: the capture thread does not stop";
             disconnect(grabber, nullptr, this, nullptr);
+            {
+                QMutexLocker lock(&grabberMutex);
+                frameGrabber = nullptr;
+            }
             emit cameraClosingFailure();
             return;
         }
+    }
+    {
+        QMutexLocker lock(&grabberMutex);
+        frameGrabber = nullptr;
     }
     grabber->deleteLater();
     qDebug() << "END";

@@ -2,6 +2,7 @@
 
 #include "capture/ContrastAdjustmentVideo.h"
 
+#include <QMutex>
 #include <QObject>
 #include <QSize>
 #include <QString>
@@ -62,7 +63,7 @@ public:
     virtual void createAdjustmentDialog();
     virtual void deleteAdjustmentDialog();
 
-    BrelvantaFrameGrabber *grabber() const { return frameGrabber; }
+    BrelvantaFrameGrabber *grabber() const;
     void setStopTimings(const StopTimings &timings) { stopTimings = timings; }
 
     int deviceIndex = -1;
@@ -73,6 +74,7 @@ signals:
     void snapImage();
     void cameraSignalFailed();
     void cameraClosingFailure();
+    void cameraStalled(bool stalled);
 
 public slots:
     void startTracking();
@@ -80,6 +82,9 @@ public slots:
     void notifyMainWindow();
 
 private:
+    // The capture thread asks for the frame size while the GUI thread lets
+    // the grabber go: the pointer changes under this lock only.
+    mutable QMutex grabberMutex;
     BrelvantaFrameGrabber *frameGrabber = nullptr;
     // The grabber the frames come from; kept when frameGrabber is let go,
     // since a frame may still be on its way from it.

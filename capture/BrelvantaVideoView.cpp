@@ -136,12 +136,18 @@ bool BrelvantaVideoView::initializeVideo(const QString &pathPrefix, int width, i
         stopRecording();
     }
     auto *writer = new BrelvantaVideoWrite;
-    if (!writer->initializeVideo(pathPrefix, width, height, measuredFps)) {
+    // A view just back from a freeze has shown no frame for a second.
+    const int fps = measuredFps >= 5 ? measuredFps : BrelvantaVideoWrite::nominalFps;
+    const bool opened = writer->initializeVideo(pathPrefix, width, height, fps);
+    lastRecordingError = writer->errorString();
+    lastRecordingPath = writer->filePath();
+    if (!opened) {
         qDebug() << "Stop Recording";
         delete writer;
         return false;
     }
     connect(writer, &BrelvantaVideoWrite::stopRecording, this, &BrelvantaVideoView::stopVideoRecording);
+    connect(writer, &BrelvantaVideoWrite::recordingFailed, this, &BrelvantaVideoView::recordingFailed);
     QMutexLocker lock(&mutex);
     videoWriter = writer;
     recording = true;
@@ -163,8 +169,11 @@ void BrelvantaVideoView::toggleRecording()
             return;
         recording = false;
     }
-    if (videoWriter)
+    if (videoWriter) {
         disconnect(videoWriter, &BrelvantaVideoWrite::stopRecording, this, &BrelvantaVideoView::stopVideoRecording);
+        // The file ends at the stop, not when it is closed after the pause.
+        videoWriter->markEnd();
+    }
     recordingStopTimer.start(stopDelayMs);
 }
 

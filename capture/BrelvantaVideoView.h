@@ -43,8 +43,12 @@ public:
     int getMeasuredFps() const { return measuredFps; }
     bool hasPendingFrame();
 
-    // Starts a recording at the frame rate shown in the last second.
+    // Starts a recording at the frame rate shown in the last second (the
+    // recorder's nominal rate when none was shown, as after a freeze).
     bool initializeVideo(const QString &pathPrefix, int width, int height);
+    // Why the last recording did not start (empty when it was not the file).
+    QString recordingError() const { return lastRecordingError; }
+    QString recordingPath() const { return lastRecordingPath; }
     bool isRecording();
     BrelvantaVideoWrite *videoRecorder() const { return videoWriter; }
     // The pause between toggleRecording and the closing of the file.
@@ -52,6 +56,7 @@ public:
 
 signals:
     void stopVideoRecording();
+    void recordingFailed(const QString &path, const QString &reason, bool kept);
 
 public slots:
     void doUpdate();
@@ -77,5 +82,7 @@ private:
     int measuredFps = 0;
     bool recording = false;
     int stopDelayMs = 1000;
+    QString lastRecordingError;
+    QString lastRecordingPath;
     QMutex mutex;
 };

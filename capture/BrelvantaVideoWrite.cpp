@@ -6,11 +6,16 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QThreadPool>
 
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -26,10 +31,47 @@ QString freeName(const QString &prefix, const QString &stem)
     return candidate;
 }
 
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The encoder does not report a failed write: a file whose disk has no room
+// for the next frames is taken as failing before they are written.
+bool roomLeft(const QString &path, qint64 frameBytes, QString *reason)
+{
+    if (!QFileInfo::exists(path)) {
+        *reason = QString::fromLocal8Bit(std::strerror(ENOENT));
+        return false;
+    }
+    QStorageInfo disk(QFileInfo(path).absolutePath());
+    disk.refresh();
+    const qint64 needed = 2 * frameBytes + 1024 * 1024;
+    if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < needed) {
+        *reason = QString::fromLocal8Bit(std::strerror(ENOSPC));
+        return false;
+    }
+    return true;
+}
+
+// Why a file cannot be made there, as the system says it.
+QString creationError(const QString &path)
+{
+    QFile probe(path);
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return probe.errorString();
+    probe.close();
+    probe.remove();
+    return BrelvantaVideoWrite::tr("the video encoder cannot write this file");
+}
+
 } // namespace
 
 BrelvantaVideoWrite::BrelvantaVideoWrite()
     : QObject(nullptr)
+    , clock(steadyMs)
+    , writeCheck(roomLeft)
 {
 }
 
@@ -89,9 +131,27 @@ bool BrelvantaVideoWrite::initializeVideo(const QString &pathPrefix, int width, 
     } catch (const cv::Exception &e) {
         qWarning() << "BrelvantaVideoWrite: cannot open" << path << e.what();
     }
-    encoderIdle = true;
+    if (!aviWriter.isOpened()) {
+        const QString reason = creationError(path);
+        QMutexLocker lock(&errorMutex);
+        error = reason;
+        return false;
+    }
+    openedAtMs = clock();
     ready = true;
-    return aviWriter.isOpened();
+    return true;
+}
+
+QString BrelvantaVideoWrite::errorString() const
+{
+    QMutexLocker lock(&errorMutex);
+    return error;
+}
+
+int BrelvantaVideoWrite::framesDueAt(qint64 ms) const
+{
+    // Frame k covers [k, k + 1) periods from the opening.
+    return int(std::max<qint64>(0, ms - openedAtMs) * rate / 1000) + 1;
 }
 
 bool BrelvantaVideoWrite::isOpen() const
@@ -114,47 +174,80 @@ void BrelvantaVideoWrite::taskEnded()
 
 bool BrelvantaVideoWrite::offerFrame(const QImage &frame)
 {
-    if (closed || frame.width() != frameWidth || frame.height() != frameHeight)
+    if (closed || failed || frame.width() != frameWidth || frame.height() != frameHeight)
         return false;
     bool wasReady = true;
     if (!ready.compare_exchange_strong(wasReady, false))
         return false;
+    const qint64 arrived = clock();
     taskStarted();
-    QThreadPool::globalInstance()->start([this, frame] {
-        writeFrame(frame);
+    QThreadPool::globalInstance()->start([this, frame, arrived] {
+        writeFrame(frame, arrived);
         taskEnded();
     });
     return true;
 }
 
-void BrelvantaVideoWrite::writeFrame(const QImage &frame)
+void BrelvantaVideoWrite::writeFrame(const QImage &frame, qint64 arrivedMs)
 {
-    if (encoderIdle && !closed && frame.format() == QImage::Format_RGB888) {
+    // A frame whose period is written already is dropped; a late one fills
+    // the periods since the last.
+    const qint64 end = endedAtMs;
+    const int copies = end >= 0 && arrivedMs >= end ? 0 : framesDueAt(arrivedMs) - written;
+    if (copies > 0 && !closed && !failed && frame.format() == QImage::Format_RGB888) {
         // The image's rows may be padded; the matrix follows its stride.
         const cv::Mat rgb(frameHeight, frameWidth, CV_8UC3, const_cast<uchar *>(frame.constBits()),
                           size_t(frame.bytesPerLine()));
         cv::cvtColor(rgb, bgrFrame, cv::COLOR_RGB2BGR);
-        const int count = ++written;
-        encoderIdle = false;
-        taskStarted();
-        QThreadPool::globalInstance()->start([this] {
-            encodeFrame();
-            taskEnded();
-        });
-        if (count == limit)
+        const int before = written;
+        if (writeCopies(copies) && limit > 0 && before < limit && written >= limit)
             emit stopRecording();
     }
     ready = true;
 }
 
-void BrelvantaVideoWrite::encodeFrame()
+bool BrelvantaVideoWrite::writeCopies(int copies)
 {
-    try {
-        aviWriter.write(bgrFrame);
-    } catch (const cv::Exception &e) {
-        qWarning() << "BrelvantaVideoWrite: a frame was not written" << e.what();
+    const qint64 frameBytes = qint64(frameWidth) * frameHeight * 3;
+    for (int i = 0; i < copies; ++i) {
+        QString reason;
+        // Asked before the frame goes: a frame half written on a full disk
+        // would leave the file without its index.
+        if (writeCheck && !writeCheck(path, frameBytes, &reason) && reason.isEmpty())
+            reason = tr("the file cannot grow");
+        if (reason.isEmpty()) {
+            try {
+                aviWriter.write(bgrFrame);
+            } catch (const cv::Exception &e) {
+                reason = QString::fromLocal8Bit(e.what());
+            }
+        }
+        if (!reason.isEmpty()) {
+            fail(reason);
+            return false;
+        }
+        ++written;
     }
-    encoderIdle = true;
+    return true;
+}
+
+void BrelvantaVideoWrite::fail(const QString &reason)
+{
+    qWarning() << "BrelvantaVideoWrite: writing" << path << "failed:" << reason;
+    {
+        QMutexLocker lock(&errorMutex);
+        error = reason;
+    }
+    // The recording stops as at its limit; close() then reports the failure.
+    if (!failed.exchange(true) && !closed)
+        emit stopRecording();
+}
+
+void BrelvantaVideoWrite::markEnd()
+{
+    qint64 unset = -1;
+    endedAtMs.compare_exchange_strong(unset, clock());
+    closed = true;
 }
 
 void BrelvantaVideoWrite::close()
@@ -166,8 +259,29 @@ void BrelvantaVideoWrite::close()
         while (runningTasks > 0)
             tasksDone.wait(&taskMutex);
     }
-    if (aviWriter.isOpened()) {
-        aviWriter.release();
+    if (!aviWriter.isOpened())
+        return;
+    // The last frame lasts until the closing; a lag of more than two seconds
+    // is not made up, so that closing never takes long.
+    const qint64 end = endedAtMs >= 0 ? qint64(endedAtMs) : clock();
+    if (!failed && written > 0 && !bgrFrame.empty())
+        writeCopies(std::min(framesDueAt(end) - 1 - written, 2 * rate));
+    aviWriter.release();
+    if (!failed) {
         qDebug() << "Video saved:" << path << written << "frames";
+        return;
     }
+    if (failureReported)
+        return;
+    failureReported = true;
+    // What was written before the failure stays only when it plays.
+    bool kept = false;
+    {
+        cv::VideoCapture check(QFile::encodeName(path).toStdString());
+        cv::Mat first;
+        kept = check.isOpened() && check.read(first) && !first.empty();
+    }
+    if (!kept)
+        QFile::remove(path);
+    emit recordingFailed(path, errorString(), kept);
 }

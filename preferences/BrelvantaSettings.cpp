@@ -633,10 +633,13 @@ void BrelvantaSettings::toggleCameraControlsPassword(bool checked)
         CameraControlsPassword::setLockOn(on);
         m_enablePassword->setChecked(CameraControlsPassword::lockOn());
     };
-    if (CameraControlsPassword::isSet()) {
-        // Switching the lock either way needs the password.
-        const bool accepted = CameraControlsPassword::askLogin() == CameraControlsPassword::Login::Accepted;
-        keepLock(accepted ? checked : !checked);
+    if (CameraControlsPassword::isSet() || CameraControlsPassword::lockOn()) {
+        // Switching the lock either way needs the password (the master
+        // password when the stored one is missing or damaged).
+        if (CameraControlsPassword::askLogin() == CameraControlsPassword::Login::Accepted)
+            keepLock(checked);
+        else
+            m_enablePassword->setChecked(CameraControlsPassword::lockOn()); // the lock stays as it is
         return;
     }
     // The lock cannot be on without a password.
@@ -648,7 +651,7 @@ void BrelvantaSettings::toggleCameraControlsPassword(bool checked)
 void BrelvantaSettings::changeCameraSettingsPassword()
 {
     qDebug() << "BrelvantaSettings::changeCameraSettingsPassword";
-    if (CameraControlsPassword::isSet()
+    if ((CameraControlsPassword::isSet() || CameraControlsPassword::lockOn())
         && CameraControlsPassword::askLogin() != CameraControlsPassword::Login::Accepted)
         return;
     CameraControlsPassword::askNewPassword(tr("Passwords doesn't match!"));

@@ -34,6 +34,12 @@ bool CameraControlsPassword::isSet()
     return !storedPassword(SettingsFile()).isEmpty();
 }
 
+bool CameraControlsPassword::isUsable()
+{
+    const QString stored = storedPassword(SettingsFile());
+    return !stored.isEmpty() && (PasswordHash::isHashed(stored) ? PasswordHash::isUsable(stored) : true);
+}
+
 bool CameraControlsPassword::verify(const QString &entry)
 {
     // An empty password is never accepted, whatever an edited file holds.
@@ -95,7 +101,8 @@ CameraControlsPassword::Login CameraControlsPassword::askLogin()
     form.groupBox->setTitle(tr("Camera Controls Login"));
     form.okButton->setText(tr("Login"));
     dialog.setWindowTitle(tr("BRELVANTA Camera Controls Login"));
-    form.label->setText(tr("Type Password:"));
+    form.label->setText(isUsable() ? tr("Type Password:")
+                                   : tr("The stored password is missing or damaged. Type the master password:"));
     QObject::connect(form.okButton, &QPushButton::clicked, &dialog, &QDialog::accept);
     QObject::connect(form.cancelButton, &QPushButton::clicked, &dialog, &QDialog::reject);
 

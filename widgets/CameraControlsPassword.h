@@ -12,7 +12,7 @@
 // as well; the program has none of its own.
 class CameraControlsPassword
 {
-    Q_DECLARE_TR_FUNCTIONS(CameraControls)
+    Q_DECLARE_TR_FUNCTIONS(CameraControlsPassword)
 
 public:
     static const QString PasswordKey;       // "CameraControlsPassword"
@@ -24,6 +24,9 @@ public:
 
     // A password is stored (an empty value counts as none).
     static bool isSet();
+    // The stored password can be verified: a usable hash, or a password an
+    // earlier installation kept in clear. A missing or damaged one is not.
+    static bool isUsable();
     // True when the entry is the stored password or the master password. A
     // password an earlier installation kept in clear is replaced by its hash
     // the first time it is typed correctly.
@@ -39,6 +42,8 @@ public:
     static void setLockOn(bool on);
 
     // The login dialog; a wrong entry is told to the user and gives Refused.
+    // While the stored password is missing or damaged it asks for the
+    // master password, which alone can then open the lock.
     static Login askLogin();
     // The new-password dialog, asked again until two acceptable, equal
     // entries are stored (true) or the user cancels (false). The caller

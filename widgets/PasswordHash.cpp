@@ -5,13 +5,18 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 const QString Scheme = QStringLiteral("pbkdf2-sha256");
 constexpr int SaltBytes = 16;
 constexpr int DigestBytes = 32;
-// A stored count above this would freeze the program on each login.
-constexpr int MaximumIterations = 10000000;
+// Counts outside these bounds are refused: above, a login would freeze the
+// program for many seconds; below, the hash is too cheap to guess (tests
+// that lower the work factor lower the bottom with it).
+constexpr int MinimumIterations = PasswordHash::DefaultIterations;
+constexpr int MaximumIterations = 1000000;
 
 int g_iterations = PasswordHash::DefaultIterations;
 
@@ -35,7 +40,7 @@ bool parse(const QString &stored, Parsed &out)
         return false;
     bool ok = false;
     out.iterations = parts.at(1).toInt(&ok);
-    if (!ok || out.iterations < 1 || out.iterations > MaximumIterations)
+    if (!ok || out.iterations < std::min(MinimumIterations, g_iterations) || out.iterations > MaximumIterations)
         return false;
     const auto decode = [](const QString &text, QByteArray &bytes) {
         auto result = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
@@ -73,6 +78,12 @@ bool PasswordHash::matchesPlainText(const QString &password, const QString &stor
         return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256);
     };
     return equalInConstantTime(sha(password), sha(stored));
+}
+
+bool PasswordHash::isUsable(const QString &stored)
+{
+    Parsed parsed;
+    return parse(stored, parsed);
 }
 
 bool PasswordHash::isHashed(const QString &stored)

@@ -20,6 +20,9 @@ public:
     static bool matchesPlainText(const QString &password, const QString &stored);
     // Whether a stored value is in the hashed form (not legacy plain text).
     static bool isHashed(const QString &stored);
+    // A hashed value that can be verified: well formed, with an iteration
+    // count from 100,000 to 1,000,000; anything else counts as damaged.
+    static bool isUsable(const QString &stored);
     // Compares two byte strings in a time that does not depend on where they differ.
     static bool equalInConstantTime(const QByteArray &a, const QByteArray &b);
 

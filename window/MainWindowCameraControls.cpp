@@ -36,6 +36,7 @@
 #include <QBitmap>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGraphicsPixmapItem>
 #include <QInputDialog>
@@ -47,6 +48,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSplashScreen>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QThread>
 #include <QTimer>
@@ -61,7 +63,8 @@ MainWindowCameraControls::MainWindowCameraControls()
     searchingSplash = new QSplashScreen(picture);
     searchingSplash->setParent(this, searchingSplash->windowFlags());
     searchingSplash->setMask(picture.mask());
-    searchingSplash->setWindowModality(Qt::ApplicationModal);
+    // Not modal: closing the program during a search must reach the window.
+    searchingSplash->setWindowModality(Qt::NonModal);
     QFont font(QStringLiteral("Verdana"));
     font.setWeight(QFont::Bold);
     font.setPixelSize(12);
@@ -456,6 +459,7 @@ void MainWindowCameraControls::releaseCameraControls()
     cameraControls->panel->setParent(nullptr);
     cameraControls->presetsBar->setParent(nullptr);
     cameraControls->disconnect(this);
+    showHeadAnswering(true);
     cameraControls->deleteLater();
     releasedCameraControls = cameraControls;
     cameraControls = nullptr;
@@ -553,6 +557,8 @@ void MainWindowCameraControls::cameraSettingsControlsEnabled()
     setCameraControlsProtected(true);
     connect(cameraControls, &CameraControls::disconnectCamera, this, &MainWindowCameraControls::changeCameraSettings,
             Qt::UniqueConnection);
+    connect(cameraControls, &CameraControls::headAnswering, this, &MainWindowCameraControls::showHeadAnswering,
+            Qt::UniqueConnection);
     if (!cameraHeadPresent) {
         connect(cameraControls, &CameraControls::setAutoCalibration, this,
                 &MainWindowCameraControls::setAutoMagnification, Qt::UniqueConnection);
@@ -562,6 +568,20 @@ void MainWindowCameraControls::cameraSettingsControlsEnabled()
                 &MainWindowCameraControls::q54resolutionChanged, Qt::UniqueConnection);
     }
     QCoreApplication::processEvents();
+}
+
+void MainWindowCameraControls::showHeadAnswering(bool answering)
+{
+    if (!headStatusLabel) {
+        if (answering)
+            return;
+        headStatusLabel = new QLabel;
+        headStatusLabel->setObjectName(QStringLiteral("headStatusLabel"));
+        headStatusLabel->setStyleSheet(QStringLiteral("QLabel { color: #b00000; font-weight: bold; }"));
+        statusBar()->insertPermanentWidget(0, headStatusLabel);
+    }
+    headStatusLabel->setText(tr("Camera head not answering: magnification and calibration stay as they were."));
+    headStatusLabel->setVisible(!answering);
 }
 
 void MainWindowCameraControls::openCameraSettings()
@@ -604,6 +624,11 @@ void MainWindowCameraControls::placeCameraControlsPanel(bool inDxfWindow)
 
 void MainWindowCameraControls::disconnectCameraControls()
 {
+    // Closing during a head search ends the search.
+    if (closing && cameraControls && cameraControls->isRunning()) {
+        cameraControls->cancelDetection();
+        searchingSplash->hide();
+    }
     if (toolPanel->focusStackingButton->isChecked())
         enableFocusStackingGUI(false);
     if (cameraControlsEnabled)
@@ -1057,7 +1082,14 @@ void MainWindowCameraControls::restartCamera()
 {
     qDebug() << "MainWindowCameraControls::restartCamera";
     if (!videoRunning) {
-        switchOnCamera();
+        if (!videoHandler) {
+            switchOnCamera();
+            return;
+        }
+        // A camera that did not start leaves its handler behind: it goes
+        // first, and the new one starts once it is gone.
+        videoHandler->stopCameraThread();
+        removeCaptureController();
         return;
     }
     videoView->clearFrame();
@@ -1115,6 +1147,8 @@ void MainWindowCameraControls::switchOnCamera()
     connect(videoHandler, &BrelvantaVideoHandler::snapImage, this, &BrelvantaMainWindow::captureImageClicked);
     if (overlayWindowOpen)
         overlayLiveEnabled();
+    connect(videoHandler, &BrelvantaVideoHandler::cameraStalled, this,
+            [this](bool stalled) { captureDeviceStalled(stalled); });
     imageMode = 1;
 
     int width = videoHandler->getFrameWidth();
@@ -1185,12 +1219,101 @@ void MainWindowCameraControls::capillaroscopyDeviceFailure()
 {
     qDebug() << "MainWindowCameraControls::capillaroscopyDeviceFailure";
     abandonAutomatedRun();
-    if (capillaroscopeNames().contains(captureDeviceName)) {
-        QMessageBox box(QMessageBox::NoIcon, QString(), tr("Capillaroscopy device is disconnected!"), QMessageBox::Ok);
-        styleMessage(box);
-        Prompt::exec(box);
+    if (!capillaroscopeNames().contains(captureDeviceName)) {
+        captureDeviceLost();
+        return;
     }
+    QMessageBox box(QMessageBox::NoIcon, QString(), tr("Capillaroscopy device is disconnected!"), QMessageBox::Ok);
+    styleMessage(box);
+    Prompt::exec(box);
     automaticallyDetectDevice();
+}
+
+QString MainWindowCameraControls::currentDeviceName() const
+{
+    return captureDeviceName.isEmpty() ? CaptureKit::instance().deviceName(deviceIndex) : captureDeviceName;
+}
+
+void MainWindowCameraControls::captureDeviceLost()
+{
+    const QString name = currentDeviceName();
+    qWarning() << "The camera is disconnected:" << name;
+    // The last frame stays on display, marked; no other camera is taken.
+    lostDeviceName = name;
+    showLiveState(tr("Not live: the camera \"%1\" is disconnected.").arg(name));
+    if (!deviceReturnWatch) {
+        deviceReturnWatch = new QTimer(this);
+        connect(deviceReturnWatch, &QTimer::timeout, this, [this] { watchLostDevice(); });
+    }
+    deviceReturnWatch->start(deviceWatchMs);
+    const QMessageBox::StandardButton answer = Prompt::warning(
+        this, tr("Camera Disconnected"),
+        tr("The camera \"%1\" is disconnected. The picture on display is the last one it delivered.\n\n"
+           "It starts again by itself when it is connected again; Retry starts it now.")
+            .arg(name),
+        QMessageBox::Retry | QMessageBox::Close, QMessageBox::Close);
+    // The watch may have brought it back while the message was open.
+    if (answer == QMessageBox::Retry && lostDeviceName == name) {
+        const QStringList devices = listCaptureDevices();
+        if (devices.contains(name))
+            deviceIndex = devices.indexOf(name);
+        restartCamera();
+    }
+}
+
+void MainWindowCameraControls::watchLostDevice()
+{
+    if (lostDeviceName.isEmpty()) {
+        deviceReturnWatch->stop();
+        return;
+    }
+    const QStringList devices = listCaptureDevices();
+    const int index = devices.indexOf(lostDeviceName);
+    if (index < 0 || !CaptureKit::instance().isDevicePresent(index))
+        return;
+    qDebug() << "The camera is back:" << lostDeviceName;
+    deviceReturnWatch->stop();
+    lostDeviceName.clear();
+    deviceIndex = index;
+    restartCamera();
+}
+
+void MainWindowCameraControls::captureDeviceStalled(bool stalled)
+{
+    cameraStalledShown = stalled;
+    if (stalled) {
+        if (lostDeviceName.isEmpty())
+            showLiveState(
+                tr("Not live: the camera \"%1\" delivers no picture. Press F12 to restart it.").arg(currentDeviceName()));
+    } else if (lostDeviceName.isEmpty() && videoRunning) {
+        hideLiveState();
+    }
+}
+
+void MainWindowCameraControls::showLiveState(const QString &text)
+{
+    if (!liveStateBanner) {
+        liveStateBanner = new QLabel(liveScrollArea);
+        liveStateBanner->setObjectName(QStringLiteral("liveStateBanner"));
+        liveStateBanner->setWordWrap(true);
+        liveStateBanner->setStyleSheet(QStringLiteral(
+            "QLabel { color: white; background-color: rgba(160, 0, 0, 210); padding: 8px; font-weight: bold; }"));
+    }
+    liveStateBanner->setText(text);
+    // Over the top of the picture, clear of the magnification text.
+    const int width = qBound(200, liveScrollArea->width() - 40, 700);
+    liveStateBanner->ensurePolished(); // the style sheet's padding counts
+    liveStateBanner->setFixedWidth(width);
+    liveStateBanner->setFixedHeight(liveStateBanner->heightForWidth(width));
+    liveStateBanner->move(qMax(0, (liveScrollArea->width() - width) / 2), 20);
+    liveStateBanner->show();
+    liveStateBanner->raise();
+}
+
+void MainWindowCameraControls::hideLiveState()
+{
+    if (liveStateBanner)
+        liveStateBanner->hide();
 }
 
 void MainWindowCameraControls::restartSoftware()
@@ -1280,6 +1403,17 @@ void MainWindowCameraControls::playVideo()
         captureDeviceName = kit.deviceName(deviceIndex);
         enableCameraPin();
         qDebug() << "playVideo(): cameraConnected =" << videoRunning;
+        if (videoRunning) {
+            // A camera that runs ends the watch for a lost one.
+            lostDeviceName.clear();
+            if (deviceReturnWatch)
+                deviceReturnWatch->stop();
+            cameraStalledShown = false;
+            hideLiveState();
+        } else if (!captureDeviceName.isEmpty()) {
+            showLiveState(tr("No picture: the camera \"%1\" could not be started. Press F12 to try again.")
+                              .arg(captureDeviceName));
+        }
     } else {
         if (digitalZoomLabel && liveViewWidth < 0 && !redetectionTried) {
             // One new detection, not one per failed fit.
@@ -1566,6 +1700,8 @@ void MainWindowCameraControls::recordVideo(bool start)
         recordingMinutes = recordingSeconds = 0;
         connect(videoView, &BrelvantaVideoView::stopVideoRecording, this, &BrelvantaMainWindow::stopVideoRecording,
                 Qt::UniqueConnection);
+        connect(videoView, &BrelvantaVideoView::recordingFailed, this,
+                &MainWindowCameraControls::reportRecordingFailure, Qt::UniqueConnection);
         const bool ok = videoHandler
                         && videoView->initializeVideo(currentFolder + QStringLiteral("V"), videoHandler->getFrameWidth(),
                                                       videoHandler->getFrameHeight());
@@ -1583,11 +1719,14 @@ void MainWindowCameraControls::recordVideo(bool start)
             return;
         }
         recordingStartFailed = true;
-        QMessageBox box(QMessageBox::NoIcon, QString(), tr("Video Recording Failed! Check if the video is in live mode!"),
-                        QMessageBox::Ok);
-        styleMessage(box);
+        // A file that cannot be made says where and why.
+        const QString text = videoView->recordingError().isEmpty()
+                                 ? tr("Video Recording Failed! Check if the video is in live mode!")
+                                 : tr("Video Recording Failed! The video \"%1\" cannot be written: %2")
+                                       .arg(QDir::toNativeSeparators(videoView->recordingPath()),
+                                            videoView->recordingError());
         captureBar->recordVideoButton->setChecked(false);
-        Prompt::exec(box);
+        Prompt::warning(this, tr("Video Recording Failed!"), text);
         return;
     }
 
@@ -1612,6 +1751,20 @@ void MainWindowCameraControls::recordVideo(bool start)
     if (videoView->isRecording())
         videoView->toggleRecording();
     QTimer::singleShot(recordingEnableDelayMs, this, &BrelvantaMainWindow::enableRecording);
+}
+
+void MainWindowCameraControls::reportRecordingFailure(const QString &path, const QString &reason, bool kept)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    const QString text = kept ? tr("The video \"%1\" could not be written to the end: %2\n\n"
+                                   "The recording has stopped; the part recorded before plays.")
+                                    .arg(shown, reason)
+                              : tr("The video \"%1\" could not be written: %2\n\n"
+                                   "The recording has stopped and the unplayable file was removed.")
+                                    .arg(shown, reason);
+    Prompt::warning(this, tr("Video Recording Failed!"), text);
+    if (picturesWidget)
+        picturesWidget->loadPictures(currentFolder);
 }
 
 void MainWindowCameraControls::stopVideoRecording()

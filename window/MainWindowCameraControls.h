@@ -3,6 +3,7 @@
 #include "camerahead/CameraHeadTiming.h"
 #include "window/MainwindowMeasurements.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <memory>
@@ -10,6 +11,7 @@
 class CameraControls;
 class FocusStacking;
 class FocusStackingWidget;
+class QLabel;
 class QSplashScreen;
 class QTimer;
 
@@ -18,6 +20,9 @@ class QTimer;
 // (play, freeze, stop) and video recording from the capture bar.
 class MainWindowCameraControls : public MainwindowMeasurements
 {
+    // Its own texts are translated under its own name.
+    Q_DECLARE_TR_FUNCTIONS(MainWindowCameraControls)
+
 public:
     MainWindowCameraControls();
     ~MainWindowCameraControls() override;
@@ -92,6 +97,21 @@ public:
     int recordingStopWaitMs = 1000;
     int recordingEnableDelayMs = 1000;
 
+    // A picture that is not live says so over it: a camera unplugged,
+    // stalled or not started. A camera unplugged is watched for, and
+    // restarted when the same device is back.
+    QLabel *liveStateBanner = nullptr;
+    QTimer *deviceReturnWatch = nullptr;
+    QString lostDeviceName;
+    int deviceWatchMs = 1000;
+    void captureDeviceLost();
+    void captureDeviceStalled(bool stalled);
+    // The camera head's silence, shown in the status bar until it answers.
+    QLabel *headStatusLabel = nullptr;
+    void showHeadAnswering(bool answering);
+    // A recording whose file could not be written: where, why, and what is left.
+    void reportRecordingFailure(const QString &path, const QString &reason, bool kept);
+
 
     // The camera head: shared by camera-settings and focus-stacking mode,
     // none while neither is on.
@@ -118,6 +138,11 @@ private:
     void enableCameraPin();
     // Releases the handler at once (the window is going).
     void releaseCameraNow();
+    void showLiveState(const QString &text);
+    void hideLiveState();
+    void watchLostDevice();
+    QString currentDeviceName() const;
+    bool cameraStalledShown = false;
 
     bool detecting = false;
     // playVideo runs one new detection per user action when the view has no zoom.

@@ -203,7 +203,7 @@ bool NVCMainWindow::writePicture(const QImage &picture, const QString &filePath,
     writer.setCompression(0);
     writeTextKeys(writer, withTable);
     if (!writer.write(picture)) {
-        const QString reason = writer.errorString();
+        const QString reason = PictureFile::writeError(writer, file);
         file.cancelWriting();
         reportWriteFailure(filePath, reason);
         return false;

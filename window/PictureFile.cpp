@@ -136,6 +136,15 @@ QImage PictureFile::load(const QString &path, QString *error)
     return picture;
 }
 
+QString PictureFile::writeError(const QImageWriter &writer, const QFileDevice &file)
+{
+    if (file.error() != QFileDevice::NoError)
+        return file.errorString();
+    if (writer.error() != QImageWriter::UnknownError && !writer.errorString().isEmpty())
+        return writer.errorString();
+    return tr("The picture could not be written to the file.");
+}
+
 bool PictureFile::save(const QImage &picture, const QString &path, QString *error)
 {
     const QByteArray format = formatFor(QFileInfo(path).suffix());
@@ -153,7 +162,7 @@ bool PictureFile::save(const QImage &picture, const QString &path, QString *erro
         if (format == "jpeg")
             writer.setQuality(100);
         if (!writer.write(picture)) {
-            *error = writer.errorString();
+            *error = writeError(writer, file);
             file.cancelWriting();
             return false;
         }

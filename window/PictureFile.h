@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QFileDevice>
+#include <QImageWriter>
 #include <QImage>
 #include <QString>
 
@@ -25,4 +27,8 @@ public:
     // Writes in the format of the path's suffix (JPEG at quality 100);
     // false with the reason in *error.
     static bool save(const QImage &picture, const QString &path, QString *error);
+
+    // Why a picture writer failed: the file's own error (a full disk) when
+    // it has one, the writer's otherwise; never an empty or unknown reason.
+    static QString writeError(const QImageWriter &writer, const QFileDevice &file);
 };

@@ -22,10 +22,12 @@ CaptureKit &CaptureKit::instance()
 {
     QMutexLocker lock(&kitMutex);
     if (!kitInstance) {
-        if (qEnvironmentVariableIsSet("BRELVANTA_SIMULATED_DEVICES"))
-            kitInstance = std::make_unique<SimulatedCaptureKit>(
+        if (qEnvironmentVariableIsSet("BRELVANTA_SIMULATED_DEVICES")) {
+            auto kit = std::make_unique<SimulatedCaptureKit>(
                 SimulatedCaptureKit::parseDevices(qEnvironmentVariable("BRELVANTA_SIMULATED_DEVICES")));
-        else
+            kit->setControlFile(qEnvironmentVariable("BRELVANTA_SIMULATED_DEVICES_CONTROL"));
+            kitInstance = std::move(kit);
+        } else
             kitInstance = std::make_unique<V4l2CaptureKit>();
     }
     return *kitInstance;

@@ -19,7 +19,8 @@ public:
     virtual ~CaptureKit();
 
     // The kit of this run: the simulated devices of
-    // BRELVANTA_SIMULATED_DEVICES when that variable is set, else V4L2.
+    // BRELVANTA_SIMULATED_DEVICES when that variable is set (driven by the
+    // file named in BRELVANTA_SIMULATED_DEVICES_CONTROL), else V4L2.
     static CaptureKit &instance();
     // Drops the kit so that the next instance() reads the environment again.
     // No grabber may be using it.
@@ -55,6 +56,9 @@ public:
     // The device was set up and is gone (unplugged); it delivers no more
     // frames until it is set up again.
     virtual bool isDeviceLost(int index) const = 0;
+    // The device at that index of the last list can be set up now (it is
+    // plugged in); a device that is gone may still keep its place in a list.
+    virtual bool isDevicePresent(int index) const { return !deviceName(index).isEmpty(); }
 
     std::chrono::milliseconds closeTimeout() const { return m_closeTimeout; }
     // Tests shorten it.

@@ -6,6 +6,8 @@
 #include "platform/capture/FrameTransform.h"
 
 #include <QDebug>
+#include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <atomic>
@@ -44,16 +46,34 @@ struct SimulatedCaptureKit::DeviceState
     bool hanging = false;
     std::atomic<bool> vanished{false};
 
-    // Called by the reading thread; returns at once unless stalled.
-    void hangWhileStalled()
+    // Called by the reading thread; returns at once (false) unless stalled.
+    bool hangWhileStalled()
     {
         std::unique_lock<std::mutex> lock(mutex);
         if (!stalled)
-            return;
+            return false;
         hanging = true;
         released.wait(lock, [this] { return !stalled; });
         hanging = false;
+        return true;
     }
+
+    void setStalled(bool on)
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stalled = on;
+        }
+        released.notify_all();
+    }
+};
+
+struct SimulatedCaptureKit::Control
+{
+    std::mutex mutex;
+    QString path;
+    QString applied; // the text in force
+    std::chrono::steady_clock::time_point nextPoll;
 };
 
 struct SimulatedCaptureKit::Stream
@@ -132,6 +152,7 @@ SimulatedCaptureKit::Stream *SimulatedCaptureKit::stream(int index) const
 
 int SimulatedCaptureKit::listDevices()
 {
+    pollControlFile();
     return int(m_streams.size());
 }
 
@@ -186,10 +207,13 @@ bool SimulatedCaptureKit::setup(int index, int width, int height)
         for (;;) {
             if (clock->waitUntil(lock, feed->wake, pacer.due(), [&feed] { return feed->stopping; }))
                 return;
-            if (state->stalled) {
-                lock.unlock();
-                state->hangWhileStalled();
-                lock.lock();
+            // The stall flag belongs to the device's own lock, not the feed's.
+            lock.unlock();
+            const bool hung = state->hangWhileStalled();
+            lock.lock();
+            if (feed->stopping)
+                return;
+            if (hung) {
                 pacer.restart(clock->now());
                 continue;
             }
@@ -219,6 +243,7 @@ int SimulatedCaptureKit::height(int index) const
 
 bool SimulatedCaptureKit::isFrameNew(int index)
 {
+    pollControlFile();
     const Stream *s = stream(index);
     const std::shared_ptr<Feed> feed = s ? s->currentFeed() : nullptr;
     if (!feed)
@@ -277,8 +302,64 @@ void SimulatedCaptureKit::stopDevice(int index)
 
 bool SimulatedCaptureKit::isDeviceLost(int index) const
 {
+    pollControlFile();
     const Stream *s = stream(index);
     return s && s->state->vanished && s->currentFeed();
+}
+
+bool SimulatedCaptureKit::isDevicePresent(int index) const
+{
+    pollControlFile();
+    const Stream *s = stream(index);
+    return s && !s->state->vanished;
+}
+
+void SimulatedCaptureKit::setControlFile(const QString &path)
+{
+    if (!m_control)
+        m_control = std::make_unique<Control>();
+    std::lock_guard<std::mutex> lock(m_control->mutex);
+    m_control->path = path;
+    m_control->nextPoll = {};
+}
+
+void SimulatedCaptureKit::pollControlFile() const
+{
+    if (!m_control)
+        return;
+    QString text;
+    {
+        std::lock_guard<std::mutex> lock(m_control->mutex);
+        const auto now = std::chrono::steady_clock::now();
+        if (m_control->path.isEmpty() || now < m_control->nextPoll)
+            return;
+        m_control->nextPoll = now + std::chrono::milliseconds(controlPollMs);
+        QFile file(m_control->path);
+        if (file.open(QIODevice::ReadOnly | QIODevice::Text))
+            text = QString::fromUtf8(file.read(64 * 1024));
+        if (text == m_control->applied)
+            return;
+        m_control->applied = text;
+    }
+    applyControl(text);
+}
+
+void SimulatedCaptureKit::applyControl(const QString &text) const
+{
+    QHash<QString, QString> states;
+    const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &line : lines) {
+        const int eq = line.lastIndexOf(QLatin1Char('='));
+        if (eq > 0)
+            states.insert(line.left(eq).trimmed(), line.mid(eq + 1).trimmed().toLower());
+    }
+    for (const auto &s : m_streams) {
+        const QString state = states.value(s->device.name, QStringLiteral("live"));
+        if (state != QLatin1String("live") && state != QLatin1String("gone") && state != QLatin1String("stalled"))
+            qWarning() << "Simulated device state not known, taken as live:" << s->device.name << state;
+        s->state->vanished = state == QLatin1String("gone");
+        s->state->setStalled(state == QLatin1String("stalled"));
+    }
 }
 
 void SimulatedCaptureKit::setSetupFails(int index, bool fails)
@@ -305,18 +386,13 @@ void SimulatedCaptureKit::setVanished(int index, bool vanished)
 
 void SimulatedCaptureKit::setStalled(int index, bool stalled)
 {
-    Stream *s = stream(index);
-    if (!s)
-        return;
-    {
-        std::lock_guard<std::mutex> lock(s->state->mutex);
-        s->state->stalled = stalled;
-    }
-    s->state->released.notify_all();
+    if (Stream *s = stream(index))
+        s->state->setStalled(stalled);
 }
 
 bool SimulatedCaptureKit::isHanging(int index) const
 {
+    pollControlFile();
     const Stream *s = stream(index);
     if (!s)
         return false;

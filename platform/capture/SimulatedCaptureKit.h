@@ -3,6 +3,7 @@
 #include "platform/capture/CaptureClock.h"
 #include "platform/capture/CaptureKit.h"
 
+#include <QString>
 #include <QVector>
 
 #include <memory>
@@ -44,6 +45,7 @@ public:
     bool isDeviceSetup(int index) const override;
     void stopDevice(int index) override;
     bool isDeviceLost(int index) const override;
+    bool isDevicePresent(int index) const override;
 
     // Test hooks: a device whose set-up fails (it then reports 0 x 0), and a
     // device that announces frames but hands out no pixels.
@@ -57,13 +59,26 @@ public:
     // The reading thread hangs now.
     bool isHanging(int index) const;
 
+    // A file that says, one line a device, "Name=gone", "Name=stalled" or
+    // "Name=live" (the state of a device not named, and of every device
+    // while the file is missing). It is read again, at most every
+    // controlPollMs, when the list, a frame or a device's state is asked
+    // for, and applied when its text changed. Empty: no file.
+    void setControlFile(const QString &path);
+    static constexpr int controlPollMs = 100;
+
 private:
     struct Feed;
     struct DeviceState;
     struct Stream;
     Stream *stream(int index) const;
+    // Applies the control file when it is due and changed.
+    void pollControlFile() const;
+    void applyControl(const QString &text) const;
     bool setup(int index, int width, int height);
 
     std::shared_ptr<CaptureClock> m_clock;
     std::vector<std::unique_ptr<Stream>> m_streams;
+    struct Control;
+    std::unique_ptr<Control> m_control;
 };

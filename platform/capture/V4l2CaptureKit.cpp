@@ -171,6 +171,11 @@ struct V4l2CaptureKit::Stream
 V4l2CaptureKit::V4l2CaptureKit(const QString &sysfsFolder)
     : m_sysfsFolder(sysfsFolder)
 {
+    // OpenCV waits 10 s for each frame of a camera that stalls, and its reading
+    // thread then heeds no stop; one second is plenty. It reads the setting at
+    // the first frame of the process, so the kit sets it before any device opens.
+    if (!qEnvironmentVariableIsSet("OPENCV_VIDEOIO_V4L_SELECT_TIMEOUT"))
+        qputenv("OPENCV_VIDEOIO_V4L_SELECT_TIMEOUT", "1");
     listDevices();
 }
 

@@ -1365,6 +1365,10 @@ Speichern Sie das Bild mit der BRELVANTA-Software und fügen Sie es dann dem Ber
         <source>The password could not be saved.</source>
         <translation>Das Passwort konnte nicht gespeichert werden.</translation>
     </message>
+<message>
+        <source>The stored password is missing or damaged. Type the master password:</source>
+        <translation>Das gespeicherte Passwort fehlt oder ist beschädigt. Geben Sie das Master-Passwort ein:</translation>
+    </message>
 </context>
 <context>
     <name>ContrastAdjustment</name>
@@ -2710,6 +2714,58 @@ Linksklick: Kamerasteuerung anzeigen</translation>
         <source>Processed!</source>
         <translation>Verarbeitet!</translation>
     </message>
+<message>
+        <source>Not live: the camera "%1" is disconnected.</source>
+        <translation>Nicht live: Die Kamera „%1“ ist getrennt.</translation>
+    </message>
+    <message>
+        <source>Camera Disconnected</source>
+        <translation>Kamera getrennt</translation>
+    </message>
+    <message>
+        <source>The camera "%1" is disconnected. The picture on display is the last one it delivered.
+
+It starts again by itself when it is connected again; Retry starts it now.</source>
+        <translation>Die Kamera „%1“ ist getrennt. Das angezeigte Bild ist das letzte, das sie geliefert hat.
+
+Sie startet von selbst wieder, sobald sie wieder angeschlossen ist; Wiederholen startet sie sofort.</translation>
+    </message>
+    <message>
+        <source>Not live: the camera "%1" delivers no picture. Press F12 to restart it.</source>
+        <translation>Nicht live: Die Kamera „%1“ liefert kein Bild. Drücken Sie F12, um sie neu zu starten.</translation>
+    </message>
+    <message>
+        <source>No picture: the camera "%1" could not be started. Press F12 to try again.</source>
+        <translation>Kein Bild: Die Kamera „%1“ konnte nicht gestartet werden. Drücken Sie F12, um es erneut zu versuchen.</translation>
+    </message>
+    <message>
+        <source>Camera head not answering: magnification and calibration stay as they were.</source>
+        <translation>Kamerakopf antwortet nicht: Vergrößerung und Kalibrierung bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>Video Recording Failed! The video "%1" cannot be written: %2</source>
+        <translation>Videoaufnahme fehlgeschlagen! Das Video „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Video Recording Failed!</source>
+        <translation>Videoaufnahme fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>The video "%1" could not be written to the end: %2
+
+The recording has stopped; the part recorded before plays.</source>
+        <translation>Das Video „%1“ konnte nicht bis zum Ende geschrieben werden: %2
+
+Die Aufnahme wurde beendet; der zuvor aufgenommene Teil lässt sich abspielen.</translation>
+    </message>
+    <message>
+        <source>The video "%1" could not be written: %2
+
+The recording has stopped and the unplayable file was removed.</source>
+        <translation>Das Video „%1“ konnte nicht geschrieben werden: %2
+
+Die Aufnahme wurde beendet und die nicht abspielbare Datei entfernt.</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -2920,6 +2976,10 @@ Linksklick: Kamerasteuerung anzeigen</translation>
     <message>
         <source>The picture could not be encoded.</source>
         <translation>Das Bild konnte nicht kodiert werden.</translation>
+    </message>
+<message>
+        <source>The picture could not be written to the file.</source>
+        <translation>Das Bild konnte nicht in die Datei geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3683,17 @@ Das Referenzbild wird skaliert. </translation>
     <message>
         <source>Wrong source!</source>
         <translation>Falsche Quelle!</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaVideoWrite</name>
+    <message>
+        <source>the video encoder cannot write this file</source>
+        <translation>der Video-Encoder kann diese Datei nicht schreiben</translation>
+    </message>
+    <message>
+        <source>the file cannot grow</source>
+        <translation>die Datei kann nicht weiter wachsen</translation>
     </message>
 </context>
 </TS>

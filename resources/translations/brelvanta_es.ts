@@ -1365,6 +1365,10 @@ Guarde la imagen con el software BRELVANTA y después añádala al informe</tran
         <source>The password could not be saved.</source>
         <translation>No se pudo guardar la contraseña.</translation>
     </message>
+<message>
+        <source>The stored password is missing or damaged. Type the master password:</source>
+        <translation>La contraseña guardada falta o está dañada. Escriba la contraseña maestra:</translation>
+    </message>
 </context>
 <context>
     <name>ContrastAdjustment</name>
@@ -2710,6 +2714,58 @@ Clic izquierdo: mostrar controles de la cámara</translation>
         <source>Processed!</source>
         <translation>¡Procesado!</translation>
     </message>
+<message>
+        <source>Not live: the camera "%1" is disconnected.</source>
+        <translation>No en directo: la cámara «%1» está desconectada.</translation>
+    </message>
+    <message>
+        <source>Camera Disconnected</source>
+        <translation>Cámara desconectada</translation>
+    </message>
+    <message>
+        <source>The camera "%1" is disconnected. The picture on display is the last one it delivered.
+
+It starts again by itself when it is connected again; Retry starts it now.</source>
+        <translation>La cámara «%1» está desconectada. La imagen mostrada es la última que entregó.
+
+Se reinicia sola cuando se vuelve a conectar; Reintentar la inicia ahora.</translation>
+    </message>
+    <message>
+        <source>Not live: the camera "%1" delivers no picture. Press F12 to restart it.</source>
+        <translation>No en directo: la cámara «%1» no entrega imagen. Pulse F12 para reiniciarla.</translation>
+    </message>
+    <message>
+        <source>No picture: the camera "%1" could not be started. Press F12 to try again.</source>
+        <translation>Sin imagen: no se pudo iniciar la cámara «%1». Pulse F12 para volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Camera head not answering: magnification and calibration stay as they were.</source>
+        <translation>El cabezal de la cámara no responde: el aumento y la calibración no cambian.</translation>
+    </message>
+    <message>
+        <source>Video Recording Failed! The video "%1" cannot be written: %2</source>
+        <translation>¡Error en la grabación de vídeo! No se puede escribir el vídeo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Video Recording Failed!</source>
+        <translation>¡Error en la grabación de vídeo!</translation>
+    </message>
+    <message>
+        <source>The video "%1" could not be written to the end: %2
+
+The recording has stopped; the part recorded before plays.</source>
+        <translation>El vídeo «%1» no se pudo escribir hasta el final: %2
+
+La grabación se ha detenido; la parte grabada antes se puede reproducir.</translation>
+    </message>
+    <message>
+        <source>The video "%1" could not be written: %2
+
+The recording has stopped and the unplayable file was removed.</source>
+        <translation>No se pudo escribir el vídeo «%1»: %2
+
+La grabación se ha detenido y se ha eliminado el archivo que no se podía reproducir.</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -2920,6 +2976,10 @@ Clic izquierdo: mostrar controles de la cámara</translation>
     <message>
         <source>The picture could not be encoded.</source>
         <translation>No se pudo codificar la imagen.</translation>
+    </message>
+<message>
+        <source>The picture could not be written to the file.</source>
+        <translation>No se pudo escribir la imagen en el archivo.</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3683,17 @@ La imagen de referencia se escalará. </translation>
     <message>
         <source>Wrong source!</source>
         <translation>¡Origen incorrecto!</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaVideoWrite</name>
+    <message>
+        <source>the video encoder cannot write this file</source>
+        <translation>el codificador de vídeo no puede escribir este archivo</translation>
+    </message>
+    <message>
+        <source>the file cannot grow</source>
+        <translation>el archivo no puede crecer</translation>
     </message>
 </context>
 </TS>

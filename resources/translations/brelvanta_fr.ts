@@ -964,6 +964,17 @@ Enregistrez l'image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</tran
     </message>
 </context>
 <context>
+    <name>BrelvantaVideoWrite</name>
+    <message>
+        <source>the video encoder cannot write this file</source>
+        <translation>l&apos;encodeur vidéo ne peut pas écrire ce fichier</translation>
+    </message>
+    <message>
+        <source>the file cannot grow</source>
+        <translation>le fichier ne peut plus grandir</translation>
+    </message>
+</context>
+<context>
     <name>CameraCaptureBox</name>
     <message>
         <source>Play/Pause [Space]</source>
@@ -1364,6 +1375,10 @@ Enregistrez l'image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</tran
     <message>
         <source>The password could not be saved.</source>
         <translation>Le mot de passe n'a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>The stored password is missing or damaged. Type the master password:</source>
+        <translation>Le mot de passe enregistré est absent ou endommagé. Saisissez le mot de passe maître :</translation>
     </message>
 </context>
 <context>
@@ -2710,6 +2725,58 @@ Clic gauche : afficher les commandes de la caméra</translation>
         <source>Processed!</source>
         <translation>Traitement terminé !</translation>
     </message>
+    <message>
+        <source>Not live: the camera &quot;%1&quot; is disconnected.</source>
+        <translation>Pas en direct : la caméra « %1 » est déconnectée.</translation>
+    </message>
+    <message>
+        <source>Camera Disconnected</source>
+        <translation>Caméra déconnectée</translation>
+    </message>
+    <message>
+        <source>The camera &quot;%1&quot; is disconnected. The picture on display is the last one it delivered.
+
+It starts again by itself when it is connected again; Retry starts it now.</source>
+        <translation>La caméra « %1 » est déconnectée. L&apos;image affichée est la dernière qu&apos;elle a fournie.
+
+Elle redémarre d&apos;elle-même lorsqu&apos;elle est reconnectée ; Réessayer la redémarre maintenant.</translation>
+    </message>
+    <message>
+        <source>Not live: the camera &quot;%1&quot; delivers no picture. Press F12 to restart it.</source>
+        <translation>Pas en direct : la caméra « %1 » ne fournit aucune image. Appuyez sur F12 pour la redémarrer.</translation>
+    </message>
+    <message>
+        <source>No picture: the camera &quot;%1&quot; could not be started. Press F12 to try again.</source>
+        <translation>Aucune image : la caméra « %1 » n&apos;a pas pu être démarrée. Appuyez sur F12 pour réessayer.</translation>
+    </message>
+    <message>
+        <source>Camera head not answering: magnification and calibration stay as they were.</source>
+        <translation>La tête de caméra ne répond pas : le grossissement et l&apos;étalonnage restent inchangés.</translation>
+    </message>
+    <message>
+        <source>Video Recording Failed! The video &quot;%1&quot; cannot be written: %2</source>
+        <translation>Échec de l&apos;enregistrement vidéo ! La vidéo « %1 » ne peut pas être écrite : %2</translation>
+    </message>
+    <message>
+        <source>Video Recording Failed!</source>
+        <translation>Échec de l&apos;enregistrement vidéo !</translation>
+    </message>
+    <message>
+        <source>The video &quot;%1&quot; could not be written to the end: %2
+
+The recording has stopped; the part recorded before plays.</source>
+        <translation>La vidéo « %1 » n&apos;a pas pu être écrite jusqu&apos;au bout : %2
+
+L&apos;enregistrement s&apos;est arrêté ; la partie enregistrée avant se lit.</translation>
+    </message>
+    <message>
+        <source>The video &quot;%1&quot; could not be written: %2
+
+The recording has stopped and the unplayable file was removed.</source>
+        <translation>La vidéo « %1 » n&apos;a pas pu être écrite : %2
+
+L&apos;enregistrement s&apos;est arrêté et le fichier illisible a été supprimé.</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -3019,6 +3086,10 @@ Clic gauche : afficher les commandes de la caméra</translation>
     <message>
         <source>Save A Copy</source>
         <translation>Enregistrer une copie</translation>
+    </message>
+    <message>
+        <source>The picture could not be written to the file.</source>
+        <translation>L&apos;image n&apos;a pas pu être écrite dans le fichier.</translation>
     </message>
 </context>
 <context>

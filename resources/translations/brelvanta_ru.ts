@@ -1365,6 +1365,10 @@ Save the image using the BRELVANTA Software and then put it into report</source>
         <source>The password could not be saved.</source>
         <translation>Не удалось сохранить пароль.</translation>
     </message>
+<message>
+        <source>The stored password is missing or damaged. Type the master password:</source>
+        <translation>Сохранённый пароль отсутствует или повреждён. Введите мастер-пароль:</translation>
+    </message>
 </context>
 <context>
     <name>ContrastAdjustment</name>
@@ -2714,6 +2718,58 @@ Mouse Left Click:Show Camera Controls Dialog</source>
         <source>Processed!</source>
         <translation>Обработано!</translation>
     </message>
+<message>
+        <source>Not live: the camera "%1" is disconnected.</source>
+        <translation>Не в реальном времени: камера «%1» отключена.</translation>
+    </message>
+    <message>
+        <source>Camera Disconnected</source>
+        <translation>Камера отключена</translation>
+    </message>
+    <message>
+        <source>The camera "%1" is disconnected. The picture on display is the last one it delivered.
+
+It starts again by itself when it is connected again; Retry starts it now.</source>
+        <translation>Камера «%1» отключена. На экране последний кадр, который она передала.
+
+Она запустится сама, когда её снова подключат; «Повторить» запускает её сейчас.</translation>
+    </message>
+    <message>
+        <source>Not live: the camera "%1" delivers no picture. Press F12 to restart it.</source>
+        <translation>Не в реальном времени: камера «%1» не передаёт изображение. Нажмите F12, чтобы перезапустить её.</translation>
+    </message>
+    <message>
+        <source>No picture: the camera "%1" could not be started. Press F12 to try again.</source>
+        <translation>Нет изображения: не удалось запустить камеру «%1». Нажмите F12, чтобы попробовать снова.</translation>
+    </message>
+    <message>
+        <source>Camera head not answering: magnification and calibration stay as they were.</source>
+        <translation>Головка камеры не отвечает: увеличение и калибровка остаются прежними.</translation>
+    </message>
+    <message>
+        <source>Video Recording Failed! The video "%1" cannot be written: %2</source>
+        <translation>Не удалось записать видео! Видео «%1» не может быть записано: %2</translation>
+    </message>
+    <message>
+        <source>Video Recording Failed!</source>
+        <translation>Не удалось записать видео!</translation>
+    </message>
+    <message>
+        <source>The video "%1" could not be written to the end: %2
+
+The recording has stopped; the part recorded before plays.</source>
+        <translation>Видео «%1» не удалось записать до конца: %2
+
+Запись остановлена; записанная ранее часть воспроизводится.</translation>
+    </message>
+    <message>
+        <source>The video "%1" could not be written: %2
+
+The recording has stopped and the unplayable file was removed.</source>
+        <translation>Видео «%1» не удалось записать: %2
+
+Запись остановлена, невоспроизводимый файл удалён.</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -2924,6 +2980,10 @@ Mouse Left Click:Show Camera Controls Dialog</source>
     <message>
         <source>The picture could not be encoded.</source>
         <translation>Не удалось закодировать изображение.</translation>
+    </message>
+<message>
+        <source>The picture could not be written to the file.</source>
+        <translation>Не удалось записать изображение в файл.</translation>
     </message>
 </context>
 <context>
@@ -3627,6 +3687,17 @@ The reference image will be scaled. </source>
     <message>
         <source>Wrong source!</source>
         <translation>Неверный источник!</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaVideoWrite</name>
+    <message>
+        <source>the video encoder cannot write this file</source>
+        <translation>видеокодер не может записать этот файл</translation>
+    </message>
+    <message>
+        <source>the file cannot grow</source>
+        <translation>файл не может расти</translation>
     </message>
 </context>
 </TS>

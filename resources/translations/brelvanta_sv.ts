@@ -1365,6 +1365,10 @@ Spara bilden med BRELVANTA-programmet och lägg sedan till den i rapporten</tran
         <source>The password could not be saved.</source>
         <translation>Lösenordet kunde inte sparas.</translation>
     </message>
+<message>
+        <source>The stored password is missing or damaged. Type the master password:</source>
+        <translation>Det sparade lösenordet saknas eller är skadat. Skriv huvudlösenordet:</translation>
+    </message>
 </context>
 <context>
     <name>ContrastAdjustment</name>
@@ -2710,6 +2714,58 @@ Vänsterklick: Visa kamerastyrning</translation>
         <source>Processed!</source>
         <translation>Klart!</translation>
     </message>
+<message>
+        <source>Not live: the camera "%1" is disconnected.</source>
+        <translation>Inte live: kameran ”%1” är frånkopplad.</translation>
+    </message>
+    <message>
+        <source>Camera Disconnected</source>
+        <translation>Kameran är frånkopplad</translation>
+    </message>
+    <message>
+        <source>The camera "%1" is disconnected. The picture on display is the last one it delivered.
+
+It starts again by itself when it is connected again; Retry starts it now.</source>
+        <translation>Kameran ”%1” är frånkopplad. Bilden som visas är den sista den levererade.
+
+Den startar igen av sig själv när den ansluts igen; Försök igen startar den nu.</translation>
+    </message>
+    <message>
+        <source>Not live: the camera "%1" delivers no picture. Press F12 to restart it.</source>
+        <translation>Inte live: kameran ”%1” levererar ingen bild. Tryck på F12 för att starta om den.</translation>
+    </message>
+    <message>
+        <source>No picture: the camera "%1" could not be started. Press F12 to try again.</source>
+        <translation>Ingen bild: kameran ”%1” kunde inte startas. Tryck på F12 för att försöka igen.</translation>
+    </message>
+    <message>
+        <source>Camera head not answering: magnification and calibration stay as they were.</source>
+        <translation>Kamerahuvudet svarar inte: förstoring och kalibrering förblir oförändrade.</translation>
+    </message>
+    <message>
+        <source>Video Recording Failed! The video "%1" cannot be written: %2</source>
+        <translation>Videoinspelningen misslyckades! Videon ”%1” kan inte skrivas: %2</translation>
+    </message>
+    <message>
+        <source>Video Recording Failed!</source>
+        <translation>Videoinspelningen misslyckades!</translation>
+    </message>
+    <message>
+        <source>The video "%1" could not be written to the end: %2
+
+The recording has stopped; the part recorded before plays.</source>
+        <translation>Videon ”%1” kunde inte skrivas till slutet: %2
+
+Inspelningen har stoppats; delen som spelades in innan går att spela upp.</translation>
+    </message>
+    <message>
+        <source>The video "%1" could not be written: %2
+
+The recording has stopped and the unplayable file was removed.</source>
+        <translation>Videon ”%1” kunde inte skrivas: %2
+
+Inspelningen har stoppats och den ospelbara filen togs bort.</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -2920,6 +2976,10 @@ Vänsterklick: Visa kamerastyrning</translation>
     <message>
         <source>The picture could not be encoded.</source>
         <translation>Bilden kunde inte kodas.</translation>
+    </message>
+<message>
+        <source>The picture could not be written to the file.</source>
+        <translation>Bilden kunde inte skrivas till filen.</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3683,17 @@ Referensbilden kommer att skalas. </translation>
     <message>
         <source>Wrong source!</source>
         <translation>Fel källa!</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaVideoWrite</name>
+    <message>
+        <source>the video encoder cannot write this file</source>
+        <translation>videokodaren kan inte skriva den här filen</translation>
+    </message>
+    <message>
+        <source>the file cannot grow</source>
+        <translation>filen kan inte växa</translation>
     </message>
 </context>
 </TS>

@@ -1365,6 +1365,10 @@ Save the image using the BRELVANTA Software and then put it into report</source>
         <source>The password could not be saved.</source>
         <translation>无法保存密码。</translation>
     </message>
+<message>
+        <source>The stored password is missing or damaged. Type the master password:</source>
+        <translation>已保存的密码缺失或已损坏。请输入主密码：</translation>
+    </message>
 </context>
 <context>
     <name>ContrastAdjustment</name>
@@ -2706,6 +2710,58 @@ Mouse Left Click:Show Camera Controls Dialog</source>
         <source>Processed!</source>
         <translation>处理完成！</translation>
     </message>
+<message>
+        <source>Not live: the camera "%1" is disconnected.</source>
+        <translation>非实时：摄像头“%1”已断开连接。</translation>
+    </message>
+    <message>
+        <source>Camera Disconnected</source>
+        <translation>摄像头已断开</translation>
+    </message>
+    <message>
+        <source>The camera "%1" is disconnected. The picture on display is the last one it delivered.
+
+It starts again by itself when it is connected again; Retry starts it now.</source>
+        <translation>摄像头“%1”已断开连接。显示的画面是它提供的最后一帧。
+
+重新连接后它会自动重新启动；点击“重试”立即启动。</translation>
+    </message>
+    <message>
+        <source>Not live: the camera "%1" delivers no picture. Press F12 to restart it.</source>
+        <translation>非实时：摄像头“%1”没有画面。按 F12 重新启动。</translation>
+    </message>
+    <message>
+        <source>No picture: the camera "%1" could not be started. Press F12 to try again.</source>
+        <translation>无画面：无法启动摄像头“%1”。按 F12 重试。</translation>
+    </message>
+    <message>
+        <source>Camera head not answering: magnification and calibration stay as they were.</source>
+        <translation>摄像头云台无响应：放大倍数和校准保持不变。</translation>
+    </message>
+    <message>
+        <source>Video Recording Failed! The video "%1" cannot be written: %2</source>
+        <translation>视频录制失败！无法写入视频“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Video Recording Failed!</source>
+        <translation>视频录制失败！</translation>
+    </message>
+    <message>
+        <source>The video "%1" could not be written to the end: %2
+
+The recording has stopped; the part recorded before plays.</source>
+        <translation>视频“%1”未能完整写入：%2
+
+录制已停止；之前录制的部分可以播放。</translation>
+    </message>
+    <message>
+        <source>The video "%1" could not be written: %2
+
+The recording has stopped and the unplayable file was removed.</source>
+        <translation>无法写入视频“%1”：%2
+
+录制已停止，无法播放的文件已删除。</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -2916,6 +2972,10 @@ Mouse Left Click:Show Camera Controls Dialog</source>
     <message>
         <source>The picture could not be encoded.</source>
         <translation>无法对图像进行编码。</translation>
+    </message>
+<message>
+        <source>The picture could not be written to the file.</source>
+        <translation>无法将图片写入文件。</translation>
     </message>
 </context>
 <context>
@@ -3619,6 +3679,17 @@ The reference image will be scaled. </source>
     <message>
         <source>Wrong source!</source>
         <translation>错误的来源！</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaVideoWrite</name>
+    <message>
+        <source>the video encoder cannot write this file</source>
+        <translation>视频编码器无法写入此文件</translation>
+    </message>
+    <message>
+        <source>the file cannot grow</source>
+        <translation>文件无法继续增大</translation>
     </message>
 </context>
 </TS>

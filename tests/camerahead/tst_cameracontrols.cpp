@@ -13,6 +13,7 @@
 
 #include <QButtonGroup>
 #include <QDoubleSpinBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -56,7 +57,7 @@ private:
 
     // Detection and set-up of the first head of the layout; the rows of one
     // test with the same head share it, since a detection takes a while.
-    bool setUp(const QString &head)
+    bool setUp(const QString &head, const CameraHeadTiming &timing = HeadSimulator::patientTiming())
     {
         const QString key = QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char('/') + head;
         if (m_controls && key == m_setUpKey) {
@@ -66,7 +67,7 @@ private:
         if (!startHeads({head}))
             return false;
         m_setUpKey = key;
-        m_controls = std::make_unique<CameraControls>(HeadSimulator::patientTiming());
+        m_controls = std::make_unique<CameraControls>(timing);
         QSignalSpy updated(m_controls.get(), &CameraControls::cameraControlsUpdated);
         if (!updated.wait(10000) || !m_controls->cameraFound)
             return false;
@@ -250,7 +251,7 @@ private slots:
             QDoubleSpinBox *box = action.startsWith(QLatin1String("panel")) ? m_controls->panel->zoomValue
                                                                             : m_controls->form->zoomValue;
             box->setValue(action.section(QLatin1Char(' '), 1).toDouble());
-            QTest::keyRelease(box, Qt::Key_Return);
+            QTest::keyClick(box, Qt::Key_Return);
         }
         QCOMPARE(m_controls->panel->zoomSlider->value(), expected);
         QCOMPARE(m_controls->form->zoomSlider->value(), expected);
@@ -348,6 +349,108 @@ private slots:
         QCOMPARE(failures.count(), 1);
     }
 
+    // Return in a field of the shown window applies that field; no button
+    // of the window takes the key (a zoom step, a close).
+    void returnAppliesTheFieldAndPressesNoButton_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("zoom") << "zoom" << "12.3" << 123;
+        QTest::newRow("working distance") << "working distance" << "250" << 200;
+        QTest::newRow("screen size") << "screen size" << "32" << 200;
+    }
+
+    void returnAppliesTheFieldAndPressesNoButton()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(int, zoom);
+        QVERIFY(setUp("visca:0467"));
+        CameraControls &c = *m_controls;
+        c.panel->zoomSlider->setValue(200);
+        QTRY_VERIFY(!c.commandsPending());
+        c.dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(c.dialog));
+        QDoubleSpinBox *box = field == QLatin1String("zoom")               ? c.form->zoomValue
+                              : field == QLatin1String("working distance") ? c.form->WDValue
+                                                                           : c.form->screenSizeBox;
+        for (QPushButton *button : c.dialog->findChildren<QPushButton *>())
+            QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->objectName()));
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(c.dialog->isVisible());
+        QCOMPARE(c.form->zoomSlider->value(), zoom);
+        QCOMPARE(c.panel->zoomSlider->value(), zoom);
+        QCOMPARE(box->value(), typed.toDouble());
+        if (field == QLatin1String("working distance"))
+            QCOMPARE(c.workingDistance, 250.0);
+        if (field == QLatin1String("screen size"))
+            QCOMPARE(c.screenSizeInch, 32.0);
+        c.dialog->hide();
+    }
+
+    // A head that does not answer moves neither magnification nor
+    // calibration, however often the zoom is clicked; its answer does.
+    void silentHeadKeepsMagnificationAndCalibration()
+    {
+        QVERIFY(setUp("visca:0467"));
+        CameraControls &c = *m_controls;
+        QSignalSpy calibration(m_controls.get(), &CameraControls::setAutoCalibration);
+        QSignalSpy answering(m_controls.get(), &CameraControls::headAnswering);
+        c.panel->zoomSlider->setValue(100);
+        QTRY_VERIFY(!calibration.isEmpty() && qFuzzyCompare(calibration.last().at(0).toDouble(), 27.8));
+        QTRY_VERIFY(!c.commandsPending());
+        const double field = c.fieldOfView;
+        calibration.clear();
+
+        head().addFault(HeadSimulator::Silence, QByteArray(), -1);
+        for (int i = 0; i < 12; ++i)
+            QTest::mouseClick(c.panel->incrZoom, Qt::LeftButton);
+        QCOMPARE(c.panel->zoomSlider->value(), 112);
+        QTRY_VERIFY(!answering.isEmpty());
+        QCOMPARE(answering.last().at(0).toBool(), false);
+        QVERIFY(!c.isHeadAnswering());
+        QTRY_VERIFY_WITH_TIMEOUT(!c.commandsPending(), 20000);
+        QCoreApplication::processEvents();
+        for (const QList<QVariant> &report : qAsConst(calibration))
+            QCOMPARE(report.at(0).toDouble(), field);
+        QCOMPARE(c.fieldOfView, field);
+        calibration.clear();
+
+        head().clearFaults();
+        QTest::mouseClick(c.panel->incrZoom, Qt::LeftButton);
+        QTRY_VERIFY(c.isHeadAnswering());
+        QCOMPARE(answering.last().at(0).toBool(), true);
+        QTRY_VERIFY(!calibration.isEmpty());
+        QVERIFY(calibration.last().at(0).toDouble() < field);
+    }
+
+    // Every unanswered command counts, focus moves too; a head silent for
+    // the timing's bound is reported once.
+    void silentHeadIsReportedWhenOnlyTheFocusMoves()
+    {
+        CameraHeadTiming timing = HeadSimulator::patientTiming();
+        timing.silentReportMs = 1;
+        QVERIFY(setUp("visca:0467", timing));
+        CameraControls &c = *m_controls;
+        QTRY_VERIFY(!c.commandsPending());
+        QSignalSpy failures(m_controls.get(), &CameraControls::cameraSignalFailure);
+        head().addFault(HeadSimulator::Silence, QByteArray(), -1);
+        const int from = c.panel->focusSlider->value();
+        for (int i = 1; i <= 3; ++i) {
+            c.panel->focusSlider->setValue(from + i * 100);
+            QTRY_VERIFY_WITH_TIMEOUT(!c.commandsPending(), 10000);
+        }
+        QTRY_COMPARE(failures.count(), 1);
+        c.panel->focusSlider->setValue(from);
+        QTRY_VERIFY_WITH_TIMEOUT(!c.commandsPending(), 10000);
+        QCoreApplication::processEvents();
+        QCOMPARE(failures.count(), 1);
+    }
+
     void autoFocusLocksTheFocusControls()
     {
         QVERIFY(setUp("visca:0467"));
@@ -402,6 +505,7 @@ private slots:
         QVERIFY(!perModel.contains(QStringLiteral("Presets/Preset3/Exp.")));
 
         c.panel->zoomSlider->setValue(40);
+        c.panel->focusSlider->setValue(focus / 2);
         c.form->warm->click();
         c.form->gainSlider->setValue(1);
         c.form->irisSlider->setValue(3);
@@ -425,6 +529,12 @@ private slots:
         QTRY_COMPARE(head().viscaValue(0x47), zoomAtSave);
         QTRY_COMPARE(head().viscaValue(0x4C), gainAtSave);
         QTRY_COMPARE(head().viscaValue(0x4B), irisAtSave);
+        // A focus read posted by the recall answers after the preset's
+        // focus was given: the views keep the preset's focus.
+        QTRY_VERIFY(!c.commandsPending());
+        QCoreApplication::processEvents();
+        QCOMPARE(c.panel->focusSlider->value(), focus);
+        QCOMPARE(c.form->focusSlider->value(), focus);
     }
 
     void neverSavedPresetRecallsTheDefaults_data()

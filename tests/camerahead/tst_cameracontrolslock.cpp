@@ -122,25 +122,66 @@ private slots:
         QTest::newRow("master with an earlier plain password") << true << "plain:Blue42" << master
                                                                << QStringList{"login:Admin7"} << true << quiet
                                                                << "plain:Blue42";
-        QTest::newRow("choose a password") << true << "none" << "none" << QStringList{"new:Blue42|Blue42"} << true
-                                           << quiet << set;
-        QTest::newRow("cancel choosing") << true << "none" << "none" << QStringList{"cancel"} << false << quiet
-                                         << "none";
-        QTest::newRow("space, then a good one")
-            << true << "none" << "none" << QStringList{"new:Blue 42|Blue 42", "new:Blue42|Blue42"} << true
-            << QStringList{Space} << set;
-        QTest::newRow("mismatch, then cancel") << true << "none" << "none"
-                                               << QStringList{"new:Blue42|Blue43", "cancel"} << false
-                                               << QStringList{Mismatch} << "none";
-        QTest::newRow("space only in the retyped entry")
-            << true << "none" << "none" << QStringList{"new:Blue42|Blue 42", "cancel"} << false
-            << QStringList{Mismatch} << "none";
-        QTest::newRow("empty twice, then cancel") << true << "none" << "none" << QStringList{"new:|", "cancel"}
-                                                  << false << QStringList{Empty} << "none";
-        QTest::newRow("a master does not skip choosing")
-            << true << "none" << master << QStringList{"new:Blue42|Blue42"} << true << quiet << set;
-        QTest::newRow("an empty stored value counts as none")
-            << true << "plain:" << "none" << QStringList{"new:Blue42|Blue42"} << true << quiet << set;
+        // With the lock on, a missing or damaged stored password leaves only
+        // the master password; it is never replaced by a new one.
+        QTest::newRow("missing password, the master opens")
+            << true << "none" << master << QStringList{"login:Admin7"} << true << quiet << "none";
+        QTest::newRow("missing password, no master") << true << "none" << "none" << QStringList{"login:Blue42"}
+                                                     << false << QStringList{Wrong} << "none";
+        QTest::newRow("missing password, cancelled") << true << "none" << master << QStringList{"cancel"} << false
+                                                     << quiet << "none";
+        QTest::newRow("an empty stored value counts as missing")
+            << true << "plain:" << master << QStringList{"login:Admin7"} << true << quiet << "plain:";
+        QTest::newRow("damaged hash, the master opens")
+            << true << "plain:pbkdf2-sha256$garbage" << master << QStringList{"login:Admin7"} << true << quiet
+            << "hash:other";
+        QTest::newRow("damaged hash, the old word is refused")
+            << true << "plain:pbkdf2-sha256$garbage" << "none" << QStringList{"login:Blue42"} << false
+            << QStringList{Wrong} << "hash:other";
+        // Ten million rounds would freeze the login: refused at once, kept.
+        QTest::newRow("too many rounds")
+            << true << QStringLiteral("plain:pbkdf2-sha256$10000000$%1$%2").arg(QString(QByteArray(16, 'a').toBase64()),
+                                                                              QString(QByteArray(32, 'b').toBase64()))
+            << master << QStringList{"login:Blue42", } << false << QStringList{Wrong} << "hash:other";
+    }
+
+    // Choosing a password (the lock off, none stored): the form refuses
+    // what it must and asks again.
+    void choosingAPassword_data()
+    {
+        QTest::addColumn<QStringList>("script");
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("choose a password") << QStringList{"new:Blue42|Blue42"} << true << QStringList();
+        QTest::newRow("cancel choosing") << QStringList{"cancel"} << false << QStringList();
+        QTest::newRow("space, then a good one") << QStringList{"new:Blue 42|Blue 42", "new:Blue42|Blue42"} << true
+                                                << QStringList{Space};
+        QTest::newRow("mismatch, then cancel") << QStringList{"new:Blue42|Blue43", "cancel"} << false
+                                               << QStringList{Mismatch};
+        QTest::newRow("space only in the retyped entry") << QStringList{"new:Blue42|Blue 42", "cancel"} << false
+                                                         << QStringList{Mismatch};
+        QTest::newRow("empty twice, then cancel") << QStringList{"new:|", "cancel"} << false << QStringList{Empty};
+    }
+
+    void choosingAPassword()
+    {
+        QFETCH(QStringList, script);
+        QFETCH(bool, chosen);
+        TestEnvironment env;
+        FakePrompt prompt;
+        QStringList problems;
+        for (const QString &step : script)
+            prompt.dialogs.enqueue(answer(step, &problems));
+        QCOMPARE(CameraControlsLock::setPassword(), chosen);
+        QCOMPARE(problems, QStringList());
+        QVERIFY(prompt.dialogs.isEmpty());
+        QCOMPARE(prompt.dialogTitles, QVector<QString>(script.size(), NewTitle).toList());
+        QStringList texts;
+        for (const auto &m : prompt.messages)
+            texts << m.text;
+        QTEST(texts, "messages");
+        QCOMPARE(describeStored(QStringLiteral("Blue42")), chosen ? QStringLiteral("hash:Blue42") : QStringLiteral("none"));
+        QVERIFY(!CameraControlsPassword::lockOn());
     }
 
     void lock()
@@ -160,10 +201,7 @@ private slots:
         QStringList titles;
         for (const QString &step : script) {
             prompt.dialogs.enqueue(answer(step, &problems));
-            titles << (step.startsWith(QLatin1String("new:")) || stored == QLatin1String("none")
-                               || stored == QLatin1String("plain:")
-                           ? NewTitle
-                           : LoginTitle);
+            titles << (step.startsWith(QLatin1String("new:")) ? NewTitle : LoginTitle);
         }
 
         g_log.clear();

@@ -5,9 +5,16 @@
 #include "camerahead/Presets.h"
 #include "camerahead/ZoomandFocus.h"
 #include "platform/SettingsFile.h"
+#include "platform/TranslatorLoader.h"
 #include "widgets/VereviduZiveziv.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QCoreApplication>
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QDialog>
 #include <QLabel>
 #include <QSlider>
@@ -24,6 +31,69 @@ private:
     std::unique_ptr<TestEnvironment> m_env;
 
 private slots:
+    // Every label and button of the compact panel, the presets bar and the
+    // camera-controls window shows its whole text, in every language the
+    // program ships, with the longest values the panel shows.
+    void textsFitInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"en", "fr", "de", "sv", "zh", "ru", "es"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    void textsFitInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        TestEnvironment env;
+        QTranslator translator;
+        if (language != QLatin1String("en")) {
+            QVERIFY(translator.load(QStringLiteral("brelvanta_") + language,
+                                    TranslatorLoader::programTranslationsFolder()));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto remove = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+
+        ZoomandFocus panel;
+        Presets bar;
+        QDialog dialog;
+        Ui::CameraControl form;
+        form.setupUi(&dialog);
+        for (QLabel *value : {panel.shutterValue, form.shutterValue})
+            value->setText(QStringLiteral("1/10000"));
+        for (QLabel *value : {panel.irisValue, form.irisValue})
+            value->setText(QStringLiteral("F9.6"));
+        for (QLabel *value : {panel.gainValue, form.gainValue})
+            value->setText(QStringLiteral("-3dB"));
+        for (QWidget *w : std::initializer_list<QWidget *>{&panel, &bar, &dialog}) {
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+        }
+        QStringList cut;
+        for (QWidget *w : std::initializer_list<QWidget *>{&panel, &bar, &dialog}) {
+            for (QLabel *label : w->findChildren<QLabel *>()) {
+                if (label->isVisible() && !label->text().isEmpty() && !label->wordWrap()
+                    && label->sizeHint().width() > label->width())
+                    cut << QStringLiteral("%1 \"%2\" %3 < %4")
+                               .arg(label->objectName(), label->text())
+                               .arg(label->width())
+                               .arg(label->sizeHint().width());
+            }
+            for (QAbstractButton *button : w->findChildren<QAbstractButton *>()) {
+                // Radio buttons and switches need room for their mark; other
+                // buttons for their text and a little border.
+                const bool marked = qobject_cast<QRadioButton *>(button) || qobject_cast<QCheckBox *>(button);
+                const int needed = marked ? button->sizeHint().width()
+                                          : button->fontMetrics().horizontalAdvance(button->text()) + 6;
+                if (button->isVisible() && !button->text().isEmpty() && needed > button->width())
+                    cut << QStringLiteral("%1 \"%2\" %3 < %4")
+                               .arg(button->objectName(), button->text())
+                               .arg(button->width())
+                               .arg(needed);
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
+
     void initTestCase()
     {
         initBrelvantaResources();

@@ -208,6 +208,10 @@ private slots:
         QTest::newRow("screen with a fraction") << 32.6 << 180.0 << 32 << 180.0;
         QTest::newRow("distance too short") << 24.0 << 74.9 << 24 << 228.0;
         QTest::newRow("shortest distance") << 24.0 << 75.0 << 24 << 75.0;
+        // Above what the form can show: taken as missing, not used raw.
+        QTest::newRow("longest distance") << 24.0 << 600.0 << 24 << 600.0;
+        QTest::newRow("distance too long") << 24.0 << 900.0 << 24 << 228.0;
+        QTest::newRow("distance not a number") << 24.0 << qQNaN() << 24 << 228.0;
     }
 
     void storedOpticsAreKeptInRange()

@@ -160,6 +160,59 @@ private slots:
         QCOMPARE(kit.deviceName(1), QStringLiteral("Second"));
     }
 
+    // The control file, as a person or a test writes it beside the running
+    // program: each state reaches the device, and the file's absence or an
+    // unnamed device means live.
+    void controlFileDrivesTheDevices_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<bool>("lost");
+        QTest::addColumn<bool>("hanging");
+        QTest::newRow("gone") << "Cam=gone\n" << false << true << false;
+        QTest::newRow("stalled") << "Other=gone\nCam = stalled\n" << true << false << true;
+        QTest::newRow("live") << "Cam=live" << true << false << false;
+        QTest::newRow("not named") << "Other=gone" << true << false << false;
+        QTest::newRow("no file") << QString() << true << false << false;
+    }
+
+    void controlFileDrivesTheDevices()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, present);
+        QFETCH(bool, lost);
+        QFETCH(bool, hanging);
+        QTemporaryDir dir;
+        const QString control = dir.filePath("devices");
+        qputenv("BRELVANTA_SIMULATED_DEVICES_CONTROL", control.toUtf8());
+        SimulatedCaptureScope scope("Cam=32x32;Other=32x32", "");
+        auto *kit = dynamic_cast<SimulatedCaptureKit *>(&CaptureKit::instance());
+        qunsetenv("BRELVANTA_SIMULATED_DEVICES_CONTROL");
+        QVERIFY(kit);
+        kit->setIdealFramerate(0, 200);
+        QVERIFY(kit->setupDevice(0));
+        QVERIFY(waitForNewFrame(*kit, 0));
+
+        if (!text.isNull()) {
+            QFile file(control);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text.toUtf8());
+        }
+        const auto reached = [&] {
+            return kit->isDevicePresent(0) == present && kit->isDeviceLost(0) == lost && kit->isHanging(0) == hanging;
+        };
+        QVERIFY(QTest::qWaitFor(reached, 2000));
+        QCOMPARE(kit->listDevices(), 2);
+        if (present && !hanging)
+            QVERIFY(waitForNewFrame(*kit, 0));
+
+        // Back to live when the file goes: the device delivers again.
+        QFile::remove(control);
+        QTRY_VERIFY_WITH_TIMEOUT(kit->isDevicePresent(0) && !kit->isHanging(0), 2000);
+        QVERIFY(waitForNewFrame(*kit, 0));
+        kit->stopDevice(0);
+    }
+
     void v4l2ListsCaptureNodesInOrder()
     {
         QTemporaryDir sysfs;
@@ -168,7 +221,11 @@ private slots:
         writeNode(sysfs.path(), "video0", "Cam A", "0");
         writeNode(sysfs.path(), "video1", "Cam A", "1"); // its metadata node
         writeNode(sysfs.path(), "v4l-subdev0", "Sensor", "0");
+        const bool timeoutGiven = qEnvironmentVariableIsSet("OPENCV_VIDEOIO_V4L_SELECT_TIMEOUT");
         V4l2CaptureKit kit(sysfs.path());
+        // A stalled camera holds a read for a second, not OpenCV's ten.
+        if (!timeoutGiven)
+            QCOMPARE(qgetenv("OPENCV_VIDEOIO_V4L_SELECT_TIMEOUT"), QByteArray("1"));
         QCOMPARE(kit.listDevices(), 3);
         QCOMPARE(kit.deviceName(0), QStringLiteral("Cam A"));
         QCOMPARE(kit.deviceName(1), QStringLiteral("Cam B"));

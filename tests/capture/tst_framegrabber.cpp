@@ -395,6 +395,37 @@ private slots:
         QCOMPARE(failures, 1);
     }
 
+    // A camera that delivers nothing without failing is reported once, and
+    // its return once; the loop goes on.
+    void stalledDeviceIsReportedOnceAndItsReturnToo()
+    {
+        TestEnvironment env;
+        SimulatedCaptureScope scope(devices, cameras);
+        auto *kit = dynamic_cast<SimulatedCaptureKit *>(&CaptureKit::instance());
+        QVERIFY(kit);
+        Live live = startLive();
+        BrelvantaFrameGrabber &g = *live.grabber;
+        BrelvantaFrameGrabber::Timings t;
+        t.framePollMs = 1;
+        t.stallMs = 100;
+        g.setTimings(t);
+        QList<bool> changes;
+        connect(&g, &BrelvantaFrameGrabber::cameraStalled, this, [&](bool stalled) { changes << stalled; });
+        g.initCamera(scopeCam);
+        run(g);
+        QVERIFY(live.frames->waitForCount(1, timeout));
+        QVERIFY(changes.isEmpty());
+
+        kit->setStalled(scopeCam, true);
+        waitUntil([&] { return !changes.isEmpty(); });
+        QCOMPARE(changes, QList<bool>{true});
+        const int seen = live.frames->count();
+        kit->setStalled(scopeCam, false);
+        QVERIFY(live.frames->waitForCount(seen + 1, timeout));
+        waitUntil([&] { return changes.size() == 2; });
+        QCOMPARE(changes, (QList<bool>{true, false}));
+    }
+
     // A camera whose driver hangs in a read does not hang the closing: it
     // waits for the kit's bound, and the device can be opened again.
     void closingAStalledDeviceReturnsWithinItsBound()

@@ -97,6 +97,40 @@ private slots:
         delete stuck;
     }
 
+    // A frame that is being shown while the thread is stopped (a new
+    // resolution) still gets the frame size: the grabber is let go only
+    // once its thread has ended.
+    void frameSizeHoldsForAFrameInFlightDuringTheStop()
+    {
+        TestEnvironment env;
+        SimulatedCaptureScope devices(QStringLiteral("Scope Cam=64x48"), QString());
+        auto *handler = new BrelvantaVideoHandler;
+        std::atomic<bool> armed{false};
+        std::atomic<int> sizeSeen{-1};
+        QSemaphore inFrame;
+        connect(
+            handler, &BrelvantaVideoHandler::updateVideoSignal, handler,
+            [&](uchar *) {
+                if (!armed.exchange(false))
+                    return;
+                inFrame.release();
+                // Until the stop has begun, and a little after: the moment the
+                // size used to vanish.
+                QTest::qWaitFor([&] { return !handler->isCapturing(); }, 5000);
+                QTest::qWaitFor([&] { return handler->getFrameWidth() == 0; }, 300);
+                sizeSeen = handler->getFrameWidth();
+            },
+            Qt::DirectConnection);
+        handler->initCamera(0);
+        handler->startTracking();
+        armed = true;
+        QVERIFY(inFrame.tryAcquire(1, 5000));
+        handler->stopCameraThread();
+        QCOMPARE(int(sizeSeen), 64);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete handler;
+    }
+
     // The first-run properties reach the capillaroscope camera in this order.
     void firstRunPropertiesReachTheCamera()
     {

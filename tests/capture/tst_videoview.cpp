@@ -194,7 +194,7 @@ private slots:
     }
 
     // A device that stops delivering mid-recording leaves a complete file of
-    // what was recorded.
+    // what was recorded, as long as the recording lasted.
     void deviceFailureKeepsWhatWasRecorded()
     {
         auto live = startLive(30);
@@ -215,7 +215,8 @@ private slots:
         live->view->setStopDelay(0);
         live->view->toggleRecording();
         QTRY_VERIFY_WITH_TIMEOUT(!live->view->videoRecorder(), timeout);
-        QCOMPARE(framesIn(path), written);
+        // Every frame written reads back; the last one lasts until the stop.
+        QVERIFY2(framesIn(path) >= written, qPrintable(QString::number(framesIn(path))));
     }
 
     void dropShowsOnlyAMessage()

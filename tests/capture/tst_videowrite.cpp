@@ -4,11 +4,17 @@
 #include "platform/SettingsFile.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <opencv2/videoio.hpp>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -44,6 +50,21 @@ AviFacts readBack(const QString &path)
     while (capture.read(frame))
         ++facts.frames;
     return facts;
+}
+
+// The duration ffprobe reads from the file; -1 without ffprobe.
+double ffprobeSeconds(const QString &path)
+{
+    const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
+    if (ffprobe.isEmpty())
+        return -1;
+    QProcess probe;
+    probe.start(ffprobe, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                          QStringLiteral("format=duration"), QStringLiteral("-of"),
+                          QStringLiteral("default=noprint_wrappers=1:nokey=1"), path});
+    if (!probe.waitForFinished(30000) || probe.exitCode() != 0)
+        return 0;
+    return probe.readAllStandardOutput().trimmed().toDouble();
 }
 
 } // namespace
@@ -155,6 +176,159 @@ private slots:
         QCOMPARE(avi.fourcc, QStringLiteral("FMP4"));
         QCOMPARE(avi.size, QSize(640, 480));
         QCOMPARE(avi.frames, writer.framesWritten());
+    }
+
+    // Each frame is placed by the time it arrived: whatever the camera
+    // delivers, the file plays as long as the recording lasted.
+    void fileLastsAsLongAsTheRecording_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("shownFps");
+        QTest::addColumn<int>("cameraFps");
+        QTest::addColumn<int>("pauseMs"); // no frame for this long from the second second on
+        QTest::newRow("1080p as shown") << 1920 << 1080 << 30 << 30 << 0;
+        QTest::newRow("1080p, camera slower than shown") << 1920 << 1080 << 30 << 12 << 0;
+        QTest::newRow("VGA, camera faster than shown") << 640 << 480 << 25 << 60 << 0;
+        QTest::newRow("VGA, camera stops for a second") << 640 << 480 << 30 << 30 << 1000;
+        QTest::newRow("4K") << 3840 << 2160 << 30 << 30 << 0;
+    }
+
+    void fileLastsAsLongAsTheRecording()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, shownFps);
+        QFETCH(int, cameraFps);
+        QFETCH(int, pauseMs);
+        TestEnvironment env;
+        QTemporaryDir dir;
+        qint64 now = 100000;
+        BrelvantaVideoWrite writer;
+        writer.setClock([&now] { return now; });
+        QVERIFY(writer.initializeVideo(dir.path() + QStringLiteral("/V"), width, height, shownFps));
+        const qint64 start = now;
+        const QImage frame = patternFrame(width, height, 70);
+        for (int i = 0;; ++i) {
+            const qint64 at = start + i * 1000 / cameraFps;
+            if (at >= start + 5000)
+                break;
+            if (pauseMs > 0 && at >= start + 1000 && at < start + 1000 + pauseMs)
+                continue;
+            now = at;
+            QVERIFY(QTest::qWaitFor([&] { return writer.isReady(); }, timeout));
+            QVERIFY(writer.offerFrame(frame));
+        }
+        QVERIFY(QTest::qWaitFor([&] { return writer.isReady(); }, timeout));
+        // Stopped at five seconds, closed after the stop's pause.
+        now = start + 5000;
+        writer.markEnd();
+        QVERIFY(!writer.offerFrame(frame));
+        now = start + 6000;
+        writer.close();
+        QVERIFY(!writer.hasFailed());
+
+        const AviFacts avi = readBack(writer.filePath());
+        QVERIFY(avi.opened);
+        QCOMPARE(avi.frames, writer.framesWritten());
+        const double seconds = double(avi.frames) / writer.frameRate();
+        QVERIFY2(qAbs(seconds - 5.0) <= 0.15, qPrintable(QStringLiteral("%1 frames at %2 per second")
+                                                             .arg(avi.frames)
+                                                             .arg(writer.frameRate())));
+        const double probed = ffprobeSeconds(writer.filePath());
+        if (probed >= 0)
+            QVERIFY2(qAbs(probed - 5.0) <= 0.15, qPrintable(QString::number(probed)));
+    }
+
+    // A write that fails (a full disk) stops the recording once, names the
+    // file and the reason, and leaves what was written as a file that plays,
+    // or no file at all.
+    void failedWriteStopsAndKeepsOnlyWhatPlays_data()
+    {
+        QTest::addColumn<int>("goodFrames");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("after 20 frames") << 20 << true;
+        QTest::newRow("at the first frame") << 0 << false;
+    }
+
+    void failedWriteStopsAndKeepsOnlyWhatPlays()
+    {
+        QFETCH(int, goodFrames);
+        QFETCH(bool, kept);
+        TestEnvironment env;
+        QTemporaryDir dir;
+        qint64 now = 0;
+        BrelvantaVideoWrite writer;
+        writer.setClock([&now] { return now; });
+        int checks = 0;
+        const QString full = QString::fromLocal8Bit(std::strerror(ENOSPC));
+        writer.setWriteCheck([&](const QString &, qint64, QString *reason) {
+            if (++checks <= goodFrames)
+                return true;
+            *reason = full;
+            return false;
+        });
+        QSignalSpy stop(&writer, &BrelvantaVideoWrite::stopRecording);
+        QSignalSpy failure(&writer, &BrelvantaVideoWrite::recordingFailed);
+        QVERIFY(writer.initializeVideo(dir.path() + QStringLiteral("/V"), 640, 480, 30));
+        const QImage frame = patternFrame(640, 480, 120);
+        for (int i = 0; i < 40; ++i) {
+            now = i * 1000 / 30;
+            QVERIFY(QTest::qWaitFor([&] { return writer.isReady(); }, timeout));
+            if (writer.hasFailed())
+                break;
+            QVERIFY(writer.offerFrame(frame));
+        }
+        QVERIFY(QTest::qWaitFor([&] { return writer.isReady(); }, timeout));
+        QVERIFY(writer.hasFailed());
+        QVERIFY(!writer.offerFrame(frame));
+        QTRY_COMPARE(stop.count(), 1);
+        writer.close();
+        writer.close();
+        QCOMPARE(failure.count(), 1);
+        QCOMPARE(failure.first().at(0).toString(), writer.filePath());
+        QCOMPARE(failure.first().at(1).toString(), full);
+        QCOMPARE(failure.first().at(2).toBool(), kept);
+        QCOMPARE(QFileInfo::exists(writer.filePath()), kept);
+        if (kept) {
+            const AviFacts avi = readBack(writer.filePath());
+            QVERIFY(avi.opened);
+            QCOMPARE(avi.frames, goodFrames);
+        }
+    }
+
+    // A folder where no file can be made: the reason is the system's.
+    void unwritableFolderNamesTheReason_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<int>("error");
+        QTest::newRow("folder gone") << false << ENOENT;
+        QTest::newRow("read-only folder") << true << EACCES;
+    }
+
+    void unwritableFolderNamesTheReason()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(int, error);
+        TestEnvironment env;
+        QTemporaryDir dir;
+        QString prefix = dir.path() + QStringLiteral("/gone/V");
+        const auto restore = qScopeGuard([&] {
+            QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        });
+        if (readOnly) {
+            prefix = dir.path() + QStringLiteral("/V");
+            QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            QFile probe(dir.filePath(QStringLiteral("probe")));
+            if (probe.open(QIODevice::WriteOnly)) {
+                probe.remove();
+                QSKIP("this user writes into read-only folders (root)");
+            }
+        }
+        BrelvantaVideoWrite writer;
+        QVERIFY(!writer.initializeVideo(prefix, 640, 480, 30));
+        QCOMPARE(writer.errorString(), QString::fromLocal8Bit(std::strerror(error)));
+        QVERIFY(writer.filePath().startsWith(prefix));
     }
 
     // Frames of another size, or offered after closing, are never encoded.

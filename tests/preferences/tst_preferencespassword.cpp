@@ -94,8 +94,14 @@ private slots:
                                                         << "tu\tlip";
         QTest::newRow("no password: empty refused") << "none" << false << "click" << QStringList{"new:|", "cancel"}
                                                     << false << QStringList{Empty} << "none";
-        QTest::newRow("lock on without a password: untick") << "none" << true << "click" << QStringList() << false
-                                                            << QStringList() << "none";
+        // An edited file without the password: only the master password
+        // switches the lock or sets a new password.
+        QTest::newRow("lock on without a password: untick, wrong entry")
+            << "none" << true << "click" << QStringList{"login:rose"} << true << QStringList{Wrong} << "none";
+        QTest::newRow("lock on without a password: untick, master password")
+            << "none" << true << "click" << QStringList{"login:master9"} << false << QStringList() << "none";
+        QTest::newRow("lock on without a password: change, wrong entry")
+            << "none" << true << "change" << QStringList{"login:lily"} << true << QStringList{Wrong} << "none";
         QTest::newRow("password: untick, cancel") << "rose" << true << "click" << QStringList{"cancel"} << true
                                                   << QStringList() << "rose";
         QTest::newRow("password: untick, wrong entry") << "rose" << true << "click" << QStringList{"login:daisy"}

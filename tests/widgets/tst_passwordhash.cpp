@@ -1,5 +1,6 @@
 #include "widgets/PasswordHash.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 class TestPasswordHash : public QObject
@@ -34,6 +35,13 @@ private slots:
     {
         // PBKDF2-HMAC-SHA256("password", "salt", 1 iteration, 32 bytes), a published test vector.
         const QString stored = QStringLiteral("pbkdf2-sha256$1$c2FsdA==$Eg+2z/z4syxD5yJSVsT4N6hlSMkszDVICAWYfLcL4Xs=");
+        // Counts below the work factor in force are refused; this one is 1.
+        QVERIFY(!PasswordHash::matches(QStringLiteral("password"), stored));
+        QVERIFY(!PasswordHash::isUsable(stored));
+        const int workFactor = PasswordHash::iterations();
+        PasswordHash::setIterations(1);
+        const auto restore = qScopeGuard([workFactor] { PasswordHash::setIterations(workFactor); });
+        QVERIFY(PasswordHash::isUsable(stored));
         QVERIFY(PasswordHash::matches(QStringLiteral("password"), stored));
         QVERIFY(!PasswordHash::matches(QStringLiteral("passwore"), stored));
         // Two iterations of the same give another digest.
@@ -51,6 +59,9 @@ private slots:
         QTest::newRow("no iterations") << QStringLiteral("pbkdf2-sha256$$c2FsdA==$") + digest;
         QTest::newRow("zero iterations") << QStringLiteral("pbkdf2-sha256$0$c2FsdA==$") + digest;
         QTest::newRow("endless iterations") << QStringLiteral("pbkdf2-sha256$2147483647$c2FsdA==$") + digest;
+        // A login would take many seconds: refused without the work.
+        QTest::newRow("ten million iterations") << QStringLiteral("pbkdf2-sha256$10000000$c2FsdA==$") + digest;
+        QTest::newRow("one more than a million") << QStringLiteral("pbkdf2-sha256$1000001$c2FsdA==$") + digest;
         QTest::newRow("salt not base64") << QStringLiteral("pbkdf2-sha256$1$c2F*dA==$") + digest;
         QTest::newRow("empty salt") << QStringLiteral("pbkdf2-sha256$1$$") + digest;
         QTest::newRow("short digest") << QStringLiteral("pbkdf2-sha256$1$c2FsdA==$Eg+2z/z4syxD5yJSVsT4N6hl");
@@ -60,6 +71,7 @@ private slots:
     void malformedValuesNeverMatch()
     {
         QFETCH(QString, stored);
+        QVERIFY(!PasswordHash::isUsable(stored));
         QVERIFY(!PasswordHash::matches(QStringLiteral("password"), stored));
     }
 

@@ -18,11 +18,14 @@
 #include "window/MainWindowForm.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QDialog>
 #include <QSlider>
+#include <QSplashScreen>
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 // Camera-settings mode of the main window with a head on a pseudo-terminal.
 class TestCameraHeadMode : public QObject
@@ -231,6 +234,71 @@ private slots:
         QVERIFY(!m_window->cameraControls);
         QVERIFY(!m_window->toolPanel->cameraControlsButton->isChecked());
         QVERIFY(m_window->toolPanel->cameraControlsButton->isEnabled());
+    }
+
+    // A zoom the head leaves unanswered changes no calibration and says so
+    // in the status bar until the head answers again.
+    void silentHeadShowsInTheStatusBarUntilItAnswers()
+    {
+        QVERIFY(startHead(HeadSimulator::Visca));
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(enter());
+        CameraControls *controls = m_window->cameraControls;
+        controls->panel->zoomSlider->setValue(100);
+        QTRY_VERIFY(qFuzzyCompare(m_window->sceneData.calibration, 27.8 / 1920));
+        QTRY_VERIFY(!controls->commandsPending());
+        const auto pressQ = [this] {
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : m_window.get(), Qt::Key_Q);
+        };
+
+        m_head->addFault(HeadSimulator::Silence, QByteArray(), -1);
+        pressQ();
+        QCOMPARE(controls->panel->zoomSlider->value(), 101);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->headStatusLabel && m_window->headStatusLabel->isVisible(), 5000);
+        QVERIFY(m_window->headStatusLabel->text().contains(QStringLiteral("not answering")));
+        QTRY_VERIFY_WITH_TIMEOUT(!controls->commandsPending(), 5000);
+        QCoreApplication::processEvents();
+        QVERIFY(qFuzzyCompare(m_window->sceneData.calibration, 27.8 / 1920));
+
+        m_head->clearFaults();
+        pressQ();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->headStatusLabel->isVisible(), 5000);
+        QTRY_VERIFY(m_window->sceneData.calibration < 27.8 / 1920);
+        QVERIFY(m_prompt->messages.isEmpty());
+    }
+
+    // Closing the program while heads are searched for closes it at once
+    // and ends the search before the next port.
+    void closingDuringTheSearchEndsIt()
+    {
+        std::vector<std::unique_ptr<HeadSimulator>> heads;
+        QStringList ports;
+        for (int i = 0; i < 3; ++i) {
+            heads.push_back(std::make_unique<HeadSimulator>(HeadSimulator::Visca));
+            QVERIFY(heads.back()->start());
+            heads.back()->addFault(HeadSimulator::Silence, QByteArray(), -1);
+            ports << heads.back()->portPath();
+        }
+        qputenv(SerialPortCatalog::environmentVariable(), ports.join(QLatin1Char(';')).toLocal8Bit());
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window->cameraSettings(true);
+        QVERIFY(m_window->cameraControls);
+        QVERIFY(m_window->searchingSplash->isVisible());
+        QCOMPARE(m_window->searchingSplash->windowModality(), Qt::NonModal);
+        QVERIFY(QTest::qWaitFor([&] { return !heads[0]->receivedFrames().isEmpty() || !heads[0]->ignoredFrames().isEmpty(); },
+                                5000));
+
+        QVERIFY(m_window->close());
+        QVERIFY(!m_window->isVisible());
+        QVERIFY(!m_window->searchingSplash->isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return !m_window->cameraControls || m_window->cameraControls->isFinished(); },
+                                5000));
+        QVERIFY(heads[2]->receivedFrames().isEmpty());
+        QVERIFY(heads[2]->ignoredFrames().isEmpty());
+        m_window.reset();
     }
 
     void headThatFallsSilentIsLetGo()

@@ -16,6 +16,7 @@
 #include "window/CameraCaptureBox.h"
 #include "window/MainWindowCameraControls.h"
 #include "window/MainWindowForm.h"
+#include "window/PictureFile.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QLCDNumber>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +32,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 // The saving layer and the capture-device life of the main window, on a
@@ -71,6 +75,32 @@ private:
     }
 
 private slots:
+    // A picture on a full disk is refused with the disk's own reason, in
+    // every format the writer knows.
+    void fullDiskNamesItsReason_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("JPEG") << QByteArray("jpeg");
+        QTest::newRow("PNG") << QByteArray("png");
+        QTest::newRow("BMP") << QByteArray("bmp");
+    }
+
+    void fullDiskNamesItsReason()
+    {
+        QFETCH(QByteArray, format);
+        QFile full(QStringLiteral("/dev/full"));
+        if (!full.open(QIODevice::WriteOnly))
+            QSKIP("no /dev/full here");
+        QImage picture(1200, 900, QImage::Format_RGB888);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x ^ y) % 256));
+        QImageWriter writer(&full, format);
+        const bool written = writer.write(picture) && full.flush();
+        QVERIFY(!written);
+        QCOMPARE(PictureFile::writeError(writer, full), QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    }
+
     void initTestCase()
     {
         initBrelvantaResources();

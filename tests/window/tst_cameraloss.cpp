@@ -1,0 +1,288 @@
+#include "FakePrompt.h"
+#include "SimulatedCaptureScope.h"
+#include "TestEnvironment.h"
+
+#include "app/BrelvantaResources.h"
+#include "capture/BrelvantaVideoView.h"
+#include "capture/BrelvantaVideoWrite.h"
+#include "platform/capture/CaptureKit.h"
+#include "platform/capture/SimulatedCaptureKit.h"
+#include "window/CameraCaptureBox.h"
+#include "window/MainWindowCameraControls.h"
+#include "window/MainWindowForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QInputDialog>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <opencv2/videoio.hpp>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+// Cameras that fail to start, are unplugged or stall, on the simulated kit,
+// driven as a user meets them in the running program.
+class TestCameraLoss : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<FakePrompt> m_prompt;
+    std::unique_ptr<QTemporaryDir> m_controlDir;
+    std::unique_ptr<SimulatedCaptureScope> m_devices;
+    std::unique_ptr<MainWindowCameraControls> m_window;
+    SimulatedCaptureKit *m_kit = nullptr;
+
+    QString controlFile() const { return m_controlDir->filePath(QStringLiteral("devices")); }
+
+    // The devices of the run, driven by a control file as from the command line.
+    void plugIn(const QString &devices)
+    {
+        qputenv("BRELVANTA_SIMULATED_DEVICES_CONTROL", controlFile().toUtf8());
+        m_devices = std::make_unique<SimulatedCaptureScope>(devices, QString());
+        m_kit = dynamic_cast<SimulatedCaptureKit *>(&CaptureKit::instance());
+        qunsetenv("BRELVANTA_SIMULATED_DEVICES_CONTROL");
+    }
+
+    bool writeControl(const QByteArray &text)
+    {
+        QFile file(controlFile());
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
+    }
+
+    bool startProgram()
+    {
+        m_window = std::make_unique<MainWindowCameraControls>();
+        m_window->lateStartDelayMs = 0;
+        m_window->restartPauseMs = 0;
+        m_window->deviceWatchMs = 20;
+        m_window->readSettings();
+        m_window->initializeBrelvantaSoftware();
+        m_window->generateSourcePath();
+        m_window->show();
+        m_window->activateWindow();
+        return QTest::qWaitForWindowExposed(m_window.get());
+    }
+
+    bool liveFrameArrives()
+    {
+        return QTest::qWaitFor(
+            [this] {
+                return m_window->imageMode == 0 && m_window->videoRunning
+                       && !m_window->videoView->getFreezedImage().isNull();
+            },
+            5000);
+    }
+
+    // Frames that keep coming: the picture on display changes.
+    bool pictureMoves()
+    {
+        const QImage before = m_window->videoView->getFreezedImage();
+        return QTest::qWaitFor([&] { return m_window->videoView->getFreezedImage() != before; }, 5000);
+    }
+
+    bool bannerShows(const QString &part)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                const QLabel *banner = m_window->liveStateBanner;
+                return banner && banner->isVisible() && banner->text().contains(part);
+            },
+            5000);
+    }
+
+    bool bannerGone()
+    {
+        return QTest::qWaitFor(
+            [&] { return !m_window->liveStateBanner || !m_window->liveStateBanner->isVisible(); }, 5000);
+    }
+
+private slots:
+    void initTestCase() { initBrelvantaResources(); }
+
+    void init()
+    {
+        m_env = std::make_unique<TestEnvironment>();
+        m_prompt = std::make_unique<FakePrompt>();
+        m_controlDir = std::make_unique<QTemporaryDir>();
+    }
+
+    void cleanup()
+    {
+        if (m_kit) {
+            m_kit->setStalled(0, false);
+            m_kit = nullptr;
+        }
+        m_window.reset();
+        m_devices.reset();
+        m_controlDir.reset();
+        m_prompt.reset();
+        m_env.reset();
+    }
+
+    // A camera that was busy at the start is brought back, once it is free,
+    // by each of the user's three ways to start a camera.
+    void failedStartIsRestartedByTheUser_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("F12") << "F12";
+        QTest::newRow("status bar menu") << "menu";
+        QTest::newRow("Select Device") << "select";
+    }
+
+    void failedStartIsRestartedByTheUser()
+    {
+        QFETCH(QString, way);
+        plugIn(QStringLiteral("Scope=640x480"));
+        QVERIFY(m_kit);
+        m_kit->setSetupFails(0, true);
+        QVERIFY(startProgram());
+        QVERIFY(bannerShows(QStringLiteral("\"Scope\" could not be started")));
+        QVERIFY(!m_window->videoRunning);
+
+        m_kit->setSetupFails(0, false);
+        if (way == QLatin1String("F12")) {
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : m_window.get(), Qt::Key_F12);
+        } else if (way == QLatin1String("menu")) {
+            m_prompt->menuChoices << QStringLiteral("Scope");
+            QTest::mouseClick(m_window->deviceLabel, Qt::RightButton);
+            QCOMPARE(m_prompt->menus.value(0), QStringList{QStringLiteral("Scope")});
+        } else {
+            m_prompt->dialogs << [](QDialog &dialog) {
+                auto *input = qobject_cast<QInputDialog *>(&dialog);
+                if (!input)
+                    return int(QDialog::Rejected);
+                input->setTextValue(QStringLiteral("Scope"));
+                return int(QDialog::Accepted);
+            };
+            m_window->ui->actionInput_Device->trigger();
+        }
+        QVERIFY(liveFrameArrives());
+        QVERIFY(pictureMoves());
+        QVERIFY(bannerGone());
+        QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
+    }
+
+    // Unplugged: said once with the camera's name, the last picture stays
+    // marked as not live, no other camera is taken, and the same camera
+    // starts again when it is back.
+    void unpluggedCameraIsReportedAndRestartedWhenBack()
+    {
+        plugIn(QStringLiteral("Scope=640x480;Other=320x240"));
+        QVERIFY(startProgram());
+        QVERIFY(liveFrameArrives());
+        QCOMPARE(m_window->captureDeviceName, QStringLiteral("Scope"));
+
+        QVERIFY(writeControl("Scope=gone\n"));
+        QVERIFY(QTest::qWaitFor([&] { return !m_prompt->messages.isEmpty(); }, 5000));
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QCOMPARE(m_prompt->messages.first().icon, QMessageBox::Warning);
+        QVERIFY2(m_prompt->messages.first().text.contains(QStringLiteral("\"Scope\" is disconnected")),
+                 qPrintable(m_prompt->messages.first().text));
+        QVERIFY(bannerShows(QStringLiteral("Not live: the camera \"Scope\" is disconnected")));
+        QVERIFY(!m_window->videoView->getFreezedImage().isNull());
+        QCOMPARE(m_window->captureDeviceName, QStringLiteral("Scope"));
+        QCOMPARE(m_window->deviceIndex, 0);
+
+        QVERIFY(writeControl("Scope=live\n"));
+        QVERIFY(bannerGone());
+        QVERIFY(liveFrameArrives());
+        QVERIFY(pictureMoves());
+        QCOMPARE(m_window->captureDeviceName, QStringLiteral("Scope"));
+        QCOMPARE(m_prompt->messages.size(), 1);
+    }
+
+    // Retry while the camera is still gone says that it did not start, and
+    // the watch still brings it back.
+    void retryWhileGoneKeepsWatching()
+    {
+        plugIn(QStringLiteral("Scope=640x480"));
+        QVERIFY(startProgram());
+        QVERIFY(liveFrameArrives());
+        m_prompt->buttons << QMessageBox::Retry;
+        QVERIFY(writeControl("Scope=gone\n"));
+        QVERIFY(bannerShows(QStringLiteral("\"Scope\" could not be started")));
+        QVERIFY(!m_window->videoRunning);
+        QVERIFY(writeControl(""));
+        QVERIFY(liveFrameArrives());
+        QVERIFY(pictureMoves());
+        QVERIFY(bannerGone());
+    }
+
+    // F9 on a frozen picture goes back to the live picture and records it,
+    // although no frame was shown during the frozen second.
+    void f9OnAFrozenPictureRecords()
+    {
+        plugIn(QStringLiteral("Scope=640x480"));
+        QVERIFY(startProgram());
+        QVERIFY(liveFrameArrives());
+        m_window->videoView->setStopDelay(0);
+        m_window->recordingEnableDelayMs = 0;
+        const auto press = [this](Qt::Key key) {
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : m_window.get(), key);
+        };
+        press(Qt::Key_Space);
+        QVERIFY(QTest::qWaitFor([&] { return m_window->imageMode == 1; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return m_window->videoView->getMeasuredFps() == 0; }, 5000));
+
+        press(Qt::Key_F9);
+        QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
+        QVERIFY(m_window->videoView->isRecording());
+        QCOMPARE(m_window->imageMode, 0);
+        BrelvantaVideoWrite *writer = m_window->videoView->videoRecorder();
+        QVERIFY(writer);
+        const QString path = writer->filePath();
+        QVERIFY(QTest::qWaitFor([&] { return writer->framesWritten() >= 5; }, 5000));
+        press(Qt::Key_F9);
+        QVERIFY(QTest::qWaitFor([&] { return !m_window->videoView->videoRecorder(); }, 5000));
+        cv::VideoCapture avi(QFile::encodeName(path).toStdString());
+        QVERIFY(avi.isOpened());
+        cv::Mat frame;
+        QVERIFY(avi.read(frame));
+        QCOMPARE(QSize(frame.cols, frame.rows), QSize(640, 480));
+    }
+
+    // A recording whose file cannot be made says which file and why.
+    void recordingIntoAMissingFolderNamesFileAndReason()
+    {
+        plugIn(QStringLiteral("Scope=640x480"));
+        QVERIFY(startProgram());
+        QVERIFY(liveFrameArrives());
+        m_window->currentFolder = m_controlDir->filePath(QStringLiteral("gone/"));
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : m_window.get(), Qt::Key_F9);
+        QCOMPARE(m_prompt->messages.size(), 1);
+        const QString text = m_prompt->messages.first().text;
+        QVERIFY2(text.contains(QDir::toNativeSeparators(m_window->currentFolder)), qPrintable(text));
+        QVERIFY2(text.contains(QString::fromLocal8Bit(std::strerror(ENOENT))), qPrintable(text));
+        QVERIFY(!m_window->videoView->isRecording());
+        QVERIFY(!m_window->captureBar->recordVideoButton->isChecked());
+    }
+
+    // A camera that delivers nothing without an error is marked within the
+    // grabber's bound, and unmarked when frames come again.
+    void stalledCameraIsMarkedUntilItDeliversAgain()
+    {
+        plugIn(QStringLiteral("Scope=640x480"));
+        QVERIFY(startProgram());
+        QVERIFY(liveFrameArrives());
+        m_kit->setStalled(0, true);
+        QVERIFY(bannerShows(QStringLiteral("\"Scope\" delivers no picture")));
+        m_kit->setStalled(0, false);
+        QVERIFY(bannerGone());
+        QVERIFY(pictureMoves());
+        QVERIFY(m_prompt->messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestCameraLoss)
+#include "tst_cameraloss.moc"

@@ -30,6 +30,10 @@ public:
                                      const QString &filter) = 0;
         virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &folder,
                                      const QString &filter) = 0;
+        // A save dialog that also tells which of the filters the user chose;
+        // by default the first.
+        virtual QString saveFileNameAndFilter(QWidget *parent, const QString &caption, const QString &folder,
+                                              const QString &filter, QString *selectedFilter);
         virtual QString existingDirectory(QWidget *parent, const QString &caption, const QString &folder) = 0;
         virtual QString text(QWidget *parent, const QString &title, const QString &label,
                              QLineEdit::EchoMode echo, const QString &proposal, bool *ok) = 0;
@@ -58,6 +62,8 @@ public:
                                                 QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
     static QString openFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter);
     static QString saveFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter);
+    static QString saveFileNameAndFilter(QWidget *parent, const QString &caption, const QString &folder,
+                                         const QString &filter, QString *selectedFilter);
     static QString existingDirectory(QWidget *parent, const QString &caption, const QString &folder);
     static QAction *menu(QMenu &menu, const QPoint &position);
     static QString text(QWidget *parent, const QString &title, const QString &label,

@@ -65,22 +65,36 @@ void BrelvantaMainWindow::setDefCalibration(int &width)
     }
 }
 
+int BrelvantaMainWindow::calibrationListIndex(int entry) const
+{
+    // Until the predefined entries are put in front, the lists hold the user's alone.
+    const int index = entry - (defaultCalibrationPending ? MagnificationTable::predefinedCount : 0);
+    if (entry < 0 || index < 0 || index >= calibrationValues->size() || index >= calibrationUnits->size())
+        return -1;
+    return index;
+}
+
 void BrelvantaMainWindow::setCalibration(QAction *entry)
 {
     if (!entry)
         return;
     const int d = entry->data().toInt();
     const QList<QAction *> actions = magnificationGroup->actions();
-    if (calibrationValues->isEmpty() || d < 0 || d >= calibrationValues->size() || d >= calibrationUnits->size()
-        || d >= actions.size() || frameWidth <= 0)
+    if (d < 0 || d >= actions.size() || frameWidth <= 0)
         return;
     const QString name = actions.at(d)->text();
     const bool headConnected = cameraHeadPresent || cameraControlsEnabled;
-    double c = calibrationValues->at(d);
+    // An entry without a value of its own is uncalibrated, never the
+    // calibration of the entry before it.
+    // The predefined entries hold only at the widths they were made for.
+    const bool predefined = d > 0 && d < MagnificationTable::predefinedCount;
+    const int listIndex =
+        predefined && MagnificationTable::referenceWidth(frameWidth) == 0 ? -1 : calibrationListIndex(d);
+    double c = listIndex < 0 ? 1.0 : calibrationValues->at(listIndex);
+    QString unit = listIndex < 0 ? QStringLiteral("pixels") : calibrationUnits->at(listIndex);
     if (d >= MagnificationTable::predefinedCount && !(MagnificationTable::isCameraModel(name) && headConnected))
         c = MagnificationTable::atFrameWidth(c, frameWidth);
-    QString unit = calibrationUnits->at(d);
-    if (!MagnificationTable::usable(c)) {
+    if (unit == QLatin1String("pixels") || !MagnificationTable::usable(c)) {
         c = 1.0;
         unit = QStringLiteral("pixels");
     }
@@ -383,10 +397,11 @@ void BrelvantaMainWindow::removeCalibration()
         ui->menuMagnifications->removeAction(removed);
         magnificationGroup->removeAction(removed);
         delete removed;
-        if (i < calibrationValues->size())
-            calibrationValues->removeAt(i);
-        if (i < calibrationUnits->size())
-            calibrationUnits->removeAt(i);
+        const int listIndex = calibrationListIndex(i);
+        if (listIndex >= 0) {
+            calibrationValues->removeAt(listIndex);
+            calibrationUnits->removeAt(listIndex);
+        }
         for (int n = i; n < actions.size(); ++n)
             actions.at(n)->setData(n);
         for (int r = 0; r < magnificationForm->listWidget->count(); ++r) {
@@ -455,11 +470,11 @@ void BrelvantaMainWindow::calibrateDone(bool accepted)
         const QString name = magnificationGroup->actions().value(i) ? magnificationGroup->actions().at(i)->text()
                                                                     : QString();
         const bool cameraModel = MagnificationTable::isCameraModel(name) && (cameraHeadPresent || cameraControlsEnabled);
-        if (!defaultCalibrationPending && i >= MagnificationTable::predefinedCount && !cameraModel
-            && i < calibrationValues->size() && i < calibrationUnits->size()) {
-            (*calibrationValues)[i] = MagnificationTable::normalised(c, frameWidth > 0 ? frameWidth
-                                                                                       : MagnificationTable::normalWidth);
-            (*calibrationUnits)[i] = sceneData.unit;
+        const int listIndex = calibrationListIndex(i);
+        if (i >= MagnificationTable::predefinedCount && !cameraModel && listIndex >= 0) {
+            (*calibrationValues)[listIndex] = MagnificationTable::normalised(
+                c, frameWidth > 0 ? frameWidth : MagnificationTable::normalWidth);
+            (*calibrationUnits)[listIndex] = sceneData.unit;
         }
         calibrationLabel->setText(tr("Calibrated Pixel Size: ") + QString::number(c, 'f', 6) + QLatin1Char(' ')
                                   + BrelvantaItemsGroup::displayUnit(sceneData.unit));

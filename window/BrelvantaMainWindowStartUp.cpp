@@ -228,8 +228,9 @@ bool BrelvantaMainWindow::initializeBrelvantaSoftware()
     if (QAction *entry = entries.value(current))
         entry->setChecked(true);
 
-    // 27.
-    for (QMenu *menu : {ui->menuDevice, ui->menuMeasurements, ui->menuTransport, ui->menuMagnifications})
+    // 27. The Measurements and Magnifications menus stay: they are the way
+    // in to the table, its export and the tools the panel has no button for.
+    for (QMenu *menu : {ui->menuDevice, ui->menuTransport})
         menu->menuAction()->setVisible(false);
 
     // 28. The top band: the logo, then the capture bar, left-aligned.

@@ -509,6 +509,10 @@ Bildauflösung: </translation>
         <source>Device: 	</source>
         <translation>Gerät: 	</translation>
     </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>CSV-Datei (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsSegment</name>

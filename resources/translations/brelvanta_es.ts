@@ -509,6 +509,10 @@ Resolución de la imagen: </translation>
         <source>Device: 	</source>
         <translation>Dispositivo: 	</translation>
     </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>Archivo CSV (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsSegment</name>

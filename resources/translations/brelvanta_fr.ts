@@ -509,6 +509,10 @@ Résolution de l&apos;image : </translation>
         <source>Device: 	</source>
         <translation>Appareil : 	</translation>
     </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>Fichier CSV (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsSegment</name>

@@ -509,6 +509,10 @@ Image resolution: </source>
         <source>Device: 	</source>
         <translation>Устройство: 	</translation>
     </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>Файл CSV (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsSegment</name>

@@ -509,6 +509,10 @@ Bildupplösning: </translation>
         <source>Device: 	</source>
         <translation>Enhet: 	</translation>
     </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>CSV-fil (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsSegment</name>

@@ -509,6 +509,10 @@ Image resolution: </source>
         <source>Device: 	</source>
         <translation>设备：	</translation>
     </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsSegment</name>

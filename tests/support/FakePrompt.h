@@ -28,6 +28,9 @@ public:
     // File and text answers in order; when empty, the empty string (cancel).
     QQueue<QString> files;
     QQueue<QString> texts;
+    // The filter chosen in each save dialog that offers several; when
+    // empty, the first one offered.
+    QQueue<QString> filters;
 
     // Menu answers in order, by action text; when empty (or no action has
     // the text) the menu is dismissed.
@@ -44,6 +47,8 @@ public:
                                         QMessageBox::StandardButton defaultButton) override;
     QString openFileName(QWidget *, const QString &, const QString &, const QString &) override;
     QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override;
+    QString saveFileNameAndFilter(QWidget *, const QString &, const QString &, const QString &filter,
+                                  QString *selectedFilter) override;
     QString existingDirectory(QWidget *, const QString &, const QString &) override;
     QString text(QWidget *, const QString &, const QString &, QLineEdit::EchoMode, const QString &,
                  bool *ok) override;

@@ -9,6 +9,7 @@
 #include "items/MeasurementAction.h"
 #include "library/PicturesWidget.h"
 #include "platform/SettingsFile.h"
+#include "scene/BrelvantaDockWidget.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
 #include "scene/ImageTextKeys.h"
@@ -19,10 +20,14 @@
 #include "window/MainWindowForm.h"
 
 #include <QActionGroup>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QGraphicsTextItem>
 #include <QImageReader>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -223,6 +228,82 @@ private slots:
         QCOMPARE(m_window->measurementTable->item(1, 2)->text(), table->item(0, 2)->text());
         QCOMPARE(m_window->measurementTable->item(1, 3)->text(), unit);
         QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
+    }
+
+    // Every measuring tool, the table and its export are within reach of the
+    // shown window: the menu bar, the tool panel and its popup.
+    void measurementsWithinReach()
+    {
+        QVERIFY(startProgram());
+        QVERIFY(waitForLiveFrame());
+        QVERIFY(freeze());
+        QMenuBar *bar = m_window->menuBar();
+        for (QMenu *menu : {m_window->ui->menuMeasurements, m_window->ui->menuMagnifications}) {
+            QVERIFY(bar->isVisible());
+            QVERIFY2(!bar->actionGeometry(menu->menuAction()).isEmpty(), qPrintable(menu->title()));
+        }
+
+        // The table's toggle on the tool panel shows the dock in the window.
+        QTableWidget *table = m_window->measurementTable;
+        QVERIFY(!m_window->tableDock->isVisible());
+        QTest::mouseClick(m_window->toolPanel->tableButton, Qt::LeftButton);
+        QVERIFY(m_window->tableDock->isVisible());
+        QVERIFY(table->isVisible());
+        const QRect inWindow(m_window->tableDock->mapTo(m_window.get(), QPoint()), m_window->tableDock->size());
+        QVERIFY(m_window->rect().contains(inWindow));
+        QVERIFY(table->height() > 50);
+        QVERIFY(m_window->toolPanel->tableButton->isChecked());
+        QTest::mouseClick(m_window->toolPanel->tableButton, Qt::LeftButton);
+        QVERIFY(!m_window->tableDock->isVisible());
+
+        // "Export Measurement Results" of the menu writes the table.
+        QVERIFY(drawDistance(viewLine(m_window->imageView, QPointF(200, 200), QPointF(900, 600))));
+        QCOMPARE(table->rowCount(), 1);
+        QTemporaryDir out;
+        m_prompt->files.enqueue(out.filePath(QStringLiteral("Results.CSV")));
+        QVERIFY(m_window->ui->menuMeasurements->actions().contains(m_window->ui->actionExportTable));
+        m_window->ui->actionExportTable->trigger();
+        QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
+        QFile written(out.filePath(QStringLiteral("Results.CSV")));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = written.readAll().split('\n');
+        QVERIFY(lines.first().startsWith("\"Tool\";\"Parameter\";\"Value\";\"Unit\""));
+        QVERIFY(lines.value(1).contains(table->item(0, 2)->text().toUtf8()));
+
+        // A right click on "Measurement Menu": a popup of the tools, each
+        // of whose buttons arms its tool and puts it on the panel's button.
+        const QList<std::pair<QAction *, int>> tools{
+            {m_window->ui->actionsimple_line, SIMPLE_LINE_ACTION},
+            {m_window->ui->actionLine, LINE_ACTION},
+            {m_window->ui->actionAngle3Points, ANGLE3P_ACTION},
+            {m_window->ui->actionAngle2Lines, ANGLE2L_ACTION},
+            {m_window->ui->actionCircle3Points, CIRCLE3P_ACTION},
+            {m_window->ui->actionCircleByRad, CIRCLEBR_ACTION},
+            {m_window->ui->actionConcentricCircle3Point, CIRCLE3P_ACTION},
+            {m_window->ui->actionConcentricCircleByRadius, CIRCLEBR_ACTION},
+            {m_window->ui->actionCurve, CURVE_ACTION},
+            {m_window->ui->actionFree_Line, FREELINE_ACTION},
+            {m_window->ui->actionFreeForm, FREEFORM_ACTION},
+            {m_window->ui->actionPolygon, POLYGON_ACTION}};
+        VereviduZiveziv *measurementButton = m_window->toolPanel->measurementButton;
+        for (const auto &[action, tool] : tools) {
+            QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                         measurementButton->mapToGlobal(QPoint(5, 5)));
+            QCoreApplication::sendEvent(measurementButton, &rightClick);
+            QVERIFY(m_window->measurementsMenu);
+            QCOMPARE(m_window->sceneData.currentTool, int(IDLE_ACTION));
+            QToolButton *entry = nullptr;
+            const QList<QToolButton *> buttons = m_window->measurementsMenu->findChildren<QToolButton *>();
+            QCOMPARE(buttons.size(), tools.size());
+            for (QToolButton *button : buttons)
+                if (button->defaultAction() == action)
+                    entry = button;
+            QVERIFY2(entry, qPrintable(action->objectName()));
+            QVERIFY(!entry->icon().isNull());
+            entry->click();
+            QCOMPARE(m_window->sceneData.currentTool, tool);
+            QCOMPARE(measurementButton->defaultAction(), action);
+        }
     }
 
     void unsavedMeasurementsOnReturnToLive_data()

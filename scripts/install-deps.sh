@@ -7,7 +7,7 @@ packages=(
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools qttranslations5-l10n
   libqt5serialport5-dev qtmultimedia5-dev libqt5multimedia5-plugins libqt5svg5-dev
   libdxflib-dev libopencv-dev libxlsxwriter-dev
-  cmake g++ pkg-config ccache unzip
+  cmake g++ pkg-config ccache unzip libimage-exiftool-perl
   fonts-dejavu-core fonts-crosextra-carlito fonts-liberation2 fonts-wqy-microhei xdg-utils
 )
 

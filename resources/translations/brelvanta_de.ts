@@ -2214,6 +2214,18 @@ Linksklick: Kamerasteuerung anzeigen</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>The measurement table is too large to be stored in this picture format.</source>
+        <translation>Die Messtabelle ist zu groß, um in diesem Bildformat gespeichert zu werden.</translation>
+    </message>
+    <message>
+        <source>The measurement table is too large to be stored in this picture format.
+The picture was not saved as
+%1</source>
+        <translation>Die Messtabelle ist zu groß, um in diesem Bildformat gespeichert zu werden.
+Das Bild wurde nicht gespeichert als
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

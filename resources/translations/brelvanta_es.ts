@@ -2214,6 +2214,18 @@ Clic izquierdo: mostrar controles de la cámara</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>The measurement table is too large to be stored in this picture format.</source>
+        <translation>La tabla de mediciones es demasiado grande para guardarse en este formato de imagen.</translation>
+    </message>
+    <message>
+        <source>The measurement table is too large to be stored in this picture format.
+The picture was not saved as
+%1</source>
+        <translation>La tabla de mediciones es demasiado grande para guardarse en este formato de imagen.
+La imagen no se guardó como
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

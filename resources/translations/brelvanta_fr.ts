@@ -2214,6 +2214,18 @@ Clic gauche : afficher les commandes de la caméra</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>The measurement table is too large to be stored in this picture format.</source>
+        <translation>Le tableau des mesures est trop grand pour être enregistré dans ce format d'image.</translation>
+    </message>
+    <message>
+        <source>The measurement table is too large to be stored in this picture format.
+The picture was not saved as
+%1</source>
+        <translation>Le tableau des mesures est trop grand pour être enregistré dans ce format d'image.
+L'image n'a pas été enregistrée sous
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

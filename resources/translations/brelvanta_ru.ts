@@ -2214,6 +2214,18 @@ Mouse Left Click:Show Camera Controls Dialog</source>
 
 %2</translation>
     </message>
+    <message>
+        <source>The measurement table is too large to be stored in this picture format.</source>
+        <translation>Таблица измерений слишком велика для сохранения в этом формате изображения.</translation>
+    </message>
+    <message>
+        <source>The measurement table is too large to be stored in this picture format.
+The picture was not saved as
+%1</source>
+        <translation>Таблица измерений слишком велика для сохранения в этом формате изображения.
+Изображение не сохранено как
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

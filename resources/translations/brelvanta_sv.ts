@@ -2214,6 +2214,18 @@ Vänsterklick: Visa kamerastyrning</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>The measurement table is too large to be stored in this picture format.</source>
+        <translation>Mättabellen är för stor för att sparas i detta bildformat.</translation>
+    </message>
+    <message>
+        <source>The measurement table is too large to be stored in this picture format.
+The picture was not saved as
+%1</source>
+        <translation>Mättabellen är för stor för att sparas i detta bildformat.
+Bilden sparades inte som
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

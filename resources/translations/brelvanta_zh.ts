@@ -2214,6 +2214,18 @@ Mouse Left Click:Show Camera Controls Dialog</source>
 
 %2</translation>
     </message>
+    <message>
+        <source>The measurement table is too large to be stored in this picture format.</source>
+        <translation>测量表太大，无法保存在此图片格式中。</translation>
+    </message>
+    <message>
+        <source>The measurement table is too large to be stored in this picture format.
+The picture was not saved as
+%1</source>
+        <translation>测量表太大，无法保存在此图片格式中。
+图片未保存为
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

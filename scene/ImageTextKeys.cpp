@@ -184,8 +184,21 @@ void ImageTextKeys::saveTable(QImageWriter &writer, const Description &descripti
     writeDescription(writer, description);
     if (!table || !table->item(0, 0))
         return;
-    if (table->rowCount() > 1)
-        mergeCountingRows(table);
+    // The picture gets the merged counts; the table on screen keeps the rows
+    // loaded with the picture apart from the counting items' own rows, or the
+    // items' counts would be added to the stored ones again at every save.
+    QTableWidget merged(table->rowCount(), table->columnCount());
+    for (int i = 0; i < table->rowCount(); ++i)
+        for (int j = 0; j < table->columnCount(); ++j)
+            if (const QTableWidgetItem *item = table->item(i, j))
+                merged.setItem(i, j, item->clone());
+    if (merged.rowCount() > 1)
+        mergeCountingRows(&merged);
+    writeTable(writer, &merged);
+}
+
+void ImageTextKeys::writeTable(QImageWriter &writer, const QTableWidget *table)
+{
     writer.setText(QStringLiteral("rowCount"), QString::number(table->rowCount()));
     writer.setText(QStringLiteral("columnCount"), QString::number(table->columnCount()));
     for (int i = 0; i < table->rowCount(); ++i) {

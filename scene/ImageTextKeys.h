@@ -34,8 +34,11 @@ public:
     static const int maxRows = 10000;
 
     // The picture's own keys, then the measurement table's when it has rows.
-    // Counting rows of one tool are merged into one first (in the table too).
+    // Counting rows of one tool are merged into one first (in the picture's
+    // copy of the table).
     static void saveTable(QImageWriter &writer, const Description &description, QTableWidget *table);
+    // "rowCount", "columnCount" and the cell keys of the table as it stands.
+    static void writeTable(QImageWriter &writer, const QTableWidget *table);
     // The first eight keys alone, for pictures saved without measurements.
     static void writeDescription(QImageWriter &writer, const Description &description);
     // Rows with the unit "pcs" and the same tool become one row with their total.

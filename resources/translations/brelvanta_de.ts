@@ -573,10 +573,6 @@ Bildauflösung: </translation>
         <translation>Objekte</translation>
     </message>
     <message>
-        <source>pcs</source>
-        <translation>Stk.</translation>
-    </message>
-    <message>
         <source>C</source>
         <translation>C</translation>
     </message>

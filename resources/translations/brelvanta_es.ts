@@ -573,10 +573,6 @@ Resolución de la imagen: </translation>
         <translation>Objetos</translation>
     </message>
     <message>
-        <source>pcs</source>
-        <translation>uds.</translation>
-    </message>
-    <message>
         <source>C</source>
         <translation>C</translation>
     </message>

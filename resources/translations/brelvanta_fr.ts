@@ -573,10 +573,6 @@ Résolution de l&apos;image : </translation>
         <translation>Objets</translation>
     </message>
     <message>
-        <source>pcs</source>
-        <translation>pcs</translation>
-    </message>
-    <message>
         <source>C</source>
         <translation>C</translation>
     </message>
@@ -2216,14 +2212,14 @@ Clic gauche : afficher les commandes de la caméra</translation>
     </message>
     <message>
         <source>The measurement table is too large to be stored in this picture format.</source>
-        <translation>Le tableau des mesures est trop grand pour être enregistré dans ce format d'image.</translation>
+        <translation>Le tableau des mesures est trop grand pour être enregistré dans ce format d&apos;image.</translation>
     </message>
     <message>
         <source>The measurement table is too large to be stored in this picture format.
 The picture was not saved as
 %1</source>
-        <translation>Le tableau des mesures est trop grand pour être enregistré dans ce format d'image.
-L'image n'a pas été enregistrée sous
+        <translation>Le tableau des mesures est trop grand pour être enregistré dans ce format d&apos;image.
+L&apos;image n&apos;a pas été enregistrée sous
 %1</translation>
     </message>
 </context>

@@ -573,10 +573,6 @@ Image resolution: </source>
         <translation>Объекты</translation>
     </message>
     <message>
-        <source>pcs</source>
-        <translation>шт.</translation>
-    </message>
-    <message>
         <source>C</source>
         <translation>C</translation>
     </message>

@@ -573,10 +573,6 @@ Bildupplösning: </translation>
         <translation>Objekt</translation>
     </message>
     <message>
-        <source>pcs</source>
-        <translation>st</translation>
-    </message>
-    <message>
         <source>C</source>
         <translation>C</translation>
     </message>

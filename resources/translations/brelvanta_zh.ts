@@ -573,10 +573,6 @@ Image resolution: </source>
         <translation>对象</translation>
     </message>
     <message>
-        <source>pcs</source>
-        <translation>个</translation>
-    </message>
-    <message>
         <source>C</source>
         <translation>C</translation>
     </message>

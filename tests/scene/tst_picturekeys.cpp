@@ -200,12 +200,15 @@ private slots:
         QFETCH(Rows, saved);
         QTableWidget table(0, 4);
         fill(table, rows);
+        const Rows onScreen = tableTexts(table);
         const QImage back = roundTrip("PNG", description(), &table);
         QCOMPARE(back.text("rowCount"), QString::number(saved.size()));
         QTableWidget read(0, 4);
         ImageTextKeys::readTable(back, &read);
         QCOMPARE(tableTexts(read), saved);
-        QCOMPARE(tableTexts(table), saved); // the table on screen too
+        // The table on screen keeps its rows apart: merged there, the rows of
+        // the counting items would be added again at the next save.
+        QCOMPARE(tableTexts(table), onScreen);
     }
 
     void cellKeysFollowTheRowNumber()

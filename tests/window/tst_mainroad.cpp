@@ -18,6 +18,7 @@
 #include "window/FullVersionMenu.h"
 #include "window/MainWindowCameraControls.h"
 #include "window/MainWindowForm.h"
+#include "window/PictureFile.h"
 
 #include <QActionGroup>
 #include <QContextMenuEvent>
@@ -304,6 +305,74 @@ private slots:
             QCOMPARE(m_window->sceneData.currentTool, tool);
             QCOMPARE(measurementButton->defaultAction(), action);
         }
+    }
+
+    // Counting on a reopened picture goes on from the stored counts, and
+    // each save stores the counts as they stand.
+    void countsGoOnOnAReopenedPicture()
+    {
+        QVERIFY(startProgram());
+        QVERIFY(waitForLiveFrame());
+        QVERIFY(freeze());
+        const QString folder = m_window->currentFolder;
+        QWidget *viewport = m_window->imageView->viewport();
+        const auto countA = [&](int times) {
+            m_window->ui->actionCount->trigger();
+            QTest::mouseClick(m_window->countingForm->cataButton, Qt::LeftButton);
+            for (int i = 0; i < times; ++i)
+                QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier,
+                                  m_window->imageView->mapFromScene(QPointF(100 + 60 * i, 300 + 40 * times)));
+            m_window->ui->actionCount->trigger();
+        };
+        const auto save = [&] {
+            const QStringList before = QDir(folder).entryList(QDir::Files);
+            QTest::mouseClick(m_window->captureBar->saveImageButton, Qt::LeftButton);
+            QStringList after = QDir(folder).entryList(QDir::Files);
+            for (const QString &name : before)
+                after.removeOne(name);
+            return after.size() == 1 ? folder + after.first() : QString();
+        };
+        const auto storedRows = [](const QString &path) {
+            QString error;
+            QTableWidget keys(0, 4);
+            ImageTextKeys::readTable(PictureFile::load(path, &error), &keys);
+            return tableText(&keys);
+        };
+        const auto labelsShown = [this] {
+            QStringList texts;
+            for (QGraphicsItem *item : m_window->measurementScene->items())
+                if (auto *text = dynamic_cast<QGraphicsTextItem *>(item); text && text->isVisible())
+                    texts << text->toPlainText();
+            return texts;
+        };
+
+        countA(12);
+        QCOMPARE(m_window->countingForm->NormalEdit->text(), QStringLiteral("12"));
+        const QString first = save();
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(storedRows(first), QStringList{"A Objects 12 pcs"});
+
+        m_window->changeImage(first);
+        QCOMPARE(m_window->imageMode, 2);
+        QCOMPARE(tableText(m_window->measurementTable), QStringList{"A Objects 12 pcs"});
+        QCOMPARE(m_window->countingForm->NormalEdit->text(), QStringLiteral("12"));
+        countA(3);
+        QCOMPARE(m_window->countingForm->NormalEdit->text(), QStringLiteral("15"));
+        const QStringList labels = labelsShown();
+        for (const QString &mark : {"A13", "A14", "A15"})
+            QVERIFY2(labels.contains(mark), qPrintable(labels.join(QLatin1Char(' '))));
+        QVERIFY(!labels.contains(QStringLiteral("A1")));
+        const QString second = save();
+        QCOMPARE(storedRows(second), QStringList{"A Objects 15 pcs"});
+        // Saved again with nothing new: the same counts.
+        const QString third = save();
+        QCOMPARE(storedRows(third), QStringList{"A Objects 15 pcs"});
+        QCOMPARE(m_window->countingForm->NormalEdit->text(), QStringLiteral("15"));
+
+        m_window->changeImage(third);
+        countA(3);
+        QCOMPARE(storedRows(save()), QStringList{"A Objects 18 pcs"});
+        QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
     }
 
     void unsavedMeasurementsOnReturnToLive_data()

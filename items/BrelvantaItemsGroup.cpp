@@ -12,7 +12,8 @@ namespace {
                                  QT_TRANSLATE_NOOP("BrelvantaMeasurementsSegment", "mm"),
                                  QT_TRANSLATE_NOOP("BrelvantaMeasurementsSegment", "µm"),
                                  QT_TRANSLATE_NOOP("BrelvantaMeasurementsSegment", "inch"),
-                                 QT_TRANSLATE_NOOP("BrelvantaMeasurementsSegment", "mil")};
+                                 QT_TRANSLATE_NOOP("BrelvantaMeasurementsSegment", "mil"),
+                                 QT_TRANSLATE_NOOP("BrelvantaMeasurementsSegment", "pcs")};
 
 } // namespace
 

@@ -588,6 +588,10 @@ Bildauflösung: </translation>
         <source>P</source>
         <translation>P</translation>
     </message>
+    <message>
+        <source>pcs</source>
+        <translation>Stk.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaRectangleOverlay</name>

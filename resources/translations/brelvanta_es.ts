@@ -588,6 +588,10 @@ Resolución de la imagen: </translation>
         <source>P</source>
         <translation>P</translation>
     </message>
+    <message>
+        <source>pcs</source>
+        <translation>uds.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaRectangleOverlay</name>

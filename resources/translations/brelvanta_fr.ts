@@ -588,6 +588,10 @@ Résolution de l&apos;image : </translation>
         <source>P</source>
         <translation>P</translation>
     </message>
+    <message>
+        <source>pcs</source>
+        <translation>pcs</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaRectangleOverlay</name>

@@ -588,6 +588,10 @@ Image resolution: </source>
         <source>P</source>
         <translation>P</translation>
     </message>
+    <message>
+        <source>pcs</source>
+        <translation>шт.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaRectangleOverlay</name>

@@ -588,6 +588,10 @@ Bildupplösning: </translation>
         <source>P</source>
         <translation>P</translation>
     </message>
+    <message>
+        <source>pcs</source>
+        <translation>st</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaRectangleOverlay</name>

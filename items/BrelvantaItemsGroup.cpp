@@ -1,5 +1,7 @@
 #include "items/BrelvantaItemsGroup.h"
 
+#include "items/CalibrationRange.h"
+
 #include <QCoreApplication>
 #include <QGraphicsLineItem>
 #include <QGraphicsTextItem>
@@ -44,7 +46,7 @@ bool BrelvantaItemsGroup::isUndone() { return undone; }
 void BrelvantaItemsGroup::setCalibration(QString unitArg, double factorArg)
 {
     // A calibration that cannot be one measures in pixels, as the scale bar shows.
-    if (!std::isfinite(factorArg) || factorArg <= 0) {
+    if (!CalibrationRange::usable(factorArg)) {
         unit = QStringLiteral("pixels");
         factor = 1.0;
         return;

@@ -1,5 +1,6 @@
 #include "scene/ImageTextKeys.h"
 
+#include "items/CalibrationRange.h"
 #include "scene/MeasurementTable.h"
 
 #include <QImage>
@@ -255,7 +256,7 @@ bool ImageTextKeys::readCalibration(const QImage &image, ImageCalibration *calib
     bool ok = false;
     const double value = QLocale::c().toDouble(image.text(QStringLiteral("Calibration")).trimmed(), &ok);
     const QString unit = image.text(QStringLiteral("Unit"));
-    if (!ok || !std::isfinite(value) || value <= 0 || unit.isEmpty()) {
+    if (!ok || !CalibrationRange::usable(value, unit)) {
         *calibration = ImageCalibration();
         return false;
     }

@@ -1,5 +1,6 @@
 #include "scene/PictureSideFile.h"
 
+#include "items/CalibrationRange.h"
 #include "scene/MeasurementTable.h"
 
 #include <QFile>
@@ -85,7 +86,7 @@ bool PictureSideFile::readCalibration(const QString &path, QString *magnificatio
     bool ok = false;
     const double value = QLocale::c().toDouble(field(lines.value(5), 1).trimmed(), &ok);
     const QString unit = repairUnit(field(lines.value(5), 2));
-    if (ok && std::isfinite(value) && value > 0 && !unit.isEmpty()) {
+    if (ok && CalibrationRange::usable(value, unit)) {
         calibration->calibration = value;
         calibration->unit = unit;
     } else {

@@ -4,6 +4,7 @@
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
 #include "capture/BrelvantaViewScrollArea.h"
+#include "items/CalibrationRange.h"
 #include "library/PicturesWidget.h"
 #include "library/ReportAttributes.h"
 #include "platform/RestartLauncher.h"
@@ -483,7 +484,7 @@ void BrelvantaMainWindow::buildMagnificationTable()
         bool ok = false;
         double calibration = settings.value(calibrationKey).toDouble(&ok);
         QString unit = settings.value(unitKey).toString();
-        if (!ok || !settings.contains(unitKey) || !MagnificationTable::usable(calibration)) {
+        if (!ok || !settings.contains(unitKey) || !CalibrationRange::usable(calibration, unit)) {
             if (!settings.contains(nameKey) || !settings.contains(calibrationKey) || !settings.contains(unitKey))
                 qWarning() << "BrelvantaMainWindow::readSettings: incomplete magnification" << key
                            << "kept uncalibrated";

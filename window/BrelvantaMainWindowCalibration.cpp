@@ -190,7 +190,10 @@ void BrelvantaMainWindow::foregroundFunctions()
     }
     if (ui->actionRectangle->isChecked() && currentScene->isRectangleShown()) {
         currentScene->deleteRectangle();
+        // Made again in the new pixel size where the user left it.
+        centreRectangle = false;
         rectangleItemClicked();
+        centreRectangle = true;
     }
     if (ui->actionGrid->isChecked()) {
         currentScene->hideGrid();

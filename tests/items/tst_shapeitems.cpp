@@ -10,6 +10,7 @@
 #include "items/BrelvantaLineAnnotation.h"
 #include "items/BrelvantaPolygonItem.h"
 #include "items/BrelvantaRadiusCircleItem.h"
+#include "items/BrelvantaRadiusEllipseItem.h"
 #include "items/BrelvantaRectangleItem.h"
 #include "items/MeasurementShared.h"
 #include "platform/SettingsFile.h"
@@ -19,6 +20,7 @@
 #include <QGraphicsTextItem>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -523,6 +525,42 @@ private slots:
         QCOMPARE(item->sceneRectangle(), QRectF(after.left() + 90, after.top(), after.width() + 10, after.height()));
         item->decrementNumber();
         QCOMPARE(item->getName(), QStringLiteral("Rect2"));
+    }
+
+    // A corner dragged past the opposite one keeps that one as its anchor,
+    // for the rest of the drag too.
+    void cornerDragPastTheOppositeCorner_data()
+    {
+        QTest::addColumn<bool>("ellipse");
+        QTest::newRow("rectangle") << false;
+        QTest::newRow("ellipse") << true;
+    }
+
+    void cornerDragPastTheOppositeCorner()
+    {
+        QFETCH(bool, ellipse);
+        BrelvantaMeasurementsSegment *item = nullptr;
+        std::function<QRectF()> frame;
+        if (ellipse) {
+            auto *e = make<BrelvantaRadiusEllipseItem>();
+            frame = [e] { return e->ellipseRect(); };
+            item = e;
+        } else {
+            auto *r = make<BrelvantaRectangleItem>();
+            frame = [r] { return r->sceneRectangle(); };
+            item = r;
+        }
+        item->initiateRendering(QPointF(50, 50));
+        item->renderScene(QPointF(250, 150));
+        item->finishRendering(QPointF(250, 150));
+        QCOMPARE(frame(), QRectF(50, 50, 200, 100));
+        item->mousePress(QPointF(250, 150));
+        item->mouseMove(QPointF(0, 0));
+        QCOMPARE(frame(), QRectF(0, 0, 50, 50));
+        item->mouseMove(QPointF(100, 20));
+        QCOMPARE(frame(), QRectF(50, 20, 50, 30));
+        item->mouseMove(QPointF(300, 200));
+        QCOMPARE(frame(), QRectF(50, 50, 250, 150));
     }
 
     void arrowHead_data()

@@ -1,6 +1,7 @@
 #include "window/BrelvantaMainWindow.h"
 
 #include "capture/BrelvantaVideoHandler.h"
+#include "capture/BrelvantaVideoView.h"
 #include "items/BrelvantaItemsGroup.h"
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
@@ -505,8 +506,8 @@ void BrelvantaMainWindow::setLensCorrection(bool on)
     qDebug() << "BrelvantaMainWindow::setLensCorrection" << on;
     QToolButton *button = toolPanel->distortionButton;
     if (!on) {
-        // stand-in: the video handler's live correction switch arrives with
-        // the camera layer; until then there is nothing to switch off.
+        if (videoRunning && videoHandler)
+            videoHandler->setLensCorrection(false);
         button->setChecked(false);
         return;
     }
@@ -519,10 +520,10 @@ void BrelvantaMainWindow::setLensCorrection(bool on)
         button->setChecked(false);
         return;
     }
-    // stand-in: switching the live correction off and on again goes through
-    // the video handler once the camera layer provides it; the calibration
-    // itself is the camera layer's checkLensCorrection.
-    const bool corrected = calibrateCamera();
+    // The calibration writes the maps that the live correction then loads:
+    // the button is checked only while the live picture is corrected.
+    videoHandler->setLensCorrection(false);
+    const bool corrected = calibrateCamera() && videoHandler->setLensCorrection(true);
     button->setChecked(corrected);
     if (!corrected)
         Prompt::warning(this, tr("Error!"), tr("The lens correction could not be switched on."));
@@ -535,10 +536,11 @@ bool BrelvantaMainWindow::calibrateCamera()
     const bool live = imageMode == 0;
     if (!live) {
         picture = measurementScene->backgroundImage;
-    } else if (videoHandler) {
-        // stand-in: the frame on display comes from the video view once the
-        // camera layer provides it.
+    } else if (videoHandler && videoView) {
+        // The frame on display, with capture and display held still.
         videoHandler->stopTracking();
+        videoView->stopTimer();
+        picture = videoView->getFreezedImage();
     }
     QMessageBox wait(QMessageBox::NoIcon, QString(), QStringLiteral("Please wait while the calibration is in progress.."),
                      QMessageBox::NoButton, nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -547,8 +549,10 @@ bool BrelvantaMainWindow::calibrateCamera()
     wait.show();
     QCoreApplication::processEvents();
     const bool result = (cameraHeadPresent || cameraControlsEnabled) && checkLensCorrection(&picture, true);
-    if (live && videoHandler)
+    if (live && videoHandler && videoView) {
+        videoView->startTimer();
         videoHandler->startTracking();
+    }
     wait.hide();
     return result;
 }

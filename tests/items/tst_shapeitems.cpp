@@ -16,6 +16,7 @@
 #include "platform/SettingsFile.h"
 
 #include <QGraphicsEllipseItem>
+#include <QGraphicsPathItem>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QTest>
@@ -46,6 +47,15 @@ QStringList rowsOf(BrelvantaMeasurementsSegment *item)
 }
 
 QColor markerColour() { return MeasurementShared::instance().snapMarkerCircle()->pen().color(); }
+
+QList<QGraphicsPathItem *> pathItems(QGraphicsItem *item)
+{
+    QList<QGraphicsPathItem *> paths;
+    for (QGraphicsItem *child : item->childItems())
+        if (auto *path = dynamic_cast<QGraphicsPathItem *>(child))
+            paths << path;
+    return paths;
+}
 
 } // namespace
 
@@ -329,6 +339,32 @@ private slots:
         QCOMPARE(item->getCenter(), QPointF(530, 520));
         item->decrementNumber();
         QCOMPARE(labelOf(item), QStringLiteral("R 0=100pixels"));
+    }
+
+    // A long stroke drawn piece by piece shows and measures as one path: the
+    // length is the sum of its steps, and the finished item shows it whole.
+    void longStrokeIsOnePath()
+    {
+        auto *item = make<BrelvantaFreeFormItem>();
+        item->setCalibration(QStringLiteral("pixels"), 1.0);
+        item->initiateRendering(QPointF(100, 100));
+        // 1,000 steps of 1 pixel round a 250-pixel square.
+        QList<QPointF> points;
+        for (int i = 1; i <= 1000; ++i) {
+            const int side = (i - 1) / 250;
+            const double along = (i - 1) % 250 + 1;
+            const QPointF corner[] = {QPointF(100, 100), QPointF(350, 100), QPointF(350, 350), QPointF(100, 350)};
+            const QPointF step[] = {QPointF(1, 0), QPointF(0, 1), QPointF(-1, 0), QPointF(0, -1)};
+            points << corner[side] + step[side] * along;
+        }
+        for (const QPointF &p : points)
+            item->renderScene(p);
+        QCOMPARE(item->getPixelLength(), 1000.0);
+        item->finishRendering(points.last());
+        QCOMPARE(rowsOf(item), (QStringList{"CL1 Perimeter 1000 pixels", "CA1 Area 62500 pixels²"}));
+        const QList<QGraphicsPathItem *> shown = pathItems(item);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first()->path().elementCount(), 1001);
     }
 
     void outlines_data()

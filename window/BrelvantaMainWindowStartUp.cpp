@@ -39,6 +39,7 @@ namespace {
 
 // The seven predefined magnifications, in table order; never translated.
 const QStringList &predefinedMagnifications = MagnificationTable::predefinedNames();
+const int statusLabelMinimumWidth = 40;
 
 } // namespace
 
@@ -310,6 +311,10 @@ void BrelvantaMainWindow::buildStatusBar()
         line->setFrameStyle(QFrame::VLine | QFrame::Sunken);
         line->setLineWidth(1);
         bar->addPermanentWidget(line);
+        // A long text (a magnification's name) is cut at its share of the
+        // bar rather than pushing the other labels off the window.
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        label->setMinimumWidth(statusLabelMinimumWidth);
         bar->addPermanentWidget(label, 2);
     }
 }

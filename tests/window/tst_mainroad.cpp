@@ -25,8 +25,11 @@
 #include <QDir>
 #include <QGraphicsTextItem>
 #include <QImageReader>
+#include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -373,6 +376,23 @@ private slots:
         countA(3);
         QCOMPARE(storedRows(save()), QStringList{"A Objects 18 pcs"});
         QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
+    }
+
+    // A long magnification name is cut in its own place: every label of the
+    // status bar stays on the window.
+    void longMagnificationNameKeepsTheStatusBar()
+    {
+        QVERIFY(startProgram());
+        m_window->magnificationLabel->setText(QStringLiteral("Magnification: ") + QString(300, QLatin1Char('M')));
+        QStatusBar *bar = m_window->statusBar();
+        QVERIFY(QTest::qWaitFor([bar] { return !bar->layout() || !bar->layout()->geometry().isEmpty(); }));
+        QCoreApplication::processEvents();
+        for (QLabel *label : {m_window->deviceLabel, m_window->resolutionLabel, m_window->digitalZoomLabel,
+                              m_window->magnificationLabel, m_window->calibrationLabel, m_window->instructionLabel}) {
+            QVERIFY(label->isVisible());
+            const QRect shown(label->mapTo(m_window.get(), QPoint()), label->size());
+            QVERIFY2(m_window->rect().contains(shown) && shown.width() >= 40, qPrintable(label->text().left(40)));
+        }
     }
 
     void unsavedMeasurementsOnReturnToLive_data()

@@ -230,6 +230,10 @@ private slots:
         m_prompt->filters.enqueue(filter);
         MeasurementTableExporter(m_table.get(), nullptr).exportExcelSheetAs();
         QVERIFY(m_prompt->messages.isEmpty());
+        // Both formats are offered.
+        QCOMPARE(m_prompt->offeredFilters.size(), 1);
+        QCOMPARE(m_prompt->offeredFilters.first().split(QStringLiteral(";;")),
+                 (QStringList{"ExcelFile (*.xlsx)", "CSV File (*.csv)"}));
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{written});
         const QByteArray bytes = readFile(folder + QLatin1Char('/') + written);
         if (csv) {

@@ -51,6 +51,7 @@ QString FakePrompt::saveFileName(QWidget *, const QString &, const QString &, co
 QString FakePrompt::saveFileNameAndFilter(QWidget *, const QString &, const QString &, const QString &filter,
                                           QString *selectedFilter)
 {
+    offeredFilters << filter;
     const QString chosen = filters.isEmpty() ? filter.section(QStringLiteral(";;"), 0, 0) : filters.dequeue();
     if (selectedFilter)
         *selectedFilter = chosen;

@@ -31,6 +31,8 @@ public:
     // The filter chosen in each save dialog that offers several; when
     // empty, the first one offered.
     QQueue<QString> filters;
+    // The filters each such dialog offered, in order.
+    QStringList offeredFilters;
 
     // Menu answers in order, by action text; when empty (or no action has
     // the text) the menu is dismissed.

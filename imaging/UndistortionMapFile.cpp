@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QXmlStreamReader>
 
+#include <exception>
 #include <opencv2/core/persistence.hpp>
 
 QString UndistortionMapFile::fileName()
@@ -98,8 +99,13 @@ bool UndistortionMapFile::read(const QString &path, cv::Mat &map1, cv::Mat &map2
             return false;
         fs["map1"] >> first;
         fs["map2"] >> second;
-    } catch (const cv::Exception &e) {
+    } catch (const std::exception &e) {
+        // OpenCV throws more than cv::Exception on a damaged file (a short one
+        // gives std::length_error): any of them is a refused file.
         qWarning() << "UndistortionMapFile: cannot read" << path << e.what();
+        return false;
+    } catch (...) {
+        qWarning() << "UndistortionMapFile: cannot read" << path;
         return false;
     }
     if (first.empty() || second.empty())

@@ -118,8 +118,9 @@ int BrelvantaColorCounting::getCounting() const
 
 QList<MeasurementRow> BrelvantaColorCounting::getData()
 {
+    // The unit is a token like "mm": rows counted under any language merge.
     return {MeasurementRow(categoryName, BrelvantaMeasurementsSegment::tr("Objects"), getCounting(),
-                           BrelvantaMeasurementsSegment::tr("pcs"))};
+                           QStringLiteral("pcs"))};
 }
 
 void BrelvantaColorCounting::setItemBrush(QBrush) {}

@@ -36,7 +36,28 @@ QPointF BrelvantaCurveItem::element(int i) const
     return QPointF(e.x, e.y);
 }
 
-void BrelvantaCurveItem::showPath() { pathItem->setPath(drawnPath.translated(-pos())); }
+void BrelvantaCurveItem::showPath()
+{
+    qDeleteAll(strokeChunks);
+    strokeChunks.clear();
+    chunkPath = QPainterPath();
+    pathItem->setPath(drawnPath.translated(-pos()));
+}
+
+void BrelvantaCurveItem::extendStroke(QPointF from, QPointF to)
+{
+    // A path item works out its outline from the whole path at every change:
+    // while the stroke grows, only its newest short piece changes.
+    if (strokeChunks.isEmpty() || chunkPath.elementCount() > chunkSegments) {
+        chunkPath = QPainterPath(from - pos());
+        auto *chunk = new QGraphicsPathItem(this);
+        chunk->setPen(pathItem->pen());
+        chunk->setBrush(Qt::NoBrush);
+        strokeChunks << chunk;
+    }
+    chunkPath.lineTo(to - pos());
+    strokeChunks.last()->setPath(chunkPath);
+}
 
 void BrelvantaCurveItem::lengthValue(double &value, QString &shownUnit) const
 {
@@ -62,14 +83,17 @@ void BrelvantaCurveItem::initiateRendering(QPointF p)
 
 void BrelvantaCurveItem::renderScene(QPointF p)
 {
+    // Each step costs the same however long the stroke already is.
+    const QPointF last = elementCount() > 0 ? element(elementCount() - 1) : QPointF();
     drawnPath.lineTo(p);
-    showPath();
-    pixelLength = drawnPath.length();
+    pixelLength += QLineF(last, p).length();
+    extendStroke(last, p);
     label->setHtml(lengthLabel());
 }
 
 void BrelvantaCurveItem::finishRendering(QPointF)
 {
+    showPath();
     const QPointF first = element(0);
     label->setPos(first.x() - 25, first.y() - 70);
 }

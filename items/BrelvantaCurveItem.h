@@ -37,7 +37,9 @@ protected:
     // (value, unit) of the length, and the label that shows it.
     void lengthValue(double &value, QString &shownUnit) const;
     QString lengthLabel() const;
+    // Shows drawnPath whole, in place of the pieces drawn while it grew.
     void showPath();
+    void extendStroke(QPointF from, QPointF to);
     void dragLabel(QPointF scenePos);
     int elementCount() const { return drawnPath.elementCount(); }
     QPointF element(int i) const;
@@ -45,6 +47,9 @@ protected:
     QGraphicsPathItem *pathItem = nullptr;
     QPointF lastDragPoint;
     QPainterPath drawnPath;
+    static constexpr int chunkSegments = 64;
+    QList<QGraphicsPathItem *> strokeChunks;
+    QPainterPath chunkPath;
     int dragMode = 0;
     double pixelLength = 0;
 };

@@ -15,6 +15,7 @@ void BrelvantaFreeLineItem::finalDraw(QPointF)
 {
     finished = true;
     removePreviewLine();
+    showPath();
 }
 
 void BrelvantaFreeLineItem::stopDrawing() { finalDraw(QPointF()); }

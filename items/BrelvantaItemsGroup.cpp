@@ -1,5 +1,7 @@
 #include "items/BrelvantaItemsGroup.h"
 
+#include "items/CalibrationRange.h"
+
 #include <QCoreApplication>
 #include <QGraphicsLineItem>
 #include <QGraphicsTextItem>
@@ -12,7 +14,8 @@ namespace {
                                  QT_TRANSLATE_NOOP("BrelvantaMeasurementsSegment", "mm"),
                                  QT_TRANSLATE_NOOP("BrelvantaMeasurementsSegment", "µm"),
                                  QT_TRANSLATE_NOOP("BrelvantaMeasurementsSegment", "inch"),
-                                 QT_TRANSLATE_NOOP("BrelvantaMeasurementsSegment", "mil")};
+                                 QT_TRANSLATE_NOOP("BrelvantaMeasurementsSegment", "mil"),
+                                 QT_TRANSLATE_NOOP("BrelvantaMeasurementsSegment", "pcs")};
 
 } // namespace
 
@@ -43,7 +46,7 @@ bool BrelvantaItemsGroup::isUndone() { return undone; }
 void BrelvantaItemsGroup::setCalibration(QString unitArg, double factorArg)
 {
     // A calibration that cannot be one measures in pixels, as the scale bar shows.
-    if (!std::isfinite(factorArg) || factorArg <= 0) {
+    if (!CalibrationRange::usable(factorArg)) {
         unit = QStringLiteral("pixels");
         factor = 1.0;
         return;

@@ -53,7 +53,7 @@ bool BrelvantaRadiusEllipseItem::grabCorner(QPointF p, int &index) const
     return CornerFrame::grab(mapRectToScene(boundingFrame->rect()), p, index);
 }
 
-void BrelvantaRadiusEllipseItem::moveCorner(int index, QPointF p)
+void BrelvantaRadiusEllipseItem::moveCorner(int &index, QPointF p)
 {
     const QRectF r = CornerFrame::moved(mapRectToScene(boundingFrame->rect()), index, p);
     setPos(0, 0);

@@ -24,7 +24,8 @@ public:
 
     void hideHandle();
     bool grabCorner(QPointF p, int &index) const;
-    void moveCorner(int index, QPointF p);
+    // Moves the corner; index follows it past the opposite corner.
+    void moveCorner(int &index, QPointF p);
     // The ellipse's rectangle in scene coordinates.
     QRectF ellipseRect() const;
     bool isHandleShown() const;

@@ -45,7 +45,7 @@ bool BrelvantaRectangleItem::grabCorner(QPointF p, int &index) const
     return CornerFrame::grab(sceneRectangle(), p, index);
 }
 
-void BrelvantaRectangleItem::moveCorner(int index, QPointF p)
+void BrelvantaRectangleItem::moveCorner(int &index, QPointF p)
 {
     const QRectF r = CornerFrame::moved(sceneRectangle(), index, p);
     setPos(0, 0);

@@ -22,7 +22,8 @@ public:
     bool isFinished() override;
 
     bool grabCorner(QPointF p, int &index) const;
-    void moveCorner(int index, QPointF p);
+    // Moves the corner; index follows it past the opposite corner.
+    void moveCorner(int &index, QPointF p);
     // The rectangle in scene coordinates.
     QRectF sceneRectangle() const;
 

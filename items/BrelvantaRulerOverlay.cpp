@@ -1,5 +1,6 @@
 #include "items/BrelvantaRulerOverlay.h"
 
+#include "items/CalibrationRange.h"
 #include "platform/SettingsFile.h"
 
 #include <QGraphicsLineItem>
@@ -59,11 +60,11 @@ QList<MeasurementRow> BrelvantaRulerOverlay::getData() { return {}; }
 
 void BrelvantaRulerOverlay::setSelected() {}
 
-double BrelvantaRulerOverlay::usedFactor() const { return factor > 0 && std::isfinite(factor) ? factor : 1.0; }
+double BrelvantaRulerOverlay::usedFactor() const { return CalibrationRange::usable(factor) ? factor : 1.0; }
 
 QString BrelvantaRulerOverlay::usedUnit() const
 {
-    return factor > 0 && std::isfinite(factor) ? unit : QStringLiteral("pixels");
+    return CalibrationRange::usable(factor) ? unit : QStringLiteral("pixels");
 }
 
 void BrelvantaRulerOverlay::niceStep(float &step) const

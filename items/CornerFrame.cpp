@@ -1,6 +1,7 @@
 #include "items/CornerFrame.h"
 
 #include <QLineF>
+#include <algorithm>
 
 bool CornerFrame::grab(const QRectF &rect, QPointF p, int &index)
 {
@@ -17,8 +18,10 @@ bool CornerFrame::grab(const QRectF &rect, QPointF p, int &index)
     return best < 15;
 }
 
-QRectF CornerFrame::moved(const QRectF &rect, int index, QPointF p)
+QRectF CornerFrame::moved(const QRectF &rect, int &index, QPointF p)
 {
+    const QPointF corners[] = {rect.topLeft(), rect.topRight(), rect.bottomLeft(), rect.bottomRight()};
+    const QPointF anchor = corners[3 - std::clamp(index, 0, 3)];
     QRectF r = rect;
     switch (index) {
     case 0:
@@ -34,5 +37,6 @@ QRectF CornerFrame::moved(const QRectF &rect, int index, QPointF p)
         r.setBottomRight(p);
         break;
     }
+    index = (p.y() > anchor.y() ? 2 : 0) + (p.x() > anchor.x() ? 1 : 0);
     return r.normalized();
 }

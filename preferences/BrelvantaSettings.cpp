@@ -50,14 +50,23 @@ const QString DialogStyle = QStringLiteral(
     "QDialog{background:#e7e7e7;}\n");
 const QString FieldStyle = QStringLiteral("background-color:#fafafa;");
 
+// At least 70 x 25, wider where the text needs it. The width is asked of
+// the button whenever the layout needs it, in the font and style it has
+// then: a width fixed while the dialog was built held the text in another
+// font, and the window manager's font cut it.
+class BlueButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+    QSize sizeHint() const override { return QSize(qMax(70, QPushButton::sizeHint().width()), 25); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
 QPushButton *blueButton(const QString &text, QWidget *parent)
 {
-    auto *button = new QPushButton(text, parent);
-    // The dialog's style sheet gives the blue look; at least 70 x 25, wider
-    // where the text needs it. An explicit minimum replaces the size hint in
-    // the layout, so it must already cover the text (measured once styled).
-    button->ensurePolished();
-    button->setMinimumSize(qMax(70, button->sizeHint().width()), 25);
+    // The dialog's style sheet gives the blue look.
+    auto *button = new BlueButton(text, parent);
     button->setFixedHeight(25);
     button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     return button;

@@ -1191,8 +1191,21 @@ void BrelvantaMeasurementsHandler::applyBackgroundVisibility()
 void BrelvantaMeasurementsHandler::showImageInfo()
 {
     removeImageInfo();
-    const double left = host->frameWidth() - boxWidth;
-    auto *frame = new QGraphicsRectItem(left, 3, boxWidth, boxHeight);
+    // The box is as wide and as tall as its lines in their font, and stays
+    // on the picture, against its right edge.
+    const QStringList lines = imageInfoLines();
+    QList<QGraphicsSimpleTextItem *> texts;
+    double width = boxWidth;
+    double lineHeight = 10;
+    for (const QString &line : lines) {
+        auto *text = new QGraphicsSimpleTextItem(line);
+        width = std::max(width, text->boundingRect().width());
+        lineHeight = std::max(lineHeight, text->boundingRect().height());
+        texts << text;
+    }
+    const double height = std::max<double>(boxHeight, lineHeight * texts.size());
+    const double left = std::max(0.0, host->frameWidth() - width);
+    auto *frame = new QGraphicsRectItem(left, 3, width, height);
     frame->setBrush(QBrush(Qt::lightGray, Qt::SolidPattern));
     frame->setPen(QPen(QBrush(Qt::lightGray, Qt::SolidPattern), sceneData->penWidth, Qt::SolidLine, Qt::SquareCap,
                        Qt::BevelJoin));
@@ -1200,12 +1213,10 @@ void BrelvantaMeasurementsHandler::showImageInfo()
     imageInfoBox = new QGraphicsItemGroup;
     addItem(imageInfoBox);
     imageInfoBox->addToGroup(frame);
-    const QStringList lines = imageInfoLines();
-    for (int i = 0; i < lines.size(); ++i) {
-        auto *text = new QGraphicsSimpleTextItem(lines.at(i));
-        text->setPos(left, 3 + 10 * i);
-        addItem(text);
-        imageInfoBox->addToGroup(text);
+    for (int i = 0; i < texts.size(); ++i) {
+        texts.at(i)->setPos(left, 3 + lineHeight * i);
+        addItem(texts.at(i));
+        imageInfoBox->addToGroup(texts.at(i));
     }
     imageInfoBox->setData(0, 13);
 }

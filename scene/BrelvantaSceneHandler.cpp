@@ -2,6 +2,7 @@
 
 #include "items/BrelvantaItemsGroup.h"
 #include "items/BrelvantaMeasurementsSegment.h"
+#include "items/CalibrationRange.h"
 #include "items/MeasurementShared.h"
 #include "platform/SettingsFile.h"
 #include "scene/ConcentricCircleGroup.h"
@@ -53,7 +54,7 @@ int ceilPixels(double value)
 ImageCalibration shownCalibration(const SceneData &data)
 {
     ImageCalibration shown;
-    if (std::isfinite(data.calibration) && data.calibration > 0) {
+    if (CalibrationRange::usable(data.calibration)) {
         shown.calibration = data.calibration;
         shown.unit = data.unit;
     }

@@ -1,18 +1,23 @@
 #include "scene/ImageTextKeys.h"
 
+#include "items/CalibrationRange.h"
 #include "scene/MeasurementTable.h"
 
 #include <QImage>
 #include <QImageWriter>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTableWidget>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
 const QString countingUnit = QStringLiteral("pcs");
 const int columns = 4;
+const int jpegCommentBytes = 65533;
 
 // A count as the merge adds it: a number rounded (halves away from zero), a
 // text its value when it is a whole decimal number, else 0.
@@ -45,6 +50,94 @@ QString valueText(const QTableWidgetItem *item)
 }
 
 } // namespace
+
+bool ImageTextKeys::fitsFormat(const Description &d, const QTableWidget *table, const QByteArray &format)
+{
+    if (table && table->rowCount() > maxRows)
+        return false;
+    if (format.toLower() != "jpeg" && format.toLower() != "jpg")
+        return true;
+    // Each key is one comment segment "key: value" of at most 65,533 bytes.
+    const auto fits = [](const QString &key, const QString &value) {
+        return key.toUtf8().size() + 2 + value.toUtf8().size() <= jpegCommentBytes;
+    };
+    for (const auto &[key, value] : {std::pair<QString, QString>{QStringLiteral("Device"), d.device},
+                                     {QStringLiteral("Magnification"), d.magnification},
+                                     {QStringLiteral("Unit"), d.unit},
+                                     {QStringLiteral("ScreenMagnification"), d.screenMagnification}})
+        if (!fits(key, value))
+            return false;
+    if (!table)
+        return true;
+    for (int i = 0; i < table->rowCount(); ++i)
+        for (int j = 0; j < table->columnCount(); ++j)
+            if (const QTableWidgetItem *item = table->item(i, j); item && !fits(cellKey(i, j), item->text()))
+                return false;
+    return true;
+}
+
+QMap<QString, QString> ImageTextKeys::pngTexts(const QByteArray &png)
+{
+    QMap<QString, QString> texts;
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    if (!png.startsWith(signature))
+        return texts;
+    const auto be32 = [&png](qsizetype at) {
+        const auto *b = reinterpret_cast<const uchar *>(png.constData() + at);
+        return quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | quint32(b[3]);
+    };
+    // zlib data of a chunk; qUncompress wants the length in front, and grows
+    // its buffer when the guess is short.
+    const auto inflate = [](const QByteArray &deflated) {
+        QByteArray framed(4, '\0');
+        const quint32 guess = quint32(std::min<qsizetype>(deflated.size() * 4 + 64, 1 << 24));
+        for (int k = 0; k < 4; ++k)
+            framed[k] = char(guess >> (24 - 8 * k));
+        return qUncompress(framed + deflated);
+    };
+    qsizetype at = signature.size();
+    while (at + 12 <= png.size()) {
+        const quint32 length = be32(at);
+        if (length > quint32(png.size() - at - 12))
+            break;
+        const QByteArray type = png.mid(at + 4, 4);
+        const QByteArray data = png.mid(at + 8, qsizetype(length));
+        at += 12 + qsizetype(length);
+        if (type == "IEND")
+            break;
+        const int nul = data.indexOf('\0');
+        if (nul <= 0)
+            continue;
+        const QString key = QString::fromLatin1(data.left(nul));
+        if (type == "tEXt") {
+            texts.insert(key, QString::fromLatin1(data.mid(nul + 1)));
+        } else if (type == "zTXt" && data.size() > nul + 2) {
+            texts.insert(key, QString::fromLatin1(inflate(data.mid(nul + 2))));
+        } else if (type == "iTXt" && data.size() > nul + 3) {
+            // keyword, compression flag and method, language tag, translated keyword, text
+            const bool compressed = data.at(nul + 1) != 0;
+            const int language = data.indexOf('\0', nul + 3);
+            const int translated = language < 0 ? -1 : data.indexOf('\0', language + 1);
+            if (translated < 0)
+                continue;
+            const QByteArray text = data.mid(translated + 1);
+            texts.insert(key, QString::fromUtf8(compressed ? inflate(text) : text));
+        }
+    }
+    return texts;
+}
+
+void ImageTextKeys::addMissingKeys(QImage *image, const QByteArray &fileData)
+{
+    if (!image || image->isNull())
+        return;
+    const QMap<QString, QString> texts = pngTexts(fileData);
+    const QStringList keys = image->textKeys();
+    const QSet<QString> present(keys.cbegin(), keys.cend());
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+        if (!present.contains(it.key()))
+            image->setText(it.key(), it.value());
+}
 
 QString ImageTextKeys::cellKey(int row, int column)
 {
@@ -92,8 +185,21 @@ void ImageTextKeys::saveTable(QImageWriter &writer, const Description &descripti
     writeDescription(writer, description);
     if (!table || !table->item(0, 0))
         return;
-    if (table->rowCount() > 1)
-        mergeCountingRows(table);
+    // The picture gets the merged counts; the table on screen keeps the rows
+    // loaded with the picture apart from the counting items' own rows, or the
+    // items' counts would be added to the stored ones again at every save.
+    QTableWidget merged(table->rowCount(), table->columnCount());
+    for (int i = 0; i < table->rowCount(); ++i)
+        for (int j = 0; j < table->columnCount(); ++j)
+            if (const QTableWidgetItem *item = table->item(i, j))
+                merged.setItem(i, j, item->clone());
+    if (merged.rowCount() > 1)
+        mergeCountingRows(&merged);
+    writeTable(writer, &merged);
+}
+
+void ImageTextKeys::writeTable(QImageWriter &writer, const QTableWidget *table)
+{
     writer.setText(QStringLiteral("rowCount"), QString::number(table->rowCount()));
     writer.setText(QStringLiteral("columnCount"), QString::number(table->columnCount()));
     for (int i = 0; i < table->rowCount(); ++i) {
@@ -150,7 +256,7 @@ bool ImageTextKeys::readCalibration(const QImage &image, ImageCalibration *calib
     bool ok = false;
     const double value = QLocale::c().toDouble(image.text(QStringLiteral("Calibration")).trimmed(), &ok);
     const QString unit = image.text(QStringLiteral("Unit"));
-    if (!ok || !std::isfinite(value) || value <= 0 || unit.isEmpty()) {
+    if (!ok || !CalibrationRange::usable(value, unit)) {
         *calibration = ImageCalibration();
         return false;
     }

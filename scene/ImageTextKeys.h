@@ -2,6 +2,8 @@
 
 #include "scene/ImageCalibration.h"
 
+#include <QByteArray>
+#include <QMap>
 #include <QString>
 
 class QImage;
@@ -32,8 +34,11 @@ public:
     static const int maxRows = 10000;
 
     // The picture's own keys, then the measurement table's when it has rows.
-    // Counting rows of one tool are merged into one first (in the table too).
+    // Counting rows of one tool are merged into one first (in the picture's
+    // copy of the table).
     static void saveTable(QImageWriter &writer, const Description &description, QTableWidget *table);
+    // "rowCount", "columnCount" and the cell keys of the table as it stands.
+    static void writeTable(QImageWriter &writer, const QTableWidget *table);
     // The first eight keys alone, for pictures saved without measurements.
     static void writeDescription(QImageWriter &writer, const Description &description);
     // Rows with the unit "pcs" and the same tool become one row with their total.
@@ -47,6 +52,15 @@ public:
     // The stored calibration; false (and uncalibrated) when it is missing or
     // not a positive number.
     static bool readCalibration(const QImage &image, ImageCalibration *calibration);
+
+    // Whether the keys of this table fit a picture format ("jpeg", "png"):
+    // no more rows than a reader lists, no key longer than a JPEG comment.
+    static bool fitsFormat(const Description &description, const QTableWidget *table, const QByteArray &format);
+    // The text keys of a PNG file, all of them: readers built on libpng stop
+    // after about a thousand text chunks.
+    static QMap<QString, QString> pngTexts(const QByteArray &png);
+    // Puts the keys a reader left out of a picture read from these bytes back in.
+    static void addMissingKeys(QImage *image, const QByteArray &fileData);
 
     static QString cellKey(int row, int column);
     static QString number(double value);

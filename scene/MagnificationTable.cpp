@@ -1,5 +1,7 @@
 #include "scene/MagnificationTable.h"
 
+#include "items/CalibrationRange.h"
+
 #include <cmath>
 
 namespace {
@@ -86,7 +88,7 @@ ImageCalibration MagnificationTable::predefined(int index, int unitType, int ref
 
 bool MagnificationTable::usable(double calibration)
 {
-    return std::isfinite(calibration) && calibration > 0;
+    return CalibrationRange::usable(calibration);
 }
 
 double MagnificationTable::normalised(double calibration, int frameWidth)

@@ -47,6 +47,23 @@ bool canWrite(const QString &fileName)
     return folder.isDir() && folder.isWritable();
 }
 
+enum class Format { Excel, Csv };
+
+bool hasSuffix(const QString &fileName, Format format)
+{
+    return fileName.endsWith(format == Format::Csv ? QLatin1String(".csv") : QLatin1String(".xlsx"),
+                             Qt::CaseInsensitive);
+}
+
+Format formatOf(const QString &fileName, Format chosen)
+{
+    if (hasSuffix(fileName, Format::Csv))
+        return Format::Csv;
+    if (hasSuffix(fileName, Format::Excel))
+        return Format::Excel;
+    return chosen;
+}
+
 class WaitCursor
 {
 public:
@@ -74,20 +91,28 @@ void MeasurementTableExporter::exportExcelSheetAs()
         Prompt::information(m_parent, QCoreApplication::translate("BrelvantaMeasurementsHandler", "Export Failed!"), QCoreApplication::translate("BrelvantaMeasurementsHandler", "No Measurements to Export!"));
         return;
     }
+    const QString excelFilter = QCoreApplication::translate("BrelvantaMeasurementsHandler", "ExcelFile (*.xlsx)");
+    const QString csvFilter = QCoreApplication::translate("BrelvantaMeasurementsHandler", "CSV File (*.csv)");
     QString fileName;
+    QString chosenFilter;
     {
         SettingsFile settings;
         const QString key = QString::fromLatin1(folderKey);
         const bool known = settings.contains(key);
         const QString folder = known ? settings.value(key).toString() : QDir::homePath();
-        fileName = Prompt::saveFileName(m_parent, QCoreApplication::translate("BrelvantaMeasurementsHandler", "Export Excel As"), folder + QStringLiteral("/name.xlsx"),
-                                        QCoreApplication::translate("BrelvantaMeasurementsHandler", "ExcelFile (*.xlsx)"));
+        fileName = Prompt::saveFileNameAndFilter(
+            m_parent, QCoreApplication::translate("BrelvantaMeasurementsHandler", "Export Excel As"),
+            folder + QStringLiteral("/name.xlsx"), excelFilter + QStringLiteral(";;") + csvFilter, &chosenFilter);
         // Later exports start in the folder of the first one.
         if (!known && !fileName.isEmpty())
             settings.setValue(key, QFileInfo(fileName).absolutePath());
     }
     if (fileName.isEmpty())
         return;
+    // The name's own suffix decides; a name without one takes the filter's.
+    const Format format = formatOf(fileName, chosenFilter == csvFilter ? Format::Csv : Format::Excel);
+    if (!hasSuffix(fileName, format))
+        fileName += format == Format::Csv ? QStringLiteral(".csv") : QStringLiteral(".xlsx");
     {
         WaitCursor wait;
         if (!canWrite(fileName)) {
@@ -96,7 +121,10 @@ void MeasurementTableExporter::exportExcelSheetAs()
             return;
         }
     }
-    exportAsExcelFile(fileName);
+    if (format == Format::Csv)
+        writeAsCSVFile(fileName);
+    else
+        exportAsExcelFile(fileName);
 }
 
 void MeasurementTableExporter::exportAsExcelFile(const QString &fileName)
@@ -137,7 +165,7 @@ void MeasurementTableExporter::exportAsExcelFile(const QString &fileName)
         return;
     // Only the suffix changes: a folder named like a workbook stays.
     QString csvName = fileName;
-    if (csvName.endsWith(QStringLiteral(".xlsx")))
+    if (hasSuffix(csvName, Format::Excel))
         csvName.chop(5);
     writeAsCSVFile(csvName + QStringLiteral(".csv"));
 }

@@ -2,6 +2,7 @@
 
 #include "scene/ImageTextKeys.h"
 
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QStringList>
@@ -41,5 +42,8 @@ QString PictureInfoText::fromPath(const QString &path)
     const QStringList names = reader.textKeys();
     for (const QString &name : names)
         keys.setText(name, reader.text(name));
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        ImageTextKeys::addMissingKeys(&keys, file.readAll());
     return fromImage(keys);
 }

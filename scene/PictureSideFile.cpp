@@ -1,5 +1,6 @@
 #include "scene/PictureSideFile.h"
 
+#include "items/CalibrationRange.h"
 #include "scene/MeasurementTable.h"
 
 #include <QFile>
@@ -51,24 +52,32 @@ int PictureSideFile::readTable(QTextStream &stream, QTableWidget *table)
     }
     if (heading.isEmpty())
         return 0;
-    int rows = 0;
+    // All rows first, then the table once: a row at a time would lay out
+    // the whole table again after every row.
+    QList<QStringList> texts;
+    bool separator = false;
     for (;;) {
         const QString line = stream.readLine();
         if (line.contains(commentsMark)) {
-            MeasurementTable::appendSeparatorRow(table);
-            ++rows;
+            separator = true;
             break;
         }
         const QStringList fields = line.split(QLatin1Char('\t'));
-        MeasurementTable::appendTextRow(table, {fields.value(0), fields.value(1), fields.value(2),
-                                                repairUnit(fields.value(3))});
-        ++rows;
-        table->resizeRowsToContents();
+        texts << QStringList{fields.value(0), fields.value(1), fields.value(2), repairUnit(fields.value(3))};
         // A row without a unit, or an empty line, is the last.
         if (fields.value(3).isEmpty() || stream.atEnd())
             break;
     }
-    return rows;
+    const int first = table->rowCount();
+    table->setRowCount(first + int(texts.size()));
+    for (int i = 0; i < texts.size(); ++i)
+        for (int c = 0; c < 4; ++c)
+            table->setItem(first + i, c, MeasurementTable::cell(texts.at(i).at(c)));
+    if (!texts.isEmpty())
+        table->resizeRowsToContents();
+    if (separator)
+        MeasurementTable::appendSeparatorRow(table);
+    return int(texts.size()) + (separator ? 1 : 0);
 }
 
 bool PictureSideFile::readCalibration(const QString &path, QString *magnification, ImageCalibration *calibration)
@@ -85,7 +94,7 @@ bool PictureSideFile::readCalibration(const QString &path, QString *magnificatio
     bool ok = false;
     const double value = QLocale::c().toDouble(field(lines.value(5), 1).trimmed(), &ok);
     const QString unit = repairUnit(field(lines.value(5), 2));
-    if (ok && std::isfinite(value) && value > 0 && !unit.isEmpty()) {
+    if (ok && CalibrationRange::usable(value, unit)) {
         calibration->calibration = value;
         calibration->unit = unit;
     } else {

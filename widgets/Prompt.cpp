@@ -47,6 +47,12 @@ public:
         return QFileDialog::getSaveFileName(parent, caption, folder, filter);
     }
 
+    QString saveFileNameAndFilter(QWidget *parent, const QString &caption, const QString &folder,
+                                  const QString &filter, QString *selectedFilter) override
+    {
+        return QFileDialog::getSaveFileName(parent, caption, folder, filter, selectedFilter);
+    }
+
     QString existingDirectory(QWidget *parent, const QString &caption, const QString &folder) override
     {
         return QFileDialog::getExistingDirectory(parent, caption, folder);
@@ -68,6 +74,14 @@ Prompt::Handler::~Handler() = default;
 QAction *Prompt::Handler::menu(QMenu &menu, const QPoint &position)
 {
     return menu.exec(position);
+}
+
+QString Prompt::Handler::saveFileNameAndFilter(QWidget *parent, const QString &caption, const QString &folder,
+                                               const QString &filter, QString *selectedFilter)
+{
+    if (selectedFilter)
+        *selectedFilter = filter.section(QStringLiteral(";;"), 0, 0);
+    return saveFileName(parent, caption, folder, filter);
 }
 
 void Prompt::setHandler(Handler *handler)
@@ -135,6 +149,12 @@ QStringList Prompt::openFileNames(QWidget *parent, const QString &caption, const
 QString Prompt::saveFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter)
 {
     return handler()->saveFileName(parent, caption, folder, filter);
+}
+
+QString Prompt::saveFileNameAndFilter(QWidget *parent, const QString &caption, const QString &folder,
+                                      const QString &filter, QString *selectedFilter)
+{
+    return handler()->saveFileNameAndFilter(parent, caption, folder, filter, selectedFilter);
 }
 
 QString Prompt::existingDirectory(QWidget *parent, const QString &caption, const QString &folder)

@@ -34,6 +34,10 @@ public:
         // Several files at once; by default the one file of openFileName.
         virtual QStringList openFileNames(QWidget *parent, const QString &caption, const QString &folder,
                                           const QString &filter);
+        // A save dialog that also tells which of the filters the user chose;
+        // by default the first.
+        virtual QString saveFileNameAndFilter(QWidget *parent, const QString &caption, const QString &folder,
+                                              const QString &filter, QString *selectedFilter);
         virtual QString existingDirectory(QWidget *parent, const QString &caption, const QString &folder) = 0;
         virtual QString text(QWidget *parent, const QString &title, const QString &label,
                              QLineEdit::EchoMode echo, const QString &proposal, bool *ok) = 0;
@@ -64,6 +68,8 @@ public:
     static QString saveFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter);
     static QStringList openFileNames(QWidget *parent, const QString &caption, const QString &folder,
                                      const QString &filter);
+    static QString saveFileNameAndFilter(QWidget *parent, const QString &caption, const QString &folder,
+                                         const QString &filter, QString *selectedFilter);
     static QString existingDirectory(QWidget *parent, const QString &caption, const QString &folder);
     static QAction *menu(QMenu &menu, const QPoint &position);
     static QString text(QWidget *parent, const QString &title, const QString &label,

@@ -4,6 +4,7 @@
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
 #include "capture/BrelvantaViewScrollArea.h"
+#include "items/CalibrationRange.h"
 #include "library/PicturesWidget.h"
 #include "library/ReportAttributes.h"
 #include "platform/RestartLauncher.h"
@@ -186,6 +187,7 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
     connect(ui->actionSave, SIGNAL(triggered()), this, SLOT(saveImageClicked()));
     connect(ui->actionSaveAs, SIGNAL(triggered()), this, SLOT(saveAsImageClicked()));
     connect(ui->actionTable, SIGNAL(toggled(bool)), this, SLOT(measurementTableClicked(bool)));
+    connect(ui->actionExportTable, &QAction::triggered, this, &BrelvantaMainWindow::exportMeasurementsTable);
     connect(ui->actionCross, SIGNAL(triggered()), this, SLOT(crossHairClicked()));
     connect(ui->actionGrid, SIGNAL(triggered()), this, SLOT(gridButtonClicked()));
     connect(ui->actionAnnotationLine, SIGNAL(triggered()), this, SLOT(annotationLineClicked()));
@@ -335,6 +337,7 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
     ui->verticalLayout_5->addWidget(toolPanel);
     toolButtonAction = SIMPLE_LINE_ACTION;
     toolPanel->measurementButton->setDefaultAction(ui->actionsimple_line);
+    toolPanel->tableButton->setDefaultAction(ui->actionTable);
     toolPanel->show();
 }
 
@@ -425,7 +428,8 @@ BrelvantaMainWindow::~BrelvantaMainWindow()
     // 9. The popup menus have no parent: each popup keeps its last one.
     qDebug() << "BrelvantaMainWindow::~BrelvantaMainWindow"
              << "END";
-    for (QMenu *menu : {notationMenu, fontsMenu, zoomMenu, devicePropertiesMenu, overlayMenu, magnificationPopup})
+    for (QMenu *menu : {notationMenu, fontsMenu, zoomMenu, devicePropertiesMenu, overlayMenu, measurementsMenu,
+                        magnificationPopup})
         delete menu;
     delete popupDialog;
     delete ui;
@@ -480,7 +484,7 @@ void BrelvantaMainWindow::buildMagnificationTable()
         bool ok = false;
         double calibration = settings.value(calibrationKey).toDouble(&ok);
         QString unit = settings.value(unitKey).toString();
-        if (!ok || !settings.contains(unitKey) || !MagnificationTable::usable(calibration)) {
+        if (!ok || !settings.contains(unitKey) || !CalibrationRange::usable(calibration, unit)) {
             if (!settings.contains(nameKey) || !settings.contains(calibrationKey) || !settings.contains(unitKey))
                 qWarning() << "BrelvantaMainWindow::readSettings: incomplete magnification" << key
                            << "kept uncalibrated";

@@ -452,6 +452,7 @@ public:
     QMenu *zoomMenu = nullptr;
     QMenu *devicePropertiesMenu = nullptr;
     QMenu *overlayMenu = nullptr;
+    QMenu *measurementsMenu = nullptr;
     QString magnificationName;
     QString captureDeviceName;
     int deviceIndex = 0;
@@ -526,6 +527,10 @@ protected:
     QAction *annotationAction(int code) const;
     // Re-labels the items on both scenes in the calibration now in force.
     void recalibrateItems();
+    // Where a magnification entry's calibration and unit sit in the lists;
+    // -1 for an entry with none (a predefined one before a frame width
+    // filled them in).
+    int calibrationListIndex(int entry) const;
     // The status-bar texts; made here while the status bar is not built.
     void ensureStatusLabels();
 

@@ -1,6 +1,7 @@
 #include "window/BrelvantaMainWindow.h"
 
 #include "capture/BrelvantaVideoHandler.h"
+#include "capture/BrelvantaVideoView.h"
 #include "items/BrelvantaItemsGroup.h"
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
@@ -65,22 +66,36 @@ void BrelvantaMainWindow::setDefCalibration(int &width)
     }
 }
 
+int BrelvantaMainWindow::calibrationListIndex(int entry) const
+{
+    // Until the predefined entries are put in front, the lists hold the user's alone.
+    const int index = entry - (defaultCalibrationPending ? MagnificationTable::predefinedCount : 0);
+    if (entry < 0 || index < 0 || index >= calibrationValues->size() || index >= calibrationUnits->size())
+        return -1;
+    return index;
+}
+
 void BrelvantaMainWindow::setCalibration(QAction *entry)
 {
     if (!entry)
         return;
     const int d = entry->data().toInt();
     const QList<QAction *> actions = magnificationGroup->actions();
-    if (calibrationValues->isEmpty() || d < 0 || d >= calibrationValues->size() || d >= calibrationUnits->size()
-        || d >= actions.size() || frameWidth <= 0)
+    if (d < 0 || d >= actions.size() || frameWidth <= 0)
         return;
     const QString name = actions.at(d)->text();
     const bool headConnected = cameraHeadPresent || cameraControlsEnabled;
-    double c = calibrationValues->at(d);
+    // An entry without a value of its own is uncalibrated, never the
+    // calibration of the entry before it.
+    // The predefined entries hold only at the widths they were made for.
+    const bool predefined = d > 0 && d < MagnificationTable::predefinedCount;
+    const int listIndex =
+        predefined && MagnificationTable::referenceWidth(frameWidth) == 0 ? -1 : calibrationListIndex(d);
+    double c = listIndex < 0 ? 1.0 : calibrationValues->at(listIndex);
+    QString unit = listIndex < 0 ? QStringLiteral("pixels") : calibrationUnits->at(listIndex);
     if (d >= MagnificationTable::predefinedCount && !(MagnificationTable::isCameraModel(name) && headConnected))
         c = MagnificationTable::atFrameWidth(c, frameWidth);
-    QString unit = calibrationUnits->at(d);
-    if (!MagnificationTable::usable(c)) {
+    if (unit == QLatin1String("pixels") || !MagnificationTable::usable(c)) {
         c = 1.0;
         unit = QStringLiteral("pixels");
     }
@@ -179,7 +194,10 @@ void BrelvantaMainWindow::foregroundFunctions()
     }
     if (ui->actionRectangle->isChecked() && currentScene->isRectangleShown()) {
         currentScene->deleteRectangle();
+        // Made again in the new pixel size where the user left it.
+        centreRectangle = false;
         rectangleItemClicked();
+        centreRectangle = true;
     }
     if (ui->actionGrid->isChecked()) {
         currentScene->hideGrid();
@@ -386,10 +404,11 @@ void BrelvantaMainWindow::removeCalibration()
         ui->menuMagnifications->removeAction(removed);
         magnificationGroup->removeAction(removed);
         delete removed;
-        if (i < calibrationValues->size())
-            calibrationValues->removeAt(i);
-        if (i < calibrationUnits->size())
-            calibrationUnits->removeAt(i);
+        const int listIndex = calibrationListIndex(i);
+        if (listIndex >= 0) {
+            calibrationValues->removeAt(listIndex);
+            calibrationUnits->removeAt(listIndex);
+        }
         for (int n = i; n < actions.size(); ++n)
             actions.at(n)->setData(n);
         for (int r = 0; r < magnificationForm->listWidget->count(); ++r) {
@@ -458,11 +477,11 @@ void BrelvantaMainWindow::calibrateDone(bool accepted)
         const QString name = magnificationGroup->actions().value(i) ? magnificationGroup->actions().at(i)->text()
                                                                     : QString();
         const bool cameraModel = MagnificationTable::isCameraModel(name) && (cameraHeadPresent || cameraControlsEnabled);
-        if (!defaultCalibrationPending && i >= MagnificationTable::predefinedCount && !cameraModel
-            && i < calibrationValues->size() && i < calibrationUnits->size()) {
-            (*calibrationValues)[i] = MagnificationTable::normalised(c, frameWidth > 0 ? frameWidth
-                                                                                       : MagnificationTable::normalWidth);
-            (*calibrationUnits)[i] = sceneData.unit;
+        const int listIndex = calibrationListIndex(i);
+        if (i >= MagnificationTable::predefinedCount && !cameraModel && listIndex >= 0) {
+            (*calibrationValues)[listIndex] = MagnificationTable::normalised(
+                c, frameWidth > 0 ? frameWidth : MagnificationTable::normalWidth);
+            (*calibrationUnits)[listIndex] = sceneData.unit;
         }
         calibrationLabel->setText(tr("Calibrated Pixel Size: ") + QString::number(c, 'f', 6) + QLatin1Char(' ')
                                   + BrelvantaItemsGroup::displayUnit(sceneData.unit));
@@ -490,8 +509,8 @@ void BrelvantaMainWindow::setLensCorrection(bool on)
     qDebug() << "BrelvantaMainWindow::setLensCorrection" << on;
     QToolButton *button = toolPanel->distortionButton;
     if (!on) {
-        // stand-in: the video handler's live correction switch arrives with
-        // the camera layer; until then there is nothing to switch off.
+        if (videoRunning && videoHandler)
+            videoHandler->setLensCorrection(false);
         button->setChecked(false);
         return;
     }
@@ -504,10 +523,10 @@ void BrelvantaMainWindow::setLensCorrection(bool on)
         button->setChecked(false);
         return;
     }
-    // stand-in: switching the live correction off and on again goes through
-    // the video handler once the camera layer provides it; the calibration
-    // itself is the camera layer's checkLensCorrection.
-    const bool corrected = calibrateCamera();
+    // The calibration writes the maps that the live correction then loads:
+    // the button is checked only while the live picture is corrected.
+    videoHandler->setLensCorrection(false);
+    const bool corrected = calibrateCamera() && videoHandler->setLensCorrection(true);
     button->setChecked(corrected);
     if (!corrected)
         Prompt::warning(this, tr("Error!"), tr("The lens correction could not be switched on."));
@@ -520,10 +539,11 @@ bool BrelvantaMainWindow::calibrateCamera()
     const bool live = imageMode == 0;
     if (!live) {
         picture = measurementScene->backgroundImage;
-    } else if (videoHandler) {
-        // stand-in: the frame on display comes from the video view once the
-        // camera layer provides it.
+    } else if (videoHandler && videoView) {
+        // The frame on display, with capture and display held still.
         videoHandler->stopTracking();
+        videoView->stopTimer();
+        picture = videoView->getFreezedImage();
     }
     QMessageBox wait(QMessageBox::NoIcon, QString(), QStringLiteral("Please wait while the calibration is in progress.."),
                      QMessageBox::NoButton, nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -532,8 +552,10 @@ bool BrelvantaMainWindow::calibrateCamera()
     wait.show();
     QCoreApplication::processEvents();
     const bool result = (cameraHeadPresent || cameraControlsEnabled) && checkLensCorrection(&picture, true);
-    if (live && videoHandler)
+    if (live && videoHandler && videoView) {
+        videoView->startTimer();
         videoHandler->startTracking();
+    }
     wait.hide();
     return result;
 }

@@ -118,12 +118,8 @@ bool BrelvantaMainWindow::eventFilter(QObject *watched, QEvent *event)
         pressed = static_cast<QMouseEvent *>(event)->button();
 
     if (toolPanel && watched == toolPanel->measurementButton && contextMenu) {
-        // Back to the simple line.
-        mouseSelectCursor();
-        changeCursor(true);
-        simplelineItemClicked();
-        disconnectLineAction();
-        setMeasurementToolAction();
+        // Every measuring tool, not only the one the button carries.
+        showMeasurementsMenu();
         return true;
     }
     if (watched == gridButton && contextMenu) {
@@ -315,7 +311,21 @@ void BrelvantaMainWindow::showDevicepropertiesMenu()
 void BrelvantaMainWindow::showMeasurementsMenu()
 {
     changeCursor(true);
-    simplelineItemClicked();
+    const QString style = BrelvantaStyle::roundedToolButtons();
+    // One row per family: distances and angles, circles, free forms.
+    const QList<QList<QAction *>> rows{
+        {ui->actionsimple_line, ui->actionLine, ui->actionAngle3Points, ui->actionAngle2Lines},
+        {ui->actionCircle3Points, ui->actionCircleByRad, ui->actionConcentricCircle3Point,
+         ui->actionConcentricCircleByRadius},
+        {ui->actionCurve, ui->actionFree_Line, ui->actionFreeForm, ui->actionPolygon}};
+    QList<QWidget *> strips;
+    for (const QList<QAction *> &row : rows) {
+        QList<QWidget *> buttons;
+        for (QAction *action : row)
+            buttons << popupButton(action, style, 35);
+        strips << toolPopupStrip(buttons, Qt::Horizontal);
+    }
+    runToolPopup(measurementsMenu, toolPopupStrip(strips, Qt::Vertical), QPoint(230, 20));
 }
 
 void BrelvantaMainWindow::showFontsMenu()

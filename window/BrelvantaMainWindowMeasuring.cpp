@@ -25,6 +25,22 @@
 #include <QTextStream>
 #include <cmath>
 
+namespace {
+
+const QString categoryKeyPrefix = QStringLiteral("Category/");
+const QString capillaryIdKeyPrefix = QStringLiteral("Capillary/id");
+const QString countSwitchKey = QStringLiteral("CapValues/Switch");
+const QString countObjectKeyPrefix = QStringLiteral("CapValues/CapillaryObject");
+
+const QStringList &defaultCategoryNames()
+{
+    static const QStringList names{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                   QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("F")};
+    return names;
+}
+
+} // namespace
+
 // ---------------------------------------------------------------------------
 // Undo, redo and clear of the measurements on a still picture
 
@@ -135,16 +151,25 @@ void BrelvantaMainWindow::readTxtToTable(QImage &picture, QString path)
         measurementTable->resizeRowsToContents();
         if (currentScene)
             currentScene->setCurrentRow(rows);
-        return;
+    } else {
+        QFile file(PictureSideFile::pathFor(path));
+        if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            QTextStream stream(&file);
+            stream.setCodec("UTF-8");
+            const int rows = PictureSideFile::readTable(stream, measurementTable);
+            if (rows >= 0 && currentScene)
+                currentScene->setCurrentRow(rows);
+        }
     }
-    QFile file(PictureSideFile::pathFor(path));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    const int rows = PictureSideFile::readTable(stream, measurementTable);
-    if (rows >= 0 && currentScene)
-        currentScene->setCurrentRow(rows);
+    // New counts on this picture go on from the stored ones.
+    {
+        SettingsFile settings;
+        for (int k = 0; k < defaultCategoryNames().size(); ++k)
+            settings.setValue(countObjectKeyPrefix + QString::number(k), 0);
+    }
+    updateCapillaryTable();
+    pictureTableLoaded = true;
+    saveCapillaryValues();
 }
 
 void BrelvantaMainWindow::putMeasurementInTable(QByteArray rows)
@@ -397,18 +422,6 @@ void BrelvantaMainWindow::changeColorOfItem(QColor color)
 // Counting and capillary classification
 
 namespace {
-
-const QString categoryKeyPrefix = QStringLiteral("Category/");
-const QString capillaryIdKeyPrefix = QStringLiteral("Capillary/id");
-const QString countSwitchKey = QStringLiteral("CapValues/Switch");
-const QString countObjectKeyPrefix = QStringLiteral("CapValues/CapillaryObject");
-
-const QStringList &defaultCategoryNames()
-{
-    static const QStringList names{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
-                                   QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("F")};
-    return names;
-}
 
 QList<QLabel *> categoryLabels(Ui::CountingForm *form)
 {

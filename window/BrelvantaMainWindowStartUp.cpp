@@ -39,6 +39,7 @@ namespace {
 
 // The seven predefined magnifications, in table order; never translated.
 const QStringList &predefinedMagnifications = MagnificationTable::predefinedNames();
+const int statusLabelMinimumWidth = 40;
 
 } // namespace
 
@@ -228,8 +229,9 @@ bool BrelvantaMainWindow::initializeBrelvantaSoftware()
     if (QAction *entry = entries.value(current))
         entry->setChecked(true);
 
-    // 27.
-    for (QMenu *menu : {ui->menuDevice, ui->menuMeasurements, ui->menuTransport, ui->menuMagnifications})
+    // 27. The Measurements and Magnifications menus stay: they are the way
+    // in to the table, its export and the tools the panel has no button for.
+    for (QMenu *menu : {ui->menuDevice, ui->menuTransport})
         menu->menuAction()->setVisible(false);
 
     // 28. The top band: the logo, then the capture bar, left-aligned.
@@ -309,6 +311,10 @@ void BrelvantaMainWindow::buildStatusBar()
         line->setFrameStyle(QFrame::VLine | QFrame::Sunken);
         line->setLineWidth(1);
         bar->addPermanentWidget(line);
+        // A long text (a magnification's name) is cut at its share of the
+        // bar rather than pushing the other labels off the window.
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        label->setMinimumWidth(statusLabelMinimumWidth);
         bar->addPermanentWidget(label, 2);
     }
 }

@@ -4,7 +4,6 @@
 
 #include <QDebug>
 #include <QGridLayout>
-#include <QLabel>
 
 namespace {
 VereviduZiveziv *toolButton(const QString &icon, int iconSize, const QString &toolTip, bool checkable = false)
@@ -54,13 +53,11 @@ FullVersionMenu::FullVersionMenu(QWidget *parent)
     preferencesButton = toolButton(QStringLiteral("preferences.png"), 30, tr("Preferences"));
     distortionButton = toolButton(QStringLiteral("lens-correction.png"), 37, tr("Distortion Correction"), true);
 
-    blankSquare = new QLabel;
-    blankSquare->setFixedSize(45, 45);
-    blankSquare->setStyleSheet(QStringLiteral("background-color:#e7e7e7;"));
+    tableButton = toolButton(QStringLiteral("TableW.png"), 30, QString(), true);
 
     toolsGrid = new QGridLayout(this);
     toolsGrid->setSpacing(9);
-    const QList<QWidget *> column{measurementButton, overlayButton,      annotationButton, blankSquare,
+    const QList<QWidget *> column{measurementButton, overlayButton,      annotationButton, tableButton,
                                   dxfButton,         overlayCompareButton, graticuleButton, compareButton,
                                   liveCompareButton, reportButton,       focusStackingButton, calibrationsButton};
     for (int row = 0; row < column.size(); ++row)

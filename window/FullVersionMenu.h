@@ -3,7 +3,6 @@
 #include <QWidget>
 
 class QGridLayout;
-class QLabel;
 class VereviduZiveziv;
 
 // The narrow side tool panel with one button per tool family; the main
@@ -33,7 +32,8 @@ public:
     VereviduZiveziv *adjustmentButton;
     VereviduZiveziv *preferencesButton;
     VereviduZiveziv *distortionButton;
-    QLabel *blankSquare;
+    // The measurement table's toggle, in the column's once empty square.
+    VereviduZiveziv *tableButton;
     QGridLayout *toolsGrid;
     QGridLayout *bottomGrid;
 };

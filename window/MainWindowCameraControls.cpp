@@ -1544,7 +1544,10 @@ void MainWindowCameraControls::playPauseVideoSwitch()
     if (rectangle && currentScene) {
         currentScene->deleteRectangle();
         rectangleCommandReady = true;
+        // On the other picture where the user left it.
+        centreRectangle = false;
         rectangleItemClicked();
+        centreRectangle = true;
     }
     if (graticuleShown && currentScene)
         graticuleItem = currentScene->addPixmap(graticulePixmap);

@@ -2,6 +2,7 @@
 
 #include "library/PicturesWidget.h"
 #include "platform/SettingsFile.h"
+#include "scene/BrelvantaDockWidget.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
 #include "scene/MagnificationTable.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextStream>
+#include <QVBoxLayout>
 
 MainwindowMeasurements::MainwindowMeasurements()
 {
@@ -279,8 +281,13 @@ void MainwindowMeasurements::measurementTableClicked(bool on)
         ui->actionTable->setIconText(tr("Hide table"));
         ui->actionTable->setToolTip(tr("Hide table"));
         ui->actionTable->setText(tr("Hide table"));
+        // The dock shares the left column with the folder tree and the browser.
+        if (tableDock && ui->verticalLayout_4->indexOf(tableDock) < 0)
+            ui->verticalLayout_4->addWidget(tableDock);
         if (measurementTable)
             measurementTable->show();
+        if (tableDock)
+            tableDock->show();
     } else {
         qDebug() << "MainwindowMeasurements::measurementTableClicked"
                  << " false";
@@ -290,6 +297,8 @@ void MainwindowMeasurements::measurementTableClicked(bool on)
         ui->actionTable->setText(tr("Show table"));
         if (measurementTable)
             measurementTable->hide();
+        if (tableDock)
+            tableDock->hide();
     }
     update();
     ui->folderView->show();

@@ -182,6 +182,15 @@ void NVCMainWindow::saveOverlayImage(QImage image)
 bool NVCMainWindow::writePicture(const QImage &picture, const QString &filePath, const QByteArray &format,
                                  bool withTable)
 {
+    // A table the picture cannot carry whole is refused, never cut.
+    if (withTable && !ImageTextKeys::fitsFormat(pictureDescription(), measurementTable, format)) {
+        lastWriteError = tr("The measurement table is too large to be stored in this picture format.");
+        Prompt::warning(this, tr("Image Not Saved"),
+                        tr("The measurement table is too large to be stored in this picture format.\n"
+                           "The picture was not saved as\n%1")
+                            .arg(QDir::toNativeSeparators(filePath)));
+        return false;
+    }
     // Formats Qt has no writer for here (TIFF) go through the picture coder
     // that has one; they carry no text keys.
     if (!QImageWriter::supportedImageFormats().contains(format.toLower())) {
@@ -237,6 +246,15 @@ QString NVCMainWindow::magnificationText() const
 
 void NVCMainWindow::writeTextKeys(QImageWriter &writer, bool withTable)
 {
+    const ImageTextKeys::Description description = pictureDescription();
+    if (withTable)
+        ImageTextKeys::saveTable(writer, description, measurementTable);
+    else
+        ImageTextKeys::writeDescription(writer, description);
+}
+
+ImageTextKeys::Description NVCMainWindow::pictureDescription() const
+{
     ImageTextKeys::Description description;
     description.device = captureDeviceName;
     description.frameWidth = frameWidth;
@@ -248,10 +266,7 @@ void NVCMainWindow::writeTextKeys(QImageWriter &writer, bool withTable)
     if (description.magnification == QLatin1String("V74") || description.magnification == QLatin1String("Q54")
         || description.magnification == QLatin1String("J18"))
         description.screenMagnification = magFactorText.isNull() ? QString(QLatin1String("")) : magFactorText;
-    if (withTable)
-        ImageTextKeys::saveTable(writer, description, measurementTable);
-    else
-        ImageTextKeys::writeDescription(writer, description);
+    return description;
 }
 
 void NVCMainWindow::exportMeasurementsTable()

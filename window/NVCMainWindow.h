@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scene/ImageTextKeys.h"
 #include "window/BrelvantaMainWindow.h"
 
 #include <QDateTime>
@@ -56,6 +57,8 @@ private:
     // it once complete; the keys (and the table when asked) go in with it.
     bool writePicture(const QImage &picture, const QString &filePath, const QByteArray &format, bool withTable);
     void writeTextKeys(QImageWriter &writer, bool withTable);
+    // The picture's own keys: device, format, magnification, calibration.
+    ImageTextKeys::Description pictureDescription() const;
     void reportWriteFailure(const QString &filePath, const QString &reason);
     QString magnificationText() const;
 };

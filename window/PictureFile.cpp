@@ -1,5 +1,7 @@
 #include "window/PictureFile.h"
 
+#include "scene/ImageTextKeys.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -133,6 +135,7 @@ QImage PictureFile::load(const QString &path, QString *error)
         *error = tr("The picture '%1' cannot be read: %2").arg(name, reason);
         return QImage();
     }
+    ImageTextKeys::addMissingKeys(&picture, data);
     return picture;
 }
 

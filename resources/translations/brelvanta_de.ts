@@ -617,6 +617,10 @@ Speichern Sie das Bild mit der BRELVANTA-Software und fügen Sie es dann dem Ber
         <source>Device: 	</source>
         <translation>Gerät: 	</translation>
     </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>CSV-Datei (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsSegment</name>
@@ -677,10 +681,6 @@ Speichern Sie das Bild mit der BRELVANTA-Software und fügen Sie es dann dem Ber
         <translation>Objekte</translation>
     </message>
     <message>
-        <source>pcs</source>
-        <translation>Stk.</translation>
-    </message>
-    <message>
         <source>C</source>
         <translation>C</translation>
     </message>
@@ -695,6 +695,10 @@ Speichern Sie das Bild mit der BRELVANTA-Software und fügen Sie es dann dem Ber
     <message>
         <source>P</source>
         <translation>P</translation>
+    </message>
+    <message>
+        <source>pcs</source>
+        <translation>Stk.</translation>
     </message>
 </context>
 <context>
@@ -2891,6 +2895,18 @@ Die Aufnahme wurde beendet und die nicht abspielbare Datei entfernt.</translatio
 %1
 
 %2</translation>
+    </message>
+    <message>
+        <source>The measurement table is too large to be stored in this picture format.</source>
+        <translation>Die Messtabelle ist zu groß, um in diesem Bildformat gespeichert zu werden.</translation>
+    </message>
+    <message>
+        <source>The measurement table is too large to be stored in this picture format.
+The picture was not saved as
+%1</source>
+        <translation>Die Messtabelle ist zu groß, um in diesem Bildformat gespeichert zu werden.
+Das Bild wurde nicht gespeichert als
+%1</translation>
     </message>
 </context>
 <context>

@@ -617,6 +617,10 @@ Guarde la imagen con el software BRELVANTA y después añádala al informe</tran
         <source>Device: 	</source>
         <translation>Dispositivo: 	</translation>
     </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>Archivo CSV (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsSegment</name>
@@ -677,10 +681,6 @@ Guarde la imagen con el software BRELVANTA y después añádala al informe</tran
         <translation>Objetos</translation>
     </message>
     <message>
-        <source>pcs</source>
-        <translation>uds.</translation>
-    </message>
-    <message>
         <source>C</source>
         <translation>C</translation>
     </message>
@@ -695,6 +695,10 @@ Guarde la imagen con el software BRELVANTA y después añádala al informe</tran
     <message>
         <source>P</source>
         <translation>P</translation>
+    </message>
+    <message>
+        <source>pcs</source>
+        <translation>uds.</translation>
     </message>
 </context>
 <context>
@@ -2891,6 +2895,18 @@ La grabación se ha detenido y se ha eliminado el archivo que no se podía repro
 %1
 
 %2</translation>
+    </message>
+    <message>
+        <source>The measurement table is too large to be stored in this picture format.</source>
+        <translation>La tabla de mediciones es demasiado grande para guardarse en este formato de imagen.</translation>
+    </message>
+    <message>
+        <source>The measurement table is too large to be stored in this picture format.
+The picture was not saved as
+%1</source>
+        <translation>La tabla de mediciones es demasiado grande para guardarse en este formato de imagen.
+La imagen no se guardó como
+%1</translation>
     </message>
 </context>
 <context>

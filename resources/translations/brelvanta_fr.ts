@@ -617,6 +617,10 @@ Enregistrez l'image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</tran
         <source>Device: 	</source>
         <translation>Appareil : 	</translation>
     </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>Fichier CSV (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsSegment</name>
@@ -677,10 +681,6 @@ Enregistrez l'image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</tran
         <translation>Objets</translation>
     </message>
     <message>
-        <source>pcs</source>
-        <translation>pcs</translation>
-    </message>
-    <message>
         <source>C</source>
         <translation>C</translation>
     </message>
@@ -695,6 +695,10 @@ Enregistrez l'image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</tran
     <message>
         <source>P</source>
         <translation>P</translation>
+    </message>
+    <message>
+        <source>pcs</source>
+        <translation>pcs</translation>
     </message>
 </context>
 <context>
@@ -2902,6 +2906,18 @@ L&apos;enregistrement s&apos;est arrêté et le fichier illisible a été suppri
 %1
 
 %2</translation>
+    </message>
+    <message>
+        <source>The measurement table is too large to be stored in this picture format.</source>
+        <translation>Le tableau des mesures est trop grand pour être enregistré dans ce format d&apos;image.</translation>
+    </message>
+    <message>
+        <source>The measurement table is too large to be stored in this picture format.
+The picture was not saved as
+%1</source>
+        <translation>Le tableau des mesures est trop grand pour être enregistré dans ce format d&apos;image.
+L&apos;image n&apos;a pas été enregistrée sous
+%1</translation>
     </message>
 </context>
 <context>

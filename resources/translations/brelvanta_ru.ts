@@ -617,6 +617,10 @@ Save the image using the BRELVANTA Software and then put it into report</source>
         <source>Device: 	</source>
         <translation>Устройство: 	</translation>
     </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>Файл CSV (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsSegment</name>
@@ -677,10 +681,6 @@ Save the image using the BRELVANTA Software and then put it into report</source>
         <translation>Объекты</translation>
     </message>
     <message>
-        <source>pcs</source>
-        <translation>шт.</translation>
-    </message>
-    <message>
         <source>C</source>
         <translation>C</translation>
     </message>
@@ -695,6 +695,10 @@ Save the image using the BRELVANTA Software and then put it into report</source>
     <message>
         <source>P</source>
         <translation>P</translation>
+    </message>
+    <message>
+        <source>pcs</source>
+        <translation>шт.</translation>
     </message>
 </context>
 <context>
@@ -2895,6 +2899,18 @@ The recording has stopped and the unplayable file was removed.</source>
 %1
 
 %2</translation>
+    </message>
+    <message>
+        <source>The measurement table is too large to be stored in this picture format.</source>
+        <translation>Таблица измерений слишком велика для сохранения в этом формате изображения.</translation>
+    </message>
+    <message>
+        <source>The measurement table is too large to be stored in this picture format.
+The picture was not saved as
+%1</source>
+        <translation>Таблица измерений слишком велика для сохранения в этом формате изображения.
+Изображение не сохранено как
+%1</translation>
     </message>
 </context>
 <context>

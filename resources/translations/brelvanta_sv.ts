@@ -617,6 +617,10 @@ Spara bilden med BRELVANTA-programmet och lägg sedan till den i rapporten</tran
         <source>Device: 	</source>
         <translation>Enhet: 	</translation>
     </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>CSV-fil (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsSegment</name>
@@ -677,10 +681,6 @@ Spara bilden med BRELVANTA-programmet och lägg sedan till den i rapporten</tran
         <translation>Objekt</translation>
     </message>
     <message>
-        <source>pcs</source>
-        <translation>st</translation>
-    </message>
-    <message>
         <source>C</source>
         <translation>C</translation>
     </message>
@@ -695,6 +695,10 @@ Spara bilden med BRELVANTA-programmet och lägg sedan till den i rapporten</tran
     <message>
         <source>P</source>
         <translation>P</translation>
+    </message>
+    <message>
+        <source>pcs</source>
+        <translation>st</translation>
     </message>
 </context>
 <context>
@@ -2891,6 +2895,18 @@ Inspelningen har stoppats och den ospelbara filen togs bort.</translation>
 %1
 
 %2</translation>
+    </message>
+    <message>
+        <source>The measurement table is too large to be stored in this picture format.</source>
+        <translation>Mättabellen är för stor för att sparas i detta bildformat.</translation>
+    </message>
+    <message>
+        <source>The measurement table is too large to be stored in this picture format.
+The picture was not saved as
+%1</source>
+        <translation>Mättabellen är för stor för att sparas i detta bildformat.
+Bilden sparades inte som
+%1</translation>
     </message>
 </context>
 <context>

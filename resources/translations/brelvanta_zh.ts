@@ -617,6 +617,10 @@ Save the image using the BRELVANTA Software and then put it into report</source>
         <source>Device: 	</source>
         <translation>设备：	</translation>
     </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsSegment</name>
@@ -677,10 +681,6 @@ Save the image using the BRELVANTA Software and then put it into report</source>
         <translation>对象</translation>
     </message>
     <message>
-        <source>pcs</source>
-        <translation>个</translation>
-    </message>
-    <message>
         <source>C</source>
         <translation>C</translation>
     </message>
@@ -695,6 +695,10 @@ Save the image using the BRELVANTA Software and then put it into report</source>
     <message>
         <source>P</source>
         <translation>P</translation>
+    </message>
+    <message>
+        <source>pcs</source>
+        <translation>个</translation>
     </message>
 </context>
 <context>
@@ -2887,6 +2891,18 @@ The recording has stopped and the unplayable file was removed.</source>
 %1
 
 %2</translation>
+    </message>
+    <message>
+        <source>The measurement table is too large to be stored in this picture format.</source>
+        <translation>测量表太大，无法保存在此图片格式中。</translation>
+    </message>
+    <message>
+        <source>The measurement table is too large to be stored in this picture format.
+The picture was not saved as
+%1</source>
+        <translation>测量表太大，无法保存在此图片格式中。
+图片未保存为
+%1</translation>
     </message>
 </context>
 <context>

@@ -122,6 +122,31 @@ private slots:
         fs.release();
         QVERIFY(!UndistortionMapFile::read(map1, map2));
     }
+
+    // Damaged files are refused, whatever OpenCV's reader throws on them.
+    void damagedFilesAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        // OpenCV's YAML parser throws std::length_error on these 16 bytes.
+        QTest::newRow("16 bytes of YAML") << QByteArray("%YAML:1.0\n{ :*fc");
+        QTest::newRow("cut-off XML") << QByteArray("<?xml version=\"1.0\"?>\n<opencv_storage>\n<map1 type_id=");
+        QTest::newRow("binary") << QByteArray("\x00\x01\x02\xff\xfe", 5);
+        QTest::newRow("empty") << QByteArray();
+    }
+
+    void damagedFilesAreRefused()
+    {
+        QFETCH(QByteArray, content);
+        TestEnvironment env;
+        QVERIFY(QDir().mkpath(SettingsLocation::settingsFolder()));
+        QFile file(UndistortionMapFile::path());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        cv::Mat map1, map2;
+        QVERIFY(!UndistortionMapFile::read(map1, map2));
+        QVERIFY(map1.empty() && map2.empty());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestUndistortionMapFile)

@@ -10,15 +10,18 @@
 #include "items/BrelvantaLineAnnotation.h"
 #include "items/BrelvantaPolygonItem.h"
 #include "items/BrelvantaRadiusCircleItem.h"
+#include "items/BrelvantaRadiusEllipseItem.h"
 #include "items/BrelvantaRectangleItem.h"
 #include "items/MeasurementShared.h"
 #include "platform/SettingsFile.h"
 
 #include <QGraphicsEllipseItem>
+#include <QGraphicsPathItem>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -44,6 +47,15 @@ QStringList rowsOf(BrelvantaMeasurementsSegment *item)
 }
 
 QColor markerColour() { return MeasurementShared::instance().snapMarkerCircle()->pen().color(); }
+
+QList<QGraphicsPathItem *> pathItems(QGraphicsItem *item)
+{
+    QList<QGraphicsPathItem *> paths;
+    for (QGraphicsItem *child : item->childItems())
+        if (auto *path = dynamic_cast<QGraphicsPathItem *>(child))
+            paths << path;
+    return paths;
+}
 
 } // namespace
 
@@ -329,6 +341,32 @@ private slots:
         QCOMPARE(labelOf(item), QStringLiteral("R 0=100pixels"));
     }
 
+    // A long stroke drawn piece by piece shows and measures as one path: the
+    // length is the sum of its steps, and the finished item shows it whole.
+    void longStrokeIsOnePath()
+    {
+        auto *item = make<BrelvantaFreeFormItem>();
+        item->setCalibration(QStringLiteral("pixels"), 1.0);
+        item->initiateRendering(QPointF(100, 100));
+        // 1,000 steps of 1 pixel round a 250-pixel square.
+        QList<QPointF> points;
+        for (int i = 1; i <= 1000; ++i) {
+            const int side = (i - 1) / 250;
+            const double along = (i - 1) % 250 + 1;
+            const QPointF corner[] = {QPointF(100, 100), QPointF(350, 100), QPointF(350, 350), QPointF(100, 350)};
+            const QPointF step[] = {QPointF(1, 0), QPointF(0, 1), QPointF(-1, 0), QPointF(0, -1)};
+            points << corner[side] + step[side] * along;
+        }
+        for (const QPointF &p : points)
+            item->renderScene(p);
+        QCOMPARE(item->getPixelLength(), 1000.0);
+        item->finishRendering(points.last());
+        QCOMPARE(rowsOf(item), (QStringList{"CL1 Perimeter 1000 pixels", "CA1 Area 62500 pixels²"}));
+        const QList<QGraphicsPathItem *> shown = pathItems(item);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first()->path().elementCount(), 1001);
+    }
+
     void outlines_data()
     {
         QTest::addColumn<QList<QPointF>>("points");
@@ -523,6 +561,42 @@ private slots:
         QCOMPARE(item->sceneRectangle(), QRectF(after.left() + 90, after.top(), after.width() + 10, after.height()));
         item->decrementNumber();
         QCOMPARE(item->getName(), QStringLiteral("Rect2"));
+    }
+
+    // A corner dragged past the opposite one keeps that one as its anchor,
+    // for the rest of the drag too.
+    void cornerDragPastTheOppositeCorner_data()
+    {
+        QTest::addColumn<bool>("ellipse");
+        QTest::newRow("rectangle") << false;
+        QTest::newRow("ellipse") << true;
+    }
+
+    void cornerDragPastTheOppositeCorner()
+    {
+        QFETCH(bool, ellipse);
+        BrelvantaMeasurementsSegment *item = nullptr;
+        std::function<QRectF()> frame;
+        if (ellipse) {
+            auto *e = make<BrelvantaRadiusEllipseItem>();
+            frame = [e] { return e->ellipseRect(); };
+            item = e;
+        } else {
+            auto *r = make<BrelvantaRectangleItem>();
+            frame = [r] { return r->sceneRectangle(); };
+            item = r;
+        }
+        item->initiateRendering(QPointF(50, 50));
+        item->renderScene(QPointF(250, 150));
+        item->finishRendering(QPointF(250, 150));
+        QCOMPARE(frame(), QRectF(50, 50, 200, 100));
+        item->mousePress(QPointF(250, 150));
+        item->mouseMove(QPointF(0, 0));
+        QCOMPARE(frame(), QRectF(0, 0, 50, 50));
+        item->mouseMove(QPointF(100, 20));
+        QCOMPARE(frame(), QRectF(50, 20, 50, 30));
+        item->mouseMove(QPointF(300, 200));
+        QCOMPARE(frame(), QRectF(50, 50, 250, 150));
     }
 
     void arrowHead_data()

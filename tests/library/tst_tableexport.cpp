@@ -199,6 +199,51 @@ private slots:
         QVERIFY(cell("A6").isEmpty());
     }
 
+    // The name's suffix decides the format in any case; a bare name takes
+    // the suffix of the filter chosen in the dialog.
+    void exportChoosesTheFormatByName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("csv");
+        const QString excel = QStringLiteral("ExcelFile (*.xlsx)");
+        const QString csv = QStringLiteral("CSV File (*.csv)");
+        QTest::newRow("csv") << "t.csv" << excel << "t.csv" << true;
+        QTest::newRow("CSV upper case") << "t.CSV" << excel << "t.CSV" << true;
+        QTest::newRow("xlsx") << "t.xlsx" << csv << "t.xlsx" << false;
+        QTest::newRow("XLSX upper case") << "t.XLSX" << csv << "t.XLSX" << false;
+        QTest::newRow("bare, csv chosen") << "t" << csv << "t.csv" << true;
+        QTest::newRow("bare, workbook chosen") << "t" << excel << "t.xlsx" << false;
+        QTest::newRow("other suffix, csv chosen") << "t.txt" << csv << "t.txt.csv" << true;
+    }
+
+    void exportChoosesTheFormatByName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, filter);
+        QFETCH(QString, written);
+        QFETCH(bool, csv);
+        const QString folder = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(folder));
+        m_prompt->files.enqueue(folder + QLatin1Char('/') + name);
+        m_prompt->filters.enqueue(filter);
+        MeasurementTableExporter(m_table.get(), nullptr).exportExcelSheetAs();
+        QVERIFY(m_prompt->messages.isEmpty());
+        // Both formats are offered.
+        QCOMPARE(m_prompt->offeredFilters.size(), 1);
+        QCOMPARE(m_prompt->offeredFilters.first().split(QStringLiteral(";;")),
+                 (QStringList{"ExcelFile (*.xlsx)", "CSV File (*.csv)"}));
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{written});
+        const QByteArray bytes = readFile(folder + QLatin1Char('/') + written);
+        if (csv) {
+            QCOMPARE(readCsv(bytes, QLatin1Char(';')).value(1), (QStringList{"α1", "Angle", "30.5", "°", ""}));
+        } else {
+            QVERIFY(bytes.startsWith("PK"));
+            QVERIFY(unzipPart(folder + QLatin1Char('/') + written, "xl/sharedStrings.xml").contains("α1"));
+        }
+    }
+
     void failingWorkbookOffersCsv_data()
     {
         QTest::addColumn<int>("answer");

@@ -4,6 +4,7 @@
 #include "platform/SettingsFile.h"
 #include "preferences/BrelvantaSettings.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -14,6 +15,9 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
 #include <QTest>
 #include <memory>
 
@@ -359,19 +363,54 @@ private slots:
         QCOMPARE(child<QLabel>(dialog, "recordingSizeLabel")->text(), QStringLiteral("~714MB Size"));
     }
 
-    // A button narrower than its text shows a cut-off word.
+    // A button narrower than its text shows a cut-off word: on every page,
+    // in the font the dialog has on screen (a window manager's default font
+    // is larger than the one the dialog may be built with), the text fits
+    // between the button's paddings.
+    void buttonsShowTheirWholeText_data()
+    {
+        QTest::addColumn<int>("pointSize");
+        QTest::newRow("built-in font") << 0;
+        QTest::newRow("larger desktop font") << 12;
+    }
+
     void buttonsShowTheirWholeText()
     {
+        QFETCH(int, pointSize);
         TestEnvironment env;
+        const QFont before = QApplication::font();
         BrelvantaSettings dialog;
+        if (pointSize > 0) {
+            QFont font = before;
+            font.setPointSize(pointSize);
+            QApplication::setFont(font);
+        }
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
-            if (!button->isVisible())
-                continue;
-            const int textWidth = button->fontMetrics().horizontalAdvance(button->text());
-            QVERIFY2(button->width() > textWidth, qPrintable(button->text()));
+        auto *tabs = dialog.findChild<QTabBar *>();
+        QVERIFY(tabs);
+        int checked = 0;
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+            for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+                if (!button->isVisible() || button->text().isEmpty())
+                    continue;
+                QStyleOptionButton option;
+                option.initFrom(button);
+                option.text = button->text();
+                option.icon = button->icon();
+                option.iconSize = button->iconSize();
+                const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+                const int needed = button->fontMetrics().horizontalAdvance(button->text())
+                                   + (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
+                QVERIFY2(contents.width() >= needed,
+                         qPrintable(QStringLiteral("%1: %2 of %3").arg(button->text()).arg(contents.width()).arg(needed)));
+                ++checked;
+            }
         }
+        QApplication::setFont(before);
+        QVERIFY(checked > 0);
     }
 };
 

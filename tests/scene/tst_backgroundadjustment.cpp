@@ -285,16 +285,20 @@ private slots:
     {
         QTest::addColumn<int>("magnificationIndex");
         QTest::addColumn<QString>("magnificationLine");
-        QTest::newRow("entry") << 1 << QStringLiteral("Magnification: \tPredefined 300x ");
-        QTest::newRow("none") << -1 << QStringLiteral("Magnification: \t No magnification");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("entry") << 1 << QStringLiteral("Magnification: \tPredefined 300x ") << "Slide 4";
+        QTest::newRow("none") << -1 << QStringLiteral("Magnification: \t No magnification") << "Slide 4";
+        QTest::newRow("long title") << 1 << QStringLiteral("Magnification: \tPredefined 300x ")
+                                    << "Slide 4 of the nailfold series taken on the left hand, ring finger";
     }
 
     void informationBox()
     {
         QFETCH(int, magnificationIndex);
         QFETCH(QString, magnificationLine);
+        QFETCH(QString, title);
 
-        m_data.title = QStringLiteral("Slide 4");
+        m_data.title = title;
         m_data.magnificationIndex = magnificationIndex;
         m_host->frame = 1920;
         m_scene->showImageInfo();
@@ -302,17 +306,26 @@ private slots:
         QVERIFY(box);
         QCOMPARE(box->data(0).toInt(), 13);
         QStringList lines;
-        QList<QPointF> positions;
+        QList<QRectF> shown;
+        QRectF frame;
         for (QGraphicsItem *child : box->childItems()) {
             if (auto *text = qgraphicsitem_cast<QGraphicsSimpleTextItem *>(child)) {
                 lines << text->text();
-                positions << text->pos();
+                shown << text->sceneBoundingRect();
+            } else if (auto *rect = qgraphicsitem_cast<QGraphicsRectItem *>(child)) {
+                frame = rect->rect();
             }
         }
-        QCOMPARE(lines, (QStringList{QStringLiteral("Title: \tSlide 4 "), QStringLiteral("Resolution: \t1920 x 1080 "),
+        QCOMPARE(lines, (QStringList{QStringLiteral("Title: \t") + title + QLatin1Char(' '), QStringLiteral("Resolution: \t1920 x 1080 "),
                                      QStringLiteral("Device: \tUSB Camera "), magnificationLine}));
-        QCOMPARE(positions, (QList<QPointF>{{1720, 3}, {1720, 13}, {1720, 23}, {1720, 33}}));
-        QCOMPARE(box->childrenBoundingRect().left() <= 1720, true);
+        // Every line whole on the picture and in the box, one below the other.
+        QCOMPARE(frame.right(), 1920.0);
+        QVERIFY(frame.width() >= 200);
+        for (int i = 0; i < shown.size(); ++i) {
+            QVERIFY2(frame.contains(shown.at(i)) && shown.at(i).left() >= 0, qPrintable(lines.at(i)));
+            if (i > 0)
+                QVERIFY2(shown.at(i).top() >= shown.at(i - 1).bottom(), qPrintable(lines.at(i)));
+        }
 
         // Shown again, the box is rebuilt, not doubled; removed, it is gone with its parts.
         m_scene->showImageInfo();

@@ -108,6 +108,9 @@ private slots:
         QTest::addColumn<double>("calibration");
         QTest::addColumn<bool>("usable");
         QTest::newRow("small") << 1e-9 << true;
+        QTest::newRow("large") << 1e9 << true;
+        QTest::newRow("denormal") << 1e-320 << false;
+        QTest::newRow("absurdly large") << 1e300 << false;
         QTest::newRow("zero") << 0.0 << false;
         QTest::newRow("negative") << -1.0 << false;
         QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << false;

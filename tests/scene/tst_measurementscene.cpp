@@ -1125,6 +1125,8 @@ private slots:
         QTest::newRow("zero") << 0.0;
         QTest::newRow("negative") << -0.5;
         QTest::newRow("infinite") << std::numeric_limits<double>::infinity();
+        QTest::newRow("denormal") << 1e-320;
+        QTest::newRow("absurdly large") << 1e300;
     }
 
     void unusableCalibrationMeansPixels()

@@ -200,12 +200,15 @@ private slots:
         QFETCH(Rows, saved);
         QTableWidget table(0, 4);
         fill(table, rows);
+        const Rows onScreen = tableTexts(table);
         const QImage back = roundTrip("PNG", description(), &table);
         QCOMPARE(back.text("rowCount"), QString::number(saved.size()));
         QTableWidget read(0, 4);
         ImageTextKeys::readTable(back, &read);
         QCOMPARE(tableTexts(read), saved);
-        QCOMPARE(tableTexts(table), saved); // the table on screen too
+        // The table on screen keeps its rows apart: merged there, the rows of
+        // the counting items would be added again at the next save.
+        QCOMPARE(tableTexts(table), onScreen);
     }
 
     void cellKeysFollowTheRowNumber()
@@ -248,6 +251,43 @@ private slots:
         QTest::newRow("calibration not a number") << "2" << "nan" << 2 << false;
         QTest::newRow("calibration text") << "2" << "abc" << 2 << false;
         QTest::newRow("calibration infinite") << "2" << "inf" << 2 << false;
+    }
+
+    // Keys that are no calibration, from any picture, mean uncalibrated.
+    void calibrationKeys_data()
+    {
+        QTest::addColumn<QString>("calibration");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<bool>("calibrated");
+        QTest::newRow("mm") << "0.0025" << "mm" << true;
+        QTest::newRow("µm") << "0.5" << "µm" << true;
+        QTest::newRow("mil") << "2" << "mil" << true;
+        QTest::newRow("uncalibrated as saved") << "1" << "pixels" << true;
+        QTest::newRow("denormal") << "1e-320" << "mm" << false;
+        QTest::newRow("absurdly large") << "1e300" << "inch" << false;
+        QTest::newRow("not a unit") << "0.5" << "furlong" << false;
+        QTest::newRow("no unit") << "0.5" << "" << false;
+        QTest::newRow("pixels of another size") << "0.5" << "pixels" << false;
+    }
+
+    void calibrationKeys()
+    {
+        QFETCH(QString, calibration);
+        QFETCH(QString, unit);
+        QFETCH(bool, calibrated);
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.setText("SaveFlag", "1");
+        picture.setText("Calibration", calibration);
+        picture.setText("Unit", unit);
+        ImageCalibration stored;
+        QCOMPARE(ImageTextKeys::readCalibration(picture, &stored), calibrated);
+        if (calibrated) {
+            QCOMPARE(stored.calibration, calibration.toDouble());
+            QCOMPARE(stored.unit, unit);
+        } else {
+            QCOMPARE(stored.calibration, 1.0);
+            QCOMPARE(stored.unit, QStringLiteral("pixels"));
+        }
     }
 
     void badKeysOpenAsAPlainPicture()

@@ -151,6 +151,8 @@ private slots:
         QTest::newRow("zero") << 0.0 << "mm" << 1920 << 400 << "400 pixels";
         QTest::newRow("negative") << -0.01 << "mm" << 1920 << 400 << "400 pixels";
         QTest::newRow("not a number") << nan << "mm" << 1920 << 400 << "400 pixels";
+        QTest::newRow("denormal") << 1e-320 << "mm" << 1920 << 400 << "400 pixels";
+        QTest::newRow("absurdly large") << 1e300 << "mm" << 1920 << 400 << "400 pixels";
     }
 
     void scaleBar()

@@ -59,6 +59,16 @@ QString FakePrompt::saveFileName(QWidget *, const QString &, const QString &, co
     return files.isEmpty() ? QString() : files.dequeue();
 }
 
+QString FakePrompt::saveFileNameAndFilter(QWidget *, const QString &, const QString &, const QString &filter,
+                                          QString *selectedFilter)
+{
+    offeredFilters << filter;
+    const QString chosen = filters.isEmpty() ? filter.section(QStringLiteral(";;"), 0, 0) : filters.dequeue();
+    if (selectedFilter)
+        *selectedFilter = chosen;
+    return files.isEmpty() ? QString() : files.dequeue();
+}
+
 QString FakePrompt::existingDirectory(QWidget *, const QString &, const QString &)
 {
     return files.isEmpty() ? QString() : files.dequeue();

@@ -29,6 +29,11 @@ public:
     QQueue<QString> files;
     QQueue<QString> texts;
     QQueue<QStringList> fileLists;
+    // The filter chosen in each save dialog that offers several; when
+    // empty, the first one offered.
+    QQueue<QString> filters;
+    // The filters each such dialog offered, in order.
+    QStringList offeredFilters;
 
     // Menu answers in order, by action text; when empty (or no action has
     // the text) the menu is dismissed.
@@ -49,6 +54,8 @@ public:
     QStringList openFileNames(QWidget *, const QString &, const QString &, const QString &) override;
     // Where each file dialog started.
     QStringList fileDialogFolders;
+    QString saveFileNameAndFilter(QWidget *, const QString &, const QString &, const QString &filter,
+                                  QString *selectedFilter) override;
     QString existingDirectory(QWidget *, const QString &, const QString &) override;
     QString text(QWidget *, const QString &, const QString &, QLineEdit::EchoMode, const QString &,
                  bool *ok) override;

@@ -10,6 +10,8 @@
 #include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableWidget>
 #include <QTest>
 #include <memory>
@@ -273,6 +275,30 @@ private slots:
         for (int k = 0; k < 6; ++k)
             values << settings.value(QStringLiteral("CapValues/CapillaryObject%1").arg(k)).toString();
         QCOMPARE(values, expected);
+    }
+
+    // Every digit of a count is on screen, up to five digits.
+    void countersShowEveryDigit()
+    {
+        auto w = openWindow();
+        w->countingClicked();
+        QVERIFY(QTest::qWaitForWindowExposed(w->countingWindow));
+        const QList<QLineEdit *> edits{w->countingForm->NormalEdit,   w->countingForm->TortuousEdit,
+                                       w->countingForm->EnlargedEdit, w->countingForm->GiantEdit,
+                                       w->countingForm->HemorrhageEdit, w->countingForm->AvascularEdit};
+        for (QLineEdit *edit : edits) {
+            edit->setText(QStringLiteral("10000"));
+            QStyleOptionFrame frame;
+            frame.initFrom(edit);
+            frame.rect = edit->rect();
+            frame.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+            const QMargins margins = edit->textMargins();
+            // The line edit keeps 2 pixels clear on either side of its text.
+            const int room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &frame, edit).width()
+                             - margins.left() - margins.right() - 4;
+            QVERIFY2(edit->fontMetrics().horizontalAdvance(edit->text()) <= room, qPrintable(edit->objectName()));
+            QVERIFY(edit->geometry().right() < w->countingWindow->width());
+        }
     }
 
     void selectModeUnchecksTheCategories()

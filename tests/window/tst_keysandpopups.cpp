@@ -150,7 +150,8 @@ private slots:
             {"cameraSettings(true)"}, true);
         row("right press closes the panel", "cameraControls", "right", 0, none, false, true,
             {"cameraSettings(false)"}, true);
-        row("right click on measurements", "measurement", "context", 0, none, false, false, {"simpleLine"}, true);
+        // The right click opens the tools' popup instead of choosing one.
+        row("right click on measurements", "measurement", "context", 0, none, false, false, {}, true);
         row("right click on grid asks the size", "grid", "context", 0, none, false, false,
             {"grid(stored false)"}, true);
         row("right click on rectangle asks the size", "rectangle", "context", 0, none, false, false,

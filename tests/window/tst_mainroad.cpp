@@ -1,4 +1,5 @@
 #include "FakePrompt.h"
+#include "scene/BrelvantaDockWidget.h"
 #include "SimulatedCaptureScope.h"
 #include "compare/CompareToolButton.h"
 #include "compare/LiveComparisonWidget.h"
@@ -20,17 +21,25 @@
 #include "window/FullVersionMenu.h"
 #include "window/MainWindowCameraControls.h"
 #include "window/MainWindowForm.h"
+#include "window/PictureFile.h"
 
 #include <QActionGroup>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsTextItem>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QImageReader>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QTest>
 #include <QToolButton>
@@ -233,6 +242,167 @@ private slots:
         QCOMPARE(m_window->measurementTable->item(1, 2)->text(), table->item(0, 2)->text());
         QCOMPARE(m_window->measurementTable->item(1, 3)->text(), unit);
         QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
+    }
+
+    // Every measuring tool, the table and its export are within reach of the
+    // shown window: the menu bar, the tool panel and its popup.
+    void measurementsWithinReach()
+    {
+        QVERIFY(startProgram());
+        QVERIFY(waitForLiveFrame());
+        QVERIFY(freeze());
+        QMenuBar *bar = m_window->menuBar();
+        for (QMenu *menu : {m_window->ui->menuMeasurements, m_window->ui->menuMagnifications}) {
+            QVERIFY(bar->isVisible());
+            QVERIFY2(!bar->actionGeometry(menu->menuAction()).isEmpty(), qPrintable(menu->title()));
+        }
+
+        // The table's toggle on the tool panel shows the dock in the window.
+        QTableWidget *table = m_window->measurementTable;
+        QVERIFY(!m_window->tableDock->isVisible());
+        QTest::mouseClick(m_window->toolPanel->tableButton, Qt::LeftButton);
+        QVERIFY(m_window->tableDock->isVisible());
+        QVERIFY(table->isVisible());
+        const QRect inWindow(m_window->tableDock->mapTo(m_window.get(), QPoint()), m_window->tableDock->size());
+        QVERIFY(m_window->rect().contains(inWindow));
+        QVERIFY(table->height() > 50);
+        QVERIFY(m_window->toolPanel->tableButton->isChecked());
+        QTest::mouseClick(m_window->toolPanel->tableButton, Qt::LeftButton);
+        QVERIFY(!m_window->tableDock->isVisible());
+
+        // "Export Measurement Results" of the menu writes the table.
+        QVERIFY(drawDistance(viewLine(m_window->imageView, QPointF(200, 200), QPointF(900, 600))));
+        QCOMPARE(table->rowCount(), 1);
+        QTemporaryDir out;
+        m_prompt->files.enqueue(out.filePath(QStringLiteral("Results.CSV")));
+        QVERIFY(m_window->ui->menuMeasurements->actions().contains(m_window->ui->actionExportTable));
+        m_window->ui->actionExportTable->trigger();
+        QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
+        QFile written(out.filePath(QStringLiteral("Results.CSV")));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = written.readAll().split('\n');
+        QVERIFY(lines.first().startsWith("\"Tool\";\"Parameter\";\"Value\";\"Unit\""));
+        QVERIFY(lines.value(1).contains(table->item(0, 2)->text().toUtf8()));
+
+        // A right click on "Measurement Menu": a popup of the tools, each
+        // of whose buttons arms its tool and puts it on the panel's button.
+        const QList<std::pair<QAction *, int>> tools{
+            {m_window->ui->actionsimple_line, SIMPLE_LINE_ACTION},
+            {m_window->ui->actionLine, LINE_ACTION},
+            {m_window->ui->actionAngle3Points, ANGLE3P_ACTION},
+            {m_window->ui->actionAngle2Lines, ANGLE2L_ACTION},
+            {m_window->ui->actionCircle3Points, CIRCLE3P_ACTION},
+            {m_window->ui->actionCircleByRad, CIRCLEBR_ACTION},
+            {m_window->ui->actionConcentricCircle3Point, CIRCLE3P_ACTION},
+            {m_window->ui->actionConcentricCircleByRadius, CIRCLEBR_ACTION},
+            {m_window->ui->actionCurve, CURVE_ACTION},
+            {m_window->ui->actionFree_Line, FREELINE_ACTION},
+            {m_window->ui->actionFreeForm, FREEFORM_ACTION},
+            {m_window->ui->actionPolygon, POLYGON_ACTION}};
+        VereviduZiveziv *measurementButton = m_window->toolPanel->measurementButton;
+        for (const auto &[action, tool] : tools) {
+            QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                         measurementButton->mapToGlobal(QPoint(5, 5)));
+            QCoreApplication::sendEvent(measurementButton, &rightClick);
+            QVERIFY(m_window->measurementsMenu);
+            QCOMPARE(m_window->sceneData.currentTool, int(IDLE_ACTION));
+            QToolButton *entry = nullptr;
+            const QList<QToolButton *> buttons = m_window->measurementsMenu->findChildren<QToolButton *>();
+            QCOMPARE(buttons.size(), tools.size());
+            for (QToolButton *button : buttons)
+                if (button->defaultAction() == action)
+                    entry = button;
+            QVERIFY2(entry, qPrintable(action->objectName()));
+            QVERIFY(!entry->icon().isNull());
+            entry->click();
+            QCOMPARE(m_window->sceneData.currentTool, tool);
+            QCOMPARE(measurementButton->defaultAction(), action);
+        }
+    }
+
+    // Counting on a reopened picture goes on from the stored counts, and
+    // each save stores the counts as they stand.
+    void countsGoOnOnAReopenedPicture()
+    {
+        QVERIFY(startProgram());
+        QVERIFY(waitForLiveFrame());
+        QVERIFY(freeze());
+        const QString folder = m_window->currentFolder;
+        QWidget *viewport = m_window->imageView->viewport();
+        const auto countA = [&](int times) {
+            m_window->ui->actionCount->trigger();
+            QTest::mouseClick(m_window->countingForm->cataButton, Qt::LeftButton);
+            for (int i = 0; i < times; ++i)
+                QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier,
+                                  m_window->imageView->mapFromScene(QPointF(100 + 60 * i, 300 + 40 * times)));
+            m_window->ui->actionCount->trigger();
+        };
+        const auto save = [&] {
+            const QStringList before = QDir(folder).entryList(QDir::Files);
+            QTest::mouseClick(m_window->captureBar->saveImageButton, Qt::LeftButton);
+            QStringList after = QDir(folder).entryList(QDir::Files);
+            for (const QString &name : before)
+                after.removeOne(name);
+            return after.size() == 1 ? folder + after.first() : QString();
+        };
+        const auto storedRows = [](const QString &path) {
+            QString error;
+            QTableWidget keys(0, 4);
+            ImageTextKeys::readTable(PictureFile::load(path, &error), &keys);
+            return tableText(&keys);
+        };
+        const auto labelsShown = [this] {
+            QStringList texts;
+            for (QGraphicsItem *item : m_window->measurementScene->items())
+                if (auto *text = dynamic_cast<QGraphicsTextItem *>(item); text && text->isVisible())
+                    texts << text->toPlainText();
+            return texts;
+        };
+
+        countA(12);
+        QCOMPARE(m_window->countingForm->NormalEdit->text(), QStringLiteral("12"));
+        const QString first = save();
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(storedRows(first), QStringList{"A Objects 12 pcs"});
+
+        m_window->changeImage(first);
+        QCOMPARE(m_window->imageMode, 2);
+        QCOMPARE(tableText(m_window->measurementTable), QStringList{"A Objects 12 pcs"});
+        QCOMPARE(m_window->countingForm->NormalEdit->text(), QStringLiteral("12"));
+        countA(3);
+        QCOMPARE(m_window->countingForm->NormalEdit->text(), QStringLiteral("15"));
+        const QStringList labels = labelsShown();
+        for (const QString &mark : {"A13", "A14", "A15"})
+            QVERIFY2(labels.contains(mark), qPrintable(labels.join(QLatin1Char(' '))));
+        QVERIFY(!labels.contains(QStringLiteral("A1")));
+        const QString second = save();
+        QCOMPARE(storedRows(second), QStringList{"A Objects 15 pcs"});
+        // Saved again with nothing new: the same counts.
+        const QString third = save();
+        QCOMPARE(storedRows(third), QStringList{"A Objects 15 pcs"});
+        QCOMPARE(m_window->countingForm->NormalEdit->text(), QStringLiteral("15"));
+
+        m_window->changeImage(third);
+        countA(3);
+        QCOMPARE(storedRows(save()), QStringList{"A Objects 18 pcs"});
+        QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
+    }
+
+    // A long magnification name is cut in its own place: every label of the
+    // status bar stays on the window.
+    void longMagnificationNameKeepsTheStatusBar()
+    {
+        QVERIFY(startProgram());
+        m_window->magnificationLabel->setText(QStringLiteral("Magnification: ") + QString(300, QLatin1Char('M')));
+        QStatusBar *bar = m_window->statusBar();
+        QVERIFY(QTest::qWaitFor([bar] { return !bar->layout() || !bar->layout()->geometry().isEmpty(); }));
+        QCoreApplication::processEvents();
+        for (QLabel *label : {m_window->deviceLabel, m_window->resolutionLabel, m_window->digitalZoomLabel,
+                              m_window->magnificationLabel, m_window->calibrationLabel, m_window->instructionLabel}) {
+            QVERIFY(label->isVisible());
+            const QRect shown(label->mapTo(m_window.get(), QPoint()), label->size());
+            QVERIFY2(m_window->rect().contains(shown) && shown.width() >= 40, qPrintable(label->text().left(40)));
+        }
     }
 
     // The tool panel's "Image Adjustment" on a frozen picture: the "Adjust

@@ -80,9 +80,10 @@ private slots:
         QCOMPARE(w->measurementTypeGroup->actions().size(), 17);
         QVERIFY(w->closeFullscreenAction);
         QVERIFY(w->preferencesDialog && w->fontDialog);
-        for (QMenu *menu : {w->ui->menuDevice, w->ui->menuMeasurements, w->ui->menuTransport,
-                            w->ui->menuMagnifications})
+        for (QMenu *menu : {w->ui->menuDevice, w->ui->menuTransport})
             QVERIFY(!menu->menuAction()->isVisible());
+        for (QMenu *menu : {w->ui->menuMeasurements, w->ui->menuMagnifications})
+            QVERIFY(menu->menuAction()->isVisible());
 
         SettingsFile s;
         QCOMPARE(s.value("ReportFonts/TableTextSize").toInt(), 11);

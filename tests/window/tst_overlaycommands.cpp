@@ -280,6 +280,33 @@ private slots:
             << false << "" << QSizeF() << QRectF(10, 0, 50, 60);
     }
 
+    // A rectangle the user dragged comes back where it was left when the
+    // overlays are made again: a new calibration, a freeze.
+    void draggedRectangleStaysWhereItWasLeft()
+    {
+        store({{"Rectangle/Width", 2.0}, {"Rectangle/Height", 1.0}, {"Rectangle/SizeUnit", "mm"}});
+        auto w = openWindow(QStringLiteral("mm"), 0.01);
+        w->ui->actionRectangle->trigger();
+        QCOMPARE(overlayRect(*w), QRectF(860, 450, 200, 100));
+        // Dragged as the scene drags it.
+        BrelvantaMeasurementsSegment *overlay = w->measurementScene->rectangleOverlay;
+        overlay->mousePress(QPointF(900, 500));
+        overlay->mouseMove(QPointF(700, 600));
+        overlay->mouseMove(QPointF(600, 700));
+        overlay->mouseRelease(QPointF(600, 700));
+        QCOMPARE(overlayRect(*w), QRectF(560, 650, 200, 100));
+
+        // Another calibration: the same place, the size in the new pixels.
+        w->sceneData.calibration = 0.02;
+        w->foregroundFunctions();
+        QCOMPARE(overlayRect(*w), QRectF(560, 650, 100, 50));
+        QVERIFY(w->centreRectangle);
+        // A command of the user's own centres it again.
+        w->ui->actionRectangle->trigger();
+        w->ui->actionRectangle->trigger();
+        QCOMPARE(overlayRect(*w).center(), QPointF(960, 500));
+    }
+
     void rectangle()
     {
         QFETCH(QString, unit);

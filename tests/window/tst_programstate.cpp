@@ -160,6 +160,13 @@ private slots:
                            {"Calibrations/0", 0.0}, {"Calibrations/1", "abc"}, {"Calibrations/2", -0.5},
                            {"Units/0", "mm"},       {"Units/1", "mm"},       {"Units/2", "mm"}}
             << Entries{{"zero", 1.0, "pixels"}, {"text", 1.0, "pixels"}, {"negative", 1.0, "pixels"}};
+        QTest::newRow("absurd calibrations and units mean uncalibrated")
+            << QVariantMap{{"MagNames/0", "huge"},    {"MagNames/1", "tiny"},    {"MagNames/2", "furlong"},
+                           {"MagNames/3", "half"},    {"Calibrations/0", 1e300}, {"Calibrations/1", 1e-320},
+                           {"Calibrations/2", 0.5},   {"Calibrations/3", 0.5},   {"Units/0", "mm"},
+                           {"Units/1", "mm"},         {"Units/2", "furlong"},    {"Units/3", "pixels"}}
+            << Entries{{"huge", 1.0, "pixels"}, {"tiny", 1.0, "pixels"}, {"furlong", 1.0, "pixels"},
+                       {"half", 1.0, "pixels"}};
         QTest::newRow("stray keys") << QVariantMap{{"MagNames/x", "odd"}, {"Calibrations/x", 1.0}, {"Units/x", "mm"},
                                                    {"MagNames/00", "odd"}}
                                     << Entries{};

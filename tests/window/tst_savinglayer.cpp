@@ -1,6 +1,6 @@
 #include "FakePrompt.h"
-#include "SyntheticAudioScope.h"
 #include "SimulatedCaptureScope.h"
+#include "SyntheticAudioScope.h"
 #include "TestEnvironment.h"
 
 #include "app/BrelvantaResources.h"
@@ -12,6 +12,8 @@
 #include "library/PicturesWidget.h"
 #include "library/SyntheticAudioSource.h"
 #include "platform/SettingsFile.h"
+#include "scene/ImageTextKeys.h"
+#include "scene/MeasurementTable.h"
 #include "widgets/VereviduZiveziv.h"
 #include "window/CameraCaptureBox.h"
 #include "window/MainWindowCameraControls.h"
@@ -29,6 +31,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -141,6 +146,86 @@ private slots:
         QCOMPARE(saved.text(QStringLiteral("Device")), QStringLiteral("Bench Cam"));
         QCOMPARE(saved.text(QStringLiteral("Format")), QStringLiteral("640x480"));
         QVERIFY(saved.text(QStringLiteral("rowCount")).isEmpty());
+    }
+
+    // A saved table reopens whole, whatever its size; one that a format
+    // cannot carry whole is refused at once, never cut.
+    void tableTravelsWholeOrIsRefused_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("toolLength");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("png, 1000 rows") << ".png" << 1000 << 2 << true;
+        QTest::newRow("jpeg, 1000 rows") << ".jpg" << 1000 << 2 << true;
+        QTest::newRow("png, a 70,000-character cell") << ".png" << 2 << 70000 << true;
+        QTest::newRow("jpeg, a 70,000-character cell") << ".jpg" << 2 << 70000 << false;
+        QTest::newRow("png, 10,001 rows") << ".png" << 10001 << 2 << false;
+    }
+
+    void tableTravelsWholeOrIsRefused()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(int, rows);
+        QFETCH(int, toolLength);
+        QFETCH(bool, saved);
+        startWindow(QStringLiteral("Bench Cam=640x480"));
+        m_window->snapImageFormat = suffix;
+        m_window->detectSettingsDevice();
+        QVERIFY(waitForLiveFrame());
+        m_window->sceneData.calibration = 0.0025;
+        m_window->sceneData.unit = QStringLiteral("mm");
+        if (!m_window->measurementTable)
+            m_window->measurementTable = MeasurementTable::create(m_window.get());
+        QTableWidget *table = m_window->measurementTable;
+        table->setRowCount(rows);
+        for (int r = 0; r < rows; ++r)
+            MeasurementTable::setRow(table, r,
+                                     MeasurementRow(r == 0 ? QString(toolLength, QLatin1Char('T'))
+                                                           : QStringLiteral("L%1").arg(r + 1),
+                                                    QStringLiteral("Length"), r + 0.5, QStringLiteral("mm")));
+
+        m_window->saveImageClicked();
+        QCOMPARE(savedFiles().size(), saved ? 1 : 0);
+        if (!saved) {
+            QCOMPARE(m_prompt->messages.size(), 1);
+            QVERIFY(m_prompt->messages.first().text.contains(QStringLiteral("too large")));
+            return;
+        }
+        QVERIFY(m_prompt->messages.isEmpty());
+        const QString path = m_folder + savedFiles().first();
+        QString error;
+        const QImage back = PictureFile::load(path, &error);
+        QVERIFY2(!back.isNull(), qPrintable(error));
+        ImageCalibration calibration;
+        QVERIFY(ImageTextKeys::readCalibration(back, &calibration));
+        QCOMPARE(calibration.calibration, 0.0025);
+        QTableWidget read(0, 4);
+        QCOMPARE(ImageTextKeys::readTable(back, &read), rows);
+        QCOMPARE(MeasurementTable::text(&read, 0, 0).size(), toolLength);
+        QCOMPARE(MeasurementTable::text(&read, rows - 1, 0), QStringLiteral("L%1").arg(rows));
+        QCOMPARE(MeasurementTable::text(&read, rows - 1, 2), QString::number(rows - 0.5));
+
+        // An independent reader finds the same keys.
+        if (QStandardPaths::findExecutable(QStringLiteral("exiftool")).isEmpty())
+            QSKIP("exiftool is not installed");
+        QProcess exiftool;
+        const bool png = suffix == QLatin1String(".png");
+        // A JPEG keeps each key in a comment segment of its own.
+        exiftool.start(QStringLiteral("exiftool"),
+                       png ? QStringList{QStringLiteral("-j"), QStringLiteral("-b"), path}
+                           : QStringList{QStringLiteral("-a"), QStringLiteral("-s3"), QStringLiteral("-Comment"),
+                                         path});
+        QVERIFY(exiftool.waitForFinished(30000));
+        const QByteArray json = exiftool.readAllStandardOutput();
+        if (png) {
+            QVERIFY(json.contains("\"Calibration\": 0.0025") || json.contains("\"Calibration\": \"0.0025\""));
+            QVERIFY(json.contains(QStringLiteral("\"L%1\"").arg(rows).toUtf8()));
+        } else {
+            QVERIFY(json.contains("Calibration: 0.0025"));
+            const QString lastTool = ImageTextKeys::cellKey(rows - 1, 0) + QStringLiteral(": L%1").arg(rows);
+            QVERIFY(json.contains(lastTool.toUtf8()));
+        }
     }
 
     void failedWriteIsShownAndLeavesNothing()

@@ -78,7 +78,8 @@ private slots:
             QVERIFY(label && radio && counter);
             QCOMPARE(label->text(), QString(QChar('a' + k)));
             QCOMPARE(radio->geometry(), QRect(20, 30 + 70 * k, 30, 30));
-            QCOMPARE(counter->geometry(), QRect(80, 30 + 70 * k, 32, 31));
+            // Wide enough for five digits (the counts reach the thousands).
+            QCOMPARE(counter->geometry(), QRect(76, 30 + 70 * k, 52, 31));
             QCOMPARE(counter->text(), QStringLiteral("0"));
             QVERIFY(counter->isReadOnly());
         }

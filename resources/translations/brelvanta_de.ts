@@ -137,7 +137,7 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Ordnername</translation>
     </message>
     <message>
-        <source>"%1" is not a valid folder name. A folder name must not be empty, "." or "..", and must not contain "/".</source>
+        <source>&quot;%1&quot; is not a valid folder name. A folder name must not be empty, &quot;.&quot; or &quot;..&quot;, and must not contain &quot;/&quot;.</source>
         <translation>„%1“ ist kein gültiger Ordnername. Ein Ordnername darf nicht leer, „.“ oder „..“ sein und darf kein „/“ enthalten.</translation>
     </message>
     <message>
@@ -153,8 +153,8 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Ordner umbenennen</translation>
     </message>
     <message>
-        <source>' already exists. Choose a different folder name</source>
-        <translation>' ist bereits vorhanden. Wählen Sie einen anderen Ordnernamen</translation>
+        <source>&apos; already exists. Choose a different folder name</source>
+        <translation>&apos; ist bereits vorhanden. Wählen Sie einen anderen Ordnernamen</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
@@ -165,16 +165,16 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Ordner entfernen</translation>
     </message>
     <message>
-        <source>The folder '%1' cannot be removed.</source>
-        <translation>Der Ordner '%1' kann nicht entfernt werden.</translation>
+        <source>The folder &apos;%1&apos; cannot be removed.</source>
+        <translation>Der Ordner &apos;%1&apos; kann nicht entfernt werden.</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder '</source>
-        <translation>Möchten Sie den Ordner '</translation>
+        <source>Are you sure you want to remove the folder &apos;</source>
+        <translation>Möchten Sie den Ordner &apos;</translation>
     </message>
     <message>
-        <source>' and all its contents?</source>
-        <translation>' und seinen gesamten Inhalt wirklich entfernen?</translation>
+        <source>&apos; and all its contents?</source>
+        <translation>&apos; und seinen gesamten Inhalt wirklich entfernen?</translation>
     </message>
     <message>
         <source>Could not remove the specified folder!</source>
@@ -197,7 +197,7 @@ Möchten Sie wirklich fortfahren?</translation>
 
 The software is provided as is, without warranty of any kind. Measured values depend on the calibration chosen by the user.
 
-By choosing "I Agree" you accept these terms.</source>
+By choosing &quot;I Agree&quot; you accept these terms.</source>
         <translation>Diese Software wird zur Verwendung mit den Mikroskopen und Kameras lizenziert, mit denen sie geliefert wird. Sie dürfen sie auf den Computern installieren, die diese Geräte betreiben.
 
 Die Software wird ohne Mängelgewähr und ohne jegliche Garantie bereitgestellt. Messwerte hängen von der vom Benutzer gewählten Kalibrierung ab.
@@ -391,7 +391,7 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Datei öffnen</translation>
     </message>
     <message>
-        <source>'%1' is neither a picture nor a document the program opens.</source>
+        <source>&apos;%1&apos; is neither a picture nor a document the program opens.</source>
         <translation>„%1“ ist weder ein Bild noch ein Dokument, das das Programm öffnet.</translation>
     </message>
     <message>
@@ -423,8 +423,8 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Datei speichern</translation>
     </message>
     <message>
-        <source>' already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>' ist im aktuellen Verzeichnis bereits vorhanden. Möchten Sie die Datei überschreiben?</translation>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; ist im aktuellen Verzeichnis bereits vorhanden. Möchten Sie die Datei überschreiben?</translation>
     </message>
     <message>
         <source>There is no freezed image.
@@ -704,7 +704,7 @@ Speichern Sie das Bild mit der BRELVANTA-Software und fügen Sie es dann dem Ber
 <context>
     <name>BrelvantaMessageBox</name>
     <message>
-        <source>Don't show this message again</source>
+        <source>Don&apos;t show this message again</source>
         <translation>Diese Meldung nicht mehr anzeigen</translation>
     </message>
 </context>
@@ -956,7 +956,7 @@ Speichern Sie das Bild mit der BRELVANTA-Software und fügen Sie es dann dem Ber
         <translation>Die Passwörter stimmen nicht überein! Bitte erneut versuchen!</translation>
     </message>
     <message>
-        <source>Passwords doesn't match!</source>
+        <source>Passwords doesn&apos;t match!</source>
         <translation>Die Passwörter stimmen nicht überein!</translation>
     </message>
 </context>
@@ -965,6 +965,17 @@ Speichern Sie das Bild mit der BRELVANTA-Software und fügen Sie es dann dem Ber
     <message>
         <source>Dropped</source>
         <translation>Abgelegt</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaVideoWrite</name>
+    <message>
+        <source>the video encoder cannot write this file</source>
+        <translation>der Video-Encoder kann diese Datei nicht schreiben</translation>
+    </message>
+    <message>
+        <source>the file cannot grow</source>
+        <translation>die Datei kann nicht weiter wachsen</translation>
     </message>
 </context>
 <context>
@@ -1369,7 +1380,7 @@ Speichern Sie das Bild mit der BRELVANTA-Software und fügen Sie es dann dem Ber
         <source>The password could not be saved.</source>
         <translation>Das Passwort konnte nicht gespeichert werden.</translation>
     </message>
-<message>
+    <message>
         <source>The stored password is missing or damaged. Type the master password:</source>
         <translation>Das gespeicherte Passwort fehlt oder ist beschädigt. Geben Sie das Master-Passwort ein:</translation>
     </message>
@@ -1487,11 +1498,11 @@ Speichern Sie das Bild mit der BRELVANTA-Software und fügen Sie es dann dem Ber
 <context>
     <name>DeviceAudioSource</name>
     <message>
-        <source>The audio input "%1" could not be started.</source>
+        <source>The audio input &quot;%1&quot; could not be started.</source>
         <translation>Der Audioeingang „%1“ konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <source>The audio input "%1" stopped delivering sound.</source>
+        <source>The audio input &quot;%1&quot; stopped delivering sound.</source>
         <translation>Der Audioeingang „%1“ liefert keinen Ton mehr.</translation>
     </message>
 </context>
@@ -2030,15 +2041,15 @@ Möchten Sie wirklich eine andere DXF-Datei wählen?</translation>
         <translation>Deckkraft zurücksetzen</translation>
     </message>
     <message>
-        <source>"%1" is not a picture that can be compared.</source>
+        <source>&quot;%1&quot; is not a picture that can be compared.</source>
         <translation>„%1“ ist kein Bild, das verglichen werden kann.</translation>
     </message>
     <message>
-        <source>"%1" is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
+        <source>&quot;%1&quot; is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
         <translation>„%1“ ist zu groß zum Vergleichen: %2 x %3 Pixel (höchstens %4 Millionen Pixel).</translation>
     </message>
     <message>
-        <source>"%1" could not be read: %2</source>
+        <source>&quot;%1&quot; could not be read: %2</source>
         <translation>„%1“ konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
@@ -2070,6 +2081,42 @@ Möchten Sie wirklich eine andere DXF-Datei wählen?</translation>
     <message>
         <source>Wrong source!</source>
         <translation>Falsche Quelle!</translation>
+    </message>
+</context>
+<context>
+    <name>LiveComparisonView</name>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+</context>
+<context>
+    <name>LiveComparisonWidget</name>
+    <message>
+        <source>Sync View</source>
+        <translation>Ansichten synchronisieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Compare Live Window</source>
+        <translation>Live-Vergleichsfenster</translation>
+    </message>
+    <message>
+        <source>Reference image has different format than live image! 
+The reference image will be scaled. </source>
+        <translation>Das Referenzbild hat ein anderes Format als das Live-Bild! 
+Das Referenzbild wird skaliert. </translation>
+    </message>
+    <message>
+        <source>Wrong source</source>
+        <translation>Falsche Quelle</translation>
     </message>
 </context>
 <context>
@@ -2718,8 +2765,8 @@ Linksklick: Kamerasteuerung anzeigen</translation>
         <source>Processed!</source>
         <translation>Verarbeitet!</translation>
     </message>
-<message>
-        <source>Not live: the camera "%1" is disconnected.</source>
+    <message>
+        <source>Not live: the camera &quot;%1&quot; is disconnected.</source>
         <translation>Nicht live: Die Kamera „%1“ ist getrennt.</translation>
     </message>
     <message>
@@ -2727,7 +2774,7 @@ Linksklick: Kamerasteuerung anzeigen</translation>
         <translation>Kamera getrennt</translation>
     </message>
     <message>
-        <source>The camera "%1" is disconnected. The picture on display is the last one it delivered.
+        <source>The camera &quot;%1&quot; is disconnected. The picture on display is the last one it delivered.
 
 It starts again by itself when it is connected again; Retry starts it now.</source>
         <translation>Die Kamera „%1“ ist getrennt. Das angezeigte Bild ist das letzte, das sie geliefert hat.
@@ -2735,11 +2782,11 @@ It starts again by itself when it is connected again; Retry starts it now.</sour
 Sie startet von selbst wieder, sobald sie wieder angeschlossen ist; Wiederholen startet sie sofort.</translation>
     </message>
     <message>
-        <source>Not live: the camera "%1" delivers no picture. Press F12 to restart it.</source>
+        <source>Not live: the camera &quot;%1&quot; delivers no picture. Press F12 to restart it.</source>
         <translation>Nicht live: Die Kamera „%1“ liefert kein Bild. Drücken Sie F12, um sie neu zu starten.</translation>
     </message>
     <message>
-        <source>No picture: the camera "%1" could not be started. Press F12 to try again.</source>
+        <source>No picture: the camera &quot;%1&quot; could not be started. Press F12 to try again.</source>
         <translation>Kein Bild: Die Kamera „%1“ konnte nicht gestartet werden. Drücken Sie F12, um es erneut zu versuchen.</translation>
     </message>
     <message>
@@ -2747,7 +2794,7 @@ Sie startet von selbst wieder, sobald sie wieder angeschlossen ist; Wiederholen 
         <translation>Kamerakopf antwortet nicht: Vergrößerung und Kalibrierung bleiben unverändert.</translation>
     </message>
     <message>
-        <source>Video Recording Failed! The video "%1" cannot be written: %2</source>
+        <source>Video Recording Failed! The video &quot;%1&quot; cannot be written: %2</source>
         <translation>Videoaufnahme fehlgeschlagen! Das Video „%1“ kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
@@ -2755,7 +2802,7 @@ Sie startet von selbst wieder, sobald sie wieder angeschlossen ist; Wiederholen 
         <translation>Videoaufnahme fehlgeschlagen!</translation>
     </message>
     <message>
-        <source>The video "%1" could not be written to the end: %2
+        <source>The video &quot;%1&quot; could not be written to the end: %2
 
 The recording has stopped; the part recorded before plays.</source>
         <translation>Das Video „%1“ konnte nicht bis zum Ende geschrieben werden: %2
@@ -2763,7 +2810,7 @@ The recording has stopped; the part recorded before plays.</source>
 Die Aufnahme wurde beendet; der zuvor aufgenommene Teil lässt sich abspielen.</translation>
     </message>
     <message>
-        <source>The video "%1" could not be written: %2
+        <source>The video &quot;%1&quot; could not be written: %2
 
 The recording has stopped and the unplayable file was removed.</source>
         <translation>Das Video „%1“ konnte nicht geschrieben werden: %2
@@ -2957,6 +3004,109 @@ Das Bild wurde nicht gespeichert als
     </message>
 </context>
 <context>
+    <name>OverlayComparisonWidget</name>
+    <message>
+        <source>Overlay Window</source>
+        <translation>Überlagerungsfenster</translation>
+    </message>
+    <message>
+        <source>Select Images</source>
+        <translation>Bilder auswählen</translation>
+    </message>
+    <message>
+        <source>Save Overlay</source>
+        <translation>Überlagerung speichern</translation>
+    </message>
+    <message>
+        <source>Switch Live View [Space]</source>
+        <translation>Live-Ansicht umschalten [Leertaste]</translation>
+    </message>
+    <message>
+        <source>Interval Display</source>
+        <translation>Intervallanzeige</translation>
+    </message>
+    <message>
+        <source>Picture Alignment</source>
+        <translation>Bildausrichtung</translation>
+    </message>
+    <message>
+        <source>Interval Display Timer</source>
+        <translation>Intervall der Intervallanzeige</translation>
+    </message>
+    <message>
+        <source>Fit to View</source>
+        <translation>An Ansicht anpassen</translation>
+    </message>
+    <message>
+        <source>Full View</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Full Screen View</source>
+        <translation>Vollbildansicht</translation>
+    </message>
+    <message>
+        <source>Reset View</source>
+        <translation>Ansicht zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Reset view</source>
+        <translation>Ansicht zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>Reset Rotation</source>
+        <translation>Drehung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Maßstab</translation>
+    </message>
+    <message>
+        <source>Reset Scale</source>
+        <translation>Maßstab zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>Reset Opacity</source>
+        <translation>Deckkraft zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Open Images</source>
+        <translation>Bilder öffnen</translation>
+    </message>
+    <message>
+        <source>All Files (*.jpg *.png)</source>
+        <translation>Alle Dateien (*.jpg *.png)</translation>
+    </message>
+    <message>
+        <source>Alignment Failure!</source>
+        <translation>Ausrichtung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Select two images for alignment!</source>
+        <translation>Wählen Sie zwei Bilder für die Ausrichtung!</translation>
+    </message>
+    <message>
+        <source>Features are insufficient to align images!</source>
+        <translation>Zu wenige Merkmale, um die Bilder auszurichten!</translation>
+    </message>
+    <message>
+        <source>Wrong source!</source>
+        <translation>Falsche Quelle!</translation>
+    </message>
+</context>
+<context>
     <name>PictureComment</name>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -2970,11 +3120,11 @@ Das Bild wurde nicht gespeichert als
 <context>
     <name>PictureFile</name>
     <message>
-        <source>The picture '%1' cannot be opened: %2</source>
+        <source>The picture &apos;%1&apos; cannot be opened: %2</source>
         <translation>Das Bild „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <source>The picture '%1' is incomplete or damaged and was not opened.</source>
+        <source>The picture &apos;%1&apos; is incomplete or damaged and was not opened.</source>
         <translation>Das Bild „%1“ ist unvollständig oder beschädigt und wurde nicht geöffnet.</translation>
     </message>
     <message>
@@ -2982,18 +3132,18 @@ Das Bild wurde nicht gespeichert als
         <translation>Unbekanntes Bildformat</translation>
     </message>
     <message>
-        <source>The picture '%1' cannot be read: %2</source>
+        <source>The picture &apos;%1&apos; cannot be read: %2</source>
         <translation>Das Bild „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>'%1' is not a picture format the program writes.</source>
+        <source>&apos;%1&apos; is not a picture format the program writes.</source>
         <translation>„%1“ ist kein Bildformat, das das Programm schreibt.</translation>
     </message>
     <message>
         <source>The picture could not be encoded.</source>
         <translation>Das Bild konnte nicht kodiert werden.</translation>
     </message>
-<message>
+    <message>
         <source>The picture could not be written to the file.</source>
         <translation>Das Bild konnte nicht in die Datei geschrieben werden.</translation>
     </message>
@@ -3053,7 +3203,7 @@ Das Bild wurde nicht gespeichert als
         <translation>Neuer Name:</translation>
     </message>
     <message>
-        <source>"%1" cannot be used as a file name: a name may not be empty, "." or "..", and may not contain a folder separator.</source>
+        <source>&quot;%1&quot; cannot be used as a file name: a name may not be empty, &quot;.&quot; or &quot;..&quot;, and may not contain a folder separator.</source>
         <translation>„%1“ kann nicht als Dateiname verwendet werden: Ein Name darf nicht leer, „.“ oder „..“ sein und kein Ordnertrennzeichen enthalten.</translation>
     </message>
     <message>
@@ -3560,156 +3710,6 @@ geben Sie die gemessene Entfernung und die Einheit ein:</translation>
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
-    </message>
-</context>
-<context>
-    <name>LiveComparisonView</name>
-    <message>
-        <source>Zoom Out</source>
-        <translation>Verkleinern</translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation>Vergrößern</translation>
-    </message>
-</context>
-<context>
-    <name>LiveComparisonWidget</name>
-    <message>
-        <source>Sync View</source>
-        <translation>Ansichten synchronisieren</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Compare Live Window</source>
-        <translation>Live-Vergleichsfenster</translation>
-    </message>
-    <message>
-        <source>Reference image has different format than live image! 
-The reference image will be scaled. </source>
-        <translation>Das Referenzbild hat ein anderes Format als das Live-Bild! 
-Das Referenzbild wird skaliert. </translation>
-    </message>
-    <message>
-        <source>Wrong source</source>
-        <translation>Falsche Quelle</translation>
-    </message>
-</context>
-<context>
-    <name>OverlayComparisonWidget</name>
-    <message>
-        <source>Overlay Window</source>
-        <translation>Überlagerungsfenster</translation>
-    </message>
-    <message>
-        <source>Select Images</source>
-        <translation>Bilder auswählen</translation>
-    </message>
-    <message>
-        <source>Save Overlay</source>
-        <translation>Überlagerung speichern</translation>
-    </message>
-    <message>
-        <source>Switch Live View [Space]</source>
-        <translation>Live-Ansicht umschalten [Leertaste]</translation>
-    </message>
-    <message>
-        <source>Interval Display</source>
-        <translation>Intervallanzeige</translation>
-    </message>
-    <message>
-        <source>Picture Alignment</source>
-        <translation>Bildausrichtung</translation>
-    </message>
-    <message>
-        <source>Interval Display Timer</source>
-        <translation>Intervall der Intervallanzeige</translation>
-    </message>
-    <message>
-        <source>Fit to View</source>
-        <translation>An Ansicht anpassen</translation>
-    </message>
-    <message>
-        <source>Full View</source>
-        <translation>Originalgröße</translation>
-    </message>
-    <message>
-        <source>Full Screen View</source>
-        <translation>Vollbildansicht</translation>
-    </message>
-    <message>
-        <source>Reset View</source>
-        <translation>Ansicht zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Reset view</source>
-        <translation>Ansicht zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Rotation</source>
-        <translation>Drehung</translation>
-    </message>
-    <message>
-        <source>Reset Rotation</source>
-        <translation>Drehung zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Scale</source>
-        <translation>Maßstab</translation>
-    </message>
-    <message>
-        <source>Reset Scale</source>
-        <translation>Maßstab zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Opacity</source>
-        <translation>Deckkraft</translation>
-    </message>
-    <message>
-        <source>Reset Opacity</source>
-        <translation>Deckkraft zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Open Images</source>
-        <translation>Bilder öffnen</translation>
-    </message>
-    <message>
-        <source>All Files (*.jpg *.png)</source>
-        <translation>Alle Dateien (*.jpg *.png)</translation>
-    </message>
-    <message>
-        <source>Alignment Failure!</source>
-        <translation>Ausrichtung fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Select two images for alignment!</source>
-        <translation>Wählen Sie zwei Bilder für die Ausrichtung!</translation>
-    </message>
-    <message>
-        <source>Features are insufficient to align images!</source>
-        <translation>Zu wenige Merkmale, um die Bilder auszurichten!</translation>
-    </message>
-    <message>
-        <source>Wrong source!</source>
-        <translation>Falsche Quelle!</translation>
-    </message>
-</context>
-<context>
-    <name>BrelvantaVideoWrite</name>
-    <message>
-        <source>the video encoder cannot write this file</source>
-        <translation>der Video-Encoder kann diese Datei nicht schreiben</translation>
-    </message>
-    <message>
-        <source>the file cannot grow</source>
-        <translation>die Datei kann nicht weiter wachsen</translation>
     </message>
 </context>
 </TS>

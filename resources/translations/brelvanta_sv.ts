@@ -137,8 +137,8 @@ Vill du verkligen fortsätta?</translation>
         <translation>Mappnamn</translation>
     </message>
     <message>
-        <source>"%1" is not a valid folder name. A folder name must not be empty, "." or "..", and must not contain "/".</source>
-        <translation>"%1" är inte ett giltigt mappnamn. Ett mappnamn får inte vara tomt, "." eller ".." och får inte innehålla "/".</translation>
+        <source>&quot;%1&quot; is not a valid folder name. A folder name must not be empty, &quot;.&quot; or &quot;..&quot;, and must not contain &quot;/&quot;.</source>
+        <translation>&quot;%1&quot; är inte ett giltigt mappnamn. Ett mappnamn får inte vara tomt, &quot;.&quot; eller &quot;..&quot; och får inte innehålla &quot;/&quot;.</translation>
     </message>
     <message>
         <source>Create Folder</source>
@@ -153,8 +153,8 @@ Vill du verkligen fortsätta?</translation>
         <translation>Byt namn på mapp</translation>
     </message>
     <message>
-        <source>' already exists. Choose a different folder name</source>
-        <translation>' finns redan. Välj ett annat mappnamn</translation>
+        <source>&apos; already exists. Choose a different folder name</source>
+        <translation>&apos; finns redan. Välj ett annat mappnamn</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
@@ -165,16 +165,16 @@ Vill du verkligen fortsätta?</translation>
         <translation>Ta bort mapp</translation>
     </message>
     <message>
-        <source>The folder '%1' cannot be removed.</source>
-        <translation>Mappen '%1' kan inte tas bort.</translation>
+        <source>The folder &apos;%1&apos; cannot be removed.</source>
+        <translation>Mappen &apos;%1&apos; kan inte tas bort.</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder '</source>
-        <translation>Vill du verkligen ta bort mappen '</translation>
+        <source>Are you sure you want to remove the folder &apos;</source>
+        <translation>Vill du verkligen ta bort mappen &apos;</translation>
     </message>
     <message>
-        <source>' and all its contents?</source>
-        <translation>' och allt dess innehåll?</translation>
+        <source>&apos; and all its contents?</source>
+        <translation>&apos; och allt dess innehåll?</translation>
     </message>
     <message>
         <source>Could not remove the specified folder!</source>
@@ -197,12 +197,12 @@ Vill du verkligen fortsätta?</translation>
 
 The software is provided as is, without warranty of any kind. Measured values depend on the calibration chosen by the user.
 
-By choosing "I Agree" you accept these terms.</source>
+By choosing &quot;I Agree&quot; you accept these terms.</source>
         <translation>Denna programvara är licensierad för användning med de mikroskop och kameror som den levereras med. Du får installera den på de datorer som styr dem.
 
 Programvaran tillhandahålls i befintligt skick, utan garantier av något slag. Uppmätta värden beror på den kalibrering som användaren har valt.
 
-Genom att välja "Jag godkänner" accepterar du dessa villkor.</translation>
+Genom att välja &quot;Jag godkänner&quot; accepterar du dessa villkor.</translation>
     </message>
     <message>
         <source>I Agree</source>
@@ -391,8 +391,8 @@ Vill du verkligen fortsätta?</translation>
         <translation>Öppna fil</translation>
     </message>
     <message>
-        <source>'%1' is neither a picture nor a document the program opens.</source>
-        <translation>'%1' är varken en bild eller ett dokument som programmet öppnar.</translation>
+        <source>&apos;%1&apos; is neither a picture nor a document the program opens.</source>
+        <translation>&apos;%1&apos; är varken en bild eller ett dokument som programmet öppnar.</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -423,8 +423,8 @@ Vill du verkligen fortsätta?</translation>
         <translation>Spara fil</translation>
     </message>
     <message>
-        <source>' already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>' finns redan i den aktuella mappen. Vill du skriva över den?</translation>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; finns redan i den aktuella mappen. Vill du skriva över den?</translation>
     </message>
     <message>
         <source>There is no freezed image.
@@ -704,7 +704,7 @@ Spara bilden med BRELVANTA-programmet och lägg sedan till den i rapporten</tran
 <context>
     <name>BrelvantaMessageBox</name>
     <message>
-        <source>Don't show this message again</source>
+        <source>Don&apos;t show this message again</source>
         <translation>Visa inte detta meddelande igen</translation>
     </message>
 </context>
@@ -956,7 +956,7 @@ Spara bilden med BRELVANTA-programmet och lägg sedan till den i rapporten</tran
         <translation>Lösenorden stämmer inte överens! Försök igen!</translation>
     </message>
     <message>
-        <source>Passwords doesn't match!</source>
+        <source>Passwords doesn&apos;t match!</source>
         <translation>Lösenorden stämmer inte överens!</translation>
     </message>
 </context>
@@ -965,6 +965,17 @@ Spara bilden med BRELVANTA-programmet och lägg sedan till den i rapporten</tran
     <message>
         <source>Dropped</source>
         <translation>Släppt</translation>
+    </message>
+</context>
+<context>
+    <name>BrelvantaVideoWrite</name>
+    <message>
+        <source>the video encoder cannot write this file</source>
+        <translation>videokodaren kan inte skriva den här filen</translation>
+    </message>
+    <message>
+        <source>the file cannot grow</source>
+        <translation>filen kan inte växa</translation>
     </message>
 </context>
 <context>
@@ -1369,7 +1380,7 @@ Spara bilden med BRELVANTA-programmet och lägg sedan till den i rapporten</tran
         <source>The password could not be saved.</source>
         <translation>Lösenordet kunde inte sparas.</translation>
     </message>
-<message>
+    <message>
         <source>The stored password is missing or damaged. Type the master password:</source>
         <translation>Det sparade lösenordet saknas eller är skadat. Skriv huvudlösenordet:</translation>
     </message>
@@ -1487,11 +1498,11 @@ Spara bilden med BRELVANTA-programmet och lägg sedan till den i rapporten</tran
 <context>
     <name>DeviceAudioSource</name>
     <message>
-        <source>The audio input "%1" could not be started.</source>
+        <source>The audio input &quot;%1&quot; could not be started.</source>
         <translation>Ljudingången ”%1” kunde inte startas.</translation>
     </message>
     <message>
-        <source>The audio input "%1" stopped delivering sound.</source>
+        <source>The audio input &quot;%1&quot; stopped delivering sound.</source>
         <translation>Ljudingången ”%1” slutade leverera ljud.</translation>
     </message>
 </context>
@@ -2030,15 +2041,15 @@ Vill du verkligen välja en annan dxf?</translation>
         <translation>Återställ opacitet</translation>
     </message>
     <message>
-        <source>"%1" is not a picture that can be compared.</source>
+        <source>&quot;%1&quot; is not a picture that can be compared.</source>
         <translation>”%1” är ingen bild som kan jämföras.</translation>
     </message>
     <message>
-        <source>"%1" is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
+        <source>&quot;%1&quot; is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
         <translation>”%1” är för stor för att jämföras: %2 x %3 pixlar (högst %4 miljoner pixlar).</translation>
     </message>
     <message>
-        <source>"%1" could not be read: %2</source>
+        <source>&quot;%1&quot; could not be read: %2</source>
         <translation>”%1” kunde inte läsas: %2</translation>
     </message>
     <message>
@@ -2070,6 +2081,42 @@ Vill du verkligen välja en annan dxf?</translation>
     <message>
         <source>Wrong source!</source>
         <translation>Fel källa!</translation>
+    </message>
+</context>
+<context>
+    <name>LiveComparisonView</name>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zooma ut</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zooma in</translation>
+    </message>
+</context>
+<context>
+    <name>LiveComparisonWidget</name>
+    <message>
+        <source>Sync View</source>
+        <translation>Synkronisera vyer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Compare Live Window</source>
+        <translation>Fönster för livejämförelse</translation>
+    </message>
+    <message>
+        <source>Reference image has different format than live image! 
+The reference image will be scaled. </source>
+        <translation>Referensbilden har ett annat format än livebilden! 
+Referensbilden kommer att skalas. </translation>
+    </message>
+    <message>
+        <source>Wrong source</source>
+        <translation>Fel källa</translation>
     </message>
 </context>
 <context>
@@ -2718,8 +2765,8 @@ Vänsterklick: Visa kamerastyrning</translation>
         <source>Processed!</source>
         <translation>Klart!</translation>
     </message>
-<message>
-        <source>Not live: the camera "%1" is disconnected.</source>
+    <message>
+        <source>Not live: the camera &quot;%1&quot; is disconnected.</source>
         <translation>Inte live: kameran ”%1” är frånkopplad.</translation>
     </message>
     <message>
@@ -2727,7 +2774,7 @@ Vänsterklick: Visa kamerastyrning</translation>
         <translation>Kameran är frånkopplad</translation>
     </message>
     <message>
-        <source>The camera "%1" is disconnected. The picture on display is the last one it delivered.
+        <source>The camera &quot;%1&quot; is disconnected. The picture on display is the last one it delivered.
 
 It starts again by itself when it is connected again; Retry starts it now.</source>
         <translation>Kameran ”%1” är frånkopplad. Bilden som visas är den sista den levererade.
@@ -2735,11 +2782,11 @@ It starts again by itself when it is connected again; Retry starts it now.</sour
 Den startar igen av sig själv när den ansluts igen; Försök igen startar den nu.</translation>
     </message>
     <message>
-        <source>Not live: the camera "%1" delivers no picture. Press F12 to restart it.</source>
+        <source>Not live: the camera &quot;%1&quot; delivers no picture. Press F12 to restart it.</source>
         <translation>Inte live: kameran ”%1” levererar ingen bild. Tryck på F12 för att starta om den.</translation>
     </message>
     <message>
-        <source>No picture: the camera "%1" could not be started. Press F12 to try again.</source>
+        <source>No picture: the camera &quot;%1&quot; could not be started. Press F12 to try again.</source>
         <translation>Ingen bild: kameran ”%1” kunde inte startas. Tryck på F12 för att försöka igen.</translation>
     </message>
     <message>
@@ -2747,7 +2794,7 @@ Den startar igen av sig själv när den ansluts igen; Försök igen startar den 
         <translation>Kamerahuvudet svarar inte: förstoring och kalibrering förblir oförändrade.</translation>
     </message>
     <message>
-        <source>Video Recording Failed! The video "%1" cannot be written: %2</source>
+        <source>Video Recording Failed! The video &quot;%1&quot; cannot be written: %2</source>
         <translation>Videoinspelningen misslyckades! Videon ”%1” kan inte skrivas: %2</translation>
     </message>
     <message>
@@ -2755,7 +2802,7 @@ Den startar igen av sig själv när den ansluts igen; Försök igen startar den 
         <translation>Videoinspelningen misslyckades!</translation>
     </message>
     <message>
-        <source>The video "%1" could not be written to the end: %2
+        <source>The video &quot;%1&quot; could not be written to the end: %2
 
 The recording has stopped; the part recorded before plays.</source>
         <translation>Videon ”%1” kunde inte skrivas till slutet: %2
@@ -2763,7 +2810,7 @@ The recording has stopped; the part recorded before plays.</source>
 Inspelningen har stoppats; delen som spelades in innan går att spela upp.</translation>
     </message>
     <message>
-        <source>The video "%1" could not be written: %2
+        <source>The video &quot;%1&quot; could not be written: %2
 
 The recording has stopped and the unplayable file was removed.</source>
         <translation>Videon ”%1” kunde inte skrivas: %2
@@ -2957,6 +3004,109 @@ Bilden sparades inte som
     </message>
 </context>
 <context>
+    <name>OverlayComparisonWidget</name>
+    <message>
+        <source>Overlay Window</source>
+        <translation>Överlagringsfönster</translation>
+    </message>
+    <message>
+        <source>Select Images</source>
+        <translation>Välj bilder</translation>
+    </message>
+    <message>
+        <source>Save Overlay</source>
+        <translation>Spara överlagring</translation>
+    </message>
+    <message>
+        <source>Switch Live View [Space]</source>
+        <translation>Växla livevy [Mellanslag]</translation>
+    </message>
+    <message>
+        <source>Interval Display</source>
+        <translation>Intervallvisning</translation>
+    </message>
+    <message>
+        <source>Picture Alignment</source>
+        <translation>Bildjustering</translation>
+    </message>
+    <message>
+        <source>Interval Display Timer</source>
+        <translation>Intervall för intervallvisning</translation>
+    </message>
+    <message>
+        <source>Fit to View</source>
+        <translation>Anpassa till vy</translation>
+    </message>
+    <message>
+        <source>Full View</source>
+        <translation>Originalstorlek</translation>
+    </message>
+    <message>
+        <source>Full Screen View</source>
+        <translation>Helskärmsvy</translation>
+    </message>
+    <message>
+        <source>Reset View</source>
+        <translation>Återställ vy</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Reset view</source>
+        <translation>Återställ vy</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Reset Rotation</source>
+        <translation>Återställ rotation</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Reset Scale</source>
+        <translation>Återställ skala</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacitet</translation>
+    </message>
+    <message>
+        <source>Reset Opacity</source>
+        <translation>Återställ opacitet</translation>
+    </message>
+    <message>
+        <source>Open Images</source>
+        <translation>Öppna bilder</translation>
+    </message>
+    <message>
+        <source>All Files (*.jpg *.png)</source>
+        <translation>Alla filer (*.jpg *.png)</translation>
+    </message>
+    <message>
+        <source>Alignment Failure!</source>
+        <translation>Justeringen misslyckades!</translation>
+    </message>
+    <message>
+        <source>Select two images for alignment!</source>
+        <translation>Välj två bilder att justera!</translation>
+    </message>
+    <message>
+        <source>Features are insufficient to align images!</source>
+        <translation>För få kännetecken för att justera bilderna!</translation>
+    </message>
+    <message>
+        <source>Wrong source!</source>
+        <translation>Fel källa!</translation>
+    </message>
+</context>
+<context>
     <name>PictureComment</name>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -2970,30 +3120,30 @@ Bilden sparades inte som
 <context>
     <name>PictureFile</name>
     <message>
-        <source>The picture '%1' cannot be opened: %2</source>
-        <translation>Bilden '%1' kan inte öppnas: %2</translation>
+        <source>The picture &apos;%1&apos; cannot be opened: %2</source>
+        <translation>Bilden &apos;%1&apos; kan inte öppnas: %2</translation>
     </message>
     <message>
-        <source>The picture '%1' is incomplete or damaged and was not opened.</source>
-        <translation>Bilden '%1' är ofullständig eller skadad och öppnades inte.</translation>
+        <source>The picture &apos;%1&apos; is incomplete or damaged and was not opened.</source>
+        <translation>Bilden &apos;%1&apos; är ofullständig eller skadad och öppnades inte.</translation>
     </message>
     <message>
         <source>Unknown image format</source>
         <translation>Okänt bildformat</translation>
     </message>
     <message>
-        <source>The picture '%1' cannot be read: %2</source>
-        <translation>Bilden '%1' kan inte läsas: %2</translation>
+        <source>The picture &apos;%1&apos; cannot be read: %2</source>
+        <translation>Bilden &apos;%1&apos; kan inte läsas: %2</translation>
     </message>
     <message>
-        <source>'%1' is not a picture format the program writes.</source>
-        <translation>'%1' är inte ett bildformat som programmet skriver.</translation>
+        <source>&apos;%1&apos; is not a picture format the program writes.</source>
+        <translation>&apos;%1&apos; är inte ett bildformat som programmet skriver.</translation>
     </message>
     <message>
         <source>The picture could not be encoded.</source>
         <translation>Bilden kunde inte kodas.</translation>
     </message>
-<message>
+    <message>
         <source>The picture could not be written to the file.</source>
         <translation>Bilden kunde inte skrivas till filen.</translation>
     </message>
@@ -3053,7 +3203,7 @@ Bilden sparades inte som
         <translation>Nytt namn:</translation>
     </message>
     <message>
-        <source>"%1" cannot be used as a file name: a name may not be empty, "." or "..", and may not contain a folder separator.</source>
+        <source>&quot;%1&quot; cannot be used as a file name: a name may not be empty, &quot;.&quot; or &quot;..&quot;, and may not contain a folder separator.</source>
         <translation>”%1” kan inte användas som filnamn: ett namn får inte vara tomt, ”.” eller ”..”, och får inte innehålla en mappavgränsare.</translation>
     </message>
     <message>
@@ -3560,156 +3710,6 @@ ange uppmätt avstånd och enhet:</translation>
     <message>
         <source>Help</source>
         <translation>Hjälp</translation>
-    </message>
-</context>
-<context>
-    <name>LiveComparisonView</name>
-    <message>
-        <source>Zoom Out</source>
-        <translation>Zooma ut</translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation>Zooma in</translation>
-    </message>
-</context>
-<context>
-    <name>LiveComparisonWidget</name>
-    <message>
-        <source>Sync View</source>
-        <translation>Synkronisera vyer</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Stäng</translation>
-    </message>
-    <message>
-        <source>Compare Live Window</source>
-        <translation>Fönster för livejämförelse</translation>
-    </message>
-    <message>
-        <source>Reference image has different format than live image! 
-The reference image will be scaled. </source>
-        <translation>Referensbilden har ett annat format än livebilden! 
-Referensbilden kommer att skalas. </translation>
-    </message>
-    <message>
-        <source>Wrong source</source>
-        <translation>Fel källa</translation>
-    </message>
-</context>
-<context>
-    <name>OverlayComparisonWidget</name>
-    <message>
-        <source>Overlay Window</source>
-        <translation>Överlagringsfönster</translation>
-    </message>
-    <message>
-        <source>Select Images</source>
-        <translation>Välj bilder</translation>
-    </message>
-    <message>
-        <source>Save Overlay</source>
-        <translation>Spara överlagring</translation>
-    </message>
-    <message>
-        <source>Switch Live View [Space]</source>
-        <translation>Växla livevy [Mellanslag]</translation>
-    </message>
-    <message>
-        <source>Interval Display</source>
-        <translation>Intervallvisning</translation>
-    </message>
-    <message>
-        <source>Picture Alignment</source>
-        <translation>Bildjustering</translation>
-    </message>
-    <message>
-        <source>Interval Display Timer</source>
-        <translation>Intervall för intervallvisning</translation>
-    </message>
-    <message>
-        <source>Fit to View</source>
-        <translation>Anpassa till vy</translation>
-    </message>
-    <message>
-        <source>Full View</source>
-        <translation>Originalstorlek</translation>
-    </message>
-    <message>
-        <source>Full Screen View</source>
-        <translation>Helskärmsvy</translation>
-    </message>
-    <message>
-        <source>Reset View</source>
-        <translation>Återställ vy</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Stäng</translation>
-    </message>
-    <message>
-        <source>Reset view</source>
-        <translation>Återställ vy</translation>
-    </message>
-    <message>
-        <source>Rotation</source>
-        <translation>Rotation</translation>
-    </message>
-    <message>
-        <source>Reset Rotation</source>
-        <translation>Återställ rotation</translation>
-    </message>
-    <message>
-        <source>Scale</source>
-        <translation>Skala</translation>
-    </message>
-    <message>
-        <source>Reset Scale</source>
-        <translation>Återställ skala</translation>
-    </message>
-    <message>
-        <source>Opacity</source>
-        <translation>Opacitet</translation>
-    </message>
-    <message>
-        <source>Reset Opacity</source>
-        <translation>Återställ opacitet</translation>
-    </message>
-    <message>
-        <source>Open Images</source>
-        <translation>Öppna bilder</translation>
-    </message>
-    <message>
-        <source>All Files (*.jpg *.png)</source>
-        <translation>Alla filer (*.jpg *.png)</translation>
-    </message>
-    <message>
-        <source>Alignment Failure!</source>
-        <translation>Justeringen misslyckades!</translation>
-    </message>
-    <message>
-        <source>Select two images for alignment!</source>
-        <translation>Välj två bilder att justera!</translation>
-    </message>
-    <message>
-        <source>Features are insufficient to align images!</source>
-        <translation>För få kännetecken för att justera bilderna!</translation>
-    </message>
-    <message>
-        <source>Wrong source!</source>
-        <translation>Fel källa!</translation>
-    </message>
-</context>
-<context>
-    <name>BrelvantaVideoWrite</name>
-    <message>
-        <source>the video encoder cannot write this file</source>
-        <translation>videokodaren kan inte skriva den här filen</translation>
-    </message>
-    <message>
-        <source>the file cannot grow</source>
-        <translation>filen kan inte växa</translation>
     </message>
 </context>
 </TS>

@@ -372,8 +372,8 @@ private slots:
         countA(3);
         QCOMPARE(m_window->countingForm->NormalEdit->text(), QStringLiteral("15"));
         const QStringList labels = labelsShown();
-        for (const QString &mark : {"A13", "A14", "A15"})
-            QVERIFY2(labels.contains(mark), qPrintable(labels.join(QLatin1Char(' '))));
+        for (const char *mark : {"A13", "A14", "A15"})
+            QVERIFY2(labels.contains(QLatin1String(mark)), qPrintable(labels.join(QLatin1Char(' '))));
         QVERIFY(!labels.contains(QStringLiteral("A1")));
         const QString second = save();
         QCOMPARE(storedRows(second), QStringList{"A Objects 15 pcs"});

@@ -33,7 +33,7 @@ constexpr double windowScale = 3.516;
 // Picture pages are drawn slightly larger than one device pixel per unit.
 constexpr double pictureScale = 0.2927400468384075;
 const QChar replacement(0xFFFD);
-constexpr double footer = 160;
+constexpr double footer = 200;
 
 QStringList linesOf(const QString &text)
 {

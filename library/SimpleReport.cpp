@@ -207,8 +207,9 @@ void SimpleReport::setupForm()
     ui.detailsWidget->verticalHeader()->hide();
     ui.detailsWidget->horizontalHeader()->setDefaultSectionSize(308);
     ui.detailsWidget->horizontalHeader()->setMinimumSectionSize(40);
+    // Three rows of 22 and the notes row of 60 fill the table's 126 pixels.
     ui.detailsWidget->verticalHeader()->setMinimumSectionSize(22);
-    ui.detailsWidget->verticalHeader()->setDefaultSectionSize(31);
+    ui.detailsWidget->verticalHeader()->setDefaultSectionSize(22);
     ui.detailsWidget->setStyleSheet(
         QStringLiteral("QTableWidget{background-color:white;color:black;gridline-color:black;border:none;}"));
     ui.detailsWidget->setFocusPolicy(Qt::NoFocus);

@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -195,6 +196,28 @@ private slots:
         // The window is back in its screen styling.
         QVERIFY(m_report->form().refImage->isVisibleTo(m_report.get()));
         QVERIFY(m_report->pictureSlots().last()->isVisibleTo(m_report.get()));
+    }
+
+    void longNotesSplitTheFirstPage()
+    {
+        if (!havePoppler())
+            QSKIP("pdfinfo/pdftotext (poppler-utils) are not installed");
+        QStringList lines;
+        for (int i = 1; i <= 30; ++i)
+            lines << QStringLiteral("note line %1").arg(i);
+        m_report->notesEditor()->setPlainText(lines.join('\n'));
+        offer(savePicture(m_dir->filePath("p.png"), 1, "c"));
+        const QString pdf = saveAsPdf("r.pdf");
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QCOMPARE(m_prompt->messages.first().title, QStringLiteral("First page"));
+        QCOMPARE(pdfPages(pdf), 3);
+        const QString text = pdfText(pdf);
+        QVERIFY(text.contains("note line 30"));
+        QVERIFY(text.contains("Signature"));
+        // Back on screen the notes row has its own height again.
+        QCOMPARE(m_report->form().detailsWidget->rowHeight(3), 60);
+        QCOMPARE(m_report->form().detailsWidget->height(), 126);
+        QVERIFY(m_report->form().topWidget->isVisibleTo(m_report.get()));
     }
 
     void picturesTextIsPrintedAsText_data()

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QImage>
 #include <QImageWriter>
 #include <QLineEdit>
@@ -353,6 +354,39 @@ private slots:
         QVERIFY(!m_report->form().titleEdit->isReadOnly());
         SettingsFile settings(SimpleReport::templatesApplication);
         QVERIFY(settings.allKeys().isEmpty());
+    }
+
+    void logoAndReferenceImage()
+    {
+        const QString picture = savePicture(m_dir->filePath("logo.png"), 0, "c");
+        QGraphicsView *reference = m_report->form().refImage;
+        // A right press without a reference image asks nothing.
+        QTest::mouseClick(reference->viewport(), Qt::RightButton);
+        QVERIFY(m_prompt->messages.isEmpty());
+        m_prompt->files.enqueue(picture);
+        QTest::mouseClick(reference->viewport(), Qt::LeftButton);
+        QVERIFY(m_report->hasReferenceImage());
+        m_prompt->buttons.enqueue(QMessageBox::No);
+        QTest::mouseClick(reference->viewport(), Qt::RightButton);
+        QVERIFY(m_report->hasReferenceImage());
+        m_prompt->buttons.enqueue(QMessageBox::Yes);
+        QTest::mouseClick(reference->viewport(), Qt::RightButton);
+        QVERIFY(!m_report->hasReferenceImage());
+
+        // The logo chosen is the one the template keeps; once saved it is locked.
+        m_prompt->files.enqueue(picture);
+        QTest::mouseClick(m_report->form().logoImage->viewport(), Qt::LeftButton);
+        m_prompt->texts.enqueue("With logo");
+        m_report->saveTemplateAction()->trigger();
+        QVERIFY(m_prompt->files.isEmpty());
+        m_prompt->messages.clear();
+        m_prompt->files.enqueue(picture);
+        QTest::mouseClick(m_report->form().logoImage->viewport(), Qt::RightButton);
+        QTest::mouseClick(m_report->form().logoImage->viewport(), Qt::LeftButton);
+        QVERIFY(m_prompt->messages.isEmpty());
+        QCOMPARE(m_prompt->files.size(), 1);
+        SettingsFile settings(SimpleReport::templatesApplication);
+        QCOMPARE(settings.value("report/logo/With logo").value<QPixmap>().size(), QSize(320, 180));
     }
 
     void templateFolderThatIsAFile()

@@ -10,7 +10,7 @@ packages=(
   cmake g++ pkg-config ccache unzip
   fonts-dejavu-core fonts-crosextra-carlito fonts-liberation2 fonts-wqy-microhei xdg-utils
   imagemagick sox
-  libimage-exiftool-perl
+  libimage-exiftool-perl poppler-utils
 )
 
 missing=()

@@ -3271,6 +3271,239 @@ Das Bild wurde nicht gespeichert als
     </message>
 </context>
 <context>
+    <name>ReportAttributes</name>
+    <message>
+        <source>Measurement Results</source>
+        <translation>Messergebnisse</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Werkzeug</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>Report directory</source>
+        <translation>Berichtsordner</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1:
+%2</source>
+        <translation>Der Bericht konnte nicht nach %1 geschrieben werden:
+%2</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>Erste Seite</translation>
+    </message>
+    <message>
+        <source>The first page is too big to fit in one page and will be split into two.</source>
+        <translation>Die erste Seite ist zu groß für eine Seite und wird auf zwei Seiten aufgeteilt.</translation>
+    </message>
+    <message>
+        <source>the PDF could not be drawn.</source>
+        <translation>das PDF konnte nicht gezeichnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportView</name>
+    <message>
+        <source>Click on
+ an image
+ to insert</source>
+        <translation>Klicken Sie
+ auf ein Bild,
+ um es einzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>SimpleReport</name>
+    <message>
+        <source>Click here to insert reference / setup image</source>
+        <translation>Hier klicken, um ein Referenz-/Aufbaubild einzufügen</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>ADD TITLE</source>
+        <translation>TITEL HINZUFÜGEN</translation>
+    </message>
+    <message>
+        <source>Subtitle</source>
+        <translation>Untertitel</translation>
+    </message>
+    <message>
+        <source>Company/institute name and address,
+telephone</source>
+        <translation>Name und Adresse von Firma/Institut,
+Telefon</translation>
+    </message>
+    <message>
+        <source>Physician Name</source>
+        <translation>Name des Arztes</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Unterschrift</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notizen:</translation>
+    </message>
+    <message>
+        <source>&amp;Menu</source>
+        <translation>&amp;Menü</translation>
+    </message>
+    <message>
+        <source>Save As PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>New Template</source>
+        <translation>Neue Vorlage</translation>
+    </message>
+    <message>
+        <source>Open Template</source>
+        <translation>Vorlage öffnen</translation>
+    </message>
+    <message>
+        <source>Save Template</source>
+        <translation>Vorlage speichern</translation>
+    </message>
+    <message>
+        <source>Delete template</source>
+        <translation>Vorlage löschen</translation>
+    </message>
+    <message>
+        <source>Send As Email</source>
+        <translation>Per E-Mail senden</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>The templates could not be written to %1.
+Check that its folder exists and can be written.</source>
+        <translation>Die Vorlagen konnten nicht nach %1 geschrieben werden.
+Prüfen Sie, ob der Ordner existiert und beschreibbar ist.</translation>
+    </message>
+    <message>
+        <source>Click here to add logo</source>
+        <translation>Hier klicken, um ein Logo hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>subtitle</source>
+        <translation>Untertitel</translation>
+    </message>
+    <message>
+        <source>Enter a name for the template.</source>
+        <translation>Geben Sie einen Namen für die Vorlage ein.</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Vorlagenname</translation>
+    </message>
+    <message>
+        <source>Template with this name already exists.
+Please enter another name</source>
+        <translation>Eine Vorlage mit diesem Namen existiert bereits.
+Bitte geben Sie einen anderen Namen ein</translation>
+    </message>
+    <message>
+        <source>Template name cannot be empty.
+Please enter a valid name</source>
+        <translation>Der Vorlagenname darf nicht leer sein.
+Bitte geben Sie einen gültigen Namen ein</translation>
+    </message>
+    <message>
+        <source>A template name cannot contain &quot;/&quot; or &quot;\&quot;, nor be &quot;.&quot; or &quot;..&quot;.
+Please enter a valid name</source>
+        <translation>Ein Vorlagenname darf weder „/“ noch „\“ enthalten und nicht „.“ oder „..“ sein.
+Bitte geben Sie einen gültigen Namen ein</translation>
+    </message>
+    <message>
+        <source>Deleting a template</source>
+        <translation>Vorlage löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the current template?</source>
+        <translation>Möchten Sie die aktuelle Vorlage wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Do you want to remove the logo?</source>
+        <translation>Möchten Sie das Logo entfernen?</translation>
+    </message>
+    <message>
+        <source>Open Images</source>
+        <translation>Bilder öffnen</translation>
+    </message>
+    <message>
+        <source>All Files (*.jpg *.png)</source>
+        <translation>Alle Dateien (*.jpg *.png)</translation>
+    </message>
+    <message>
+        <source>Removing Reference Image</source>
+        <translation>Referenzbild entfernen</translation>
+    </message>
+    <message>
+        <source>Do you want to remove reference image?</source>
+        <translation>Möchten Sie das Referenzbild entfernen?</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fehler!</translation>
+    </message>
+    <message>
+        <source>No private temporary folder could be created for the e-mailed report.</source>
+        <translation>Für den per E-Mail gesendeten Bericht konnte kein privater temporärer Ordner angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Something has prevented Email to open. Check your default mail!</source>
+        <translation>Etwas hat das Öffnen der E-Mail verhindert. Prüfen Sie Ihr Standard-E-Mail-Programm!</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>The program could not be started again.

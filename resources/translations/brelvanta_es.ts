@@ -3271,6 +3271,239 @@ La imagen no se guardó como
     </message>
 </context>
 <context>
+    <name>ReportAttributes</name>
+    <message>
+        <source>Measurement Results</source>
+        <translation>Resultados de medición</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Herramienta</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parámetro</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <source>Report directory</source>
+        <translation>Carpeta del informe</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1:
+%2</source>
+        <translation>No se pudo escribir el informe en %1:
+%2</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>Primera página</translation>
+    </message>
+    <message>
+        <source>The first page is too big to fit in one page and will be split into two.</source>
+        <translation>La primera página es demasiado grande para caber en una sola y se dividirá en dos.</translation>
+    </message>
+    <message>
+        <source>the PDF could not be drawn.</source>
+        <translation>no se pudo dibujar el PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportView</name>
+    <message>
+        <source>Click on
+ an image
+ to insert</source>
+        <translation>Haga clic en
+ una imagen
+ para insertarla</translation>
+    </message>
+</context>
+<context>
+    <name>SimpleReport</name>
+    <message>
+        <source>Click here to insert reference / setup image</source>
+        <translation>Haga clic aquí para insertar una imagen de referencia / de montaje</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>ADD TITLE</source>
+        <translation>AÑADIR TÍTULO</translation>
+    </message>
+    <message>
+        <source>Subtitle</source>
+        <translation>Subtítulo</translation>
+    </message>
+    <message>
+        <source>Company/institute name and address,
+telephone</source>
+        <translation>Nombre y dirección de la empresa/instituto,
+teléfono</translation>
+    </message>
+    <message>
+        <source>Physician Name</source>
+        <translation>Nombre del médico</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notas:</translation>
+    </message>
+    <message>
+        <source>&amp;Menu</source>
+        <translation>&amp;Menú</translation>
+    </message>
+    <message>
+        <source>Save As PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>New Template</source>
+        <translation>Nueva plantilla</translation>
+    </message>
+    <message>
+        <source>Open Template</source>
+        <translation>Abrir plantilla</translation>
+    </message>
+    <message>
+        <source>Save Template</source>
+        <translation>Guardar plantilla</translation>
+    </message>
+    <message>
+        <source>Delete template</source>
+        <translation>Eliminar plantilla</translation>
+    </message>
+    <message>
+        <source>Send As Email</source>
+        <translation>Enviar por correo electrónico</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Plantillas</translation>
+    </message>
+    <message>
+        <source>The templates could not be written to %1.
+Check that its folder exists and can be written.</source>
+        <translation>No se pudieron escribir las plantillas en %1.
+Compruebe que su carpeta existe y se puede escribir.</translation>
+    </message>
+    <message>
+        <source>Click here to add logo</source>
+        <translation>Haga clic aquí para añadir un logotipo</translation>
+    </message>
+    <message>
+        <source>subtitle</source>
+        <translation>subtítulo</translation>
+    </message>
+    <message>
+        <source>Enter a name for the template.</source>
+        <translation>Introduzca un nombre para la plantilla.</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Nombre de plantilla</translation>
+    </message>
+    <message>
+        <source>Template with this name already exists.
+Please enter another name</source>
+        <translation>Ya existe una plantilla con este nombre.
+Introduzca otro nombre</translation>
+    </message>
+    <message>
+        <source>Template name cannot be empty.
+Please enter a valid name</source>
+        <translation>El nombre de la plantilla no puede estar vacío.
+Introduzca un nombre válido</translation>
+    </message>
+    <message>
+        <source>A template name cannot contain &quot;/&quot; or &quot;\&quot;, nor be &quot;.&quot; or &quot;..&quot;.
+Please enter a valid name</source>
+        <translation>Un nombre de plantilla no puede contener «/» ni «\», ni ser «.» o «..».
+Introduzca un nombre válido</translation>
+    </message>
+    <message>
+        <source>Deleting a template</source>
+        <translation>Eliminar una plantilla</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the current template?</source>
+        <translation>¿Seguro que desea eliminar la plantilla actual?</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logotipo</translation>
+    </message>
+    <message>
+        <source>Do you want to remove the logo?</source>
+        <translation>¿Desea quitar el logotipo?</translation>
+    </message>
+    <message>
+        <source>Open Images</source>
+        <translation>Abrir imágenes</translation>
+    </message>
+    <message>
+        <source>All Files (*.jpg *.png)</source>
+        <translation>Todos los archivos (*.jpg *.png)</translation>
+    </message>
+    <message>
+        <source>Removing Reference Image</source>
+        <translation>Quitar la imagen de referencia</translation>
+    </message>
+    <message>
+        <source>Do you want to remove reference image?</source>
+        <translation>¿Desea quitar la imagen de referencia?</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>¡Error!</translation>
+    </message>
+    <message>
+        <source>No private temporary folder could be created for the e-mailed report.</source>
+        <translation>No se pudo crear una carpeta temporal privada para el informe enviado por correo.</translation>
+    </message>
+    <message>
+        <source>Something has prevented Email to open. Check your default mail!</source>
+        <translation>Algo ha impedido abrir el correo. Compruebe su programa de correo predeterminado.</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>The program could not be started again.

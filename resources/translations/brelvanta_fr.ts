@@ -3271,6 +3271,239 @@ L&apos;image n&apos;a pas été enregistrée sous
     </message>
 </context>
 <context>
+    <name>ReportAttributes</name>
+    <message>
+        <source>Measurement Results</source>
+        <translation>Résultats de mesure</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Outil</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Paramètre</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>Report directory</source>
+        <translation>Dossier du rapport</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1:
+%2</source>
+        <translation>Le rapport n’a pas pu être écrit dans %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>Première page</translation>
+    </message>
+    <message>
+        <source>The first page is too big to fit in one page and will be split into two.</source>
+        <translation>La première page est trop grande pour tenir sur une page et sera répartie sur deux.</translation>
+    </message>
+    <message>
+        <source>the PDF could not be drawn.</source>
+        <translation>le PDF n’a pas pu être dessiné.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportView</name>
+    <message>
+        <source>Click on
+ an image
+ to insert</source>
+        <translation>Cliquez sur
+ une image
+ pour l’insérer</translation>
+    </message>
+</context>
+<context>
+    <name>SimpleReport</name>
+    <message>
+        <source>Click here to insert reference / setup image</source>
+        <translation>Cliquez ici pour insérer une image de référence / de montage</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>ADD TITLE</source>
+        <translation>AJOUTER UN TITRE</translation>
+    </message>
+    <message>
+        <source>Subtitle</source>
+        <translation>Sous-titre</translation>
+    </message>
+    <message>
+        <source>Company/institute name and address,
+telephone</source>
+        <translation>Nom et adresse de l’entreprise/de l’institut,
+téléphone</translation>
+    </message>
+    <message>
+        <source>Physician Name</source>
+        <translation>Nom du médecin</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID :</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notes :</translation>
+    </message>
+    <message>
+        <source>&amp;Menu</source>
+        <translation>&amp;Menu</translation>
+    </message>
+    <message>
+        <source>Save As PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>New Template</source>
+        <translation>Nouveau modèle</translation>
+    </message>
+    <message>
+        <source>Open Template</source>
+        <translation>Ouvrir un modèle</translation>
+    </message>
+    <message>
+        <source>Save Template</source>
+        <translation>Enregistrer le modèle</translation>
+    </message>
+    <message>
+        <source>Delete template</source>
+        <translation>Supprimer le modèle</translation>
+    </message>
+    <message>
+        <source>Send As Email</source>
+        <translation>Envoyer par e-mail</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Modèles</translation>
+    </message>
+    <message>
+        <source>The templates could not be written to %1.
+Check that its folder exists and can be written.</source>
+        <translation>Les modèles n’ont pas pu être écrits dans %1.
+Vérifiez que son dossier existe et est accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>Click here to add logo</source>
+        <translation>Cliquez ici pour ajouter un logo</translation>
+    </message>
+    <message>
+        <source>subtitle</source>
+        <translation>sous-titre</translation>
+    </message>
+    <message>
+        <source>Enter a name for the template.</source>
+        <translation>Saisissez un nom pour le modèle.</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message>
+        <source>Template with this name already exists.
+Please enter another name</source>
+        <translation>Un modèle portant ce nom existe déjà.
+Veuillez saisir un autre nom</translation>
+    </message>
+    <message>
+        <source>Template name cannot be empty.
+Please enter a valid name</source>
+        <translation>Le nom du modèle ne peut pas être vide.
+Veuillez saisir un nom valide</translation>
+    </message>
+    <message>
+        <source>A template name cannot contain &quot;/&quot; or &quot;\&quot;, nor be &quot;.&quot; or &quot;..&quot;.
+Please enter a valid name</source>
+        <translation>Un nom de modèle ne peut pas contenir « / » ou « \ », ni être « . » ou « .. ».
+Veuillez saisir un nom valide</translation>
+    </message>
+    <message>
+        <source>Deleting a template</source>
+        <translation>Suppression d’un modèle</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the current template?</source>
+        <translation>Voulez-vous vraiment supprimer le modèle actuel ?</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Do you want to remove the logo?</source>
+        <translation>Voulez-vous retirer le logo ?</translation>
+    </message>
+    <message>
+        <source>Open Images</source>
+        <translation>Ouvrir des images</translation>
+    </message>
+    <message>
+        <source>All Files (*.jpg *.png)</source>
+        <translation>Tous les fichiers (*.jpg *.png)</translation>
+    </message>
+    <message>
+        <source>Removing Reference Image</source>
+        <translation>Retrait de l’image de référence</translation>
+    </message>
+    <message>
+        <source>Do you want to remove reference image?</source>
+        <translation>Voulez-vous retirer l’image de référence ?</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erreur !</translation>
+    </message>
+    <message>
+        <source>No private temporary folder could be created for the e-mailed report.</source>
+        <translation>Aucun dossier temporaire privé n’a pu être créé pour le rapport envoyé par e-mail.</translation>
+    </message>
+    <message>
+        <source>Something has prevented Email to open. Check your default mail!</source>
+        <translation>Quelque chose a empêché l’ouverture de la messagerie. Vérifiez votre client de messagerie par défaut !</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>The program could not be started again.

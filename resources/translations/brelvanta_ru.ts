@@ -3275,6 +3275,239 @@ The picture was not saved as
     </message>
 </context>
 <context>
+    <name>ReportAttributes</name>
+    <message>
+        <source>Measurement Results</source>
+        <translation>Результаты измерений</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Инструмент</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Единица</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Комментарии</translation>
+    </message>
+    <message>
+        <source>Report directory</source>
+        <translation>Папка отчёта</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1:
+%2</source>
+        <translation>Не удалось записать отчёт в %1:
+%2</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>Первая страница</translation>
+    </message>
+    <message>
+        <source>The first page is too big to fit in one page and will be split into two.</source>
+        <translation>Первая страница не помещается на один лист и будет разделена на две.</translation>
+    </message>
+    <message>
+        <source>the PDF could not be drawn.</source>
+        <translation>не удалось построить PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportView</name>
+    <message>
+        <source>Click on
+ an image
+ to insert</source>
+        <translation>Щёлкните
+ по снимку,
+ чтобы вставить</translation>
+    </message>
+</context>
+<context>
+    <name>SimpleReport</name>
+    <message>
+        <source>Click here to insert reference / setup image</source>
+        <translation>Щёлкните здесь, чтобы вставить эталонный снимок / снимок установки</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>ADD TITLE</source>
+        <translation>ДОБАВЬТЕ ЗАГОЛОВОК</translation>
+    </message>
+    <message>
+        <source>Subtitle</source>
+        <translation>Подзаголовок</translation>
+    </message>
+    <message>
+        <source>Company/institute name and address,
+telephone</source>
+        <translation>Название и адрес компании/учреждения,
+телефон</translation>
+    </message>
+    <message>
+        <source>Physician Name</source>
+        <translation>ФИО врача</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Подпись</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Примечания:</translation>
+    </message>
+    <message>
+        <source>&amp;Menu</source>
+        <translation>&amp;Меню</translation>
+    </message>
+    <message>
+        <source>Save As PDF</source>
+        <translation>Сохранить как PDF</translation>
+    </message>
+    <message>
+        <source>New Template</source>
+        <translation>Новый шаблон</translation>
+    </message>
+    <message>
+        <source>Open Template</source>
+        <translation>Открыть шаблон</translation>
+    </message>
+    <message>
+        <source>Save Template</source>
+        <translation>Сохранить шаблон</translation>
+    </message>
+    <message>
+        <source>Delete template</source>
+        <translation>Удалить шаблон</translation>
+    </message>
+    <message>
+        <source>Send As Email</source>
+        <translation>Отправить по эл. почте</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Шаблоны</translation>
+    </message>
+    <message>
+        <source>The templates could not be written to %1.
+Check that its folder exists and can be written.</source>
+        <translation>Не удалось записать шаблоны в %1.
+Проверьте, что папка существует и доступна для записи.</translation>
+    </message>
+    <message>
+        <source>Click here to add logo</source>
+        <translation>Щёлкните здесь, чтобы добавить логотип</translation>
+    </message>
+    <message>
+        <source>subtitle</source>
+        <translation>подзаголовок</translation>
+    </message>
+    <message>
+        <source>Enter a name for the template.</source>
+        <translation>Введите имя шаблона.</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Имя шаблона</translation>
+    </message>
+    <message>
+        <source>Template with this name already exists.
+Please enter another name</source>
+        <translation>Шаблон с таким именем уже существует.
+Введите другое имя</translation>
+    </message>
+    <message>
+        <source>Template name cannot be empty.
+Please enter a valid name</source>
+        <translation>Имя шаблона не может быть пустым.
+Введите допустимое имя</translation>
+    </message>
+    <message>
+        <source>A template name cannot contain &quot;/&quot; or &quot;\&quot;, nor be &quot;.&quot; or &quot;..&quot;.
+Please enter a valid name</source>
+        <translation>Имя шаблона не может содержать «/» или «\», а также быть «.» или «..».
+Введите допустимое имя</translation>
+    </message>
+    <message>
+        <source>Deleting a template</source>
+        <translation>Удаление шаблона</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the current template?</source>
+        <translation>Вы действительно хотите удалить текущий шаблон?</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Логотип</translation>
+    </message>
+    <message>
+        <source>Do you want to remove the logo?</source>
+        <translation>Удалить логотип?</translation>
+    </message>
+    <message>
+        <source>Open Images</source>
+        <translation>Открыть изображения</translation>
+    </message>
+    <message>
+        <source>All Files (*.jpg *.png)</source>
+        <translation>Все файлы (*.jpg *.png)</translation>
+    </message>
+    <message>
+        <source>Removing Reference Image</source>
+        <translation>Удаление эталонного изображения</translation>
+    </message>
+    <message>
+        <source>Do you want to remove reference image?</source>
+        <translation>Удалить эталонное изображение?</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Ошибка!</translation>
+    </message>
+    <message>
+        <source>No private temporary folder could be created for the e-mailed report.</source>
+        <translation>Не удалось создать личную временную папку для отправляемого отчёта.</translation>
+    </message>
+    <message>
+        <source>Something has prevented Email to open. Check your default mail!</source>
+        <translation>Что-то помешало открыть почту. Проверьте почтовую программу по умолчанию!</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>The program could not be started again.

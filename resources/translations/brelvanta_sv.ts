@@ -3271,6 +3271,239 @@ Bilden sparades inte som
     </message>
 </context>
 <context>
+    <name>ReportAttributes</name>
+    <message>
+        <source>Measurement Results</source>
+        <translation>Mätresultat</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Verktyg</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Värde</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Enhet</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentarer</translation>
+    </message>
+    <message>
+        <source>Report directory</source>
+        <translation>Rapportmapp</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1:
+%2</source>
+        <translation>Rapporten kunde inte skrivas till %1:
+%2</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>Första sidan</translation>
+    </message>
+    <message>
+        <source>The first page is too big to fit in one page and will be split into two.</source>
+        <translation>Första sidan är för stor för att rymmas på en sida och delas upp på två.</translation>
+    </message>
+    <message>
+        <source>the PDF could not be drawn.</source>
+        <translation>PDF-filen kunde inte ritas.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportView</name>
+    <message>
+        <source>Click on
+ an image
+ to insert</source>
+        <translation>Klicka på
+ en bild
+ för att infoga</translation>
+    </message>
+</context>
+<context>
+    <name>SimpleReport</name>
+    <message>
+        <source>Click here to insert reference / setup image</source>
+        <translation>Klicka här för att infoga referens-/uppställningsbild</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>ADD TITLE</source>
+        <translation>LÄGG TILL RUBRIK</translation>
+    </message>
+    <message>
+        <source>Subtitle</source>
+        <translation>Underrubrik</translation>
+    </message>
+    <message>
+        <source>Company/institute name and address,
+telephone</source>
+        <translation>Företagets/institutets namn och adress,
+telefon</translation>
+    </message>
+    <message>
+        <source>Physician Name</source>
+        <translation>Läkarens namn</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Underskrift</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Namn:</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Anteckningar:</translation>
+    </message>
+    <message>
+        <source>&amp;Menu</source>
+        <translation>&amp;Meny</translation>
+    </message>
+    <message>
+        <source>Save As PDF</source>
+        <translation>Spara som PDF</translation>
+    </message>
+    <message>
+        <source>New Template</source>
+        <translation>Ny mall</translation>
+    </message>
+    <message>
+        <source>Open Template</source>
+        <translation>Öppna mall</translation>
+    </message>
+    <message>
+        <source>Save Template</source>
+        <translation>Spara mall</translation>
+    </message>
+    <message>
+        <source>Delete template</source>
+        <translation>Ta bort mall</translation>
+    </message>
+    <message>
+        <source>Send As Email</source>
+        <translation>Skicka som e-post</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Mallar</translation>
+    </message>
+    <message>
+        <source>The templates could not be written to %1.
+Check that its folder exists and can be written.</source>
+        <translation>Mallarna kunde inte skrivas till %1.
+Kontrollera att mappen finns och är skrivbar.</translation>
+    </message>
+    <message>
+        <source>Click here to add logo</source>
+        <translation>Klicka här för att lägga till logotyp</translation>
+    </message>
+    <message>
+        <source>subtitle</source>
+        <translation>underrubrik</translation>
+    </message>
+    <message>
+        <source>Enter a name for the template.</source>
+        <translation>Ange ett namn för mallen.</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Mallnamn</translation>
+    </message>
+    <message>
+        <source>Template with this name already exists.
+Please enter another name</source>
+        <translation>En mall med detta namn finns redan.
+Ange ett annat namn</translation>
+    </message>
+    <message>
+        <source>Template name cannot be empty.
+Please enter a valid name</source>
+        <translation>Mallnamnet får inte vara tomt.
+Ange ett giltigt namn</translation>
+    </message>
+    <message>
+        <source>A template name cannot contain &quot;/&quot; or &quot;\&quot;, nor be &quot;.&quot; or &quot;..&quot;.
+Please enter a valid name</source>
+        <translation>Ett mallnamn får inte innehålla ”/” eller ”\” och inte vara ”.” eller ”..”.
+Ange ett giltigt namn</translation>
+    </message>
+    <message>
+        <source>Deleting a template</source>
+        <translation>Ta bort en mall</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the current template?</source>
+        <translation>Vill du verkligen ta bort den aktuella mallen?</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logotyp</translation>
+    </message>
+    <message>
+        <source>Do you want to remove the logo?</source>
+        <translation>Vill du ta bort logotypen?</translation>
+    </message>
+    <message>
+        <source>Open Images</source>
+        <translation>Öppna bilder</translation>
+    </message>
+    <message>
+        <source>All Files (*.jpg *.png)</source>
+        <translation>Alla filer (*.jpg *.png)</translation>
+    </message>
+    <message>
+        <source>Removing Reference Image</source>
+        <translation>Ta bort referensbild</translation>
+    </message>
+    <message>
+        <source>Do you want to remove reference image?</source>
+        <translation>Vill du ta bort referensbilden?</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fel!</translation>
+    </message>
+    <message>
+        <source>No private temporary folder could be created for the e-mailed report.</source>
+        <translation>Ingen privat tillfällig mapp kunde skapas för den e-postade rapporten.</translation>
+    </message>
+    <message>
+        <source>Something has prevented Email to open. Check your default mail!</source>
+        <translation>Något hindrade e-posten från att öppnas. Kontrollera ditt standardprogram för e-post!</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>The program could not be started again.

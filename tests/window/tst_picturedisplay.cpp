@@ -3,6 +3,7 @@
 
 #include "capture/BrelvantaViewScrollArea.h"
 #include "library/ReportAttributes.h"
+#include "library/ReportView.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
 #include "scene/ImageTextKeys.h"
@@ -127,6 +128,12 @@ private slots:
         QCOMPARE(texts.contains(refusal), refused);
         // A refused picture is shown, but its table and calibration are not taken.
         QCOMPARE(w->currentPicturePath.isEmpty(), refused);
+        // The report's first slot holds the picture with its description.
+        ReportView *first = w->reportWindow->pictureSlots().first();
+        QCOMPARE(first->isImage(), !refused);
+        QCOMPARE(first->getTitle(), refused ? QString() : QStringLiteral("p.png"));
+        if (sideFile)
+            QVERIFY(first->getTextFile().contains("Bench"));
         w->reportWindow->close();
     }
 

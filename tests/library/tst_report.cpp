@@ -1,0 +1,432 @@
+#include "FakePrompt.h"
+#include "TestEnvironment.h"
+
+#include "app/BrelvantaResources.h"
+#include "library/ReportAttributes.h"
+#include "library/ReportView.h"
+#include "platform/MailHandoff.h"
+#include "platform/SettingsFile.h"
+#include "scene/PictureInfoText.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGraphicsView>
+#include <QImage>
+#include <QImageWriter>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include <memory>
+
+namespace {
+
+bool havePoppler()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()
+           && !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int pdfPages(const QString &path)
+{
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run("pdfinfo", {path}));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QString pdfText(const QString &path)
+{
+    return run("pdftotext", {"-layout", path, "-"});
+}
+
+// A picture saved the way the program saves it, with its table and comment in its keys.
+QString savePicture(const QString &path, int rows, const QString &comment, int declaredRows = -1)
+{
+    QImage image(320, 180, QImage::Format_RGB32);
+    image.fill(QColor(40, 90, 160));
+    QPainter(&image).fillRect(0, 0, 100, 60, Qt::yellow);
+    QImageWriter writer(path, "PNG");
+    const QList<QPair<QString, QString>> keys{{"SaveFlag", "1"},        {"Device", "Scope"},
+                                              {"Format", "1920x1080"},   {"Magnification", "20x"},
+                                              {"Calibration", "0.0125"}, {"Unit", "mm"},
+                                              {"Comments", comment}};
+    for (const auto &key : keys)
+        writer.setText(key.first, key.second);
+    if (rows > 0 || declaredRows > 0) {
+        writer.setText("rowCount", QString::number(declaredRows < 0 ? rows : declaredRows));
+        writer.setText("columnCount", "4");
+        for (int row = 0; row < rows; ++row) {
+            writer.setText(QString::number(row) + "0", QStringLiteral("Line %1").arg(row + 1));
+            writer.setText(QString::number(row) + "1", "Length");
+            writer.setText(QString::number(row) + "2", QStringLiteral("%1.5").arg(row + 10));
+            writer.setText(QString::number(row) + "3", "mm");
+        }
+    }
+    writer.write(image);
+    return path;
+}
+
+class FakeMail : public MailHandoff
+{
+public:
+    QList<QStringList> sent;
+    void send(const QStringList &paths, Finished finished) override
+    {
+        sent << paths;
+        finished(true);
+    }
+};
+
+} // namespace
+
+class TestReport : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment> m_environment;
+    std::unique_ptr<FakePrompt> m_prompt;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ReportAttributes> m_report;
+    QStringList m_opened;
+
+    void openReport()
+    {
+        m_report = std::make_unique<ReportAttributes>();
+        m_report->setDesktopOpener([this](const QString &path) {
+            m_opened << path;
+            return true;
+        });
+        m_report->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_report.get()));
+    }
+
+    // As the main window offers an opened picture: by the slot's name.
+    void offer(const QString &path)
+    {
+        QVERIFY(QMetaObject::invokeMethod(m_report.get(), "addReportImages", Qt::DirectConnection,
+                                          Q_ARG(QPixmap, QPixmap(path)), Q_ARG(QString, QFileInfo(path).fileName()),
+                                          Q_ARG(QString, PictureInfoText::fromPath(path))));
+    }
+
+    QString saveAsPdf(const QString &name)
+    {
+        const QString path = m_dir->filePath(name);
+        m_prompt->files.enqueue(path);
+        m_report->saveAsPdfAction()->trigger();
+        return path;
+    }
+
+    QStringList templateNames() const
+    {
+        QStringList names;
+        for (QAction *action : m_report->templateMenu()->actions())
+            names << action->text();
+        return names;
+    }
+
+private slots:
+    void initTestCase() { initBrelvantaResources(); }
+
+    void init()
+    {
+        m_environment = std::make_unique<TestEnvironment>();
+        m_prompt = std::make_unique<FakePrompt>();
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_opened.clear();
+        openReport();
+    }
+
+    void cleanup()
+    {
+        m_report.reset();
+        m_prompt.reset();
+        m_dir.reset();
+        m_environment.reset();
+    }
+
+    void pagesOfTheReport_data()
+    {
+        QTest::addColumn<int>("pictures");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("no picture") << 0 << 3 << 1;
+        QTest::newRow("one picture") << 1 << 3 << 2;
+        QTest::newRow("three pictures") << 3 << 3 << 4;
+        QTest::newRow("table over two pages") << 1 << 60 << 3;
+    }
+
+    void pagesOfTheReport()
+    {
+        if (!havePoppler())
+            QSKIP("pdfinfo/pdftotext (poppler-utils) are not installed");
+        QFETCH(int, pictures);
+        QFETCH(int, rows);
+        QFETCH(int, pages);
+        for (int i = 0; i < pictures; ++i)
+            offer(savePicture(m_dir->filePath(QStringLiteral("pic%1.png").arg(i)), rows, "seen"));
+        const QString pdf = saveAsPdf("r.pdf");
+        QVERIFY(m_prompt->messages.isEmpty());
+        QCOMPARE(pdfPages(pdf), pages);
+        QCOMPARE(m_opened, QStringList{pdf});
+        const QString text = pdfText(pdf);
+        QVERIFY(text.contains("ADD TITLE"));
+        QCOMPARE(text.count("Measurement Results"), pictures);
+        if (pictures > 0) {
+            QVERIFY(text.contains("pic0.png"));
+            // The last row comes through, whatever page it lands on.
+            QVERIFY(text.contains(QStringLiteral("Line %1").arg(rows)));
+            QVERIFY(text.contains(QStringLiteral("%1.5").arg(rows + 9)));
+        }
+        // The window is back in its screen styling.
+        QVERIFY(m_report->form().refImage->isVisibleTo(m_report.get()));
+        QVERIFY(m_report->pictureSlots().last()->isVisibleTo(m_report.get()));
+    }
+
+    void longNotesSplitTheFirstPage()
+    {
+        if (!havePoppler())
+            QSKIP("pdfinfo/pdftotext (poppler-utils) are not installed");
+        QStringList lines;
+        for (int i = 1; i <= 30; ++i)
+            lines << QStringLiteral("note line %1").arg(i);
+        m_report->notesEditor()->setPlainText(lines.join('\n'));
+        offer(savePicture(m_dir->filePath("p.png"), 1, "c"));
+        const QString pdf = saveAsPdf("r.pdf");
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QCOMPARE(m_prompt->messages.first().title, QStringLiteral("First page"));
+        QCOMPARE(pdfPages(pdf), 3);
+        const QString text = pdfText(pdf);
+        QVERIFY(text.contains("note line 30"));
+        QVERIFY(text.contains("Signature"));
+        // Back on screen the notes row has its own height again.
+        QCOMPARE(m_report->form().detailsWidget->rowHeight(3), 60);
+        QCOMPARE(m_report->form().detailsWidget->height(), 126);
+        QVERIFY(m_report->form().topWidget->isVisibleTo(m_report.get()));
+    }
+
+    void picturesTextIsPrintedAsText_data()
+    {
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<int>("declaredRows");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("markup") << "<b>bold</b> <img src=\"file:///etc/hostname\">" << -1 << "<b>bold</b>";
+        QTest::newRow("damaged table") << "after the table" << 5000 << "after the table";
+        QTest::newRow("50000 characters") << QString(50000, QLatin1Char('w')).replace(QRegularExpression("(w{60})"), "\\1 ") + "LASTWORD"
+                                          << -1 << "LASTWORD";
+    }
+
+    void picturesTextIsPrintedAsText()
+    {
+        if (!havePoppler())
+            QSKIP("pdfinfo/pdftotext (poppler-utils) are not installed");
+        QFETCH(QString, comment);
+        QFETCH(int, declaredRows);
+        QFETCH(QString, expected);
+        offer(savePicture(m_dir->filePath("p.png"), 2, comment, declaredRows));
+        const QString pdf = saveAsPdf("r.pdf");
+        QVERIFY(m_prompt->messages.isEmpty());
+        QVERIFY(pdfPages(pdf) >= 2);
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains(expected), qPrintable(text.right(500)));
+        QVERIFY(text.contains("Line 2"));
+    }
+
+    void unwritableReportIsReportedWithPathAndReason()
+    {
+        offer(savePicture(m_dir->filePath("p.png"), 2, "c"));
+        const QString earlier = m_dir->filePath("kept.pdf");
+        QFile keep(earlier);
+        QVERIFY(keep.open(QIODevice::WriteOnly));
+        keep.write("earlier report");
+        keep.close();
+        const QString pdf = saveAsPdf("missing/r.pdf");
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QVERIFY(m_prompt->messages.first().text.contains(QDir::toNativeSeparators(pdf)));
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(m_opened.isEmpty());
+        // The window is usable again, and a report written over an earlier one replaces it whole.
+        QVERIFY(m_report->form().refImage->isVisibleTo(m_report.get()));
+        saveAsPdf("kept.pdf");
+        QFile written(earlier);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().startsWith("%PDF"));
+        QCOMPARE(QDir(m_dir->path()).entryList({"*.pdf*"}, QDir::Files), QStringList{"kept.pdf"});
+    }
+
+    void slotsTakeAndGivePictures()
+    {
+        const QString path = savePicture(m_dir->filePath("p.png"), 1, "c");
+        for (int i = 0; i < 17; ++i)
+            offer(path);
+        const QList<ReportView *> views = m_report->pictureSlots();
+        QCOMPARE(views.size(), 16);
+        for (ReportView *view : views)
+            QVERIFY(view->isImage());
+        // A middle click keeps the picture, any other click empties the slot.
+        QTest::mouseClick(views.at(2)->viewport(), Qt::MiddleButton);
+        QVERIFY(views.at(2)->isImage());
+        QTest::mouseClick(views.at(2)->viewport(), Qt::RightButton);
+        QVERIFY(!views.at(2)->isImage());
+        QCOMPARE(views.at(2)->getTitle(), QString());
+        offer(savePicture(m_dir->filePath("q.png"), 1, "c"));
+        QCOMPARE(views.at(2)->getTitle(), QStringLiteral("q.png"));
+        QVERIFY(views.at(2)->getTextFile().contains("Line 1"));
+        // A picture that cannot be read leaves the slot empty.
+        QTest::mouseClick(views.at(5)->viewport(), Qt::LeftButton);
+        offer(m_dir->filePath("none.png"));
+        QVERIFY(!views.at(5)->isImage());
+    }
+
+    void fieldsKeepTheirLimits()
+    {
+        QLineEdit *title = m_report->form().titleEdit;
+        title->selectAll();
+        QTest::keyClicks(title, QString(38, QLatin1Char('t')));
+        QTest::keyClicks(title, "X");
+        QCOMPARE(title->text(), QString(38, QLatin1Char('t')));
+        m_report->form().companyEdit->setPlainText(QString(150, QLatin1Char('c')));
+        QCOMPARE(m_report->form().companyEdit->toPlainText().size(), 100);
+    }
+
+    void templateLifecycle()
+    {
+        QCOMPARE(templateNames(), QStringList());
+        QVERIFY(!m_report->deleteTemplateAction()->isEnabled());
+        m_report->form().titleEdit->setText("Lab report");
+        m_report->form().companyEdit->setPlainText("Lab A\n12 Road");
+        m_prompt->texts.enqueue("Lab A");
+        m_report->saveTemplateAction()->trigger();
+        QCOMPARE(templateNames(), QStringList{"Lab A"});
+        QVERIFY(m_report->deleteTemplateAction()->isEnabled());
+        QVERIFY(!m_report->saveTemplateAction()->isEnabled());
+
+        // Names already taken, empty or holding a separator store nothing.
+        m_report->newTemplateAction()->trigger();
+        for (const QString &name : {QStringLiteral("Lab A"), QString(), QStringLiteral("a/b"), QStringLiteral("..")}) {
+            m_prompt->texts.enqueue(name);
+            m_report->saveTemplateAction()->trigger();
+        }
+        QCOMPARE(m_prompt->messages.size(), 4);
+        QCOMPARE(templateNames(), QStringList{"Lab A"});
+        QFile ini(SettingsFile::pathFor(SimpleReport::templatesApplication));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        const QByteArray stored = ini.readAll();
+        QVERIFY(stored.contains("Lab%20A"));
+        QVERIFY(!stored.contains("a/b") && !stored.contains("a%2Fb"));
+        QVERIFY(!stored.contains("currentTemplate"));
+
+        // A new report opens the current template, locked.
+        m_prompt->texts.clear();
+        QCOMPARE(m_report->currentTemplate(), QString());
+        m_report->templateMenu()->actions().first()->trigger();
+        openReport();
+        QCOMPARE(m_report->currentTemplate(), QStringLiteral("Lab A"));
+        QCOMPARE(m_report->form().titleEdit->text(), QStringLiteral("Lab report"));
+        QCOMPARE(m_report->form().companyEdit->toPlainText(), QStringLiteral("Lab A\n12 Road"));
+        QVERIFY(m_report->form().titleEdit->isReadOnly());
+        QVERIFY(m_report->deleteTemplateAction()->isEnabled());
+
+        // No keeps it; Yes deletes it and resets the header.
+        m_prompt->buttons.enqueue(QMessageBox::No);
+        m_report->deleteTemplateAction()->trigger();
+        QCOMPARE(templateNames(), QStringList{"Lab A"});
+        m_prompt->buttons.enqueue(QMessageBox::Yes);
+        m_report->deleteTemplateAction()->trigger();
+        QCOMPARE(templateNames(), QStringList());
+        QCOMPARE(m_report->form().titleEdit->text(), QStringLiteral("ADD TITLE"));
+        QVERIFY(!m_report->form().titleEdit->isReadOnly());
+        SettingsFile settings(SimpleReport::templatesApplication);
+        QVERIFY(settings.allKeys().isEmpty());
+    }
+
+    void logoAndReferenceImage()
+    {
+        const QString picture = savePicture(m_dir->filePath("logo.png"), 0, "c");
+        QGraphicsView *reference = m_report->form().refImage;
+        // A right press without a reference image asks nothing.
+        QTest::mouseClick(reference->viewport(), Qt::RightButton);
+        QVERIFY(m_prompt->messages.isEmpty());
+        m_prompt->files.enqueue(picture);
+        QTest::mouseClick(reference->viewport(), Qt::LeftButton);
+        QVERIFY(m_report->hasReferenceImage());
+        m_prompt->buttons.enqueue(QMessageBox::No);
+        QTest::mouseClick(reference->viewport(), Qt::RightButton);
+        QVERIFY(m_report->hasReferenceImage());
+        m_prompt->buttons.enqueue(QMessageBox::Yes);
+        QTest::mouseClick(reference->viewport(), Qt::RightButton);
+        QVERIFY(!m_report->hasReferenceImage());
+
+        // The logo chosen is the one the template keeps; once saved it is locked.
+        m_prompt->files.enqueue(picture);
+        QTest::mouseClick(m_report->form().logoImage->viewport(), Qt::LeftButton);
+        m_prompt->texts.enqueue("With logo");
+        m_report->saveTemplateAction()->trigger();
+        QVERIFY(m_prompt->files.isEmpty());
+        m_prompt->messages.clear();
+        m_prompt->files.enqueue(picture);
+        QTest::mouseClick(m_report->form().logoImage->viewport(), Qt::RightButton);
+        QTest::mouseClick(m_report->form().logoImage->viewport(), Qt::LeftButton);
+        QVERIFY(m_prompt->messages.isEmpty());
+        QCOMPARE(m_prompt->files.size(), 1);
+        SettingsFile settings(SimpleReport::templatesApplication);
+        QCOMPARE(settings.value("report/logo/With logo").value<QPixmap>().size(), QSize(320, 180));
+    }
+
+    void templateFolderThatIsAFile()
+    {
+        const QString folder = QFileInfo(SettingsFile::pathFor(SimpleReport::templatesApplication)).absolutePath();
+        QDir(folder).removeRecursively();
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        m_prompt->texts.enqueue("Lab A");
+        m_report->saveTemplateAction()->trigger();
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QVERIFY(m_prompt->messages.first().text.contains(QDir::toNativeSeparators(folder)));
+        QCOMPARE(templateNames(), QStringList());
+        // The report itself is still written.
+        m_prompt->messages.clear();
+        const QString pdf = saveAsPdf("r.pdf");
+        QVERIFY(m_prompt->messages.isEmpty());
+        QVERIFY(QFileInfo(pdf).size() > 0);
+    }
+
+    void mailedReportStaysPrivate()
+    {
+        FakeMail mail;
+        MailHandoff::setInstance(&mail);
+        m_report->dateField()->setText("../../a b");
+        m_report->sendEmailAction()->trigger();
+        MailHandoff::setInstance(nullptr);
+        QCOMPARE(mail.sent.size(), 1);
+        QCOMPARE(mail.sent.first().size(), 1);
+        const QFileInfo sent(mail.sent.first().first());
+        QCOMPARE(sent.fileName(), QStringLiteral(".._.._a_b_report.pdf"));
+        QVERIFY(sent.exists());
+        QVERIFY(sent.absolutePath().startsWith(QDir::tempPath()));
+        QCOMPARE(QFileInfo(sent.absolutePath()).permissions() & (QFile::ReadOther | QFile::ReadGroup),
+                 QFileDevice::Permissions());
+        QVERIFY(m_opened.isEmpty());
+        QVERIFY(!m_report->isMailing());
+    }
+};
+
+QTEST_MAIN(TestReport)
+#include "tst_report.moc"

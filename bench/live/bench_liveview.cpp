@@ -5,6 +5,7 @@
 //  - CaptureSide: what the capture thread does in the view (updateFrame).
 //  - GuiSide: the display tick that shows the pending frame (doUpdate).
 //  - FrameToPainted: both, then the live scene drawn at full size.
+//  - FirstFrames: the first four frames of a new view, both sides each.
 #include "capture/BrelvantaLiveScene.h"
 #include "capture/BrelvantaVideoView.h"
 #include "platform/capture/CaptureTestPattern.h"
@@ -18,6 +19,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -106,9 +108,33 @@ void frameToPainted(benchmark::State &state)
     state.counters["copies"] = inCopies(copy);
 }
 
+// The first frames of a view just made, each shown before the next comes:
+// what the user waits for when the live picture starts.
+void firstFrames(benchmark::State &state)
+{
+    const int w = int(state.range(0)), h = int(state.range(1));
+    std::vector<std::uint8_t> src = CaptureTestPattern::upright(w, h), dst(src.size());
+    const double copy = copySeconds(src, dst);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto live = std::make_unique<Live>();
+        state.ResumeTiming();
+        for (int frame = 0; frame < 4; ++frame) {
+            live->view.updateFrame(src.data(), w, h);
+            live->view.doUpdate();
+        }
+        state.PauseTiming();
+        live.reset();
+        state.ResumeTiming();
+    }
+    // Per frame.
+    state.counters["copies"] = benchmark::Counter(4 * copy, benchmark::Counter::kIsIterationInvariantRate
+                                                                | benchmark::Counter::kInvert);
+}
+
 void sizes(benchmark::internal::Benchmark *b)
 {
-    b->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond)->UseRealTime();
+    b->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.2);
 }
 
 } // namespace
@@ -117,6 +143,7 @@ BENCHMARK(plainCopy)->Apply(sizes);
 BENCHMARK(captureSide)->Apply(sizes);
 BENCHMARK(guiSide)->Apply(sizes);
 BENCHMARK(frameToPainted)->Apply(sizes);
+BENCHMARK(firstFrames)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {

@@ -157,6 +157,8 @@ void refillRows(benchmark::State &state)
     FullScene &full = fullScene(largeScene);
     for (auto _ : state) {
         // A calibration change gives every item new rows.
+        full.data.calibration = full.data.calibration == 1.0 ? 0.5 : 1.0;
+        full.data.unit = QStringLiteral("mm");
         full.scene->calibrateValues();
     }
     state.counters["rows"] = double(full.table.rowCount());
@@ -213,12 +215,15 @@ private:
 
 } // namespace
 
-BENCHMARK(addOneItem)->Arg(smallScene)->Arg(largeScene)->Unit(benchmark::kMicrosecond);
-BENCHMARK(moveOneItem)->Arg(smallScene)->Arg(largeScene)->Unit(benchmark::kMicrosecond);
-BENCHMARK(deleteOneItem)->Arg(smallScene)->Arg(largeScene)->Unit(benchmark::kMicrosecond);
-BENCHMARK(refillRows)->Unit(benchmark::kMillisecond);
-BENCHMARK(collectRows)->Unit(benchmark::kMillisecond);
-BENCHMARK(undoThenRedo)->Unit(benchmark::kMicrosecond);
+// The first passes allocate what the later ones reuse.
+constexpr double warmUp = 0.2;
+
+BENCHMARK(addOneItem)->Arg(smallScene)->Arg(largeScene)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(warmUp);
+BENCHMARK(moveOneItem)->Arg(smallScene)->Arg(largeScene)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(warmUp);
+BENCHMARK(deleteOneItem)->Arg(smallScene)->Arg(largeScene)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(warmUp);
+BENCHMARK(refillRows)->Unit(benchmark::kMillisecond)->MinWarmUpTime(warmUp);
+BENCHMARK(collectRows)->Unit(benchmark::kMillisecond)->MinWarmUpTime(warmUp);
+BENCHMARK(undoThenRedo)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(warmUp);
 
 int main(int argc, char **argv)
 {

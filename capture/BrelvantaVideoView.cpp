@@ -6,6 +6,7 @@
 
 #include <QDebug>
 #include <QDragEnterEvent>
+#include <QPainter>
 #include <QPixmap>
 
 #include <cstring>
@@ -37,6 +38,7 @@ BrelvantaVideoView::~BrelvantaVideoView()
         QMutexLocker lock(&mutex);
         recording = false;
         pendingFrame = QImage();
+        spareFrames.clear();
     }
     // Its destructor waits for its last frame and finishes the file.
     delete videoWriter;
@@ -49,8 +51,8 @@ void BrelvantaVideoView::updateFrame(uchar *frame, int width, int height)
     QImage copy;
     {
         QMutexLocker lock(&mutex);
-        copy = std::move(spareFrame);
-        spareFrame = QImage();
+        if (!spareFrames.isEmpty())
+            copy = spareFrames.takeLast();
     }
     // The copy is made outside the lock, so the GUI thread never waits for it.
     if (copy.width() != width || copy.height() != height || !copy.isDetached())
@@ -68,8 +70,7 @@ void BrelvantaVideoView::updateFrame(uchar *frame, int width, int height)
     QMutexLocker lock(&mutex);
     std::swap(pendingFrame, copy);
     // An older frame not yet shown is dropped; its memory serves the next copy.
-    if (!copy.isNull() && copy.isDetached() && spareFrame.isNull())
-        spareFrame = std::move(copy);
+    keepSpare(std::move(copy));
     if (recording && videoWriter && videoWriter->isReady())
         videoWriter->offerFrame(pendingFrame);
 }
@@ -90,11 +91,37 @@ void BrelvantaVideoView::doUpdate()
         frame = std::move(pendingFrame);
         pendingFrame = QImage();
     }
-    liveScene->setFramePixmap(QPixmap::fromImage(frame));
+    showFrame(frame);
     ++displayedFrames;
     QMutexLocker lock(&mutex);
-    if (spareFrame.isNull() && frame.isDetached())
-        spareFrame = std::move(frame);
+    keepSpare(std::move(frame));
+}
+
+void BrelvantaVideoView::keepSpare(QImage &&frame)
+{
+    if (frame.isNull() || !frame.isDetached() || spareFrames.size() >= maxSpareFrames)
+        return;
+    if (!spareFrames.isEmpty() && spareFrames.first().size() != frame.size())
+        spareFrames.clear();
+    spareFrames.append(std::move(frame));
+}
+
+void BrelvantaVideoView::showFrame(const QImage &frame)
+{
+    // The pixmap on display is drawn over in place rather than made anew
+    // from each frame. The scene lets go of it first, so that the painter
+    // does not copy it; whoever still holds an earlier picture of it (a
+    // frozen picture) keeps that picture, as the painter then copies.
+    QPixmap shown = liveScene->framePixmap();
+    liveScene->setFramePixmap(QPixmap());
+    if (shown.size() != frame.size() || shown.hasAlphaChannel())
+        shown = QPixmap(frame.size());
+    {
+        QPainter painter(&shown);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, frame);
+    }
+    liveScene->setFramePixmap(shown);
 }
 
 void BrelvantaVideoView::printFps()

@@ -348,7 +348,11 @@ void reopen(benchmark::State &state)
     const int rows = int(state.range(0));
     const QString path = savedPicture(rows);
     Window &w = *s.window;
-    s.items = -1; // the picture opened takes the items away
+    // The picture opened takes the items away: gone before the timing.
+    s.items = -1;
+    w.sceneData.saved = true;
+    w.changeImage(path);
+    settle();
     for (auto _ : state) {
         w.sceneData.saved = true;
         w.changeImage(path);

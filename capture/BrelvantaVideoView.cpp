@@ -6,10 +6,11 @@
 
 #include <QDebug>
 #include <QDragEnterEvent>
-#include <QPainter>
 #include <QPixmap>
 
 #include <cstring>
+
+#include <opencv2/imgproc.hpp>
 
 BrelvantaVideoView::BrelvantaVideoView(BrelvantaLiveScene *scene)
     : BrelvantaViewHandler(scene)
@@ -108,20 +109,24 @@ void BrelvantaVideoView::keepSpare(QImage &&frame)
 
 void BrelvantaVideoView::showFrame(const QImage &frame)
 {
-    // The pixmap on display is drawn over in place rather than made anew
-    // from each frame. The scene lets go of it first, so that the painter
-    // does not copy it; whoever still holds an earlier picture of it (a
-    // frozen picture) keeps that picture, as the painter then copies.
-    QPixmap shown = liveScene->framePixmap();
+    // The frame is converted into memory kept from one frame to the next,
+    // which the pixmap on display then shares: no frame-sized allocation
+    // and no second copy. The scene lets go of the last pixmap first, so
+    // that the memory is free again, unless someone took a picture of it
+    // (a frozen picture): that picture keeps it, and new memory is taken.
     liveScene->setFramePixmap(QPixmap());
-    if (shown.size() != frame.size() || shown.hasAlphaChannel())
-        shown = QPixmap(frame.size());
-    {
-        QPainter painter(&shown);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(0, 0, frame);
-    }
-    liveScene->setFramePixmap(shown);
+    if (shownFrame.size() != frame.size() || !shownFrame.isDetached())
+        shownFrame = QImage(frame.size(), QImage::Format_RGB32);
+    if (shownFrame.isNull())
+        return;
+    // Red, green, blue bytes to the 0xffRRGGBB words of RGB32 (blue first in memory).
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "RGB32 words are read as blue, green, red, alpha bytes");
+    const cv::Mat source(frame.height(), frame.width(), CV_8UC3, const_cast<uchar *>(frame.constBits()),
+                         size_t(frame.bytesPerLine()));
+    cv::Mat target(shownFrame.height(), shownFrame.width(), CV_8UC4, shownFrame.bits(),
+                   size_t(shownFrame.bytesPerLine()));
+    cv::cvtColor(source, target, cv::COLOR_RGB2BGRA);
+    liveScene->setFramePixmap(QPixmap::fromImage(shownFrame));
 }
 
 void BrelvantaVideoView::printFps()

@@ -77,6 +77,8 @@ private:
     // Frames shown or dropped, their memory reused for the next copies: a
     // new frame-sized buffer per frame costs a page fault per 4 KiB.
     QVector<QImage> spareFrames;
+    // The memory of the picture on display, shared with its pixmap.
+    QImage shownFrame;
     QTimer displayTimer;
     QTimer fpsTimer;
     QTimer recordingStopTimer;

@@ -10,6 +10,8 @@
 
 #include <cstring>
 
+#include <opencv2/imgproc.hpp>
+
 BrelvantaVideoView::BrelvantaVideoView(BrelvantaLiveScene *scene)
     : BrelvantaViewHandler(scene)
     , liveScene(scene)
@@ -37,6 +39,7 @@ BrelvantaVideoView::~BrelvantaVideoView()
         QMutexLocker lock(&mutex);
         recording = false;
         pendingFrame = QImage();
+        spareFrames.clear();
     }
     // Its destructor waits for its last frame and finishes the file.
     delete videoWriter;
@@ -49,8 +52,8 @@ void BrelvantaVideoView::updateFrame(uchar *frame, int width, int height)
     QImage copy;
     {
         QMutexLocker lock(&mutex);
-        copy = std::move(spareFrame);
-        spareFrame = QImage();
+        if (!spareFrames.isEmpty())
+            copy = spareFrames.takeLast();
     }
     // The copy is made outside the lock, so the GUI thread never waits for it.
     if (copy.width() != width || copy.height() != height || !copy.isDetached())
@@ -68,8 +71,7 @@ void BrelvantaVideoView::updateFrame(uchar *frame, int width, int height)
     QMutexLocker lock(&mutex);
     std::swap(pendingFrame, copy);
     // An older frame not yet shown is dropped; its memory serves the next copy.
-    if (!copy.isNull() && copy.isDetached() && spareFrame.isNull())
-        spareFrame = std::move(copy);
+    keepSpare(std::move(copy));
     if (recording && videoWriter && videoWriter->isReady())
         videoWriter->offerFrame(pendingFrame);
 }
@@ -90,11 +92,41 @@ void BrelvantaVideoView::doUpdate()
         frame = std::move(pendingFrame);
         pendingFrame = QImage();
     }
-    liveScene->setFramePixmap(QPixmap::fromImage(frame));
+    showFrame(frame);
     ++displayedFrames;
     QMutexLocker lock(&mutex);
-    if (spareFrame.isNull() && frame.isDetached())
-        spareFrame = std::move(frame);
+    keepSpare(std::move(frame));
+}
+
+void BrelvantaVideoView::keepSpare(QImage &&frame)
+{
+    if (frame.isNull() || !frame.isDetached() || spareFrames.size() >= maxSpareFrames)
+        return;
+    if (!spareFrames.isEmpty() && spareFrames.first().size() != frame.size())
+        spareFrames.clear();
+    spareFrames.append(std::move(frame));
+}
+
+void BrelvantaVideoView::showFrame(const QImage &frame)
+{
+    // The frame is converted into memory kept from one frame to the next,
+    // which the pixmap on display then shares: no frame-sized allocation
+    // and no second copy. The scene lets go of the last pixmap first, so
+    // that the memory is free again, unless someone took a picture of it
+    // (a frozen picture): that picture keeps it, and new memory is taken.
+    liveScene->setFramePixmap(QPixmap());
+    if (shownFrame.size() != frame.size() || !shownFrame.isDetached())
+        shownFrame = QImage(frame.size(), QImage::Format_RGB32);
+    if (shownFrame.isNull())
+        return;
+    // Red, green, blue bytes to the 0xffRRGGBB words of RGB32 (blue first in memory).
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "RGB32 words are read as blue, green, red, alpha bytes");
+    const cv::Mat source(frame.height(), frame.width(), CV_8UC3, const_cast<uchar *>(frame.constBits()),
+                         size_t(frame.bytesPerLine()));
+    cv::Mat target(shownFrame.height(), shownFrame.width(), CV_8UC4, shownFrame.bits(),
+                   size_t(shownFrame.bytesPerLine()));
+    cv::cvtColor(source, target, cv::COLOR_RGB2BGRA);
+    liveScene->setFramePixmap(QPixmap::fromImage(shownFrame));
 }
 
 void BrelvantaVideoView::printFps()

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QMutex>
 #include <QTimer>
+#include <QVector>
 
 #include <atomic>
 
@@ -71,8 +72,18 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // Frames of the old size are not kept; the memory kept is at most this many frames.
+    static constexpr int maxSpareFrames = 2;
+    // Under the mutex: hands a frame's memory to the next copy when nobody else holds it.
+    void keepSpare(QImage &&frame);
+    void showFrame(const QImage &frame);
+
     QImage pendingFrame;
-    QImage spareFrame; // a shown frame's memory, reused for the next copy
+    // Frames shown or dropped, their memory reused for the next copies: a
+    // new frame-sized buffer per frame costs a page fault per 4 KiB.
+    QVector<QImage> spareFrames;
+    // The memory of the picture on display, shared with its pixmap.
+    QImage shownFrame;
     QTimer displayTimer;
     QTimer fpsTimer;
     QTimer recordingStopTimer;

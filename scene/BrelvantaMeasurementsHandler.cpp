@@ -149,7 +149,9 @@ int BrelvantaMeasurementsHandler::numberingType(int tool)
 
 BrelvantaMeasurementsSegment *BrelvantaMeasurementsHandler::newestVisibleItem() const
 {
-    for (int i = itemList.size() - 1; i >= 0; --i)
+    // The items from goneFrom on are hidden.
+    syncUndoCursor();
+    for (int i = undoCursor.goneFrom - 1; i >= 0; --i)
         if (itemList.at(i)->isVisible())
             return itemList.at(i);
     return nullptr;
@@ -756,35 +758,88 @@ void BrelvantaMeasurementsHandler::dropRedoHistory()
     }
 }
 
+bool BrelvantaMeasurementsHandler::isGone(BrelvantaMeasurementsSegment *item)
+{
+    return item->isUndone() && !item->isVisible();
+}
+
+void BrelvantaMeasurementsHandler::syncUndoCursor() const
+{
+    UndoCursor &c = undoCursor;
+    const int size = itemList.size();
+    if (c.valid && c.size == size && c.last == itemList.value(size - 1))
+        return;
+    // As cheap as the hidden undone items at the end; the oldest undone item
+    // is looked for when a redo asks.
+    c.goneFrom = size;
+    while (c.goneFrom > 0 && isGone(itemList.at(c.goneFrom - 1)))
+        --c.goneFrom;
+    c.undoneKnown = false;
+    markUndoCursor();
+}
+
+void BrelvantaMeasurementsHandler::markUndoCursor() const
+{
+    undoCursor.valid = true;
+    undoCursor.size = itemList.size();
+    undoCursor.last = itemList.value(itemList.size() - 1);
+}
+
 void BrelvantaMeasurementsHandler::undo()
 {
     repaintAll();
-    for (int i = itemList.size() - 1; i >= 0; --i) {
+    syncUndoCursor();
+    UndoCursor &c = undoCursor;
+    // The newest item not undone, or undone but still shown (a counting
+    // item with labels left): the last one before the hidden undone ones.
+    const int i = c.goneFrom - 1;
+    if (i >= 0) {
         BrelvantaMeasurementsSegment *item = itemList.at(i);
-        if (!item->isUndone() || item->isVisible()) {
-            if (item == activeItem)
-                cancelOffsetLine();
-            item->undo();
-            tableUpdater.touch(item);
-            numbering.touch(item);
-            break;
+        if (item == activeItem)
+            cancelOffsetLine();
+        item->undo();
+        tableUpdater.touch(item);
+        numbering.touch(item);
+        if (item->isUndone() && c.undoneKnown)
+            c.undoneFrom = std::min(c.undoneFrom, i);
+        if (isGone(item)) {
+            c.goneFrom = i;
+            while (c.goneFrom > 0 && isGone(itemList.at(c.goneFrom - 1)))
+                --c.goneFrom;
         }
     }
-    updateTable();
+    refreshTable();
+    markUndoCursor();
 }
 
 void BrelvantaMeasurementsHandler::redo()
 {
     repaintAll();
-    for (BrelvantaMeasurementsSegment *item : qAsConst(itemList)) {
-        if (item->isUndone()) {
-            item->redo();
-            tableUpdater.touch(item);
-            numbering.touch(item);
-            break;
-        }
+    syncUndoCursor();
+    UndoCursor &c = undoCursor;
+    if (!c.undoneKnown) {
+        c.undoneFrom = 0;
+        while (c.undoneFrom < itemList.size() && !itemList.at(c.undoneFrom)->isUndone())
+            ++c.undoneFrom;
+        c.undoneKnown = true;
     }
-    updateTable();
+    // The oldest undone item.
+    const int j = c.undoneFrom;
+    if (j < itemList.size()) {
+        BrelvantaMeasurementsSegment *item = itemList.at(j);
+        item->redo();
+        tableUpdater.touch(item);
+        numbering.touch(item);
+        if (!item->isUndone()) {
+            ++c.undoneFrom;
+            while (c.undoneFrom < itemList.size() && !itemList.at(c.undoneFrom)->isUndone())
+                ++c.undoneFrom;
+        }
+        if (j >= c.goneFrom && !isGone(item))
+            c.goneFrom = j + 1;
+    }
+    refreshTable();
+    markUndoCursor();
 }
 
 void BrelvantaMeasurementsHandler::clearMeasure()
@@ -930,6 +985,13 @@ QList<MeasurementRow> BrelvantaMeasurementsHandler::tableRows() const
 
 void BrelvantaMeasurementsHandler::updateTable()
 {
+    // What came before may have shown or hidden items behind the cursor.
+    undoCursor.valid = false;
+    refreshTable();
+}
+
+void BrelvantaMeasurementsHandler::refreshTable()
+{
     qDebug() << "BrelvantaMeasurementsHandler::updateTable";
     const QSet<BrelvantaMeasurementsSegment *> changed = itemsMaybeChanged();
     for (BrelvantaMeasurementsSegment *item : changed)
@@ -1000,6 +1062,8 @@ void BrelvantaMeasurementsHandler::drawCount(int category, QPointF point)
     for (BrelvantaMeasurementsSegment *item : qAsConst(itemList)) {
         int k = -1;
         if (factory->countingCategory(item, &k) && k == category) {
+            // It may come back from undone.
+            undoCursor.valid = false;
             item->finishRendering(point);
             return;
         }

@@ -165,12 +165,39 @@ private:
     void escape();
     // Deletes the undone items at the end of the list.
     void dropRedoHistory();
+    // updateTable without forgetting the undo cursor: for undo and redo,
+    // which keep the cursor up to date themselves.
+    void refreshTable();
+    // An item undone and hidden: undo passes over it.
+    static bool isGone(BrelvantaMeasurementsSegment *item);
+    // Makes the undo cursor fit the list again when anything but undo and
+    // redo may have changed it.
+    void syncUndoCursor() const;
+    void markUndoCursor() const;
     // The series a tool's item is numbered in: both circles share one, both angles another.
     static int numberingType(int tool);
 
     // The items that may have changed: the one drawn or edited, the
     // selection, the newest, and with a menu the ones under its press.
     QSet<BrelvantaMeasurementsSegment *> itemsMaybeChanged() const;
+
+    // Where undo and redo look, carried from one to the next so that undoing
+    // or redoing every item is linear rather than a search per step: the
+    // items from goneFrom on are undone and hidden (undo and the newest
+    // visible item lie before them), the items before undoneFrom are not
+    // undone (redo starts there; found when a redo first needs it). Trusted only while the list is as the
+    // last undo or redo left it; a table update after any other change
+    // drops it.
+    struct UndoCursor
+    {
+        bool valid = false;
+        int goneFrom = 0;
+        bool undoneKnown = false;
+        int undoneFrom = 0;
+        int size = -1;
+        BrelvantaMeasurementsSegment *last = nullptr;
+    };
+    mutable UndoCursor undoCursor;
 
     // Writes only the rows of the items that changed since the last update.
     MeasurementTableUpdater tableUpdater;

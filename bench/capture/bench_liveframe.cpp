@@ -94,12 +94,12 @@ void FramePath(benchmark::State &state)
 
 void sizes(benchmark::internal::Benchmark *b)
 {
-    b->ArgNames({"w", "h"})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+    b->ArgNames({"w", "h"})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.2);
 }
 
 void pathArguments(benchmark::internal::Benchmark *b)
 {
-    b->ArgNames({"w", "h", "steps", "threads"})->Unit(benchmark::kMillisecond)->UseRealTime();
+    b->ArgNames({"w", "h", "steps", "threads"})->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.2);
     for (int threads : {0, 1})
         for (int steps : {0, 1, 2}) {
             b->Args({1920, 1080, steps, threads});

@@ -79,7 +79,7 @@ void liveUndistortionRemap(benchmark::State &state)
 
 void frameSizes(benchmark::internal::Benchmark *b)
 {
-    b->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+    b->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.2);
 }
 }
 

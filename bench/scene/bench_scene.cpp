@@ -159,11 +159,19 @@ void mixedAddOneItem(benchmark::State &state)
     state.counters["items"] = double(mixed.scene->itemList.size());
 }
 
+// A calibration change: every row of the table gets a new value.
+void recalibrate(SceneData &data, BrelvantaMeasurementsHandler *scene)
+{
+    data.calibration = data.calibration == 1.0 ? 0.5 : 1.0;
+    data.unit = QStringLiteral("mm");
+    scene->calibrateValues();
+}
+
 void mixedRefillRows(benchmark::State &state)
 {
     MixedScene &mixed = mixedScene(int(state.range(0)));
     for (auto _ : state)
-        mixed.scene->updateTable();
+        recalibrate(mixed.data, mixed.scene.get());
     state.counters["rows"] = double(mixed.table.rowCount());
 }
 
@@ -183,6 +191,21 @@ void mixedUndoThenRedo(benchmark::State &state)
         mixed.scene->undo();
         mixed.scene->redo();
     }
+}
+
+// Every item undone, newest first, then every item redone, oldest first.
+void mixedUndoRedoAll(benchmark::State &state)
+{
+    MixedScene &mixed = mixedScene(int(state.range(0)));
+    const int count = int(mixed.scene->itemList.size());
+    for (auto _ : state) {
+        // A counting mark is undone one label at a time.
+        for (int i = 0; i < 2 * count; ++i)
+            mixed.scene->undo();
+        for (int i = 0; i < 2 * count; ++i)
+            mixed.scene->redo();
+    }
+    state.counters["items"] = double(count);
 }
 
 struct FullScene
@@ -231,7 +254,7 @@ void refillRows(benchmark::State &state)
 {
     FullScene &full = fullScene();
     for (auto _ : state)
-        full.scene->updateTable();
+        recalibrate(full.data, full.scene.get());
     state.counters["rows"] = double(full.table.rowCount());
 }
 
@@ -255,14 +278,18 @@ void undoThenRedo(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(addOneItem)->Unit(benchmark::kMillisecond);
-BENCHMARK(refillRows)->Unit(benchmark::kMillisecond);
-BENCHMARK(collectRows)->Unit(benchmark::kMillisecond);
-BENCHMARK(undoThenRedo)->Unit(benchmark::kMillisecond);
-BENCHMARK(mixedAddOneItem)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(mixedRefillRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(mixedCollectRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(mixedUndoThenRedo)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+// The first passes allocate what the later ones reuse.
+constexpr double warmUp = 0.2;
+
+BENCHMARK(addOneItem)->Unit(benchmark::kMillisecond)->MinWarmUpTime(warmUp);
+BENCHMARK(refillRows)->Unit(benchmark::kMillisecond)->MinWarmUpTime(warmUp);
+BENCHMARK(collectRows)->Unit(benchmark::kMillisecond)->MinWarmUpTime(warmUp);
+BENCHMARK(undoThenRedo)->Unit(benchmark::kMillisecond)->MinWarmUpTime(warmUp);
+BENCHMARK(mixedAddOneItem)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinWarmUpTime(warmUp);
+BENCHMARK(mixedRefillRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinWarmUpTime(warmUp);
+BENCHMARK(mixedCollectRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinWarmUpTime(warmUp);
+BENCHMARK(mixedUndoThenRedo)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinWarmUpTime(warmUp);
+BENCHMARK(mixedUndoRedoAll)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -2,8 +2,9 @@
 // with its row in the measurement table: drawing one more line (press, drag,
 // release, with the table updates that come with it), dragging one line to a
 // new place, deleting one with the Delete key, refilling the whole table,
-// collecting the rows alone, and an undo followed by a redo. At the end the
-// cost of each single-item change at 10,000 items is given against 1,000.
+// collecting the rows alone, an undo followed by a redo, and every line
+// undone then redone. At the end the cost of each single-item change (and of
+// undoing and redoing everything) at 10,000 items is given against 1,000.
 // After each gesture the posted work runs, as the event loop would run it
 // before the next one (the scene's polish and update passes).
 #include "items/MeasurementShared.h"
@@ -157,6 +158,8 @@ void refillRows(benchmark::State &state)
     FullScene &full = fullScene(largeScene);
     for (auto _ : state) {
         // A calibration change gives every item new rows.
+        full.data.calibration = full.data.calibration == 1.0 ? 0.5 : 1.0;
+        full.data.unit = QStringLiteral("mm");
         full.scene->calibrateValues();
     }
     state.counters["rows"] = double(full.table.rowCount());
@@ -180,6 +183,26 @@ void undoThenRedo(benchmark::State &state)
     }
 }
 
+// Every line undone, newest first, then every line redone, oldest first;
+// with the table, or (second argument 0) the scene alone.
+void undoRedoAll(benchmark::State &state)
+{
+    FullScene &full = fullScene(int(state.range(0)));
+    const bool withTable = state.range(1) != 0;
+    const int count = int(full.scene->itemList.size());
+    if (!withTable)
+        full.host->table = nullptr;
+    for (auto _ : state) {
+        for (int i = 0; i < count; ++i)
+            full.scene->undo();
+        for (int i = 0; i < count; ++i)
+            full.scene->redo();
+    }
+    full.host->table = &full.table;
+    full.scene->updateTable();
+    state.counters["items"] = double(count);
+}
+
 // Prints what the console reporter prints, then the cost of each change at
 // the large scene against the small one.
 class RatioReporter : public benchmark::ConsoleReporter
@@ -197,14 +220,15 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        for (const char *name : {"addOneItem", "moveOneItem", "deleteOneItem"}) {
-            const std::string base = name;
-            const auto small = m_times.find(base + "/" + std::to_string(smallScene));
-            const auto large = m_times.find(base + "/" + std::to_string(largeScene));
-            if (small != m_times.end() && large != m_times.end() && small->second > 0)
-                std::printf("%-14s %d items against %d: %.2f\n", name, largeScene, smallScene,
-                            large->second / small->second);
-        }
+        for (const char *name : {"addOneItem", "moveOneItem", "deleteOneItem", "undoRedoAll"})
+            for (const std::string suffix : {"", "/table:1", "/table:0"}) {
+                const std::string base = name;
+                const auto small = m_times.find(base + "/" + std::to_string(smallScene) + suffix);
+                const auto large = m_times.find(base + "/" + std::to_string(largeScene) + suffix);
+                if (small != m_times.end() && large != m_times.end() && small->second > 0)
+                    std::printf("%-14s%-9s %d items against %d: %.2f\n", name, suffix.c_str(), largeScene,
+                                smallScene, large->second / small->second);
+            }
     }
 
 private:
@@ -213,12 +237,23 @@ private:
 
 } // namespace
 
-BENCHMARK(addOneItem)->Arg(smallScene)->Arg(largeScene)->Unit(benchmark::kMicrosecond);
-BENCHMARK(moveOneItem)->Arg(smallScene)->Arg(largeScene)->Unit(benchmark::kMicrosecond);
-BENCHMARK(deleteOneItem)->Arg(smallScene)->Arg(largeScene)->Unit(benchmark::kMicrosecond);
-BENCHMARK(refillRows)->Unit(benchmark::kMillisecond);
-BENCHMARK(collectRows)->Unit(benchmark::kMillisecond);
-BENCHMARK(undoThenRedo)->Unit(benchmark::kMicrosecond);
+// The first passes allocate what the later ones reuse.
+constexpr double warmUp = 0.2;
+
+BENCHMARK(addOneItem)->Arg(smallScene)->Arg(largeScene)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(warmUp);
+BENCHMARK(moveOneItem)->Arg(smallScene)->Arg(largeScene)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(warmUp);
+BENCHMARK(deleteOneItem)->Arg(smallScene)->Arg(largeScene)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(warmUp);
+BENCHMARK(refillRows)->Unit(benchmark::kMillisecond)->MinWarmUpTime(warmUp);
+BENCHMARK(collectRows)->Unit(benchmark::kMillisecond)->MinWarmUpTime(warmUp);
+BENCHMARK(undoThenRedo)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(warmUp);
+BENCHMARK(undoRedoAll)
+    ->ArgNames({"", "table"})
+    ->Args({smallScene, 1})
+    ->Args({largeScene, 1})
+    ->Args({smallScene, 0})
+    ->Args({largeScene, 0})
+    ->Args({2 * largeScene, 0}) // past the caches: linear from here on
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -147,6 +147,8 @@ private slots:
         QCOMPARE(live->view->getFreezedImage(), frozen);
         live->view->startTimer();
         QTRY_VERIFY_WITH_TIMEOUT(counterOf(live->view->getFreezedImage()) != frozenCounter, timeout);
+        // The display draws its next frames over its own memory, never over a picture taken from it.
+        QCOMPARE(counterOf(frozen), frozenCounter);
     }
 
     // The rate shown is bounded by the 15 ms display tick, whatever arrives.

@@ -881,6 +881,48 @@ private slots:
         QCOMPARE(rows(), (QStringList{"D1 Length 300 pixels", "A Objects 1 pcs", "D2 Length 100 pixels"}));
     }
 
+    // Undo and redo carry where they stopped from one step to the next; what
+    // happens between them (a count on an undone counting item, a Delete)
+    // must not leave them looking at the wrong item.
+    void undoRedoAfterChangesBetween()
+    {
+        line(QPointF(100, 100), QPointF(400, 100));
+        line(QPointF(100, 200), QPointF(300, 200));
+        m_scene->drawCount(0, QPointF(100, 400));
+        m_scene->drawCount(0, QPointF(200, 400));
+        m_scene->updateTable();
+        QCOMPARE(m_scene->itemList.size(), 3);
+        BrelvantaMeasurementsSegment *counting = m_scene->itemList.last();
+        for (int i = 0; i < 4; ++i)
+            m_scene->undo();
+        QCOMPARE(rows(), QStringList());
+        QVERIFY(!counting->isVisible());
+
+        // A count brings the undone counting item back; the lines stay undone.
+        m_scene->drawCount(0, QPointF(300, 400));
+        QCOMPARE(rows(), QStringList{"A Objects 1 pcs"});
+        m_scene->undo();
+        QCOMPARE(rows(), QStringList());
+        m_scene->redo();
+        QCOMPARE(rows(), QStringList{"D1 Length 300 pixels"});
+        m_scene->redo();
+        m_scene->redo();
+        QCOMPARE(rows(), (QStringList{"D1 Length 300 pixels", "D2 Length 200 pixels", "A Objects 1 pcs"}));
+        QCOMPARE(tableText(), rows());
+
+        // The Delete key takes the first line away between two undos.
+        m_scene->undo();
+        SceneInput::click(m_scene, QPointF(250, 100));
+        SceneInput::key(m_scene, Qt::Key_Delete);
+        QCOMPARE(rows(), QStringList{"D2 Length 200 pixels"});
+        m_scene->undo();
+        QCOMPARE(rows(), QStringList());
+        m_scene->redo();
+        m_scene->redo();
+        QCOMPARE(rows(), (QStringList{"D2 Length 200 pixels", "A Objects 1 pcs"}));
+        QCOMPARE(tableText(), rows());
+    }
+
     void clearAndDelete()
     {
         line(QPointF(100, 100), QPointF(400, 100));

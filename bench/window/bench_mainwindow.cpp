@@ -1,0 +1,447 @@
+// The main window as the user has it: started, shown, a frozen 1080p picture
+// on display, its table and settings on disk. Among 1,000 or 10,000 items of
+// every kind (built directly on the scene, the table filled once after):
+//  - gesture: one new item drawn through the view (a line, a polygon, a
+//    counting mark) or a hover move, with the repaint that follows it; the
+//    new item is undone outside the timing, the next gesture drops it.
+//    Argument "kind": 0 line, 1 polygon, 2 counting mark, 3 hover move.
+//  - reopen: a JPEG saved with no, 1,000 or 10,000 table rows opened again,
+//    beside the plain decode of the same picture without keys.
+// At the end the cost at 10,000 against 1,000 is printed for each.
+#include "items/MeasurementAction.h"
+#include "items/MeasurementShared.h"
+#include "platform/SettingsLocation.h"
+#include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/BrelvantaViewHandler.h"
+#include "scene/ImageTextKeys.h"
+#include "scene/MeasurementTable.h"
+#include "widgets/Prompt.h"
+#include "window/MainWindowCameraControls.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDir>
+#include <QGraphicsSceneMouseEvent>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QMouseEvent>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace {
+
+using Window = MainWindowCameraControls;
+
+constexpr int smallCount = 1000;
+constexpr int largeCount = 10000;
+constexpr int pictureWidth = 1920;
+constexpr int pictureHeight = 1080;
+
+// Messages are answered with their default, dialogs rejected: nothing waits.
+class Answers : public Prompt::Handler
+{
+public:
+    int exec(QDialog &) override { return 0; }
+    QMessageBox::StandardButton message(QMessageBox::Icon, QWidget *, const QString &, const QString &text,
+                                        QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+        if (defaultButton != QMessageBox::NoButton)
+            return defaultButton;
+        return buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::Cancel;
+    }
+    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    QString existingDirectory(QWidget *, const QString &, const QString &) override { return {}; }
+    QString text(QWidget *, const QString &, const QString &, QLineEdit::EchoMode, const QString &, bool *ok) override
+    {
+        if (ok)
+            *ok = false;
+        return {};
+    }
+};
+
+// A world of its own on the disk the user's settings live on (a settings
+// write there costs what it costs the user).
+struct World
+{
+    QTemporaryDir dir{QDir::currentPath() + QStringLiteral("/bench-window-XXXXXX")};
+    Answers answers;
+
+    World()
+    {
+        for (const char *sub : {"home/Documents", "home/Pictures", "home/.config", "runtime", "config"})
+            QDir(dir.path()).mkpath(QString::fromLatin1(sub));
+        QFile::setPermissions(dir.path() + QStringLiteral("/runtime"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("HOME", (dir.path() + QStringLiteral("/home")).toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (dir.path() + QStringLiteral("/home/.config")).toLocal8Bit());
+        qputenv("XDG_RUNTIME_DIR", (dir.path() + QStringLiteral("/runtime")).toLocal8Bit());
+        qputenv("BRELVANTA_CONFIG_DIR", (dir.path() + QStringLiteral("/config")).toLocal8Bit());
+        SettingsLocation::install(dir.path() + QStringLiteral("/config"));
+        Prompt::setHandler(&answers);
+    }
+    ~World() { Prompt::setHandler(nullptr); }
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+};
+
+World *world = nullptr;
+
+QImage picture()
+{
+    QImage image(pictureWidth, pictureHeight, QImage::Format_RGB32);
+    for (int y = 0; y < pictureHeight; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < pictureWidth; ++x)
+            line[x] = qRgb((x * 7) & 255, (y * 3) & 255, ((x ^ y) * 5) & 255);
+    }
+    return image;
+}
+
+ImageTextKeys::Description description()
+{
+    ImageTextKeys::Description d;
+    d.device = QStringLiteral("Bench");
+    d.frameWidth = pictureWidth;
+    d.frameHeight = pictureHeight;
+    d.magnification = QStringLiteral("No Magnification");
+    d.calibration = 0.01;
+    d.unit = QStringLiteral("mm");
+    return d;
+}
+
+// A JPEG as the program saves it, with the given number of table rows.
+QString savedPicture(int rows)
+{
+    const QString path = world->path(QStringLiteral("rows-%1.jpg").arg(rows));
+    if (QFile::exists(path))
+        return path;
+    QTableWidget table(0, 4);
+    table.setRowCount(rows);
+    for (int r = 0; r < rows; ++r)
+        MeasurementTable::setRow(&table, r,
+                                 MeasurementRow(QStringLiteral("L%1").arg(r + 1), QStringLiteral("Length"),
+                                                0.5 + r * 0.01, QStringLiteral("mm")));
+    QImageWriter writer(path, "jpeg");
+    ImageTextKeys::saveTable(writer, description(), &table);
+    if (!writer.write(picture()))
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// The same picture without any key.
+QString plainPicture()
+{
+    const QString path = world->path(QStringLiteral("plain.jpg"));
+    if (!QFile::exists(path) && !picture().save(path, "jpeg"))
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+void settle()
+{
+    QCoreApplication::processEvents();
+}
+
+void sceneMouse(QGraphicsScene *scene, QEvent::Type type, QPointF p, Qt::MouseButtons buttons)
+{
+    QGraphicsSceneMouseEvent event(type);
+    event.setScenePos(p);
+    event.setScreenPos(p.toPoint());
+    event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
+    event.setButtons(buttons);
+    QApplication::sendEvent(scene, &event);
+}
+
+void sceneClick(QGraphicsScene *scene, QPointF p)
+{
+    sceneMouse(scene, QEvent::GraphicsSceneMousePress, p, Qt::LeftButton);
+    sceneMouse(scene, QEvent::GraphicsSceneMouseRelease, p, Qt::NoButton);
+}
+
+// Item i of the scene, in its own small cell of the picture.
+constexpr double cell = 14.0;
+constexpr int columns = 135;
+
+void buildItem(Window &w, int i)
+{
+    BrelvantaMeasurementsHandler *scene = w.measurementScene;
+    const QPointF o(cell * (i % columns), cell * (i / columns));
+    const auto at = [o](double x, double y) { return o + QPointF(x, y) * (cell / 60.0); };
+    static const int tools[] = {SIMPLE_LINE_ACTION, LINE_ACTION,     CIRCLEBR_ACTION, CIRCLE3P_ACTION,
+                                ANGLE3P_ACTION,     CURVE_ACTION,    FREEFORM_ACTION, POLYGON_ACTION,
+                                FREELINE_ACTION,    ELLIPSE_ACTION,  ARROW_ACTION,    COUNT_ACTION};
+    const int tool = tools[i % 12];
+    w.sceneData.currentTool = tool;
+    const auto drag = [scene](QPointF from, QList<QPointF> through) {
+        sceneMouse(scene, QEvent::GraphicsSceneMousePress, from, Qt::LeftButton);
+        for (const QPointF p : through)
+            sceneMouse(scene, QEvent::GraphicsSceneMouseMove, p, Qt::LeftButton);
+        sceneMouse(scene, QEvent::GraphicsSceneMouseRelease, through.last(), Qt::NoButton);
+    };
+    switch (tool) {
+    case LINE_ACTION:
+        drag(at(5, 5), {at(45, 5)});
+        sceneClick(scene, at(25, 15));
+        break;
+    case CIRCLEBR_ACTION:
+        drag(at(50, 30), {at(30, 30)});
+        break;
+    case CIRCLE3P_ACTION:
+    case ANGLE3P_ACTION:
+        for (const QPointF p : {at(10, 30), at(30, 10), at(50, 30)}) {
+            sceneClick(scene, p);
+            w.sceneData.currentTool = tool;
+        }
+        break;
+    case CURVE_ACTION:
+    case FREEFORM_ACTION:
+        drag(at(5, 5), {at(20, 8), at(40, 15), at(45, 40), at(10, 45)});
+        break;
+    case POLYGON_ACTION:
+    case FREELINE_ACTION:
+        for (const QPointF p : {at(5, 5), at(45, 5), at(45, 45), at(5, 45)})
+            sceneClick(scene, p);
+        sceneMouse(scene, QEvent::GraphicsSceneMouseDoubleClick, at(5, 45), Qt::LeftButton);
+        sceneMouse(scene, QEvent::GraphicsSceneMouseRelease, at(5, 45), Qt::NoButton);
+        break;
+    case COUNT_ACTION:
+        w.countingButtons->button((i / 12) % 6)->setChecked(true);
+        sceneClick(scene, at(30, 30));
+        break;
+    default:
+        drag(at(5, 5), {at(25, 25), at(45, 45)});
+        break;
+    }
+}
+
+struct Shown
+{
+    std::unique_ptr<Window> window;
+    int items = -1;
+
+    Shown()
+    {
+        window = std::make_unique<Window>();
+        window->readSettings();
+        window->initializeBrelvantaSoftware();
+        window->resize(1600, 1000);
+        window->show();
+        settle();
+        window->sceneData.saved = true;
+        QImage key = picture();
+        QImageWriter writer(world->path(QStringLiteral("frozen.jpg")), "jpeg");
+        ImageTextKeys::writeDescription(writer, description());
+        writer.write(key);
+        window->changeImage(world->path(QStringLiteral("frozen.jpg")));
+        settle();
+    }
+
+    void holdItems(int count)
+    {
+        if (items == count)
+            return;
+        Window &w = *window;
+        w.sceneData.saved = true;
+        w.measurementScene->clearMeasure();
+        // Built without the table, which is filled once at the end.
+        QTableWidget *table = w.measurementTable;
+        w.measurementTable = nullptr;
+        for (int i = 0; i < count; ++i)
+            buildItem(w, i);
+        w.measurementTable = table;
+        w.measurementScene->updateTable();
+        w.countingButtons->button(0)->setChecked(true);
+        w.sceneData.currentTool = IDLE_ACTION;
+        settle();
+        items = count;
+    }
+};
+
+std::unique_ptr<Shown> shown;
+
+Shown &shownWindow()
+{
+    if (!shown)
+        shown = std::make_unique<Shown>();
+    return *shown;
+}
+
+// The user's mouse on the picture view, at a picture point.
+void viewMouse(Window &w, QEvent::Type type, QPointF scenePoint, Qt::MouseButtons buttons)
+{
+    QWidget *viewport = w.imageView->viewport();
+    const QPoint p = w.imageView->mapFromScene(scenePoint);
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, p, viewport->mapToGlobal(p), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+}
+
+void viewClick(Window &w, QPointF p)
+{
+    viewMouse(w, QEvent::MouseButtonPress, p, Qt::LeftButton);
+    viewMouse(w, QEvent::MouseButtonRelease, p, Qt::NoButton);
+}
+
+enum Gesture { Line, Polygon, CountingMark, Hover };
+
+// Below the cells of the items.
+constexpr double spareY = 1065;
+
+void gesture(benchmark::State &state)
+{
+    Shown &s = shownWindow();
+    const int count = int(state.range(0));
+    const auto kind = Gesture(state.range(1));
+    s.holdItems(count);
+    Window &w = *s.window;
+    bool far = false;
+    for (auto _ : state) {
+        switch (kind) {
+        case Line:
+            w.simplelineItemClicked();
+            viewMouse(w, QEvent::MouseButtonPress, QPointF(100, spareY), Qt::LeftButton);
+            viewMouse(w, QEvent::MouseMove, QPointF(200, spareY), Qt::LeftButton);
+            viewMouse(w, QEvent::MouseMove, QPointF(300, spareY), Qt::LeftButton);
+            viewMouse(w, QEvent::MouseButtonRelease, QPointF(300, spareY), Qt::NoButton);
+            break;
+        case Polygon:
+            w.polygonItemClicked();
+            for (const QPointF p : {QPointF(100, 1050), QPointF(300, 1050), QPointF(300, 1075)})
+                viewClick(w, p);
+            viewMouse(w, QEvent::MouseButtonDblClick, QPointF(300, 1075), Qt::LeftButton);
+            viewMouse(w, QEvent::MouseButtonRelease, QPointF(300, 1075), Qt::NoButton);
+            break;
+        case CountingMark:
+            w.sceneData.currentTool = COUNT_ACTION;
+            viewClick(w, QPointF(500, spareY));
+            break;
+        case Hover:
+            // Over the items, changing nothing.
+            viewMouse(w, QEvent::MouseMove, QPointF(far ? 807 : 803, 200), Qt::NoButton);
+            far = !far;
+            break;
+        }
+        settle();
+        if (kind != Hover) {
+            state.PauseTiming();
+            w.undoButtonClicked();
+            w.sceneData.currentTool = IDLE_ACTION;
+            settle();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["items"] = double(w.measurementScene->itemList.size());
+}
+
+void reopen(benchmark::State &state)
+{
+    Shown &s = shownWindow();
+    const int rows = int(state.range(0));
+    const QString path = savedPicture(rows);
+    Window &w = *s.window;
+    // The picture opened takes the items away: gone before the timing.
+    s.items = -1;
+    w.sceneData.saved = true;
+    w.changeImage(path);
+    settle();
+    for (auto _ : state) {
+        w.sceneData.saved = true;
+        w.changeImage(path);
+        settle();
+    }
+    state.counters["rows"] = double(w.measurementTable->rowCount());
+}
+
+// The yardstick: the same picture decoded without keys.
+void plainDecode(benchmark::State &state)
+{
+    const QString path = plainPicture();
+    for (auto _ : state) {
+        QImageReader reader(path);
+        const QImage image = reader.read();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void gestureArguments(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"items", "kind"})->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);
+    for (int count : {smallCount, largeCount})
+        for (int kind : {Line, Polygon, CountingMark, Hover})
+            b->Args({count, kind});
+}
+
+// The console lines, then each figure at 10,000 against the same at 1,000.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        for (const auto &entry : m_times) {
+            std::string name = entry.first;
+            // The count is an argument of its own: ":1000/", "/1000/" or a trailing "/1000".
+            const std::string small = std::to_string(smallCount);
+            size_t at = std::string::npos;
+            for (const std::string &form : {":" + small + "/", "/" + small + "/"})
+                if (at == std::string::npos && (at = name.find(form)) != std::string::npos)
+                    ++at;
+            if (at == std::string::npos && name.size() > small.size()
+                && name.compare(name.size() - small.size() - 1, std::string::npos, "/" + small) == 0)
+                at = name.size() - small.size();
+            if (at == std::string::npos)
+                continue;
+            name.replace(at, small.size(), std::to_string(largeCount));
+            const auto large = m_times.find(name);
+            if (large != m_times.end() && entry.second > 0)
+                std::printf("%-40s 10,000 against 1,000: %.2f\n", name.c_str(), large->second / entry.second);
+        }
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+} // namespace
+
+BENCHMARK(gesture)->Apply(gestureArguments);
+BENCHMARK(reopen)->Arg(0)->Arg(smallCount)->Arg(largeCount)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);
+BENCHMARK(plainDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The window's debug log is not what is measured.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type != QtDebugMsg)
+            fprintf(stderr, "%s\n", qPrintable(message));
+    });
+    QApplication app(argc, argv);
+    World here;
+    world = &here;
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    shown.reset();
+    MeasurementShared::instance().detach();
+    world = nullptr;
+    return 0;
+}

@@ -342,6 +342,7 @@ BrelvantaMainWindow::~BrelvantaMainWindow()
 {
     // 1.
     qDebug() << "BrelvantaMainWindow::~BrelvantaMainWindow";
+    closingDown = true;
     delete picturesWidget;
     picturesWidget = nullptr;
 
@@ -382,7 +383,9 @@ BrelvantaMainWindow::~BrelvantaMainWindow()
     delete countingButtons;
     delete closeFullscreenAction;
     delete toolPanel;
+    toolPanel = nullptr;
     delete captureBar;
+    captureBar = nullptr;
     if (gridButton && !gridButton->parent())
         delete gridButton;
     if (rectangleButton && !rectangleButton->parent())

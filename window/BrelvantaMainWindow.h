@@ -382,6 +382,8 @@ public:
     PicturesWidget *picturesWidget = nullptr;
     CameraCaptureBox *captureBar = nullptr;
     FullVersionMenu *toolPanel = nullptr;
+    // Set while the window takes itself apart: its event filter stands aside.
+    bool closingDown = false;
     QToolButton *logoButton = nullptr;
     QToolButton *gridButton = nullptr;
     QToolButton *rectangleButton = nullptr;

@@ -111,6 +111,9 @@ void BrelvantaMainWindow::keyReleaseEvent(QKeyEvent *event)
 
 bool BrelvantaMainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // Buttons that go during destruction still send events.
+    if (closingDown)
+        return QMainWindow::eventFilter(watched, event);
     const QEvent::Type type = event->type();
     const bool contextMenu = type == QEvent::ContextMenu;
     Qt::MouseButton pressed = Qt::NoButton;

@@ -81,6 +81,14 @@ void BrelvantaMainWindow::keyPressEvent(QKeyEvent *event)
     }
 }
 
+void BrelvantaMainWindow::changeEvent(QEvent *event)
+{
+    // Keys released while another window has the focus never reach this one.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        controlKeyHeld = false;
+    QMainWindow::changeEvent(event);
+}
+
 void BrelvantaMainWindow::keyReleaseEvent(QKeyEvent *event)
 {
     qDebug() << "BrelvantaMainWindow::keyReleaseEvent";

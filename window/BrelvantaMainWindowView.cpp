@@ -149,7 +149,9 @@ void BrelvantaMainWindow::zoomWheel(QPoint viewPosition, QPoint parentPosition, 
     if (liveCompareWindowOpen)
         return;
     const bool cameraHead = cameraHeadPresent || cameraControlsEnabled;
-    if (controlKeyHeld) {
+    // The keyboard as it is now: a Control release that went to a dialog
+    // must not leave the wheel zooming the camera head.
+    if (QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier) {
         if (cameraHead) {
             if (delta > 0)
                 cameraZoomIn(true);

@@ -7,11 +7,15 @@
 #include "window/MainWindowCameraControls.h"
 #include "window/MainWindowForm.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 #include <memory>
 
 namespace {
@@ -37,6 +41,19 @@ std::unique_ptr<ViewWindow> windowWithPicture(QSize picture, QSize area = QSize(
     w->initImageView();
     w->displayFreezedImage(image);
     return w;
+}
+
+// A wheel turn on the picture as the window system delivers it, with the
+// keyboard's modifiers of that moment.
+void wheel(ViewWindow *w, int delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *viewport = w->imageView->viewport();
+    const QPoint position(10, 10);
+    QWheelEvent event(QPointF(position), QPointF(viewport->mapToGlobal(position)), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QApplication::sendEvent(viewport, &event);
+    QCoreApplication::processEvents(); // the window zooms after the event
 }
 
 } // namespace
@@ -123,14 +140,42 @@ private slots:
         TestEnvironment env;
         auto w = windowWithPicture(QSize(1000, 500));
         w->fullView();
-        w->controlKeyHeld = true;
-        w->zoomWheel(QPoint(), QPoint(), 120);
+        QTest::keyPress(w.get(), Qt::Key_Control, Qt::ControlModifier);
+        wheel(w.get(), 120, Qt::ControlModifier);
         QVERIFY(w->cameraCalls.isEmpty()); // no camera head
         w->cameraHeadPresent = true;
-        w->zoomWheel(QPoint(), QPoint(), 120);
-        w->zoomWheel(QPoint(), QPoint(), -120);
+        wheel(w.get(), 120, Qt::ControlModifier);
+        wheel(w.get(), -120, Qt::ControlModifier);
+        QTest::keyRelease(w.get(), Qt::Key_Control, Qt::ControlModifier);
         QCOMPARE(w->cameraCalls, (QStringList{"in 1", "out 1"}));
         QCOMPARE(w->digitalZoomPercent, 100);
+    }
+
+    // Ctrl+O, Ctrl+A: the dialog that opens takes the Control release.
+    void wheelZoomsAfterAControlReleaseWentToADialog()
+    {
+        TestEnvironment env;
+        auto w = windowWithPicture(QSize(1000, 500));
+        w->cameraHeadPresent = true;
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->fullView();
+        QTest::keyPress(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), Qt::Key_Control,
+                        Qt::ControlModifier);
+        QDialog dialog;
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyRelease(&dialog, Qt::Key_Control);
+        dialog.close();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QVERIFY(!w->controlKeyHeld);
+
+        wheel(w.get(), 120);
+        QVERIFY(w->cameraCalls.isEmpty());
+        QVERIFY2(w->digitalZoomPercent > 100, qPrintable(QString::number(w->digitalZoomPercent)));
     }
 
     void liveComparisonWindowTakesTheCommands()

@@ -27,6 +27,8 @@
 #include <QButtonGroup>
 #include <QColorDialog>
 #include <QDebug>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDirModel>
 #include <QFrame>
 #include <QGraphicsPixmapItem>
@@ -88,6 +90,14 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
     ui = new Ui::MainWindowCameraControls;
     ui->setupUi(this);
     setFocusPolicy(Qt::NoFocus);
+    // The form's size is a starting point only: the normal window never
+    // exceeds the screen, since the window manager falls back to it when a
+    // switch to or from full screen crosses a maximise.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QSize room = screen->availableGeometry().size();
+        setMinimumSize(minimumSize().boundedTo(room));
+        resize(size().boundedTo(room));
+    }
 
     // 2. The logo at the left of the top band; the initialisation lays it out.
     logoButton = new QToolButton(ui->widget);

@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidgetAction>
 
@@ -87,6 +88,16 @@ void BrelvantaMainWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
         controlKeyHeld = false;
     QMainWindow::changeEvent(event);
+    // A window manager may drop the full-screen request when it arrives
+    // while it still handles the window's maximise: the request is repeated
+    // (the full-screen layout would be wrong in any other state).
+    if (event->type() == QEvent::WindowStateChange && fullScreen && !isFullScreen() && !isMinimized()) {
+        qDebug() << "BrelvantaMainWindow::changeEvent: full screen asked again";
+        QTimer::singleShot(0, this, [this] {
+            if (fullScreen && !isFullScreen() && !isMinimized())
+                showFullScreen();
+        });
+    }
 }
 
 void BrelvantaMainWindow::keyReleaseEvent(QKeyEvent *event)

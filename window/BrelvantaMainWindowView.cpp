@@ -350,8 +350,9 @@ void BrelvantaMainWindow::fullScreenView()
         graticulePixmap = QPixmap();
         ui->actionGraticule->setChecked(false);
     }
-    // 2.
-    hide();
+    // 2. The window stays mapped: unmapping it here raced the window
+    // manager's state changes and could leave it neither full screen nor
+    // maximised.
     if (imageMode == 0)
         changeImageVisiblity(true);
     fullScreen = false;

@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -149,6 +151,31 @@ private slots:
         QTest::keyRelease(w.get(), Qt::Key_Control, Qt::ControlModifier);
         QCOMPARE(w->cameraCalls, (QStringList{"in 1", "out 1"}));
         QCOMPARE(w->digitalZoomPercent, 100);
+    }
+
+    // F6 and Escape as typed, against a window manager that sometimes
+    // drops the full-screen request and falls back to the normal window.
+    void fullScreenIsFullScreenEveryTime()
+    {
+        TestEnvironment env;
+        FakePrompt prompt;
+        auto w = windowWithPicture(QSize(1000, 500));
+        const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+        // The normal window, which the fallback shows, fits the screen.
+        QCOMPARE(w->size().boundedTo(room), w->size());
+        QCOMPARE(w->minimumSize().boundedTo(room), w->minimumSize());
+        w->showMaximized();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), Qt::Key_F6);
+            QVERIFY(w->isFullScreen());
+            w->setWindowState(Qt::WindowNoState);
+            QTRY_VERIFY(w->isFullScreen());
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), Qt::Key_Escape);
+            QVERIFY(!w->isFullScreen());
+            QVERIFY(w->isVisible());
+        }
     }
 
     // Ctrl+O, Ctrl+A: the dialog that opens takes the Control release.

@@ -365,6 +365,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     QMenu *createPopupMenu() override;
 
@@ -385,6 +386,8 @@ public:
     FullVersionMenu *toolPanel = nullptr;
     // Set while the window takes itself apart: its event filter stands aside.
     bool closingDown = false;
+    // A fit asked for before the window was first shown, done at its first size.
+    bool fitWhenShown = false;
     QToolButton *logoButton = nullptr;
     QToolButton *gridButton = nullptr;
     QToolButton *rectangleButton = nullptr;

@@ -100,6 +100,15 @@ void BrelvantaMainWindow::changeEvent(QEvent *event)
     }
 }
 
+void BrelvantaMainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (fitWhenShown && isVisible()) {
+        fitWhenShown = false;
+        QTimer::singleShot(0, this, &BrelvantaMainWindow::zoomFit);
+    }
+}
+
 void BrelvantaMainWindow::keyReleaseEvent(QKeyEvent *event)
 {
     qDebug() << "BrelvantaMainWindow::keyReleaseEvent";

@@ -214,6 +214,12 @@ void BrelvantaMainWindow::zoomFit()
     const bool still = imageMode != 0;
     const QSize frame = still ? QSize(frameWidth, frameHeight) : liveFrameSize();
     QWidget *area = still ? static_cast<QWidget *>(imageScrollArea) : static_cast<QWidget *>(liveScrollArea);
+    // Before the window is first shown its view area was never laid out: the
+    // fit waits for the window's first size, so no frame is shown at 1 %.
+    if (!isVisible() && !area->testAttribute(Qt::WA_Resized)) {
+        fitWhenShown = true;
+        return;
+    }
     // A view area shown a moment ago has its size only once the layout ran.
     if (QWidget *holder = area->parentWidget(); holder && holder->layout())
         holder->layout()->activate();

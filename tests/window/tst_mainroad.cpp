@@ -142,6 +142,31 @@ private slots:
         m_env.reset();
     }
 
+    // The live picture is fitted from its first frame on: never a dot at 1 %
+    // computed against a view area that was not laid out yet.
+    void firstLiveFrameIsFitted()
+    {
+        m_window = std::make_unique<MainWindowCameraControls>();
+        m_window->lateStartDelayMs = 0;
+        m_window->readSettings();
+        m_window->initializeBrelvantaSoftware();
+        QCOMPARE(m_window->digitalZoomPercent, 100);
+        m_window->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(waitForLiveFrame());
+        QTRY_VERIFY2(m_window->digitalZoomPercent > 1 && m_window->digitalZoomPercent < 100,
+                     qPrintable(QString::number(m_window->digitalZoomPercent)));
+        const QSize area = m_window->liveScrollArea->size();
+        const QSize view = m_window->videoView->size();
+        const QByteArray sizes = QStringLiteral("view %1x%2 in %3x%4")
+                                     .arg(view.width()).arg(view.height()).arg(area.width()).arg(area.height())
+                                     .toLatin1();
+        // Within a few pixels: the status bar may settle after the fit.
+        QVERIFY2(view.width() <= area.width() * 51 / 50 && view.height() <= area.height() * 51 / 50, sizes.constData());
+        QVERIFY2(view.width() >= area.width() * 9 / 10 || view.height() >= area.height() * 9 / 10,
+                 sizes.constData());
+    }
+
     void frozenMeasuredSavedAndReopened()
     {
         QVERIFY(startProgram());

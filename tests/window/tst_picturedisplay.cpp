@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QUrl>
+#include <cstdlib>
 #include <memory>
 
 Q_DECLARE_METATYPE(QMessageBox::StandardButton)
@@ -355,6 +356,42 @@ private slots:
         QCOMPARE(w->sceneData.title, QFileInfo(typed).completeBaseName());
         // No temporary file left beside it.
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{written});
+    }
+
+    // The magnification caption belongs to the live view: an opened picture
+    // shows none, and its copy has none burnt in.
+    void openedPictureHasNoLiveCaption()
+    {
+        TestEnvironment env;
+        FakePrompt prompt;
+        auto w = startedWindow();
+        QImage grey(1100, 600, QImage::Format_RGB32);
+        grey.fill(QColor(128, 128, 128));
+        const QString source = env.home() + "/grey.png";
+        QVERIFY(grey.save(source));
+        w->changeImage(source);
+        QVERIFY(!w->measurementScene->magnificationTextShown);
+
+        w->sceneData.saved = false;
+        const QString copyPath = env.home() + "/copy.png";
+        prompt.files.enqueue(copyPath);
+        w->saveAsImageClicked();
+        QVERIFY2(prompt.messages.size() <= 1, qPrintable(prompt.messages.last().text));
+        // Written in the configured picture format, whatever the suffix typed.
+        const QStringList copies = QDir(env.home()).entryList({"copy.*"}, QDir::Files);
+        QCOMPARE(copies.size(), 1);
+        QString error;
+        const QImage copy = PictureFile::load(env.home() + "/" + copies.first(), &error);
+        QCOMPARE(copy.size(), grey.size());
+        // Where the caption would stand (top left, a fifty-fifth of the width
+        // high): grey, within what the coder may change, never white or black.
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 400; ++x) {
+                const QColor c = copy.pixelColor(x, y);
+                QVERIFY2(std::abs(c.red() - 128) < 24 && std::abs(c.green() - 128) < 24 && std::abs(c.blue() - 128) < 24,
+                         qPrintable(QStringLiteral("%1,%2: %3").arg(x).arg(y).arg(c.name())));
+            }
+        }
     }
 
     void saveCopyAsAsksAboutTheFileItWouldReplace_data()

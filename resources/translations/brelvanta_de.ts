@@ -2237,6 +2237,34 @@ Linksklick: Kamerasteuerung anzeigen</translation>
         <source>The picture could not be encoded.</source>
         <translation>Das Bild konnte nicht kodiert werden.</translation>
     </message>
+    <message>
+        <source>The picture &apos;%1&apos; is damaged and was not opened: %2</source>
+        <translation>Das Bild „%1“ ist beschädigt und wurde nicht geöffnet: %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>its header cannot be read</source>
+        <translation>sein Dateikopf kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The picture &apos;%1&apos; was not opened: %2</source>
+        <translation>Das Bild „%1“ wurde nicht geöffnet: %2</translation>
+    </message>
+    <message>
+        <source>the TIFF decoder could not read its data</source>
+        <translation>der TIFF-Decoder konnte seine Daten nicht lesen</translation>
+    </message>
+    <message>
+        <source>at %1 pixels (%2 megapixels) it is larger than the %3 megapixels the program can show and measure.</source>
+        <translation>mit %1 Pixeln (%2 Megapixel) ist es größer als die %3 Megapixel, die das Programm anzeigen und messen kann.</translation>
+    </message>
+    <message>
+        <source>at %1 pixels it needs about %2 MB of memory, and only %3 MB are free.</source>
+        <translation>mit %1 Pixeln braucht es etwa %2 MB Speicher, und nur %3 MB sind frei.</translation>
+    </message>
 </context>
 <context>
     <name>Presets</name>

@@ -2237,6 +2237,34 @@ Clic izquierdo: mostrar controles de la cámara</translation>
         <source>The picture could not be encoded.</source>
         <translation>No se pudo codificar la imagen.</translation>
     </message>
+    <message>
+        <source>The picture &apos;%1&apos; is damaged and was not opened: %2</source>
+        <translation>La imagen «%1» está dañada y no se abrió: %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>its header cannot be read</source>
+        <translation>no se puede leer su cabecera</translation>
+    </message>
+    <message>
+        <source>The picture &apos;%1&apos; was not opened: %2</source>
+        <translation>La imagen «%1» no se abrió: %2</translation>
+    </message>
+    <message>
+        <source>the TIFF decoder could not read its data</source>
+        <translation>el decodificador TIFF no pudo leer sus datos</translation>
+    </message>
+    <message>
+        <source>at %1 pixels (%2 megapixels) it is larger than the %3 megapixels the program can show and measure.</source>
+        <translation>con %1 píxeles (%2 megapíxeles) supera los %3 megapíxeles que el programa puede mostrar y medir.</translation>
+    </message>
+    <message>
+        <source>at %1 pixels it needs about %2 MB of memory, and only %3 MB are free.</source>
+        <translation>con %1 píxeles necesita unos %2 MB de memoria y solo hay %3 MB libres.</translation>
+    </message>
 </context>
 <context>
     <name>Presets</name>

@@ -2237,6 +2237,34 @@ Clic gauche : afficher les commandes de la caméra</translation>
         <source>The picture could not be encoded.</source>
         <translation>L&apos;image n&apos;a pas pu être encodée.</translation>
     </message>
+    <message>
+        <source>The picture &apos;%1&apos; is damaged and was not opened: %2</source>
+        <translation>L&apos;image « %1 » est endommagée et n&apos;a pas été ouverte : %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>its header cannot be read</source>
+        <translation>son en-tête est illisible</translation>
+    </message>
+    <message>
+        <source>The picture &apos;%1&apos; was not opened: %2</source>
+        <translation>L&apos;image « %1 » n&apos;a pas été ouverte : %2</translation>
+    </message>
+    <message>
+        <source>the TIFF decoder could not read its data</source>
+        <translation>le décodeur TIFF n&apos;a pas pu lire ses données</translation>
+    </message>
+    <message>
+        <source>at %1 pixels (%2 megapixels) it is larger than the %3 megapixels the program can show and measure.</source>
+        <translation>avec %1 pixels (%2 mégapixels), elle dépasse les %3 mégapixels que le programme peut afficher et mesurer.</translation>
+    </message>
+    <message>
+        <source>at %1 pixels it needs about %2 MB of memory, and only %3 MB are free.</source>
+        <translation>avec %1 pixels, elle demande environ %2 Mo de mémoire, et seuls %3 Mo sont libres.</translation>
+    </message>
 </context>
 <context>
     <name>Presets</name>

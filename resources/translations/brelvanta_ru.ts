@@ -2237,6 +2237,34 @@ Mouse Left Click:Show Camera Controls Dialog</source>
         <source>The picture could not be encoded.</source>
         <translation>Не удалось закодировать изображение.</translation>
     </message>
+    <message>
+        <source>The picture &apos;%1&apos; is damaged and was not opened: %2</source>
+        <translation>Изображение «%1» повреждено и не было открыто: %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>файл пуст</translation>
+    </message>
+    <message>
+        <source>its header cannot be read</source>
+        <translation>его заголовок не читается</translation>
+    </message>
+    <message>
+        <source>The picture &apos;%1&apos; was not opened: %2</source>
+        <translation>Изображение «%1» не было открыто: %2</translation>
+    </message>
+    <message>
+        <source>the TIFF decoder could not read its data</source>
+        <translation>декодер TIFF не смог прочитать его данные</translation>
+    </message>
+    <message>
+        <source>at %1 pixels (%2 megapixels) it is larger than the %3 megapixels the program can show and measure.</source>
+        <translation>при %1 пикселей (%2 мегапикселей) оно больше %3 мегапикселей, которые программа может показать и измерить.</translation>
+    </message>
+    <message>
+        <source>at %1 pixels it needs about %2 MB of memory, and only %3 MB are free.</source>
+        <translation>при %1 пикселей ему нужно около %2 МБ памяти, а свободно только %3 МБ.</translation>
+    </message>
 </context>
 <context>
     <name>Presets</name>

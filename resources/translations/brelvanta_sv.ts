@@ -2237,6 +2237,34 @@ Vänsterklick: Visa kamerastyrning</translation>
         <source>The picture could not be encoded.</source>
         <translation>Bilden kunde inte kodas.</translation>
     </message>
+    <message>
+        <source>The picture &apos;%1&apos; is damaged and was not opened: %2</source>
+        <translation>Bilden ”%1” är skadad och öppnades inte: %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>filen är tom</translation>
+    </message>
+    <message>
+        <source>its header cannot be read</source>
+        <translation>dess huvud kan inte läsas</translation>
+    </message>
+    <message>
+        <source>The picture &apos;%1&apos; was not opened: %2</source>
+        <translation>Bilden ”%1” öppnades inte: %2</translation>
+    </message>
+    <message>
+        <source>the TIFF decoder could not read its data</source>
+        <translation>TIFF-avkodaren kunde inte läsa dess data</translation>
+    </message>
+    <message>
+        <source>at %1 pixels (%2 megapixels) it is larger than the %3 megapixels the program can show and measure.</source>
+        <translation>med %1 pixlar (%2 megapixel) är den större än de %3 megapixel som programmet kan visa och mäta.</translation>
+    </message>
+    <message>
+        <source>at %1 pixels it needs about %2 MB of memory, and only %3 MB are free.</source>
+        <translation>med %1 pixlar behöver den cirka %2 MB minne, och bara %3 MB är lediga.</translation>
+    </message>
 </context>
 <context>
     <name>Presets</name>

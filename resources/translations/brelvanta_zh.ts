@@ -2237,6 +2237,34 @@ Mouse Left Click:Show Camera Controls Dialog</source>
         <source>The picture could not be encoded.</source>
         <translation>无法对图像进行编码。</translation>
     </message>
+    <message>
+        <source>The picture &apos;%1&apos; is damaged and was not opened: %2</source>
+        <translation>图片“%1”已损坏，未打开：%2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>文件为空</translation>
+    </message>
+    <message>
+        <source>its header cannot be read</source>
+        <translation>无法读取其文件头</translation>
+    </message>
+    <message>
+        <source>The picture &apos;%1&apos; was not opened: %2</source>
+        <translation>图片“%1”未打开：%2</translation>
+    </message>
+    <message>
+        <source>the TIFF decoder could not read its data</source>
+        <translation>TIFF 解码器无法读取其数据</translation>
+    </message>
+    <message>
+        <source>at %1 pixels (%2 megapixels) it is larger than the %3 megapixels the program can show and measure.</source>
+        <translation>其尺寸为 %1 像素（%2 百万像素），超过了程序可显示和测量的 %3 百万像素。</translation>
+    </message>
+    <message>
+        <source>at %1 pixels it needs about %2 MB of memory, and only %3 MB are free.</source>
+        <translation>其尺寸为 %1 像素，需要约 %2 MB 内存，而仅有 %3 MB 可用。</translation>
+    </message>
 </context>
 <context>
     <name>Presets</name>

@@ -1,5 +1,6 @@
 #include "window/BrelvantaMainWindow.h"
 
+#include "capture/BrelvantaFrameGrabber.h"
 #include "capture/BrelvantaLiveScene.h"
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
@@ -450,20 +451,20 @@ void BrelvantaMainWindow::scrollDown()
         picturesWidget->loadPreviousImage();
 }
 
-// stand-in: the live capture's own mirror switches arrive with the camera
-// layer; until then the live view is mirrored.
+// The live capture's own mirror switches: the frames arrive mirrored, so a
+// picture captured or a video recorded is what the live view showed.
 void BrelvantaMainWindow::flipHorizontal(bool on)
 {
     qDebug() << "BrelvantaMainWindow::flipHorizontal" << on;
-    if (imageMode == 0)
-        videoView->flipHorizontal(on);
+    if (imageMode == 0 && videoHandler && videoHandler->grabber())
+        videoHandler->grabber()->setHorizontalFlip(on);
 }
 
 void BrelvantaMainWindow::flipVertical(bool on)
 {
     qDebug() << "BrelvantaMainWindow::flipVertical" << on;
-    if (imageMode == 0)
-        videoView->flipVertical(on);
+    if (imageMode == 0 && videoHandler && videoHandler->grabber())
+        videoHandler->grabber()->setVerticalFlip(on);
 }
 
 void BrelvantaMainWindow::changeImageVisiblity(bool live)

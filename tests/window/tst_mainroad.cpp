@@ -167,6 +167,24 @@ private slots:
                  sizes.constData());
     }
 
+    // The flips reach the capture: the frames themselves arrive mirrored, so
+    // what is frozen, saved or recorded is what the live view showed.
+    void liveFlipsMirrorTheCapturedFrames()
+    {
+        QVERIFY(startProgram());
+        QVERIFY(waitForLiveFrame());
+        const auto corner = [this] { return m_window->videoView->getFreezedImage().pixelColor(5, 5); };
+        const QColor upright = corner();
+        m_window->flipHorizontal(true);
+        QTRY_VERIFY2(corner() != upright, qPrintable(corner().name()));
+        const QColor mirrored = corner();
+        m_window->flipVertical(true);
+        QTRY_VERIFY2(corner() != mirrored && corner() != upright, qPrintable(corner().name()));
+        m_window->flipHorizontal(false);
+        m_window->flipVertical(false);
+        QTRY_COMPARE(corner(), upright);
+    }
+
     void frozenMeasuredSavedAndReopened()
     {
         QVERIFY(startProgram());

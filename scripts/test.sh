@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test without a display;
 # then builds the program again with AddressSanitizer and
-# UndefinedBehaviorSanitizer (its own folder, build-asan) and runs the
-# window's and the scene's tests under them, so that a use of freed memory
-# or undefined behaviour fails the run. BRELVANTA_SANITIZED_TESTS=all runs
-# every test under the sanitizers, =none skips that run.
+# UndefinedBehaviorSanitizer (its own folder, build-asan) and runs every
+# test again under them, so that a use of freed memory or undefined
+# behaviour fails the run. BRELVANTA_SANITIZED_TESTS=window-scene keeps that
+# run to the window's and the scene's tests, =none skips it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -12,7 +12,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root/build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" "$@"
 
-scope=${BRELVANTA_SANITIZED_TESTS:-window-scene}
+scope=${BRELVANTA_SANITIZED_TESTS:-all}
 [ "$scope" = none ] && exit 0
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
 san="$root/build-asan"
@@ -22,7 +22,7 @@ cmake -S "$root" -B "$san" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1
   -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=TRUE >/dev/null
 cd "$san"
 labels=()
-if [ "$scope" = all ]; then
+if [ "$scope" != window-scene ]; then
   cmake --build "$san" -j"$(nproc)"
 else
   # Only the window's and the scene's test programs (and what they link).
@@ -31,5 +31,5 @@ else
   cmake --build "$san" -j"$(nproc)" --target "${targets[@]}"
 fi
 # Leaks are not looked for: Qt keeps some allocations to the end on purpose.
-ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" "${labels[@]}" "$@"

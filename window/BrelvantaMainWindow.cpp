@@ -140,11 +140,8 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
     // The form's size is a starting point only: the normal window never
     // exceeds the screen, since the window manager falls back to it when a
     // switch to or from full screen crosses a maximise.
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QSize room = screen->availableGeometry().size();
-        setMinimumSize(minimumSize().boundedTo(room));
-        resize(size().boundedTo(room));
-    }
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        resize(size().boundedTo(screen->availableGeometry().size()).expandedTo(minimumSize()));
 
     // 2. The logo at the left of the top band; the initialisation lays it out.
     logoButton = new QToolButton(ui->widget);

@@ -317,6 +317,8 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
             Qt::QueuedConnection);
     liveScrollArea = new BrelvantaViewScrollArea(this);
     liveScrollArea->setWidget(videoView);
+    // Until the user zooms, the first fit follows the live area as the window settles.
+    liveScrollArea->installEventFilter(this);
     liveScrollArea->setAlignment(Qt::AlignCenter);
     liveScrollArea->setContentsMargins(0, 0, 0, 0);
     fillViewBackground(liveScrollArea);

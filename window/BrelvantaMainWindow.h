@@ -388,6 +388,8 @@ public:
     bool closingDown = false;
     // A fit asked for before the window was first shown, done at its first size.
     bool fitWhenShown = false;
+    // That first live fit follows its area until the user zooms.
+    bool fitFollowsArea = false;
     QToolButton *logoButton = nullptr;
     QToolButton *gridButton = nullptr;
     QToolButton *rectangleButton = nullptr;

@@ -1,5 +1,6 @@
 #include "window/BrelvantaMainWindow.h"
 
+#include "capture/BrelvantaViewScrollArea.h"
 #include "scene/BrelvantaSceneHandler.h"
 #include "scene/MagnificationTable.h"
 #include "widgets/BrelvantaStyle.h"
@@ -142,6 +143,11 @@ bool BrelvantaMainWindow::eventFilter(QObject *watched, QEvent *event)
     // Buttons that go during destruction still send events.
     if (closingDown)
         return QMainWindow::eventFilter(watched, event);
+    if (watched == liveScrollArea) {
+        if (event->type() == QEvent::Resize && fitFollowsArea && imageMode == 0 && isVisible())
+            QTimer::singleShot(0, this, &BrelvantaMainWindow::zoomFit);
+        return QMainWindow::eventFilter(watched, event);
+    }
     const QEvent::Type type = event->type();
     const bool contextMenu = type == QEvent::ContextMenu;
     Qt::MouseButton pressed = Qt::NoButton;

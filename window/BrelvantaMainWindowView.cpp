@@ -134,12 +134,14 @@ double BrelvantaMainWindow::zoomAroundCentre(double factor)
 
 void BrelvantaMainWindow::zoomIn()
 {
+    fitFollowsArea = false;
     qDebug() << "BrelvantaMainWindow::zoomIn";
     zoomAroundCentre(6.0 / 5.0);
 }
 
 void BrelvantaMainWindow::zoomOut()
 {
+    fitFollowsArea = false;
     qDebug() << "BrelvantaMainWindow::zoomOut";
     zoomAroundCentre(5.0 / 6.0);
 }
@@ -165,6 +167,7 @@ void BrelvantaMainWindow::zoomWheel(QPoint viewPosition, QPoint parentPosition, 
         changeFocus(delta > 0);
         return;
     }
+    fitFollowsArea = false;
     double factor = 1.0 + std::abs(delta / 480.0);
     if (delta < 0)
         factor = 1.0 / factor;
@@ -219,6 +222,7 @@ void BrelvantaMainWindow::zoomFit()
     // fit waits for the window's first size, so no frame is shown at 1 %.
     if (!isVisible() && !area->testAttribute(Qt::WA_Resized)) {
         fitWhenShown = true;
+        fitFollowsArea = !still;
         return;
     }
     // A view area shown a moment ago has its size only once the layout ran.

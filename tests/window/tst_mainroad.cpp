@@ -154,21 +154,22 @@ private slots:
         m_window->showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         QVERIFY(waitForLiveFrame());
-        QTRY_VERIFY2(m_window->digitalZoomPercent > 1 && m_window->digitalZoomPercent < 100,
-                     qPrintable(QString::number(m_window->digitalZoomPercent)));
-        const QSize area = m_window->liveScrollArea->size();
-        const QSize view = m_window->videoView->size();
-        const QByteArray sizes = QStringLiteral("view %1x%2 in %3x%4")
-                                     .arg(view.width()).arg(view.height()).arg(area.width()).arg(area.height())
-                                     .toLatin1();
-        // Within a few pixels: the status bar may settle after the fit.
-        QVERIFY2(view.width() <= area.width() * 51 / 50 && view.height() <= area.height() * 51 / 50, sizes.constData());
-        QVERIFY2(view.width() >= area.width() * 9 / 10 || view.height() >= area.height() * 9 / 10,
-                 sizes.constData());
+        // Fitted: inside its area (within a few pixels) and filling it one way.
+        const auto fitted = [this] {
+            const QSize area = m_window->liveScrollArea->size();
+            const QSize view = m_window->videoView->size();
+            return m_window->digitalZoomPercent > 1 && m_window->digitalZoomPercent < 100
+                   && view.width() <= area.width() * 51 / 50 && view.height() <= area.height() * 51 / 50
+                   && (view.width() >= area.width() * 9 / 10 || view.height() >= area.height() * 9 / 10);
+        };
+        QTRY_VERIFY2(fitted(), qPrintable(QStringLiteral("%1 %: view %2x%3 in %4x%5")
+                                              .arg(m_window->digitalZoomPercent)
+                                              .arg(m_window->videoView->width())
+                                              .arg(m_window->videoView->height())
+                                              .arg(m_window->liveScrollArea->width())
+                                              .arg(m_window->liveScrollArea->height())));
     }
 
-    // The flips reach the capture: the frames themselves arrive mirrored, so
-    // what is frozen, saved or recorded is what the live view showed.
     void liveFlipsMirrorTheCapturedFrames()
     {
         QVERIFY(startProgram());

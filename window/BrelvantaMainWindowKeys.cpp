@@ -413,6 +413,9 @@ void BrelvantaMainWindow::showZoomMenu()
     QWidget *column = buildZoomColumn();
     if (!fullScreen) {
         runToolPopup(zoomMenu, column, QPoint(10, 0));
+        // The popup opened on the button's press and took its release: the
+        // button would keep its pressed look.
+        ui->ZoomButton->setDown(false);
         return;
     }
     // In full screen the column floats in a small window of its own.

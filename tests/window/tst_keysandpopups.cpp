@@ -266,6 +266,15 @@ private slots:
         QVERIFY(m_prompt->menus.isEmpty());
     }
 
+    // The zoom popup opens on the press and takes the release: once it is
+    // dismissed the button looks up again.
+    void zoomButtonIsUpAfterItsPopup()
+    {
+        QTest::mousePress(m_window->ui->ZoomButton, Qt::LeftButton);
+        QCOMPARE(m_prompt->menus.size(), 1);
+        QVERIFY(!m_window->ui->ZoomButton->isDown());
+    }
+
     // The key as a user's keyboard sends it: through the shortcut map of the
     // shown, active window, with the keyboard's auto-repeats while held.
     void heldSpaceThroughTheShortcutTogglesOnce()

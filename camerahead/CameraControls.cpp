@@ -1270,6 +1270,9 @@ void CameraControls::clearPresets()
 
 bool CameraControls::eventFilter(QObject *watched, QEvent *event)
 {
+    // The form and panel go while their widgets still send events.
+    if (m_closing)
+        return QThread::eventFilter(watched, event);
     const bool zoomIn = watched == panel->incrZoom || watched == form->incrZoom;
     const bool zoomOut = watched == panel->decrZoom || watched == form->decrZoom;
     if (zoomIn || zoomOut) {

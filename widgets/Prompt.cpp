@@ -2,12 +2,14 @@
 
 #include "widgets/BrelvantaStyle.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QIcon>
 #include <QInputDialog>
 #include <QMenu>
+#include <algorithm>
 
 namespace {
 
@@ -24,6 +26,9 @@ public:
         box.setTextFormat(Qt::PlainText);
         box.setDefaultButton(defaultButton);
         box.setStyleSheet(BrelvantaStyle::messageBoxButtons());
+        // The style's width suits English: a longer translation widens its button.
+        for (QAbstractButton *button : box.buttons())
+            button->setMinimumWidth(std::max(70, button->fontMetrics().horizontalAdvance(button->text()) + 12));
         const QIcon windowIcon = parent ? parent->window()->windowIcon() : QApplication::windowIcon();
         box.setWindowIcon(windowIcon);
         return static_cast<QMessageBox::StandardButton>(box.exec());

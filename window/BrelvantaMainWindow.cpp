@@ -28,6 +28,8 @@
 #include <QButtonGroup>
 #include <QColorDialog>
 #include <QDebug>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDirModel>
 #include <QFrame>
 #include <QGraphicsPixmapItem>
@@ -40,6 +42,7 @@
 #include <QTableWidget>
 #include <QThread>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -48,6 +51,52 @@ QColor storedColor(const QSettings &settings, const QString &key, const QColor &
 {
     const QColor color = settings.value(key).value<QColor>();
     return color.isValid() ? color : fallback;
+}
+
+// Drawing settings outside what can be drawn (invisible lines, empty
+// labels) count as missing: the default is used and stored, and the log
+// says so once.
+constexpr double maximumItemThickness = 100.0;
+constexpr double maximumFontPoints = 400.0;
+
+void reportIgnored(const QSettings &settings, const QString &key)
+{
+    qWarning() << "readSettings: ignoring the stored" << key << settings.value(key) << "and using the default";
+}
+
+// The stored item thickness; 0 when missing or unusable.
+double storedThickness(const QSettings &settings, const QString &key)
+{
+    if (!settings.contains(key))
+        return 0.0;
+    bool ok = false;
+    const double value = settings.value(key).toDouble(&ok);
+    if (ok && std::isfinite(value) && value > 0.0 && value <= maximumItemThickness)
+        return value;
+    reportIgnored(settings, key);
+    return 0.0;
+}
+
+bool usableFont(const QFont &font)
+{
+    const double points = font.pointSizeF();
+    const int pixels = font.pixelSize();
+    if (points > 0.0)
+        return points >= 1.0 && points <= maximumFontPoints;
+    return pixels >= 1 && pixels <= int(maximumFontPoints * 2);
+}
+
+// The stored unit type (0 metric, 1 imperial); -1 when missing or unusable.
+int storedUnitType(const QSettings &settings, const QString &key)
+{
+    if (!settings.contains(key))
+        return -1;
+    bool ok = false;
+    const int value = settings.value(key).toInt(&ok);
+    if (ok && (value == 0 || value == 1))
+        return value;
+    reportIgnored(settings, key);
+    return -1;
 }
 
 // The seven predefined magnifications, in table order; never translated.
@@ -89,6 +138,11 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
     ui = new Ui::MainWindowCameraControls;
     ui->setupUi(this);
     setFocusPolicy(Qt::NoFocus);
+    // The form's size is a starting point only: the normal window never
+    // exceeds the screen, since the window manager falls back to it when a
+    // switch to or from full screen crosses a maximise.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        resize(size().boundedTo(screen->availableGeometry().size()).expandedTo(minimumSize()));
 
     // 2. The logo at the left of the top band; the initialisation lays it out.
     logoButton = new QToolButton(ui->widget);
@@ -265,6 +319,8 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
             Qt::QueuedConnection);
     liveScrollArea = new BrelvantaViewScrollArea(this);
     liveScrollArea->setWidget(videoView);
+    // Until the user zooms, the first fit follows the live area as the window settles.
+    liveScrollArea->installEventFilter(this);
     liveScrollArea->setAlignment(Qt::AlignCenter);
     liveScrollArea->setContentsMargins(0, 0, 0, 0);
     fillViewBackground(liveScrollArea);
@@ -345,6 +401,7 @@ BrelvantaMainWindow::~BrelvantaMainWindow()
 {
     // 1.
     qDebug() << "BrelvantaMainWindow::~BrelvantaMainWindow";
+    closingDown = true;
     delete picturesWidget;
     picturesWidget = nullptr;
 
@@ -385,7 +442,9 @@ BrelvantaMainWindow::~BrelvantaMainWindow()
     delete countingButtons;
     delete closeFullscreenAction;
     delete toolPanel;
+    toolPanel = nullptr;
     delete captureBar;
+    captureBar = nullptr;
     if (gridButton && !gridButton->parent())
         delete gridButton;
     if (rectangleButton && !rectangleButton->parent())
@@ -512,10 +571,16 @@ void BrelvantaMainWindow::readSettings()
 
     // 3.
     settings.beginGroup(QStringLiteral("Font&Color"));
-    if (settings.contains(QStringLiteral("Font Type")))
-        sceneData.labelFont = settings.value(QStringLiteral("Font Type")).value<QFont>();
-    else
-        sceneData.labelFont = QFont(QStringLiteral("Verdana"), 12);
+    sceneData.labelFont = QFont(QStringLiteral("Verdana"), 12);
+    if (settings.contains(QStringLiteral("Font Type"))) {
+        const QFont stored = settings.value(QStringLiteral("Font Type")).value<QFont>();
+        if (usableFont(stored)) {
+            sceneData.labelFont = stored;
+        } else {
+            reportIgnored(settings, QStringLiteral("Font Type"));
+            settings.setValue(QStringLiteral("Font Type"), sceneData.labelFont);
+        }
+    }
     sceneData.labelBrush = QBrush(QColor(23, 23, 23));
     if (settings.contains(QStringLiteral("Font Color"))) {
         // The font dialog stores a colour, the program state a brush.
@@ -525,9 +590,8 @@ void BrelvantaMainWindow::readSettings()
         if (brush.style() != Qt::NoBrush && brush.color().isValid())
             sceneData.labelBrush = brush;
     }
-    if (settings.contains(QStringLiteral("Item Thickness"))) {
-        sceneData.penWidth = settings.value(QStringLiteral("Item Thickness")).toDouble();
-    } else {
+    sceneData.penWidth = storedThickness(settings, QStringLiteral("Item Thickness"));
+    if (sceneData.penWidth <= 0.0) {
         sceneData.penWidth = 1.5;
         settings.setValue(QStringLiteral("Item Thickness"), 1.5);
     }
@@ -535,9 +599,8 @@ void BrelvantaMainWindow::readSettings()
     settings.endGroup();
 
     // 4.
-    if (settings.contains(QStringLiteral("Unit Type"))) {
-        sceneData.unitType = settings.value(QStringLiteral("Unit Type")).toInt();
-    } else {
+    sceneData.unitType = storedUnitType(settings, QStringLiteral("Unit Type"));
+    if (sceneData.unitType < 0) {
         sceneData.unitType = 0;
         settings.setValue(QStringLiteral("Unit Type"), 0);
     }
@@ -767,7 +830,9 @@ void BrelvantaMainWindow::applySettings(QList<bool> changes)
 
     // 0. Item thickness.
     if (changes.value(0)) {
-        sceneData.penWidth = settings.value(QStringLiteral("Font&Color/Item Thickness")).toDouble();
+        const double stored = storedThickness(settings, QStringLiteral("Font&Color/Item Thickness"));
+        if (stored > 0.0)
+            sceneData.penWidth = stored;
         if (currentScene)
             currentScene->setItemPenWidth(float(sceneData.penWidth));
     }

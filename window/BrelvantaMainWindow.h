@@ -364,6 +364,8 @@ public slots:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     QMenu *createPopupMenu() override;
 
@@ -382,6 +384,12 @@ public:
     PicturesWidget *picturesWidget = nullptr;
     CameraCaptureBox *captureBar = nullptr;
     FullVersionMenu *toolPanel = nullptr;
+    // Set while the window takes itself apart: its event filter stands aside.
+    bool closingDown = false;
+    // A fit asked for before the window was first shown, done at its first size.
+    bool fitWhenShown = false;
+    // That first live fit follows its area until the user zooms.
+    bool fitFollowsArea = false;
     QToolButton *logoButton = nullptr;
     QToolButton *gridButton = nullptr;
     QToolButton *rectangleButton = nullptr;

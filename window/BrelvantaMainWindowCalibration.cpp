@@ -27,8 +27,9 @@ namespace {
 
 int storedUnitType()
 {
+    // Anything but imperial (1) is metric: a damaged value draws no unit.
     SettingsFile settings;
-    return settings.value(QStringLiteral("Unit Type"), 0).toInt();
+    return settings.value(QStringLiteral("Unit Type"), 0).toInt() == 1 ? 1 : 0;
 }
 
 } // namespace

@@ -87,7 +87,9 @@ void BrelvantaMainWindow::getSourcePath()
         folder += QLatin1Char('/');
     currentFolder = folder;
     picturesWidget->loadPictures(currentFolder);
-    ui->folderView->scrollTo(index, QAbstractItemView::PositionAtTop);
+    // A folder in sight stays where it is, under the pointer that clicked it:
+    // the next right click must land on the folder the user sees there.
+    ui->folderView->scrollTo(index, QAbstractItemView::EnsureVisible);
     SettingsFile().setValue(currentFolderKey, currentFolder);
     ui->folderView->setToolTip(currentFolder);
 }

@@ -1,5 +1,6 @@
 #include "window/BrelvantaMainWindow.h"
 
+#include "capture/BrelvantaViewScrollArea.h"
 #include "scene/BrelvantaSceneHandler.h"
 #include "scene/MagnificationTable.h"
 #include "widgets/BrelvantaStyle.h"
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidgetAction>
 
@@ -81,6 +83,33 @@ void BrelvantaMainWindow::keyPressEvent(QKeyEvent *event)
     }
 }
 
+void BrelvantaMainWindow::changeEvent(QEvent *event)
+{
+    // Keys released while another window has the focus never reach this one.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        controlKeyHeld = false;
+    QMainWindow::changeEvent(event);
+    // A window manager may drop the full-screen request when it arrives
+    // while it still handles the window's maximise: the request is repeated
+    // (the full-screen layout would be wrong in any other state).
+    if (event->type() == QEvent::WindowStateChange && fullScreen && !isFullScreen() && !isMinimized()) {
+        qDebug() << "BrelvantaMainWindow::changeEvent: full screen asked again";
+        QTimer::singleShot(0, this, [this] {
+            if (fullScreen && !isFullScreen() && !isMinimized())
+                showFullScreen();
+        });
+    }
+}
+
+void BrelvantaMainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (fitWhenShown && isVisible()) {
+        fitWhenShown = false;
+        QTimer::singleShot(0, this, &BrelvantaMainWindow::zoomFit);
+    }
+}
+
 void BrelvantaMainWindow::keyReleaseEvent(QKeyEvent *event)
 {
     qDebug() << "BrelvantaMainWindow::keyReleaseEvent";
@@ -111,6 +140,14 @@ void BrelvantaMainWindow::keyReleaseEvent(QKeyEvent *event)
 
 bool BrelvantaMainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // Buttons that go during destruction still send events.
+    if (closingDown)
+        return QMainWindow::eventFilter(watched, event);
+    if (watched == liveScrollArea) {
+        if (event->type() == QEvent::Resize && fitFollowsArea && imageMode == 0 && isVisible())
+            QTimer::singleShot(0, this, &BrelvantaMainWindow::zoomFit);
+        return QMainWindow::eventFilter(watched, event);
+    }
     const QEvent::Type type = event->type();
     const bool contextMenu = type == QEvent::ContextMenu;
     Qt::MouseButton pressed = Qt::NoButton;
@@ -386,6 +423,9 @@ void BrelvantaMainWindow::showZoomMenu()
     QWidget *column = buildZoomColumn();
     if (!fullScreen) {
         runToolPopup(zoomMenu, column, QPoint(10, 0));
+        // The popup opened on the button's press and took its release: the
+        // button would keep its pressed look.
+        ui->ZoomButton->setDown(false);
         return;
     }
     // In full screen the column floats in a small window of its own.

@@ -1,5 +1,6 @@
 #include "window/BrelvantaMainWindow.h"
 
+#include "capture/BrelvantaFrameGrabber.h"
 #include "capture/BrelvantaLiveScene.h"
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
@@ -136,12 +137,14 @@ double BrelvantaMainWindow::zoomAroundCentre(double factor)
 
 void BrelvantaMainWindow::zoomIn()
 {
+    fitFollowsArea = false;
     qDebug() << "BrelvantaMainWindow::zoomIn";
     zoomAroundCentre(6.0 / 5.0);
 }
 
 void BrelvantaMainWindow::zoomOut()
 {
+    fitFollowsArea = false;
     qDebug() << "BrelvantaMainWindow::zoomOut";
     zoomAroundCentre(5.0 / 6.0);
 }
@@ -152,7 +155,9 @@ void BrelvantaMainWindow::zoomWheel(QPoint viewPosition, QPoint parentPosition, 
     if (liveCompareWindowOpen)
         return;
     const bool cameraHead = cameraHeadPresent || cameraControlsEnabled;
-    if (controlKeyHeld) {
+    // The keyboard as it is now: a Control release that went to a dialog
+    // must not leave the wheel zooming the camera head.
+    if (QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier) {
         if (cameraHead) {
             if (delta > 0)
                 cameraZoomIn(true);
@@ -165,6 +170,7 @@ void BrelvantaMainWindow::zoomWheel(QPoint viewPosition, QPoint parentPosition, 
         changeFocus(delta > 0);
         return;
     }
+    fitFollowsArea = false;
     double factor = 1.0 + std::abs(delta / 480.0);
     if (delta < 0)
         factor = 1.0 / factor;
@@ -215,6 +221,13 @@ void BrelvantaMainWindow::zoomFit()
     const bool still = imageMode != 0;
     const QSize frame = still ? QSize(frameWidth, frameHeight) : liveFrameSize();
     QWidget *area = still ? static_cast<QWidget *>(imageScrollArea) : static_cast<QWidget *>(liveScrollArea);
+    // Before the window is first shown its view area was never laid out: the
+    // fit waits for the window's first size, so no frame is shown at 1 %.
+    if (!isVisible() && !area->testAttribute(Qt::WA_Resized)) {
+        fitWhenShown = true;
+        fitFollowsArea = !still;
+        return;
+    }
     // A view area shown a moment ago has its size only once the layout ran.
     if (QWidget *holder = area->parentWidget(); holder && holder->layout())
         holder->layout()->activate();
@@ -350,8 +363,9 @@ void BrelvantaMainWindow::fullScreenView()
         graticulePixmap = QPixmap();
         ui->actionGraticule->setChecked(false);
     }
-    // 2.
-    hide();
+    // 2. The window stays mapped: unmapping it here raced the window
+    // manager's state changes and could leave it neither full screen nor
+    // maximised.
     if (imageMode == 0)
         changeImageVisiblity(true);
     fullScreen = false;
@@ -448,20 +462,20 @@ void BrelvantaMainWindow::scrollDown()
         picturesWidget->loadPreviousImage();
 }
 
-// stand-in: the live capture's own mirror switches arrive with the camera
-// layer; until then the live view is mirrored.
+// The live capture's own mirror switches: the frames arrive mirrored, so a
+// picture captured or a video recorded is what the live view showed.
 void BrelvantaMainWindow::flipHorizontal(bool on)
 {
     qDebug() << "BrelvantaMainWindow::flipHorizontal" << on;
-    if (imageMode == 0)
-        videoView->flipHorizontal(on);
+    if (imageMode == 0 && videoHandler && videoHandler->grabber())
+        videoHandler->grabber()->setHorizontalFlip(on);
 }
 
 void BrelvantaMainWindow::flipVertical(bool on)
 {
     qDebug() << "BrelvantaMainWindow::flipVertical" << on;
-    if (imageMode == 0)
-        videoView->flipVertical(on);
+    if (imageMode == 0 && videoHandler && videoHandler->grabber())
+        videoHandler->grabber()->setVerticalFlip(on);
 }
 
 void BrelvantaMainWindow::changeImageVisiblity(bool live)

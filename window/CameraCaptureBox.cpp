@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLCDNumber>
+#include <QShortcut>
 #include <QToolButton>
 
 namespace {
@@ -40,7 +41,11 @@ CameraCaptureBox::CameraCaptureBox(QWidget *parent)
     playPauseButton->setIconSize(QSize(45, 45));
     playPauseButton->setStyleSheet(stateStyle(transparentIcons + QStringLiteral("live-play-white.png"),
                                               transparentIcons + QStringLiteral("freeze.png")));
-    playPauseButton->setShortcut(QKeySequence(Qt::Key_Space));
+    // Held down, Space plays or pauses once: this shortcut skips auto-repeats,
+    // which a button's own shortcut would click on each.
+    playPauseShortcut = new QShortcut(QKeySequence(Qt::Key_Space), playPauseButton);
+    playPauseShortcut->setAutoRepeat(false);
+    connect(playPauseShortcut, &QShortcut::activated, playPauseButton, &QAbstractButton::click);
 
     saveCopyButton = plainButton(transparentIcons + QStringLiteral("Save-as-copyW.png"), 28, tr("Save as Copy [Ctrl+A]"));
     saveImageButton = plainButton(transparentIcons + QStringLiteral("live-save-white.png"), 32, tr("Save Image [F10]"));

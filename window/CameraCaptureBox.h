@@ -4,6 +4,7 @@
 
 class QHBoxLayout;
 class QLCDNumber;
+class QShortcut;
 class QToolButton;
 class VereviduZiveziv;
 
@@ -22,6 +23,7 @@ public:
     static QString plainStyle();
 
     QToolButton *playPauseButton;
+    QShortcut *playPauseShortcut;
     QToolButton *saveCopyButton;
     QToolButton *saveImageButton;
     QToolButton *captureImageButton;

@@ -52,7 +52,6 @@ QDialog *DeviceResolutionDialog::build(Choice preselected)
     dialog->setWindowTitle(tr("Device Resolution"));
     dialog->setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
     dialog->setStyleSheet(QStringLiteral("background-color:#e7e7e7;"));
-    dialog->setFixedSize(350, 240);
     dialog->move(700, 700);
 
     const QFont font(QStringLiteral("Verdana"), 9, 2);
@@ -87,6 +86,8 @@ QDialog *DeviceResolutionDialog::build(Choice preselected)
     auto *layout = new QVBoxLayout(dialog);
     layout->addWidget(group);
     layout->addWidget(ok, 0, Qt::AlignRight);
+    // At least the usual size, and wider where a translation needs it.
+    dialog->setFixedSize(dialog->sizeHint().expandedTo(QSize(350, 240)));
     return dialog;
 }
 

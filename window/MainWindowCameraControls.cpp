@@ -1596,7 +1596,11 @@ void MainWindowCameraControls::initImageView()
     if (magFactorValue != 0.0)
         magFactorText = QString::number(magFactorValue, 'f', 1) + QStringLiteral("x");
     currentScene = measurementScene;
-    measurementScene->showMagnificationText();
+    // The caption tells the live magnification: an opened picture has its own.
+    if (storedPictureShown)
+        measurementScene->hideMagnificationText();
+    else
+        measurementScene->showMagnificationText();
     imageMode = 1;
 }
 

@@ -4,6 +4,7 @@
 #include <QFileDevice>
 #include <QImageWriter>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 // What the main window does with a picked file, and the loading and writing
@@ -23,6 +24,12 @@ public:
 
     // The picture, or a null image with the reason in *error.
     static QImage load(const QString &path, QString *error);
+
+    // Larger pictures are refused before they are decoded.
+    static constexpr qint64 maximumPixels = 500000000;
+    // Why a picture of this size cannot be opened with this much free memory
+    // (0: unknown); empty when it can.
+    static QString sizeRefusal(const QSize &size, qint64 availableBytes);
 
     // Writes in the format of the path's suffix (JPEG at quality 100);
     // false with the reason in *error.

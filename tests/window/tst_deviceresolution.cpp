@@ -3,6 +3,7 @@
 
 #include "app/BrelvantaResources.h"
 #include "platform/SettingsFile.h"
+#include "platform/TranslatorLoader.h"
 #include "window/DeviceResolutionDialog.h"
 
 #include <QButtonGroup>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTranslator>
 #include <memory>
 
 // The resolution dialog of the two HDMI capture devices, from the stored
@@ -94,23 +96,51 @@ private slots:
         QCOMPARE(after, before);
     }
 
+    // In every shipped language each choice reads whole: the dialog keeps its
+    // usual size at least and widens where a translation needs it.
+    void texts_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const char *code : {"en", "fr", "de", "sv", "zh", "ru", "es"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+
     void texts()
     {
+        QFETCH(QString, code);
         TestEnvironment env;
+        const QList<QTranslator *> translators =
+            code == QLatin1String("en") ? QList<QTranslator *>()
+                                         : TranslatorLoader::install("brelvanta_" + code, "qt_" + code);
+        if (code != QLatin1String("en") && translators.isEmpty())
+            QSKIP("the translations of this language are not installed");
         FakePrompt prompt;
         QStringList texts;
+        QStringList cut;
         QSize size;
         prompt.dialogs.enqueue([&](QDialog &dialog) {
-            for (QAbstractButton *button : dialog.findChild<QButtonGroup *>()->buttons())
+            dialog.show();
+            for (QAbstractButton *button : dialog.findChild<QButtonGroup *>()->buttons()) {
                 texts << button->text();
+                if (button->width() < button->sizeHint().width())
+                    cut << QStringLiteral("'%1': %2 of %3 px").arg(button->text()).arg(button->width())
+                               .arg(button->sizeHint().width());
+            }
             size = dialog.size();
             return int(QDialog::Rejected);
         });
         DeviceResolutionDialog::ask();
-        QCOMPARE(texts, (QStringList{"Ultra HD resolution (3840 x 2160) at 25 FPS",
-                                     "Full HD resolution (1920 x 1080) at 60 FPS",
-                                     "HD resolution (1280 x 720) at 60 FPS"}));
-        QCOMPARE(size, QSize(350, 240));
+        for (QTranslator *translator : translators) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        if (code == QLatin1String("en"))
+            QCOMPARE(texts, (QStringList{"Ultra HD resolution (3840 x 2160) at 25 FPS",
+                                         "Full HD resolution (1920 x 1080) at 60 FPS",
+                                         "HD resolution (1280 x 720) at 60 FPS"}));
+        QCOMPARE(texts.size(), 3);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+        QVERIFY(size.width() >= 350 && size.height() >= 240);
     }
 };
 

@@ -10,7 +10,10 @@
 
 #include <QApplication>
 #include <QDirModel>
+#include <QApplication>
 #include <QFile>
+#include <QScrollBar>
+#include <QTreeView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -280,6 +283,46 @@ private slots:
         QCOMPARE(m_window->folderModel->rowCount(b), 0);
         m_window->ui->actionRefreshTree->trigger();
         QCOMPARE(m_window->folderModel->rowCount(m_window->folderModel->index(tree("b"))), 1);
+    }
+
+    // A left click opens the folder without moving it, so the Delete question
+    // names the folder the user sees at that place.
+    void clickedFolderStaysUnderThePointer()
+    {
+        for (int i = 0; i < 40; ++i)
+            QDir().mkpath(tree(QStringLiteral("many/f%1").arg(i, 2, 10, QLatin1Char('0'))));
+        m_window->initializeBrelvantaSoftware();
+        m_window->showMaximized();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QTreeView *view = m_window->ui->folderView;
+        view->setFixedHeight(240);
+        m_window->setSourcePath(tree("many"));
+        m_window->folderModel->refresh(m_window->folderModel->index(tree("many")));
+        view->expand(m_window->folderModel->index(tree("many")));
+        const QModelIndex target = m_window->folderModel->index(tree("many/f20"));
+        view->scrollTo(target, QAbstractItemView::PositionAtCenter);
+        QCoreApplication::processEvents();
+        const QPoint point(view->visualRect(target).left() + 30, view->visualRect(target).center().y());
+        QVERIFY(view->viewport()->rect().contains(point));
+        const int scrolled = view->verticalScrollBar()->value();
+        QVERIFY(scrolled > 0);
+
+        // What a left click on it does: it becomes current and the window
+        // hears the click.
+        view->setCurrentIndex(view->indexAt(point));
+        emit view->clicked(view->indexAt(point));
+        QCOMPARE(m_window->currentFolder, tree("many/f20") + "/");
+        QCOMPARE(view->verticalScrollBar()->value(), scrolled);
+        QCOMPARE(view->indexAt(point), target);
+
+        FakePrompt prompt;
+        prompt.buttons.enqueue(QMessageBox::Cancel);
+        m_window->ui->actionDelFolder->trigger();
+        QCOMPARE(prompt.messages.size(), 1);
+        QCOMPARE(prompt.messages.first().text,
+                 QStringLiteral("Are you sure you want to remove the folder 'f20' and all its contents?"));
+        QVERIFY(QFileInfo::exists(tree("many/f20")));
     }
 
     void deleteFolder_data()

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QUrl>
 #include <functional>
@@ -99,6 +100,28 @@ private slots:
         QCOMPARE(viewer.references,
                  QStringList{QCoreApplication::applicationDirPath() + "/ZELHelp.chm::/" + topic});
         QVERIFY(prompt.messages.isEmpty());
+    }
+
+    // Every topic a help command names has its page beside the program
+    // (the build puts them in its help folder, where the start script runs it).
+    void everyHelpTopicIsShipped_data()
+    {
+        QTest::addColumn<QString>("topic");
+        for (const QString &topic : {BrelvantaHelp::generalTopic, BrelvantaHelp::magnificationTopic,
+                                     QStringLiteral("ImageAdjustments.htm"), QStringLiteral("CameraControlandSetup.htm"),
+                                     QStringLiteral("DeviceSettings.htm")})
+            QTest::newRow(qPrintable(topic)) << topic;
+    }
+
+    void everyHelpTopicIsShipped()
+    {
+        QFETCH(QString, topic);
+        QFile page(QStringLiteral(QT_TESTCASE_BUILDDIR "/help/") + topic);
+        QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
+        const QString text = QString::fromUtf8(page.readAll());
+        QVERIFY(text.startsWith(QLatin1String("<!DOCTYPE html>")));
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral("<title>[^<]+</title>"))));
+        QVERIFY(text.count(QLatin1String("<p>")) >= 3);
     }
 
     void missingHelpIsReported()

@@ -9,6 +9,7 @@
 #include "window/MainWindowForm.h"
 #include "window/ZoomKeyTiming.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QGraphicsPixmapItem>
@@ -264,6 +265,34 @@ private slots:
         QCOMPARE(m_window->calls, QStringList{"playPause"});
         // The zoom popup did not open instead.
         QVERIFY(m_prompt->menus.isEmpty());
+    }
+
+    // The zoom popup opens on the press and takes the release: once it is
+    // dismissed the button looks up again.
+    void zoomButtonIsUpAfterItsPopup()
+    {
+        QTest::mousePress(m_window->ui->ZoomButton, Qt::LeftButton);
+        QCOMPARE(m_prompt->menus.size(), 1);
+        QVERIFY(!m_window->ui->ZoomButton->isDown());
+    }
+
+    // The key as a user's keyboard sends it: through the shortcut map of the
+    // shown, active window, with the keyboard's auto-repeats while held.
+    void heldSpaceThroughTheShortcutTogglesOnce()
+    {
+        m_window->readSettings();
+        m_window->initializeBrelvantaSoftware();
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        m_window->calls.clear();
+        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get();
+        for (int hold = 0; hold < 2; ++hold) {
+            for (int i = 0; i < 6; ++i)
+                QTest::simulateEvent(focus, true, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), i > 0);
+            QTest::simulateEvent(focus, false, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), false);
+        }
+        QCOMPARE(m_window->calls, (QStringList{"playPause", "playPause"}));
     }
 
     void escapeRestoresTheLayout()

@@ -160,6 +160,50 @@ private slots:
         m_env.reset();
     }
 
+    // The live picture is fitted from its first frame on: never a dot at 1 %
+    // computed against a view area that was not laid out yet.
+    void firstLiveFrameIsFitted()
+    {
+        m_window = std::make_unique<MainWindowCameraControls>();
+        m_window->lateStartDelayMs = 0;
+        m_window->readSettings();
+        m_window->initializeBrelvantaSoftware();
+        QCOMPARE(m_window->digitalZoomPercent, 100);
+        m_window->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(waitForLiveFrame());
+        // Fitted: inside its area (within a few pixels) and filling it one way.
+        const auto fitted = [this] {
+            const QSize area = m_window->liveScrollArea->size();
+            const QSize view = m_window->videoView->size();
+            return m_window->digitalZoomPercent > 1 && m_window->digitalZoomPercent < 100
+                   && view.width() <= area.width() * 51 / 50 && view.height() <= area.height() * 51 / 50
+                   && (view.width() >= area.width() * 9 / 10 || view.height() >= area.height() * 9 / 10);
+        };
+        QTRY_VERIFY2(fitted(), qPrintable(QStringLiteral("%1 %: view %2x%3 in %4x%5")
+                                              .arg(m_window->digitalZoomPercent)
+                                              .arg(m_window->videoView->width())
+                                              .arg(m_window->videoView->height())
+                                              .arg(m_window->liveScrollArea->width())
+                                              .arg(m_window->liveScrollArea->height())));
+    }
+
+    void liveFlipsMirrorTheCapturedFrames()
+    {
+        QVERIFY(startProgram());
+        QVERIFY(waitForLiveFrame());
+        const auto corner = [this] { return m_window->videoView->getFreezedImage().pixelColor(5, 5); };
+        const QColor upright = corner();
+        m_window->flipHorizontal(true);
+        QTRY_VERIFY2(corner() != upright, qPrintable(corner().name()));
+        const QColor mirrored = corner();
+        m_window->flipVertical(true);
+        QTRY_VERIFY2(corner() != mirrored && corner() != upright, qPrintable(corner().name()));
+        m_window->flipHorizontal(false);
+        m_window->flipVertical(false);
+        QTRY_COMPARE(corner(), upright);
+    }
+
     void frozenMeasuredSavedAndReopened()
     {
         QVERIFY(startProgram());

@@ -414,7 +414,8 @@ private slots:
             QVERIFY(shortcut->isEnabled());
             QCOMPARE(shortcut->context(), Qt::WindowShortcut);
         }
-        QCOMPARE(m_window->captureBar->playPauseButton->shortcut(), QKeySequence(Qt::Key_Space));
+        QCOMPARE(m_window->captureBar->playPauseShortcut->key(), QKeySequence(Qt::Key_Space));
+        QVERIFY(!m_window->captureBar->playPauseShortcut->autoRepeat());
         QCOMPARE(m_window->captureBar->recordAudioButton->shortcut(), QKeySequence(Qt::Key_F1));
     }
 

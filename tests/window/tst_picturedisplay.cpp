@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QUrl>
+#include <cstdlib>
 #include <memory>
 
 Q_DECLARE_METATYPE(QMessageBox::StandardButton)
@@ -79,6 +80,33 @@ public:
 public slots:
     void open(const QUrl &url) { opened << url.toLocalFile(); }
 };
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    return f.readAll();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// The PNG chunk checksum, so that an edited header stays valid.
+quint32 crc32(const QByteArray &bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (char c : bytes) {
+        crc ^= uchar(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
 
 } // namespace
 
@@ -181,8 +209,16 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
         QTest::newRow("truncated JPEG") << "cut.jpg" << "incomplete or damaged";
+        QTest::newRow("cut JPEG that still ends in its end marker")
+            << "cutmarked.jpg" << "is damaged and was not opened: Corrupt JPEG data: premature end of data segment";
+        QTest::newRow("cut TIFF") << "cut.tiff" << "is damaged and was not opened";
+        QTest::newRow("zero bytes") << "empty.jpg" << "is damaged and was not opened: the file is empty";
         QTest::newRow("not a picture inside") << "text.png" << "cannot be read";
         QTest::newRow("missing") << "missing.jpg" << "cannot be opened";
+        // Headers that promise more than can be shown: refused before decoding.
+        QTest::newRow("JPEG of 65000 x 65000") << "huge.jpg" << "larger than the 500 megapixels";
+        QTest::newRow("PNG of 40000 x 30000") << "huge.png" << "larger than the 500 megapixels";
+        QTest::newRow("TIFF of 100000 x 100000") << "huge.tiff" << "larger than the 500 megapixels";
     }
 
     void damagedPicturesAreRefused()
@@ -207,10 +243,47 @@ private slots:
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(whole.left(whole.size() * 2 / 3));
+        } else if (name == "cutmarked.jpg" || name == "cut.tiff") {
+            const QByteArray whole = fileBytes(writePicture(path, QSize(400, 300), nullptr));
+            QByteArray cut = whole.left(name == "cut.tiff" ? whole.size() / 2 : whole.size() * 2 / 3);
+            if (name == "cutmarked.jpg")
+                cut += QByteArray("\xFF\xD9", 2);
+            writeBytes(path, cut);
+        } else if (name == "empty.jpg") {
+            writeBytes(path, QByteArray());
         } else if (name == "text.png") {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("this is no picture");
+            writeBytes(path, "this is no picture");
+        } else if (name == "huge.jpg") {
+            // A small picture whose frame header is made to say 65000 x 65000.
+            QByteArray bytes = fileBytes(writePicture(path, QSize(16, 16), nullptr));
+            const int frame = bytes.indexOf(QByteArray("\xFF\xC0", 2));
+            QVERIFY(frame > 0);
+            for (int i : {5, 7}) {
+                bytes[frame + i] = char(65000 >> 8);
+                bytes[frame + i + 1] = char(65000 & 0xFF);
+            }
+            writeBytes(path, bytes);
+        } else if (name == "huge.png") {
+            QByteArray bytes = fileBytes(writePicture(path, QSize(16, 16), nullptr));
+            QCOMPARE(bytes.mid(12, 4), QByteArray("IHDR"));
+            auto put32 = [&](int at, quint32 v) {
+                for (int i = 0; i < 4; ++i)
+                    bytes[at + i] = char(v >> (24 - 8 * i));
+            };
+            put32(16, 40000);
+            put32(20, 30000);
+            put32(29, crc32(bytes.mid(12, 17)));
+            writeBytes(path, bytes);
+        } else if (name == "huge.tiff") {
+            // Little-endian header, one directory of two entries: width and height.
+            QByteArray bytes("II*\0\x08\0\0\0\x02\0", 10);
+            for (quint16 tag : {quint16(256), quint16(257)}) {
+                const char entry[12] = {char(tag & 0xFF), char(tag >> 8), 4, 0, 1, 0, 0, 0,
+                                        char(0xA0),       char(0x86),     1, 0}; // LONG 100000
+                bytes.append(entry, 12);
+            }
+            bytes.append(4, '\0');
+            writeBytes(path, bytes);
         }
         w->changeImage(path);
 
@@ -222,6 +295,31 @@ private slots:
         QCOMPARE(w->sceneData.title, QStringLiteral("first.png"));
         QCOMPARE(w->currentPicturePath, first);
         QCOMPARE(w->resolutionLabel->text(), QStringLiteral("Format: 300x150"));
+    }
+
+    void pictureSizeBounds_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qint64>("freeBytes");
+        QTest::addColumn<QString>("refusal");
+        const qint64 gigabyte = qint64(1) << 30;
+        QTest::newRow("ordinary, memory unknown") << QSize(4000, 3000) << qint64(0) << QString();
+        QTest::newRow("ordinary, plenty free") << QSize(4000, 3000) << 8 * gigabyte << QString();
+        QTest::newRow("just under the bound") << QSize(25000, 20000) << 64 * gigabyte << QString();
+        QTest::newRow("just over the bound") << QSize(25000, 20001) << 64 * gigabyte << "500 megapixels";
+        QTest::newRow("fits the bound, not the memory") << QSize(20000, 10000) << gigabyte << "1024 MB are free";
+    }
+
+    void pictureSizeBounds()
+    {
+        QFETCH(QSize, size);
+        QFETCH(qint64, freeBytes);
+        QFETCH(QString, refusal);
+        const QString answer = PictureFile::sizeRefusal(size, freeBytes);
+        if (refusal.isEmpty())
+            QVERIFY2(answer.isEmpty(), qPrintable(answer));
+        else
+            QVERIFY2(answer.contains(refusal), qPrintable(answer));
     }
 
     void otherFiles_data()
@@ -310,6 +408,42 @@ private slots:
         QCOMPARE(w->sceneData.title, QFileInfo(typed).completeBaseName());
         // No temporary file left beside it.
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{written});
+    }
+
+    // The magnification caption belongs to the live view: an opened picture
+    // shows none, and its copy has none burnt in.
+    void openedPictureHasNoLiveCaption()
+    {
+        TestEnvironment env;
+        FakePrompt prompt;
+        auto w = startedWindow();
+        QImage grey(1100, 600, QImage::Format_RGB32);
+        grey.fill(QColor(128, 128, 128));
+        const QString source = env.home() + "/grey.png";
+        QVERIFY(grey.save(source));
+        w->changeImage(source);
+        QVERIFY(!w->measurementScene->magnificationTextShown);
+
+        w->sceneData.saved = false;
+        const QString copyPath = env.home() + "/copy.png";
+        prompt.files.enqueue(copyPath);
+        w->saveAsImageClicked();
+        QVERIFY2(prompt.messages.size() <= 1, qPrintable(prompt.messages.last().text));
+        // Written in the configured picture format, whatever the suffix typed.
+        const QStringList copies = QDir(env.home()).entryList({"copy.*"}, QDir::Files);
+        QCOMPARE(copies.size(), 1);
+        QString error;
+        const QImage copy = PictureFile::load(env.home() + "/" + copies.first(), &error);
+        QCOMPARE(copy.size(), grey.size());
+        // Where the caption would stand (top left, a fifty-fifth of the width
+        // high): grey, within what the coder may change, never white or black.
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 400; ++x) {
+                const QColor c = copy.pixelColor(x, y);
+                QVERIFY2(std::abs(c.red() - 128) < 24 && std::abs(c.green() - 128) < 24 && std::abs(c.blue() - 128) < 24,
+                         qPrintable(QStringLiteral("%1,%2: %3").arg(x).arg(y).arg(c.name())));
+            }
+        }
     }
 
     void saveCopyAsAsksAboutTheFileItWouldReplace_data()

@@ -6,6 +6,7 @@
 
 #include <QActionGroup>
 #include <QDir>
+#include <QFont>
 #include <QTableWidget>
 #include <QTest>
 #include <memory>
@@ -128,6 +129,81 @@ private slots:
         QCOMPARE(w.sceneData.labelBrush.color(), QColor(23, 23, 23));
         QCOMPARE(w.sceneData.itemColor, QColor(255, 0, 0));
         QCOMPARE(w.sceneData.overlayColor, QColor(0, 178, 255));
+    }
+
+    // Values that would draw invisible lines or empty labels count as
+    // missing: the default is used (and stored in their place).
+    void unusableDrawingSettingsFallBackToTheirDefaults_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("stored");
+        const QString thickness = QStringLiteral("Font&Color/Item Thickness");
+        const QString unit = QStringLiteral("Unit Type");
+        const QString font = QStringLiteral("Font&Color/Font Type");
+        QTest::newRow("thickness 1e308") << thickness << QVariant(1e308);
+        QTest::newRow("thickness NaN") << thickness << QVariant(QStringLiteral("nan"));
+        QTest::newRow("thickness infinite") << thickness << QVariant(QStringLiteral("inf"));
+        QTest::newRow("thickness -3") << thickness << QVariant(-3.0);
+        QTest::newRow("thickness 0") << thickness << QVariant(0.0);
+        QTest::newRow("thickness text") << thickness << QVariant(QStringLiteral("thick"));
+        QTest::newRow("unit type 2147483647") << unit << QVariant(2147483647);
+        QTest::newRow("unit type -1") << unit << QVariant(-1);
+        QTest::newRow("unit type text") << unit << QVariant(QStringLiteral("mm"));
+        QFont huge(QStringLiteral("Verdana"));
+        huge.setPointSizeF(100000);
+        QTest::newRow("font size 100000") << font << QVariant(huge);
+        QTest::newRow("font not a font") << font << QVariant(QStringLiteral("garbage"));
+    }
+
+    void unusableDrawingSettingsFallBackToTheirDefaults()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, stored);
+        TestEnvironment env;
+        SettingsFile().setValue(key, stored);
+        MainWindowCameraControls w;
+        w.readSettings();
+        QCOMPARE(w.sceneData.penWidth, 1.5);
+        QCOMPARE(w.sceneData.unitType, 0);
+        QCOMPARE(w.sceneData.labelFont.pointSizeF(), 12.0);
+        // Read back as an independent reader would: the default replaced it.
+        SettingsFile s;
+        if (key.endsWith(QLatin1String("Thickness")))
+            QCOMPARE(s.value(key).toDouble(), 1.5);
+        else if (key == QLatin1String("Unit Type"))
+            QCOMPARE(s.value(key).toInt(), 0);
+        else
+            QCOMPARE(s.value(key).value<QFont>().pointSizeF(), 12.0);
+    }
+
+    void usableDrawingSettingsAreKept_data()
+    {
+        QTest::addColumn<double>("thickness");
+        QTest::addColumn<int>("unitType");
+        QTest::addColumn<double>("points");
+        QTest::newRow("thin, metric, small") << 1.0 << 0 << 6.0;
+        QTest::newRow("thick, imperial, large") << 99.0 << 1 << 72.0;
+    }
+
+    void usableDrawingSettingsAreKept()
+    {
+        QFETCH(double, thickness);
+        QFETCH(int, unitType);
+        QFETCH(double, points);
+        TestEnvironment env;
+        {
+            SettingsFile s;
+            s.setValue("Font&Color/Item Thickness", thickness);
+            s.setValue("Unit Type", unitType);
+            QFont font(QStringLiteral("Verdana"));
+            font.setPointSizeF(points);
+            s.setValue("Font&Color/Font Type", font);
+        }
+        MainWindowCameraControls w;
+        w.readSettings();
+        QCOMPARE(w.sceneData.penWidth, thickness);
+        QCOMPARE(w.sceneData.unitType, unitType);
+        QCOMPARE(w.sceneData.labelFont.pointSizeF(), points);
     }
 
     void userMagnifications_data()

@@ -7,11 +7,18 @@
 #include "window/MainWindowCameraControls.h"
 #include "window/MainWindowForm.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -37,6 +44,19 @@ std::unique_ptr<ViewWindow> windowWithPicture(QSize picture, QSize area = QSize(
     w->initImageView();
     w->displayFreezedImage(image);
     return w;
+}
+
+// A wheel turn on the picture as the window system delivers it, with the
+// keyboard's modifiers of that moment.
+void wheel(ViewWindow *w, int delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *viewport = w->imageView->viewport();
+    const QPoint position(10, 10);
+    QWheelEvent event(QPointF(position), QPointF(viewport->mapToGlobal(position)), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QApplication::sendEvent(viewport, &event);
+    QCoreApplication::processEvents(); // the window zooms after the event
 }
 
 } // namespace
@@ -123,14 +143,68 @@ private slots:
         TestEnvironment env;
         auto w = windowWithPicture(QSize(1000, 500));
         w->fullView();
-        w->controlKeyHeld = true;
-        w->zoomWheel(QPoint(), QPoint(), 120);
+        QTest::keyPress(w.get(), Qt::Key_Control, Qt::ControlModifier);
+        wheel(w.get(), 120, Qt::ControlModifier);
         QVERIFY(w->cameraCalls.isEmpty()); // no camera head
         w->cameraHeadPresent = true;
-        w->zoomWheel(QPoint(), QPoint(), 120);
-        w->zoomWheel(QPoint(), QPoint(), -120);
+        wheel(w.get(), 120, Qt::ControlModifier);
+        wheel(w.get(), -120, Qt::ControlModifier);
+        QTest::keyRelease(w.get(), Qt::Key_Control, Qt::ControlModifier);
         QCOMPARE(w->cameraCalls, (QStringList{"in 1", "out 1"}));
         QCOMPARE(w->digitalZoomPercent, 100);
+    }
+
+    // F6 and Escape as typed, against a window manager that sometimes
+    // drops the full-screen request and falls back to the normal window.
+    void fullScreenIsFullScreenEveryTime()
+    {
+        TestEnvironment env;
+        FakePrompt prompt;
+        auto w = windowWithPicture(QSize(1000, 500));
+        const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+        // The normal window, which the fallback shows, is no larger than the
+        // screen or the window's least size.
+        QVERIFY(w->width() <= std::max(room.width(), w->minimumWidth()));
+        QVERIFY(w->height() <= std::max(room.height(), w->minimumHeight()));
+        w->showMaximized();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), Qt::Key_F6);
+            QVERIFY(w->isFullScreen());
+            w->setWindowState(Qt::WindowNoState);
+            QTRY_VERIFY(w->isFullScreen());
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), Qt::Key_Escape);
+            QVERIFY(!w->isFullScreen());
+            QVERIFY(w->isVisible());
+        }
+    }
+
+    // Ctrl+O, Ctrl+A: the dialog that opens takes the Control release.
+    void wheelZoomsAfterAControlReleaseWentToADialog()
+    {
+        TestEnvironment env;
+        auto w = windowWithPicture(QSize(1000, 500));
+        w->cameraHeadPresent = true;
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->fullView();
+        QTest::keyPress(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), Qt::Key_Control,
+                        Qt::ControlModifier);
+        QDialog dialog;
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyRelease(&dialog, Qt::Key_Control);
+        dialog.close();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QVERIFY(!w->controlKeyHeld);
+
+        wheel(w.get(), 120);
+        QVERIFY(w->cameraCalls.isEmpty());
+        QVERIFY2(w->digitalZoomPercent > 100, qPrintable(QString::number(w->digitalZoomPercent)));
     }
 
     void liveComparisonWindowTakesTheCommands()

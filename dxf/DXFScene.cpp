@@ -208,3 +208,25 @@ void DXFScene::resetItemPositions()
     for (QGraphicsItem *item : qAsConst(m_items))
         item->setPos(0, 0);
 }
+
+void DXFScene::addDrawnItem(QGraphicsItem *item)
+{
+    addToDrawing(item);
+}
+
+void DXFScene::recordEdit(const DXFEditAction &action)
+{
+    m_undo.record(action);
+}
+
+void DXFScene::undo()
+{
+    m_undo.undo();
+    refreshLabels();
+}
+
+void DXFScene::redo()
+{
+    m_undo.redo();
+    refreshLabels();
+}

@@ -10,6 +10,7 @@
 #include "widgets/Prompt.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDebug>
 #include <QFileInfo>
@@ -113,6 +114,12 @@ void DxfWindow::initializeTopWidget()
     m_presetLayout = new QHBoxLayout;
     strip->addLayout(m_presetLayout);
     strip->addStretch(1);
+    selectButton = toolButton(m_toolStrip, tr("Select "), true);
+    selectButton->setChecked(true);
+    undoButton = toolButton(m_toolStrip, tr("Undo"));
+    redoButton = toolButton(m_toolStrip, tr("Redo"));
+    for (QToolButton *button : {selectButton, undoButton, redoButton})
+        strip->addWidget(button);
     for (QToolButton *button : {fitButton, zoomInButton, zoomOutButton, eraseButton, fullScreenButton, closeButton})
         strip->addWidget(button);
     m_layout->addWidget(m_toolStrip);
@@ -129,6 +136,23 @@ void DxfWindow::initializeTopWidget()
     row->addWidget(m_view, 1);
     m_sidePanel = new QWidget(this);
     auto *side = new QVBoxLayout(m_sidePanel);
+    m_toolGroup = new QButtonGroup(this);
+    m_toolGroup->setExclusive(true);
+    lineButton = toolButton(m_sidePanel, tr("Draw Line"), true);
+    polylineButton = toolButton(m_sidePanel, tr("Polyline"), true);
+    circleButton = toolButton(m_sidePanel, tr("Draw Circle"), true);
+    polygonButton = toolButton(m_sidePanel, tr("Draw Polygon"), true);
+    rectangleButton = toolButton(m_sidePanel, tr("Draw Rectangle"), true);
+    ellipseButton = toolButton(m_sidePanel, tr("Draw Ellipse"), true);
+    annotationButton = toolButton(m_sidePanel, tr("Draw Annotation"), true);
+    const QList<QPair<QToolButton *, int>> tools = {{lineButton, 1},      {polylineButton, 2},  {circleButton, 3},
+                                                    {polygonButton, 4},   {rectangleButton, 6}, {ellipseButton, 7},
+                                                    {annotationButton, 5}};
+    for (const auto &tool : tools) {
+        m_toolGroup->addButton(tool.first, tool.second);
+        side->addWidget(tool.first);
+    }
+    side->addSpacing(41);
     trackingButton = toolButton(m_sidePanel, tr("Magnification Tracking"), true);
     cameraControlsButton = toolButton(m_sidePanel, tr("Camera Controls"));
     side->addWidget(trackingButton);
@@ -161,6 +185,11 @@ void DxfWindow::initializeTopWidget()
     labels->addWidget(calibrationLabel);
     m_layout->addWidget(m_labelRow);
 
+    m_toolGroup->addButton(selectButton, 0);
+    connect(m_toolGroup, qOverload<QAbstractButton *>(&QButtonGroup::buttonClicked), this,
+            &DxfWindow::measurementMenu);
+    connect(undoButton, &QToolButton::clicked, this, &DxfWindow::undo);
+    connect(redoButton, &QToolButton::clicked, this, &DxfWindow::redo);
     connect(openButton, &QToolButton::clicked, this, &DxfWindow::chooseDxfFile);
     connect(saveButton, &QToolButton::clicked, this, &DxfWindow::saveDXFFile);
     connect(saveAllButton, &QToolButton::clicked, this, &DxfWindow::saveDXFImage);
@@ -435,9 +464,34 @@ void DxfWindow::enableFullScreen(bool on)
 
 void DxfWindow::idleActionEnabled()
 {
-    if (m_handler)
-        m_handler->editMode = 0;
+    if (!m_handler)
+        return;
+    m_handler->completeDrawing();
+    m_handler->editMode = Idle;
     m_view->setCursor(Qt::ArrowCursor);
+    const QSignalBlocker blocker(m_toolGroup);
+    selectButton->setChecked(true);
+}
+
+void DxfWindow::measurementMenu()
+{
+    if (!m_handler) {
+        Prompt::warning(nullptr, tr("Error!"), tr("Select a DXF file to enable drawings!"));
+        return;
+    }
+    m_handler->completeDrawing();
+    static const int modes[] = {Idle, DrawLine, DrawPolyline, DrawCircle, DrawPolygon, PlaceText, DrawRectangle,
+                                DrawEllipse};
+    const int id = m_toolGroup->checkedId();
+    if (id <= 0) {
+        m_view->setCursor(Qt::ArrowCursor);
+        m_handler->editMode = Idle;
+        const QSignalBlocker blocker(m_toolGroup);
+        selectButton->setChecked(true);
+        return;
+    }
+    m_view->setCursor(Qt::CrossCursor);
+    m_handler->editMode = modes[qBound(0, id, 7)];
 }
 
 void DxfWindow::resizeEvent(QResizeEvent *event)
@@ -456,6 +510,8 @@ void DxfWindow::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Escape:
         if (fullScreenButton->isChecked())
             enableFullScreen(false);
+        else if (m_handler)
+            m_handler->mouseDoubleClicked(nullptr);
         break;
     case Qt::Key_F11:
         saveBackgroundImage();
@@ -474,8 +530,16 @@ void DxfWindow::keyPressEvent(QKeyEvent *event)
 
 void DxfWindow::keyReleaseEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Control && m_handler)
+    if (!m_handler)
+        return;
+    if (event->key() == Qt::Key_Control)
         m_handler->constrain = false;
+    else if (event->matches(QKeySequence::Undo))
+        m_handler->undo();
+    else if (event->matches(QKeySequence::Redo))
+        m_handler->redo();
+    else if (event->matches(QKeySequence::Delete))
+        m_handler->deleteSelectedItems();
 }
 
 bool DxfWindow::eventFilter(QObject *watched, QEvent *event)
@@ -526,7 +590,28 @@ void DxfWindow::adoptOverlay(DXFSceneHandler *handler, const QString &label)
     m_handler = handler;
     fileLabel->setText(label);
     m_handler->setCalibration(m_unit, m_pixelSize);
-    connect(m_handler, &DXFScene::changeCursor, this, [this](Qt::CursorShape shape) { m_view->setCursor(shape); });
+    connect(m_handler, &DXFScene::changeCursor, this, &DxfWindow::updateCursor);
+    connect(m_imageScene, &DXFGraphicsScene::mousePressed, m_handler, &DXFScene::mousePress);
+    connect(m_imageScene, &DXFGraphicsScene::mouseMoved, m_handler, &DXFScene::mouseMove);
+    connect(m_imageScene, &DXFGraphicsScene::mouseReleased, m_handler, &DXFScene::mouseRelease);
+    connect(m_imageScene, &DXFGraphicsScene::mouseDoubleClick, m_handler, &DXFScene::mouseDoubleClicked);
+}
+
+void DxfWindow::updateCursor(Qt::CursorShape shape)
+{
+    m_view->setCursor(shape);
+}
+
+void DxfWindow::undo()
+{
+    if (m_handler)
+        m_handler->undo();
+}
+
+void DxfWindow::redo()
+{
+    if (m_handler)
+        m_handler->redo();
 }
 
 void DxfWindow::addDummyDXF()

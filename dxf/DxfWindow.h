@@ -13,6 +13,7 @@ class DXFGraphicsScene;
 class DXFGraphicsView;
 class DXFSceneHandler;
 class DxfFrameSink;
+class QButtonGroup;
 class QCheckBox;
 class QGraphicsPixmapItem;
 class QGraphicsTextItem;
@@ -58,6 +59,16 @@ public:
     QToolButton *closeButton = nullptr;
     QToolButton *trackingButton = nullptr;
     QToolButton *cameraControlsButton = nullptr;
+    QToolButton *selectButton = nullptr;
+    QToolButton *undoButton = nullptr;
+    QToolButton *redoButton = nullptr;
+    QToolButton *lineButton = nullptr;
+    QToolButton *polylineButton = nullptr;
+    QToolButton *circleButton = nullptr;
+    QToolButton *polygonButton = nullptr;
+    QToolButton *rectangleButton = nullptr;
+    QToolButton *ellipseButton = nullptr;
+    QToolButton *annotationButton = nullptr;
     QSlider *scaleSlider = nullptr;
     QLabel *scaleLabel = nullptr;
     QLabel *fileLabel = nullptr;
@@ -92,6 +103,10 @@ public slots:
     void resetDXFView();
     void enableFullScreen(bool on);
     void idleActionEnabled();
+    void measurementMenu();
+    void updateCursor(Qt::CursorShape shape);
+    void undo();
+    void redo();
 
     void chooseDxfFile();
     // Reads a drawing; on failure the overlay shown before stays.
@@ -147,6 +162,7 @@ private:
     QWidget *m_toolStrip = nullptr;
     QHBoxLayout *m_presetLayout = nullptr;
     QWidget *m_sidePanel = nullptr;
+    QButtonGroup *m_toolGroup = nullptr;
     QGroupBox *m_scaleBox = nullptr;
     QWidget *m_labelRow = nullptr;
 };

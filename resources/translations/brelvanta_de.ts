@@ -1477,6 +1477,57 @@ Speichern Sie das Bild mit der BRELVANTA-Software und fügen Sie es dann dem Ber
     </message>
 </context>
 <context>
+    <name>DXFScene</name>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Größe ändern</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Linienstärke</translation>
+    </message>
+    <message>
+        <source>Show/Hide Text</source>
+        <translation>Text ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Font and Color</source>
+        <translation>Schrift und Farbe</translation>
+    </message>
+    <message>
+        <source>Change Text</source>
+        <translation>Text ändern</translation>
+    </message>
+    <message>
+        <source>Rescale</source>
+        <translation>Skalieren</translation>
+    </message>
+    <message>
+        <source>Scale Value</source>
+        <translation>Skalierungsfaktor</translation>
+    </message>
+    <message>
+        <source>Drawing Thickness</source>
+        <translation>Linienstärke der Zeichnung</translation>
+    </message>
+    <message>
+        <source>Thickness Value</source>
+        <translation>Stärkewert</translation>
+    </message>
+</context>
+<context>
     <name>DeviceAudioSource</name>
     <message>
         <source>The audio input &quot;%1&quot; could not be started.</source>
@@ -1711,6 +1762,50 @@ Möchten Sie wirklich eine andere DXF-Datei wählen?</translation>
     <message>
         <source>Image Saved!</source>
         <translation>Bild gespeichert!</translation>
+    </message>
+    <message>
+        <source>Select </source>
+        <translation>Auswählen </translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Draw Line</source>
+        <translation>Linie zeichnen</translation>
+    </message>
+    <message>
+        <source>Polyline</source>
+        <translation>Polylinie</translation>
+    </message>
+    <message>
+        <source>Draw Circle</source>
+        <translation>Kreis zeichnen</translation>
+    </message>
+    <message>
+        <source>Draw Polygon</source>
+        <translation>Polygon zeichnen</translation>
+    </message>
+    <message>
+        <source>Draw Rectangle</source>
+        <translation>Rechteck zeichnen</translation>
+    </message>
+    <message>
+        <source>Draw Ellipse</source>
+        <translation>Ellipse zeichnen</translation>
+    </message>
+    <message>
+        <source>Draw Annotation</source>
+        <translation>Anmerkung zeichnen</translation>
+    </message>
+    <message>
+        <source>Select a DXF file to enable drawings!</source>
+        <translation>Wählen Sie eine DXF-Datei, um das Zeichnen zu ermöglichen!</translation>
     </message>
 </context>
 <context>
@@ -3042,6 +3137,37 @@ Linksklick: Kamerasteuerung anzeigen</translation>
     <message>
         <source>Preset 5</source>
         <translation>Voreinstellung 5</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Resize</source>
+        <translation>Größe ändern</translation>
+    </message>
+    <message>
+        <source>Line: </source>
+        <translation>Linie: </translation>
+    </message>
+    <message>
+        <source>Diameter: </source>
+        <translation>Durchmesser: </translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>An ellipse will be drawn. Choose width and height:</source>
+        <translation>Eine Ellipse wird gezeichnet. Wählen Sie Breite und Höhe:</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
     </message>
 </context>
 <context>

@@ -1477,6 +1477,57 @@ Guarde la imagen con el software BRELVANTA y después añádala al informe</tran
     </message>
 </context>
 <context>
+    <name>DXFScene</name>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Cambiar tamaño</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Grosor</translation>
+    </message>
+    <message>
+        <source>Show/Hide Text</source>
+        <translation>Mostrar/ocultar texto</translation>
+    </message>
+    <message>
+        <source>Font and Color</source>
+        <translation>Fuente y color</translation>
+    </message>
+    <message>
+        <source>Change Text</source>
+        <translation>Cambiar texto</translation>
+    </message>
+    <message>
+        <source>Rescale</source>
+        <translation>Reescalar</translation>
+    </message>
+    <message>
+        <source>Scale Value</source>
+        <translation>Valor de escala</translation>
+    </message>
+    <message>
+        <source>Drawing Thickness</source>
+        <translation>Grosor del dibujo</translation>
+    </message>
+    <message>
+        <source>Thickness Value</source>
+        <translation>Valor de grosor</translation>
+    </message>
+</context>
+<context>
     <name>DeviceAudioSource</name>
     <message>
         <source>The audio input &quot;%1&quot; could not be started.</source>
@@ -1711,6 +1762,50 @@ Are you sure you want to choose another dxf??</source>
     <message>
         <source>Image Saved!</source>
         <translation>¡Imagen guardada!</translation>
+    </message>
+    <message>
+        <source>Select </source>
+        <translation>Seleccionar </translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Draw Line</source>
+        <translation>Dibujar línea</translation>
+    </message>
+    <message>
+        <source>Polyline</source>
+        <translation>Polilínea</translation>
+    </message>
+    <message>
+        <source>Draw Circle</source>
+        <translation>Dibujar círculo</translation>
+    </message>
+    <message>
+        <source>Draw Polygon</source>
+        <translation>Dibujar polígono</translation>
+    </message>
+    <message>
+        <source>Draw Rectangle</source>
+        <translation>Dibujar rectángulo</translation>
+    </message>
+    <message>
+        <source>Draw Ellipse</source>
+        <translation>Dibujar elipse</translation>
+    </message>
+    <message>
+        <source>Draw Annotation</source>
+        <translation>Añadir anotación</translation>
+    </message>
+    <message>
+        <source>Select a DXF file to enable drawings!</source>
+        <translation>¡Seleccione un archivo DXF para habilitar el dibujo!</translation>
     </message>
 </context>
 <context>
@@ -3042,6 +3137,37 @@ Clic izquierdo: mostrar controles de la cámara</translation>
     <message>
         <source>Preset 5</source>
         <translation>Preajuste 5</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Resize</source>
+        <translation>Cambiar tamaño</translation>
+    </message>
+    <message>
+        <source>Line: </source>
+        <translation>Línea: </translation>
+    </message>
+    <message>
+        <source>Diameter: </source>
+        <translation>Diámetro: </translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source>An ellipse will be drawn. Choose width and height:</source>
+        <translation>Se dibujará una elipse. Elija el ancho y el alto:</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Alto</translation>
     </message>
 </context>
 <context>

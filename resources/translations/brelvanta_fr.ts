@@ -1477,6 +1477,57 @@ Enregistrez l&apos;image avec le logiciel BRELVANTA, puis ajoutez-la au rapport<
     </message>
 </context>
 <context>
+    <name>DXFScene</name>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Redimensionner</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>Show/Hide Text</source>
+        <translation>Afficher/masquer le texte</translation>
+    </message>
+    <message>
+        <source>Font and Color</source>
+        <translation>Police et couleur</translation>
+    </message>
+    <message>
+        <source>Change Text</source>
+        <translation>Modifier le texte</translation>
+    </message>
+    <message>
+        <source>Rescale</source>
+        <translation>Mettre à l’échelle</translation>
+    </message>
+    <message>
+        <source>Scale Value</source>
+        <translation>Facteur d’échelle</translation>
+    </message>
+    <message>
+        <source>Drawing Thickness</source>
+        <translation>Épaisseur du dessin</translation>
+    </message>
+    <message>
+        <source>Thickness Value</source>
+        <translation>Valeur d’épaisseur</translation>
+    </message>
+</context>
+<context>
     <name>DeviceAudioSource</name>
     <message>
         <source>The audio input &quot;%1&quot; could not be started.</source>
@@ -1711,6 +1762,50 @@ Voulez-vous vraiment choisir un autre dxf ?</translation>
     <message>
         <source>Image Saved!</source>
         <translation>Image enregistrée !</translation>
+    </message>
+    <message>
+        <source>Select </source>
+        <translation>Sélectionner </translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Draw Line</source>
+        <translation>Tracer une ligne</translation>
+    </message>
+    <message>
+        <source>Polyline</source>
+        <translation>Polyligne</translation>
+    </message>
+    <message>
+        <source>Draw Circle</source>
+        <translation>Tracer un cercle</translation>
+    </message>
+    <message>
+        <source>Draw Polygon</source>
+        <translation>Tracer un polygone</translation>
+    </message>
+    <message>
+        <source>Draw Rectangle</source>
+        <translation>Tracer un rectangle</translation>
+    </message>
+    <message>
+        <source>Draw Ellipse</source>
+        <translation>Tracer une ellipse</translation>
+    </message>
+    <message>
+        <source>Draw Annotation</source>
+        <translation>Ajouter une annotation</translation>
+    </message>
+    <message>
+        <source>Select a DXF file to enable drawings!</source>
+        <translation>Choisissez un fichier DXF pour activer le dessin !</translation>
     </message>
 </context>
 <context>
@@ -3042,6 +3137,37 @@ Clic gauche : afficher les commandes de la caméra</translation>
     <message>
         <source>Preset 5</source>
         <translation>Préréglage 5</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Resize</source>
+        <translation>Redimensionner</translation>
+    </message>
+    <message>
+        <source>Line: </source>
+        <translation>Ligne : </translation>
+    </message>
+    <message>
+        <source>Diameter: </source>
+        <translation>Diamètre : </translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>An ellipse will be drawn. Choose width and height:</source>
+        <translation>Une ellipse sera tracée. Choisissez la largeur et la hauteur :</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
     </message>
 </context>
 <context>

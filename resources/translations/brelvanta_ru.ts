@@ -1477,6 +1477,57 @@ Save the image using the BRELVANTA Software and then put it into report</source>
     </message>
 </context>
 <context>
+    <name>DXFScene</name>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Переместить</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Изменить размер</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Толщина</translation>
+    </message>
+    <message>
+        <source>Show/Hide Text</source>
+        <translation>Показать/скрыть текст</translation>
+    </message>
+    <message>
+        <source>Font and Color</source>
+        <translation>Шрифт и цвет</translation>
+    </message>
+    <message>
+        <source>Change Text</source>
+        <translation>Изменить текст</translation>
+    </message>
+    <message>
+        <source>Rescale</source>
+        <translation>Масштабировать</translation>
+    </message>
+    <message>
+        <source>Scale Value</source>
+        <translation>Коэффициент масштаба</translation>
+    </message>
+    <message>
+        <source>Drawing Thickness</source>
+        <translation>Толщина линий</translation>
+    </message>
+    <message>
+        <source>Thickness Value</source>
+        <translation>Значение толщины</translation>
+    </message>
+</context>
+<context>
     <name>DeviceAudioSource</name>
     <message>
         <source>The audio input &quot;%1&quot; could not be started.</source>
@@ -1715,6 +1766,50 @@ Are you sure you want to choose another dxf??</source>
     <message>
         <source>Image Saved!</source>
         <translation>Изображение сохранено!</translation>
+    </message>
+    <message>
+        <source>Select </source>
+        <translation>Выбрать </translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Draw Line</source>
+        <translation>Нарисовать линию</translation>
+    </message>
+    <message>
+        <source>Polyline</source>
+        <translation>Ломаная</translation>
+    </message>
+    <message>
+        <source>Draw Circle</source>
+        <translation>Нарисовать окружность</translation>
+    </message>
+    <message>
+        <source>Draw Polygon</source>
+        <translation>Нарисовать многоугольник</translation>
+    </message>
+    <message>
+        <source>Draw Rectangle</source>
+        <translation>Нарисовать прямоугольник</translation>
+    </message>
+    <message>
+        <source>Draw Ellipse</source>
+        <translation>Нарисовать эллипс</translation>
+    </message>
+    <message>
+        <source>Draw Annotation</source>
+        <translation>Добавить надпись</translation>
+    </message>
+    <message>
+        <source>Select a DXF file to enable drawings!</source>
+        <translation>Выберите файл DXF, чтобы включить рисование!</translation>
     </message>
 </context>
 <context>
@@ -3046,6 +3141,37 @@ Mouse Left Click:Show Camera Controls Dialog</source>
     <message>
         <source>Preset 5</source>
         <translation>Предустановка 5</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Resize</source>
+        <translation>Изменить размер</translation>
+    </message>
+    <message>
+        <source>Line: </source>
+        <translation>Линия: </translation>
+    </message>
+    <message>
+        <source>Diameter: </source>
+        <translation>Диаметр: </translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Эллипс</translation>
+    </message>
+    <message>
+        <source>An ellipse will be drawn. Choose width and height:</source>
+        <translation>Будет нарисован эллипс. Выберите ширину и высоту:</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Высота</translation>
     </message>
 </context>
 <context>

@@ -1477,6 +1477,57 @@ Spara bilden med BRELVANTA-programmet och lägg sedan till den i rapporten</tran
     </message>
 </context>
 <context>
+    <name>DXFScene</name>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Flytta</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Ändra storlek</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Färg</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Tjocklek</translation>
+    </message>
+    <message>
+        <source>Show/Hide Text</source>
+        <translation>Visa/dölj text</translation>
+    </message>
+    <message>
+        <source>Font and Color</source>
+        <translation>Typsnitt och färg</translation>
+    </message>
+    <message>
+        <source>Change Text</source>
+        <translation>Ändra text</translation>
+    </message>
+    <message>
+        <source>Rescale</source>
+        <translation>Skala om</translation>
+    </message>
+    <message>
+        <source>Scale Value</source>
+        <translation>Skalvärde</translation>
+    </message>
+    <message>
+        <source>Drawing Thickness</source>
+        <translation>Ritningens tjocklek</translation>
+    </message>
+    <message>
+        <source>Thickness Value</source>
+        <translation>Tjockleksvärde</translation>
+    </message>
+</context>
+<context>
     <name>DeviceAudioSource</name>
     <message>
         <source>The audio input &quot;%1&quot; could not be started.</source>
@@ -1711,6 +1762,50 @@ Vill du verkligen välja en annan dxf?</translation>
     <message>
         <source>Image Saved!</source>
         <translation>Bilden sparad!</translation>
+    </message>
+    <message>
+        <source>Select </source>
+        <translation>Markera </translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ångra</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Gör om</translation>
+    </message>
+    <message>
+        <source>Draw Line</source>
+        <translation>Rita linje</translation>
+    </message>
+    <message>
+        <source>Polyline</source>
+        <translation>Polylinje</translation>
+    </message>
+    <message>
+        <source>Draw Circle</source>
+        <translation>Rita cirkel</translation>
+    </message>
+    <message>
+        <source>Draw Polygon</source>
+        <translation>Rita polygon</translation>
+    </message>
+    <message>
+        <source>Draw Rectangle</source>
+        <translation>Rita rektangel</translation>
+    </message>
+    <message>
+        <source>Draw Ellipse</source>
+        <translation>Rita ellips</translation>
+    </message>
+    <message>
+        <source>Draw Annotation</source>
+        <translation>Rita anteckning</translation>
+    </message>
+    <message>
+        <source>Select a DXF file to enable drawings!</source>
+        <translation>Välj en DXF-fil för att kunna rita!</translation>
     </message>
 </context>
 <context>
@@ -3042,6 +3137,37 @@ Vänsterklick: Visa kamerastyrning</translation>
     <message>
         <source>Preset 5</source>
         <translation>Förinställning 5</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Resize</source>
+        <translation>Ändra storlek</translation>
+    </message>
+    <message>
+        <source>Line: </source>
+        <translation>Linje: </translation>
+    </message>
+    <message>
+        <source>Diameter: </source>
+        <translation>Diameter: </translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellips</translation>
+    </message>
+    <message>
+        <source>An ellipse will be drawn. Choose width and height:</source>
+        <translation>En ellips ritas. Välj bredd och höjd:</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Bredd</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höjd</translation>
     </message>
 </context>
 <context>

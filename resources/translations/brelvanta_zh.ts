@@ -1477,6 +1477,57 @@ Save the image using the BRELVANTA Software and then put it into report</source>
     </message>
 </context>
 <context>
+    <name>DXFScene</name>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>调整大小</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>粗细</translation>
+    </message>
+    <message>
+        <source>Show/Hide Text</source>
+        <translation>显示/隐藏文本</translation>
+    </message>
+    <message>
+        <source>Font and Color</source>
+        <translation>字体和颜色</translation>
+    </message>
+    <message>
+        <source>Change Text</source>
+        <translation>更改文本</translation>
+    </message>
+    <message>
+        <source>Rescale</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Scale Value</source>
+        <translation>缩放值</translation>
+    </message>
+    <message>
+        <source>Drawing Thickness</source>
+        <translation>绘图粗细</translation>
+    </message>
+    <message>
+        <source>Thickness Value</source>
+        <translation>粗细值</translation>
+    </message>
+</context>
+<context>
     <name>DeviceAudioSource</name>
     <message>
         <source>The audio input &quot;%1&quot; could not be started.</source>
@@ -1707,6 +1758,50 @@ Are you sure you want to choose another dxf??</source>
     <message>
         <source>Image Saved!</source>
         <translation>图像已保存！</translation>
+    </message>
+    <message>
+        <source>Select </source>
+        <translation>选择 </translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Draw Line</source>
+        <translation>绘制直线</translation>
+    </message>
+    <message>
+        <source>Polyline</source>
+        <translation>多段线</translation>
+    </message>
+    <message>
+        <source>Draw Circle</source>
+        <translation>绘制圆</translation>
+    </message>
+    <message>
+        <source>Draw Polygon</source>
+        <translation>绘制多边形</translation>
+    </message>
+    <message>
+        <source>Draw Rectangle</source>
+        <translation>绘制矩形</translation>
+    </message>
+    <message>
+        <source>Draw Ellipse</source>
+        <translation>绘制椭圆</translation>
+    </message>
+    <message>
+        <source>Draw Annotation</source>
+        <translation>添加注释</translation>
+    </message>
+    <message>
+        <source>Select a DXF file to enable drawings!</source>
+        <translation>请选择一个 DXF 文件以启用绘图！</translation>
     </message>
 </context>
 <context>
@@ -3038,6 +3133,37 @@ Mouse Left Click:Show Camera Controls Dialog</source>
     <message>
         <source>Preset 5</source>
         <translation>预设 5</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Resize</source>
+        <translation>调整大小</translation>
+    </message>
+    <message>
+        <source>Line: </source>
+        <translation>直线：</translation>
+    </message>
+    <message>
+        <source>Diameter: </source>
+        <translation>直径：</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>椭圆</translation>
+    </message>
+    <message>
+        <source>An ellipse will be drawn. Choose width and height:</source>
+        <translation>将绘制一个椭圆。请选择宽度和高度：</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
     </message>
 </context>
 <context>

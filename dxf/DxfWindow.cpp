@@ -11,6 +11,10 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCursor>
+#include <QDialog>
+#include <QMenu>
+#include <QWidgetAction>
 #include <QCloseEvent>
 #include <QDebug>
 #include <QFileInfo>
@@ -120,8 +124,20 @@ void DxfWindow::initializeTopWidget()
     redoButton = toolButton(m_toolStrip, tr("Redo"));
     for (QToolButton *button : {selectButton, undoButton, redoButton})
         strip->addWidget(button);
-    for (QToolButton *button : {fitButton, zoomInButton, zoomOutButton, eraseButton, fullScreenButton, closeButton})
+    zoomButton = toolButton(m_toolStrip, tr("Zoom"));
+    for (QToolButton *button : {zoomButton, eraseButton, closeButton})
         strip->addWidget(button);
+    // The zoom commands sit in a menu under the zoom button.
+    m_zoomMenu = new QMenu(this);
+    auto *zoomPanel = new QWidget(m_zoomMenu);
+    auto *zoomLayout = new QVBoxLayout(zoomPanel);
+    for (QToolButton *button : {zoomInButton, zoomOutButton, fitButton, fullScreenButton}) {
+        button->setParent(zoomPanel);
+        zoomLayout->addWidget(button);
+    }
+    auto *zoomAction = new QWidgetAction(m_zoomMenu);
+    zoomAction->setDefaultWidget(zoomPanel);
+    m_zoomMenu->addAction(zoomAction);
     m_layout->addWidget(m_toolStrip);
 
     auto *row = new QHBoxLayout;
@@ -198,6 +214,7 @@ void DxfWindow::initializeTopWidget()
     connect(zoomInButton, &QToolButton::clicked, this, &DxfWindow::zoomIn);
     connect(zoomOutButton, &QToolButton::clicked, this, &DxfWindow::zoomOut);
     connect(eraseButton, &QToolButton::clicked, this, &DxfWindow::erase);
+    connect(zoomButton, &QToolButton::clicked, this, &DxfWindow::zoomMenu);
     connect(fullScreenButton, &QToolButton::toggled, this, &DxfWindow::enableFullScreen);
     connect(closeButton, &QToolButton::clicked, this, &DxfWindow::close);
     connect(cameraControlsButton, &QToolButton::clicked, this, &DxfWindow::cameraControlsClicked);
@@ -445,21 +462,69 @@ void DxfWindow::resetDXFView()
     scaleLabel->setText(QString::number(scaleSlider->value() / 100.0));
 }
 
+void DxfWindow::zoomMenu()
+{
+    m_zoomMenu->popup(QCursor::pos() + QPoint(0, 20));
+}
+
 void DxfWindow::enableFullScreen(bool on)
 {
     for (QWidget *part : {m_toolStrip, static_cast<QWidget *>(m_scaleBox), m_labelRow, m_sidePanel})
         part->setVisible(!on);
     if (on) {
+        m_zoomMenu->hide();
         m_layout->setContentsMargins(0, 0, 0, 0);
         showFullScreen();
         setFormat(true);
     } else {
         m_layout->setContentsMargins(9, 0, 9, 0);
         showMaximized();
+        if (m_fullScreenPanel) {
+            // Its own exit button may be what brought us here: delete it later.
+            m_fullScreenPanel->hide();
+            m_fullScreenPanel->deleteLater();
+            m_fullScreenPanel = nullptr;
+            panelExitButton = nullptr;
+        }
         resetDXFView();
     }
     const QSignalBlocker blocker(fullScreenButton);
     fullScreenButton->setChecked(on);
+    if (on)
+        showFullScreenZoomMenu();
+}
+
+void DxfWindow::showFullScreenZoomMenu()
+{
+    // One panel for the whole stay in full screen, shown without a loop of its own,
+    // so that the picture below keeps taking clicks.
+    if (!m_fullScreenPanel) {
+        m_fullScreenPanel = new QDialog(this, Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+        m_fullScreenPanel->setFocusPolicy(Qt::NoFocus);
+        m_fullScreenPanel->setAttribute(Qt::WA_ShowWithoutActivating);
+        m_fullScreenPanel->setModal(false);
+        m_fullScreenPanel->setWindowTitle(QStringLiteral(" "));
+        m_fullScreenPanel->setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
+        m_fullScreenPanel->setStyleSheet(QStringLiteral("background-color:#e7e7e7;"));
+        auto *layout = new QVBoxLayout(m_fullScreenPanel);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        auto *in = toolButton(m_fullScreenPanel, tr("Zoom In"));
+        auto *out = toolButton(m_fullScreenPanel, tr("Zoom Out"));
+        auto *fit = toolButton(m_fullScreenPanel, tr("Zoom to Fit Screen"), true);
+        auto *save = toolButton(m_fullScreenPanel, tr("Save All as PNG"));
+        panelExitButton = toolButton(m_fullScreenPanel, tr("Exit Full Screen"), true);
+        fit->setChecked(fitButton->isChecked());
+        panelExitButton->setChecked(true);
+        for (QToolButton *button : {in, out, fit, save, panelExitButton})
+            layout->addWidget(button);
+        connect(in, &QToolButton::clicked, this, &DxfWindow::zoomIn);
+        connect(out, &QToolButton::clicked, this, &DxfWindow::zoomOut);
+        connect(fit, &QToolButton::clicked, this, &DxfWindow::setFormat);
+        connect(save, &QToolButton::clicked, this, &DxfWindow::saveDXFImage);
+        connect(panelExitButton, &QToolButton::clicked, this, &DxfWindow::enableFullScreen);
+    }
+    m_fullScreenPanel->move(m_view->mapToGlobal(QPoint(m_view->viewport()->width() - 100, 50)));
+    m_fullScreenPanel->show();
 }
 
 void DxfWindow::idleActionEnabled()
@@ -569,6 +634,8 @@ bool DxfWindow::eventFilter(QObject *watched, QEvent *event)
     case QEvent::GraphicsSceneMouseRelease:
         if (mouse->button() == Qt::MiddleButton)
             m_view->viewport()->setCursor(m_savedCursor);
+        if (fullScreenButton->isChecked() && m_fullScreenPanel && !m_fullScreenPanel->isVisible())
+            m_fullScreenPanel->show();
         if (mouse->button() == Qt::RightButton && m_handler && m_handler->items().isEmpty() && !m_live &&
             m_frameWidth > 0 && m_frameHeight > 0) {
             QImage grey(m_frameWidth, m_frameHeight, QImage::Format_RGB888);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDialog>
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
@@ -15,6 +16,7 @@ class DXFSceneHandler;
 class DxfFrameSink;
 class QButtonGroup;
 class QCheckBox;
+class QMenu;
 class QGraphicsPixmapItem;
 class QGraphicsTextItem;
 class QGroupBox;
@@ -59,6 +61,7 @@ public:
     QToolButton *closeButton = nullptr;
     QToolButton *trackingButton = nullptr;
     QToolButton *cameraControlsButton = nullptr;
+    QToolButton *zoomButton = nullptr;
     QToolButton *selectButton = nullptr;
     QToolButton *undoButton = nullptr;
     QToolButton *redoButton = nullptr;
@@ -71,6 +74,10 @@ public:
     QToolButton *annotationButton = nullptr;
     QSlider *scaleSlider = nullptr;
     QLabel *scaleLabel = nullptr;
+    // The exit button of the full-screen panel (null outside full screen).
+    QToolButton *panelExitButton = nullptr;
+    QDialog *fullScreenPanel() const { return m_fullScreenPanel; }
+    QMenu *zoomMenuWidget() const { return m_zoomMenu; }
     QLabel *fileLabel = nullptr;
     QLabel *calibrationLabel = nullptr;
 
@@ -102,6 +109,8 @@ public slots:
     void changeScalingValue(int value);
     void resetDXFView();
     void enableFullScreen(bool on);
+    void zoomMenu();
+    void showFullScreenZoomMenu();
     void idleActionEnabled();
     void measurementMenu();
     void updateCursor(Qt::CursorShape shape);
@@ -163,6 +172,8 @@ private:
     QHBoxLayout *m_presetLayout = nullptr;
     QWidget *m_sidePanel = nullptr;
     QButtonGroup *m_toolGroup = nullptr;
+    QMenu *m_zoomMenu = nullptr;
+    QPointer<QDialog> m_fullScreenPanel;
     QGroupBox *m_scaleBox = nullptr;
     QWidget *m_labelRow = nullptr;
 };

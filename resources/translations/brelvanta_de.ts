@@ -1807,6 +1807,14 @@ Möchten Sie wirklich eine andere DXF-Datei wählen?</translation>
         <source>Select a DXF file to enable drawings!</source>
         <translation>Wählen Sie eine DXF-Datei, um das Zeichnen zu ermöglichen!</translation>
     </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>Vollbild beenden</translation>
+    </message>
 </context>
 <context>
     <name>FileCopier</name>

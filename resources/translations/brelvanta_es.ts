@@ -1807,6 +1807,14 @@ Are you sure you want to choose another dxf??</source>
         <source>Select a DXF file to enable drawings!</source>
         <translation>¡Seleccione un archivo DXF para habilitar el dibujo!</translation>
     </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>Salir de pantalla completa</translation>
+    </message>
 </context>
 <context>
     <name>FileCopier</name>

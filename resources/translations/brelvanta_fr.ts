@@ -1807,6 +1807,14 @@ Voulez-vous vraiment choisir un autre dxf ?</translation>
         <source>Select a DXF file to enable drawings!</source>
         <translation>Choisissez un fichier DXF pour activer le dessin !</translation>
     </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>Quitter le plein écran</translation>
+    </message>
 </context>
 <context>
     <name>FileCopier</name>

@@ -1811,6 +1811,14 @@ Are you sure you want to choose another dxf??</source>
         <source>Select a DXF file to enable drawings!</source>
         <translation>Выберите файл DXF, чтобы включить рисование!</translation>
     </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>Выйти из полноэкранного режима</translation>
+    </message>
 </context>
 <context>
     <name>FileCopier</name>

@@ -1807,6 +1807,14 @@ Vill du verkligen välja en annan dxf?</translation>
         <source>Select a DXF file to enable drawings!</source>
         <translation>Välj en DXF-fil för att kunna rita!</translation>
     </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zooma</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>Avsluta helskärm</translation>
+    </message>
 </context>
 <context>
     <name>FileCopier</name>

@@ -1803,6 +1803,14 @@ Are you sure you want to choose another dxf??</source>
         <source>Select a DXF file to enable drawings!</source>
         <translation>请选择一个 DXF 文件以启用绘图！</translation>
     </message>
+    <message>
+        <source>Zoom</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
+    </message>
 </context>
 <context>
     <name>FileCopier</name>

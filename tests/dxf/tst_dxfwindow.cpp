@@ -4,12 +4,17 @@
 
 #include "app/BrelvantaResources.h"
 #include "dxf/DXFGraphicsScene.h"
+#include "dxf/DXFGraphicsView.h"
 #include "dxf/DXFSceneHandler.h"
 #include "dxf/DxfFrameSink.h"
 #include "dxf/DxfWindow.h"
 #include "platform/SettingsFile.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QPointer>
 #include <QLabel>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -40,7 +45,10 @@ private slots:
     void saveAllOverPlaceholderOrPicture();
     void magnificationTracking_data();
     void magnificationTracking();
-    void escapeLeavesFullScreen();
+    void zoomStepsStopAtTheLimits_data();
+    void zoomStepsStopAtTheLimits();
+    void leaveFullScreen_data();
+    void leaveFullScreen();
 
 private:
     DxfWindow *makeWindow();
@@ -278,16 +286,65 @@ void TestDxfWindow::magnificationTracking()
     QVERIFY(window->calibrationLabel->text().endsWith(QLatin1Char(' ') + unit));
 }
 
-void TestDxfWindow::escapeLeavesFullScreen()
+void TestDxfWindow::zoomStepsStopAtTheLimits_data()
 {
+    QTest::addColumn<bool>("in");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("310 in reach 3200") << true << 310 << 3200;
+    QTest::newRow("the next one in is ignored") << true << 311 << 3200;
+    QTest::newRow("9 out reach 10") << false << 9 << 10;
+    QTest::newRow("the tenth out is ignored") << false << 10 << 10;
+}
+
+void TestDxfWindow::zoomStepsStopAtTheLimits()
+{
+    QFETCH(bool, in);
+    QFETCH(int, steps);
+    QFETCH(int, percent);
     DxfWindow *window = makeWindow();
+    window->setFormat(false);
+    QTest::mouseClick(window->zoomButton, Qt::LeftButton);
+    for (int i = 0; i < steps; ++i)
+        QTest::mouseClick(in ? window->zoomInButton : window->zoomOutButton, Qt::LeftButton);
+    QCOMPARE(window->zoomPercent(), percent);
+    QCOMPARE(window->view()->transform().m11(), percent / 100.0);
+}
+
+void TestDxfWindow::leaveFullScreen_data()
+{
+    QTest::addColumn<bool>("byPanel");
+    QTest::newRow("Esc") << false;
+    QTest::newRow("the panel's exit button") << true;
+}
+
+void TestDxfWindow::leaveFullScreen()
+{
+    QFETCH(bool, byPanel);
+    DxfWindow *window = makeWindow();
+    QTest::mouseClick(window->zoomButton, Qt::LeftButton);
+    QVERIFY(window->zoomMenuWidget()->isVisible());
     QTest::mouseClick(window->fullScreenButton, Qt::LeftButton);
     QVERIFY(window->fullScreenButton->isChecked());
     QVERIFY(!window->openButton->isVisible());
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &escape);
+    QVERIFY(!window->zoomMenuWidget()->isVisible());
+    // The panel floats over the picture without holding the input.
+    QPointer<QDialog> panel = window->fullScreenPanel();
+    QVERIFY(panel && panel->isVisible());
+    QVERIFY(!panel->isModal());
+    QVERIFY(!QApplication::activeModalWidget());
+    window->scaleSlider->setValue(250);
+    if (byPanel) {
+        QTest::mouseClick(window->panelExitButton, Qt::LeftButton);
+    } else {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &escape);
+    }
     QVERIFY(!window->fullScreenButton->isChecked());
     QVERIFY(window->openButton->isVisible());
+    QVERIFY(!window->zoomMenuWidget()->isVisible());
+    QCOMPARE(window->drawingScale(), 1.0);
+    QTRY_VERIFY(!panel);
 }
 
 QTEST_MAIN(TestDxfWindow)

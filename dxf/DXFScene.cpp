@@ -204,6 +204,12 @@ QPointF DXFScene::mapFromImageScene(const QPointF &point) const
 
 void DXFScene::resetItemPositions()
 {
+    if (!m_items.isEmpty()) {
+        QHash<QGraphicsItem *, QPen> pens;
+        for (QGraphicsItem *item : qAsConst(m_items))
+            pens[item] = UndoFramework::currentPen(item);
+        recordEdit({m_items, pens, Snapshot});
+    }
     m_group->setPos(m_placement);
     for (QGraphicsItem *item : qAsConst(m_items))
         item->setPos(0, 0);

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QProgressDialog>
+#include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
@@ -802,17 +803,28 @@ void DxfWindow::saveDXFFile()
         return;
     const QString suffix = QFileInfo(path).suffix();
     bool saved = false;
+    QString error;
     if (suffix.compare(QLatin1String("dxf"), Qt::CaseInsensitive) == 0) {
         saved = m_handler->writeDXF(path);
     } else {
         if (suffix.isEmpty())
             path += QStringLiteral(".png");
-        QImageWriter writer(path, "png");
-        writer.setQuality(100);
-        saved = writer.write(m_handler->renderToImage(m_background.size()));
+        // Into a temporary file first: a failed save leaves the old file whole.
+        QSaveFile file(path);
+        if (file.open(QIODevice::WriteOnly)) {
+            QImageWriter writer(&file, "png");
+            writer.setQuality(100);
+            saved = writer.write(m_handler->renderToImage(m_background.size()));
+            error = saved ? QString() : writer.errorString();
+            saved = saved && file.commit();
+        }
+        if (!saved && error.isEmpty())
+            error = file.errorString();
     }
     if (!saved)
-        Prompt::warning(nullptr, tr("Error!"), tr("The file could not be saved:") + QLatin1Char(' ') + path);
+        Prompt::warning(nullptr, tr("Error!"),
+                        tr("The file could not be saved:") + QLatin1Char(' ') + path +
+                            (error.isEmpty() ? QString() : QLatin1Char('\n') + error));
 }
 
 void DxfWindow::saveDXFImage()

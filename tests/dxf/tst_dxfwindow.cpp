@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
@@ -42,6 +43,8 @@ private slots:
     void skippedEntitiesAreToldOnce();
     void saveAsDxfOrPng_data();
     void saveAsDxfOrPng();
+    void failedSaveIsToldAndKeepsTheOldFile_data();
+    void failedSaveIsToldAndKeepsTheOldFile();
     void saveAllOverPlaceholderOrPicture();
     void magnificationTracking_data();
     void magnificationTracking();
@@ -237,6 +240,41 @@ void TestDxfWindow::saveAsDxfOrPng()
         QVERIFY(image.hasAlphaChannel());
     }
     QVERIFY(m_prompt->messages.isEmpty());
+}
+
+void TestDxfWindow::failedSaveIsToldAndKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("dxf") << "old.Dxf";
+    QTest::newRow("png") << "old.png";
+}
+
+void TestDxfWindow::failedSaveIsToldAndKeepsTheOldFile()
+{
+    QFETCH(QString, name);
+    DxfWindow *window = makeWindow();
+    QVERIFY(window->readDXFFile(write(m_dir->path(), QStringLiteral("in.dxf"), drawing(line(1, 2, 30, 40, 1)))));
+
+    const QString missing = m_dir->path() + QStringLiteral("/missing/") + name;
+    m_prompt->files.enqueue(missing);
+    QTest::mouseClick(window->saveButton, Qt::LeftButton);
+    QCOMPARE(m_prompt->messages.size(), 1);
+    QCOMPARE(m_prompt->messages.first().icon, QMessageBox::Warning);
+    QVERIFY(m_prompt->messages.first().text.contains(missing));
+
+    QDir(m_dir->path()).mkdir(QStringLiteral("locked"));
+    const QString locked = m_dir->path() + QStringLiteral("/locked");
+    const QString old = write(locked, name, "precious");
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+    m_prompt->files.enqueue(old);
+    QTest::mouseClick(window->saveButton, Qt::LeftButton);
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile file(old);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    if (m_prompt->messages.size() == 1)
+        QSKIP("the folder stays writable here (running as root)");
+    QCOMPARE(m_prompt->messages.size(), 2);
+    QCOMPARE(file.readAll(), QByteArray("precious"));
 }
 
 void TestDxfWindow::saveAllOverPlaceholderOrPicture()

@@ -1,5 +1,6 @@
 #include "dxf/DxfWindow.h"
 
+#include "dxf/AutoDXF.h"
 #include "dxf/DXFGraphicsScene.h"
 #include "dxf/DXFGraphicsView.h"
 #include "dxf/DXFSceneHandler.h"
@@ -170,6 +171,9 @@ void DxfWindow::initializeTopWidget()
         side->addWidget(tool.first);
     }
     side->addSpacing(41);
+    edgeButton = toolButton(m_sidePanel, tr("Optical Edge Detection"));
+    side->addWidget(edgeButton);
+    side->addStretch(1);
     trackingButton = toolButton(m_sidePanel, tr("Magnification Tracking"), true);
     cameraControlsButton = toolButton(m_sidePanel, tr("Camera Controls"));
     side->addWidget(trackingButton);
@@ -216,6 +220,7 @@ void DxfWindow::initializeTopWidget()
     connect(zoomOutButton, &QToolButton::clicked, this, &DxfWindow::zoomOut);
     connect(eraseButton, &QToolButton::clicked, this, &DxfWindow::erase);
     connect(zoomButton, &QToolButton::clicked, this, &DxfWindow::zoomMenu);
+    connect(edgeButton, &QToolButton::clicked, this, &DxfWindow::autoThresholding);
     connect(fullScreenButton, &QToolButton::toggled, this, &DxfWindow::enableFullScreen);
     connect(closeButton, &QToolButton::clicked, this, &DxfWindow::close);
     connect(cameraControlsButton, &QToolButton::clicked, this, &DxfWindow::cameraControlsClicked);
@@ -773,6 +778,57 @@ void DxfWindow::chooseDxfFile()
         return;
     resetDXFView();
     setFormat(true);
+}
+
+bool DxfWindow::drawingMayBeReplaced()
+{
+    // A blank overlay that was never edited holds nothing to lose.
+    const bool holdsWork = m_handler && !m_handler->items().isEmpty() &&
+                           (!m_blankOverlay || m_handler->history().undoCount() > 0);
+    if (!holdsWork)
+        return true;
+    return Prompt::question(nullptr, QStringLiteral("Brelvanta"),
+                            tr("All the unsaved drawings will be erased. \nAre you sure you want to choose another dxf??"),
+                            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+void DxfWindow::autoThresholding()
+{
+    if (!drawingMayBeReplaced())
+        return;
+    // The overlay's y axis points up.
+    m_edgeSource = m_background.toImage().mirrored(false, true);
+    AutoDXF dialog;
+    m_edgeDialog = &dialog;
+    connect(&dialog, &AutoDXF::processReleased, this, &DxfWindow::updateDXFThresholding);
+    updateDXFThresholding();
+    if (Prompt::exec(dialog) != QDialog::Accepted) {
+        removeDXFFile();
+        addDummyDXF();
+        resetDXFView();
+    }
+    m_edgeDialog = nullptr;
+    m_edgeSource = QImage();
+}
+
+void DxfWindow::updateDXFThresholding()
+{
+    // Rebuilds the overlay: it need not exist before.
+    if (m_edgeSource.isNull() || !m_edgeDialog)
+        return;
+    removeDXFFile();
+    addDummyDXF();
+    resetDXFView();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_handler->addThresholdOutlines(m_edgeSource, m_edgeDialog->isAutoThresholding(), m_edgeDialog->filterValue(),
+                                    m_edgeDialog->lowerThresholdValue(), m_edgeDialog->higherThresholdValue());
+    QApplication::restoreOverrideCursor();
+    if (m_edgeDialog->isAutoThresholding()) {
+        SettingsFile settings;
+        m_edgeDialog->setThresholdValues(settings.value(QStringLiteral("DXF/ManualFilterValue")).toInt(),
+                                         settings.value(QStringLiteral("DXF/LowerThresholdValue")).toInt(),
+                                         settings.value(QStringLiteral("DXF/HigherThresholdValue")).toInt());
+    }
 }
 
 void DxfWindow::erase()

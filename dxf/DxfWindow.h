@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class AutoDXF;
 class DXFGraphicsScene;
 class DXFGraphicsView;
 class DXFSceneHandler;
@@ -62,6 +63,7 @@ public:
     QToolButton *trackingButton = nullptr;
     QToolButton *cameraControlsButton = nullptr;
     QToolButton *zoomButton = nullptr;
+    QToolButton *edgeButton = nullptr;
     QToolButton *selectButton = nullptr;
     QToolButton *undoButton = nullptr;
     QToolButton *redoButton = nullptr;
@@ -123,6 +125,8 @@ public slots:
     void addDummyDXF();
     void removeDXFFile();
     void erase();
+    void autoThresholding();
+    void updateDXFThresholding();
     void saveDXFFile();
     void saveDXFImage();
     void saveBackgroundImage();
@@ -143,6 +147,8 @@ private:
     void setCalibrationLabel();
     void adoptOverlay(DXFSceneHandler *handler, const QString &label);
     bool isPlaceholder() const;
+    // Asks before a drawing that holds work is replaced.
+    bool drawingMayBeReplaced();
 
     double m_pixelSize;
     QString m_unit;
@@ -174,6 +180,8 @@ private:
     QButtonGroup *m_toolGroup = nullptr;
     QMenu *m_zoomMenu = nullptr;
     QPointer<QDialog> m_fullScreenPanel;
+    QImage m_edgeSource;
+    AutoDXF *m_edgeDialog = nullptr;
     QGroupBox *m_scaleBox = nullptr;
     QWidget *m_labelRow = nullptr;
 };

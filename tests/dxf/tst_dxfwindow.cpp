@@ -3,7 +3,9 @@
 #include "TestEnvironment.h"
 
 #include "app/BrelvantaResources.h"
+#include "dxf/AutoDXF.h"
 #include "dxf/DXFGraphicsScene.h"
+#include "dxf/QDXFPolygonItem.h"
 #include "dxf/DXFGraphicsView.h"
 #include "dxf/DXFSceneHandler.h"
 #include "dxf/DxfFrameSink.h"
@@ -13,7 +15,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
 #include <QMenu>
 #include <QPointer>
 #include <QLabel>
@@ -48,6 +54,9 @@ private slots:
     void saveAllOverPlaceholderOrPicture();
     void magnificationTracking_data();
     void magnificationTracking();
+    void edgeDetectionOutlinesThePicture_data();
+    void edgeDetectionOutlinesThePicture();
+    void edgeDetectionAsksBeforeReplacingADrawing();
     void zoomStepsStopAtTheLimits_data();
     void zoomStepsStopAtTheLimits();
     void leaveFullScreen_data();
@@ -322,6 +331,67 @@ void TestDxfWindow::magnificationTracking()
     QVERIFY(qAbs(window->drawingScale() - scale) < 1e-9);
     QCOMPARE(DXFScene::calibrationUnit, unit);
     QVERIFY(window->calibrationLabel->text().endsWith(QLatin1Char(' ') + unit));
+}
+
+void TestDxfWindow::edgeDetectionOutlinesThePicture_data()
+{
+    QTest::addColumn<bool>("done");
+    QTest::newRow("Done keeps the outlines") << true;
+    QTest::newRow("Cancel leaves a blank overlay") << false;
+}
+
+void TestDxfWindow::edgeDetectionOutlinesThePicture()
+{
+    QFETCH(bool, done);
+    DxfWindow *window = makeWindow();
+    QImage picture(640, 480, QImage::Format_RGB32);
+    picture.fill(QColor(220, 220, 220));
+    QPainter painter(&picture);
+    painter.fillRect(QRect(100, 100, 200, 120), QColor(20, 20, 20));
+    painter.end();
+    window->changeScene(picture);
+    int shown = 0;
+    bool manual = false;
+    m_prompt->dialogs.enqueue([&](QDialog &dialog) {
+        auto *edges = qobject_cast<AutoDXF *>(&dialog);
+        if (!edges)
+            return int(QDialog::Rejected);
+        shown = window->overlay()->items().size();
+        // A change of the sliders finds the outlines again.
+        edges->findChild<QCheckBox *>(QStringLiteral("autoCheckBox"))->click();
+        manual = !edges->isAutoThresholding() && edges->findChild<QGroupBox *>(QStringLiteral("manualBox"))->isEnabled();
+        edges->findChild<QPushButton *>(done ? QStringLiteral("processButton") : QStringLiteral("cancel_button"))->click();
+        return dialog.result();
+    });
+    QTest::mouseClick(window->edgeButton, Qt::LeftButton);
+    QVERIFY(m_prompt->messages.isEmpty());
+    QVERIFY(shown > 1);
+    QVERIFY(manual);
+    int polygons = 0;
+    for (QGraphicsItem *item : window->overlay()->items()) {
+        if (auto *outline = dynamic_cast<QDXFPolygonItem *>(item)) {
+            ++polygons;
+            // Flipped: the picture's rows run down, the overlay's y axis up.
+            const QRectF bounds = outline->ownPath().boundingRect();
+            QVERIFY(qAbs(bounds.left() - 100) <= 3 && qAbs(bounds.top() - (480 - 220)) <= 3);
+        }
+    }
+    QCOMPARE(polygons > 0, done);
+    SettingsFile settings;
+    QCOMPARE(settings.value(QStringLiteral("DXF/AutoDXF")).toBool(), false);
+}
+
+void TestDxfWindow::edgeDetectionAsksBeforeReplacingADrawing()
+{
+    DxfWindow *window = makeWindow();
+    const QString path = write(m_dir->path(), QStringLiteral("in.dxf"), drawing(line(1, 2, 30, 40, 1)));
+    QVERIFY(window->readDXFFile(path));
+    m_prompt->buttons.enqueue(QMessageBox::No);
+    QTest::mouseClick(window->edgeButton, Qt::LeftButton);
+    QCOMPARE(m_prompt->messages.size(), 1);
+    QVERIFY(m_prompt->dialogTitles.isEmpty());
+    QCOMPARE(window->fileLabel->text(), path);
+    QCOMPARE(window->overlay()->items().size(), 1);
 }
 
 void TestDxfWindow::zoomStepsStopAtTheLimits_data()

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AutoDXF</name>
+    <message>
+        <source>Optical Edge Detection</source>
+        <translation>Optische Kantenerkennung</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaCameraPreferences</name>
     <message>
         <source>No appropiate device identified</source>
@@ -1528,6 +1535,45 @@ Speichern Sie das Bild mit der BRELVANTA-Software und fügen Sie es dann dem Ber
     </message>
 </context>
 <context>
+    <name>DXFThresh</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>DXF Thresholding</source>
+        <translation>DXF-Schwellenwerte</translation>
+    </message>
+    <message>
+        <source>Auto Thresholding</source>
+        <translation>Automatische Schwellenwerte</translation>
+    </message>
+    <message>
+        <source>Manual Thresholding</source>
+        <translation>Manuelle Schwellenwerte</translation>
+    </message>
+    <message>
+        <source>Filter Strength</source>
+        <translation>Filterstärke</translation>
+    </message>
+    <message>
+        <source>Lower Threshold Pixel Value</source>
+        <translation>Unterer Schwellenwert (Pixelwert)</translation>
+    </message>
+    <message>
+        <source>Higher Threshold Pixel Value</source>
+        <translation>Oberer Schwellenwert (Pixelwert)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
     <name>DeviceAudioSource</name>
     <message>
         <source>The audio input &quot;%1&quot; could not be started.</source>
@@ -1814,6 +1860,10 @@ Möchten Sie wirklich eine andere DXF-Datei wählen?</translation>
     <message>
         <source>Exit Full Screen</source>
         <translation>Vollbild beenden</translation>
+    </message>
+    <message>
+        <source>Optical Edge Detection</source>
+        <translation>Optische Kantenerkennung</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AutoDXF</name>
+    <message>
+        <source>Optical Edge Detection</source>
+        <translation>Detección óptica de bordes</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaCameraPreferences</name>
     <message>
         <source>No appropiate device identified</source>
@@ -1528,6 +1535,45 @@ Guarde la imagen con el software BRELVANTA y después añádala al informe</tran
     </message>
 </context>
 <context>
+    <name>DXFThresh</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>DXF Thresholding</source>
+        <translation>Umbralización DXF</translation>
+    </message>
+    <message>
+        <source>Auto Thresholding</source>
+        <translation>Umbral automático</translation>
+    </message>
+    <message>
+        <source>Manual Thresholding</source>
+        <translation>Umbral manual</translation>
+    </message>
+    <message>
+        <source>Filter Strength</source>
+        <translation>Intensidad del filtro</translation>
+    </message>
+    <message>
+        <source>Lower Threshold Pixel Value</source>
+        <translation>Umbral inferior (valor de píxel)</translation>
+    </message>
+    <message>
+        <source>Higher Threshold Pixel Value</source>
+        <translation>Umbral superior (valor de píxel)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+</context>
+<context>
     <name>DeviceAudioSource</name>
     <message>
         <source>The audio input &quot;%1&quot; could not be started.</source>
@@ -1814,6 +1860,10 @@ Are you sure you want to choose another dxf??</source>
     <message>
         <source>Exit Full Screen</source>
         <translation>Salir de pantalla completa</translation>
+    </message>
+    <message>
+        <source>Optical Edge Detection</source>
+        <translation>Detección óptica de bordes</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AutoDXF</name>
+    <message>
+        <source>Optical Edge Detection</source>
+        <translation>Détection optique des contours</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaCameraPreferences</name>
     <message>
         <source>No appropiate device identified</source>
@@ -1528,6 +1535,45 @@ Enregistrez l&apos;image avec le logiciel BRELVANTA, puis ajoutez-la au rapport<
     </message>
 </context>
 <context>
+    <name>DXFThresh</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message>
+        <source>DXF Thresholding</source>
+        <translation>Seuillage DXF</translation>
+    </message>
+    <message>
+        <source>Auto Thresholding</source>
+        <translation>Seuillage automatique</translation>
+    </message>
+    <message>
+        <source>Manual Thresholding</source>
+        <translation>Seuillage manuel</translation>
+    </message>
+    <message>
+        <source>Filter Strength</source>
+        <translation>Intensité du filtre</translation>
+    </message>
+    <message>
+        <source>Lower Threshold Pixel Value</source>
+        <translation>Seuil inférieur (valeur de pixel)</translation>
+    </message>
+    <message>
+        <source>Higher Threshold Pixel Value</source>
+        <translation>Seuil supérieur (valeur de pixel)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+</context>
+<context>
     <name>DeviceAudioSource</name>
     <message>
         <source>The audio input &quot;%1&quot; could not be started.</source>
@@ -1814,6 +1860,10 @@ Voulez-vous vraiment choisir un autre dxf ?</translation>
     <message>
         <source>Exit Full Screen</source>
         <translation>Quitter le plein écran</translation>
+    </message>
+    <message>
+        <source>Optical Edge Detection</source>
+        <translation>Détection optique des contours</translation>
     </message>
 </context>
 <context>

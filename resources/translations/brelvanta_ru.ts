@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AutoDXF</name>
+    <message>
+        <source>Optical Edge Detection</source>
+        <translation>Оптическое выделение контуров</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaCameraPreferences</name>
     <message>
         <source>No appropiate device identified</source>
@@ -1528,6 +1535,45 @@ Save the image using the BRELVANTA Software and then put it into report</source>
     </message>
 </context>
 <context>
+    <name>DXFThresh</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Диалог</translation>
+    </message>
+    <message>
+        <source>DXF Thresholding</source>
+        <translation>Пороги DXF</translation>
+    </message>
+    <message>
+        <source>Auto Thresholding</source>
+        <translation>Автоматические пороги</translation>
+    </message>
+    <message>
+        <source>Manual Thresholding</source>
+        <translation>Ручные пороги</translation>
+    </message>
+    <message>
+        <source>Filter Strength</source>
+        <translation>Сила фильтра</translation>
+    </message>
+    <message>
+        <source>Lower Threshold Pixel Value</source>
+        <translation>Нижний порог (значение пикселя)</translation>
+    </message>
+    <message>
+        <source>Higher Threshold Pixel Value</source>
+        <translation>Верхний порог (значение пикселя)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+</context>
+<context>
     <name>DeviceAudioSource</name>
     <message>
         <source>The audio input &quot;%1&quot; could not be started.</source>
@@ -1818,6 +1864,10 @@ Are you sure you want to choose another dxf??</source>
     <message>
         <source>Exit Full Screen</source>
         <translation>Выйти из полноэкранного режима</translation>
+    </message>
+    <message>
+        <source>Optical Edge Detection</source>
+        <translation>Оптическое выделение контуров</translation>
     </message>
 </context>
 <context>

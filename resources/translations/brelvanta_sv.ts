@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AutoDXF</name>
+    <message>
+        <source>Optical Edge Detection</source>
+        <translation>Optisk kantdetektering</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaCameraPreferences</name>
     <message>
         <source>No appropiate device identified</source>
@@ -1528,6 +1535,45 @@ Spara bilden med BRELVANTA-programmet och lägg sedan till den i rapporten</tran
     </message>
 </context>
 <context>
+    <name>DXFThresh</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>DXF Thresholding</source>
+        <translation>DXF-tröskling</translation>
+    </message>
+    <message>
+        <source>Auto Thresholding</source>
+        <translation>Automatisk tröskling</translation>
+    </message>
+    <message>
+        <source>Manual Thresholding</source>
+        <translation>Manuell tröskling</translation>
+    </message>
+    <message>
+        <source>Filter Strength</source>
+        <translation>Filterstyrka</translation>
+    </message>
+    <message>
+        <source>Lower Threshold Pixel Value</source>
+        <translation>Nedre tröskel (pixelvärde)</translation>
+    </message>
+    <message>
+        <source>Higher Threshold Pixel Value</source>
+        <translation>Övre tröskel (pixelvärde)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klar</translation>
+    </message>
+</context>
+<context>
     <name>DeviceAudioSource</name>
     <message>
         <source>The audio input &quot;%1&quot; could not be started.</source>
@@ -1814,6 +1860,10 @@ Vill du verkligen välja en annan dxf?</translation>
     <message>
         <source>Exit Full Screen</source>
         <translation>Avsluta helskärm</translation>
+    </message>
+    <message>
+        <source>Optical Edge Detection</source>
+        <translation>Optisk kantdetektering</translation>
     </message>
 </context>
 <context>

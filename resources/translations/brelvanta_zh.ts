@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AutoDXF</name>
+    <message>
+        <source>Optical Edge Detection</source>
+        <translation>光学边缘检测</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaCameraPreferences</name>
     <message>
         <source>No appropiate device identified</source>
@@ -1528,6 +1535,45 @@ Save the image using the BRELVANTA Software and then put it into report</source>
     </message>
 </context>
 <context>
+    <name>DXFThresh</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>DXF Thresholding</source>
+        <translation>DXF 阈值处理</translation>
+    </message>
+    <message>
+        <source>Auto Thresholding</source>
+        <translation>自动阈值</translation>
+    </message>
+    <message>
+        <source>Manual Thresholding</source>
+        <translation>手动阈值</translation>
+    </message>
+    <message>
+        <source>Filter Strength</source>
+        <translation>滤波强度</translation>
+    </message>
+    <message>
+        <source>Lower Threshold Pixel Value</source>
+        <translation>下阈值像素值</translation>
+    </message>
+    <message>
+        <source>Higher Threshold Pixel Value</source>
+        <translation>上阈值像素值</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+</context>
+<context>
     <name>DeviceAudioSource</name>
     <message>
         <source>The audio input &quot;%1&quot; could not be started.</source>
@@ -1810,6 +1856,10 @@ Are you sure you want to choose another dxf??</source>
     <message>
         <source>Exit Full Screen</source>
         <translation>退出全屏</translation>
+    </message>
+    <message>
+        <source>Optical Edge Detection</source>
+        <translation>光学边缘检测</translation>
     </message>
 </context>
 <context>

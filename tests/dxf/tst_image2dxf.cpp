@@ -1,11 +1,17 @@
 #include "TestEnvironment.h"
 
+#include "dxf/AutoDXF.h"
 #include "dxf/DXFSceneHandler.h"
 #include "dxf/Image2DXF.h"
 #include "dxf/QDXFPolygonItem.h"
 #include "platform/SettingsFile.h"
 
+#include <QCheckBox>
 #include <QGraphicsScene>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
 #include <QPainter>
 #include <QtTest>
 
@@ -25,6 +31,8 @@ private slots:
     void thresholdsFromTheMedian_data();
     void thresholdsFromTheMedian();
     void outlinesBecomeOpenPolygons();
+    void thresholdDialog_data();
+    void thresholdDialog();
 
 private:
     std::unique_ptr<TestEnvironment> m_env;
@@ -171,6 +179,38 @@ void TestImage2Dxf::outlinesBecomeOpenPolygons()
         QVERIFY(!polygon->rubberLine());
         QCOMPARE(polygon->pen().color(), overlay.drawingPen().color());
     }
+}
+
+void TestImage2Dxf::thresholdDialog_data()
+{
+    QTest::addColumn<bool>("done");
+    QTest::newRow("Done stores the sliders") << true;
+    QTest::newRow("Cancel stores nothing") << false;
+}
+
+void TestImage2Dxf::thresholdDialog()
+{
+    QFETCH(bool, done);
+    {
+        AutoDXF dialog;
+        QVERIFY(dialog.isAutoThresholding());
+        QVERIFY(!dialog.findChild<QGroupBox *>(QStringLiteral("manualBox"))->isEnabled());
+        dialog.findChild<QCheckBox *>(QStringLiteral("autoCheckBox"))->click();
+        QVERIFY(dialog.findChild<QGroupBox *>(QStringLiteral("manualBox"))->isEnabled());
+        dialog.setThresholdValues(3, 50, 90);
+        // The higher threshold never lies below the lower one.
+        dialog.findChild<QSlider *>(QStringLiteral("lowerThresholdSlider"))->setValue(120);
+        QCOMPARE(dialog.higherThresholdValue(), 120);
+        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("higherThresholdValue"))->text(), QStringLiteral("120"));
+        dialog.findChild<QPushButton *>(done ? QStringLiteral("processButton") : QStringLiteral("cancel_button"))->click();
+        QCOMPARE(dialog.result(), int(done ? QDialog::Accepted : QDialog::Rejected));
+    }
+    AutoDXF next;
+    QVERIFY(!next.isAutoThresholding());
+    SettingsFile settings;
+    QCOMPARE(settings.contains(QStringLiteral("DXF/LowerThresholdValue")), done);
+    if (done)
+        QCOMPARE(next.lowerThresholdValue(), 120);
 }
 
 QTEST_MAIN(TestImage2Dxf)

@@ -2,6 +2,7 @@
 #include "TestEnvironment.h"
 
 #include "app/BrelvantaResources.h"
+#include "dxf/DXFGraphicsScene.h"
 #include "dxf/DXFGraphicsView.h"
 #include "dxf/DXFSceneHandler.h"
 #include "dxf/DxfWindow.h"
@@ -49,6 +50,9 @@ private slots:
     void zeroLengthLineOpensNoSizeDialog();
     void retextKeepsPlainText();
     void toolsNeedAnOverlay();
+    void undoRedoKeys();
+    void labelMenuAndShowHideText();
+    void rescaleKeepsTheCentre();
 
 private:
     DxfWindow *window() const { return m_window.get(); }
@@ -412,6 +416,63 @@ void TestDxfEditing::toolsNeedAnOverlay()
     QTest::mouseClick(window()->lineButton, Qt::LeftButton);
     QCOMPARE(m_prompt->messages.size(), 1);
     QCOMPARE(m_prompt->messages.first().text, QStringLiteral("Select a DXF file to enable drawings!"));
+}
+
+void TestDxfEditing::undoRedoKeys()
+{
+    QGraphicsItem *line = draw(window()->lineButton, centre(), centre() + QPoint(80, 0));
+    QVERIFY(line);
+    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!line->isVisible());
+    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(line->isVisible());
+}
+
+void TestDxfEditing::labelMenuAndShowHideText()
+{
+    auto *line = dynamic_cast<QDXFGraphicsLineItem *>(draw(window()->lineButton, centre(), centre() + QPoint(200, 0)));
+    QVERIFY(line && line->label);
+    QVERIFY(!line->label->textShown);
+    m_prompt->menuChoices.enqueue(QStringLiteral("Show/Hide Text"));
+    press(centre() + QPoint(100, 0), Qt::RightButton);
+    release(centre() + QPoint(100, 0), Qt::RightButton);
+    QVERIFY(line->label->textShown);
+    // The next line's label starts the same way.
+    auto *next = dynamic_cast<QDXFGraphicsLineItem *>(
+        draw(window()->lineButton, centre() + QPoint(0, 100), centre() + QPoint(200, 100)));
+    QVERIFY(next && next->label->textShown);
+
+    // The label itself: no Delete, no Change Text, and "Hide Text" last.
+    const QPointF corner = next->label->mapToScene(next->label->rect().bottomRight());
+    const QRectF v = window()->overlay()->visibleSceneRect();
+    const QRectF i = window()->imageScene()->sceneRect();
+    const QPointF onPicture((corner.x() - v.x()) * i.width() / v.width(),
+                            (v.y() + v.height() - corner.y()) * i.height() / v.height());
+    const QPoint pixel = window()->view()->mapFromScene(onPicture);
+    m_prompt->menus.clear();
+    press(pixel, Qt::RightButton);
+    release(pixel, Qt::RightButton);
+    QCOMPARE(m_prompt->menus.size(), 1);
+    QCOMPARE(m_prompt->menus.first(), QStringList({"Move", "Font and Color", "Hide Text"}));
+}
+
+void TestDxfEditing::rescaleKeepsTheCentre()
+{
+    auto *circle = dynamic_cast<QDXFCircleItem *>(draw(window()->circleButton, centre(), centre() + QPoint(60, 0)));
+    QVERIFY(circle);
+    const QRectF before = circle->sceneBoundingRect();
+    window()->overlay()->updateItemLabel(circle);
+    m_prompt->dialogs.enqueue([](QDialog &dialog) {
+        static_cast<QInputDialog &>(dialog).setDoubleValue(2.0);
+        return int(QDialog::Accepted);
+    });
+    window()->overlay()->rescaleItems({circle});
+    const QRectF after = circle->sceneBoundingRect();
+    QVERIFY(QLineF(after.center(), before.center()).length() < 1e-6);
+    QVERIFY(qAbs(circle->rect().width() * circle->scale() - 2 * before.width()) < before.width() * 0.05);
+    window()->undo();
+    QCOMPARE(circle->scale(), 1.0);
+    QVERIFY(QLineF(circle->sceneBoundingRect().center(), before.center()).length() < 1e-6);
 }
 
 QTEST_MAIN(TestDxfEditing)

@@ -6,6 +6,7 @@
 #include "dxf/DXFSceneHandler.h"
 #include "dxf/DxfFrameSink.h"
 #include "dxf/DxfImport.h"
+#include "dxf/Image2DXF.h"
 #include "dxf/ReadDXFValues.h"
 #include "platform/SettingsFile.h"
 #include "widgets/Prompt.h"
@@ -19,6 +20,8 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QFileInfo>
+#include <QFutureWatcher>
+#include <QtConcurrent>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsTextItem>
@@ -803,6 +806,8 @@ void DxfWindow::autoThresholding()
     connect(&dialog, &AutoDXF::processReleased, this, &DxfWindow::updateDXFThresholding);
     updateDXFThresholding();
     if (Prompt::exec(dialog) != QDialog::Accepted) {
+        // A run still going is dropped when it ends.
+        ++m_edgeRun;
         removeDXFFile();
         addDummyDXF();
         resetDXFView();
@@ -819,16 +824,39 @@ void DxfWindow::updateDXFThresholding()
     removeDXFFile();
     addDummyDXF();
     resetDXFView();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_handler->addThresholdOutlines(m_edgeSource, m_edgeDialog->isAutoThresholding(), m_edgeDialog->filterValue(),
-                                    m_edgeDialog->lowerThresholdValue(), m_edgeDialog->higherThresholdValue());
-    QApplication::restoreOverrideCursor();
-    if (m_edgeDialog->isAutoThresholding()) {
-        SettingsFile settings;
-        m_edgeDialog->setThresholdValues(settings.value(QStringLiteral("DXF/ManualFilterValue")).toInt(),
-                                         settings.value(QStringLiteral("DXF/LowerThresholdValue")).toInt(),
-                                         settings.value(QStringLiteral("DXF/HigherThresholdValue")).toInt());
-    }
+    // Off the GUI thread, so that the window and the dialog keep answering;
+    // only the latest run is shown.
+    const int run = ++m_edgeRun;
+    const QImage picture = m_edgeSource;
+    const bool automatic = m_edgeDialog->isAutoThresholding();
+    const int filter = m_edgeDialog->filterValue();
+    const int lower = m_edgeDialog->lowerThresholdValue();
+    const int higher = m_edgeDialog->higherThresholdValue();
+    auto *watcher = new QFutureWatcher<QList<QPainterPath>>(this);
+    connect(watcher, &QFutureWatcher<QList<QPainterPath>>::finished, this, [this, watcher, run, automatic] {
+        watcher->deleteLater();
+        if (run != m_edgeRun || !m_handler)
+            return;
+        m_handler->beginBulkAdd();
+        for (const QPainterPath &path : watcher->result())
+            m_handler->addOutlinePath(path);
+        m_handler->endBulkAdd();
+        if (automatic && m_edgeDialog) {
+            SettingsFile settings;
+            m_edgeDialog->setThresholdValues(settings.value(QStringLiteral("DXF/ManualFilterValue")).toInt(),
+                                             settings.value(QStringLiteral("DXF/LowerThresholdValue")).toInt(),
+                                             settings.value(QStringLiteral("DXF/HigherThresholdValue")).toInt());
+        }
+        emit outlinesReady();
+    });
+    watcher->setFuture(QtConcurrent::run([picture, automatic, filter, lower, higher] {
+        Image2DXF tracer;
+        if (automatic)
+            tracer.findOutlinesAuto(picture);
+        else
+            tracer.findOutlinesManual(picture, filter, lower, higher);
+        return tracer.outlines;
+    }));
 }
 
 void DxfWindow::erase()

@@ -88,6 +88,8 @@ signals:
     void updateScene(uchar *frame);
     void destroySignal();
     void saveDXFOverlayImage(QImage image);
+    // The outlines of an edge detection run are in the overlay.
+    void outlinesReady();
 
 public slots:
     void changeScene(QImage image);
@@ -182,6 +184,7 @@ private:
     QPointer<QDialog> m_fullScreenPanel;
     QImage m_edgeSource;
     AutoDXF *m_edgeDialog = nullptr;
+    int m_edgeRun = 0;
     QGroupBox *m_scaleBox = nullptr;
     QWidget *m_labelRow = nullptr;
 };

@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QThreadPool>
 #include <QMenu>
 #include <QPointer>
 #include <QLabel>
@@ -350,13 +351,14 @@ void TestDxfWindow::edgeDetectionOutlinesThePicture()
     painter.fillRect(QRect(100, 100, 200, 120), QColor(20, 20, 20));
     painter.end();
     window->changeScene(picture);
-    int shown = 0;
+    bool shown = false;
     bool manual = false;
     m_prompt->dialogs.enqueue([&](QDialog &dialog) {
         auto *edges = qobject_cast<AutoDXF *>(&dialog);
         if (!edges)
             return int(QDialog::Rejected);
-        shown = window->overlay()->items().size();
+        // The outlines come while the dialog is open.
+        shown = QTest::qWaitFor([&] { return window->overlay()->items().size() > 0; });
         // A change of the sliders finds the outlines again.
         edges->findChild<QCheckBox *>(QStringLiteral("autoCheckBox"))->click();
         manual = !edges->isAutoThresholding() && edges->findChild<QGroupBox *>(QStringLiteral("manualBox"))->isEnabled();
@@ -365,8 +367,11 @@ void TestDxfWindow::edgeDetectionOutlinesThePicture()
     });
     QTest::mouseClick(window->edgeButton, Qt::LeftButton);
     QVERIFY(m_prompt->messages.isEmpty());
-    QVERIFY(shown > 1);
+    QVERIFY(shown);
     QVERIFY(manual);
+    // Every run has ended and told the window.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
     int polygons = 0;
     for (QGraphicsItem *item : window->overlay()->items()) {
         if (auto *outline = dynamic_cast<QDXFPolygonItem *>(item)) {

@@ -53,6 +53,7 @@ private slots:
     void undoRedoKeys();
     void labelMenuAndShowHideText();
     void rescaleKeepsTheCentre();
+    void doubleClickSizesALine();
 
 private:
     DxfWindow *window() const { return m_window.get(); }
@@ -473,6 +474,32 @@ void TestDxfEditing::rescaleKeepsTheCentre()
     window()->undo();
     QCOMPARE(circle->scale(), 1.0);
     QVERIFY(QLineF(circle->sceneBoundingRect().center(), before.center()).length() < 1e-6);
+}
+
+void TestDxfEditing::doubleClickSizesALine()
+{
+    DXFScene::calibrationValue = 0.01;
+    auto *line = dynamic_cast<QDXFGraphicsLineItem *>(draw(window()->lineButton, centre(), centre() + QPoint(200, 0)));
+    QVERIFY(line);
+    const double length = line->line().length() * DXFScene::lineScaling * DXFScene::calibrationValue;
+    const QPointF middle = line->sceneBoundingRect().center();
+    double low = 0;
+    double high = 0;
+    m_prompt->dialogs.enqueue([&](QDialog &dialog) {
+        auto &input = static_cast<QInputDialog &>(dialog);
+        low = input.doubleMinimum();
+        high = input.doubleMaximum();
+        input.setDoubleValue(input.doubleValue() * 2);
+        return int(QDialog::Accepted);
+    });
+    doubleClick(centre() + QPoint(100, 0));
+    QCOMPARE(m_prompt->dialogTitles, QStringList({"Resize"}));
+    QVERIFY(qAbs(low - length / 10) < 0.01 && qAbs(high - length * 100) < 0.01);
+    QVERIFY(qAbs(line->scale() - 2.0) < 0.01);
+    QVERIFY(QLineF(line->sceneBoundingRect().center(), middle).length() < 1e-6);
+    // The size dialogs leave no undo step: only the drawing of the line is undone.
+    window()->undo();
+    QVERIFY(!line->isVisible());
 }
 
 QTEST_MAIN(TestDxfEditing)

@@ -54,6 +54,7 @@ private slots:
     void labelMenuAndShowHideText();
     void rescaleKeepsTheCentre();
     void doubleClickSizesALine();
+    void moveASelection();
 
 private:
     DxfWindow *window() const { return m_window.get(); }
@@ -500,6 +501,28 @@ void TestDxfEditing::doubleClickSizesALine()
     // The size dialogs leave no undo step: only the drawing of the line is undone.
     window()->undo();
     QVERIFY(!line->isVisible());
+}
+
+void TestDxfEditing::moveASelection()
+{
+    QGraphicsItem *first = draw(window()->lineButton, centre(), centre() + QPoint(40, 0));
+    QGraphicsItem *second = draw(window()->circleButton, centre() + QPoint(20, 30), centre() + QPoint(30, 30));
+    QVERIFY(first && second);
+    m_prompt->menuChoices.enqueue(QStringLiteral("Move"));
+    drag(centre() - QPoint(40, 40), centre() + QPoint(90, 90));
+    QCOMPARE(window()->overlay()->editMode, int(MoveSelection));
+    QCOMPARE(window()->overlay()->selection().size(), 2);
+    QCOMPARE(window()->view()->cursor().shape(), Qt::DragMoveCursor);
+    const QPointF step = drawingPoint(centre() + QPoint(60, 10)) - drawingPoint(centre());
+    drag(centre(), centre() + QPoint(60, 10));
+    QVERIFY(QLineF(first->pos(), step).length() < 1e-6);
+    QVERIFY(QLineF(second->pos(), step).length() < 1e-6);
+    QCOMPARE(window()->overlay()->editMode, int(Idle));
+    QVERIFY(!window()->overlay()->rubberBand());
+    QCOMPARE(window()->view()->cursor().shape(), Qt::ArrowCursor);
+    window()->undo();
+    QCOMPARE(first->pos(), QPointF());
+    QCOMPARE(second->pos(), QPointF());
 }
 
 QTEST_MAIN(TestDxfEditing)

@@ -204,7 +204,35 @@ QPointF DXFScene::mapFromImageScene(const QPointF &point) const
 
 void DXFScene::resetItemPositions()
 {
+    if (!m_items.isEmpty()) {
+        QHash<QGraphicsItem *, QPen> pens;
+        for (QGraphicsItem *item : qAsConst(m_items))
+            pens[item] = UndoFramework::currentPen(item);
+        recordEdit({m_items, pens, Snapshot});
+    }
     m_group->setPos(m_placement);
     for (QGraphicsItem *item : qAsConst(m_items))
         item->setPos(0, 0);
+}
+
+void DXFScene::addDrawnItem(QGraphicsItem *item)
+{
+    addToDrawing(item);
+}
+
+void DXFScene::recordEdit(const DXFEditAction &action)
+{
+    m_undo.record(action);
+}
+
+void DXFScene::undo()
+{
+    m_undo.undo();
+    refreshLabels();
+}
+
+void DXFScene::redo()
+{
+    m_undo.redo();
+    refreshLabels();
 }

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "dxf/UndoFramework.h"
+
 #include <QBrush>
 #include <QFont>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPen>
 #include <QRectF>
 
 class DXFGraphicsView;
+class QGraphicsSceneMouseEvent;
+class QRubberBand;
 class DxfWindow;
 class QGraphicsItem;
 class QGraphicsItemGroup;
@@ -16,11 +21,29 @@ class QGraphicsRectItem;
 class QGraphicsScene;
 class QImage;
 
+// The edit mode of the overlay (10 is not used).
+enum DXFEditMode {
+    Idle = 0,
+    DrawLine = 1,
+    DrawCircle = 2,
+    DrawPolygon = 3,
+    DrawPolyline = 4,
+    PlaceText = 5,
+    DrawRectangle = 6,
+    DrawEllipse = 7,
+    MoveSelection = 8,
+    ResizeItem = 9,
+    MoveItem = 11,
+    PolygonClosed = 12,
+    PolylineFinished = 13
+};
+
 // The overlay of the DXF window: a scene of its own, shown in a transparent
 // view that lies over the picture as a proxy widget, with the Y axis up.
 // Every drawing item is a child of one group, which carries the offset that
 // centres an imported drawing: the items themselves keep the drawing's own
-// coordinates.
+// coordinates. Definitions: DXFScene.cpp (scene, labels, history),
+// DXFSceneEditing.cpp (mouse editing), DXFSceneMenus.cpp (menus and dialogs).
 class DXFScene : public QObject
 {
     Q_OBJECT
@@ -63,9 +86,54 @@ public:
     bool labelBackgroundShown() const { return m_labelBackground; }
     bool measurementTextShown() const { return m_measurementText; }
 
-    // Edit mode, written by the window's tools (the editor comes later).
-    int editMode = 0;
+    // The history of edits: an edit records its step before it changes items.
+    void recordEdit(const DXFEditAction &action);
+    void undo();
+    void redo();
+    UndoFramework &history() { return m_undo; }
+    // A new drawn item joins the drawing (hidden, never deleted, when erased).
+    void addDrawnItem(QGraphicsItem *item);
+
+    // Set by the window's tools and by the editor.
+    int editMode = Idle;
+    // Ctrl held: lines and polygon segments go horizontal or vertical.
     bool constrain = false;
+
+    // Finishes a polygon being drawn (a new tool was chosen).
+    void completeDrawing();
+    // Index of the nearest candidate to point, or -1; allItems false skips
+    // candidates that are not drawing items.
+    int checkNearestItem(const QList<QGraphicsItem *> &candidates, const QPointF &point, bool allItems) const;
+    // Whether point is near one of the item's resize handles (stored for the drag).
+    bool isNearHandle(QGraphicsItem *item, const QPointF &point);
+    void updateItemPosition(const QPointF &point);
+    void cropActivated(const QPointF &point);
+    QPointF toInnerScene(const QPointF &imagePoint) const;
+
+    const QList<QGraphicsItem *> &selection() const { return m_selection; }
+    QGraphicsItem *drawingItem() const { return m_drawingItem; }
+    bool polygonInProgress() const { return m_polygonInProgress; }
+    QRubberBand *rubberBand() const { return m_rubberBand; }
+
+    // Menus and dialogs.
+    void deleteSelectedItems();
+    void placeText(const QPointF &point);
+    QString askText(const QString &initial);
+    void changeText(QGraphicsItem *item);
+    void resizeItemDialog(QGraphicsItem *item);
+    void rescaleItems(const QList<QGraphicsItem *> &items);
+    void changeColor(const QList<QGraphicsItem *> &items);
+    void changeThickness(const QList<QGraphicsItem *> &items);
+    void changeTextFontAndColor(QGraphicsItem *item);
+    void toggleMeasurementText(QGraphicsItem *item);
+    static bool hasMeasurementLabel(QGraphicsItem *item);
+    static QPen itemPen(QGraphicsItem *item);
+
+public slots:
+    void mousePress(QGraphicsSceneMouseEvent *event);
+    void mouseMove(QGraphicsSceneMouseEvent *event);
+    void mouseRelease(QGraphicsSceneMouseEvent *event);
+    void mouseDoubleClicked(QGraphicsSceneMouseEvent *event);
 
 signals:
     void changeCursor(Qt::CursorShape shape);
@@ -93,4 +161,36 @@ protected:
     QFont m_labelFont;
     bool m_labelBackground = true;
     bool m_measurementText = false;
+    UndoFramework m_undo{this};
+
+private:
+    QPointF constrained(const QPointF &reference, const QPointF &point) const;
+    QGraphicsItem *itemNear(const QRectF &square, bool byShape, bool allItems) const;
+    void newDrawingItem(const QPointF &point);
+    void sizeDrawnBox(const QPointF &point);
+    void highlightItem(QGraphicsItem *item);
+    void markForResize(QGraphicsItem *item);
+    void restoreItemPen(QGraphicsItem *item);
+    void restoreSelectionPens();
+    void removeRubberBand();
+    void returnToIdle();
+    void resetTransformKeepingCentre(QGraphicsItem *item);
+    void openItemMenu(QGraphicsItem *item);
+    bool runSelectionMenu(const QList<QGraphicsItem *> &collected);
+    QGraphicsItem *addLabel(QGraphicsItem *item, const QPointF &point, const QString &text);
+
+    QGraphicsItem *m_drawingItem = nullptr;
+    bool m_leftDown = false;
+    bool m_polygonInProgress = false;
+    bool m_moved = false;
+    bool m_moving = false;
+    bool m_selectionDragging = false;
+    QPointF m_lastPoint;
+    QRubberBand *m_rubberBand = nullptr;
+    QGraphicsProxyWidget *m_rubberProxy = nullptr;
+    QPointF m_rubberOrigin;
+    QRectF m_rubberRect;
+    QList<QGraphicsItem *> m_selection;
+    int m_handle = -1;
+    QHash<QGraphicsItem *, QPen> m_savedPens;
 };

@@ -1,5 +1,7 @@
 #include "dxf/DXFSceneHandler.h"
 
+#include "dxf/Image2DXF.h"
+
 #include "dxf/DxfPalette.h"
 #include "dxf/QCircleItem.h"
 #include "dxf/QDXFGraphicsRectItem.h"
@@ -387,4 +389,25 @@ bool DXFSceneHandler::writeDXF(const QString &path) const
     if (bytes.isEmpty() || target.write(bytes) != bytes.size())
         return false;
     return target.commit();
+}
+
+void DXFSceneHandler::addThresholdOutlines(const QImage &picture, bool automatic, int filter, int lower, int higher)
+{
+    Image2DXF tracer;
+    if (automatic)
+        tracer.findOutlinesAuto(picture);
+    else
+        tracer.findOutlinesManual(picture, filter, lower, higher);
+    beginBulkAdd();
+    for (const QPainterPath &path : qAsConst(tracer.outlines))
+        addOutlinePath(path);
+    endBulkAdd();
+}
+
+void DXFSceneHandler::addOutlinePath(const QPainterPath &path)
+{
+    auto *item = new QDXFPolygonItem(m_drawingPen, Qt::NoBrush);
+    item->setPolygonPath(path);
+    item->clearTempLine();
+    addToDrawing(item);
 }

@@ -6,6 +6,8 @@
 #include <QString>
 
 class QDXFPolygonItem;
+class QImage;
+class QPainterPath;
 
 // The overlay filled from DXF files: makes the items of a drawing and writes
 // the overlay back as a DXF file.
@@ -30,6 +32,9 @@ public:
     void addDXFPoint(double x, double y, int color);
     void addMTextItem(double x, double y, QString text, const QString &style, double height, double width,
                       double angleRadians);
+    // Outlines of the picture's edges, each an open polygon of the drawing.
+    void addThresholdOutlines(const QImage &picture, bool automatic, int filter, int lower, int higher);
+    void addOutlinePath(const QPainterPath &path);
     // Moves the whole drawing by (dx, dy) drawing units.
     void moveItem(double dx, double dy);
 

@@ -1,18 +1,27 @@
 #include "dxf/DxfWindow.h"
 
+#include "dxf/AutoDXF.h"
 #include "dxf/DXFGraphicsScene.h"
 #include "dxf/DXFGraphicsView.h"
 #include "dxf/DXFSceneHandler.h"
 #include "dxf/DxfFrameSink.h"
 #include "dxf/DxfImport.h"
+#include "dxf/Image2DXF.h"
 #include "dxf/ReadDXFValues.h"
 #include "platform/SettingsFile.h"
 #include "widgets/Prompt.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QCursor>
+#include <QDialog>
+#include <QMenu>
+#include <QWidgetAction>
 #include <QCloseEvent>
 #include <QDebug>
 #include <QFileInfo>
+#include <QFutureWatcher>
+#include <QtConcurrent>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsTextItem>
@@ -23,6 +32,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QProgressDialog>
+#include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
@@ -113,8 +123,26 @@ void DxfWindow::initializeTopWidget()
     m_presetLayout = new QHBoxLayout;
     strip->addLayout(m_presetLayout);
     strip->addStretch(1);
-    for (QToolButton *button : {fitButton, zoomInButton, zoomOutButton, eraseButton, fullScreenButton, closeButton})
+    selectButton = toolButton(m_toolStrip, tr("Select "), true);
+    selectButton->setChecked(true);
+    undoButton = toolButton(m_toolStrip, tr("Undo"));
+    redoButton = toolButton(m_toolStrip, tr("Redo"));
+    for (QToolButton *button : {selectButton, undoButton, redoButton})
         strip->addWidget(button);
+    zoomButton = toolButton(m_toolStrip, tr("Zoom"));
+    for (QToolButton *button : {zoomButton, eraseButton, closeButton})
+        strip->addWidget(button);
+    // The zoom commands sit in a menu under the zoom button.
+    m_zoomMenu = new QMenu(this);
+    auto *zoomPanel = new QWidget(m_zoomMenu);
+    auto *zoomLayout = new QVBoxLayout(zoomPanel);
+    for (QToolButton *button : {zoomInButton, zoomOutButton, fitButton, fullScreenButton}) {
+        button->setParent(zoomPanel);
+        zoomLayout->addWidget(button);
+    }
+    auto *zoomAction = new QWidgetAction(m_zoomMenu);
+    zoomAction->setDefaultWidget(zoomPanel);
+    m_zoomMenu->addAction(zoomAction);
     m_layout->addWidget(m_toolStrip);
 
     auto *row = new QHBoxLayout;
@@ -129,6 +157,26 @@ void DxfWindow::initializeTopWidget()
     row->addWidget(m_view, 1);
     m_sidePanel = new QWidget(this);
     auto *side = new QVBoxLayout(m_sidePanel);
+    m_toolGroup = new QButtonGroup(this);
+    m_toolGroup->setExclusive(true);
+    lineButton = toolButton(m_sidePanel, tr("Draw Line"), true);
+    polylineButton = toolButton(m_sidePanel, tr("Polyline"), true);
+    circleButton = toolButton(m_sidePanel, tr("Draw Circle"), true);
+    polygonButton = toolButton(m_sidePanel, tr("Draw Polygon"), true);
+    rectangleButton = toolButton(m_sidePanel, tr("Draw Rectangle"), true);
+    ellipseButton = toolButton(m_sidePanel, tr("Draw Ellipse"), true);
+    annotationButton = toolButton(m_sidePanel, tr("Draw Annotation"), true);
+    const QList<QPair<QToolButton *, int>> tools = {{lineButton, 1},      {polylineButton, 2},  {circleButton, 3},
+                                                    {polygonButton, 4},   {rectangleButton, 6}, {ellipseButton, 7},
+                                                    {annotationButton, 5}};
+    for (const auto &tool : tools) {
+        m_toolGroup->addButton(tool.first, tool.second);
+        side->addWidget(tool.first);
+    }
+    side->addSpacing(41);
+    edgeButton = toolButton(m_sidePanel, tr("Optical Edge Detection"));
+    side->addWidget(edgeButton);
+    side->addStretch(1);
     trackingButton = toolButton(m_sidePanel, tr("Magnification Tracking"), true);
     cameraControlsButton = toolButton(m_sidePanel, tr("Camera Controls"));
     side->addWidget(trackingButton);
@@ -161,6 +209,11 @@ void DxfWindow::initializeTopWidget()
     labels->addWidget(calibrationLabel);
     m_layout->addWidget(m_labelRow);
 
+    m_toolGroup->addButton(selectButton, 0);
+    connect(m_toolGroup, qOverload<QAbstractButton *>(&QButtonGroup::buttonClicked), this,
+            &DxfWindow::measurementMenu);
+    connect(undoButton, &QToolButton::clicked, this, &DxfWindow::undo);
+    connect(redoButton, &QToolButton::clicked, this, &DxfWindow::redo);
     connect(openButton, &QToolButton::clicked, this, &DxfWindow::chooseDxfFile);
     connect(saveButton, &QToolButton::clicked, this, &DxfWindow::saveDXFFile);
     connect(saveAllButton, &QToolButton::clicked, this, &DxfWindow::saveDXFImage);
@@ -169,6 +222,8 @@ void DxfWindow::initializeTopWidget()
     connect(zoomInButton, &QToolButton::clicked, this, &DxfWindow::zoomIn);
     connect(zoomOutButton, &QToolButton::clicked, this, &DxfWindow::zoomOut);
     connect(eraseButton, &QToolButton::clicked, this, &DxfWindow::erase);
+    connect(zoomButton, &QToolButton::clicked, this, &DxfWindow::zoomMenu);
+    connect(edgeButton, &QToolButton::clicked, this, &DxfWindow::autoThresholding);
     connect(fullScreenButton, &QToolButton::toggled, this, &DxfWindow::enableFullScreen);
     connect(closeButton, &QToolButton::clicked, this, &DxfWindow::close);
     connect(cameraControlsButton, &QToolButton::clicked, this, &DxfWindow::cameraControlsClicked);
@@ -416,28 +471,101 @@ void DxfWindow::resetDXFView()
     scaleLabel->setText(QString::number(scaleSlider->value() / 100.0));
 }
 
+void DxfWindow::zoomMenu()
+{
+    m_zoomMenu->popup(QCursor::pos() + QPoint(0, 20));
+}
+
 void DxfWindow::enableFullScreen(bool on)
 {
     for (QWidget *part : {m_toolStrip, static_cast<QWidget *>(m_scaleBox), m_labelRow, m_sidePanel})
         part->setVisible(!on);
     if (on) {
+        m_zoomMenu->hide();
         m_layout->setContentsMargins(0, 0, 0, 0);
         showFullScreen();
         setFormat(true);
     } else {
         m_layout->setContentsMargins(9, 0, 9, 0);
         showMaximized();
+        if (m_fullScreenPanel) {
+            // Its own exit button may be what brought us here: delete it later.
+            m_fullScreenPanel->hide();
+            m_fullScreenPanel->deleteLater();
+            m_fullScreenPanel = nullptr;
+            panelExitButton = nullptr;
+        }
         resetDXFView();
     }
     const QSignalBlocker blocker(fullScreenButton);
     fullScreenButton->setChecked(on);
+    if (on)
+        showFullScreenZoomMenu();
+}
+
+void DxfWindow::showFullScreenZoomMenu()
+{
+    // One panel for the whole stay in full screen, shown without a loop of its own,
+    // so that the picture below keeps taking clicks.
+    if (!m_fullScreenPanel) {
+        m_fullScreenPanel = new QDialog(this, Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+        m_fullScreenPanel->setFocusPolicy(Qt::NoFocus);
+        m_fullScreenPanel->setAttribute(Qt::WA_ShowWithoutActivating);
+        m_fullScreenPanel->setModal(false);
+        m_fullScreenPanel->setWindowTitle(QStringLiteral(" "));
+        m_fullScreenPanel->setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
+        m_fullScreenPanel->setStyleSheet(QStringLiteral("background-color:#e7e7e7;"));
+        auto *layout = new QVBoxLayout(m_fullScreenPanel);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        auto *in = toolButton(m_fullScreenPanel, tr("Zoom In"));
+        auto *out = toolButton(m_fullScreenPanel, tr("Zoom Out"));
+        auto *fit = toolButton(m_fullScreenPanel, tr("Zoom to Fit Screen"), true);
+        auto *save = toolButton(m_fullScreenPanel, tr("Save All as PNG"));
+        panelExitButton = toolButton(m_fullScreenPanel, tr("Exit Full Screen"), true);
+        fit->setChecked(fitButton->isChecked());
+        panelExitButton->setChecked(true);
+        for (QToolButton *button : {in, out, fit, save, panelExitButton})
+            layout->addWidget(button);
+        connect(in, &QToolButton::clicked, this, &DxfWindow::zoomIn);
+        connect(out, &QToolButton::clicked, this, &DxfWindow::zoomOut);
+        connect(fit, &QToolButton::clicked, this, &DxfWindow::setFormat);
+        connect(save, &QToolButton::clicked, this, &DxfWindow::saveDXFImage);
+        connect(panelExitButton, &QToolButton::clicked, this, &DxfWindow::enableFullScreen);
+    }
+    m_fullScreenPanel->move(m_view->mapToGlobal(QPoint(m_view->viewport()->width() - 100, 50)));
+    m_fullScreenPanel->show();
 }
 
 void DxfWindow::idleActionEnabled()
 {
-    if (m_handler)
-        m_handler->editMode = 0;
+    if (!m_handler)
+        return;
+    m_handler->completeDrawing();
+    m_handler->editMode = Idle;
     m_view->setCursor(Qt::ArrowCursor);
+    const QSignalBlocker blocker(m_toolGroup);
+    selectButton->setChecked(true);
+}
+
+void DxfWindow::measurementMenu()
+{
+    if (!m_handler) {
+        Prompt::warning(nullptr, tr("Error!"), tr("Select a DXF file to enable drawings!"));
+        return;
+    }
+    m_handler->completeDrawing();
+    static const int modes[] = {Idle, DrawLine, DrawPolyline, DrawCircle, DrawPolygon, PlaceText, DrawRectangle,
+                                DrawEllipse};
+    const int id = m_toolGroup->checkedId();
+    if (id <= 0) {
+        m_view->setCursor(Qt::ArrowCursor);
+        m_handler->editMode = Idle;
+        const QSignalBlocker blocker(m_toolGroup);
+        selectButton->setChecked(true);
+        return;
+    }
+    m_view->setCursor(Qt::CrossCursor);
+    m_handler->editMode = modes[qBound(0, id, 7)];
 }
 
 void DxfWindow::resizeEvent(QResizeEvent *event)
@@ -456,6 +584,8 @@ void DxfWindow::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Escape:
         if (fullScreenButton->isChecked())
             enableFullScreen(false);
+        else if (m_handler)
+            m_handler->mouseDoubleClicked(nullptr);
         break;
     case Qt::Key_F11:
         saveBackgroundImage();
@@ -474,8 +604,16 @@ void DxfWindow::keyPressEvent(QKeyEvent *event)
 
 void DxfWindow::keyReleaseEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Control && m_handler)
+    if (!m_handler)
+        return;
+    if (event->key() == Qt::Key_Control)
         m_handler->constrain = false;
+    else if (event->matches(QKeySequence::Undo))
+        m_handler->undo();
+    else if (event->matches(QKeySequence::Redo))
+        m_handler->redo();
+    else if (event->matches(QKeySequence::Delete))
+        m_handler->deleteSelectedItems();
 }
 
 bool DxfWindow::eventFilter(QObject *watched, QEvent *event)
@@ -505,6 +643,8 @@ bool DxfWindow::eventFilter(QObject *watched, QEvent *event)
     case QEvent::GraphicsSceneMouseRelease:
         if (mouse->button() == Qt::MiddleButton)
             m_view->viewport()->setCursor(m_savedCursor);
+        if (fullScreenButton->isChecked() && m_fullScreenPanel && !m_fullScreenPanel->isVisible())
+            m_fullScreenPanel->show();
         if (mouse->button() == Qt::RightButton && m_handler && m_handler->items().isEmpty() && !m_live &&
             m_frameWidth > 0 && m_frameHeight > 0) {
             QImage grey(m_frameWidth, m_frameHeight, QImage::Format_RGB888);
@@ -526,7 +666,28 @@ void DxfWindow::adoptOverlay(DXFSceneHandler *handler, const QString &label)
     m_handler = handler;
     fileLabel->setText(label);
     m_handler->setCalibration(m_unit, m_pixelSize);
-    connect(m_handler, &DXFScene::changeCursor, this, [this](Qt::CursorShape shape) { m_view->setCursor(shape); });
+    connect(m_handler, &DXFScene::changeCursor, this, &DxfWindow::updateCursor);
+    connect(m_imageScene, &DXFGraphicsScene::mousePressed, m_handler, &DXFScene::mousePress);
+    connect(m_imageScene, &DXFGraphicsScene::mouseMoved, m_handler, &DXFScene::mouseMove);
+    connect(m_imageScene, &DXFGraphicsScene::mouseReleased, m_handler, &DXFScene::mouseRelease);
+    connect(m_imageScene, &DXFGraphicsScene::mouseDoubleClick, m_handler, &DXFScene::mouseDoubleClicked);
+}
+
+void DxfWindow::updateCursor(Qt::CursorShape shape)
+{
+    m_view->setCursor(shape);
+}
+
+void DxfWindow::undo()
+{
+    if (m_handler)
+        m_handler->undo();
+}
+
+void DxfWindow::redo()
+{
+    if (m_handler)
+        m_handler->redo();
 }
 
 void DxfWindow::addDummyDXF()
@@ -622,6 +783,82 @@ void DxfWindow::chooseDxfFile()
     setFormat(true);
 }
 
+bool DxfWindow::drawingMayBeReplaced()
+{
+    // A blank overlay that was never edited holds nothing to lose.
+    const bool holdsWork = m_handler && !m_handler->items().isEmpty() &&
+                           (!m_blankOverlay || m_handler->history().undoCount() > 0);
+    if (!holdsWork)
+        return true;
+    return Prompt::question(nullptr, QStringLiteral("Brelvanta"),
+                            tr("All the unsaved drawings will be erased. \nAre you sure you want to choose another dxf??"),
+                            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+void DxfWindow::autoThresholding()
+{
+    if (!drawingMayBeReplaced())
+        return;
+    // The overlay's y axis points up.
+    m_edgeSource = m_background.toImage().mirrored(false, true);
+    AutoDXF dialog;
+    m_edgeDialog = &dialog;
+    connect(&dialog, &AutoDXF::processReleased, this, &DxfWindow::updateDXFThresholding);
+    updateDXFThresholding();
+    if (Prompt::exec(dialog) != QDialog::Accepted) {
+        // A run still going is dropped when it ends.
+        ++m_edgeRun;
+        removeDXFFile();
+        addDummyDXF();
+        resetDXFView();
+    }
+    m_edgeDialog = nullptr;
+    m_edgeSource = QImage();
+}
+
+void DxfWindow::updateDXFThresholding()
+{
+    // Rebuilds the overlay: it need not exist before.
+    if (m_edgeSource.isNull() || !m_edgeDialog)
+        return;
+    removeDXFFile();
+    addDummyDXF();
+    resetDXFView();
+    // Off the GUI thread, so that the window and the dialog keep answering;
+    // only the latest run is shown.
+    const int run = ++m_edgeRun;
+    const QImage picture = m_edgeSource;
+    const bool automatic = m_edgeDialog->isAutoThresholding();
+    const int filter = m_edgeDialog->filterValue();
+    const int lower = m_edgeDialog->lowerThresholdValue();
+    const int higher = m_edgeDialog->higherThresholdValue();
+    auto *watcher = new QFutureWatcher<QList<QPainterPath>>(this);
+    connect(watcher, &QFutureWatcher<QList<QPainterPath>>::finished, this, [this, watcher, run, automatic] {
+        watcher->deleteLater();
+        if (run != m_edgeRun || !m_handler)
+            return;
+        m_handler->beginBulkAdd();
+        for (const QPainterPath &path : watcher->result())
+            m_handler->addOutlinePath(path);
+        m_handler->endBulkAdd();
+        if (automatic && m_edgeDialog) {
+            SettingsFile settings;
+            m_edgeDialog->setThresholdValues(settings.value(QStringLiteral("DXF/ManualFilterValue")).toInt(),
+                                             settings.value(QStringLiteral("DXF/LowerThresholdValue")).toInt(),
+                                             settings.value(QStringLiteral("DXF/HigherThresholdValue")).toInt());
+        }
+        emit outlinesReady();
+    });
+    watcher->setFuture(QtConcurrent::run([picture, automatic, filter, lower, higher] {
+        Image2DXF tracer;
+        if (automatic)
+            tracer.findOutlinesAuto(picture);
+        else
+            tracer.findOutlinesManual(picture, filter, lower, higher);
+        return tracer.outlines;
+    }));
+}
+
 void DxfWindow::erase()
 {
     if (m_handler &&
@@ -650,17 +887,28 @@ void DxfWindow::saveDXFFile()
         return;
     const QString suffix = QFileInfo(path).suffix();
     bool saved = false;
+    QString error;
     if (suffix.compare(QLatin1String("dxf"), Qt::CaseInsensitive) == 0) {
         saved = m_handler->writeDXF(path);
     } else {
         if (suffix.isEmpty())
             path += QStringLiteral(".png");
-        QImageWriter writer(path, "png");
-        writer.setQuality(100);
-        saved = writer.write(m_handler->renderToImage(m_background.size()));
+        // Into a temporary file first: a failed save leaves the old file whole.
+        QSaveFile file(path);
+        if (file.open(QIODevice::WriteOnly)) {
+            QImageWriter writer(&file, "png");
+            writer.setQuality(100);
+            saved = writer.write(m_handler->renderToImage(m_background.size()));
+            error = saved ? QString() : writer.errorString();
+            saved = saved && file.commit();
+        }
+        if (!saved && error.isEmpty())
+            error = file.errorString();
     }
     if (!saved)
-        Prompt::warning(nullptr, tr("Error!"), tr("The file could not be saved:") + QLatin1Char(' ') + path);
+        Prompt::warning(nullptr, tr("Error!"),
+                        tr("The file could not be saved:") + QLatin1Char(' ') + path +
+                            (error.isEmpty() ? QString() : QLatin1Char('\n') + error));
 }
 
 void DxfWindow::saveDXFImage()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDialog>
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
@@ -9,11 +10,14 @@
 
 #include <memory>
 
+class AutoDXF;
 class DXFGraphicsScene;
 class DXFGraphicsView;
 class DXFSceneHandler;
 class DxfFrameSink;
+class QButtonGroup;
 class QCheckBox;
+class QMenu;
 class QGraphicsPixmapItem;
 class QGraphicsTextItem;
 class QGroupBox;
@@ -58,8 +62,24 @@ public:
     QToolButton *closeButton = nullptr;
     QToolButton *trackingButton = nullptr;
     QToolButton *cameraControlsButton = nullptr;
+    QToolButton *zoomButton = nullptr;
+    QToolButton *edgeButton = nullptr;
+    QToolButton *selectButton = nullptr;
+    QToolButton *undoButton = nullptr;
+    QToolButton *redoButton = nullptr;
+    QToolButton *lineButton = nullptr;
+    QToolButton *polylineButton = nullptr;
+    QToolButton *circleButton = nullptr;
+    QToolButton *polygonButton = nullptr;
+    QToolButton *rectangleButton = nullptr;
+    QToolButton *ellipseButton = nullptr;
+    QToolButton *annotationButton = nullptr;
     QSlider *scaleSlider = nullptr;
     QLabel *scaleLabel = nullptr;
+    // The exit button of the full-screen panel (null outside full screen).
+    QToolButton *panelExitButton = nullptr;
+    QDialog *fullScreenPanel() const { return m_fullScreenPanel; }
+    QMenu *zoomMenuWidget() const { return m_zoomMenu; }
     QLabel *fileLabel = nullptr;
     QLabel *calibrationLabel = nullptr;
 
@@ -68,6 +88,8 @@ signals:
     void updateScene(uchar *frame);
     void destroySignal();
     void saveDXFOverlayImage(QImage image);
+    // The outlines of an edge detection run are in the overlay.
+    void outlinesReady();
 
 public slots:
     void changeScene(QImage image);
@@ -91,7 +113,13 @@ public slots:
     void changeScalingValue(int value);
     void resetDXFView();
     void enableFullScreen(bool on);
+    void zoomMenu();
+    void showFullScreenZoomMenu();
     void idleActionEnabled();
+    void measurementMenu();
+    void updateCursor(Qt::CursorShape shape);
+    void undo();
+    void redo();
 
     void chooseDxfFile();
     // Reads a drawing; on failure the overlay shown before stays.
@@ -99,6 +127,8 @@ public slots:
     void addDummyDXF();
     void removeDXFFile();
     void erase();
+    void autoThresholding();
+    void updateDXFThresholding();
     void saveDXFFile();
     void saveDXFImage();
     void saveBackgroundImage();
@@ -119,6 +149,8 @@ private:
     void setCalibrationLabel();
     void adoptOverlay(DXFSceneHandler *handler, const QString &label);
     bool isPlaceholder() const;
+    // Asks before a drawing that holds work is replaced.
+    bool drawingMayBeReplaced();
 
     double m_pixelSize;
     QString m_unit;
@@ -147,6 +179,12 @@ private:
     QWidget *m_toolStrip = nullptr;
     QHBoxLayout *m_presetLayout = nullptr;
     QWidget *m_sidePanel = nullptr;
+    QButtonGroup *m_toolGroup = nullptr;
+    QMenu *m_zoomMenu = nullptr;
+    QPointer<QDialog> m_fullScreenPanel;
+    QImage m_edgeSource;
+    AutoDXF *m_edgeDialog = nullptr;
+    int m_edgeRun = 0;
     QGroupBox *m_scaleBox = nullptr;
     QWidget *m_labelRow = nullptr;
 };

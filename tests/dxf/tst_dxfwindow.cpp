@@ -3,13 +3,26 @@
 #include "TestEnvironment.h"
 
 #include "app/BrelvantaResources.h"
+#include "dxf/AutoDXF.h"
 #include "dxf/DXFGraphicsScene.h"
+#include "dxf/QDXFPolygonItem.h"
+#include "dxf/DXFGraphicsView.h"
 #include "dxf/DXFSceneHandler.h"
 #include "dxf/DxfFrameSink.h"
 #include "dxf/DxfWindow.h"
 #include "platform/SettingsFile.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QThreadPool>
+#include <QMenu>
+#include <QPointer>
 #include <QLabel>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -37,10 +50,18 @@ private slots:
     void skippedEntitiesAreToldOnce();
     void saveAsDxfOrPng_data();
     void saveAsDxfOrPng();
+    void failedSaveIsToldAndKeepsTheOldFile_data();
+    void failedSaveIsToldAndKeepsTheOldFile();
     void saveAllOverPlaceholderOrPicture();
     void magnificationTracking_data();
     void magnificationTracking();
-    void escapeLeavesFullScreen();
+    void edgeDetectionOutlinesThePicture_data();
+    void edgeDetectionOutlinesThePicture();
+    void edgeDetectionAsksBeforeReplacingADrawing();
+    void zoomStepsStopAtTheLimits_data();
+    void zoomStepsStopAtTheLimits();
+    void leaveFullScreen_data();
+    void leaveFullScreen();
 
 private:
     DxfWindow *makeWindow();
@@ -231,6 +252,41 @@ void TestDxfWindow::saveAsDxfOrPng()
     QVERIFY(m_prompt->messages.isEmpty());
 }
 
+void TestDxfWindow::failedSaveIsToldAndKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("dxf") << "old.Dxf";
+    QTest::newRow("png") << "old.png";
+}
+
+void TestDxfWindow::failedSaveIsToldAndKeepsTheOldFile()
+{
+    QFETCH(QString, name);
+    DxfWindow *window = makeWindow();
+    QVERIFY(window->readDXFFile(write(m_dir->path(), QStringLiteral("in.dxf"), drawing(line(1, 2, 30, 40, 1)))));
+
+    const QString missing = m_dir->path() + QStringLiteral("/missing/") + name;
+    m_prompt->files.enqueue(missing);
+    QTest::mouseClick(window->saveButton, Qt::LeftButton);
+    QCOMPARE(m_prompt->messages.size(), 1);
+    QCOMPARE(m_prompt->messages.first().icon, QMessageBox::Warning);
+    QVERIFY(m_prompt->messages.first().text.contains(missing));
+
+    QDir(m_dir->path()).mkdir(QStringLiteral("locked"));
+    const QString locked = m_dir->path() + QStringLiteral("/locked");
+    const QString old = write(locked, name, "precious");
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+    m_prompt->files.enqueue(old);
+    QTest::mouseClick(window->saveButton, Qt::LeftButton);
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile file(old);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    if (m_prompt->messages.size() == 1)
+        QSKIP("the folder stays writable here (running as root)");
+    QCOMPARE(m_prompt->messages.size(), 2);
+    QCOMPARE(file.readAll(), QByteArray("precious"));
+}
+
 void TestDxfWindow::saveAllOverPlaceholderOrPicture()
 {
     DxfWindow *window = makeWindow();
@@ -278,16 +334,130 @@ void TestDxfWindow::magnificationTracking()
     QVERIFY(window->calibrationLabel->text().endsWith(QLatin1Char(' ') + unit));
 }
 
-void TestDxfWindow::escapeLeavesFullScreen()
+void TestDxfWindow::edgeDetectionOutlinesThePicture_data()
+{
+    QTest::addColumn<bool>("done");
+    QTest::newRow("Done keeps the outlines") << true;
+    QTest::newRow("Cancel leaves a blank overlay") << false;
+}
+
+void TestDxfWindow::edgeDetectionOutlinesThePicture()
+{
+    QFETCH(bool, done);
+    DxfWindow *window = makeWindow();
+    QImage picture(640, 480, QImage::Format_RGB32);
+    picture.fill(QColor(220, 220, 220));
+    QPainter painter(&picture);
+    painter.fillRect(QRect(100, 100, 200, 120), QColor(20, 20, 20));
+    painter.end();
+    window->changeScene(picture);
+    bool shown = false;
+    bool manual = false;
+    m_prompt->dialogs.enqueue([&](QDialog &dialog) {
+        auto *edges = qobject_cast<AutoDXF *>(&dialog);
+        if (!edges)
+            return int(QDialog::Rejected);
+        // The outlines come while the dialog is open.
+        shown = QTest::qWaitFor([&] { return window->overlay()->items().size() > 0; });
+        // A change of the sliders finds the outlines again.
+        edges->findChild<QCheckBox *>(QStringLiteral("autoCheckBox"))->click();
+        manual = !edges->isAutoThresholding() && edges->findChild<QGroupBox *>(QStringLiteral("manualBox"))->isEnabled();
+        edges->findChild<QPushButton *>(done ? QStringLiteral("processButton") : QStringLiteral("cancel_button"))->click();
+        return dialog.result();
+    });
+    QTest::mouseClick(window->edgeButton, Qt::LeftButton);
+    QVERIFY(m_prompt->messages.isEmpty());
+    QVERIFY(shown);
+    QVERIFY(manual);
+    // Every run has ended and told the window.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    int polygons = 0;
+    for (QGraphicsItem *item : window->overlay()->items()) {
+        if (auto *outline = dynamic_cast<QDXFPolygonItem *>(item)) {
+            ++polygons;
+            // Flipped: the picture's rows run down, the overlay's y axis up.
+            const QRectF bounds = outline->ownPath().boundingRect();
+            QVERIFY(qAbs(bounds.left() - 100) <= 3 && qAbs(bounds.top() - (480 - 220)) <= 3);
+        }
+    }
+    QCOMPARE(polygons > 0, done);
+    SettingsFile settings;
+    QCOMPARE(settings.value(QStringLiteral("DXF/AutoDXF")).toBool(), false);
+}
+
+void TestDxfWindow::edgeDetectionAsksBeforeReplacingADrawing()
 {
     DxfWindow *window = makeWindow();
+    const QString path = write(m_dir->path(), QStringLiteral("in.dxf"), drawing(line(1, 2, 30, 40, 1)));
+    QVERIFY(window->readDXFFile(path));
+    m_prompt->buttons.enqueue(QMessageBox::No);
+    QTest::mouseClick(window->edgeButton, Qt::LeftButton);
+    QCOMPARE(m_prompt->messages.size(), 1);
+    QVERIFY(m_prompt->dialogTitles.isEmpty());
+    QCOMPARE(window->fileLabel->text(), path);
+    QCOMPARE(window->overlay()->items().size(), 1);
+}
+
+void TestDxfWindow::zoomStepsStopAtTheLimits_data()
+{
+    QTest::addColumn<bool>("in");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("310 in reach 3200") << true << 310 << 3200;
+    QTest::newRow("the next one in is ignored") << true << 311 << 3200;
+    QTest::newRow("9 out reach 10") << false << 9 << 10;
+    QTest::newRow("the tenth out is ignored") << false << 10 << 10;
+}
+
+void TestDxfWindow::zoomStepsStopAtTheLimits()
+{
+    QFETCH(bool, in);
+    QFETCH(int, steps);
+    QFETCH(int, percent);
+    DxfWindow *window = makeWindow();
+    window->setFormat(false);
+    QTest::mouseClick(window->zoomButton, Qt::LeftButton);
+    for (int i = 0; i < steps; ++i)
+        QTest::mouseClick(in ? window->zoomInButton : window->zoomOutButton, Qt::LeftButton);
+    QCOMPARE(window->zoomPercent(), percent);
+    QCOMPARE(window->view()->transform().m11(), percent / 100.0);
+}
+
+void TestDxfWindow::leaveFullScreen_data()
+{
+    QTest::addColumn<bool>("byPanel");
+    QTest::newRow("Esc") << false;
+    QTest::newRow("the panel's exit button") << true;
+}
+
+void TestDxfWindow::leaveFullScreen()
+{
+    QFETCH(bool, byPanel);
+    DxfWindow *window = makeWindow();
+    QTest::mouseClick(window->zoomButton, Qt::LeftButton);
+    QVERIFY(window->zoomMenuWidget()->isVisible());
     QTest::mouseClick(window->fullScreenButton, Qt::LeftButton);
     QVERIFY(window->fullScreenButton->isChecked());
     QVERIFY(!window->openButton->isVisible());
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &escape);
+    QVERIFY(!window->zoomMenuWidget()->isVisible());
+    // The panel floats over the picture without holding the input.
+    QPointer<QDialog> panel = window->fullScreenPanel();
+    QVERIFY(panel && panel->isVisible());
+    QVERIFY(!panel->isModal());
+    QVERIFY(!QApplication::activeModalWidget());
+    window->scaleSlider->setValue(250);
+    if (byPanel) {
+        QTest::mouseClick(window->panelExitButton, Qt::LeftButton);
+    } else {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &escape);
+    }
     QVERIFY(!window->fullScreenButton->isChecked());
     QVERIFY(window->openButton->isVisible());
+    QVERIFY(!window->zoomMenuWidget()->isVisible());
+    QCOMPARE(window->drawingScale(), 1.0);
+    QTRY_VERIFY(!panel);
 }
 
 QTEST_MAIN(TestDxfWindow)

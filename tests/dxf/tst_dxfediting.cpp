@@ -1,0 +1,529 @@
+#include "FakePrompt.h"
+#include "TestEnvironment.h"
+
+#include "app/BrelvantaResources.h"
+#include "dxf/DXFGraphicsScene.h"
+#include "dxf/DXFGraphicsView.h"
+#include "dxf/DXFSceneHandler.h"
+#include "dxf/DxfWindow.h"
+#include "dxf/QDXFCalibratedPolygon.h"
+#include "dxf/QDXFCircleItem.h"
+#include "dxf/QDXFGraphicsLineItem.h"
+#include "dxf/QDXFGraphicsRectItem.h"
+#include "dxf/QDXFGraphicsTextItem.h"
+
+#include <QGraphicsItemGroup>
+#include <QColorDialog>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+// Drawing, selecting, moving and resizing with the mouse on the DXF window's
+// picture, and the menus and dialogs it opens.
+class TestDxfEditing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initBrelvantaResources(); }
+    void init();
+    void cleanup();
+    void drawLine_data();
+    void drawLine();
+    void circleCentredWhereReleased();
+    void pressNearCornerResizesInsideMoves();
+    void moveWithoutMovementLeavesNoStep();
+    void polygonByClicks_data();
+    void polygonByClicks();
+    void rubberBandSelection_data();
+    void rubberBandSelection();
+    void itemMenuOnRightButtonOnly_data();
+    void itemMenuOnRightButtonOnly();
+    void thickness_data();
+    void thickness();
+    void recolourGoesToNextDrawing();
+    void zeroLengthLineOpensNoSizeDialog();
+    void retextKeepsPlainText();
+    void toolsNeedAnOverlay();
+    void undoRedoKeys();
+    void labelMenuAndShowHideText();
+    void rescaleKeepsTheCentre();
+    void doubleClickSizesALine();
+    void moveASelection();
+
+private:
+    DxfWindow *window() const { return m_window.get(); }
+    QWidget *viewport() const { return m_window->view()->viewport(); }
+    QPoint centre() const { return viewport()->rect().center(); }
+    // Where a viewport pixel lands in the drawing's own coordinates.
+    QPointF drawingPoint(const QPoint &pixel) const;
+    void press(const QPoint &at, Qt::MouseButton button = Qt::LeftButton);
+    void moveTo(const QPoint &at, Qt::MouseButtons buttons = Qt::LeftButton);
+    void release(const QPoint &at, Qt::MouseButton button = Qt::LeftButton);
+    void doubleClick(const QPoint &at);
+    void drag(const QPoint &from, const QPoint &to);
+    QGraphicsItem *draw(QToolButton *tool, const QPoint &from, const QPoint &to);
+
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<FakePrompt> m_prompt;
+    std::unique_ptr<DxfWindow> m_window;
+};
+
+void TestDxfEditing::init()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    m_prompt = std::make_unique<FakePrompt>();
+    m_window = std::make_unique<DxfWindow>(nullptr, 0.01, QStringLiteral("mm"));
+    m_window->resize(1200, 800);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->setFormat(true);
+}
+
+void TestDxfEditing::cleanup()
+{
+    m_window.reset();
+    m_prompt.reset();
+    m_env.reset();
+}
+
+QPointF TestDxfEditing::drawingPoint(const QPoint &pixel) const
+{
+    DXFScene *overlay = m_window->overlay();
+    const QPointF inner = overlay->toInnerScene(m_window->view()->mapToScene(pixel));
+    return overlay->itemGroup()->mapFromScene(inner);
+}
+
+void TestDxfEditing::press(const QPoint &at, Qt::MouseButton button)
+{
+    QMouseEvent event(QEvent::MouseButtonPress, at, viewport()->mapToGlobal(at), button, button, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport(), &event);
+}
+
+void TestDxfEditing::moveTo(const QPoint &at, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(QEvent::MouseMove, at, viewport()->mapToGlobal(at), Qt::NoButton, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport(), &event);
+}
+
+void TestDxfEditing::release(const QPoint &at, Qt::MouseButton button)
+{
+    QMouseEvent event(QEvent::MouseButtonRelease, at, viewport()->mapToGlobal(at), button, Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport(), &event);
+}
+
+void TestDxfEditing::doubleClick(const QPoint &at)
+{
+    press(at);
+    release(at);
+    QMouseEvent event(QEvent::MouseButtonDblClick, at, viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport(), &event);
+    release(at);
+}
+
+void TestDxfEditing::drag(const QPoint &from, const QPoint &to)
+{
+    press(from);
+    moveTo((from + to) / 2);
+    moveTo(to);
+    release(to);
+}
+
+QGraphicsItem *TestDxfEditing::draw(QToolButton *tool, const QPoint &from, const QPoint &to)
+{
+    QTest::mouseClick(tool, Qt::LeftButton);
+    const int before = m_window->overlay()->items().size();
+    drag(from, to);
+    const QList<QGraphicsItem *> &items = m_window->overlay()->items();
+    return items.size() == before + 1 ? items.last() : nullptr;
+}
+
+void TestDxfEditing::drawLine_data()
+{
+    QTest::addColumn<QPoint>("offset");
+    QTest::addColumn<bool>("ctrl");
+    QTest::addColumn<QPoint>("end");
+    QTest::newRow("free") << QPoint(60, 25) << false << QPoint(60, 25);
+    QTest::newRow("ctrl, mostly across") << QPoint(60, 25) << true << QPoint(60, 0);
+    QTest::newRow("ctrl, mostly down") << QPoint(20, 70) << true << QPoint(0, 70);
+}
+
+void TestDxfEditing::drawLine()
+{
+    QFETCH(QPoint, offset);
+    QFETCH(bool, ctrl);
+    QFETCH(QPoint, end);
+    if (ctrl)
+        QTest::keyPress(window(), Qt::Key_Control);
+    auto *line = dynamic_cast<QDXFGraphicsLineItem *>(draw(window()->lineButton, centre(), centre() + offset));
+    if (ctrl)
+        QTest::keyRelease(window(), Qt::Key_Control);
+    QVERIFY(line);
+    const QPointF a = drawingPoint(centre());
+    const QPointF b = drawingPoint(centre() + end);
+    QCOMPARE(line->line().p1(), a);
+    QVERIFY(QLineF(line->line().p2(), b).length() < 1e-6);
+    // One line, then back to selecting.
+    QCOMPARE(window()->overlay()->editMode, int(Idle));
+    QVERIFY(window()->selectButton->isChecked());
+    QVERIFY(line->label);
+
+    QTest::mouseClick(window()->undoButton, Qt::LeftButton);
+    QVERIFY(!line->isVisible());
+    QTest::mouseClick(window()->redoButton, Qt::LeftButton);
+    QVERIFY(line->isVisible());
+}
+
+void TestDxfEditing::circleCentredWhereReleased()
+{
+    const QPoint from = centre();
+    const QPoint to = centre() + QPoint(50, 30);
+    auto *circle = dynamic_cast<QDXFCircleItem *>(draw(window()->circleButton, from, to));
+    QVERIFY(circle);
+    const QPointF a = drawingPoint(from);
+    const QPointF b = drawingPoint(to);
+    QVERIFY(QLineF(circle->centre(), b).length() < 1e-6);
+    QCOMPARE(circle->radius(), QLineF(a, b).length());
+    QCOMPARE(circle->label->anchor(), a);
+}
+
+void TestDxfEditing::pressNearCornerResizesInsideMoves()
+{
+    DXFScene *overlay = window()->overlay();
+    const QPoint from = centre() - QPoint(100, 60);
+    const QPoint to = centre() + QPoint(100, 60);
+    auto *rect = dynamic_cast<QDXFGraphicsRectItem *>(draw(window()->rectangleButton, from, to));
+    QVERIFY(rect);
+    const QRectF drawn = rect->rect();
+    QCOMPARE(drawn, QRectF(drawingPoint(from), drawingPoint(to)).normalized());
+
+    // A pixel away from the corner where the drag ended: a resize.
+    const QPoint corner = to + QPoint(1, 1);
+    drag(corner, corner + QPoint(40, 20));
+    const QRectF resized = rect->rect();
+    QVERIFY(resized.width() > drawn.width());
+    QCOMPARE(rect->pos(), QPointF());
+
+    // Inside, far from the corners: a move.
+    drag(centre(), centre() + QPoint(30, 0));
+    QCOMPARE(rect->rect(), resized);
+    QVERIFY(qAbs(rect->pos().x() - (drawingPoint(centre() + QPoint(30, 0)).x() - drawingPoint(centre()).x())) < 1e-6);
+    QCOMPARE(overlay->editMode, int(Idle));
+
+    QTest::mouseClick(window()->undoButton, Qt::LeftButton);
+    QCOMPARE(rect->pos(), QPointF());
+    QTest::mouseClick(window()->undoButton, Qt::LeftButton);
+    QCOMPARE(rect->rect(), drawn);
+    QTest::mouseClick(window()->redoButton, Qt::LeftButton);
+    QCOMPARE(rect->rect(), resized);
+}
+
+void TestDxfEditing::moveWithoutMovementLeavesNoStep()
+{
+    auto *line = draw(window()->lineButton, centre(), centre() + QPoint(80, 0));
+    QVERIFY(line);
+    const int steps = window()->overlay()->history().undoCount();
+    press(centre() + QPoint(40, 0));
+    release(centre() + QPoint(40, 0));
+    QCOMPARE(window()->overlay()->history().undoCount(), steps);
+    QCOMPARE(window()->overlay()->editMode, int(Idle));
+    // The highlight is gone again.
+    QCOMPARE(static_cast<QDXFGraphicsLineItem *>(line)->pen().color(), window()->overlay()->drawingPen().color());
+}
+
+void TestDxfEditing::polygonByClicks_data()
+{
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("polygon, double click") << true << false;
+    QTest::newRow("polyline, double click") << false << false;
+    QTest::newRow("polygon, Esc") << true << true;
+}
+
+void TestDxfEditing::polygonByClicks()
+{
+    QFETCH(bool, closed);
+    QFETCH(bool, escape);
+    QTest::mouseClick(closed ? window()->polygonButton : window()->polylineButton, Qt::LeftButton);
+    const QList<QPoint> corners = {centre(), centre() + QPoint(80, 0), centre() + QPoint(80, 60)};
+    press(corners.at(0));
+    release(corners.at(0));
+    moveTo(corners.at(1), Qt::NoButton);
+    press(corners.at(1));
+    release(corners.at(1));
+    if (escape) {
+        press(corners.at(2));
+        release(corners.at(2));
+        QTest::keyClick(window(), Qt::Key_Escape);
+        press(corners.at(2));
+        release(corners.at(2));
+    } else {
+        doubleClick(corners.at(2));
+    }
+    DXFScene *overlay = window()->overlay();
+    QCOMPARE(overlay->editMode, int(Idle));
+    QVERIFY(!overlay->polygonInProgress());
+    auto *polygon = dynamic_cast<QDXFCalibratedPolygon *>(overlay->items().last());
+    QVERIFY(polygon);
+    QCOMPARE(polygon->isClosedPath(), closed);
+    QCOMPARE(QPointF(polygon->ownPath().elementAt(0)), drawingPoint(corners.at(0)));
+    QVERIFY(!polygon->rubberLine());
+    window()->undo();
+    QVERIFY(!polygon->isVisible());
+}
+
+void TestDxfEditing::rubberBandSelection_data()
+{
+    QTest::addColumn<bool>("toTheRight");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("to the right: only what lies inside") << true << 1;
+    QTest::newRow("to the left: also what it touches") << false << 2;
+}
+
+void TestDxfEditing::rubberBandSelection()
+{
+    QFETCH(bool, toTheRight);
+    QFETCH(int, selected);
+    QGraphicsItem *inside = draw(window()->lineButton, centre(), centre() + QPoint(40, 0));
+    QGraphicsItem *across = draw(window()->lineButton, centre() + QPoint(20, 40), centre() + QPoint(200, 40));
+    QVERIFY(inside && across);
+    const QPoint a = centre() - QPoint(20, 20);
+    const QPoint b = centre() + QPoint(80, 60);
+    m_prompt->menuChoices.enqueue(QStringLiteral("Delete"));
+    if (toTheRight)
+        drag(a, b);
+    else
+        drag(QPoint(b.x(), a.y()), QPoint(a.x(), b.y()));
+    QCOMPARE(m_prompt->menus.size(), 1);
+    QCOMPARE(m_prompt->menus.first(),
+             QStringList({"Delete", "Move", "Resize", "Color", "Thickness"}));
+    QVERIFY(!inside->isVisible());
+    QCOMPARE(!across->isVisible(), selected == 2);
+    QVERIFY(!window()->overlay()->rubberBand());
+    window()->undo();
+    QVERIFY(inside->isVisible() && across->isVisible());
+}
+
+void TestDxfEditing::itemMenuOnRightButtonOnly_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("menus");
+    QTest::newRow("right button") << int(Qt::RightButton) << 1;
+    QTest::newRow("left button") << int(Qt::LeftButton) << 0;
+}
+
+void TestDxfEditing::itemMenuOnRightButtonOnly()
+{
+    QFETCH(int, button);
+    QFETCH(int, menus);
+    QVERIFY(draw(window()->lineButton, centre(), centre() + QPoint(80, 0)));
+    const QPoint on = centre() + QPoint(40, 0);
+    press(on, Qt::MouseButton(button));
+    release(on, Qt::MouseButton(button));
+    QCOMPARE(m_prompt->menus.size(), menus);
+    if (menus)
+        QCOMPARE(m_prompt->menus.first(),
+                 QStringList({"Delete", "Move", "Resize", "Color", "Thickness", "Show/Hide Text"}));
+}
+
+void TestDxfEditing::thickness_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<double>("width");
+    QTest::newRow("10 keeps the width") << 10 << 2.0;
+    QTest::newRow("13 adds 3") << 13 << 5.0;
+    QTest::newRow("1 never below 1") << 1 << 1.0;
+}
+
+void TestDxfEditing::thickness()
+{
+    QFETCH(int, value);
+    QFETCH(double, width);
+    auto *line = dynamic_cast<QDXFGraphicsLineItem *>(draw(window()->lineButton, centre(), centre() + QPoint(80, 0)));
+    QVERIFY(line);
+    m_prompt->menuChoices.enqueue(QStringLiteral("Thickness"));
+    m_prompt->dialogs.enqueue([value](QDialog &dialog) {
+        static_cast<QInputDialog &>(dialog).setIntValue(value);
+        return int(QDialog::Accepted);
+    });
+    press(centre() + QPoint(40, 0), Qt::RightButton);
+    release(centre() + QPoint(40, 0), Qt::RightButton);
+    QCOMPARE(line->pen().widthF(), width);
+    QCOMPARE(line->pen().color(), window()->overlay()->drawingPen().color());
+    window()->undo();
+    QCOMPARE(line->pen().widthF(), 2.0);
+}
+
+void TestDxfEditing::recolourGoesToNextDrawing()
+{
+    QVERIFY(draw(window()->lineButton, centre(), centre() + QPoint(80, 0)));
+    m_prompt->menuChoices.enqueue(QStringLiteral("Color"));
+    m_prompt->dialogs.enqueue([](QDialog &dialog) {
+        static_cast<QColorDialog &>(dialog).setCurrentColor(Qt::green);
+        dialog.accept();
+        return int(QDialog::Accepted);
+    });
+    press(centre() + QPoint(40, 0), Qt::RightButton);
+    release(centre() + QPoint(40, 0), Qt::RightButton);
+    auto *next = dynamic_cast<QDXFGraphicsLineItem *>(
+        draw(window()->lineButton, centre() + QPoint(0, 80), centre() + QPoint(80, 80)));
+    QVERIFY(next);
+    QCOMPARE(next->pen().color(), QColor(Qt::green));
+}
+
+void TestDxfEditing::zeroLengthLineOpensNoSizeDialog()
+{
+    auto *line = dynamic_cast<QDXFGraphicsLineItem *>(draw(window()->lineButton, centre(), centre()));
+    QVERIFY(line);
+    window()->overlay()->resizeItemDialog(line);
+    QVERIFY(m_prompt->dialogTitles.isEmpty());
+    QCOMPARE(line->scale(), 1.0);
+}
+
+void TestDxfEditing::retextKeepsPlainText()
+{
+    QTest::mouseClick(window()->annotationButton, Qt::LeftButton);
+    const QString typed = QStringLiteral("<b>x</b> & y");
+    m_prompt->dialogs.enqueue([typed](QDialog &dialog) {
+        dialog.findChild<QLineEdit *>()->setText(typed);
+        return int(QDialog::Accepted);
+    });
+    press(centre());
+    release(centre());
+    auto *text = dynamic_cast<QDXFGraphicsTextItem *>(window()->overlay()->items().last());
+    QVERIFY(text);
+    QCOMPARE(text->text(), typed);
+    QVERIFY(text->textShown);
+
+    m_prompt->dialogs.enqueue([](QDialog &dialog) {
+        dialog.findChild<QLineEdit *>()->setText(QStringLiteral("<i>new</i>"));
+        return int(QDialog::Accepted);
+    });
+    window()->overlay()->changeText(text);
+    QCOMPARE(text->text(), QStringLiteral("<i>new</i>"));
+    window()->undo();
+    QCOMPARE(text->text(), typed);
+}
+
+void TestDxfEditing::toolsNeedAnOverlay()
+{
+    window()->removeDXFFile();
+    QTest::mouseClick(window()->lineButton, Qt::LeftButton);
+    QCOMPARE(m_prompt->messages.size(), 1);
+    QCOMPARE(m_prompt->messages.first().text, QStringLiteral("Select a DXF file to enable drawings!"));
+}
+
+void TestDxfEditing::undoRedoKeys()
+{
+    QGraphicsItem *line = draw(window()->lineButton, centre(), centre() + QPoint(80, 0));
+    QVERIFY(line);
+    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!line->isVisible());
+    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(line->isVisible());
+}
+
+void TestDxfEditing::labelMenuAndShowHideText()
+{
+    auto *line = dynamic_cast<QDXFGraphicsLineItem *>(draw(window()->lineButton, centre(), centre() + QPoint(200, 0)));
+    QVERIFY(line && line->label);
+    QVERIFY(!line->label->textShown);
+    m_prompt->menuChoices.enqueue(QStringLiteral("Show/Hide Text"));
+    press(centre() + QPoint(100, 0), Qt::RightButton);
+    release(centre() + QPoint(100, 0), Qt::RightButton);
+    QVERIFY(line->label->textShown);
+    // The next line's label starts the same way.
+    auto *next = dynamic_cast<QDXFGraphicsLineItem *>(
+        draw(window()->lineButton, centre() + QPoint(0, 100), centre() + QPoint(200, 100)));
+    QVERIFY(next && next->label->textShown);
+
+    // The label itself: no Delete, no Change Text, and "Hide Text" last.
+    const QPointF corner = next->label->mapToScene(next->label->rect().bottomRight());
+    const QRectF v = window()->overlay()->visibleSceneRect();
+    const QRectF i = window()->imageScene()->sceneRect();
+    const QPointF onPicture((corner.x() - v.x()) * i.width() / v.width(),
+                            (v.y() + v.height() - corner.y()) * i.height() / v.height());
+    const QPoint pixel = window()->view()->mapFromScene(onPicture);
+    m_prompt->menus.clear();
+    press(pixel, Qt::RightButton);
+    release(pixel, Qt::RightButton);
+    QCOMPARE(m_prompt->menus.size(), 1);
+    QCOMPARE(m_prompt->menus.first(), QStringList({"Move", "Font and Color", "Hide Text"}));
+}
+
+void TestDxfEditing::rescaleKeepsTheCentre()
+{
+    auto *circle = dynamic_cast<QDXFCircleItem *>(draw(window()->circleButton, centre(), centre() + QPoint(60, 0)));
+    QVERIFY(circle);
+    const QRectF before = circle->sceneBoundingRect();
+    window()->overlay()->updateItemLabel(circle);
+    m_prompt->dialogs.enqueue([](QDialog &dialog) {
+        static_cast<QInputDialog &>(dialog).setDoubleValue(2.0);
+        return int(QDialog::Accepted);
+    });
+    window()->overlay()->rescaleItems({circle});
+    const QRectF after = circle->sceneBoundingRect();
+    QVERIFY(QLineF(after.center(), before.center()).length() < 1e-6);
+    QVERIFY(qAbs(circle->rect().width() * circle->scale() - 2 * before.width()) < before.width() * 0.05);
+    window()->undo();
+    QCOMPARE(circle->scale(), 1.0);
+    QVERIFY(QLineF(circle->sceneBoundingRect().center(), before.center()).length() < 1e-6);
+}
+
+void TestDxfEditing::doubleClickSizesALine()
+{
+    DXFScene::calibrationValue = 0.01;
+    auto *line = dynamic_cast<QDXFGraphicsLineItem *>(draw(window()->lineButton, centre(), centre() + QPoint(200, 0)));
+    QVERIFY(line);
+    const double length = line->line().length() * DXFScene::lineScaling * DXFScene::calibrationValue;
+    const QPointF middle = line->sceneBoundingRect().center();
+    double low = 0;
+    double high = 0;
+    m_prompt->dialogs.enqueue([&](QDialog &dialog) {
+        auto &input = static_cast<QInputDialog &>(dialog);
+        low = input.doubleMinimum();
+        high = input.doubleMaximum();
+        input.setDoubleValue(input.doubleValue() * 2);
+        return int(QDialog::Accepted);
+    });
+    doubleClick(centre() + QPoint(100, 0));
+    QCOMPARE(m_prompt->dialogTitles, QStringList({"Resize"}));
+    QVERIFY(qAbs(low - length / 10) < 0.01 && qAbs(high - length * 100) < 0.01);
+    QVERIFY(qAbs(line->scale() - 2.0) < 0.01);
+    QVERIFY(QLineF(line->sceneBoundingRect().center(), middle).length() < 1e-6);
+    // The size dialogs leave no undo step: only the drawing of the line is undone.
+    window()->undo();
+    QVERIFY(!line->isVisible());
+}
+
+void TestDxfEditing::moveASelection()
+{
+    QGraphicsItem *first = draw(window()->lineButton, centre(), centre() + QPoint(40, 0));
+    QGraphicsItem *second = draw(window()->circleButton, centre() + QPoint(20, 30), centre() + QPoint(30, 30));
+    QVERIFY(first && second);
+    m_prompt->menuChoices.enqueue(QStringLiteral("Move"));
+    drag(centre() - QPoint(40, 40), centre() + QPoint(90, 90));
+    QCOMPARE(window()->overlay()->editMode, int(MoveSelection));
+    QCOMPARE(window()->overlay()->selection().size(), 2);
+    QCOMPARE(window()->view()->cursor().shape(), Qt::DragMoveCursor);
+    const QPointF step = drawingPoint(centre() + QPoint(60, 10)) - drawingPoint(centre());
+    drag(centre(), centre() + QPoint(60, 10));
+    QVERIFY(QLineF(first->pos(), step).length() < 1e-6);
+    QVERIFY(QLineF(second->pos(), step).length() < 1e-6);
+    QCOMPARE(window()->overlay()->editMode, int(Idle));
+    QVERIFY(!window()->overlay()->rubberBand());
+    QCOMPARE(window()->view()->cursor().shape(), Qt::ArrowCursor);
+    window()->undo();
+    QCOMPARE(first->pos(), QPointF());
+    QCOMPARE(second->pos(), QPointF());
+}
+
+QTEST_MAIN(TestDxfEditing)
+#include "tst_dxfediting.moc"

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AutoDXF</name>
+    <message>
+        <source>Optical Edge Detection</source>
+        <translation>Optische Kantenerkennung</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaCameraPreferences</name>
     <message>
         <source>No appropiate device identified</source>
@@ -137,7 +144,7 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Ordnername</translation>
     </message>
     <message>
-        <source>"%1" is not a valid folder name. A folder name must not be empty, "." or "..", and must not contain "/".</source>
+        <source>&quot;%1&quot; is not a valid folder name. A folder name must not be empty, &quot;.&quot; or &quot;..&quot;, and must not contain &quot;/&quot;.</source>
         <translation>„%1“ ist kein gültiger Ordnername. Ein Ordnername darf nicht leer, „.“ oder „..“ sein und darf kein „/“ enthalten.</translation>
     </message>
     <message>
@@ -153,8 +160,8 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Ordner umbenennen</translation>
     </message>
     <message>
-        <source>' already exists. Choose a different folder name</source>
-        <translation>' ist bereits vorhanden. Wählen Sie einen anderen Ordnernamen</translation>
+        <source>&apos; already exists. Choose a different folder name</source>
+        <translation>&apos; ist bereits vorhanden. Wählen Sie einen anderen Ordnernamen</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
@@ -165,16 +172,16 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Ordner entfernen</translation>
     </message>
     <message>
-        <source>The folder '%1' cannot be removed.</source>
-        <translation>Der Ordner '%1' kann nicht entfernt werden.</translation>
+        <source>The folder &apos;%1&apos; cannot be removed.</source>
+        <translation>Der Ordner &apos;%1&apos; kann nicht entfernt werden.</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder '</source>
-        <translation>Möchten Sie den Ordner '</translation>
+        <source>Are you sure you want to remove the folder &apos;</source>
+        <translation>Möchten Sie den Ordner &apos;</translation>
     </message>
     <message>
-        <source>' and all its contents?</source>
-        <translation>' und seinen gesamten Inhalt wirklich entfernen?</translation>
+        <source>&apos; and all its contents?</source>
+        <translation>&apos; und seinen gesamten Inhalt wirklich entfernen?</translation>
     </message>
     <message>
         <source>Could not remove the specified folder!</source>
@@ -197,7 +204,7 @@ Möchten Sie wirklich fortfahren?</translation>
 
 The software is provided as is, without warranty of any kind. Measured values depend on the calibration chosen by the user.
 
-By choosing "I Agree" you accept these terms.</source>
+By choosing &quot;I Agree&quot; you accept these terms.</source>
         <translation>Diese Software wird zur Verwendung mit den Mikroskopen und Kameras lizenziert, mit denen sie geliefert wird. Sie dürfen sie auf den Computern installieren, die diese Geräte betreiben.
 
 Die Software wird ohne Mängelgewähr und ohne jegliche Garantie bereitgestellt. Messwerte hängen von der vom Benutzer gewählten Kalibrierung ab.
@@ -391,7 +398,7 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Datei öffnen</translation>
     </message>
     <message>
-        <source>'%1' is neither a picture nor a document the program opens.</source>
+        <source>&apos;%1&apos; is neither a picture nor a document the program opens.</source>
         <translation>„%1“ ist weder ein Bild noch ein Dokument, das das Programm öffnet.</translation>
     </message>
     <message>
@@ -423,8 +430,8 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Datei speichern</translation>
     </message>
     <message>
-        <source>' already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>' ist im aktuellen Verzeichnis bereits vorhanden. Möchten Sie die Datei überschreiben?</translation>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; ist im aktuellen Verzeichnis bereits vorhanden. Möchten Sie die Datei überschreiben?</translation>
     </message>
     <message>
         <source>There is no freezed image.
@@ -704,7 +711,7 @@ Speichern Sie das Bild mit der BRELVANTA-Software und fügen Sie es dann dem Ber
 <context>
     <name>BrelvantaMessageBox</name>
     <message>
-        <source>Don't show this message again</source>
+        <source>Don&apos;t show this message again</source>
         <translation>Diese Meldung nicht mehr anzeigen</translation>
     </message>
 </context>
@@ -956,7 +963,7 @@ Speichern Sie das Bild mit der BRELVANTA-Software und fügen Sie es dann dem Ber
         <translation>Die Passwörter stimmen nicht überein! Bitte erneut versuchen!</translation>
     </message>
     <message>
-        <source>Passwords doesn't match!</source>
+        <source>Passwords doesn&apos;t match!</source>
         <translation>Die Passwörter stimmen nicht überein!</translation>
     </message>
 </context>
@@ -1496,13 +1503,103 @@ Speichern Sie das Bild mit der BRELVANTA-Software und fügen Sie es dann dem Ber
     </message>
 </context>
 <context>
+    <name>DXFScene</name>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Größe ändern</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Linienstärke</translation>
+    </message>
+    <message>
+        <source>Show/Hide Text</source>
+        <translation>Text ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Font and Color</source>
+        <translation>Schrift und Farbe</translation>
+    </message>
+    <message>
+        <source>Change Text</source>
+        <translation>Text ändern</translation>
+    </message>
+    <message>
+        <source>Rescale</source>
+        <translation>Skalieren</translation>
+    </message>
+    <message>
+        <source>Scale Value</source>
+        <translation>Skalierungsfaktor</translation>
+    </message>
+    <message>
+        <source>Drawing Thickness</source>
+        <translation>Linienstärke der Zeichnung</translation>
+    </message>
+    <message>
+        <source>Thickness Value</source>
+        <translation>Stärkewert</translation>
+    </message>
+</context>
+<context>
+    <name>DXFThresh</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>DXF Thresholding</source>
+        <translation>DXF-Schwellenwerte</translation>
+    </message>
+    <message>
+        <source>Auto Thresholding</source>
+        <translation>Automatische Schwellenwerte</translation>
+    </message>
+    <message>
+        <source>Manual Thresholding</source>
+        <translation>Manuelle Schwellenwerte</translation>
+    </message>
+    <message>
+        <source>Filter Strength</source>
+        <translation>Filterstärke</translation>
+    </message>
+    <message>
+        <source>Lower Threshold Pixel Value</source>
+        <translation>Unterer Schwellenwert (Pixelwert)</translation>
+    </message>
+    <message>
+        <source>Higher Threshold Pixel Value</source>
+        <translation>Oberer Schwellenwert (Pixelwert)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
     <name>DeviceAudioSource</name>
     <message>
-        <source>The audio input "%1" could not be started.</source>
+        <source>The audio input &quot;%1&quot; could not be started.</source>
         <translation>Der Audioeingang „%1“ konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <source>The audio input "%1" stopped delivering sound.</source>
+        <source>The audio input &quot;%1&quot; stopped delivering sound.</source>
         <translation>Der Audioeingang „%1“ liefert keinen Ton mehr.</translation>
     </message>
 </context>
@@ -1731,7 +1828,7 @@ Möchten Sie wirklich eine andere DXF-Datei wählen?</translation>
         <source>Image Saved!</source>
         <translation>Bild gespeichert!</translation>
     </message>
-<message>
+    <message>
         <source>Select </source>
         <translation>Auswählen </translation>
     </message>
@@ -2097,15 +2194,15 @@ Möchten Sie wirklich eine andere DXF-Datei wählen?</translation>
         <translation>Deckkraft zurücksetzen</translation>
     </message>
     <message>
-        <source>"%1" is not a picture that can be compared.</source>
+        <source>&quot;%1&quot; is not a picture that can be compared.</source>
         <translation>„%1“ ist kein Bild, das verglichen werden kann.</translation>
     </message>
     <message>
-        <source>"%1" is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
+        <source>&quot;%1&quot; is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
         <translation>„%1“ ist zu groß zum Vergleichen: %2 x %3 Pixel (höchstens %4 Millionen Pixel).</translation>
     </message>
     <message>
-        <source>"%1" could not be read: %2</source>
+        <source>&quot;%1&quot; could not be read: %2</source>
         <translation>„%1“ konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
@@ -2822,7 +2919,7 @@ Linksklick: Kamerasteuerung anzeigen</translation>
         <translation>Verarbeitet!</translation>
     </message>
     <message>
-        <source>Not live: the camera "%1" is disconnected.</source>
+        <source>Not live: the camera &quot;%1&quot; is disconnected.</source>
         <translation>Nicht live: Die Kamera „%1“ ist getrennt.</translation>
     </message>
     <message>
@@ -2830,7 +2927,7 @@ Linksklick: Kamerasteuerung anzeigen</translation>
         <translation>Kamera getrennt</translation>
     </message>
     <message>
-        <source>The camera "%1" is disconnected. The picture on display is the last one it delivered.
+        <source>The camera &quot;%1&quot; is disconnected. The picture on display is the last one it delivered.
 
 It starts again by itself when it is connected again; Retry starts it now.</source>
         <translation>Die Kamera „%1“ ist getrennt. Das angezeigte Bild ist das letzte, das sie geliefert hat.
@@ -2838,11 +2935,11 @@ It starts again by itself when it is connected again; Retry starts it now.</sour
 Sie startet von selbst wieder, sobald sie wieder angeschlossen ist; Wiederholen startet sie sofort.</translation>
     </message>
     <message>
-        <source>Not live: the camera "%1" delivers no picture. Press F12 to restart it.</source>
+        <source>Not live: the camera &quot;%1&quot; delivers no picture. Press F12 to restart it.</source>
         <translation>Nicht live: Die Kamera „%1“ liefert kein Bild. Drücken Sie F12, um sie neu zu starten.</translation>
     </message>
     <message>
-        <source>No picture: the camera "%1" could not be started. Press F12 to try again.</source>
+        <source>No picture: the camera &quot;%1&quot; could not be started. Press F12 to try again.</source>
         <translation>Kein Bild: Die Kamera „%1“ konnte nicht gestartet werden. Drücken Sie F12, um es erneut zu versuchen.</translation>
     </message>
     <message>
@@ -2850,7 +2947,7 @@ Sie startet von selbst wieder, sobald sie wieder angeschlossen ist; Wiederholen 
         <translation>Kamerakopf antwortet nicht: Vergrößerung und Kalibrierung bleiben unverändert.</translation>
     </message>
     <message>
-        <source>Video Recording Failed! The video "%1" cannot be written: %2</source>
+        <source>Video Recording Failed! The video &quot;%1&quot; cannot be written: %2</source>
         <translation>Videoaufnahme fehlgeschlagen! Das Video „%1“ kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
@@ -2858,7 +2955,7 @@ Sie startet von selbst wieder, sobald sie wieder angeschlossen ist; Wiederholen 
         <translation>Videoaufnahme fehlgeschlagen!</translation>
     </message>
     <message>
-        <source>The video "%1" could not be written to the end: %2
+        <source>The video &quot;%1&quot; could not be written to the end: %2
 
 The recording has stopped; the part recorded before plays.</source>
         <translation>Das Video „%1“ konnte nicht bis zum Ende geschrieben werden: %2
@@ -2866,7 +2963,7 @@ The recording has stopped; the part recorded before plays.</source>
 Die Aufnahme wurde beendet; der zuvor aufgenommene Teil lässt sich abspielen.</translation>
     </message>
     <message>
-        <source>The video "%1" could not be written: %2
+        <source>The video &quot;%1&quot; could not be written: %2
 
 The recording has stopped and the unplayable file was removed.</source>
         <translation>Das Video „%1“ konnte nicht geschrieben werden: %2
@@ -3176,11 +3273,11 @@ Das Bild wurde nicht gespeichert als
 <context>
     <name>PictureFile</name>
     <message>
-        <source>The picture '%1' cannot be opened: %2</source>
+        <source>The picture &apos;%1&apos; cannot be opened: %2</source>
         <translation>Das Bild „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <source>The picture '%1' is incomplete or damaged and was not opened.</source>
+        <source>The picture &apos;%1&apos; is incomplete or damaged and was not opened.</source>
         <translation>Das Bild „%1“ ist unvollständig oder beschädigt und wurde nicht geöffnet.</translation>
     </message>
     <message>
@@ -3188,11 +3285,11 @@ Das Bild wurde nicht gespeichert als
         <translation>Unbekanntes Bildformat</translation>
     </message>
     <message>
-        <source>The picture '%1' cannot be read: %2</source>
+        <source>The picture &apos;%1&apos; cannot be read: %2</source>
         <translation>Das Bild „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>'%1' is not a picture format the program writes.</source>
+        <source>&apos;%1&apos; is not a picture format the program writes.</source>
         <translation>„%1“ ist kein Bildformat, das das Programm schreibt.</translation>
     </message>
     <message>
@@ -3204,7 +3301,7 @@ Das Bild wurde nicht gespeichert als
         <translation>Das Bild konnte nicht in die Datei geschrieben werden.</translation>
     </message>
     <message>
-        <source>The picture '%1' is damaged and was not opened: %2</source>
+        <source>The picture &apos;%1&apos; is damaged and was not opened: %2</source>
         <translation>Das Bild „%1“ ist beschädigt und wurde nicht geöffnet: %2</translation>
     </message>
     <message>
@@ -3216,7 +3313,7 @@ Das Bild wurde nicht gespeichert als
         <translation>sein Dateikopf kann nicht gelesen werden</translation>
     </message>
     <message>
-        <source>The picture '%1' was not opened: %2</source>
+        <source>The picture &apos;%1&apos; was not opened: %2</source>
         <translation>Das Bild „%1“ wurde nicht geöffnet: %2</translation>
     </message>
     <message>
@@ -3287,7 +3384,7 @@ Das Bild wurde nicht gespeichert als
         <translation>Neuer Name:</translation>
     </message>
     <message>
-        <source>"%1" cannot be used as a file name: a name may not be empty, "." or "..", and may not contain a folder separator.</source>
+        <source>&quot;%1&quot; cannot be used as a file name: a name may not be empty, &quot;.&quot; or &quot;..&quot;, and may not contain a folder separator.</source>
         <translation>„%1“ kann nicht als Dateiname verwendet werden: Ein Name darf nicht leer, „.“ oder „..“ sein und kein Ordnertrennzeichen enthalten.</translation>
     </message>
     <message>
@@ -3352,6 +3449,37 @@ Das Bild wurde nicht gespeichert als
     <message>
         <source>Preset 5</source>
         <translation>Voreinstellung 5</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Resize</source>
+        <translation>Größe ändern</translation>
+    </message>
+    <message>
+        <source>Line: </source>
+        <translation>Linie: </translation>
+    </message>
+    <message>
+        <source>Diameter: </source>
+        <translation>Durchmesser: </translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>An ellipse will be drawn. Choose width and height:</source>
+        <translation>Eine Ellipse wird gezeichnet. Wählen Sie Breite und Höhe:</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
     </message>
 </context>
 <context>
@@ -3537,7 +3665,7 @@ Please enter a valid name</source>
 Bitte geben Sie einen gültigen Namen ein</translation>
     </message>
     <message>
-        <source>A template name cannot contain "/" or "\", nor be "." or "..".
+        <source>A template name cannot contain &quot;/&quot; or &quot;\&quot;, nor be &quot;.&quot; or &quot;..&quot;.
 Please enter a valid name</source>
         <translation>Ein Vorlagenname darf weder „/“ noch „\“ enthalten und nicht „.“ oder „..“ sein.
 Bitte geben Sie einen gültigen Namen ein</translation>
@@ -4027,134 +4155,6 @@ geben Sie die gemessene Entfernung und die Einheit ein:</translation>
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
-    </message>
-</context>
-<context>
-    <name>AutoDXF</name>
-    <message>
-        <source>Optical Edge Detection</source>
-        <translation>Optische Kantenerkennung</translation>
-    </message>
-</context>
-<context>
-    <name>DXFScene</name>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Move</source>
-        <translation>Verschieben</translation>
-    </message>
-    <message>
-        <source>Resize</source>
-        <translation>Größe ändern</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>Farbe</translation>
-    </message>
-    <message>
-        <source>Thickness</source>
-        <translation>Linienstärke</translation>
-    </message>
-    <message>
-        <source>Show/Hide Text</source>
-        <translation>Text ein-/ausblenden</translation>
-    </message>
-    <message>
-        <source>Font and Color</source>
-        <translation>Schrift und Farbe</translation>
-    </message>
-    <message>
-        <source>Change Text</source>
-        <translation>Text ändern</translation>
-    </message>
-    <message>
-        <source>Rescale</source>
-        <translation>Skalieren</translation>
-    </message>
-    <message>
-        <source>Scale Value</source>
-        <translation>Skalierungsfaktor</translation>
-    </message>
-    <message>
-        <source>Drawing Thickness</source>
-        <translation>Linienstärke der Zeichnung</translation>
-    </message>
-    <message>
-        <source>Thickness Value</source>
-        <translation>Stärkewert</translation>
-    </message>
-</context>
-<context>
-    <name>DXFThresh</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>DXF Thresholding</source>
-        <translation>DXF-Schwellenwerte</translation>
-    </message>
-    <message>
-        <source>Auto Thresholding</source>
-        <translation>Automatische Schwellenwerte</translation>
-    </message>
-    <message>
-        <source>Manual Thresholding</source>
-        <translation>Manuelle Schwellenwerte</translation>
-    </message>
-    <message>
-        <source>Filter Strength</source>
-        <translation>Filterstärke</translation>
-    </message>
-    <message>
-        <source>Lower Threshold Pixel Value</source>
-        <translation>Unterer Schwellenwert (Pixelwert)</translation>
-    </message>
-    <message>
-        <source>Higher Threshold Pixel Value</source>
-        <translation>Oberer Schwellenwert (Pixelwert)</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Fertig</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Resize</source>
-        <translation>Größe ändern</translation>
-    </message>
-    <message>
-        <source>Line: </source>
-        <translation>Linie: </translation>
-    </message>
-    <message>
-        <source>Diameter: </source>
-        <translation>Durchmesser: </translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation>Ellipse</translation>
-    </message>
-    <message>
-        <source>An ellipse will be drawn. Choose width and height:</source>
-        <translation>Eine Ellipse wird gezeichnet. Wählen Sie Breite und Höhe:</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Breite</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Höhe</translation>
     </message>
 </context>
 </TS>

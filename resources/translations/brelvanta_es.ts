@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AutoDXF</name>
+    <message>
+        <source>Optical Edge Detection</source>
+        <translation>Detección óptica de bordes</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaCameraPreferences</name>
     <message>
         <source>No appropiate device identified</source>
@@ -137,8 +144,8 @@ Are you sure you want to continue?</source>
         <translation>Nombre de la carpeta</translation>
     </message>
     <message>
-        <source>"%1" is not a valid folder name. A folder name must not be empty, "." or "..", and must not contain "/".</source>
-        <translation>"%1" no es un nombre de carpeta válido. Un nombre de carpeta no puede estar vacío, ser "." o ".." ni contener "/".</translation>
+        <source>&quot;%1&quot; is not a valid folder name. A folder name must not be empty, &quot;.&quot; or &quot;..&quot;, and must not contain &quot;/&quot;.</source>
+        <translation>&quot;%1&quot; no es un nombre de carpeta válido. Un nombre de carpeta no puede estar vacío, ser &quot;.&quot; o &quot;..&quot; ni contener &quot;/&quot;.</translation>
     </message>
     <message>
         <source>Create Folder</source>
@@ -153,8 +160,8 @@ Are you sure you want to continue?</source>
         <translation>Cambiar nombre de carpeta</translation>
     </message>
     <message>
-        <source>' already exists. Choose a different folder name</source>
-        <translation>' ya existe. Elija otro nombre de carpeta</translation>
+        <source>&apos; already exists. Choose a different folder name</source>
+        <translation>&apos; ya existe. Elija otro nombre de carpeta</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
@@ -165,16 +172,16 @@ Are you sure you want to continue?</source>
         <translation>Eliminar carpeta</translation>
     </message>
     <message>
-        <source>The folder '%1' cannot be removed.</source>
-        <translation>La carpeta '%1' no se puede eliminar.</translation>
+        <source>The folder &apos;%1&apos; cannot be removed.</source>
+        <translation>La carpeta &apos;%1&apos; no se puede eliminar.</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder '</source>
-        <translation>¿Seguro que desea eliminar la carpeta '</translation>
+        <source>Are you sure you want to remove the folder &apos;</source>
+        <translation>¿Seguro que desea eliminar la carpeta &apos;</translation>
     </message>
     <message>
-        <source>' and all its contents?</source>
-        <translation>' y todo su contenido?</translation>
+        <source>&apos; and all its contents?</source>
+        <translation>&apos; y todo su contenido?</translation>
     </message>
     <message>
         <source>Could not remove the specified folder!</source>
@@ -197,12 +204,12 @@ Are you sure you want to continue?</source>
 
 The software is provided as is, without warranty of any kind. Measured values depend on the calibration chosen by the user.
 
-By choosing "I Agree" you accept these terms.</source>
+By choosing &quot;I Agree&quot; you accept these terms.</source>
         <translation>Este software se concede bajo licencia para su uso con los microscopios y cámaras con los que se suministra. Puede instalarlo en los ordenadores que los manejan.
 
 El software se proporciona tal cual, sin garantía de ningún tipo. Los valores medidos dependen de la calibración elegida por el usuario.
 
-Al elegir "Acepto" acepta estas condiciones.</translation>
+Al elegir &quot;Acepto&quot; acepta estas condiciones.</translation>
     </message>
     <message>
         <source>I Agree</source>
@@ -391,8 +398,8 @@ Are you sure you want to continue?</source>
         <translation>Abrir archivo</translation>
     </message>
     <message>
-        <source>'%1' is neither a picture nor a document the program opens.</source>
-        <translation>'%1' no es una imagen ni un documento que el programa abra.</translation>
+        <source>&apos;%1&apos; is neither a picture nor a document the program opens.</source>
+        <translation>&apos;%1&apos; no es una imagen ni un documento que el programa abra.</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -423,8 +430,8 @@ Are you sure you want to continue?</source>
         <translation>Guardar archivo</translation>
     </message>
     <message>
-        <source>' already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>' ya existe en la carpeta actual. ¿Desea sobrescribirlo?</translation>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; ya existe en la carpeta actual. ¿Desea sobrescribirlo?</translation>
     </message>
     <message>
         <source>There is no freezed image.
@@ -704,7 +711,7 @@ Guarde la imagen con el software BRELVANTA y después añádala al informe</tran
 <context>
     <name>BrelvantaMessageBox</name>
     <message>
-        <source>Don't show this message again</source>
+        <source>Don&apos;t show this message again</source>
         <translation>No volver a mostrar este mensaje</translation>
     </message>
 </context>
@@ -956,7 +963,7 @@ Guarde la imagen con el software BRELVANTA y después añádala al informe</tran
         <translation>¡Las contraseñas no coinciden! ¡Vuelva a intentarlo!</translation>
     </message>
     <message>
-        <source>Passwords doesn't match!</source>
+        <source>Passwords doesn&apos;t match!</source>
         <translation>¡Las contraseñas no coinciden!</translation>
     </message>
 </context>
@@ -1496,13 +1503,103 @@ Guarde la imagen con el software BRELVANTA y después añádala al informe</tran
     </message>
 </context>
 <context>
+    <name>DXFScene</name>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Cambiar tamaño</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Grosor</translation>
+    </message>
+    <message>
+        <source>Show/Hide Text</source>
+        <translation>Mostrar/ocultar texto</translation>
+    </message>
+    <message>
+        <source>Font and Color</source>
+        <translation>Fuente y color</translation>
+    </message>
+    <message>
+        <source>Change Text</source>
+        <translation>Cambiar texto</translation>
+    </message>
+    <message>
+        <source>Rescale</source>
+        <translation>Reescalar</translation>
+    </message>
+    <message>
+        <source>Scale Value</source>
+        <translation>Valor de escala</translation>
+    </message>
+    <message>
+        <source>Drawing Thickness</source>
+        <translation>Grosor del dibujo</translation>
+    </message>
+    <message>
+        <source>Thickness Value</source>
+        <translation>Valor de grosor</translation>
+    </message>
+</context>
+<context>
+    <name>DXFThresh</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>DXF Thresholding</source>
+        <translation>Umbralización DXF</translation>
+    </message>
+    <message>
+        <source>Auto Thresholding</source>
+        <translation>Umbral automático</translation>
+    </message>
+    <message>
+        <source>Manual Thresholding</source>
+        <translation>Umbral manual</translation>
+    </message>
+    <message>
+        <source>Filter Strength</source>
+        <translation>Intensidad del filtro</translation>
+    </message>
+    <message>
+        <source>Lower Threshold Pixel Value</source>
+        <translation>Umbral inferior (valor de píxel)</translation>
+    </message>
+    <message>
+        <source>Higher Threshold Pixel Value</source>
+        <translation>Umbral superior (valor de píxel)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+</context>
+<context>
     <name>DeviceAudioSource</name>
     <message>
-        <source>The audio input "%1" could not be started.</source>
+        <source>The audio input &quot;%1&quot; could not be started.</source>
         <translation>No se pudo iniciar la entrada de audio «%1».</translation>
     </message>
     <message>
-        <source>The audio input "%1" stopped delivering sound.</source>
+        <source>The audio input &quot;%1&quot; stopped delivering sound.</source>
         <translation>La entrada de audio «%1» dejó de entregar sonido.</translation>
     </message>
 </context>
@@ -1731,7 +1828,7 @@ Are you sure you want to choose another dxf??</source>
         <source>Image Saved!</source>
         <translation>¡Imagen guardada!</translation>
     </message>
-<message>
+    <message>
         <source>Select </source>
         <translation>Seleccionar </translation>
     </message>
@@ -2097,15 +2194,15 @@ Are you sure you want to choose another dxf??</source>
         <translation>Restablecer opacidad</translation>
     </message>
     <message>
-        <source>"%1" is not a picture that can be compared.</source>
+        <source>&quot;%1&quot; is not a picture that can be compared.</source>
         <translation>«%1» no es una imagen que se pueda comparar.</translation>
     </message>
     <message>
-        <source>"%1" is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
+        <source>&quot;%1&quot; is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
         <translation>«%1» es demasiado grande para comparar: %2 x %3 píxeles (como máximo %4 millones de píxeles).</translation>
     </message>
     <message>
-        <source>"%1" could not be read: %2</source>
+        <source>&quot;%1&quot; could not be read: %2</source>
         <translation>No se pudo leer «%1»: %2</translation>
     </message>
     <message>
@@ -2822,7 +2919,7 @@ Clic izquierdo: mostrar controles de la cámara</translation>
         <translation>¡Procesado!</translation>
     </message>
     <message>
-        <source>Not live: the camera "%1" is disconnected.</source>
+        <source>Not live: the camera &quot;%1&quot; is disconnected.</source>
         <translation>No en directo: la cámara «%1» está desconectada.</translation>
     </message>
     <message>
@@ -2830,7 +2927,7 @@ Clic izquierdo: mostrar controles de la cámara</translation>
         <translation>Cámara desconectada</translation>
     </message>
     <message>
-        <source>The camera "%1" is disconnected. The picture on display is the last one it delivered.
+        <source>The camera &quot;%1&quot; is disconnected. The picture on display is the last one it delivered.
 
 It starts again by itself when it is connected again; Retry starts it now.</source>
         <translation>La cámara «%1» está desconectada. La imagen mostrada es la última que entregó.
@@ -2838,11 +2935,11 @@ It starts again by itself when it is connected again; Retry starts it now.</sour
 Se reinicia sola cuando se vuelve a conectar; Reintentar la inicia ahora.</translation>
     </message>
     <message>
-        <source>Not live: the camera "%1" delivers no picture. Press F12 to restart it.</source>
+        <source>Not live: the camera &quot;%1&quot; delivers no picture. Press F12 to restart it.</source>
         <translation>No en directo: la cámara «%1» no entrega imagen. Pulse F12 para reiniciarla.</translation>
     </message>
     <message>
-        <source>No picture: the camera "%1" could not be started. Press F12 to try again.</source>
+        <source>No picture: the camera &quot;%1&quot; could not be started. Press F12 to try again.</source>
         <translation>Sin imagen: no se pudo iniciar la cámara «%1». Pulse F12 para volver a intentarlo.</translation>
     </message>
     <message>
@@ -2850,7 +2947,7 @@ Se reinicia sola cuando se vuelve a conectar; Reintentar la inicia ahora.</trans
         <translation>El cabezal de la cámara no responde: el aumento y la calibración no cambian.</translation>
     </message>
     <message>
-        <source>Video Recording Failed! The video "%1" cannot be written: %2</source>
+        <source>Video Recording Failed! The video &quot;%1&quot; cannot be written: %2</source>
         <translation>¡Error en la grabación de vídeo! No se puede escribir el vídeo «%1»: %2</translation>
     </message>
     <message>
@@ -2858,7 +2955,7 @@ Se reinicia sola cuando se vuelve a conectar; Reintentar la inicia ahora.</trans
         <translation>¡Error en la grabación de vídeo!</translation>
     </message>
     <message>
-        <source>The video "%1" could not be written to the end: %2
+        <source>The video &quot;%1&quot; could not be written to the end: %2
 
 The recording has stopped; the part recorded before plays.</source>
         <translation>El vídeo «%1» no se pudo escribir hasta el final: %2
@@ -2866,7 +2963,7 @@ The recording has stopped; the part recorded before plays.</source>
 La grabación se ha detenido; la parte grabada antes se puede reproducir.</translation>
     </message>
     <message>
-        <source>The video "%1" could not be written: %2
+        <source>The video &quot;%1&quot; could not be written: %2
 
 The recording has stopped and the unplayable file was removed.</source>
         <translation>No se pudo escribir el vídeo «%1»: %2
@@ -3176,24 +3273,24 @@ La imagen no se guardó como
 <context>
     <name>PictureFile</name>
     <message>
-        <source>The picture '%1' cannot be opened: %2</source>
-        <translation>No se puede abrir la imagen '%1': %2</translation>
+        <source>The picture &apos;%1&apos; cannot be opened: %2</source>
+        <translation>No se puede abrir la imagen &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <source>The picture '%1' is incomplete or damaged and was not opened.</source>
-        <translation>La imagen '%1' está incompleta o dañada y no se ha abierto.</translation>
+        <source>The picture &apos;%1&apos; is incomplete or damaged and was not opened.</source>
+        <translation>La imagen &apos;%1&apos; está incompleta o dañada y no se ha abierto.</translation>
     </message>
     <message>
         <source>Unknown image format</source>
         <translation>Formato de imagen desconocido</translation>
     </message>
     <message>
-        <source>The picture '%1' cannot be read: %2</source>
-        <translation>No se puede leer la imagen '%1': %2</translation>
+        <source>The picture &apos;%1&apos; cannot be read: %2</source>
+        <translation>No se puede leer la imagen &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <source>'%1' is not a picture format the program writes.</source>
-        <translation>'%1' no es un formato de imagen que el programa escriba.</translation>
+        <source>&apos;%1&apos; is not a picture format the program writes.</source>
+        <translation>&apos;%1&apos; no es un formato de imagen que el programa escriba.</translation>
     </message>
     <message>
         <source>The picture could not be encoded.</source>
@@ -3204,7 +3301,7 @@ La imagen no se guardó como
         <translation>No se pudo escribir la imagen en el archivo.</translation>
     </message>
     <message>
-        <source>The picture '%1' is damaged and was not opened: %2</source>
+        <source>The picture &apos;%1&apos; is damaged and was not opened: %2</source>
         <translation>La imagen «%1» está dañada y no se abrió: %2</translation>
     </message>
     <message>
@@ -3216,7 +3313,7 @@ La imagen no se guardó como
         <translation>no se puede leer su cabecera</translation>
     </message>
     <message>
-        <source>The picture '%1' was not opened: %2</source>
+        <source>The picture &apos;%1&apos; was not opened: %2</source>
         <translation>La imagen «%1» no se abrió: %2</translation>
     </message>
     <message>
@@ -3287,7 +3384,7 @@ La imagen no se guardó como
         <translation>Nuevo nombre:</translation>
     </message>
     <message>
-        <source>"%1" cannot be used as a file name: a name may not be empty, "." or "..", and may not contain a folder separator.</source>
+        <source>&quot;%1&quot; cannot be used as a file name: a name may not be empty, &quot;.&quot; or &quot;..&quot;, and may not contain a folder separator.</source>
         <translation>«%1» no se puede usar como nombre de archivo: un nombre no puede estar vacío, ser «.» o «..», ni contener un separador de carpetas.</translation>
     </message>
     <message>
@@ -3352,6 +3449,37 @@ La imagen no se guardó como
     <message>
         <source>Preset 5</source>
         <translation>Preajuste 5</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Resize</source>
+        <translation>Cambiar tamaño</translation>
+    </message>
+    <message>
+        <source>Line: </source>
+        <translation>Línea: </translation>
+    </message>
+    <message>
+        <source>Diameter: </source>
+        <translation>Diámetro: </translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source>An ellipse will be drawn. Choose width and height:</source>
+        <translation>Se dibujará una elipse. Elija el ancho y el alto:</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Alto</translation>
     </message>
 </context>
 <context>
@@ -3537,7 +3665,7 @@ Please enter a valid name</source>
 Introduzca un nombre válido</translation>
     </message>
     <message>
-        <source>A template name cannot contain "/" or "\", nor be "." or "..".
+        <source>A template name cannot contain &quot;/&quot; or &quot;\&quot;, nor be &quot;.&quot; or &quot;..&quot;.
 Please enter a valid name</source>
         <translation>Un nombre de plantilla no puede contener «/» ni «\», ni ser «.» o «..».
 Introduzca un nombre válido</translation>
@@ -4027,134 +4155,6 @@ introduzca la distancia medida y la unidad:</translation>
     <message>
         <source>Help</source>
         <translation>Ayuda</translation>
-    </message>
-</context>
-<context>
-    <name>AutoDXF</name>
-    <message>
-        <source>Optical Edge Detection</source>
-        <translation>Detección óptica de bordes</translation>
-    </message>
-</context>
-<context>
-    <name>DXFScene</name>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Move</source>
-        <translation>Mover</translation>
-    </message>
-    <message>
-        <source>Resize</source>
-        <translation>Cambiar tamaño</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>Color</translation>
-    </message>
-    <message>
-        <source>Thickness</source>
-        <translation>Grosor</translation>
-    </message>
-    <message>
-        <source>Show/Hide Text</source>
-        <translation>Mostrar/ocultar texto</translation>
-    </message>
-    <message>
-        <source>Font and Color</source>
-        <translation>Fuente y color</translation>
-    </message>
-    <message>
-        <source>Change Text</source>
-        <translation>Cambiar texto</translation>
-    </message>
-    <message>
-        <source>Rescale</source>
-        <translation>Reescalar</translation>
-    </message>
-    <message>
-        <source>Scale Value</source>
-        <translation>Valor de escala</translation>
-    </message>
-    <message>
-        <source>Drawing Thickness</source>
-        <translation>Grosor del dibujo</translation>
-    </message>
-    <message>
-        <source>Thickness Value</source>
-        <translation>Valor de grosor</translation>
-    </message>
-</context>
-<context>
-    <name>DXFThresh</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
-        <source>DXF Thresholding</source>
-        <translation>Umbralización DXF</translation>
-    </message>
-    <message>
-        <source>Auto Thresholding</source>
-        <translation>Umbral automático</translation>
-    </message>
-    <message>
-        <source>Manual Thresholding</source>
-        <translation>Umbral manual</translation>
-    </message>
-    <message>
-        <source>Filter Strength</source>
-        <translation>Intensidad del filtro</translation>
-    </message>
-    <message>
-        <source>Lower Threshold Pixel Value</source>
-        <translation>Umbral inferior (valor de píxel)</translation>
-    </message>
-    <message>
-        <source>Higher Threshold Pixel Value</source>
-        <translation>Umbral superior (valor de píxel)</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Hecho</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Resize</source>
-        <translation>Cambiar tamaño</translation>
-    </message>
-    <message>
-        <source>Line: </source>
-        <translation>Línea: </translation>
-    </message>
-    <message>
-        <source>Diameter: </source>
-        <translation>Diámetro: </translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation>Elipse</translation>
-    </message>
-    <message>
-        <source>An ellipse will be drawn. Choose width and height:</source>
-        <translation>Se dibujará una elipse. Elija el ancho y el alto:</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Ancho</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Alto</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,14 @@
     <name>AudioInput</name>
     <message>
         <source>The audio input offers no format an audio note can be stored in.</source>
-        <translation>L'entrée audio ne propose aucun format dans lequel une note audio peut être enregistrée.</translation>
+        <translation>L&apos;entrée audio ne propose aucun format dans lequel une note audio peut être enregistrée.</translation>
+    </message>
+</context>
+<context>
+    <name>AutoDXF</name>
+    <message>
+        <source>Optical Edge Detection</source>
+        <translation>Détection optique des contours</translation>
     </message>
 </context>
 <context>
@@ -71,7 +78,7 @@
     </message>
     <message>
         <source>Failed to copy, no exporting location has been selected.</source>
-        <translation>Échec de la copie : aucun emplacement d'exportation n'a été choisi.</translation>
+        <translation>Échec de la copie : aucun emplacement d&apos;exportation n&apos;a été choisi.</translation>
     </message>
     <message>
         <source>is now exported to</source>
@@ -79,7 +86,7 @@
     </message>
     <message>
         <source>could not be exported to</source>
-        <translation>n'a pas pu être exporté vers</translation>
+        <translation>n&apos;a pas pu être exporté vers</translation>
     </message>
 </context>
 <context>
@@ -98,13 +105,13 @@
     <message>
         <source>The help file is not installed.
 %1</source>
-        <translation>Le fichier d'aide n'est pas installé.
+        <translation>Le fichier d&apos;aide n&apos;est pas installé.
 %1</translation>
     </message>
     <message>
         <source>The help file could not be opened.
 %1</source>
-        <translation>Impossible d'ouvrir le fichier d'aide.
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide.
 %1</translation>
     </message>
 </context>
@@ -137,8 +144,8 @@ Voulez-vous vraiment continuer ?</translation>
         <translation>Nom du dossier</translation>
     </message>
     <message>
-        <source>"%1" is not a valid folder name. A folder name must not be empty, "." or "..", and must not contain "/".</source>
-        <translation>« %1 » n'est pas un nom de dossier valide. Un nom de dossier ne doit pas être vide, ni « . » ou « .. », et ne doit pas contenir « / ».</translation>
+        <source>&quot;%1&quot; is not a valid folder name. A folder name must not be empty, &quot;.&quot; or &quot;..&quot;, and must not contain &quot;/&quot;.</source>
+        <translation>« %1 » n&apos;est pas un nom de dossier valide. Un nom de dossier ne doit pas être vide, ni « . » ou « .. », et ne doit pas contenir « / ».</translation>
     </message>
     <message>
         <source>Create Folder</source>
@@ -153,8 +160,8 @@ Voulez-vous vraiment continuer ?</translation>
         <translation>Renommer le dossier</translation>
     </message>
     <message>
-        <source>' already exists. Choose a different folder name</source>
-        <translation>' existe déjà. Choisissez un autre nom de dossier</translation>
+        <source>&apos; already exists. Choose a different folder name</source>
+        <translation>&apos; existe déjà. Choisissez un autre nom de dossier</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
@@ -165,16 +172,16 @@ Voulez-vous vraiment continuer ?</translation>
         <translation>Supprimer le dossier</translation>
     </message>
     <message>
-        <source>The folder '%1' cannot be removed.</source>
-        <translation>Le dossier '%1' ne peut pas être supprimé.</translation>
+        <source>The folder &apos;%1&apos; cannot be removed.</source>
+        <translation>Le dossier &apos;%1&apos; ne peut pas être supprimé.</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder '</source>
-        <translation>Voulez-vous vraiment supprimer le dossier '</translation>
+        <source>Are you sure you want to remove the folder &apos;</source>
+        <translation>Voulez-vous vraiment supprimer le dossier &apos;</translation>
     </message>
     <message>
-        <source>' and all its contents?</source>
-        <translation>' et tout son contenu ?</translation>
+        <source>&apos; and all its contents?</source>
+        <translation>&apos; et tout son contenu ?</translation>
     </message>
     <message>
         <source>Could not remove the specified folder!</source>
@@ -197,16 +204,16 @@ Voulez-vous vraiment continuer ?</translation>
 
 The software is provided as is, without warranty of any kind. Measured values depend on the calibration chosen by the user.
 
-By choosing "I Agree" you accept these terms.</source>
-        <translation>Ce logiciel est concédé sous licence pour être utilisé avec les microscopes et caméras avec lesquels il est fourni. Vous pouvez l'installer sur les ordinateurs qui les pilotent.
+By choosing &quot;I Agree&quot; you accept these terms.</source>
+        <translation>Ce logiciel est concédé sous licence pour être utilisé avec les microscopes et caméras avec lesquels il est fourni. Vous pouvez l&apos;installer sur les ordinateurs qui les pilotent.
 
-Le logiciel est fourni en l'état, sans garantie d'aucune sorte. Les valeurs mesurées dépendent de l'étalonnage choisi par l'utilisateur.
+Le logiciel est fourni en l&apos;état, sans garantie d&apos;aucune sorte. Les valeurs mesurées dépendent de l&apos;étalonnage choisi par l&apos;utilisateur.
 
-En choisissant « J'accepte », vous acceptez ces conditions.</translation>
+En choisissant « J&apos;accepte », vous acceptez ces conditions.</translation>
     </message>
     <message>
         <source>I Agree</source>
-        <translation>J'accepte</translation>
+        <translation>J&apos;accepte</translation>
     </message>
     <message>
         <source>Calibrated Pixel Size: Uncalibrated</source>
@@ -292,7 +299,7 @@ En choisissant « J'accepte », vous acceptez ces conditions.</translation>
     </message>
     <message>
         <source>The lens correction could not be switched on.</source>
-        <translation>La correction de l'objectif n'a pas pu être activée.</translation>
+        <translation>La correction de l&apos;objectif n&apos;a pas pu être activée.</translation>
     </message>
     <message>
         <source>No Magnification</source>
@@ -300,7 +307,7 @@ En choisissant « J'accepte », vous acceptez ces conditions.</translation>
     </message>
     <message>
         <source>The image is not calibrated.</source>
-        <translation>L'image n'est pas étalonnée.</translation>
+        <translation>L&apos;image n&apos;est pas étalonnée.</translation>
     </message>
     <message>
         <source>Magnification: Not selected</source>
@@ -335,7 +342,7 @@ Les modifications de cette session ne seront pas conservées.</translation>
     <message>
         <source>The settings could not be saved in %1.
 The window, folders, font and magnifications of this session will not be kept.</source>
-        <translation>Les paramètres n'ont pas pu être enregistrés dans %1.
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés dans %1.
 La fenêtre, les dossiers, la police et les grossissements de cette session ne seront pas conservés.</translation>
     </message>
     <message>
@@ -344,7 +351,7 @@ La fenêtre, les dossiers, la police et les grossissements de cette session ne s
     </message>
     <message>
         <source>Device Name: </source>
-        <translation>Nom de l'appareil : </translation>
+        <translation>Nom de l&apos;appareil : </translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -384,15 +391,15 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>Pan the image with the left mouse button.</source>
-        <translation>Déplacez l'image avec le bouton gauche de la souris.</translation>
+        <translation>Déplacez l&apos;image avec le bouton gauche de la souris.</translation>
     </message>
     <message>
         <source>Open File</source>
         <translation>Ouvrir un fichier</translation>
     </message>
     <message>
-        <source>'%1' is neither a picture nor a document the program opens.</source>
-        <translation>« %1 » n'est ni une image ni un document que le programme ouvre.</translation>
+        <source>&apos;%1&apos; is neither a picture nor a document the program opens.</source>
+        <translation>« %1 » n&apos;est ni une image ni un document que le programme ouvre.</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -408,7 +415,7 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>There is no live image to capture!</source>
-        <translation>Il n'y a pas d'image en direct à capturer !</translation>
+        <translation>Il n&apos;y a pas d&apos;image en direct à capturer !</translation>
     </message>
     <message>
         <source>Save Copy As</source>
@@ -423,14 +430,14 @@ Voulez-vous vraiment continuer ?</translation>
         <translation>Enregistrer le fichier</translation>
     </message>
     <message>
-        <source>' already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>' existe déjà dans le dossier actuel. Voulez-vous le remplacer ?</translation>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; existe déjà dans le dossier actuel. Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>There is no freezed image.
 This function requires live image to be freezed first</source>
-        <translation>Il n'y a pas d'image figée.
-Cette fonction nécessite de figer d'abord l'image en direct</translation>
+        <translation>Il n&apos;y a pas d&apos;image figée.
+Cette fonction nécessite de figer d&apos;abord l&apos;image en direct</translation>
     </message>
     <message>
         <source>Print</source>
@@ -438,7 +445,7 @@ Cette fonction nécessite de figer d'abord l'image en direct</translation>
     </message>
     <message>
         <source>The printer could not be started.</source>
-        <translation>L'imprimante n'a pas pu être démarrée.</translation>
+        <translation>L&apos;imprimante n&apos;a pas pu être démarrée.</translation>
     </message>
     <message>
         <source>Device: </source>
@@ -448,23 +455,23 @@ Cette fonction nécessite de figer d'abord l'image en direct</translation>
         <source>, 
 Image resolution: </source>
         <translation>, 
-Résolution de l'image : </translation>
+Résolution de l&apos;image : </translation>
     </message>
     <message>
         <source>The image comparison window is not available yet.</source>
-        <translation>La fenêtre de comparaison d'images n'est pas encore disponible.</translation>
+        <translation>La fenêtre de comparaison d&apos;images n&apos;est pas encore disponible.</translation>
     </message>
     <message>
         <source>The overlay window is not available yet.</source>
-        <translation>La fenêtre de superposition n'est pas encore disponible.</translation>
+        <translation>La fenêtre de superposition n&apos;est pas encore disponible.</translation>
     </message>
     <message>
         <source>The live comparison window is not available yet.</source>
-        <translation>La fenêtre de comparaison en direct n'est pas encore disponible.</translation>
+        <translation>La fenêtre de comparaison en direct n&apos;est pas encore disponible.</translation>
     </message>
     <message>
         <source>The DXF window is not available yet.</source>
-        <translation>La fenêtre DXF n'est pas encore disponible.</translation>
+        <translation>La fenêtre DXF n&apos;est pas encore disponible.</translation>
     </message>
     <message>
         <source>Interval Display</source>
@@ -480,15 +487,15 @@ Résolution de l'image : </translation>
     </message>
     <message>
         <source>The loaded image need to have the same size as live image </source>
-        <translation>L'image chargée doit avoir la même taille que l'image en direct </translation>
+        <translation>L&apos;image chargée doit avoir la même taille que l&apos;image en direct </translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation>Arrêter l'enregistrement</translation>
+        <translation>Arrêter l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Record Audio</source>
-        <translation>Enregistrer l'audio</translation>
+        <translation>Enregistrer l&apos;audio</translation>
     </message>
     <message>
         <source>Loaded data files </source>
@@ -522,15 +529,15 @@ Résolution de l'image : </translation>
         <source>The audio note could not be recorded.
 
 %1</source>
-        <translation>La note audio n'a pas pu être enregistrée.
+        <translation>La note audio n&apos;a pas pu être enregistrée.
 
 %1</translation>
     </message>
     <message>
         <source>Image cannot be added to a report because it was not saved in Brelvanta
 Save the image using the BRELVANTA Software and then put it into report</source>
-        <translation>L'image ne peut pas être ajoutée à un rapport car elle n'a pas été enregistrée dans Brelvanta
-Enregistrez l'image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</translation>
+        <translation>L&apos;image ne peut pas être ajoutée à un rapport car elle n&apos;a pas été enregistrée dans Brelvanta
+Enregistrez l&apos;image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</translation>
     </message>
     <message>
         <source>Open Overlay File</source>
@@ -546,7 +553,7 @@ Enregistrez l'image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</tran
     </message>
     <message>
         <source>The image could not be loaded.</source>
-        <translation>L'image n'a pas pu être chargée.</translation>
+        <translation>L&apos;image n&apos;a pas pu être chargée.</translation>
     </message>
 </context>
 <context>
@@ -565,7 +572,7 @@ Enregistrez l'image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</tran
     </message>
     <message>
         <source>Export Failed!</source>
-        <translation>Échec de l'exportation !</translation>
+        <translation>Échec de l&apos;exportation !</translation>
     </message>
     <message>
         <source>No Measurements to Export!</source>
@@ -581,21 +588,21 @@ Enregistrez l'image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</tran
     </message>
     <message>
         <source>Export Error!</source>
-        <translation>Erreur d'exportation !</translation>
+        <translation>Erreur d&apos;exportation !</translation>
     </message>
     <message>
         <source>Failed to export Excel Sheet! Cannot write while the excel sheet is open!</source>
-        <translation>Échec de l'exportation de la feuille Excel ! Impossible d'écrire tant que la feuille Excel est ouverte !</translation>
+        <translation>Échec de l&apos;exportation de la feuille Excel ! Impossible d&apos;écrire tant que la feuille Excel est ouverte !</translation>
     </message>
     <message>
         <source>Failed to export Excel Sheet! Probably excel is not installed!
  Would you like to export as CSV?</source>
-        <translation>Échec de l'exportation de la feuille Excel ! Excel n'est probablement pas installé !
+        <translation>Échec de l&apos;exportation de la feuille Excel ! Excel n&apos;est probablement pas installé !
  Voulez-vous exporter en CSV ?</translation>
     </message>
     <message>
         <source>Failed to export CSV Sheet!</source>
-        <translation>Échec de l'exportation de la feuille CSV !</translation>
+        <translation>Échec de l&apos;exportation de la feuille CSV !</translation>
     </message>
     <message>
         <source>Magnification: 	 No magnification</source>
@@ -704,7 +711,7 @@ Enregistrez l'image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</tran
 <context>
     <name>BrelvantaMessageBox</name>
     <message>
-        <source>Don't show this message again</source>
+        <source>Don&apos;t show this message again</source>
         <translation>Ne plus afficher ce message</translation>
     </message>
 </context>
@@ -773,7 +780,7 @@ Enregistrez l'image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</tran
     </message>
     <message>
         <source>Latest First</source>
-        <translation>Les plus récents d'abord</translation>
+        <translation>Les plus récents d&apos;abord</translation>
     </message>
     <message>
         <source>Hide</source>
@@ -865,7 +872,7 @@ Enregistrez l'image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</tran
     </message>
     <message>
         <source>Video Recording Time Limit</source>
-        <translation>Durée maximale d'enregistrement vidéo</translation>
+        <translation>Durée maximale d&apos;enregistrement vidéo</translation>
     </message>
     <message>
         <source>Video and Image Settings</source>
@@ -873,15 +880,15 @@ Enregistrez l'image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</tran
     </message>
     <message>
         <source>Image name prefix</source>
-        <translation>Préfixe du nom d'image</translation>
+        <translation>Préfixe du nom d&apos;image</translation>
     </message>
     <message>
         <source>Change image format</source>
-        <translation>Changer le format d'image</translation>
+        <translation>Changer le format d&apos;image</translation>
     </message>
     <message>
         <source>Save Auto Focus Stacking Images</source>
-        <translation>Enregistrer les images de l'empilement automatique</translation>
+        <translation>Enregistrer les images de l&apos;empilement automatique</translation>
     </message>
     <message>
         <source>Ultra, 22 Images (Slow)</source>
@@ -901,19 +908,19 @@ Enregistrez l'image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</tran
     </message>
     <message>
         <source>High: More images are captured within specified depth of field.Processing time is high.</source>
-        <translation>Élevé : davantage d'images sont prises dans la profondeur de champ indiquée. Le traitement est long.</translation>
+        <translation>Élevé : davantage d&apos;images sont prises dans la profondeur de champ indiquée. Le traitement est long.</translation>
     </message>
     <message>
         <source>Low:Less images are captured with specified depth of field. Processing time is shorter.</source>
-        <translation>Faible : moins d'images sont prises dans la profondeur de champ indiquée. Le traitement est plus court.</translation>
+        <translation>Faible : moins d&apos;images sont prises dans la profondeur de champ indiquée. Le traitement est plus court.</translation>
     </message>
     <message>
         <source>Focus Stack Settings</source>
-        <translation>Paramètres d'empilement de mise au point</translation>
+        <translation>Paramètres d&apos;empilement de mise au point</translation>
     </message>
     <message>
         <source>Automated Focus Stacking Levels</source>
-        <translation>Niveaux de l'empilement de mise au point automatique</translation>
+        <translation>Niveaux de l&apos;empilement de mise au point automatique</translation>
     </message>
     <message>
         <source>Enable Password</source>
@@ -949,14 +956,14 @@ Enregistrez l'image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</tran
     </message>
     <message>
         <source>The preferences could not be saved in %1.</source>
-        <translation>Les préférences n'ont pas pu être enregistrées dans %1.</translation>
+        <translation>Les préférences n&apos;ont pas pu être enregistrées dans %1.</translation>
     </message>
     <message>
         <source>Passwords does not match! Retry!</source>
         <translation>Les mots de passe ne correspondent pas ! Réessayez !</translation>
     </message>
     <message>
-        <source>Passwords doesn't match!</source>
+        <source>Passwords doesn&apos;t match!</source>
         <translation>Les mots de passe ne correspondent pas !</translation>
     </message>
 </context>
@@ -971,7 +978,7 @@ Enregistrez l'image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</tran
     <name>BrelvantaVideoWrite</name>
     <message>
         <source>the video encoder cannot write this file</source>
-        <translation>l'encodeur vidéo ne peut pas écrire ce fichier</translation>
+        <translation>l&apos;encodeur vidéo ne peut pas écrire ce fichier</translation>
     </message>
     <message>
         <source>the file cannot grow</source>
@@ -990,15 +997,15 @@ Enregistrez l'image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</tran
     </message>
     <message>
         <source>Save Image [F10]</source>
-        <translation>Enregistrer l'image [F10]</translation>
+        <translation>Enregistrer l&apos;image [F10]</translation>
     </message>
     <message>
         <source>Capture Image [F11]</source>
-        <translation>Capturer l'image [F11]</translation>
+        <translation>Capturer l&apos;image [F11]</translation>
     </message>
     <message>
         <source>Record Audio [F1]</source>
-        <translation>Enregistrer l'audio [F1]</translation>
+        <translation>Enregistrer l&apos;audio [F1]</translation>
     </message>
     <message>
         <source>Capture Video [F9]</source>
@@ -1025,7 +1032,7 @@ Enregistrez l'image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</tran
     </message>
     <message>
         <source>DefaultValue is 230mm. Check Help for more information!</source>
-        <translation>La valeur par défaut est 230 mm. Consultez l'aide pour plus d'informations !</translation>
+        <translation>La valeur par défaut est 230 mm. Consultez l&apos;aide pour plus d&apos;informations !</translation>
     </message>
     <message>
         <source>Lens Distortion Correction</source>
@@ -1033,11 +1040,11 @@ Enregistrez l'image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</tran
     </message>
     <message>
         <source>Screen Size</source>
-        <translation>Taille de l'écran</translation>
+        <translation>Taille de l&apos;écran</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Default Screen Size is 24 Inch. Check Help for more information!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La taille d'écran par défaut est de 24 pouces. Consultez l'aide pour plus d'informations !&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La taille d&apos;écran par défaut est de 24 pouces. Consultez l&apos;aide pour plus d&apos;informations !&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Macro Lens</source>
@@ -1209,11 +1216,11 @@ Enregistrez l'image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</tran
     </message>
     <message>
         <source>Decrease Exposure</source>
-        <translation>Réduire l'exposition</translation>
+        <translation>Réduire l&apos;exposition</translation>
     </message>
     <message>
         <source>Increase Exposure</source>
-        <translation>Augmenter l'exposition</translation>
+        <translation>Augmenter l&apos;exposition</translation>
     </message>
     <message>
         <source>Shutter</source>
@@ -1221,11 +1228,11 @@ Enregistrez l'image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</tran
     </message>
     <message>
         <source>Decrease Shutter</source>
-        <translation>Réduire l'obturateur</translation>
+        <translation>Réduire l&apos;obturateur</translation>
     </message>
     <message>
         <source>Increase Shutter</source>
-        <translation>Augmenter l'obturateur</translation>
+        <translation>Augmenter l&apos;obturateur</translation>
     </message>
     <message>
         <source>Gain</source>
@@ -1265,23 +1272,23 @@ Enregistrez l'image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</tran
     </message>
     <message>
         <source>Enable/Disable Preset 2 for Focus Stacking</source>
-        <translation>Activer/désactiver le préréglage 2 pour l'empilement de mise au point</translation>
+        <translation>Activer/désactiver le préréglage 2 pour l&apos;empilement de mise au point</translation>
     </message>
     <message>
         <source>Enable/Disable Preset 1 for Focus Stacking</source>
-        <translation>Activer/désactiver le préréglage 1 pour l'empilement de mise au point</translation>
+        <translation>Activer/désactiver le préréglage 1 pour l&apos;empilement de mise au point</translation>
     </message>
     <message>
         <source>Enable/Disable Preset 3 for Focus Stacking</source>
-        <translation>Activer/désactiver le préréglage 3 pour l'empilement de mise au point</translation>
+        <translation>Activer/désactiver le préréglage 3 pour l&apos;empilement de mise au point</translation>
     </message>
     <message>
         <source>Enable/Disable Preset 4 for Focus Stacking</source>
-        <translation>Activer/désactiver le préréglage 4 pour l'empilement de mise au point</translation>
+        <translation>Activer/désactiver le préréglage 4 pour l&apos;empilement de mise au point</translation>
     </message>
     <message>
         <source>Enable/Disable Preset 5 for Focus Stacking</source>
-        <translation>Activer/désactiver le préréglage 5 pour l'empilement de mise au point</translation>
+        <translation>Activer/désactiver le préréglage 5 pour l&apos;empilement de mise au point</translation>
     </message>
     <message>
         <source>Save Preset</source>
@@ -1336,7 +1343,7 @@ Enregistrez l'image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</tran
     </message>
     <message>
         <source>The preset could not be saved.</source>
-        <translation>Le préréglage n'a pas pu être enregistré.</translation>
+        <translation>Le préréglage n&apos;a pas pu être enregistré.</translation>
     </message>
 </context>
 <context>
@@ -1370,7 +1377,7 @@ Enregistrez l'image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</tran
     </message>
     <message>
         <source>Password should not contain empty space!</source>
-        <translation>Le mot de passe ne doit pas contenir d'espace !</translation>
+        <translation>Le mot de passe ne doit pas contenir d&apos;espace !</translation>
     </message>
     <message>
         <source>Password should not be empty!</source>
@@ -1378,7 +1385,7 @@ Enregistrez l'image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</tran
     </message>
     <message>
         <source>The password could not be saved.</source>
-        <translation>Le mot de passe n'a pas pu être enregistré.</translation>
+        <translation>Le mot de passe n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>The stored password is missing or damaged. Type the master password:</source>
@@ -1389,7 +1396,7 @@ Enregistrez l'image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</tran
     <name>ContrastAdjustment</name>
     <message>
         <source>Adjust Image</source>
-        <translation>Ajuster l'image</translation>
+        <translation>Ajuster l&apos;image</translation>
     </message>
 </context>
 <context>
@@ -1484,7 +1491,7 @@ Enregistrez l'image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</tran
     </message>
     <message>
         <source>Current File could not be opened!</source>
-        <translation>Le fichier actuel n'a pas pu être ouvert !</translation>
+        <translation>Le fichier actuel n&apos;a pas pu être ouvert !</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -1492,18 +1499,108 @@ Enregistrez l'image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</tran
     </message>
     <message>
         <source>The graticule picture could not be saved:</source>
-        <translation>L'image du réticule n'a pas pu être enregistrée :</translation>
+        <translation>L&apos;image du réticule n&apos;a pas pu être enregistrée :</translation>
+    </message>
+</context>
+<context>
+    <name>DXFScene</name>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Redimensionner</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>Show/Hide Text</source>
+        <translation>Afficher/masquer le texte</translation>
+    </message>
+    <message>
+        <source>Font and Color</source>
+        <translation>Police et couleur</translation>
+    </message>
+    <message>
+        <source>Change Text</source>
+        <translation>Modifier le texte</translation>
+    </message>
+    <message>
+        <source>Rescale</source>
+        <translation>Mettre à l’échelle</translation>
+    </message>
+    <message>
+        <source>Scale Value</source>
+        <translation>Facteur d’échelle</translation>
+    </message>
+    <message>
+        <source>Drawing Thickness</source>
+        <translation>Épaisseur du dessin</translation>
+    </message>
+    <message>
+        <source>Thickness Value</source>
+        <translation>Valeur d’épaisseur</translation>
+    </message>
+</context>
+<context>
+    <name>DXFThresh</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message>
+        <source>DXF Thresholding</source>
+        <translation>Seuillage DXF</translation>
+    </message>
+    <message>
+        <source>Auto Thresholding</source>
+        <translation>Seuillage automatique</translation>
+    </message>
+    <message>
+        <source>Manual Thresholding</source>
+        <translation>Seuillage manuel</translation>
+    </message>
+    <message>
+        <source>Filter Strength</source>
+        <translation>Intensité du filtre</translation>
+    </message>
+    <message>
+        <source>Lower Threshold Pixel Value</source>
+        <translation>Seuil inférieur (valeur de pixel)</translation>
+    </message>
+    <message>
+        <source>Higher Threshold Pixel Value</source>
+        <translation>Seuil supérieur (valeur de pixel)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
     <name>DeviceAudioSource</name>
     <message>
-        <source>The audio input "%1" could not be started.</source>
-        <translation>L'entrée audio « %1 » n'a pas pu être démarrée.</translation>
+        <source>The audio input &quot;%1&quot; could not be started.</source>
+        <translation>L&apos;entrée audio « %1 » n&apos;a pas pu être démarrée.</translation>
     </message>
     <message>
-        <source>The audio input "%1" stopped delivering sound.</source>
-        <translation>L'entrée audio « %1 » ne fournit plus de son.</translation>
+        <source>The audio input &quot;%1&quot; stopped delivering sound.</source>
+        <translation>L&apos;entrée audio « %1 » ne fournit plus de son.</translation>
     </message>
 </context>
 <context>
@@ -1533,7 +1630,7 @@ Enregistrez l'image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</tran
     <name>Dialog</name>
     <message>
         <source>Annotation text</source>
-        <translation>Texte d'annotation</translation>
+        <translation>Texte d&apos;annotation</translation>
     </message>
     <message>
         <source>Database</source>
@@ -1541,7 +1638,7 @@ Enregistrez l'image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</tran
     </message>
     <message>
         <source>Enter annotation text: </source>
-        <translation>Saisissez le texte d'annotation : </translation>
+        <translation>Saisissez le texte d&apos;annotation : </translation>
     </message>
     <message>
         <source>OK</source>
@@ -1556,7 +1653,7 @@ Enregistrez l'image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</tran
     <name>DxfImport</name>
     <message>
         <source>The file could not be opened.</source>
-        <translation>Le fichier n'a pas pu être ouvert.</translation>
+        <translation>Le fichier n&apos;a pas pu être ouvert.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
@@ -1564,7 +1661,7 @@ Enregistrez l'image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</tran
     </message>
     <message>
         <source>The file is not a DXF drawing in text form.</source>
-        <translation>Le fichier n'est pas un dessin DXF au format texte.</translation>
+        <translation>Le fichier n&apos;est pas un dessin DXF au format texte.</translation>
     </message>
     <message>
         <source>The file ends before the end of the drawing; it may have been cut short.</source>
@@ -1572,12 +1669,12 @@ Enregistrez l'image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</tran
     </message>
     <message>
         <source>The file could not be read.</source>
-        <translation>Le fichier n'a pas pu être lu.</translation>
+        <translation>Le fichier n&apos;a pas pu être lu.</translation>
     </message>
     <message numerus="yes">
         <source>%n entities of kinds that cannot be shown were skipped.</source>
         <translation>
-            <numerusform>%n entité d'un type qui ne peut pas être affiché a été ignorée.</numerusform>
+            <numerusform>%n entité d&apos;un type qui ne peut pas être affiché a été ignorée.</numerusform>
             <numerusform>%n entités de types qui ne peuvent pas être affichés ont été ignorées.</numerusform>
         </translation>
     </message>
@@ -1591,8 +1688,8 @@ Enregistrez l'image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</tran
     <message numerus="yes">
         <source>%n entities beyond the limit of one drawing were skipped.</source>
         <translation>
-            <numerusform>%n entité au-delà de la limite d'un dessin a été ignorée.</numerusform>
-            <numerusform>%n entités au-delà de la limite d'un dessin ont été ignorées.</numerusform>
+            <numerusform>%n entité au-delà de la limite d&apos;un dessin a été ignorée.</numerusform>
+            <numerusform>%n entités au-delà de la limite d&apos;un dessin ont été ignorées.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1623,7 +1720,7 @@ Enregistrez l'image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</tran
     </message>
     <message>
         <source>Zoom to Fit Screen</source>
-        <translation>Ajuster à l'écran</translation>
+        <translation>Ajuster à l&apos;écran</translation>
     </message>
     <message>
         <source>Zoom In</source>
@@ -1679,7 +1776,7 @@ Enregistrez l'image avec le logiciel BRELVANTA, puis ajoutez-la au rapport</tran
     </message>
     <message>
         <source>Current File could not be opened!</source>
-        <translation>Le fichier actuel n'a pas pu être ouvert !</translation>
+        <translation>Le fichier actuel n&apos;a pas pu être ouvert !</translation>
     </message>
     <message>
         <source>DXF File</source>
@@ -1713,7 +1810,7 @@ Voulez-vous vraiment choisir un autre dxf ?</translation>
     </message>
     <message>
         <source>Failed to save DXF file. DXF drawings are empty!</source>
-        <translation>Échec de l'enregistrement du fichier DXF. Les dessins DXF sont vides !</translation>
+        <translation>Échec de l&apos;enregistrement du fichier DXF. Les dessins DXF sont vides !</translation>
     </message>
     <message>
         <source>Save DXF File</source>
@@ -1721,17 +1818,17 @@ Voulez-vous vraiment choisir un autre dxf ?</translation>
     </message>
     <message>
         <source>The file could not be saved:</source>
-        <translation>Le fichier n'a pas pu être enregistré :</translation>
+        <translation>Le fichier n&apos;a pas pu être enregistré :</translation>
     </message>
     <message>
         <source>Failed to save DXF file as an Image. DXF drawings are empty!</source>
-        <translation>Échec de l'enregistrement du fichier DXF en image. Les dessins DXF sont vides !</translation>
+        <translation>Échec de l&apos;enregistrement du fichier DXF en image. Les dessins DXF sont vides !</translation>
     </message>
     <message>
         <source>Image Saved!</source>
         <translation>Image enregistrée !</translation>
     </message>
-<message>
+    <message>
         <source>Select </source>
         <translation>Sélectionner </translation>
     </message>
@@ -1792,7 +1889,7 @@ Voulez-vous vraiment choisir un autre dxf ?</translation>
     <name>FileCopier</name>
     <message>
         <source>No destination was chosen.</source>
-        <translation>Aucune destination n'a été choisie.</translation>
+        <translation>Aucune destination n&apos;a été choisie.</translation>
     </message>
     <message>
         <source>The source and the destination are the same file.</source>
@@ -1926,7 +2023,7 @@ Voulez-vous vraiment choisir un autre dxf ?</translation>
     </message>
     <message>
         <source>Image Adjustment</source>
-        <translation>Réglage de l'image</translation>
+        <translation>Réglage de l&apos;image</translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -1949,7 +2046,7 @@ Voulez-vous vraiment choisir un autre dxf ?</translation>
     </message>
     <message>
         <source>Enter annotation text: </source>
-        <translation>Saisissez le texte d'annotation : </translation>
+        <translation>Saisissez le texte d&apos;annotation : </translation>
     </message>
     <message>
         <source>OK</source>
@@ -2046,7 +2143,7 @@ Voulez-vous vraiment choisir un autre dxf ?</translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation>Enregistrer l'image</translation>
+        <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
         <source>Save a Copy</source>
@@ -2086,7 +2183,7 @@ Voulez-vous vraiment choisir un autre dxf ?</translation>
     </message>
     <message>
         <source>Reset Scale</source>
-        <translation>Réinitialiser l'échelle</translation>
+        <translation>Réinitialiser l&apos;échelle</translation>
     </message>
     <message>
         <source>Opacity</source>
@@ -2094,27 +2191,27 @@ Voulez-vous vraiment choisir un autre dxf ?</translation>
     </message>
     <message>
         <source>Reset Opacity</source>
-        <translation>Réinitialiser l'opacité</translation>
+        <translation>Réinitialiser l&apos;opacité</translation>
     </message>
     <message>
-        <source>"%1" is not a picture that can be compared.</source>
-        <translation>« %1 » n'est pas une image comparable.</translation>
+        <source>&quot;%1&quot; is not a picture that can be compared.</source>
+        <translation>« %1 » n&apos;est pas une image comparable.</translation>
     </message>
     <message>
-        <source>"%1" is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
+        <source>&quot;%1&quot; is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
         <translation>« %1 » est trop grande pour être comparée : %2 x %3 pixels (au plus %4 millions de pixels).</translation>
     </message>
     <message>
-        <source>"%1" could not be read: %2</source>
-        <translation>« %1 » n'a pas pu être lue : %2</translation>
+        <source>&quot;%1&quot; could not be read: %2</source>
+        <translation>« %1 » n&apos;a pas pu être lue : %2</translation>
     </message>
     <message>
         <source>Image Stitching</source>
-        <translation>Assemblage d'images</translation>
+        <translation>Assemblage d&apos;images</translation>
     </message>
     <message>
         <source>Not enough images to perform stitching!</source>
-        <translation>Pas assez d'images pour l'assemblage !</translation>
+        <translation>Pas assez d&apos;images pour l&apos;assemblage !</translation>
     </message>
     <message>
         <source>Failed to find similarity between images!</source>
@@ -2129,7 +2226,7 @@ Voulez-vous vraiment choisir un autre dxf ?</translation>
 %1
 
 %2</source>
-        <translation>Le panorama n'a pas pu être enregistré sous
+        <translation>Le panorama n&apos;a pas pu être enregistré sous
 %1
 
 %2</translation>
@@ -2167,8 +2264,8 @@ Voulez-vous vraiment choisir un autre dxf ?</translation>
     <message>
         <source>Reference image has different format than live image! 
 The reference image will be scaled. </source>
-        <translation>L'image de référence n'a pas le même format que l'image en direct ! 
-L'image de référence sera mise à l'échelle. </translation>
+        <translation>L&apos;image de référence n&apos;a pas le même format que l&apos;image en direct ! 
+L&apos;image de référence sera mise à l&apos;échelle. </translation>
     </message>
     <message>
         <source>Wrong source</source>
@@ -2187,7 +2284,7 @@ L'image de référence sera mise à l'échelle. </translation>
     </message>
     <message>
         <source>Change Image View</source>
-        <translation>Changer la vue de l'image</translation>
+        <translation>Changer la vue de l&apos;image</translation>
     </message>
     <message>
         <source>File</source>
@@ -2235,11 +2332,11 @@ L'image de référence sera mise à l'échelle. </translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation>Enregistrer l'image</translation>
+        <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
         <source>Save Image with Measurements, Annotations etc. [Ctrl+S]||F10</source>
-        <translation>Enregistrer l'image avec mesures, annotations, etc. [Ctrl+S]||F10</translation>
+        <translation>Enregistrer l&apos;image avec mesures, annotations, etc. [Ctrl+S]||F10</translation>
     </message>
     <message>
         <source>F10</source>
@@ -2263,11 +2360,11 @@ L'image de référence sera mise à l'échelle. </translation>
     </message>
     <message>
         <source>Preview Image</source>
-        <translation>Aperçu de l'image</translation>
+        <translation>Aperçu de l&apos;image</translation>
     </message>
     <message>
         <source>Print Image</source>
-        <translation>Imprimer l'image</translation>
+        <translation>Imprimer l&apos;image</translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -2287,7 +2384,7 @@ L'image de référence sera mise à l'échelle. </translation>
     </message>
     <message>
         <source>Input Device</source>
-        <translation>Périphérique d'entrée</translation>
+        <translation>Périphérique d&apos;entrée</translation>
     </message>
     <message>
         <source>Device Resolution</source>
@@ -2299,7 +2396,7 @@ L'image de référence sera mise à l'échelle. </translation>
     </message>
     <message>
         <source>Show Live Image</source>
-        <translation>Afficher l'image en direct</translation>
+        <translation>Afficher l&apos;image en direct</translation>
     </message>
     <message>
         <source>Play/Pause</source>
@@ -2355,11 +2452,11 @@ L'image de référence sera mise à l'échelle. </translation>
     </message>
     <message>
         <source>Zoom to Fit Screen</source>
-        <translation>Ajuster à l'écran</translation>
+        <translation>Ajuster à l&apos;écran</translation>
     </message>
     <message>
         <source>Zoom to Fit Screen [F2]</source>
-        <translation>Ajuster à l'écran [F2]</translation>
+        <translation>Ajuster à l&apos;écran [F2]</translation>
     </message>
     <message>
         <source>F2</source>
@@ -2367,11 +2464,11 @@ L'image de référence sera mise à l'échelle. </translation>
     </message>
     <message>
         <source>Full Image Size</source>
-        <translation>Taille réelle de l'image</translation>
+        <translation>Taille réelle de l&apos;image</translation>
     </message>
     <message>
         <source>Ful Imagel Size [F5]</source>
-        <translation>Taille réelle de l'image [F5]</translation>
+        <translation>Taille réelle de l&apos;image [F5]</translation>
     </message>
     <message>
         <source>F5</source>
@@ -2391,15 +2488,15 @@ L'image de référence sera mise à l'échelle. </translation>
     </message>
     <message>
         <source>Image Adjustment</source>
-        <translation>Réglage de l'image</translation>
+        <translation>Réglage de l&apos;image</translation>
     </message>
     <message>
         <source>Image Information</source>
-        <translation>Informations sur l'image</translation>
+        <translation>Informations sur l&apos;image</translation>
     </message>
     <message>
         <source>Display Image Information</source>
-        <translation>Afficher les informations sur l'image</translation>
+        <translation>Afficher les informations sur l&apos;image</translation>
     </message>
     <message>
         <source>Export Measurement Results</source>
@@ -2527,7 +2624,7 @@ L'image de référence sera mise à l'échelle. </translation>
     </message>
     <message>
         <source>Annotation line</source>
-        <translation>Ligne d'annotation</translation>
+        <translation>Ligne d&apos;annotation</translation>
     </message>
     <message>
         <source>Annotation with Line</source>
@@ -2543,7 +2640,7 @@ L'image de référence sera mise à l'échelle. </translation>
     </message>
     <message>
         <source>Circle Drawing</source>
-        <translation>Dessin d'ellipse</translation>
+        <translation>Dessin d&apos;ellipse</translation>
     </message>
     <message>
         <source>Draw Ellipse</source>
@@ -2663,15 +2760,15 @@ L'image de référence sera mise à l'échelle. </translation>
     </message>
     <message>
         <source>Snap Image [F11]</source>
-        <translation>Capturer l'image [F11]</translation>
+        <translation>Capturer l&apos;image [F11]</translation>
     </message>
     <message>
         <source>Stop Live Image</source>
-        <translation>Arrêter l'image en direct</translation>
+        <translation>Arrêter l&apos;image en direct</translation>
     </message>
     <message>
         <source>Freeze Live Image</source>
-        <translation>Figer l'image en direct</translation>
+        <translation>Figer l&apos;image en direct</translation>
     </message>
     <message>
         <source>Camera Properties</source>
@@ -2722,7 +2819,7 @@ Clic gauche : afficher les commandes de la caméra</translation>
     <message>
         <source>Standard Calibration of 1  mm is adjusted by 
 </source>
-        <translation>L'étalonnage standard de 1 mm est ajusté de 
+        <translation>L&apos;étalonnage standard de 1 mm est ajusté de 
 </translation>
     </message>
     <message>
@@ -2731,15 +2828,15 @@ Clic gauche : afficher les commandes de la caméra</translation>
     </message>
     <message>
         <source>Reseting Error Function</source>
-        <translation>Réinitialisation de la fonction d'erreur</translation>
+        <translation>Réinitialisation de la fonction d&apos;erreur</translation>
     </message>
     <message>
         <source>Are you sure you want to reset the adjusted calibration factor for current magnification to factory set default value?</source>
-        <translation>Voulez-vous vraiment rétablir la valeur d'usine du facteur de calibrage ajusté pour le grossissement actuel ?</translation>
+        <translation>Voulez-vous vraiment rétablir la valeur d&apos;usine du facteur de calibrage ajusté pour le grossissement actuel ?</translation>
     </message>
     <message>
         <source>No BRELVANTA video capture hardware found. Please select Input device.</source>
-        <translation>Aucun matériel de capture vidéo BRELVANTA trouvé. Veuillez choisir le périphérique d'entrée.</translation>
+        <translation>Aucun matériel de capture vidéo BRELVANTA trouvé. Veuillez choisir le périphérique d&apos;entrée.</translation>
     </message>
     <message>
         <source>No video capture hardware.</source>
@@ -2751,7 +2848,7 @@ Clic gauche : afficher les commandes de la caméra</translation>
     </message>
     <message>
         <source>Capillaroscopy device is disconnected!</source>
-        <translation>L'appareil de capillaroscopie est déconnecté !</translation>
+        <translation>L&apos;appareil de capillaroscopie est déconnecté !</translation>
     </message>
     <message>
         <source>System Error!</source>
@@ -2759,15 +2856,15 @@ Clic gauche : afficher les commandes de la caméra</translation>
     </message>
     <message>
         <source>An unknown error has occurred. BRELVANTA software will be restarted!</source>
-        <translation>Une erreur inconnue s'est produite. Le logiciel BRELVANTA va redémarrer !</translation>
+        <translation>Une erreur inconnue s&apos;est produite. Le logiciel BRELVANTA va redémarrer !</translation>
     </message>
     <message>
         <source>Freeze Live Image [Space]</source>
-        <translation>Figer l'image en direct [Espace]</translation>
+        <translation>Figer l&apos;image en direct [Espace]</translation>
     </message>
     <message>
         <source>Show Live Image [Space]</source>
-        <translation>Afficher l'image en direct [Espace]</translation>
+        <translation>Afficher l&apos;image en direct [Espace]</translation>
     </message>
     <message>
         <source>Calibrated Pixel Size: Uncalibrated</source>
@@ -2795,7 +2892,7 @@ Clic gauche : afficher les commandes de la caméra</translation>
     </message>
     <message>
         <source>Video Recording Failed! Check if the video is in live mode!</source>
-        <translation>L'enregistrement vidéo a échoué ! Vérifiez que la vidéo est en direct !</translation>
+        <translation>L&apos;enregistrement vidéo a échoué ! Vérifiez que la vidéo est en direct !</translation>
     </message>
     <message>
         <source>Processing Failed!</source>
@@ -2822,7 +2919,7 @@ Clic gauche : afficher les commandes de la caméra</translation>
         <translation>Traitement terminé !</translation>
     </message>
     <message>
-        <source>Not live: the camera "%1" is disconnected.</source>
+        <source>Not live: the camera &quot;%1&quot; is disconnected.</source>
         <translation>Pas en direct : la caméra « %1 » est déconnectée.</translation>
     </message>
     <message>
@@ -2830,48 +2927,48 @@ Clic gauche : afficher les commandes de la caméra</translation>
         <translation>Caméra déconnectée</translation>
     </message>
     <message>
-        <source>The camera "%1" is disconnected. The picture on display is the last one it delivered.
+        <source>The camera &quot;%1&quot; is disconnected. The picture on display is the last one it delivered.
 
 It starts again by itself when it is connected again; Retry starts it now.</source>
-        <translation>La caméra « %1 » est déconnectée. L'image affichée est la dernière qu'elle a fournie.
+        <translation>La caméra « %1 » est déconnectée. L&apos;image affichée est la dernière qu&apos;elle a fournie.
 
-Elle redémarre d'elle-même lorsqu'elle est reconnectée ; Réessayer la redémarre maintenant.</translation>
+Elle redémarre d&apos;elle-même lorsqu&apos;elle est reconnectée ; Réessayer la redémarre maintenant.</translation>
     </message>
     <message>
-        <source>Not live: the camera "%1" delivers no picture. Press F12 to restart it.</source>
+        <source>Not live: the camera &quot;%1&quot; delivers no picture. Press F12 to restart it.</source>
         <translation>Pas en direct : la caméra « %1 » ne fournit aucune image. Appuyez sur F12 pour la redémarrer.</translation>
     </message>
     <message>
-        <source>No picture: the camera "%1" could not be started. Press F12 to try again.</source>
-        <translation>Aucune image : la caméra « %1 » n'a pas pu être démarrée. Appuyez sur F12 pour réessayer.</translation>
+        <source>No picture: the camera &quot;%1&quot; could not be started. Press F12 to try again.</source>
+        <translation>Aucune image : la caméra « %1 » n&apos;a pas pu être démarrée. Appuyez sur F12 pour réessayer.</translation>
     </message>
     <message>
         <source>Camera head not answering: magnification and calibration stay as they were.</source>
-        <translation>La tête de caméra ne répond pas : le grossissement et l'étalonnage restent inchangés.</translation>
+        <translation>La tête de caméra ne répond pas : le grossissement et l&apos;étalonnage restent inchangés.</translation>
     </message>
     <message>
-        <source>Video Recording Failed! The video "%1" cannot be written: %2</source>
-        <translation>Échec de l'enregistrement vidéo ! La vidéo « %1 » ne peut pas être écrite : %2</translation>
+        <source>Video Recording Failed! The video &quot;%1&quot; cannot be written: %2</source>
+        <translation>Échec de l&apos;enregistrement vidéo ! La vidéo « %1 » ne peut pas être écrite : %2</translation>
     </message>
     <message>
         <source>Video Recording Failed!</source>
-        <translation>Échec de l'enregistrement vidéo !</translation>
+        <translation>Échec de l&apos;enregistrement vidéo !</translation>
     </message>
     <message>
-        <source>The video "%1" could not be written to the end: %2
+        <source>The video &quot;%1&quot; could not be written to the end: %2
 
 The recording has stopped; the part recorded before plays.</source>
-        <translation>La vidéo « %1 » n'a pas pu être écrite jusqu'au bout : %2
+        <translation>La vidéo « %1 » n&apos;a pas pu être écrite jusqu&apos;au bout : %2
 
-L'enregistrement s'est arrêté ; la partie enregistrée avant se lit.</translation>
+L&apos;enregistrement s&apos;est arrêté ; la partie enregistrée avant se lit.</translation>
     </message>
     <message>
-        <source>The video "%1" could not be written: %2
+        <source>The video &quot;%1&quot; could not be written: %2
 
 The recording has stopped and the unplayable file was removed.</source>
-        <translation>La vidéo « %1 » n'a pas pu être écrite : %2
+        <translation>La vidéo « %1 » n&apos;a pas pu être écrite : %2
 
-L'enregistrement s'est arrêté et le fichier illisible a été supprimé.</translation>
+L&apos;enregistrement s&apos;est arrêté et le fichier illisible a été supprimé.</translation>
     </message>
 </context>
 <context>
@@ -2918,11 +3015,11 @@ L'enregistrement s'est arrêté et le fichier illisible a été supprimé.</tran
     </message>
     <message>
         <source>Draw a line from the object you want to annotate.</source>
-        <translation>Tracez une ligne depuis l'objet à annoter.</translation>
+        <translation>Tracez une ligne depuis l&apos;objet à annoter.</translation>
     </message>
     <message>
         <source>Draw a line from the object you want to annotate and write the annotation.</source>
-        <translation>Tracez une ligne depuis l'objet à annoter et écrivez l'annotation.</translation>
+        <translation>Tracez une ligne depuis l&apos;objet à annoter et écrivez l&apos;annotation.</translation>
     </message>
     <message>
         <source>Hide table</source>
@@ -2961,11 +3058,11 @@ L'enregistrement s'est arrêté et le fichier illisible a été supprimé.</tran
     <name>NVCMainWindow</name>
     <message>
         <source>There is no live image to capture!</source>
-        <translation>Il n'y a aucune image en direct à capturer !</translation>
+        <translation>Il n&apos;y a aucune image en direct à capturer !</translation>
     </message>
     <message>
         <source>There is no picture to save.</source>
-        <translation>Il n'y a aucune image à enregistrer.</translation>
+        <translation>Il n&apos;y a aucune image à enregistrer.</translation>
     </message>
     <message>
         <source>Image Not Saved</source>
@@ -2976,7 +3073,7 @@ L'enregistrement s'est arrêté et le fichier illisible a été supprimé.</tran
 %1
 
 %2</source>
-        <translation>L'image n'a pas pu être enregistrée sous
+        <translation>L&apos;image n&apos;a pas pu être enregistrée sous
 %1
 
 %2</translation>
@@ -2994,21 +3091,21 @@ L'enregistrement s'est arrêté et le fichier illisible a été supprimé.</tran
 %1
 
 %2</source>
-        <translation>La note audio n'a pas pu être enregistrée sous
+        <translation>La note audio n&apos;a pas pu être enregistrée sous
 %1
 
 %2</translation>
     </message>
     <message>
         <source>The measurement table is too large to be stored in this picture format.</source>
-        <translation>Le tableau des mesures est trop grand pour être enregistré dans ce format d'image.</translation>
+        <translation>Le tableau des mesures est trop grand pour être enregistré dans ce format d&apos;image.</translation>
     </message>
     <message>
         <source>The measurement table is too large to be stored in this picture format.
 The picture was not saved as
 %1</source>
-        <translation>Le tableau des mesures est trop grand pour être enregistré dans ce format d'image.
-L'image n'a pas été enregistrée sous
+        <translation>Le tableau des mesures est trop grand pour être enregistré dans ce format d&apos;image.
+L&apos;image n&apos;a pas été enregistrée sous
 %1</translation>
     </message>
 </context>
@@ -3040,7 +3137,7 @@ L'image n'a pas été enregistrée sous
     </message>
     <message>
         <source>Save Image</source>
-        <translation>Enregistrer l'image</translation>
+        <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
         <source>Align Images</source>
@@ -3087,7 +3184,7 @@ L'image n'a pas été enregistrée sous
     </message>
     <message>
         <source>Interval Display Timer</source>
-        <translation>Intervalle de l'affichage alterné</translation>
+        <translation>Intervalle de l&apos;affichage alterné</translation>
     </message>
     <message>
         <source>Fit to View</source>
@@ -3127,7 +3224,7 @@ L'image n'a pas été enregistrée sous
     </message>
     <message>
         <source>Reset Scale</source>
-        <translation>Réinitialiser l'échelle</translation>
+        <translation>Réinitialiser l&apos;échelle</translation>
     </message>
     <message>
         <source>Opacity</source>
@@ -3135,7 +3232,7 @@ L'image n'a pas été enregistrée sous
     </message>
     <message>
         <source>Reset Opacity</source>
-        <translation>Réinitialiser l'opacité</translation>
+        <translation>Réinitialiser l&apos;opacité</translation>
     </message>
     <message>
         <source>Open Images</source>
@@ -3147,11 +3244,11 @@ L'image n'a pas été enregistrée sous
     </message>
     <message>
         <source>Alignment Failure!</source>
-        <translation>Échec de l'alignement !</translation>
+        <translation>Échec de l&apos;alignement !</translation>
     </message>
     <message>
         <source>Select two images for alignment!</source>
-        <translation>Choisissez deux images pour l'alignement !</translation>
+        <translation>Choisissez deux images pour l&apos;alignement !</translation>
     </message>
     <message>
         <source>Features are insufficient to align images!</source>
@@ -3166,46 +3263,46 @@ L'image n'a pas été enregistrée sous
     <name>PictureComment</name>
     <message>
         <source>The picture %1 cannot be read: %2</source>
-        <translation>L'image %1 ne peut pas être lue : %2</translation>
+        <translation>L&apos;image %1 ne peut pas être lue : %2</translation>
     </message>
     <message>
         <source>The picture %1 cannot be written: %2</source>
-        <translation>L'image %1 ne peut pas être écrite : %2</translation>
+        <translation>L&apos;image %1 ne peut pas être écrite : %2</translation>
     </message>
 </context>
 <context>
     <name>PictureFile</name>
     <message>
-        <source>The picture '%1' cannot be opened: %2</source>
-        <translation>L'image « %1 » ne peut pas être ouverte : %2</translation>
+        <source>The picture &apos;%1&apos; cannot be opened: %2</source>
+        <translation>L&apos;image « %1 » ne peut pas être ouverte : %2</translation>
     </message>
     <message>
-        <source>The picture '%1' is incomplete or damaged and was not opened.</source>
-        <translation>L'image « %1 » est incomplète ou endommagée et n'a pas été ouverte.</translation>
+        <source>The picture &apos;%1&apos; is incomplete or damaged and was not opened.</source>
+        <translation>L&apos;image « %1 » est incomplète ou endommagée et n&apos;a pas été ouverte.</translation>
     </message>
     <message>
         <source>Unknown image format</source>
-        <translation>Format d'image inconnu</translation>
+        <translation>Format d&apos;image inconnu</translation>
     </message>
     <message>
-        <source>The picture '%1' cannot be read: %2</source>
-        <translation>L'image « %1 » ne peut pas être lue : %2</translation>
+        <source>The picture &apos;%1&apos; cannot be read: %2</source>
+        <translation>L&apos;image « %1 » ne peut pas être lue : %2</translation>
     </message>
     <message>
-        <source>'%1' is not a picture format the program writes.</source>
-        <translation>« %1 » n'est pas un format d'image que le programme écrit.</translation>
+        <source>&apos;%1&apos; is not a picture format the program writes.</source>
+        <translation>« %1 » n&apos;est pas un format d&apos;image que le programme écrit.</translation>
     </message>
     <message>
         <source>The picture could not be encoded.</source>
-        <translation>L'image n'a pas pu être encodée.</translation>
+        <translation>L&apos;image n&apos;a pas pu être encodée.</translation>
     </message>
     <message>
         <source>The picture could not be written to the file.</source>
-        <translation>L'image n'a pas pu être écrite dans le fichier.</translation>
+        <translation>L&apos;image n&apos;a pas pu être écrite dans le fichier.</translation>
     </message>
     <message>
-        <source>The picture '%1' is damaged and was not opened: %2</source>
-        <translation>L'image « %1 » est endommagée et n'a pas été ouverte : %2</translation>
+        <source>The picture &apos;%1&apos; is damaged and was not opened: %2</source>
+        <translation>L&apos;image « %1 » est endommagée et n&apos;a pas été ouverte : %2</translation>
     </message>
     <message>
         <source>the file is empty</source>
@@ -3216,12 +3313,12 @@ L'image n'a pas été enregistrée sous
         <translation>son en-tête est illisible</translation>
     </message>
     <message>
-        <source>The picture '%1' was not opened: %2</source>
-        <translation>L'image « %1 » n'a pas été ouverte : %2</translation>
+        <source>The picture &apos;%1&apos; was not opened: %2</source>
+        <translation>L&apos;image « %1 » n&apos;a pas été ouverte : %2</translation>
     </message>
     <message>
         <source>the TIFF decoder could not read its data</source>
-        <translation>le décodeur TIFF n'a pas pu lire ses données</translation>
+        <translation>le décodeur TIFF n&apos;a pas pu lire ses données</translation>
     </message>
     <message>
         <source>at %1 pixels (%2 megapixels) it is larger than the %3 megapixels the program can show and measure.</source>
@@ -3276,31 +3373,31 @@ L'image n'a pas été enregistrée sous
     </message>
     <message>
         <source>%1 could not be pasted: %2</source>
-        <translation>%1 n'a pas pu être collé : %2</translation>
+        <translation>%1 n&apos;a pas pu être collé : %2</translation>
     </message>
     <message>
         <source>%1 was copied but could not be removed from its folder.</source>
-        <translation>%1 a été copié mais n'a pas pu être retiré de son dossier.</translation>
+        <translation>%1 a été copié mais n&apos;a pas pu être retiré de son dossier.</translation>
     </message>
     <message>
         <source>New name:</source>
         <translation>Nouveau nom :</translation>
     </message>
     <message>
-        <source>"%1" cannot be used as a file name: a name may not be empty, "." or "..", and may not contain a folder separator.</source>
+        <source>&quot;%1&quot; cannot be used as a file name: a name may not be empty, &quot;.&quot; or &quot;..&quot;, and may not contain a folder separator.</source>
         <translation>« %1 » ne peut pas servir de nom de fichier : un nom ne doit pas être vide, ni « . » ou « .. », et ne doit pas contenir de séparateur de dossier.</translation>
     </message>
     <message>
         <source>%1 could not be renamed: %2 exists already.</source>
-        <translation>%1 n'a pas pu être renommé : %2 existe déjà.</translation>
+        <translation>%1 n&apos;a pas pu être renommé : %2 existe déjà.</translation>
     </message>
     <message>
         <source>%1 could not be renamed: %2</source>
-        <translation>%1 n'a pas pu être renommé : %2</translation>
+        <translation>%1 n&apos;a pas pu être renommé : %2</translation>
     </message>
     <message>
         <source>The comments file %1 could not be renamed.</source>
-        <translation>Le fichier de commentaires %1 n'a pas pu être renommé.</translation>
+        <translation>Le fichier de commentaires %1 n&apos;a pas pu être renommé.</translation>
     </message>
     <message>
         <source>Delete File(s)</source>
@@ -3312,11 +3409,11 @@ L'image n'a pas été enregistrée sous
     </message>
     <message>
         <source>%1 could not be deleted: %2</source>
-        <translation>%1 n'a pas pu être supprimé : %2</translation>
+        <translation>%1 n&apos;a pas pu être supprimé : %2</translation>
     </message>
     <message>
         <source>%1 could not be opened.</source>
-        <translation>%1 n'a pas pu être ouvert.</translation>
+        <translation>%1 n&apos;a pas pu être ouvert.</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -3324,7 +3421,7 @@ L'image n'a pas été enregistrée sous
     </message>
     <message>
         <source>Something has prevented Email to open. Check your default mail!</source>
-        <translation>Un problème a empêché l'ouverture de la messagerie. Vérifiez votre client de messagerie par défaut !</translation>
+        <translation>Un problème a empêché l&apos;ouverture de la messagerie. Vérifiez votre client de messagerie par défaut !</translation>
     </message>
     <message>
         <source>Save A Copy</source>
@@ -3352,6 +3449,37 @@ L'image n'a pas été enregistrée sous
     <message>
         <source>Preset 5</source>
         <translation>Préréglage 5</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Resize</source>
+        <translation>Redimensionner</translation>
+    </message>
+    <message>
+        <source>Line: </source>
+        <translation>Ligne : </translation>
+    </message>
+    <message>
+        <source>Diameter: </source>
+        <translation>Diamètre : </translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>An ellipse will be drawn. Choose width and height:</source>
+        <translation>Une ellipse sera tracée. Choisissez la largeur et la hauteur :</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
     </message>
 </context>
 <context>
@@ -3537,7 +3665,7 @@ Please enter a valid name</source>
 Veuillez saisir un nom valide</translation>
     </message>
     <message>
-        <source>A template name cannot contain "/" or "\", nor be "." or "..".
+        <source>A template name cannot contain &quot;/&quot; or &quot;\&quot;, nor be &quot;.&quot; or &quot;..&quot;.
 Please enter a valid name</source>
         <translation>Un nom de modèle ne peut pas contenir « / » ou « \ », ni être « . » ou « .. ».
 Veuillez saisir un nom valide</translation>
@@ -3592,7 +3720,7 @@ Veuillez saisir un nom valide</translation>
     <message>
         <source>The program could not be started again.
 Please start it again yourself.</source>
-        <translation>Le programme n'a pas pu être redémarré.
+        <translation>Le programme n&apos;a pas pu être redémarré.
 Veuillez le relancer vous-même.</translation>
     </message>
 </context>
@@ -3624,7 +3752,7 @@ Veuillez le relancer vous-même.</translation>
     </message>
     <message>
         <source>Enable/Disable AutoExposure</source>
-        <translation>Activer/désactiver l'exposition auto</translation>
+        <translation>Activer/désactiver l&apos;exposition auto</translation>
     </message>
     <message>
         <source>Shutter</source>
@@ -3639,7 +3767,7 @@ Veuillez le relancer vous-même.</translation>
     <name>brelvantaAboutForm</name>
     <message>
         <source>About Brelvanta Image Viewer</source>
-        <translation>À propos de la visionneuse d'images Brelvanta</translation>
+        <translation>À propos de la visionneuse d&apos;images Brelvanta</translation>
     </message>
     <message>
         <source>BILD</source>
@@ -3671,8 +3799,8 @@ Veuillez le relancer vous-même.</translation>
     <message>
         <source>Align the line over the reference scale and 
 enter measured distance and unit:</source>
-        <translation>Alignez la ligne sur l'échelle de référence et 
-saisissez la distance mesurée et l'unité :</translation>
+        <translation>Alignez la ligne sur l&apos;échelle de référence et 
+saisissez la distance mesurée et l&apos;unité :</translation>
     </message>
 </context>
 <context>
@@ -3793,7 +3921,7 @@ saisissez la distance mesurée et l'unité :</translation>
     <name>imageContrastForm</name>
     <message>
         <source>Image Manipulation</source>
-        <translation>Retouche d'image</translation>
+        <translation>Retouche d&apos;image</translation>
     </message>
     <message>
         <source>Adjustment</source>
@@ -3884,7 +4012,7 @@ saisissez la distance mesurée et l'unité :</translation>
     </message>
     <message>
         <source>Reset Calibration</source>
-        <translation>Réinitialiser l'étalonnage</translation>
+        <translation>Réinitialiser l&apos;étalonnage</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -3896,7 +4024,7 @@ saisissez la distance mesurée et l'unité :</translation>
     </message>
     <message>
         <source>Standard Calibration of 1  mm is adjusted by +0.01 </source>
-        <translation>L'étalonnage standard de 1 mm est ajusté de +0,01 </translation>
+        <translation>L&apos;étalonnage standard de 1 mm est ajusté de +0,01 </translation>
     </message>
     <message>
         <source>OK</source>
@@ -3950,7 +4078,7 @@ saisissez la distance mesurée et l'unité :</translation>
     <name>videoContrastForm</name>
     <message>
         <source>Image Manipulation</source>
-        <translation>Retouche d'image</translation>
+        <translation>Retouche d&apos;image</translation>
     </message>
     <message>
         <source>Camera Adjustments</source>
@@ -4002,7 +4130,7 @@ saisissez la distance mesurée et l'unité :</translation>
     </message>
     <message>
         <source>Image Adjustment</source>
-        <translation>Réglage de l'image</translation>
+        <translation>Réglage de l&apos;image</translation>
     </message>
     <message>
         <source>Contrast</source>
@@ -4027,134 +4155,6 @@ saisissez la distance mesurée et l'unité :</translation>
     <message>
         <source>Help</source>
         <translation>Aide</translation>
-    </message>
-</context>
-<context>
-    <name>AutoDXF</name>
-    <message>
-        <source>Optical Edge Detection</source>
-        <translation>Détection optique des contours</translation>
-    </message>
-</context>
-<context>
-    <name>DXFScene</name>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Move</source>
-        <translation>Déplacer</translation>
-    </message>
-    <message>
-        <source>Resize</source>
-        <translation>Redimensionner</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>Couleur</translation>
-    </message>
-    <message>
-        <source>Thickness</source>
-        <translation>Épaisseur</translation>
-    </message>
-    <message>
-        <source>Show/Hide Text</source>
-        <translation>Afficher/masquer le texte</translation>
-    </message>
-    <message>
-        <source>Font and Color</source>
-        <translation>Police et couleur</translation>
-    </message>
-    <message>
-        <source>Change Text</source>
-        <translation>Modifier le texte</translation>
-    </message>
-    <message>
-        <source>Rescale</source>
-        <translation>Mettre à l’échelle</translation>
-    </message>
-    <message>
-        <source>Scale Value</source>
-        <translation>Facteur d’échelle</translation>
-    </message>
-    <message>
-        <source>Drawing Thickness</source>
-        <translation>Épaisseur du dessin</translation>
-    </message>
-    <message>
-        <source>Thickness Value</source>
-        <translation>Valeur d’épaisseur</translation>
-    </message>
-</context>
-<context>
-    <name>DXFThresh</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialogue</translation>
-    </message>
-    <message>
-        <source>DXF Thresholding</source>
-        <translation>Seuillage DXF</translation>
-    </message>
-    <message>
-        <source>Auto Thresholding</source>
-        <translation>Seuillage automatique</translation>
-    </message>
-    <message>
-        <source>Manual Thresholding</source>
-        <translation>Seuillage manuel</translation>
-    </message>
-    <message>
-        <source>Filter Strength</source>
-        <translation>Intensité du filtre</translation>
-    </message>
-    <message>
-        <source>Lower Threshold Pixel Value</source>
-        <translation>Seuil inférieur (valeur de pixel)</translation>
-    </message>
-    <message>
-        <source>Higher Threshold Pixel Value</source>
-        <translation>Seuil supérieur (valeur de pixel)</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Terminé</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Resize</source>
-        <translation>Redimensionner</translation>
-    </message>
-    <message>
-        <source>Line: </source>
-        <translation>Ligne : </translation>
-    </message>
-    <message>
-        <source>Diameter: </source>
-        <translation>Diamètre : </translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation>Ellipse</translation>
-    </message>
-    <message>
-        <source>An ellipse will be drawn. Choose width and height:</source>
-        <translation>Une ellipse sera tracée. Choisissez la largeur et la hauteur :</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Largeur</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Hauteur</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AutoDXF</name>
+    <message>
+        <source>Optical Edge Detection</source>
+        <translation>Оптическое выделение контуров</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaCameraPreferences</name>
     <message>
         <source>No appropiate device identified</source>
@@ -137,7 +144,7 @@ Are you sure you want to continue?</source>
         <translation>Имя папки</translation>
     </message>
     <message>
-        <source>"%1" is not a valid folder name. A folder name must not be empty, "." or "..", and must not contain "/".</source>
+        <source>&quot;%1&quot; is not a valid folder name. A folder name must not be empty, &quot;.&quot; or &quot;..&quot;, and must not contain &quot;/&quot;.</source>
         <translation>«%1» — недопустимое имя папки. Имя папки не может быть пустым, «.» или «..» и не может содержать «/».</translation>
     </message>
     <message>
@@ -153,8 +160,8 @@ Are you sure you want to continue?</source>
         <translation>Переименовать папку</translation>
     </message>
     <message>
-        <source>' already exists. Choose a different folder name</source>
-        <translation>' уже существует. Выберите другое имя папки</translation>
+        <source>&apos; already exists. Choose a different folder name</source>
+        <translation>&apos; уже существует. Выберите другое имя папки</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
@@ -165,16 +172,16 @@ Are you sure you want to continue?</source>
         <translation>Удаление папки</translation>
     </message>
     <message>
-        <source>The folder '%1' cannot be removed.</source>
-        <translation>Папку '%1' удалить нельзя.</translation>
+        <source>The folder &apos;%1&apos; cannot be removed.</source>
+        <translation>Папку &apos;%1&apos; удалить нельзя.</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder '</source>
-        <translation>Вы действительно хотите удалить папку '</translation>
+        <source>Are you sure you want to remove the folder &apos;</source>
+        <translation>Вы действительно хотите удалить папку &apos;</translation>
     </message>
     <message>
-        <source>' and all its contents?</source>
-        <translation>' со всем её содержимым?</translation>
+        <source>&apos; and all its contents?</source>
+        <translation>&apos; со всем её содержимым?</translation>
     </message>
     <message>
         <source>Could not remove the specified folder!</source>
@@ -197,7 +204,7 @@ Are you sure you want to continue?</source>
 
 The software is provided as is, without warranty of any kind. Measured values depend on the calibration chosen by the user.
 
-By choosing "I Agree" you accept these terms.</source>
+By choosing &quot;I Agree&quot; you accept these terms.</source>
         <translation>Данное программное обеспечение лицензируется для использования с микроскопами и камерами, с которыми оно поставляется. Вы можете установить его на компьютеры, которые ими управляют.
 
 Программное обеспечение предоставляется «как есть», без каких-либо гарантий. Измеренные значения зависят от калибровки, выбранной пользователем.
@@ -391,7 +398,7 @@ Are you sure you want to continue?</source>
         <translation>Открыть файл</translation>
     </message>
     <message>
-        <source>'%1' is neither a picture nor a document the program opens.</source>
+        <source>&apos;%1&apos; is neither a picture nor a document the program opens.</source>
         <translation>«%1» не является ни изображением, ни документом, который открывает программа.</translation>
     </message>
     <message>
@@ -423,8 +430,8 @@ Are you sure you want to continue?</source>
         <translation>Сохранить файл</translation>
     </message>
     <message>
-        <source>' already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>' уже существует в текущей папке. Заменить его?</translation>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; уже существует в текущей папке. Заменить его?</translation>
     </message>
     <message>
         <source>There is no freezed image.
@@ -704,7 +711,7 @@ Save the image using the BRELVANTA Software and then put it into report</source>
 <context>
     <name>BrelvantaMessageBox</name>
     <message>
-        <source>Don't show this message again</source>
+        <source>Don&apos;t show this message again</source>
         <translation>Больше не показывать это сообщение</translation>
     </message>
 </context>
@@ -956,7 +963,7 @@ Save the image using the BRELVANTA Software and then put it into report</source>
         <translation>Пароли не совпадают! Повторите попытку!</translation>
     </message>
     <message>
-        <source>Passwords doesn't match!</source>
+        <source>Passwords doesn&apos;t match!</source>
         <translation>Пароли не совпадают!</translation>
     </message>
 </context>
@@ -1496,13 +1503,103 @@ Save the image using the BRELVANTA Software and then put it into report</source>
     </message>
 </context>
 <context>
+    <name>DXFScene</name>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Переместить</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Изменить размер</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Толщина</translation>
+    </message>
+    <message>
+        <source>Show/Hide Text</source>
+        <translation>Показать/скрыть текст</translation>
+    </message>
+    <message>
+        <source>Font and Color</source>
+        <translation>Шрифт и цвет</translation>
+    </message>
+    <message>
+        <source>Change Text</source>
+        <translation>Изменить текст</translation>
+    </message>
+    <message>
+        <source>Rescale</source>
+        <translation>Масштабировать</translation>
+    </message>
+    <message>
+        <source>Scale Value</source>
+        <translation>Коэффициент масштаба</translation>
+    </message>
+    <message>
+        <source>Drawing Thickness</source>
+        <translation>Толщина линий</translation>
+    </message>
+    <message>
+        <source>Thickness Value</source>
+        <translation>Значение толщины</translation>
+    </message>
+</context>
+<context>
+    <name>DXFThresh</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Диалог</translation>
+    </message>
+    <message>
+        <source>DXF Thresholding</source>
+        <translation>Пороги DXF</translation>
+    </message>
+    <message>
+        <source>Auto Thresholding</source>
+        <translation>Автоматические пороги</translation>
+    </message>
+    <message>
+        <source>Manual Thresholding</source>
+        <translation>Ручные пороги</translation>
+    </message>
+    <message>
+        <source>Filter Strength</source>
+        <translation>Сила фильтра</translation>
+    </message>
+    <message>
+        <source>Lower Threshold Pixel Value</source>
+        <translation>Нижний порог (значение пикселя)</translation>
+    </message>
+    <message>
+        <source>Higher Threshold Pixel Value</source>
+        <translation>Верхний порог (значение пикселя)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+</context>
+<context>
     <name>DeviceAudioSource</name>
     <message>
-        <source>The audio input "%1" could not be started.</source>
+        <source>The audio input &quot;%1&quot; could not be started.</source>
         <translation>Не удалось запустить аудиовход «%1».</translation>
     </message>
     <message>
-        <source>The audio input "%1" stopped delivering sound.</source>
+        <source>The audio input &quot;%1&quot; stopped delivering sound.</source>
         <translation>Аудиовход «%1» перестал передавать звук.</translation>
     </message>
 </context>
@@ -1735,7 +1832,7 @@ Are you sure you want to choose another dxf??</source>
         <source>Image Saved!</source>
         <translation>Изображение сохранено!</translation>
     </message>
-<message>
+    <message>
         <source>Select </source>
         <translation>Выбрать </translation>
     </message>
@@ -2101,15 +2198,15 @@ Are you sure you want to choose another dxf??</source>
         <translation>Сбросить непрозрачность</translation>
     </message>
     <message>
-        <source>"%1" is not a picture that can be compared.</source>
+        <source>&quot;%1&quot; is not a picture that can be compared.</source>
         <translation>«%1» не является изображением, которое можно сравнить.</translation>
     </message>
     <message>
-        <source>"%1" is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
+        <source>&quot;%1&quot; is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
         <translation>«%1» слишком велико для сравнения: %2 x %3 пикселей (не более %4 млн пикселей).</translation>
     </message>
     <message>
-        <source>"%1" could not be read: %2</source>
+        <source>&quot;%1&quot; could not be read: %2</source>
         <translation>Не удалось прочитать «%1»: %2</translation>
     </message>
     <message>
@@ -2826,7 +2923,7 @@ Mouse Left Click:Show Camera Controls Dialog</source>
         <translation>Обработано!</translation>
     </message>
     <message>
-        <source>Not live: the camera "%1" is disconnected.</source>
+        <source>Not live: the camera &quot;%1&quot; is disconnected.</source>
         <translation>Не в реальном времени: камера «%1» отключена.</translation>
     </message>
     <message>
@@ -2834,7 +2931,7 @@ Mouse Left Click:Show Camera Controls Dialog</source>
         <translation>Камера отключена</translation>
     </message>
     <message>
-        <source>The camera "%1" is disconnected. The picture on display is the last one it delivered.
+        <source>The camera &quot;%1&quot; is disconnected. The picture on display is the last one it delivered.
 
 It starts again by itself when it is connected again; Retry starts it now.</source>
         <translation>Камера «%1» отключена. На экране последний кадр, который она передала.
@@ -2842,11 +2939,11 @@ It starts again by itself when it is connected again; Retry starts it now.</sour
 Она запустится сама, когда её снова подключат; «Повторить» запускает её сейчас.</translation>
     </message>
     <message>
-        <source>Not live: the camera "%1" delivers no picture. Press F12 to restart it.</source>
+        <source>Not live: the camera &quot;%1&quot; delivers no picture. Press F12 to restart it.</source>
         <translation>Не в реальном времени: камера «%1» не передаёт изображение. Нажмите F12, чтобы перезапустить её.</translation>
     </message>
     <message>
-        <source>No picture: the camera "%1" could not be started. Press F12 to try again.</source>
+        <source>No picture: the camera &quot;%1&quot; could not be started. Press F12 to try again.</source>
         <translation>Нет изображения: не удалось запустить камеру «%1». Нажмите F12, чтобы попробовать снова.</translation>
     </message>
     <message>
@@ -2854,7 +2951,7 @@ It starts again by itself when it is connected again; Retry starts it now.</sour
         <translation>Головка камеры не отвечает: увеличение и калибровка остаются прежними.</translation>
     </message>
     <message>
-        <source>Video Recording Failed! The video "%1" cannot be written: %2</source>
+        <source>Video Recording Failed! The video &quot;%1&quot; cannot be written: %2</source>
         <translation>Не удалось записать видео! Видео «%1» не может быть записано: %2</translation>
     </message>
     <message>
@@ -2862,7 +2959,7 @@ It starts again by itself when it is connected again; Retry starts it now.</sour
         <translation>Не удалось записать видео!</translation>
     </message>
     <message>
-        <source>The video "%1" could not be written to the end: %2
+        <source>The video &quot;%1&quot; could not be written to the end: %2
 
 The recording has stopped; the part recorded before plays.</source>
         <translation>Видео «%1» не удалось записать до конца: %2
@@ -2870,7 +2967,7 @@ The recording has stopped; the part recorded before plays.</source>
 Запись остановлена; записанная ранее часть воспроизводится.</translation>
     </message>
     <message>
-        <source>The video "%1" could not be written: %2
+        <source>The video &quot;%1&quot; could not be written: %2
 
 The recording has stopped and the unplayable file was removed.</source>
         <translation>Видео «%1» не удалось записать: %2
@@ -3180,11 +3277,11 @@ The picture was not saved as
 <context>
     <name>PictureFile</name>
     <message>
-        <source>The picture '%1' cannot be opened: %2</source>
+        <source>The picture &apos;%1&apos; cannot be opened: %2</source>
         <translation>Не удаётся открыть изображение «%1»: %2</translation>
     </message>
     <message>
-        <source>The picture '%1' is incomplete or damaged and was not opened.</source>
+        <source>The picture &apos;%1&apos; is incomplete or damaged and was not opened.</source>
         <translation>Изображение «%1» неполное или повреждено и не было открыто.</translation>
     </message>
     <message>
@@ -3192,11 +3289,11 @@ The picture was not saved as
         <translation>Неизвестный формат изображения</translation>
     </message>
     <message>
-        <source>The picture '%1' cannot be read: %2</source>
+        <source>The picture &apos;%1&apos; cannot be read: %2</source>
         <translation>Не удаётся прочитать изображение «%1»: %2</translation>
     </message>
     <message>
-        <source>'%1' is not a picture format the program writes.</source>
+        <source>&apos;%1&apos; is not a picture format the program writes.</source>
         <translation>«%1» не является форматом изображения, который записывает программа.</translation>
     </message>
     <message>
@@ -3208,7 +3305,7 @@ The picture was not saved as
         <translation>Не удалось записать изображение в файл.</translation>
     </message>
     <message>
-        <source>The picture '%1' is damaged and was not opened: %2</source>
+        <source>The picture &apos;%1&apos; is damaged and was not opened: %2</source>
         <translation>Изображение «%1» повреждено и не было открыто: %2</translation>
     </message>
     <message>
@@ -3220,7 +3317,7 @@ The picture was not saved as
         <translation>его заголовок не читается</translation>
     </message>
     <message>
-        <source>The picture '%1' was not opened: %2</source>
+        <source>The picture &apos;%1&apos; was not opened: %2</source>
         <translation>Изображение «%1» не было открыто: %2</translation>
     </message>
     <message>
@@ -3291,7 +3388,7 @@ The picture was not saved as
         <translation>Новое имя:</translation>
     </message>
     <message>
-        <source>"%1" cannot be used as a file name: a name may not be empty, "." or "..", and may not contain a folder separator.</source>
+        <source>&quot;%1&quot; cannot be used as a file name: a name may not be empty, &quot;.&quot; or &quot;..&quot;, and may not contain a folder separator.</source>
         <translation>«%1» нельзя использовать как имя файла: имя не может быть пустым, «.» или «..» и не может содержать разделитель папок.</translation>
     </message>
     <message>
@@ -3356,6 +3453,37 @@ The picture was not saved as
     <message>
         <source>Preset 5</source>
         <translation>Предустановка 5</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Resize</source>
+        <translation>Изменить размер</translation>
+    </message>
+    <message>
+        <source>Line: </source>
+        <translation>Линия: </translation>
+    </message>
+    <message>
+        <source>Diameter: </source>
+        <translation>Диаметр: </translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Эллипс</translation>
+    </message>
+    <message>
+        <source>An ellipse will be drawn. Choose width and height:</source>
+        <translation>Будет нарисован эллипс. Выберите ширину и высоту:</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Высота</translation>
     </message>
 </context>
 <context>
@@ -3541,7 +3669,7 @@ Please enter a valid name</source>
 Введите допустимое имя</translation>
     </message>
     <message>
-        <source>A template name cannot contain "/" or "\", nor be "." or "..".
+        <source>A template name cannot contain &quot;/&quot; or &quot;\&quot;, nor be &quot;.&quot; or &quot;..&quot;.
 Please enter a valid name</source>
         <translation>Имя шаблона не может содержать «/» или «\», а также быть «.» или «..».
 Введите допустимое имя</translation>
@@ -4031,134 +4159,6 @@ enter measured distance and unit:</source>
     <message>
         <source>Help</source>
         <translation>Справка</translation>
-    </message>
-</context>
-<context>
-    <name>AutoDXF</name>
-    <message>
-        <source>Optical Edge Detection</source>
-        <translation>Оптическое выделение контуров</translation>
-    </message>
-</context>
-<context>
-    <name>DXFScene</name>
-    <message>
-        <source>Delete</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Move</source>
-        <translation>Переместить</translation>
-    </message>
-    <message>
-        <source>Resize</source>
-        <translation>Изменить размер</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>Цвет</translation>
-    </message>
-    <message>
-        <source>Thickness</source>
-        <translation>Толщина</translation>
-    </message>
-    <message>
-        <source>Show/Hide Text</source>
-        <translation>Показать/скрыть текст</translation>
-    </message>
-    <message>
-        <source>Font and Color</source>
-        <translation>Шрифт и цвет</translation>
-    </message>
-    <message>
-        <source>Change Text</source>
-        <translation>Изменить текст</translation>
-    </message>
-    <message>
-        <source>Rescale</source>
-        <translation>Масштабировать</translation>
-    </message>
-    <message>
-        <source>Scale Value</source>
-        <translation>Коэффициент масштаба</translation>
-    </message>
-    <message>
-        <source>Drawing Thickness</source>
-        <translation>Толщина линий</translation>
-    </message>
-    <message>
-        <source>Thickness Value</source>
-        <translation>Значение толщины</translation>
-    </message>
-</context>
-<context>
-    <name>DXFThresh</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Диалог</translation>
-    </message>
-    <message>
-        <source>DXF Thresholding</source>
-        <translation>Пороги DXF</translation>
-    </message>
-    <message>
-        <source>Auto Thresholding</source>
-        <translation>Автоматические пороги</translation>
-    </message>
-    <message>
-        <source>Manual Thresholding</source>
-        <translation>Ручные пороги</translation>
-    </message>
-    <message>
-        <source>Filter Strength</source>
-        <translation>Сила фильтра</translation>
-    </message>
-    <message>
-        <source>Lower Threshold Pixel Value</source>
-        <translation>Нижний порог (значение пикселя)</translation>
-    </message>
-    <message>
-        <source>Higher Threshold Pixel Value</source>
-        <translation>Верхний порог (значение пикселя)</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Готово</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Resize</source>
-        <translation>Изменить размер</translation>
-    </message>
-    <message>
-        <source>Line: </source>
-        <translation>Линия: </translation>
-    </message>
-    <message>
-        <source>Diameter: </source>
-        <translation>Диаметр: </translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation>Эллипс</translation>
-    </message>
-    <message>
-        <source>An ellipse will be drawn. Choose width and height:</source>
-        <translation>Будет нарисован эллипс. Выберите ширину и высоту:</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Ширина</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Высота</translation>
     </message>
 </context>
 </TS>

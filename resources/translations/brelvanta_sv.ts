@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AutoDXF</name>
+    <message>
+        <source>Optical Edge Detection</source>
+        <translation>Optisk kantdetektering</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaCameraPreferences</name>
     <message>
         <source>No appropiate device identified</source>
@@ -137,8 +144,8 @@ Vill du verkligen fortsätta?</translation>
         <translation>Mappnamn</translation>
     </message>
     <message>
-        <source>"%1" is not a valid folder name. A folder name must not be empty, "." or "..", and must not contain "/".</source>
-        <translation>"%1" är inte ett giltigt mappnamn. Ett mappnamn får inte vara tomt, "." eller ".." och får inte innehålla "/".</translation>
+        <source>&quot;%1&quot; is not a valid folder name. A folder name must not be empty, &quot;.&quot; or &quot;..&quot;, and must not contain &quot;/&quot;.</source>
+        <translation>&quot;%1&quot; är inte ett giltigt mappnamn. Ett mappnamn får inte vara tomt, &quot;.&quot; eller &quot;..&quot; och får inte innehålla &quot;/&quot;.</translation>
     </message>
     <message>
         <source>Create Folder</source>
@@ -153,8 +160,8 @@ Vill du verkligen fortsätta?</translation>
         <translation>Byt namn på mapp</translation>
     </message>
     <message>
-        <source>' already exists. Choose a different folder name</source>
-        <translation>' finns redan. Välj ett annat mappnamn</translation>
+        <source>&apos; already exists. Choose a different folder name</source>
+        <translation>&apos; finns redan. Välj ett annat mappnamn</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
@@ -165,16 +172,16 @@ Vill du verkligen fortsätta?</translation>
         <translation>Ta bort mapp</translation>
     </message>
     <message>
-        <source>The folder '%1' cannot be removed.</source>
-        <translation>Mappen '%1' kan inte tas bort.</translation>
+        <source>The folder &apos;%1&apos; cannot be removed.</source>
+        <translation>Mappen &apos;%1&apos; kan inte tas bort.</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder '</source>
-        <translation>Vill du verkligen ta bort mappen '</translation>
+        <source>Are you sure you want to remove the folder &apos;</source>
+        <translation>Vill du verkligen ta bort mappen &apos;</translation>
     </message>
     <message>
-        <source>' and all its contents?</source>
-        <translation>' och allt dess innehåll?</translation>
+        <source>&apos; and all its contents?</source>
+        <translation>&apos; och allt dess innehåll?</translation>
     </message>
     <message>
         <source>Could not remove the specified folder!</source>
@@ -197,12 +204,12 @@ Vill du verkligen fortsätta?</translation>
 
 The software is provided as is, without warranty of any kind. Measured values depend on the calibration chosen by the user.
 
-By choosing "I Agree" you accept these terms.</source>
+By choosing &quot;I Agree&quot; you accept these terms.</source>
         <translation>Denna programvara är licensierad för användning med de mikroskop och kameror som den levereras med. Du får installera den på de datorer som styr dem.
 
 Programvaran tillhandahålls i befintligt skick, utan garantier av något slag. Uppmätta värden beror på den kalibrering som användaren har valt.
 
-Genom att välja "Jag godkänner" accepterar du dessa villkor.</translation>
+Genom att välja &quot;Jag godkänner&quot; accepterar du dessa villkor.</translation>
     </message>
     <message>
         <source>I Agree</source>
@@ -391,8 +398,8 @@ Vill du verkligen fortsätta?</translation>
         <translation>Öppna fil</translation>
     </message>
     <message>
-        <source>'%1' is neither a picture nor a document the program opens.</source>
-        <translation>'%1' är varken en bild eller ett dokument som programmet öppnar.</translation>
+        <source>&apos;%1&apos; is neither a picture nor a document the program opens.</source>
+        <translation>&apos;%1&apos; är varken en bild eller ett dokument som programmet öppnar.</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -423,8 +430,8 @@ Vill du verkligen fortsätta?</translation>
         <translation>Spara fil</translation>
     </message>
     <message>
-        <source>' already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>' finns redan i den aktuella mappen. Vill du skriva över den?</translation>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; finns redan i den aktuella mappen. Vill du skriva över den?</translation>
     </message>
     <message>
         <source>There is no freezed image.
@@ -704,7 +711,7 @@ Spara bilden med BRELVANTA-programmet och lägg sedan till den i rapporten</tran
 <context>
     <name>BrelvantaMessageBox</name>
     <message>
-        <source>Don't show this message again</source>
+        <source>Don&apos;t show this message again</source>
         <translation>Visa inte detta meddelande igen</translation>
     </message>
 </context>
@@ -956,7 +963,7 @@ Spara bilden med BRELVANTA-programmet och lägg sedan till den i rapporten</tran
         <translation>Lösenorden stämmer inte överens! Försök igen!</translation>
     </message>
     <message>
-        <source>Passwords doesn't match!</source>
+        <source>Passwords doesn&apos;t match!</source>
         <translation>Lösenorden stämmer inte överens!</translation>
     </message>
 </context>
@@ -1496,13 +1503,103 @@ Spara bilden med BRELVANTA-programmet och lägg sedan till den i rapporten</tran
     </message>
 </context>
 <context>
+    <name>DXFScene</name>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Flytta</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Ändra storlek</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Färg</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Tjocklek</translation>
+    </message>
+    <message>
+        <source>Show/Hide Text</source>
+        <translation>Visa/dölj text</translation>
+    </message>
+    <message>
+        <source>Font and Color</source>
+        <translation>Typsnitt och färg</translation>
+    </message>
+    <message>
+        <source>Change Text</source>
+        <translation>Ändra text</translation>
+    </message>
+    <message>
+        <source>Rescale</source>
+        <translation>Skala om</translation>
+    </message>
+    <message>
+        <source>Scale Value</source>
+        <translation>Skalvärde</translation>
+    </message>
+    <message>
+        <source>Drawing Thickness</source>
+        <translation>Ritningens tjocklek</translation>
+    </message>
+    <message>
+        <source>Thickness Value</source>
+        <translation>Tjockleksvärde</translation>
+    </message>
+</context>
+<context>
+    <name>DXFThresh</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>DXF Thresholding</source>
+        <translation>DXF-tröskling</translation>
+    </message>
+    <message>
+        <source>Auto Thresholding</source>
+        <translation>Automatisk tröskling</translation>
+    </message>
+    <message>
+        <source>Manual Thresholding</source>
+        <translation>Manuell tröskling</translation>
+    </message>
+    <message>
+        <source>Filter Strength</source>
+        <translation>Filterstyrka</translation>
+    </message>
+    <message>
+        <source>Lower Threshold Pixel Value</source>
+        <translation>Nedre tröskel (pixelvärde)</translation>
+    </message>
+    <message>
+        <source>Higher Threshold Pixel Value</source>
+        <translation>Övre tröskel (pixelvärde)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klar</translation>
+    </message>
+</context>
+<context>
     <name>DeviceAudioSource</name>
     <message>
-        <source>The audio input "%1" could not be started.</source>
+        <source>The audio input &quot;%1&quot; could not be started.</source>
         <translation>Ljudingången ”%1” kunde inte startas.</translation>
     </message>
     <message>
-        <source>The audio input "%1" stopped delivering sound.</source>
+        <source>The audio input &quot;%1&quot; stopped delivering sound.</source>
         <translation>Ljudingången ”%1” slutade leverera ljud.</translation>
     </message>
 </context>
@@ -1731,7 +1828,7 @@ Vill du verkligen välja en annan dxf?</translation>
         <source>Image Saved!</source>
         <translation>Bilden sparad!</translation>
     </message>
-<message>
+    <message>
         <source>Select </source>
         <translation>Markera </translation>
     </message>
@@ -2097,15 +2194,15 @@ Vill du verkligen välja en annan dxf?</translation>
         <translation>Återställ opacitet</translation>
     </message>
     <message>
-        <source>"%1" is not a picture that can be compared.</source>
+        <source>&quot;%1&quot; is not a picture that can be compared.</source>
         <translation>”%1” är ingen bild som kan jämföras.</translation>
     </message>
     <message>
-        <source>"%1" is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
+        <source>&quot;%1&quot; is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
         <translation>”%1” är för stor för att jämföras: %2 x %3 pixlar (högst %4 miljoner pixlar).</translation>
     </message>
     <message>
-        <source>"%1" could not be read: %2</source>
+        <source>&quot;%1&quot; could not be read: %2</source>
         <translation>”%1” kunde inte läsas: %2</translation>
     </message>
     <message>
@@ -2822,7 +2919,7 @@ Vänsterklick: Visa kamerastyrning</translation>
         <translation>Klart!</translation>
     </message>
     <message>
-        <source>Not live: the camera "%1" is disconnected.</source>
+        <source>Not live: the camera &quot;%1&quot; is disconnected.</source>
         <translation>Inte live: kameran ”%1” är frånkopplad.</translation>
     </message>
     <message>
@@ -2830,7 +2927,7 @@ Vänsterklick: Visa kamerastyrning</translation>
         <translation>Kameran är frånkopplad</translation>
     </message>
     <message>
-        <source>The camera "%1" is disconnected. The picture on display is the last one it delivered.
+        <source>The camera &quot;%1&quot; is disconnected. The picture on display is the last one it delivered.
 
 It starts again by itself when it is connected again; Retry starts it now.</source>
         <translation>Kameran ”%1” är frånkopplad. Bilden som visas är den sista den levererade.
@@ -2838,11 +2935,11 @@ It starts again by itself when it is connected again; Retry starts it now.</sour
 Den startar igen av sig själv när den ansluts igen; Försök igen startar den nu.</translation>
     </message>
     <message>
-        <source>Not live: the camera "%1" delivers no picture. Press F12 to restart it.</source>
+        <source>Not live: the camera &quot;%1&quot; delivers no picture. Press F12 to restart it.</source>
         <translation>Inte live: kameran ”%1” levererar ingen bild. Tryck på F12 för att starta om den.</translation>
     </message>
     <message>
-        <source>No picture: the camera "%1" could not be started. Press F12 to try again.</source>
+        <source>No picture: the camera &quot;%1&quot; could not be started. Press F12 to try again.</source>
         <translation>Ingen bild: kameran ”%1” kunde inte startas. Tryck på F12 för att försöka igen.</translation>
     </message>
     <message>
@@ -2850,7 +2947,7 @@ Den startar igen av sig själv när den ansluts igen; Försök igen startar den 
         <translation>Kamerahuvudet svarar inte: förstoring och kalibrering förblir oförändrade.</translation>
     </message>
     <message>
-        <source>Video Recording Failed! The video "%1" cannot be written: %2</source>
+        <source>Video Recording Failed! The video &quot;%1&quot; cannot be written: %2</source>
         <translation>Videoinspelningen misslyckades! Videon ”%1” kan inte skrivas: %2</translation>
     </message>
     <message>
@@ -2858,7 +2955,7 @@ Den startar igen av sig själv när den ansluts igen; Försök igen startar den 
         <translation>Videoinspelningen misslyckades!</translation>
     </message>
     <message>
-        <source>The video "%1" could not be written to the end: %2
+        <source>The video &quot;%1&quot; could not be written to the end: %2
 
 The recording has stopped; the part recorded before plays.</source>
         <translation>Videon ”%1” kunde inte skrivas till slutet: %2
@@ -2866,7 +2963,7 @@ The recording has stopped; the part recorded before plays.</source>
 Inspelningen har stoppats; delen som spelades in innan går att spela upp.</translation>
     </message>
     <message>
-        <source>The video "%1" could not be written: %2
+        <source>The video &quot;%1&quot; could not be written: %2
 
 The recording has stopped and the unplayable file was removed.</source>
         <translation>Videon ”%1” kunde inte skrivas: %2
@@ -3176,24 +3273,24 @@ Bilden sparades inte som
 <context>
     <name>PictureFile</name>
     <message>
-        <source>The picture '%1' cannot be opened: %2</source>
-        <translation>Bilden '%1' kan inte öppnas: %2</translation>
+        <source>The picture &apos;%1&apos; cannot be opened: %2</source>
+        <translation>Bilden &apos;%1&apos; kan inte öppnas: %2</translation>
     </message>
     <message>
-        <source>The picture '%1' is incomplete or damaged and was not opened.</source>
-        <translation>Bilden '%1' är ofullständig eller skadad och öppnades inte.</translation>
+        <source>The picture &apos;%1&apos; is incomplete or damaged and was not opened.</source>
+        <translation>Bilden &apos;%1&apos; är ofullständig eller skadad och öppnades inte.</translation>
     </message>
     <message>
         <source>Unknown image format</source>
         <translation>Okänt bildformat</translation>
     </message>
     <message>
-        <source>The picture '%1' cannot be read: %2</source>
-        <translation>Bilden '%1' kan inte läsas: %2</translation>
+        <source>The picture &apos;%1&apos; cannot be read: %2</source>
+        <translation>Bilden &apos;%1&apos; kan inte läsas: %2</translation>
     </message>
     <message>
-        <source>'%1' is not a picture format the program writes.</source>
-        <translation>'%1' är inte ett bildformat som programmet skriver.</translation>
+        <source>&apos;%1&apos; is not a picture format the program writes.</source>
+        <translation>&apos;%1&apos; är inte ett bildformat som programmet skriver.</translation>
     </message>
     <message>
         <source>The picture could not be encoded.</source>
@@ -3204,7 +3301,7 @@ Bilden sparades inte som
         <translation>Bilden kunde inte skrivas till filen.</translation>
     </message>
     <message>
-        <source>The picture '%1' is damaged and was not opened: %2</source>
+        <source>The picture &apos;%1&apos; is damaged and was not opened: %2</source>
         <translation>Bilden ”%1” är skadad och öppnades inte: %2</translation>
     </message>
     <message>
@@ -3216,7 +3313,7 @@ Bilden sparades inte som
         <translation>dess huvud kan inte läsas</translation>
     </message>
     <message>
-        <source>The picture '%1' was not opened: %2</source>
+        <source>The picture &apos;%1&apos; was not opened: %2</source>
         <translation>Bilden ”%1” öppnades inte: %2</translation>
     </message>
     <message>
@@ -3287,7 +3384,7 @@ Bilden sparades inte som
         <translation>Nytt namn:</translation>
     </message>
     <message>
-        <source>"%1" cannot be used as a file name: a name may not be empty, "." or "..", and may not contain a folder separator.</source>
+        <source>&quot;%1&quot; cannot be used as a file name: a name may not be empty, &quot;.&quot; or &quot;..&quot;, and may not contain a folder separator.</source>
         <translation>”%1” kan inte användas som filnamn: ett namn får inte vara tomt, ”.” eller ”..”, och får inte innehålla en mappavgränsare.</translation>
     </message>
     <message>
@@ -3352,6 +3449,37 @@ Bilden sparades inte som
     <message>
         <source>Preset 5</source>
         <translation>Förinställning 5</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Resize</source>
+        <translation>Ändra storlek</translation>
+    </message>
+    <message>
+        <source>Line: </source>
+        <translation>Linje: </translation>
+    </message>
+    <message>
+        <source>Diameter: </source>
+        <translation>Diameter: </translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellips</translation>
+    </message>
+    <message>
+        <source>An ellipse will be drawn. Choose width and height:</source>
+        <translation>En ellips ritas. Välj bredd och höjd:</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Bredd</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höjd</translation>
     </message>
 </context>
 <context>
@@ -3537,7 +3665,7 @@ Please enter a valid name</source>
 Ange ett giltigt namn</translation>
     </message>
     <message>
-        <source>A template name cannot contain "/" or "\", nor be "." or "..".
+        <source>A template name cannot contain &quot;/&quot; or &quot;\&quot;, nor be &quot;.&quot; or &quot;..&quot;.
 Please enter a valid name</source>
         <translation>Ett mallnamn får inte innehålla ”/” eller ”\” och inte vara ”.” eller ”..”.
 Ange ett giltigt namn</translation>
@@ -4027,134 +4155,6 @@ ange uppmätt avstånd och enhet:</translation>
     <message>
         <source>Help</source>
         <translation>Hjälp</translation>
-    </message>
-</context>
-<context>
-    <name>AutoDXF</name>
-    <message>
-        <source>Optical Edge Detection</source>
-        <translation>Optisk kantdetektering</translation>
-    </message>
-</context>
-<context>
-    <name>DXFScene</name>
-    <message>
-        <source>Delete</source>
-        <translation>Ta bort</translation>
-    </message>
-    <message>
-        <source>Move</source>
-        <translation>Flytta</translation>
-    </message>
-    <message>
-        <source>Resize</source>
-        <translation>Ändra storlek</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>Färg</translation>
-    </message>
-    <message>
-        <source>Thickness</source>
-        <translation>Tjocklek</translation>
-    </message>
-    <message>
-        <source>Show/Hide Text</source>
-        <translation>Visa/dölj text</translation>
-    </message>
-    <message>
-        <source>Font and Color</source>
-        <translation>Typsnitt och färg</translation>
-    </message>
-    <message>
-        <source>Change Text</source>
-        <translation>Ändra text</translation>
-    </message>
-    <message>
-        <source>Rescale</source>
-        <translation>Skala om</translation>
-    </message>
-    <message>
-        <source>Scale Value</source>
-        <translation>Skalvärde</translation>
-    </message>
-    <message>
-        <source>Drawing Thickness</source>
-        <translation>Ritningens tjocklek</translation>
-    </message>
-    <message>
-        <source>Thickness Value</source>
-        <translation>Tjockleksvärde</translation>
-    </message>
-</context>
-<context>
-    <name>DXFThresh</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>DXF Thresholding</source>
-        <translation>DXF-tröskling</translation>
-    </message>
-    <message>
-        <source>Auto Thresholding</source>
-        <translation>Automatisk tröskling</translation>
-    </message>
-    <message>
-        <source>Manual Thresholding</source>
-        <translation>Manuell tröskling</translation>
-    </message>
-    <message>
-        <source>Filter Strength</source>
-        <translation>Filterstyrka</translation>
-    </message>
-    <message>
-        <source>Lower Threshold Pixel Value</source>
-        <translation>Nedre tröskel (pixelvärde)</translation>
-    </message>
-    <message>
-        <source>Higher Threshold Pixel Value</source>
-        <translation>Övre tröskel (pixelvärde)</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Avbryt</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Klar</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Resize</source>
-        <translation>Ändra storlek</translation>
-    </message>
-    <message>
-        <source>Line: </source>
-        <translation>Linje: </translation>
-    </message>
-    <message>
-        <source>Diameter: </source>
-        <translation>Diameter: </translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation>Ellips</translation>
-    </message>
-    <message>
-        <source>An ellipse will be drawn. Choose width and height:</source>
-        <translation>En ellips ritas. Välj bredd och höjd:</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Bredd</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Höjd</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AutoDXF</name>
+    <message>
+        <source>Optical Edge Detection</source>
+        <translation>光学边缘检测</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaCameraPreferences</name>
     <message>
         <source>No appropiate device identified</source>
@@ -137,8 +144,8 @@ Are you sure you want to continue?</source>
         <translation>文件夹名称</translation>
     </message>
     <message>
-        <source>"%1" is not a valid folder name. A folder name must not be empty, "." or "..", and must not contain "/".</source>
-        <translation>"%1" 不是有效的文件夹名称。文件夹名称不能为空，不能是 "." 或 ".."，也不能包含 "/"。</translation>
+        <source>&quot;%1&quot; is not a valid folder name. A folder name must not be empty, &quot;.&quot; or &quot;..&quot;, and must not contain &quot;/&quot;.</source>
+        <translation>&quot;%1&quot; 不是有效的文件夹名称。文件夹名称不能为空，不能是 &quot;.&quot; 或 &quot;..&quot;，也不能包含 &quot;/&quot;。</translation>
     </message>
     <message>
         <source>Create Folder</source>
@@ -153,8 +160,8 @@ Are you sure you want to continue?</source>
         <translation>重命名文件夹</translation>
     </message>
     <message>
-        <source>' already exists. Choose a different folder name</source>
-        <translation>' 已存在。请选择其他文件夹名称</translation>
+        <source>&apos; already exists. Choose a different folder name</source>
+        <translation>&apos; 已存在。请选择其他文件夹名称</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
@@ -165,16 +172,16 @@ Are you sure you want to continue?</source>
         <translation>删除文件夹</translation>
     </message>
     <message>
-        <source>The folder '%1' cannot be removed.</source>
-        <translation>无法删除文件夹 '%1'。</translation>
+        <source>The folder &apos;%1&apos; cannot be removed.</source>
+        <translation>无法删除文件夹 &apos;%1&apos;。</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder '</source>
-        <translation>确定要删除文件夹 '</translation>
+        <source>Are you sure you want to remove the folder &apos;</source>
+        <translation>确定要删除文件夹 &apos;</translation>
     </message>
     <message>
-        <source>' and all its contents?</source>
-        <translation>' 及其所有内容吗？</translation>
+        <source>&apos; and all its contents?</source>
+        <translation>&apos; 及其所有内容吗？</translation>
     </message>
     <message>
         <source>Could not remove the specified folder!</source>
@@ -197,12 +204,12 @@ Are you sure you want to continue?</source>
 
 The software is provided as is, without warranty of any kind. Measured values depend on the calibration chosen by the user.
 
-By choosing "I Agree" you accept these terms.</source>
+By choosing &quot;I Agree&quot; you accept these terms.</source>
         <translation>本软件仅许可与随附的显微镜和相机一起使用。您可以将其安装在操作这些设备的计算机上。
 
 本软件按原样提供，不提供任何形式的保证。测量值取决于用户选择的校准。
 
-选择"我同意"即表示您接受这些条款。</translation>
+选择&quot;我同意&quot;即表示您接受这些条款。</translation>
     </message>
     <message>
         <source>I Agree</source>
@@ -391,7 +398,7 @@ Are you sure you want to continue?</source>
         <translation>打开文件</translation>
     </message>
     <message>
-        <source>'%1' is neither a picture nor a document the program opens.</source>
+        <source>&apos;%1&apos; is neither a picture nor a document the program opens.</source>
         <translation>“%1”既不是图片，也不是本程序可打开的文档。</translation>
     </message>
     <message>
@@ -423,8 +430,8 @@ Are you sure you want to continue?</source>
         <translation>保存文件</translation>
     </message>
     <message>
-        <source>' already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>' 已存在于当前目录中。是否覆盖？</translation>
+        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>&apos; 已存在于当前目录中。是否覆盖？</translation>
     </message>
     <message>
         <source>There is no freezed image.
@@ -704,7 +711,7 @@ Save the image using the BRELVANTA Software and then put it into report</source>
 <context>
     <name>BrelvantaMessageBox</name>
     <message>
-        <source>Don't show this message again</source>
+        <source>Don&apos;t show this message again</source>
         <translation>不再显示此消息</translation>
     </message>
 </context>
@@ -956,7 +963,7 @@ Save the image using the BRELVANTA Software and then put it into report</source>
         <translation>密码不一致！请重试！</translation>
     </message>
     <message>
-        <source>Passwords doesn't match!</source>
+        <source>Passwords doesn&apos;t match!</source>
         <translation>密码不一致！</translation>
     </message>
 </context>
@@ -1496,13 +1503,103 @@ Save the image using the BRELVANTA Software and then put it into report</source>
     </message>
 </context>
 <context>
+    <name>DXFScene</name>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>调整大小</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>粗细</translation>
+    </message>
+    <message>
+        <source>Show/Hide Text</source>
+        <translation>显示/隐藏文本</translation>
+    </message>
+    <message>
+        <source>Font and Color</source>
+        <translation>字体和颜色</translation>
+    </message>
+    <message>
+        <source>Change Text</source>
+        <translation>更改文本</translation>
+    </message>
+    <message>
+        <source>Rescale</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Scale Value</source>
+        <translation>缩放值</translation>
+    </message>
+    <message>
+        <source>Drawing Thickness</source>
+        <translation>绘图粗细</translation>
+    </message>
+    <message>
+        <source>Thickness Value</source>
+        <translation>粗细值</translation>
+    </message>
+</context>
+<context>
+    <name>DXFThresh</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>DXF Thresholding</source>
+        <translation>DXF 阈值处理</translation>
+    </message>
+    <message>
+        <source>Auto Thresholding</source>
+        <translation>自动阈值</translation>
+    </message>
+    <message>
+        <source>Manual Thresholding</source>
+        <translation>手动阈值</translation>
+    </message>
+    <message>
+        <source>Filter Strength</source>
+        <translation>滤波强度</translation>
+    </message>
+    <message>
+        <source>Lower Threshold Pixel Value</source>
+        <translation>下阈值像素值</translation>
+    </message>
+    <message>
+        <source>Higher Threshold Pixel Value</source>
+        <translation>上阈值像素值</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+</context>
+<context>
     <name>DeviceAudioSource</name>
     <message>
-        <source>The audio input "%1" could not be started.</source>
+        <source>The audio input &quot;%1&quot; could not be started.</source>
         <translation>无法启动音频输入“%1”。</translation>
     </message>
     <message>
-        <source>The audio input "%1" stopped delivering sound.</source>
+        <source>The audio input &quot;%1&quot; stopped delivering sound.</source>
         <translation>音频输入“%1”已停止提供声音。</translation>
     </message>
 </context>
@@ -1727,7 +1824,7 @@ Are you sure you want to choose another dxf??</source>
         <source>Image Saved!</source>
         <translation>图像已保存！</translation>
     </message>
-<message>
+    <message>
         <source>Select </source>
         <translation>选择 </translation>
     </message>
@@ -2093,15 +2190,15 @@ Are you sure you want to choose another dxf??</source>
         <translation>重置不透明度</translation>
     </message>
     <message>
-        <source>"%1" is not a picture that can be compared.</source>
+        <source>&quot;%1&quot; is not a picture that can be compared.</source>
         <translation>“%1”不是可以比较的图像。</translation>
     </message>
     <message>
-        <source>"%1" is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
+        <source>&quot;%1&quot; is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
         <translation>“%1”太大，无法比较：%2 x %3 像素（最多 %4 百万像素）。</translation>
     </message>
     <message>
-        <source>"%1" could not be read: %2</source>
+        <source>&quot;%1&quot; could not be read: %2</source>
         <translation>无法读取“%1”：%2</translation>
     </message>
     <message>
@@ -2818,7 +2915,7 @@ Mouse Left Click:Show Camera Controls Dialog</source>
         <translation>处理完成！</translation>
     </message>
     <message>
-        <source>Not live: the camera "%1" is disconnected.</source>
+        <source>Not live: the camera &quot;%1&quot; is disconnected.</source>
         <translation>非实时：摄像头“%1”已断开连接。</translation>
     </message>
     <message>
@@ -2826,7 +2923,7 @@ Mouse Left Click:Show Camera Controls Dialog</source>
         <translation>摄像头已断开</translation>
     </message>
     <message>
-        <source>The camera "%1" is disconnected. The picture on display is the last one it delivered.
+        <source>The camera &quot;%1&quot; is disconnected. The picture on display is the last one it delivered.
 
 It starts again by itself when it is connected again; Retry starts it now.</source>
         <translation>摄像头“%1”已断开连接。显示的画面是它提供的最后一帧。
@@ -2834,11 +2931,11 @@ It starts again by itself when it is connected again; Retry starts it now.</sour
 重新连接后它会自动重新启动；点击“重试”立即启动。</translation>
     </message>
     <message>
-        <source>Not live: the camera "%1" delivers no picture. Press F12 to restart it.</source>
+        <source>Not live: the camera &quot;%1&quot; delivers no picture. Press F12 to restart it.</source>
         <translation>非实时：摄像头“%1”没有画面。按 F12 重新启动。</translation>
     </message>
     <message>
-        <source>No picture: the camera "%1" could not be started. Press F12 to try again.</source>
+        <source>No picture: the camera &quot;%1&quot; could not be started. Press F12 to try again.</source>
         <translation>无画面：无法启动摄像头“%1”。按 F12 重试。</translation>
     </message>
     <message>
@@ -2846,7 +2943,7 @@ It starts again by itself when it is connected again; Retry starts it now.</sour
         <translation>摄像头云台无响应：放大倍数和校准保持不变。</translation>
     </message>
     <message>
-        <source>Video Recording Failed! The video "%1" cannot be written: %2</source>
+        <source>Video Recording Failed! The video &quot;%1&quot; cannot be written: %2</source>
         <translation>视频录制失败！无法写入视频“%1”：%2</translation>
     </message>
     <message>
@@ -2854,7 +2951,7 @@ It starts again by itself when it is connected again; Retry starts it now.</sour
         <translation>视频录制失败！</translation>
     </message>
     <message>
-        <source>The video "%1" could not be written to the end: %2
+        <source>The video &quot;%1&quot; could not be written to the end: %2
 
 The recording has stopped; the part recorded before plays.</source>
         <translation>视频“%1”未能完整写入：%2
@@ -2862,7 +2959,7 @@ The recording has stopped; the part recorded before plays.</source>
 录制已停止；之前录制的部分可以播放。</translation>
     </message>
     <message>
-        <source>The video "%1" could not be written: %2
+        <source>The video &quot;%1&quot; could not be written: %2
 
 The recording has stopped and the unplayable file was removed.</source>
         <translation>无法写入视频“%1”：%2
@@ -3172,11 +3269,11 @@ The picture was not saved as
 <context>
     <name>PictureFile</name>
     <message>
-        <source>The picture '%1' cannot be opened: %2</source>
+        <source>The picture &apos;%1&apos; cannot be opened: %2</source>
         <translation>无法打开图像“%1”：%2</translation>
     </message>
     <message>
-        <source>The picture '%1' is incomplete or damaged and was not opened.</source>
+        <source>The picture &apos;%1&apos; is incomplete or damaged and was not opened.</source>
         <translation>图像“%1”不完整或已损坏，未打开。</translation>
     </message>
     <message>
@@ -3184,11 +3281,11 @@ The picture was not saved as
         <translation>未知的图像格式</translation>
     </message>
     <message>
-        <source>The picture '%1' cannot be read: %2</source>
+        <source>The picture &apos;%1&apos; cannot be read: %2</source>
         <translation>无法读取图像“%1”：%2</translation>
     </message>
     <message>
-        <source>'%1' is not a picture format the program writes.</source>
+        <source>&apos;%1&apos; is not a picture format the program writes.</source>
         <translation>“%1”不是本程序可写入的图像格式。</translation>
     </message>
     <message>
@@ -3200,7 +3297,7 @@ The picture was not saved as
         <translation>无法将图片写入文件。</translation>
     </message>
     <message>
-        <source>The picture '%1' is damaged and was not opened: %2</source>
+        <source>The picture &apos;%1&apos; is damaged and was not opened: %2</source>
         <translation>图片“%1”已损坏，未打开：%2</translation>
     </message>
     <message>
@@ -3212,7 +3309,7 @@ The picture was not saved as
         <translation>无法读取其文件头</translation>
     </message>
     <message>
-        <source>The picture '%1' was not opened: %2</source>
+        <source>The picture &apos;%1&apos; was not opened: %2</source>
         <translation>图片“%1”未打开：%2</translation>
     </message>
     <message>
@@ -3283,7 +3380,7 @@ The picture was not saved as
         <translation>新名称：</translation>
     </message>
     <message>
-        <source>"%1" cannot be used as a file name: a name may not be empty, "." or "..", and may not contain a folder separator.</source>
+        <source>&quot;%1&quot; cannot be used as a file name: a name may not be empty, &quot;.&quot; or &quot;..&quot;, and may not contain a folder separator.</source>
         <translation>“%1”不能用作文件名：名称不能为空，不能是“.”或“..”，也不能包含文件夹分隔符。</translation>
     </message>
     <message>
@@ -3348,6 +3445,37 @@ The picture was not saved as
     <message>
         <source>Preset 5</source>
         <translation>预设 5</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Resize</source>
+        <translation>调整大小</translation>
+    </message>
+    <message>
+        <source>Line: </source>
+        <translation>直线：</translation>
+    </message>
+    <message>
+        <source>Diameter: </source>
+        <translation>直径：</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>椭圆</translation>
+    </message>
+    <message>
+        <source>An ellipse will be drawn. Choose width and height:</source>
+        <translation>将绘制一个椭圆。请选择宽度和高度：</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
     </message>
 </context>
 <context>
@@ -3533,7 +3661,7 @@ Please enter a valid name</source>
 请输入有效名称</translation>
     </message>
     <message>
-        <source>A template name cannot contain "/" or "\", nor be "." or "..".
+        <source>A template name cannot contain &quot;/&quot; or &quot;\&quot;, nor be &quot;.&quot; or &quot;..&quot;.
 Please enter a valid name</source>
         <translation>模板名称不能包含“/”或“\”，也不能是“.”或“..”。
 请输入有效名称</translation>
@@ -4023,134 +4151,6 @@ enter measured distance and unit:</source>
     <message>
         <source>Help</source>
         <translation>帮助</translation>
-    </message>
-</context>
-<context>
-    <name>AutoDXF</name>
-    <message>
-        <source>Optical Edge Detection</source>
-        <translation>光学边缘检测</translation>
-    </message>
-</context>
-<context>
-    <name>DXFScene</name>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>Move</source>
-        <translation>移动</translation>
-    </message>
-    <message>
-        <source>Resize</source>
-        <translation>调整大小</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>颜色</translation>
-    </message>
-    <message>
-        <source>Thickness</source>
-        <translation>粗细</translation>
-    </message>
-    <message>
-        <source>Show/Hide Text</source>
-        <translation>显示/隐藏文本</translation>
-    </message>
-    <message>
-        <source>Font and Color</source>
-        <translation>字体和颜色</translation>
-    </message>
-    <message>
-        <source>Change Text</source>
-        <translation>更改文本</translation>
-    </message>
-    <message>
-        <source>Rescale</source>
-        <translation>缩放</translation>
-    </message>
-    <message>
-        <source>Scale Value</source>
-        <translation>缩放值</translation>
-    </message>
-    <message>
-        <source>Drawing Thickness</source>
-        <translation>绘图粗细</translation>
-    </message>
-    <message>
-        <source>Thickness Value</source>
-        <translation>粗细值</translation>
-    </message>
-</context>
-<context>
-    <name>DXFThresh</name>
-    <message>
-        <source>Dialog</source>
-        <translation>对话框</translation>
-    </message>
-    <message>
-        <source>DXF Thresholding</source>
-        <translation>DXF 阈值处理</translation>
-    </message>
-    <message>
-        <source>Auto Thresholding</source>
-        <translation>自动阈值</translation>
-    </message>
-    <message>
-        <source>Manual Thresholding</source>
-        <translation>手动阈值</translation>
-    </message>
-    <message>
-        <source>Filter Strength</source>
-        <translation>滤波强度</translation>
-    </message>
-    <message>
-        <source>Lower Threshold Pixel Value</source>
-        <translation>下阈值像素值</translation>
-    </message>
-    <message>
-        <source>Higher Threshold Pixel Value</source>
-        <translation>上阈值像素值</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>完成</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Resize</source>
-        <translation>调整大小</translation>
-    </message>
-    <message>
-        <source>Line: </source>
-        <translation>直线：</translation>
-    </message>
-    <message>
-        <source>Diameter: </source>
-        <translation>直径：</translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation>椭圆</translation>
-    </message>
-    <message>
-        <source>An ellipse will be drawn. Choose width and height:</source>
-        <translation>将绘制一个椭圆。请选择宽度和高度：</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>宽度</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>高度</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "compare/ImageComparisonFrame.h"
 
+#include "compare/ZoomRotationText.h"
+
 #include <QEvent>
 #include <QGraphicsView>
 #include <QGridLayout>
@@ -220,25 +222,13 @@ void ImageComparisonFrame::rotateRight()
 
 void ImageComparisonFrame::editZoomAndRotate()
 {
-    QString zoomString = m_zoomEdit->text();
-    zoomString.remove(QLatin1Char('%'));
-    bool ok = false;
-    const double zoom = zoomString.trimmed().toDouble(&ok);
-    if (ok && zoom >= minimumZoom && zoom <= maximumZoom) {
-        m_zoom = zoom;
-    } else {
-        m_zoom = 100.0;
+    bool valid = false;
+    m_zoom = ZoomRotationText::zoom(m_zoomEdit->text(), &valid);
+    if (!valid)
         m_zoomEdit->setText(QStringLiteral("100"));
-    }
-    QString rotationString = m_rotationEdit->text();
-    rotationString.remove(QChar(0x00B0));
-    const int rotation = rotationString.trimmed().toInt(&ok, 10);
-    if (ok && rotation >= -180 && rotation <= 180) {
-        m_rotation = rotation;
-    } else {
-        m_rotation = 0;
+    m_rotation = ZoomRotationText::rotation(m_rotationEdit->text(), &valid);
+    if (!valid)
         m_rotationEdit->setText(QStringLiteral("0"));
-    }
     updateMatrix();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "compare/ZoomRotationText.h"
 #include "scene/ImageCalibration.h"
 
 #include <QFrame>
@@ -49,8 +50,8 @@ public:
     static bool syncEnabled();
     static void setSyncEnabled(bool on);
 
-    static constexpr double minimumZoom = 6.25;
-    static constexpr double maximumZoom = 3200.0;
+    static constexpr double minimumZoom = ZoomRotationText::minimumZoom;
+    static constexpr double maximumZoom = ZoomRotationText::maximumZoom;
 
 signals:
     void stateChanged();

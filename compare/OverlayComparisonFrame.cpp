@@ -1,6 +1,7 @@
 #include "compare/OverlayComparisonFrame.h"
 
 #include "compare/CompareToolButton.h"
+#include "compare/ZoomRotationText.h"
 
 #include <QApplication>
 #include <QGraphicsColorizeEffect>
@@ -31,8 +32,8 @@ QString zoomText(double zoom)
     return QString::number(zoom, 'g', 6);
 }
 
-const double minimumZoom = 6.25;
-const double maximumZoom = 3200.0;
+using ZoomRotationText::maximumZoom;
+using ZoomRotationText::minimumZoom;
 
 } // namespace
 
@@ -492,25 +493,13 @@ void OverlayComparisonFrame::storeBaseScale()
 
 void OverlayComparisonFrame::editZoomAndRotate()
 {
-    QString zoomString = m_zoomEdit->text();
-    zoomString.remove(QLatin1Char('%'));
-    bool ok = false;
-    const double zoom = zoomString.trimmed().toDouble(&ok);
-    if (ok && zoom >= minimumZoom && zoom <= maximumZoom) {
-        m_zoom = zoom;
-    } else {
-        m_zoom = 100.0;
+    bool valid = false;
+    m_zoom = ZoomRotationText::zoom(m_zoomEdit->text(), &valid);
+    if (!valid)
         m_zoomEdit->setText(QStringLiteral("100"));
-    }
-    QString rotationString = m_rotationEdit->text();
-    rotationString.remove(QChar(0x00B0));
-    const int rotation = rotationString.trimmed().toInt(&ok, 10);
-    if (ok && rotation >= -180 && rotation <= 180) {
-        m_viewRotation = rotation;
-    } else {
-        m_viewRotation = 0;
+    m_viewRotation = ZoomRotationText::rotation(m_rotationEdit->text(), &valid);
+    if (!valid)
         m_rotationEdit->setText(QStringLiteral("0"));
-    }
     updateMatrix();
 }
 

@@ -97,7 +97,7 @@ private slots:
         writePicture(dir.filePath("a.jpg"));
         writePicture(dir.filePath("b.png"));
         writePicture(dir.filePath("UPPER.JPG"));
-        writeBytes(dir.filePath("damaged.jpg"), QByteArray("\xff\xd8\xff\xe0 not a picture", 22));
+        writeBytes(dir.filePath("damaged.jpg"), QByteArray("\xff\xd8\xff\xe0 not a picture"));
         writeBytes(dir.filePath("report.pdf"), "%PDF-1.4");
         writeBytes(dir.filePath("clip.avi"), "RIFF");
         writeBytes(dir.filePath("notes.txt"), "side file");

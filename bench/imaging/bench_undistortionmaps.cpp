@@ -2,7 +2,9 @@
 // XML alone (as every still correction once wrote it and switching the live
 // correction on once read it), the XML with its raw copy, the raw copy, the
 // copy in memory and a still correction with an unchanged calibration, beside
-// a bare cv::FileStorage write and read and a bare memcpy of the map data.
+// a bare cv::FileStorage write and read and a bare memcpy of the map data;
+// and switching the live correction on up to its first corrected frame.
+#include "capture/LiveLensCorrectionMaps.h"
 #include "imaging/ImageEditing.h"
 #include "imaging/UndistortionMapFile.h"
 #include "platform/SettingsLocation.h"
@@ -162,6 +164,28 @@ void stillCorrectionUnchanged(benchmark::State &state)
         ImageEditing::mappingDistortionCorrection(camera, distortion(), camera, width, height, 1);
 }
 
+// Switching the live correction on: the maps read, fitted for the capture
+// thread and the first frame corrected; args 2 is 1 when nothing is in memory.
+void switchOnToFirstFrame(benchmark::State &state)
+{
+    const int width = int(state.range(0));
+    const int height = int(state.range(1));
+    const bool restart = state.range(2) != 0;
+    const Maps m = makeMaps(width, height);
+    UndistortionMapFile::write(m.map1, m.map2, 1);
+    std::vector<std::uint8_t> source(size_t(width) * size_t(height) * 3, 128), target(source.size());
+    for (auto _ : state) {
+        if (restart)
+            UndistortionMapFile::dropCache();
+        cv::Mat map1, map2;
+        UndistortionMapFile::read(map1, map2);
+        LiveLensCorrectionMaps lens;
+        lens.assign(map1, map2, width, height);
+        lens.remap(source.data(), target.data(), width, height);
+        benchmark::DoNotOptimize(target.data());
+    }
+}
+
 void mapSizes(benchmark::internal::Benchmark *b)
 {
     b->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.1)->MinTime(0.3);
@@ -178,6 +202,9 @@ BENCHMARK(binaryWrite)->Apply(mapSizes);
 BENCHMARK(binaryRead)->Apply(mapSizes);
 BENCHMARK(cachedRead)->Apply(mapSizes);
 BENCHMARK(stillCorrectionUnchanged)->Apply(mapSizes);
+BENCHMARK(switchOnToFirstFrame)
+    ->Args({1920, 1080, 0})->Args({3840, 2160, 0})->Args({1920, 1080, 1})->Args({3840, 2160, 1})
+    ->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.1)->MinTime(0.3);
 
 int main(int argc, char **argv)
 {

@@ -22,6 +22,8 @@ BrelvantaVideoHandler::BrelvantaVideoHandler(BrelvantaFrameGrabber *grabber)
             &BrelvantaVideoHandler::cameraSignalFailed);
     connect(frameGrabber, &BrelvantaFrameGrabber::cameraStalled, this, &BrelvantaVideoHandler::cameraStalled);
     createAdjustmentDialog();
+    // Switching the lens correction on then finds the maps in memory.
+    UndistortionMapFile::preload();
 }
 
 BrelvantaVideoHandler::~BrelvantaVideoHandler()

@@ -140,12 +140,31 @@ void ImageEditing::mappingDistortionCorrection(cv::Mat cameraMatrix, cv::Mat dis
         return;
     }
     try {
+        const int enable = zoomBand >= 1 && zoomBand <= 3 ? 1 : 0;
+        qDebug() << "mapping-->" << bool(enable);
+        // Every still correction comes here: the maps are built and written
+        // again only when the calibration they come from has changed.
+        QByteArray calibration;
+        const auto append = [&calibration](const cv::Mat &m) {
+            calibration.append(char(m.rows)).append(char(m.cols)).append(char(m.channels()));
+            if (m.empty())
+                return;
+            cv::Mat values;
+            m.convertTo(values, CV_64F);
+            values = values.reshape(1, 1).clone();
+            calibration.append(reinterpret_cast<const char *>(values.data), int(values.total() * sizeof(double)));
+        };
+        append(cameraMatrix);
+        append(distortion);
+        append(newCameraMatrix);
+        const int numbers[3] = {width, height, enable};
+        calibration.append(reinterpret_cast<const char *>(numbers), int(sizeof numbers));
+        if (UndistortionMapFile::holds(calibration))
+            return;
         cv::Mat map1, map2;
         cv::initUndistortRectifyMap(cameraMatrix, distortion, cv::Mat(), newCameraMatrix,
                                     cv::Size(width, height), CV_16SC2, map1, map2);
-        const int enable = zoomBand >= 1 && zoomBand <= 3 ? 1 : 0;
-        qDebug() << "mapping-->" << bool(enable);
-        UndistortionMapFile::write(map1, map2, enable);
+        UndistortionMapFile::write(map1, map2, enable, calibration);
     } catch (const cv::Exception &e) {
         qWarning() << "ImageEditing::mappingDistortionCorrection failed:" << e.what();
     }

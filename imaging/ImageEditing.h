@@ -26,7 +26,8 @@ public:
     static QImage Mat2QImage(const cv::Mat &matrix);
     static QImage contrastWithClahe(const QImage &picture);
 
-    // Writes the live remap tables of a correction to UndistortionMapFile.
+    // Writes the live remap tables of a correction to UndistortionMapFile,
+    // unless the file already holds those of the same calibration.
     static void mappingDistortionCorrection(cv::Mat cameraMatrix, cv::Mat distortion,
                                             cv::Mat newCameraMatrix, int width, int height,
                                             int zoomBand);

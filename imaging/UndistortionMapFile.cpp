@@ -2,18 +2,112 @@
 
 #include "platform/SettingsFile.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSaveFile>
+#include <QThreadPool>
 #include <QXmlStreamReader>
 
+#include <cstdint>
+#include <cstring>
 #include <exception>
 #include <opencv2/core/persistence.hpp>
+
+namespace {
+// The raw file's header; the data of map1 and then map2 follow, row by row.
+struct BinaryHeader
+{
+    char magic[8];
+    std::uint32_t version;
+    std::uint32_t headerSize;
+    std::int64_t xmlSize;
+    std::int32_t rows[2];
+    std::int32_t cols[2];
+    std::int32_t types[2];
+    std::uint32_t calibrationSize;
+    std::uint32_t reserved;
+};
+constexpr char binaryMagic[8] = {'L', 'E', 'N', 'S', 'M', 'A', 'P', 'S'};
+constexpr std::uint32_t binaryVersion = 1;
+constexpr int maxSide = 16384;
+constexpr std::uint32_t maxCalibrationSize = 4096;
+
+bool remapType(int which, int type)
+{
+    return which == 0 ? (type == CV_16SC2 || type == CV_32FC1 || type == CV_32FC2)
+                      : (type == CV_16UC1 || type == CV_32FC1);
+}
+
+// What identifies one state of the XML file on disk.
+struct Stamp
+{
+    qint64 size = -1;
+    qint64 modified = 0;
+    bool operator==(const Stamp &o) const { return size == o.size && modified == o.modified; }
+};
+
+Stamp stampOf(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return Stamp();
+    return Stamp{info.size(), info.lastModified().toMSecsSinceEpoch()};
+}
+
+// The maps last written or read, for as long as their XML file is unchanged.
+struct Cache
+{
+    QMutex mutex;
+    QString path;
+    Stamp stamp;
+    QByteArray calibration;
+    cv::Mat map1, map2;
+};
+
+Cache &cache()
+{
+    static Cache c;
+    return c;
+}
+
+// One reader or writer of the files at a time: a read waiting for a preload
+// then finds its maps in memory.
+QMutex &diskMutex()
+{
+    static QMutex m;
+    return m;
+}
+
+void remember(const QString &path, const Stamp &stamp, const QByteArray &calibration, const cv::Mat &map1,
+              const cv::Mat &map2)
+{
+    Cache &c = cache();
+    QMutexLocker lock(&c.mutex);
+    c.path = path;
+    c.stamp = stamp;
+    c.calibration = calibration;
+    c.map1 = map1.clone();
+    c.map2 = map2.clone();
+}
+
+QString binaryBeside(const QString &xmlPath)
+{
+    const QFileInfo info(xmlPath);
+    return info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".maps");
+}
+}
 
 QString UndistortionMapFile::fileName()
 {
     return QStringLiteral("test.xml");
+}
+
+QString UndistortionMapFile::binaryPath()
+{
+    return binaryBeside(path());
 }
 
 QString UndistortionMapFile::folder()
@@ -26,9 +120,137 @@ QString UndistortionMapFile::path()
     return folder() + QLatin1Char('/') + fileName();
 }
 
-bool UndistortionMapFile::write(const cv::Mat &map1, const cv::Mat &map2, int enable)
+bool UndistortionMapFile::write(const cv::Mat &map1, const cv::Mat &map2, int enable, const QByteArray &calibration)
 {
-    return store(path(), map1, map2, &enable);
+    const QString xml = path();
+    QMutexLocker disk(&diskMutex());
+    if (!store(xml, map1, map2, &enable))
+        return false;
+    const Stamp stamp = stampOf(xml);
+    // Without the raw copy the XML is still read, only slower.
+    writeBinary(binaryBeside(xml), map1, map2, stamp.size, calibration);
+    remember(xml, stamp, calibration, map1, map2);
+    return true;
+}
+
+bool UndistortionMapFile::holds(const QByteArray &calibration)
+{
+    if (calibration.isEmpty())
+        return false;
+    const QString xml = path();
+    const auto cached = [&xml, &calibration] {
+        Cache &c = cache();
+        QMutexLocker lock(&c.mutex);
+        return c.path == xml && c.calibration == calibration && c.stamp.size >= 0 && c.stamp == stampOf(xml);
+    };
+    if (cached())
+        return true;
+    // After a restart the raw copy tells which calibration the maps are of.
+    if (!QFileInfo::exists(binaryBeside(xml)))
+        return false;
+    cv::Mat map1, map2;
+    return read(xml, map1, map2) && cached();
+}
+
+void UndistortionMapFile::preload()
+{
+    // Only the raw copy: the XML alone could hold the program's exit for seconds.
+    const QString xml = path();
+    if (!QFileInfo::exists(xml) || !QFileInfo::exists(binaryBeside(xml)))
+        return;
+    QThreadPool::globalInstance()->start([xml] {
+        cv::Mat map1, map2;
+        read(xml, map1, map2);
+    });
+}
+
+void UndistortionMapFile::dropCache()
+{
+    Cache &c = cache();
+    QMutexLocker lock(&c.mutex);
+    c.path.clear();
+    c.stamp = Stamp();
+    c.calibration.clear();
+    c.map1.release();
+    c.map2.release();
+}
+
+bool UndistortionMapFile::writeBinary(const QString &path, const cv::Mat &map1, const cv::Mat &map2,
+                                      qint64 xmlSize, const QByteArray &calibration)
+{
+    if (quint64(calibration.size()) > maxCalibrationSize)
+        return false;
+    const cv::Mat maps[2] = {map1, map2};
+    BinaryHeader header;
+    std::memset(&header, 0, sizeof header);
+    std::memcpy(header.magic, binaryMagic, sizeof header.magic);
+    header.version = binaryVersion;
+    header.headerSize = sizeof header;
+    header.xmlSize = xmlSize;
+    header.calibrationSize = std::uint32_t(calibration.size());
+    for (int i = 0; i < 2; ++i) {
+        if (maps[i].empty() || maps[i].dims != 2 || !remapType(i, maps[i].type()))
+            return false;
+        header.rows[i] = maps[i].rows;
+        header.cols[i] = maps[i].cols;
+        header.types[i] = maps[i].type();
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    bool ok = file.write(reinterpret_cast<const char *>(&header), sizeof header) == qint64(sizeof header)
+              && file.write(calibration) == calibration.size();
+    for (int i = 0; i < 2 && ok; ++i) {
+        const qint64 rowBytes = qint64(maps[i].cols) * qint64(maps[i].elemSize());
+        for (int r = 0; r < maps[i].rows && ok; ++r)
+            ok = file.write(reinterpret_cast<const char *>(maps[i].ptr(r)), rowBytes) == rowBytes;
+    }
+    if (!ok || !file.commit()) {
+        qWarning() << "UndistortionMapFile: cannot write" << path << file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+bool UndistortionMapFile::readBinary(const QString &path, cv::Mat &map1, cv::Mat &map2, qint64 *xmlSize,
+                                     QByteArray *calibration)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    BinaryHeader header;
+    if (file.read(reinterpret_cast<char *>(&header), sizeof header) != qint64(sizeof header)
+        || std::memcmp(header.magic, binaryMagic, sizeof header.magic) != 0 || header.version != binaryVersion
+        || header.headerSize != sizeof header || header.calibrationSize > maxCalibrationSize)
+        return false;
+    qint64 expected = qint64(sizeof header) + header.calibrationSize;
+    for (int i = 0; i < 2; ++i) {
+        if (header.rows[i] <= 0 || header.cols[i] <= 0 || header.rows[i] > maxSide || header.cols[i] > maxSide
+            || !remapType(i, header.types[i]))
+            return false;
+        expected += qint64(header.rows[i]) * header.cols[i] * qint64(CV_ELEM_SIZE(header.types[i]));
+    }
+    // Checked before anything is allocated: a damaged header asks for nothing.
+    if (file.size() != expected)
+        return false;
+    const QByteArray key = file.read(header.calibrationSize);
+    if (key.size() != int(header.calibrationSize))
+        return false;
+    cv::Mat maps[2];
+    for (int i = 0; i < 2; ++i) {
+        maps[i].create(header.rows[i], header.cols[i], header.types[i]);
+        const qint64 bytes = qint64(maps[i].total()) * qint64(maps[i].elemSize());
+        if (file.read(reinterpret_cast<char *>(maps[i].data), bytes) != bytes)
+            return false;
+    }
+    map1 = maps[0];
+    map2 = maps[1];
+    if (xmlSize)
+        *xmlSize = header.xmlSize;
+    if (calibration)
+        *calibration = key;
+    return true;
 }
 
 bool UndistortionMapFile::writeMaps(const QString &path, const cv::Mat &map1, const cv::Mat &map2)
@@ -67,6 +289,10 @@ bool UndistortionMapFile::store(const QString &path, const cv::Mat &map1, const 
         file.cancelWriting();
         return false;
     }
+    // A raw copy of the maps replaced must not be taken for the new ones.
+    const QString binary = binaryBeside(path);
+    if (QFileInfo(binary).suffix() != QFileInfo(path).suffix())
+        QFile::remove(binary);
     return true;
 }
 
@@ -76,6 +302,42 @@ bool UndistortionMapFile::read(cv::Mat &map1, cv::Mat &map2)
 }
 
 bool UndistortionMapFile::read(const QString &path, cv::Mat &map1, cv::Mat &map2)
+{
+    QMutexLocker disk(&diskMutex());
+    const Stamp stamp = stampOf(path);
+    if (stamp.size < 0)
+        return false;
+    {
+        Cache &c = cache();
+        QMutexLocker lock(&c.mutex);
+        if (c.path == path && c.stamp == stamp && !c.map1.empty()) {
+            map1 = c.map1.clone();
+            map2 = c.map2.clone();
+            return true;
+        }
+    }
+    // The raw copy counts only when it was written after the XML and for its size.
+    const QString binary = binaryBeside(path);
+    const QFileInfo binaryInfo(binary);
+    cv::Mat first, second;
+    qint64 xmlSize = -1;
+    QByteArray calibration;
+    if (binaryInfo.exists() && binaryInfo.lastModified().toMSecsSinceEpoch() >= stamp.modified
+        && readBinary(binary, first, second, &xmlSize, &calibration) && xmlSize == stamp.size) {
+        remember(path, stamp, calibration, first, second);
+        map1 = first;
+        map2 = second;
+        return true;
+    }
+    if (!readXml(path, first, second))
+        return false;
+    remember(path, stamp, QByteArray(), first, second);
+    map1 = first;
+    map2 = second;
+    return true;
+}
+
+bool UndistortionMapFile::readXml(const QString &path, cv::Mat &map1, cv::Mat &map2)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

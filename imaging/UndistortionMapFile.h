@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <opencv2/core.hpp>
@@ -7,6 +8,9 @@
 // The remap tables of the last lens-distortion correction, kept in the file
 // "test.xml" beside the settings files, from which the live capture corrects
 // its frames. Written whole or not at all, so a failed write keeps the old file.
+// The XML takes seconds to write and read at full HD, so the same maps are also
+// kept raw in "test.maps" beside it and in memory; readers prefer the memory,
+// then the raw file, and fall back to the XML, which stays the file of record.
 class UndistortionMapFile
 {
 public:
@@ -14,9 +18,17 @@ public:
     // The folder of the system-scope INI files, found through "DEV Idododoze".
     static QString folder();
     static QString path();
+    static QString binaryPath();
 
-    // Writes "enable", "map1" and "map2" in this order.
-    static bool write(const cv::Mat &map1, const cv::Mat &map2, int enable);
+    // Writes "enable", "map1" and "map2" in this order, then the raw copy.
+    // calibration names what the maps were built from (see holds).
+    static bool write(const cv::Mat &map1, const cv::Mat &map2, int enable,
+                      const QByteArray &calibration = QByteArray());
+
+    // Whether the file on disk still holds the maps last written for this
+    // calibration (in this run, or read back from the raw copy): a still
+    // correction then has nothing to build or write.
+    static bool holds(const QByteArray &calibration);
 
     // Writes only "map1" and "map2" to another file; its suffix chooses the format.
     static bool writeMaps(const QString &path, const cv::Mat &map1, const cv::Mat &map2);
@@ -25,7 +37,23 @@ public:
     static bool read(cv::Mat &map1, cv::Mat &map2);
     static bool read(const QString &path, cv::Mat &map1, cv::Mat &map2);
 
+    // The raw form alone: a small header (version, sizes, types, the size of
+    // the XML it goes with), the calibration and the map data. Refused when
+    // short or damaged.
+    static bool writeBinary(const QString &path, const cv::Mat &map1, const cv::Mat &map2, qint64 xmlSize,
+                            const QByteArray &calibration = QByteArray());
+    static bool readBinary(const QString &path, cv::Mat &map1, cv::Mat &map2, qint64 *xmlSize = nullptr,
+                           QByteArray *calibration = nullptr);
+
+    // Reads the maps into memory on a worker thread, so that switching the
+    // live correction on does not wait for the disk.
+    static void preload();
+
+    // Forgets the maps kept in memory (tests).
+    static void dropCache();
+
 private:
     static bool store(const QString &path, const cv::Mat &map1, const cv::Mat &map2,
                       const int *enable);
+    static bool readXml(const QString &path, cv::Mat &map1, cv::Mat &map2);
 };

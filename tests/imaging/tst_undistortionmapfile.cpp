@@ -12,6 +12,8 @@
 #include <opencv2/calib3d.hpp>
 #include <opencv2/core/persistence.hpp>
 
+#include <sys/stat.h>
+
 namespace {
 cv::Mat cameraMatrix(int width, int height)
 {
@@ -32,6 +34,19 @@ void makeMaps(int width, int height, cv::Mat &map1, cv::Mat &map2)
 bool identical(const cv::Mat &a, const cv::Mat &b)
 {
     return a.size() == b.size() && a.type() == b.type() && cv::norm(a, b, cv::NORM_INF) == 0.0;
+}
+
+// A file replaced through QSaveFile gets a new inode: the same inode means not rewritten.
+ino_t inodeOf(const QString &path)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+void writeXmlByHand(const cv::Mat &map1, const cv::Mat &map2)
+{
+    cv::FileStorage fs(UndistortionMapFile::path().toStdString(), cv::FileStorage::WRITE);
+    fs << "map1" << map1 << "map2" << map2;
 }
 
 int storedEnable()
@@ -146,6 +161,163 @@ private slots:
         cv::Mat map1, map2;
         QVERIFY(!UndistortionMapFile::read(map1, map2));
         QVERIFY(map1.empty() && map2.empty());
+    }
+
+    // The raw copy beside the XML gives back every remap form exactly.
+    void binaryRoundTrip_data()
+    {
+        QTest::addColumn<int>("type1");
+        QTest::addColumn<int>("type2");
+        QTest::newRow("fixed point") << int(CV_16SC2) << int(CV_16UC1);
+        QTest::newRow("two float maps") << int(CV_32FC1) << int(CV_32FC1);
+    }
+
+    void binaryRoundTrip()
+    {
+        QFETCH(int, type1);
+        QFETCH(int, type2);
+        TestEnvironment env;
+        QVERIFY(QDir().mkpath(SettingsLocation::settingsFolder()));
+        cv::Mat map1, map2;
+        cv::initUndistortRectifyMap(cameraMatrix(64, 48), distortion(), cv::Mat(), cameraMatrix(64, 48),
+                                    cv::Size(64, 48), type1, map1, map2);
+        QCOMPARE(map2.type(), type2);
+        QVERIFY(UndistortionMapFile::write(map1, map2, 1, "calibration"));
+        QCOMPARE(UndistortionMapFile::binaryPath(), SettingsLocation::settingsFolder() + "/test.maps");
+
+        cv::Mat read1, read2;
+        qint64 xmlSize = -1;
+        QByteArray calibration;
+        QVERIFY(UndistortionMapFile::readBinary(UndistortionMapFile::binaryPath(), read1, read2, &xmlSize,
+                                                &calibration));
+        QVERIFY(identical(map1, read1));
+        QVERIFY(identical(map2, read2));
+        QCOMPARE(xmlSize, QFileInfo(UndistortionMapFile::path()).size());
+        QCOMPARE(calibration, QByteArray("calibration"));
+
+        // The XML stays what it was for its other readers.
+        cv::FileStorage fs(UndistortionMapFile::path().toStdString(), cv::FileStorage::READ);
+        cv::Mat xml1, xml2;
+        fs["map1"] >> xml1;
+        fs["map2"] >> xml2;
+        QVERIFY(identical(map1, xml1));
+        QVERIFY(identical(map2, xml2));
+
+        // A fresh run reads the raw copy.
+        UndistortionMapFile::dropCache();
+        QVERIFY(UndistortionMapFile::read(read1, read2));
+        QVERIFY(identical(map1, read1));
+        QVERIFY(identical(map2, read2));
+    }
+
+    // A raw copy that is damaged, cut short or of other maps is refused, and
+    // the maps come from the XML.
+    void damagedBinaryFallsBackToXml_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("one byte short") << "short";
+        QTest::newRow("header only") << "header";
+        QTest::newRow("empty") << "empty";
+        QTest::newRow("other magic") << "magic";
+        QTest::newRow("other version") << "version";
+        QTest::newRow("rows grown") << "rows";
+        QTest::newRow("XML replaced by hand") << "xml";
+    }
+
+    void damagedBinaryFallsBackToXml()
+    {
+        QFETCH(QString, damage);
+        TestEnvironment env;
+        QVERIFY(QDir().mkpath(SettingsLocation::settingsFolder()));
+        cv::Mat map1, map2, other1, other2;
+        makeMaps(64, 48, map1, map2);
+        makeMaps(40, 30, other1, other2);
+        QVERIFY(UndistortionMapFile::write(map1, map2, 1));
+
+        QFile binary(UndistortionMapFile::binaryPath());
+        QVERIFY(binary.open(QIODevice::ReadWrite));
+        QByteArray bytes = binary.readAll();
+        if (damage == "short")
+            bytes.chop(1);
+        else if (damage == "header")
+            bytes.truncate(48);
+        else if (damage == "empty")
+            bytes.clear();
+        else if (damage == "magic")
+            bytes[0] = 'X';
+        else if (damage == "version")
+            bytes[8] = char(2);
+        else if (damage == "rows")
+            bytes[24] = char(bytes[24] + 1);
+        QVERIFY(binary.resize(0));
+        QVERIFY(binary.seek(0));
+        QCOMPARE(binary.write(bytes), qint64(bytes.size()));
+        binary.close();
+        if (damage == "xml")
+            writeXmlByHand(other1, other2);
+        else
+            QVERIFY(!UndistortionMapFile::readBinary(UndistortionMapFile::binaryPath(), map1, map2));
+
+        const cv::Mat &expected1 = damage == "xml" ? other1 : map1;
+        UndistortionMapFile::dropCache();
+        cv::Mat read1, read2;
+        QVERIFY(UndistortionMapFile::read(read1, read2));
+        QVERIFY(identical(expected1, read1));
+        // Nor is the copy in memory taken for a file replaced since.
+        if (damage == "xml") {
+            makeMaps(64, 48, map1, map2);
+            QVERIFY(UndistortionMapFile::write(map1, map2, 1));
+            writeXmlByHand(other1, other2);
+            QVERIFY(UndistortionMapFile::read(read1, read2));
+            QVERIFY(identical(other1, read1));
+            QVERIFY(identical(other2, read2));
+        }
+    }
+
+    // A still correction with the calibration of the maps on disk writes nothing.
+    void mapsWrittenOncePerCalibration_data()
+    {
+        QTest::addColumn<QString>("between");
+        QTest::addColumn<int>("secondBand");
+        QTest::addColumn<bool>("rewritten");
+        QTest::newRow("same calibration") << "" << 1 << false;
+        QTest::newRow("same calibration, next run") << "restart" << 1 << false;
+        QTest::newRow("other calibration") << "" << 4 << true;
+        QTest::newRow("XML replaced by hand") << "xml" << 1 << true;
+        QTest::newRow("next run without the raw copy") << "no binary" << 1 << true;
+    }
+
+    void mapsWrittenOncePerCalibration()
+    {
+        QFETCH(QString, between);
+        QFETCH(int, secondBand);
+        QFETCH(bool, rewritten);
+        TestEnvironment env;
+        QVERIFY(QDir().mkpath(SettingsLocation::settingsFolder()));
+        ImageEditing::mappingDistortionCorrection(cameraMatrix(80, 60), distortion(), cameraMatrix(80, 60), 80,
+                                                  60, 1);
+        QCOMPARE(storedEnable(), 1);
+        cv::Mat map1, map2;
+        makeMaps(16, 12, map1, map2);
+        if (between == "restart") {
+            UndistortionMapFile::dropCache();
+        } else if (between == "xml") {
+            writeXmlByHand(map1, map2);
+        } else if (between == "no binary") {
+            UndistortionMapFile::dropCache();
+            QVERIFY(QFile::remove(UndistortionMapFile::binaryPath()));
+        }
+        const ino_t before = inodeOf(UndistortionMapFile::path());
+        QVERIFY(before != 0);
+        ImageEditing::mappingDistortionCorrection(cameraMatrix(80, 60), distortion(), cameraMatrix(80, 60), 80,
+                                                  60, secondBand);
+        QCOMPARE(inodeOf(UndistortionMapFile::path()) != before, rewritten);
+        QVERIFY(UndistortionMapFile::read(map1, map2));
+        cv::Mat expected1, expected2;
+        makeMaps(80, 60, expected1, expected2);
+        QVERIFY(identical(map1, expected1));
+        QVERIFY(identical(map2, expected2));
+        QCOMPARE(storedEnable(), secondBand == 1 ? 1 : 0);
     }
 };
 

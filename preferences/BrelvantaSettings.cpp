@@ -40,7 +40,9 @@ constexpr double RecordingMegabytesPerSecond = 1.19;
 
 const QString DialogStyle = QStringLiteral(
     "QLineEdit{background:#fafafa;}\n"
-    "QComboBox{background:#fafafa;}\n"
+    // A background of its own left the open list's current item white on
+    // the light field: the list's highlight is set with it.
+    "QComboBox{background:#fafafa; color:black; selection-background-color:#5097b5; selection-color:white;}\n"
     "QPushButton{padding:0px 6px;}\n"
     "QPushButton:!hover{background:#5097b5; border-radius:3px;border:0px solid #5097b5;color:white;}\n"
     "QPushButton:hover{background:#c0c0c0; border-radius:3px;border:0px solid #c0c0c0;color:black;}\n"

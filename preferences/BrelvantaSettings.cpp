@@ -132,8 +132,11 @@ BrelvantaSettings::BrelvantaSettings()
     layout->addLayout(buttons);
     connect(ok, &QPushButton::clicked, this, &BrelvantaSettings::okReleased);
     connect(cancel, &QPushButton::clicked, this, &BrelvantaSettings::cancelReleased);
-    // No maximum: a narrower one would cut the rows.
-    setMinimumWidth(550);
+    // No maximum: a narrower one would cut the rows. The least width is a
+    // strut of the layout, not a minimum of a widget: a widget's own
+    // minimum replaces the room its rows ask for, and longer translations
+    // were cut.
+    layout->addStrut(550 - layout->contentsMargins().left() - layout->contentsMargins().right());
 
     // 2. The defaults of a first start, and stored values that no widget can show.
     {

@@ -40,7 +40,9 @@ constexpr double RecordingMegabytesPerSecond = 1.19;
 
 const QString DialogStyle = QStringLiteral(
     "QLineEdit{background:#fafafa;}\n"
-    "QComboBox{background:#fafafa;}\n"
+    // A background of its own left the open list's current item white on
+    // the light field: the list's highlight is set with it.
+    "QComboBox{background:#fafafa; color:black; selection-background-color:#5097b5; selection-color:white;}\n"
     "QPushButton{padding:0px 6px;}\n"
     "QPushButton:!hover{background:#5097b5; border-radius:3px;border:0px solid #5097b5;color:white;}\n"
     "QPushButton:hover{background:#c0c0c0; border-radius:3px;border:0px solid #c0c0c0;color:black;}\n"
@@ -130,8 +132,11 @@ BrelvantaSettings::BrelvantaSettings()
     layout->addLayout(buttons);
     connect(ok, &QPushButton::clicked, this, &BrelvantaSettings::okReleased);
     connect(cancel, &QPushButton::clicked, this, &BrelvantaSettings::cancelReleased);
-    // No maximum: a narrower one would cut the rows.
-    setMinimumWidth(550);
+    // No maximum: a narrower one would cut the rows. The least width is a
+    // strut of the layout, not a minimum of a widget: a widget's own
+    // minimum replaces the room its rows ask for, and longer translations
+    // were cut.
+    layout->addStrut(550 - layout->contentsMargins().left() - layout->contentsMargins().right());
 
     // 2. The defaults of a first start, and stored values that no widget can show.
     {

@@ -835,13 +835,22 @@ void BrelvantaMainWindow::print(QPrinter *printer)
     const QRect page = printer->pageRect(QPrinter::DevicePixel).toRect();
     const int W = page.width();
     const int H = page.height();
-    imageView->render(&painter, QRectF(0, 250, W, H), imageView->viewport()->rect(), Qt::KeepAspectRatio);
-    const QRect text(0, 30, W, H);
+    // Header, picture and footer keep a small inset inside the printable
+    // area (a printer may print to the paper's edge), and the picture ends
+    // above the footer instead of running under it and off the page.
+    const int inset = 30;
+    const QRect text(inset, inset, W - 2 * inset, H - 2 * inset);
+    const QString footer = tr("Device: ") + deviceLabel->text() + QStringLiteral(", \t") + magnificationLabel->text()
+                           + tr(", \nImage resolution: ") + resolutionLabel->text();
+    const QRect footerRect = painter.boundingRect(text, Qt::AlignHCenter | Qt::AlignBottom, footer);
+    const int pictureTop = 250;
+    const int pictureBottom = footerRect.top() - inset;
+    if (pictureBottom > pictureTop)
+        imageView->render(&painter, QRectF(text.left(), pictureTop, text.width(), pictureBottom - pictureTop),
+                          imageView->viewport()->rect(), Qt::KeepAspectRatio);
     painter.drawText(text, Qt::AlignLeft, printTitle);
     painter.drawText(text, Qt::AlignRight,
                      QDateTime::currentDateTime().toString(QLocale().dateFormat(QLocale::ShortFormat)));
-    painter.drawText(text, Qt::AlignHCenter | Qt::AlignBottom,
-                     tr("Device: ") + deviceLabel->text() + QStringLiteral(", \t") + magnificationLabel->text()
-                         + tr(", \nImage resolution: ") + resolutionLabel->text());
+    painter.drawText(text, Qt::AlignHCenter | Qt::AlignBottom, footer);
     painter.end();
 }

@@ -3,6 +3,7 @@
 
 #include "platform/SettingsFile.h"
 #include "preferences/BrelvantaSettings.h"
+#include "widgets/BrelvantaStyle.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,7 +18,12 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
+#include <QAbstractItemView>
+#include <QProxyStyle>
+#include <QScopeGuard>
+#include <QStyleFactory>
 #include <QTest>
 #include <memory>
 
@@ -410,6 +416,78 @@ private slots:
             }
         }
         QApplication::setFont(before);
+        QVERIFY(checked > 0);
+    }
+
+    // A combo box shows its current item readably, in its field with and
+    // without the focus and in its open list, under the program's own style
+    // and application style sheet: the darkest and lightest pixels differ
+    // well (white text on the white field was all one light grey).
+    void comboBoxesShowTheirCurrentItem_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("field without focus") << QStringLiteral("field");
+        QTest::newRow("field with focus") << QStringLiteral("focus");
+        QTest::newRow("open list") << QStringLiteral("list");
+    }
+
+    void comboBoxesShowTheirCurrentItem()
+    {
+        QFETCH(QString, where);
+        TestEnvironment env;
+        const QString styleBefore = QApplication::style()->objectName();
+        const QString sheetBefore = qApp->styleSheet();
+        QApplication::setStyle(new QProxyStyle(QStyleFactory::create(QStringLiteral("fusion"))));
+        qApp->setStyleSheet(BrelvantaStyle::firstRunApplication());
+        const auto restore = qScopeGuard([&] {
+            qApp->setStyleSheet(sheetBefore);
+            QApplication::setStyle(QStyleFactory::create(styleBefore));
+        });
+        BrelvantaSettings dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const auto contrast = [](const QImage &image) {
+            int darkest = 255;
+            int lightest = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const int lightness = QColor(image.pixel(x, y)).lightness();
+                    darkest = qMin(darkest, lightness);
+                    lightest = qMax(lightest, lightness);
+                }
+            }
+            return lightest - darkest;
+        };
+        int checked = 0;
+        for (QComboBox *combo : dialog.findChildren<QComboBox *>()) {
+            if (!combo->isVisible() || combo->currentText().isEmpty())
+                continue;
+            QImage image;
+            if (where == QLatin1String("list")) {
+                combo->showPopup();
+                QAbstractItemView *list = combo->view();
+                QTRY_VERIFY(list->isVisible());
+                const QRect item = list->visualRect(list->currentIndex());
+                image = list->viewport()->grab(item).toImage();
+                combo->hidePopup();
+            } else {
+                if (where == QLatin1String("focus")) {
+                    dialog.activateWindow();
+                    combo->setFocus(Qt::TabFocusReason);
+                    QTRY_VERIFY(combo->hasFocus());
+                }
+                QStyleOptionComboBox option;
+                option.initFrom(combo);
+                option.editable = combo->isEditable();
+                option.currentText = combo->currentText();
+                image = combo->grab(combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                                   QStyle::SC_ComboBoxEditField, combo))
+                            .toImage();
+            }
+            QVERIFY2(contrast(image) >= 120,
+                     qPrintable(QStringLiteral("'%1': contrast %2").arg(combo->currentText()).arg(contrast(image))));
+            ++checked;
+        }
         QVERIFY(checked > 0);
     }
 };

@@ -17,7 +17,9 @@
 #include <QImageWriter>
 #include <QLabel>
 #include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 #include <QUrl>
 #include <cstdlib>
@@ -514,6 +516,88 @@ private slots:
         QCOMPARE(qRound(box.captured(2).toDouble()), 842);
         // The picture went on the page.
         QVERIFY(content.contains("/Subtype /Image"));
+    }
+
+    // Read back as a reader of the PDF sees it: every word inside the
+    // printable area, and the picture (blue) ending above the footer.
+    void printedPageKeepsInsideThePrintableArea_data()
+    {
+        QTest::addColumn<int>("margin");
+        QTest::addColumn<bool>("landscape");
+        QTest::newRow("no margins, landscape (preview)") << 0 << true;
+        QTest::newRow("no margins, portrait") << 0 << false;
+        QTest::newRow("15 mm margins, landscape") << 15 << true;
+    }
+
+    void printedPageKeepsInsideThePrintableArea()
+    {
+        QFETCH(int, margin);
+        QFETCH(bool, landscape);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
+            || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+            QSKIP("pdftotext/pdftoppm (poppler-utils) are not installed");
+        TestEnvironment env;
+        FakePrompt prompt;
+        auto w = startedWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->changeImage(writeSavedPicture(env.home() + "/source.png", QSize(640, 480)));
+        const QString pdf = env.root() + "/print.pdf";
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
+        w->print(&printer);
+
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString html = QString::fromUtf8(text.readAllStandardOutput());
+        const QRegularExpressionMatch pageSize =
+            QRegularExpression(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\"")).match(html);
+        QVERIFY(pageSize.hasMatch());
+        const double marginPt = margin * 72.0 / 25.4;
+        const QRectF printable(marginPt, marginPt, pageSize.captured(1).toDouble() - 2 * marginPt,
+                               pageSize.captured(2).toDouble() - 2 * marginPt);
+        double footerTop = printable.bottom();
+        int words = 0;
+        QRegularExpressionMatchIterator it = QRegularExpression(
+            QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"))
+                                                 .globalMatch(html);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch word = it.next();
+            const QRectF box(QPointF(word.captured(1).toDouble(), word.captured(2).toDouble()),
+                             QPointF(word.captured(3).toDouble(), word.captured(4).toDouble()));
+            // Touching the edge is not inside: the last line needs room.
+            QVERIFY2(printable.adjusted(0.5, 0.5, -0.5, -0.5).contains(box),
+                     qPrintable(QStringLiteral("'%1' at %2,%3 to %4,%5")
+                                    .arg(word.captured(5))
+                                    .arg(box.left()).arg(box.top()).arg(box.right()).arg(box.bottom())));
+            if (word.captured(5) == QLatin1String("Device:"))
+                footerTop = box.top();
+            ++words;
+        }
+        QVERIFY(words > 3);
+        QVERIFY(footerTop < printable.bottom());
+
+        QProcess raster;
+        const QString png = env.root() + "/print";
+        raster.start(QStringLiteral("pdftoppm"),
+                     {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, png});
+        QVERIFY(raster.waitForFinished(30000));
+        const QImage page(png + ".png");
+        QVERIFY(!page.isNull());
+        int lowestBlue = -1;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor c = page.pixelColor(x, y);
+                if (c.blue() > 150 && c.red() < 100 && c.green() < 100)
+                    lowestBlue = y;
+            }
+        QVERIFY2(lowestBlue > 0, "the picture is not on the page");
+        QVERIFY2(lowestBlue < footerTop, qPrintable(QStringLiteral("picture to %1, footer from %2").arg(lowestBlue).arg(footerTop)));
     }
 
     void printingNeedsAStillPicture()

@@ -362,37 +362,9 @@ void MainWindowCameraControls::processAutomatedFocusStacking()
     progress->setValue(100);
 
     SettingsFile settings;
-    if (settings.value(CameraSettingsKeys::enableLensCorrection(), false).toBool() && cameraModeOn()) {
-        const bool longDistance = settings.value(CameraSettingsKeys::maxWorkingDistanceCamera(), 0).toInt() == 1;
-        switch (settings.value(CameraSettingsKeys::cameraModel(), 0).toInt()) {
-        case 1:
-            ImageEditing::model1lensCorrection(result, frameWidth, frameHeight, true);
-            break;
-        case 2:
-            if (settings.value(CameraSettingsKeys::q54Resolution(), false).toBool())
-                ImageEditing::Q542160plensCorrection(result, frameWidth, frameHeight, true);
-            else
-                ImageEditing::Q54lensCorrection(result, frameWidth, frameHeight, true);
-            break;
-        case 3:
-            if (settings.value(CameraSettingsKeys::q74Resolution(), false).toBool()) {
-                if (longDistance)
-                    ImageEditing::Q742160P500lensCorrection(result, frameWidth, frameHeight, true);
-                else
-                    ImageEditing::Q742160PlensCorrection(result, frameWidth, frameHeight, true);
-            } else if (longDistance) {
-                ImageEditing::Q74500lensCorrection(result, frameWidth, frameHeight, true);
-            } else {
-                ImageEditing::Q74lensCorrection(result, frameWidth, frameHeight, true);
-            }
-            break;
-        case 4:
-            ImageEditing::model4lensCorrection(result, frameWidth, frameHeight, true);
-            break;
-        default:
-            break;
-        }
-    }
+    // The series' own correction ignores the long working distance of model 1.
+    if (settings.value(CameraSettingsKeys::enableLensCorrection(), false).toBool() && cameraModeOn())
+        correctForCameraModel(&result, frameWidth, frameHeight, true, false);
     message->setStyleSheet(QStringLiteral("color:green;"));
     message->setText(tr("Processed!"));
     endAutomatedRun();
@@ -858,36 +830,43 @@ bool MainWindowCameraControls::checkLensCorrection(QImage *picture, bool force)
                          && !toolPanel->distortionButton->isChecked();
     if (!(enabled || force) || !cameraModeOn() || !cameraControls->isLowMagnification())
         return false;
-    const bool longDistance = settings.value(CameraSettingsKeys::maxWorkingDistanceCamera(), 0).toInt() == 1;
     const int w = frameWidth > 0 ? frameWidth : picture->width();
     const int h = frameHeight > 0 ? frameHeight : picture->height();
+    return correctForCameraModel(picture, w, h, false, true);
+}
+
+bool MainWindowCameraControls::correctForCameraModel(QImage *picture, int w, int h, bool rgbOrder,
+                                                     bool model1LongDistance)
+{
+    SettingsFile settings;
+    const bool longDistance = settings.value(CameraSettingsKeys::maxWorkingDistanceCamera(), 0).toInt() == 1;
     switch (settings.value(CameraSettingsKeys::cameraModel(), 0).toInt()) {
     case 1:
-        if (longDistance)
-            ImageEditing::model1500lensCorrection(picture, w, h, false);
+        if (longDistance && model1LongDistance)
+            ImageEditing::model1500lensCorrection(picture, w, h, rgbOrder);
         else
-            ImageEditing::model1lensCorrection(picture, w, h, false);
+            ImageEditing::model1lensCorrection(picture, w, h, rgbOrder);
         break;
     case 2:
         if (settings.value(CameraSettingsKeys::q54Resolution(), false).toBool())
-            ImageEditing::Q542160plensCorrection(picture, w, h, false);
+            ImageEditing::Q542160plensCorrection(picture, w, h, rgbOrder);
         else
-            ImageEditing::Q54lensCorrection(picture, w, h, false);
+            ImageEditing::Q54lensCorrection(picture, w, h, rgbOrder);
         break;
     case 3:
         if (settings.value(CameraSettingsKeys::q74Resolution(), false).toBool()) {
             if (longDistance)
-                ImageEditing::Q742160P500lensCorrection(picture, w, h, false);
+                ImageEditing::Q742160P500lensCorrection(picture, w, h, rgbOrder);
             else
-                ImageEditing::Q742160PlensCorrection(picture, w, h, false);
+                ImageEditing::Q742160PlensCorrection(picture, w, h, rgbOrder);
         } else if (longDistance) {
-            ImageEditing::Q74500lensCorrection(picture, w, h, false);
+            ImageEditing::Q74500lensCorrection(picture, w, h, rgbOrder);
         } else {
-            ImageEditing::Q74lensCorrection(picture, w, h, false);
+            ImageEditing::Q74lensCorrection(picture, w, h, rgbOrder);
         }
         break;
     case 4:
-        ImageEditing::model4lensCorrection(picture, w, h, false);
+        ImageEditing::model4lensCorrection(picture, w, h, rgbOrder);
         break;
     default:
         return false;

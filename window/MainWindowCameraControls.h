@@ -154,6 +154,10 @@ private:
     void endAutomatedRun();
     void abandonAutomatedRun();
     bool cameraModeOn() const;
+    // Corrects the picture for the "Camera Model" in the settings; false for
+    // a model without a correction. rgbOrder: as the corrections take it;
+    // model1LongDistance: model 1 takes its long-distance form.
+    bool correctForCameraModel(QImage *picture, int w, int h, bool rgbOrder, bool model1LongDistance);
     bool enteringCameraSettings = false;
     // A controller let go but not yet deleted when the window goes.
     QPointer<CameraControls> releasedCameraControls;

@@ -1,5 +1,6 @@
 #include "compare/ImageComparisonFrame.h"
 
+#include "compare/ViewStrip.h"
 #include "compare/ZoomRotationText.h"
 
 #include <QEvent>
@@ -14,11 +15,6 @@
 namespace {
 
 bool g_syncEnabled = false;
-
-const QString smallButtonStyle = QStringLiteral(
-    "QToolButton{background:#5097b5; border:1px solid #5097b5; border-radius:3px;}"
-    "QToolButton:hover{background:#c0c0c0; border:1px solid #c0c0c0;}"
-    "QToolButton:pressed{background:#b3b3b3; border:1px solid #b3b3b3;}");
 
 QString zoomText(double zoom)
 {
@@ -49,39 +45,14 @@ ImageComparisonFrame::ImageComparisonFrame(const QString &title, QWidget *parent
     m_view->setFrameShape(QFrame::NoFrame);
     m_view->viewport()->installEventFilter(this);
 
-    m_strip = new QWidget(m_view);
-    m_strip->move(10, 10);
-    m_strip->setFixedSize(200, 30);
-    m_strip->setStyleSheet(QStringLiteral("background-color: rgba(0,0,0,0)"));
-    auto *stripLayout = new QHBoxLayout(m_strip);
-    stripLayout->setSizeConstraint(QLayout::SetFixedSize);
-    stripLayout->setContentsMargins(0, 0, 0, 0);
-    stripLayout->setSpacing(2);
-
-    const QString editStyle = QStringLiteral("border:2px solid #5097b5;background:white;");
-    m_zoomEdit = new QLineEdit;
-    m_zoomEdit->setFixedSize(50, 25);
-    m_zoomEdit->setInputMask(QStringLiteral("xxxxx<%>"));
-    m_zoomEdit->setText(QStringLiteral("100"));
-    m_zoomEdit->setStyleSheet(editStyle);
-    m_rotationEdit = new QLineEdit;
-    m_rotationEdit->setFixedSize(50, 25);
-    m_rotationEdit->setInputMask(QStringLiteral("#999<") + QChar(0x00B0) + QLatin1Char('>'));
-    m_rotationEdit->setText(QStringLiteral("0"));
-    m_rotationEdit->setStyleSheet(editStyle);
-
-    QToolButton *zoomOutButton = stripButton(QStringLiteral("zoom-outW.png"), tr("Zoom Out"));
-    QToolButton *zoomInButton = stripButton(QStringLiteral("zoom-inW.png"), tr("Zoom In"));
-    QToolButton *rotateLeftButton = stripButton(QStringLiteral("undo.png"), tr("Rotate Left"));
-    QToolButton *rotateRightButton = stripButton(QStringLiteral("Redo.png"), tr("Rotate Right"));
-    QToolButton *resetButton = stripButton(QStringLiteral("Home.png"), tr("Reset View"));
-    stripLayout->addWidget(zoomOutButton);
-    stripLayout->addWidget(m_zoomEdit);
-    stripLayout->addWidget(zoomInButton);
-    stripLayout->addWidget(rotateLeftButton);
-    stripLayout->addWidget(m_rotationEdit);
-    stripLayout->addWidget(rotateRightButton);
-    stripLayout->addWidget(resetButton);
+    m_strip = new ViewStrip(m_view);
+    QToolButton *zoomOutButton = m_strip->addButton(QStringLiteral("zoom-outW.png"), tr("Zoom Out"));
+    m_zoomEdit = m_strip->addEdit(QStringLiteral("xxxxx<%>"), QStringLiteral("100"));
+    QToolButton *zoomInButton = m_strip->addButton(QStringLiteral("zoom-inW.png"), tr("Zoom In"));
+    QToolButton *rotateLeftButton = m_strip->addButton(QStringLiteral("undo.png"), tr("Rotate Left"));
+    m_rotationEdit = m_strip->addEdit(QStringLiteral("#999<") + QChar(0x00B0) + QLatin1Char('>'), QStringLiteral("0"));
+    QToolButton *rotateRightButton = m_strip->addButton(QStringLiteral("Redo.png"), tr("Rotate Right"));
+    QToolButton *resetButton = m_strip->addButton(QStringLiteral("Home.png"), tr("Reset View"));
     connect(zoomOutButton, &QToolButton::clicked, this, &ImageComparisonFrame::zoomOut);
     connect(zoomInButton, &QToolButton::clicked, this, &ImageComparisonFrame::zoomIn);
     connect(rotateLeftButton, &QToolButton::clicked, this, &ImageComparisonFrame::rotateLeft);
@@ -105,16 +76,6 @@ ImageComparisonFrame::ImageComparisonFrame(const QString &title, QWidget *parent
     layout->addLayout(titleBox, 1, 0);
 
     updateMatrix();
-}
-
-QToolButton *ImageComparisonFrame::stripButton(const QString &icon, const QString &toolTip)
-{
-    auto *button = new QToolButton;
-    button->setFixedSize(25, 25);
-    button->setIcon(QIcon(QStringLiteral(":/Tavrix/images/transparent icons/") + icon));
-    button->setToolTip(toolTip);
-    button->setStyleSheet(smallButtonStyle);
-    return button;
 }
 
 void ImageComparisonFrame::setTitle(const QString &text)

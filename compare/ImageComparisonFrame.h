@@ -1,5 +1,6 @@
 #pragma once
 
+#include "compare/ViewStrip.h"
 #include "compare/ZoomRotationText.h"
 #include "scene/ImageCalibration.h"
 
@@ -72,13 +73,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QToolButton *stripButton(const QString &icon, const QString &toolTip);
     void editZoomAndRotate();
     void applyMatrix();
     void showValues();
 
     QGraphicsView *m_view;
-    QWidget *m_strip;
+    ViewStrip *m_strip;
     QLineEdit *m_zoomEdit;
     QLineEdit *m_rotationEdit;
     QLabel *m_title;

@@ -4,6 +4,7 @@
 #include "compare/CompareToolButton.h"
 #include "compare/ImageComparisonFrame.h"
 #include "compare/OverlayComparisonFrame.h"
+#include "compare/WindowDrag.h"
 #include "imaging/ImageEditing.h"
 #include "scene/ImageTextKeys.h"
 #include "widgets/BrelvantaCustom.h"
@@ -935,15 +936,7 @@ void ImageComparisonWidget::closeWindow()
 
 void ImageComparisonWidget::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (event->source() == this) {
-        // Shown after the drag has returned: a modal box inside a running
-        // drag can hang it.
-        QTimer::singleShot(0, this, [] { Prompt::information(nullptr, QString(), tr("Wrong source!")); });
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
-        return;
-    }
-    event->acceptProposedAction();
+    WindowDrag::enter(this, event, tr("Wrong source!"));
 }
 
 void ImageComparisonWidget::dragMoveEvent(QDragMoveEvent *event)

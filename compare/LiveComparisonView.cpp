@@ -1,20 +1,14 @@
 #include "compare/LiveComparisonView.h"
 
+#include "compare/ViewStrip.h"
+
 #include "scene/BrelvantaViewHandler.h"
 
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QWheelEvent>
 
 namespace {
-
-const QString iconFolder = QStringLiteral(":/Tavrix/images/transparent icons/");
-
-const QString buttonStyle = QStringLiteral(
-    "QToolButton{background:#5097b5; border:1px solid #5097b5; border-radius:3px;}"
-    "QToolButton:hover{background:#c0c0c0; border:1px solid #c0c0c0;}"
-    "QToolButton:pressed{background:#b3b3b3; border:1px solid #b3b3b3;}");
 
 const double minimumZoom = 6.25;
 const double maximumZoom = 3200.0;
@@ -22,33 +16,12 @@ const double maximumZoom = 3200.0;
 } // namespace
 
 LiveComparisonView::LiveComparisonView(QGraphicsScene *scene, BrelvantaViewHandler *partner, QWidget *parent)
-    : QGraphicsView(scene, parent), m_partner(partner), m_strip(new QWidget(this))
+    : QGraphicsView(scene, parent), m_partner(partner), m_strip(new ViewStrip(this, -1))
 {
-    m_strip->setStyleSheet(QStringLiteral("background-color: rgba(0,0,0,0)"));
-    m_strip->move(10, 10);
-    m_strip->setFixedSize(200, 30);
-    auto *layout = new QHBoxLayout(m_strip);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->setContentsMargins(0, 0, 0, 0);
-    const auto button = [](const QString &icon, const QString &tip) {
-        auto *b = new QToolButton;
-        b->setFixedSize(25, 25);
-        b->setIcon(QIcon(iconFolder + icon));
-        b->setToolTip(tip);
-        b->setStyleSheet(buttonStyle);
-        return b;
-    };
-    m_zoomOutButton = button(QStringLiteral("zoom-outW.png"), tr("Zoom Out"));
-    m_zoomInButton = button(QStringLiteral("zoom-inW.png"), tr("Zoom In"));
-    m_zoomEdit = new QLineEdit;
+    m_zoomOutButton = m_strip->addButton(QStringLiteral("zoom-outW.png"), tr("Zoom Out"));
+    m_zoomEdit = m_strip->addEdit(QStringLiteral("xxxxx<%>"), QStringLiteral("100"));
     m_zoomEdit->setReadOnly(true);
-    m_zoomEdit->setFixedSize(50, 25);
-    m_zoomEdit->setInputMask(QStringLiteral("xxxxx<%>"));
-    m_zoomEdit->setText(QStringLiteral("100"));
-    m_zoomEdit->setStyleSheet(QStringLiteral("border:2px solid #5097b5;background:white;"));
-    layout->addWidget(m_zoomOutButton);
-    layout->addWidget(m_zoomEdit);
-    layout->addWidget(m_zoomInButton);
+    m_zoomInButton = m_strip->addButton(QStringLiteral("zoom-inW.png"), tr("Zoom In"));
     connect(m_zoomInButton, &QToolButton::clicked, this, &LiveComparisonView::zoomIn);
     connect(m_zoomOutButton, &QToolButton::clicked, this, &LiveComparisonView::zoomOut);
     if (m_partner) {

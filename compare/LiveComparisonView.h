@@ -1,5 +1,7 @@
 #pragma once
 
+#include "compare/ViewStrip.h"
+
 #include "scene/BrelvantaViewHandler.h"
 
 #include <QGraphicsView>
@@ -44,7 +46,7 @@ private:
     QPointer<BrelvantaViewHandler> m_partner;
     bool m_sync = false;
     double m_zoom = 100.0;
-    QWidget *m_strip;
+    ViewStrip *m_strip;
     QLineEdit *m_zoomEdit;
     QToolButton *m_zoomInButton;
     QToolButton *m_zoomOutButton;

@@ -3,6 +3,7 @@
 #include "compare/CompareSceneHandler.h"
 #include "compare/CompareToolButton.h"
 #include "compare/LiveComparisonView.h"
+#include "compare/WindowDrag.h"
 #include "scene/BrelvantaViewHandler.h"
 #include "widgets/Prompt.h"
 
@@ -386,13 +387,7 @@ void LiveComparisonWidget::closeWindow()
 
 void LiveComparisonWidget::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (event->source() == this) {
-        QTimer::singleShot(0, this, [] { Prompt::information(nullptr, QString(), tr("Wrong source")); });
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
-        return;
-    }
-    event->acceptProposedAction();
+    WindowDrag::enter(this, event, tr("Wrong source"));
 }
 
 void LiveComparisonWidget::dragMoveEvent(QDragMoveEvent *event)

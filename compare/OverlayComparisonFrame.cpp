@@ -1,6 +1,6 @@
 #include "compare/OverlayComparisonFrame.h"
 
-#include "compare/CompareToolButton.h"
+#include "compare/ViewStrip.h"
 #include "compare/ZoomRotationText.h"
 
 #include <QApplication>
@@ -19,13 +19,6 @@
 #include <QToolButton>
 
 namespace {
-
-const QString iconFolder = QStringLiteral(":/Tavrix/images/transparent icons/");
-
-const QString smallButtonStyle = QStringLiteral(
-    "QToolButton{background:#5097b5; border:1px solid #5097b5; border-radius:3px;}"
-    "QToolButton:hover{background:#c0c0c0; border:1px solid #c0c0c0;}"
-    "QToolButton:pressed{background:#b3b3b3; border:1px solid #b3b3b3;}");
 
 QString zoomText(double zoom)
 {
@@ -51,49 +44,19 @@ OverlayComparisonFrame::OverlayComparisonFrame(bool, QWidget *parent)
     m_view->setScene(m_scene);
     freshItems();
 
-    auto *strip = new QWidget(m_view);
-    strip->move(10, 10);
-    strip->setFixedSize(200, 30);
-    strip->setStyleSheet(QStringLiteral("background-color: rgba(0,0,0,0)"));
-    auto *stripLayout = new QHBoxLayout(strip);
-    stripLayout->setSizeConstraint(QLayout::SetFixedSize);
-    stripLayout->setContentsMargins(0, 0, 0, 0);
-    stripLayout->setSpacing(2);
-
-    const QString editStyle = QStringLiteral("border:2px solid #5097b5;background:white;");
-    m_zoomEdit = new QLineEdit;
-    m_zoomEdit->setFixedSize(50, 25);
-    m_zoomEdit->setInputMask(QStringLiteral("xxxxx<%>"));
-    m_zoomEdit->setText(QStringLiteral("100"));
-    m_zoomEdit->setStyleSheet(editStyle);
-    m_rotationEdit = new QLineEdit;
-    m_rotationEdit->setFixedSize(50, 25);
-    m_rotationEdit->setInputMask(QStringLiteral("#xxx<") + QChar(0x00B0) + QLatin1Char('>'));
-    m_rotationEdit->setText(QStringLiteral("0"));
-    m_rotationEdit->setStyleSheet(editStyle);
-
-    QToolButton *zoomOutButton = stripButton(QStringLiteral("zoom-outW.png"), tr("Zoom Out"), false);
-    QToolButton *zoomInButton = stripButton(QStringLiteral("zoom-inW.png"), tr("Zoom In"), false);
-    m_fitButton = stripButton(QStringLiteral("zoom-to-fit.png"), tr("Fit to View"), true);
-    QToolButton *rotateLeftButton = stripButton(QStringLiteral("undo.png"), tr("Rotate Left"), false);
-    QToolButton *rotateRightButton = stripButton(QStringLiteral("Redo.png"), tr("Rotate Right"), false);
-    QToolButton *resetButton = stripButton(QStringLiteral("Home.png"), tr("Reset View"), false);
-    m_saveButton = stripButton(QStringLiteral("live-save-white.png"), tr("Save Image"), false);
-    m_alignButton = stripButton(QStringLiteral("align.png"), tr("Align Images"), false);
-    m_intervalButton = stripButton(QStringLiteral("Overlay Display.png"), tr("Interval Display"), true);
-    m_exitButton = stripButton(QStringLiteral("power.png"), tr("Exit Full Screen"), false);
-    stripLayout->addWidget(zoomOutButton);
-    stripLayout->addWidget(m_zoomEdit);
-    stripLayout->addWidget(zoomInButton);
-    stripLayout->addWidget(m_fitButton);
-    stripLayout->addWidget(rotateLeftButton);
-    stripLayout->addWidget(m_rotationEdit);
-    stripLayout->addWidget(rotateRightButton);
-    stripLayout->addWidget(resetButton);
-    stripLayout->addWidget(m_saveButton);
-    stripLayout->addWidget(m_alignButton);
-    stripLayout->addWidget(m_intervalButton);
-    stripLayout->addWidget(m_exitButton);
+    auto *strip = new ViewStrip(m_view);
+    QToolButton *zoomOutButton = strip->addButton(QStringLiteral("zoom-outW.png"), tr("Zoom Out"));
+    m_zoomEdit = strip->addEdit(QStringLiteral("xxxxx<%>"), QStringLiteral("100"));
+    QToolButton *zoomInButton = strip->addButton(QStringLiteral("zoom-inW.png"), tr("Zoom In"));
+    m_fitButton = strip->addButton(QStringLiteral("zoom-to-fit.png"), tr("Fit to View"), true);
+    QToolButton *rotateLeftButton = strip->addButton(QStringLiteral("undo.png"), tr("Rotate Left"));
+    m_rotationEdit = strip->addEdit(QStringLiteral("#xxx<") + QChar(0x00B0) + QLatin1Char('>'), QStringLiteral("0"));
+    QToolButton *rotateRightButton = strip->addButton(QStringLiteral("Redo.png"), tr("Rotate Right"));
+    QToolButton *resetButton = strip->addButton(QStringLiteral("Home.png"), tr("Reset View"));
+    m_saveButton = strip->addButton(QStringLiteral("live-save-white.png"), tr("Save Image"));
+    m_alignButton = strip->addButton(QStringLiteral("align.png"), tr("Align Images"));
+    m_intervalButton = strip->addButton(QStringLiteral("Overlay Display.png"), tr("Interval Display"), true);
+    m_exitButton = strip->addButton(QStringLiteral("power.png"), tr("Exit Full Screen"));
     showFullScreenButtons(false);
     connect(zoomOutButton, &QToolButton::clicked, this, &OverlayComparisonFrame::zoomOut);
     connect(zoomInButton, &QToolButton::clicked, this, &OverlayComparisonFrame::zoomIn);
@@ -123,22 +86,6 @@ OverlayComparisonFrame::~OverlayComparisonFrame()
         delete m_reference;
     if (m_overlay && !m_overlay->scene())
         delete m_overlay;
-}
-
-QToolButton *OverlayComparisonFrame::stripButton(const QString &icon, const QString &toolTip, bool checkable)
-{
-    if (checkable) {
-        auto *button = new CompareToolButton(nullptr, iconFolder + icon, QString(), true, toolTip);
-        button->setFixedSize(25, 25);
-        button->setIconSize(QSize(25, 25));
-        return button;
-    }
-    auto *button = new QToolButton;
-    button->setFixedSize(25, 25);
-    button->setIcon(QIcon(iconFolder + icon));
-    button->setToolTip(toolTip);
-    button->setStyleSheet(smallButtonStyle);
-    return button;
 }
 
 // Items outside the scene belong to the frame; those inside go with the scene.

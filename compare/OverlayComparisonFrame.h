@@ -91,7 +91,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    QToolButton *stripButton(const QString &icon, const QString &toolTip, bool checkable);
     void replaceScene();
     void freshItems();
     void restorePositions();

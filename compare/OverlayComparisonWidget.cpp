@@ -3,6 +3,7 @@
 #include "compare/CompareToolButton.h"
 #include "compare/OverlayComparisonFrame.h"
 #include "compare/PeriodicTicker.h"
+#include "compare/WindowDrag.h"
 #include "imaging/ImageEditing.h"
 #include "platform/SettingsFile.h"
 #include "widgets/Prompt.h"
@@ -702,15 +703,7 @@ void OverlayComparisonWidget::closeWindow()
 
 void OverlayComparisonWidget::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (event->source() == this) {
-        // Shown after the drag has returned: a modal box inside a running
-        // drag can hang it.
-        QTimer::singleShot(0, this, [] { Prompt::information(nullptr, QString(), tr("Wrong source!")); });
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
-        return;
-    }
-    event->acceptProposedAction();
+    WindowDrag::enter(this, event, tr("Wrong source!"));
 }
 
 void OverlayComparisonWidget::dragMoveEvent(QDragMoveEvent *event)

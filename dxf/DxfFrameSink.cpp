@@ -11,6 +11,12 @@ void DxfFrameSink::setFrameSize(int width, int height)
     m_height = height;
 }
 
+QSize DxfFrameSink::frameSize() const
+{
+    QMutexLocker lock(&m_mutex);
+    return QSize(m_width, m_height);
+}
+
 void DxfFrameSink::setLive(bool live)
 {
     QMutexLocker lock(&m_mutex);

@@ -4,14 +4,14 @@
 #include <QMutex>
 
 // The newest live frame for the DXF window. The capture thread stores into
-// it; the window's timer takes from it on the GUI thread. The relay of the
-// capture thread holds it by shared pointer, so a frame in flight never
-// reaches a window that is gone.
+// it; the window's timer takes from it on the GUI thread, so the capture
+// thread never touches the window's scene.
 class DxfFrameSink
 {
 public:
     // The size of the frames that arrive (RGB888, rows of exactly 3 × width bytes).
     void setFrameSize(int width, int height);
+    QSize frameSize() const;
     void setLive(bool live);
     bool isLive() const;
     // From the capture thread: copies the frame when live; a null frame is ignored.

@@ -290,8 +290,7 @@ bool DxfWindow::isPlaceholder() const
 
 void DxfWindow::setFrameSize(int width, int height)
 {
-    m_frameWidth = width;
-    m_frameHeight = height;
+    // Called on the capture thread before every frame: only the sink keeps it.
     m_sink->setFrameSize(width, height);
 }
 
@@ -640,18 +639,20 @@ bool DxfWindow::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         break;
-    case QEvent::GraphicsSceneMouseRelease:
+    case QEvent::GraphicsSceneMouseRelease: {
         if (mouse->button() == Qt::MiddleButton)
             m_view->viewport()->setCursor(m_savedCursor);
         if (fullScreenButton->isChecked() && m_fullScreenPanel && !m_fullScreenPanel->isVisible())
             m_fullScreenPanel->show();
+        const QSize frameSize = m_sink->frameSize();
         if (mouse->button() == Qt::RightButton && m_handler && m_handler->items().isEmpty() && !m_live &&
-            m_frameWidth > 0 && m_frameHeight > 0) {
-            QImage grey(m_frameWidth, m_frameHeight, QImage::Format_RGB888);
+            !frameSize.isEmpty()) {
+            QImage grey(frameSize, QImage::Format_RGB888);
             grey.fill(placeholderGrey);
             changeScene(grey);
         }
         break;
+    }
     default:
         break;
     }

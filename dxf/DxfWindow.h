@@ -97,7 +97,7 @@ public slots:
     void setFilePath(QString path);
     void updateCalibration(double pixelSize, QString unit);
     void addPresetWidget(QWidget *widget, bool add);
-    // The size of the frames the camera layer relays (set before the first one).
+    // The size of the frames the camera layer relays (set before each one).
     void setFrameSize(int width, int height);
     void stopLive();
     void toggleLive(bool on);
@@ -154,8 +154,6 @@ private:
 
     double m_pixelSize;
     QString m_unit;
-    int m_frameWidth = 0;
-    int m_frameHeight = 0;
     QPointer<QWidget> m_presetWidget;
     bool m_live = false;
     QString m_picturePath;

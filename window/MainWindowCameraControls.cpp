@@ -13,8 +13,6 @@
 #include "capture/BrelvantaViewScrollArea.h"
 #include "capture/ContrastAdjustmentVideo.h"
 #include "capture/NVCResolution.h"
-#include "dxf/DxfFrameSink.h"
-#include "dxf/DxfWindow.h"
 #include "imaging/FocusStacking.h"
 #include "imaging/FocusStackingWidget.h"
 #include "imaging/ImageEditing.h"
@@ -1099,6 +1097,7 @@ void MainWindowCameraControls::terminateCamera()
         return;
     disconnect(videoHandler, &BrelvantaVideoHandler::updateVideoSignal, this, &BrelvantaMainWindow::updateLiveScene);
     LiveFrameRelay::disconnect(videoHandler, overlayFrames);
+    LiveFrameRelay::disconnect(videoHandler, dxfFrameRelay);
     disconnect(videoHandler, &BrelvantaVideoHandler::snapImage, this, &BrelvantaMainWindow::captureImageClicked);
     disconnect(videoHandler, &BrelvantaVideoHandler::cameraSignalFailed, this,
                &BrelvantaMainWindow::capillaroscopyDeviceFailure);
@@ -1126,6 +1125,8 @@ void MainWindowCameraControls::switchOnCamera()
     connect(videoHandler, &BrelvantaVideoHandler::snapImage, this, &BrelvantaMainWindow::captureImageClicked);
     if (overlayWindowOpen)
         overlayLiveEnabled();
+    if (dxfWindowOpen)
+        dxfLiveEnabled();
     connect(videoHandler, &BrelvantaVideoHandler::cameraStalled, this,
             [this](bool stalled) { captureDeviceStalled(stalled); });
     imageMode = 1;
@@ -1619,37 +1620,26 @@ void MainWindowCameraControls::rescaleCalibrationForFrameWidth()
     foregroundFunctions();
 }
 
-// While the DXF window is open it alone gets the live frames. The relay holds
-// the window's frame sink, not the window, so a frame in flight when the
-// window goes never reaches it.
+// While the DXF window is open it alone gets the live frames, with their
+// size, through the relay the overlay window uses; a new camera handler
+// keeps it fed.
 void MainWindowCameraControls::dxfLiveEnabled()
 {
-    auto *window = qobject_cast<DxfWindow *>(dxfWindow);
     if (!videoHandler || !dxfWindow)
         return;
-    const int width = videoHandler->getFrameWidth();
-    const int height = videoHandler->getFrameHeight();
-    QMetaObject::invokeMethod(dxfWindow, "setFrameSize", Qt::DirectConnection, Q_ARG(int, width),
-                              Q_ARG(int, height));
     disconnect(videoHandler, &BrelvantaVideoHandler::updateVideoSignal, this, &BrelvantaMainWindow::updateLiveScene);
-    disconnect(dxfFrameRelay);
-    if (window) {
-        const std::shared_ptr<DxfFrameSink> sink = window->frameSink();
-        dxfFrameRelay = connect(
-            videoHandler, &BrelvantaVideoHandler::updateVideoSignal, videoHandler,
-            [sink](uchar *frame) { sink->store(frame); }, Qt::DirectConnection);
-    } else {
-        dxfFrameRelay = connect(videoHandler, SIGNAL(updateVideoSignal(uchar *)), dxfWindow, SIGNAL(updateScene(uchar *)),
-                                Qt::DirectConnection);
-    }
+    LiveFrameRelay::disconnect(videoHandler, dxfFrameRelay);
+    QMetaObject::invokeMethod(dxfWindow, "setFrameSize", Qt::DirectConnection,
+                              Q_ARG(int, videoHandler->getFrameWidth()), Q_ARG(int, videoHandler->getFrameHeight()));
+    dxfFrameRelay = LiveFrameRelay::connect(videoHandler, dxfWindow);
 }
 
 void MainWindowCameraControls::dxfLiveDisabled()
 {
     if (dxfWindow)
         QMetaObject::invokeMethod(dxfWindow, "stopLive", Qt::DirectConnection);
-    disconnect(dxfFrameRelay);
-    dxfFrameRelay = {};
+    // Returns only once no frame is on its way into the window.
+    LiveFrameRelay::disconnect(videoHandler, dxfFrameRelay);
     if (videoHandler)
         connect(videoHandler, &BrelvantaVideoHandler::updateVideoSignal, this, &BrelvantaMainWindow::updateLiveScene,
                 Qt::ConnectionType(Qt::UniqueConnection | Qt::DirectConnection));

@@ -315,7 +315,9 @@ private slots:
     void calibrationFollowsTheHeadOnItsWay()
     {
         QVERIFY(setUp("visca:0467"));
-        m_controls->zoomFollowIntervalMs = 10;
+        // A later position overtakes a field still being computed, so the
+        // next poll comes long after the on-the-way answer has been worked out.
+        m_controls->zoomFollowIntervalMs = 250;
         QSignalSpy calibration(m_controls.get(), &CameraControls::setAutoCalibration);
         // Right after the command the head is still at ×1.5.
         head().addReply(HeadSimulator::bytes("90 50 00 0B 04 0F FF"), HeadSimulator::bytes("81 09 04 47"));

@@ -99,6 +99,26 @@ private slots:
         QCOMPARE(dxf->background().toImage().pixelColor(0, 0), QColor(160, 160, 164));
     }
 
+    // A camera started anew (a new frame size, a reconnected device) feeds
+    // the open window, not the main view behind it.
+    void liveFramesFollowARestartedCamera()
+    {
+        DxfWindow *dxf = openFromToolPanel();
+        QVERIFY(dxf);
+        QTest::mouseClick(dxf->liveButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(dxf->background().size(), QSize(64, 48), 5000);
+        m_window->restartPauseMs = 0;
+        m_window->restartCamera();
+        QVERIFY(!m_window->videoRunning);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->videoRunning, 5000);
+        QImage marker(8, 8, QImage::Format_RGB888);
+        marker.fill(Qt::red);
+        dxf->changeScene(marker);
+        QCOMPARE(dxf->background().size(), QSize(8, 8));
+        QTRY_COMPARE_WITH_TIMEOUT(dxf->background().size(), QSize(64, 48), 5000);
+        QVERIFY(dxf->isLive());
+    }
+
     void staysInFrontAroundFullScreen()
     {
         DxfWindow *dxf = openFromToolPanel();

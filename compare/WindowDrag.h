@@ -1,0 +1,15 @@
+#pragma once
+
+class QDragEnterEvent;
+class QString;
+class QWidget;
+
+namespace WindowDrag {
+
+// Accepts a drag of pictures from elsewhere. A drag started inside the
+// window itself is taken (so that nothing is moved) and refused with the
+// message, shown only after the drag has returned: a modal box inside a
+// running drag can hang it.
+void enter(QWidget *window, QDragEnterEvent *event, const QString &wrongSource);
+
+} // namespace WindowDrag

@@ -238,9 +238,11 @@ __attribute__((target("avx2"))) void remapRowAvx2x8(const std::uint8_t *src, int
         // foresees: ask for it ahead.
         if (x + prefetchDistance < count) {
             const std::int16_t *ahead = xy + 2 * (x + prefetchDistance);
-            const std::uint8_t *p = src + (ptrdiff_t(ahead[1]) * ptrdiff_t(stride) + ptrdiff_t(ahead[0]) * 3);
-            _mm_prefetch(reinterpret_cast<const char *>(p), _MM_HINT_T0);
-            _mm_prefetch(reinterpret_cast<const char *>(p + stride), _MM_HINT_T0);
+            if (unsigned(ahead[0]) < unsigned(width) && unsigned(ahead[1]) < unsigned(height - 1)) {
+                const std::uint8_t *p = src + size_t(ahead[1]) * stride + size_t(ahead[0]) * 3;
+                _mm_prefetch(reinterpret_cast<const char *>(p), _MM_HINT_T0);
+                _mm_prefetch(reinterpret_cast<const char *>(p + stride), _MM_HINT_T0);
+            }
         }
         // Pixels (0, 1, 4, 5) and (2, 3, 6, 7), with their fractions.
         const std::uint32_t firstOffsets[4] = {offsets[0], offsets[1], offsets[4], offsets[5]};

@@ -146,9 +146,9 @@ __attribute__((target("ssse3"))) void remapRowSsse3(const std::uint8_t *src, int
 // pixel each: the left and right neighbour of each channel side by side as
 // bytes, weighted across by one unsigned-by-signed multiply-add, then the
 // upper and lower sums weighted down by one 16-bit multiply-add. The sums
-// and their rounding are those of the pair path, so the two agree to the
-// bit. The groups are pixels (0, 1, 4, 5) and (2, 3, 6, 7), which the final
-// pack puts back in order.
+// and their rounding are those of the one-pixel path, so the two agree to
+// the bit. The groups are pixels (0, 1, 4, 5) and (2, 3, 6, 7), which the
+// final pack puts back in order.
 template <bool scaled>
 __attribute__((target("avx2"))) inline __m256i blendFour(const std::uint8_t *src, size_t stride,
                                                          const std::uint32_t *offsets, __m128i fractions,
@@ -217,8 +217,7 @@ __attribute__((target("avx2"))) void remapRowAvx2x8(const std::uint8_t *src, int
     // Both neighbours and the whole 8-byte loads inside the frame.
     const __m256i limits = _mm256_set1_epi32(int((unsigned(height - 1) << 16) | unsigned(width - 2)));
     const __m256i toOffset = _mm256_set1_epi32(int((unsigned(stride) << 16) | 3u));
-    const __m256i order = _mm256_setr_epi8(0, 1, 2, 3, 8, 9, 10, 11, 4, 5, 6, 7, 12, 13, 14, 15, 0, 1, 2, 3, 8, 9, 10,
-                                           11, 4, 5, 6, 7, 12, 13, 14, 15);
+    const __m128i order = _mm_setr_epi8(0, 1, 2, 3, 8, 9, 10, 11, 4, 5, 6, 7, 12, 13, 14, 15);
     const __m256i squeeze = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1, 0, 1, 2, 4, 5, 6,
                                              8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
     const __m256i join = _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 7, 7);
@@ -247,8 +246,7 @@ __attribute__((target("avx2"))) void remapRowAvx2x8(const std::uint8_t *src, int
         // Pixels (0, 1, 4, 5) and (2, 3, 6, 7), with their fractions.
         const std::uint32_t firstOffsets[4] = {offsets[0], offsets[1], offsets[4], offsets[5]};
         const std::uint32_t secondOffsets[4] = {offsets[2], offsets[3], offsets[6], offsets[7]};
-        const __m128i f = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(fractions + x)),
-                                           _mm256_castsi256_si128(order));
+        const __m128i f = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(fractions + x)), order);
         const __m256i a = blendFour<scaled>(src, stride, firstOffsets, f, pairs, spreadLow, spreadHigh, factor, offset);
         const __m256i b = blendFour<scaled>(src, stride, secondOffsets, _mm_unpackhi_epi64(f, f), pairs, spreadLow,
                                             spreadHigh, factor, offset);

@@ -87,6 +87,13 @@ void remapRowScalar(const std::uint8_t *src, int width, int height, const std::i
 }
 
 #ifdef LENS_REMAP_X86
+// Without the clamp to 0..255, for a pack with unsigned saturation next.
+__attribute__((target("avx2"))) inline __m256i scaleLevelsUnclamped(__m256i v, __m256i factor, __m256i offset)
+{
+    const __m256i scaled = _mm256_mulhi_epu16(_mm256_slli_epi16(v, 7), factor);
+    return _mm256_srai_epi16(_mm256_adds_epi16(scaled, offset), 4);
+}
+
 // Per pixel: the two neighbours of each row in one 8-byte load, spread to
 // 16-bit channel pairs and weighted by one multiply-add each. Pixels whose
 // neighbours reach the last column or row take the plain path.
@@ -135,73 +142,124 @@ __attribute__((target("ssse3"))) void remapRowSsse3(const std::uint8_t *src, int
     }
 }
 
-__attribute__((target("avx2"))) inline __m256i scaleLevels2(__m256i v, __m256i factor, __m256i offset)
-{
-    const __m256i scaled = _mm256_mulhi_epu16(_mm256_slli_epi16(v, 7), factor);
-    const __m256i shifted = _mm256_srai_epi16(_mm256_adds_epi16(scaled, offset), 4);
-    return _mm256_min_epi16(_mm256_max_epi16(shifted, _mm256_setzero_si256()), _mm256_set1_epi16(255));
-}
-
-__attribute__((target("avx2"))) inline __m256i pairOf(const std::uint8_t *a, const std::uint8_t *b)
-{
-    return _mm256_inserti128_si256(
-        _mm256_castsi128_si256(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(a))),
-        _mm_loadl_epi64(reinterpret_cast<const __m128i *>(b)), 1);
-}
-
-__attribute__((target("avx2"))) inline __m256i weightsOf(const std::int16_t *a, const std::int16_t *b)
-{
-    return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i *>(a))),
-                                   _mm_load_si128(reinterpret_cast<const __m128i *>(b)), 1);
-}
-
-// As remapRowSsse3, two pixels a step, one in each half of the register.
+// Eight pixels a step, in two groups of four whose 64-bit lanes hold one
+// pixel each: the left and right neighbour of each channel side by side as
+// bytes, weighted across by one unsigned-by-signed multiply-add, then the
+// upper and lower sums weighted down by one 16-bit multiply-add. The sums
+// and their rounding are those of the one-pixel path, so the two agree to
+// the bit. The groups are pixels (0, 1, 4, 5) and (2, 3, 6, 7), which the
+// final pack puts back in order.
 template <bool scaled>
-__attribute__((target("avx2"))) void remapRowAvx2(const std::uint8_t *src, int width, int height,
-                                                  const std::int16_t *xy, const std::uint16_t *fractions,
-                                                  const LevelScale &levels, bool swapRedBlue, std::uint8_t *out,
-                                                  int count)
+__attribute__((target("avx2"))) inline __m256i blendFour(const std::uint8_t *src, size_t stride,
+                                                         const std::uint32_t *offsets, __m128i fractions,
+                                                         __m256i pairs, __m256i spreadLow, __m256i spreadHigh,
+                                                         __m256i factor, __m256i offset)
 {
-    const __m256i spread
+    const auto load = [src](std::uint32_t at) {
+        std::int64_t v;
+        std::memcpy(&v, src + at, sizeof v);
+        return v;
+    };
+    __m256i upper = _mm256_set_epi64x(load(offsets[3]), load(offsets[2]), load(offsets[1]), load(offsets[0]));
+    __m256i lower = _mm256_set_epi64x(load(offsets[3] + stride), load(offsets[2] + stride),
+                                      load(offsets[1] + stride), load(offsets[0] + stride));
+    if (scaled) {
+        upper = _mm256_packus_epi16(scaleLevelsUnclamped(_mm256_shuffle_epi8(upper, spreadLow), factor, offset),
+                                    scaleLevelsUnclamped(_mm256_shuffle_epi8(upper, spreadHigh), factor, offset));
+        lower = _mm256_packus_epi16(scaleLevelsUnclamped(_mm256_shuffle_epi8(lower, spreadLow), factor, offset),
+                                    scaleLevelsUnclamped(_mm256_shuffle_epi8(lower, spreadHigh), factor, offset));
+    } else {
+        upper = _mm256_shuffle_epi8(upper, pairs);
+        lower = _mm256_shuffle_epi8(lower, pairs);
+    }
+    const __m256i f = _mm256_cvtepu16_epi64(fractions);
+    // Across: (32 - fx, fx) for each channel, then a zero pair.
+    const __m256i fx = _mm256_shuffle_epi8(_mm256_and_si256(f, _mm256_set1_epi64x(fractionMask)),
+                                           _mm256_setr_epi8(0, 0, 0, 0, 0, 0, -1, -1, 8, 8, 8, 8, 8, 8, -1, -1, 0,
+                                                            0, 0, 0, 0, 0, -1, -1, 8, 8, 8, 8, 8, 8, -1, -1));
+    const __m256i across = _mm256_add_epi8(
+        _mm256_set1_epi64x(0x0000002000200020LL),
+        _mm256_sign_epi8(fx, _mm256_set1_epi64x(0x000001ff01ff01ffLL)));
+    const __m256i upperSums = _mm256_maddubs_epi16(upper, across);
+    const __m256i lowerSums = _mm256_maddubs_epi16(lower, across);
+    // Down: (32 - fy, fy) as one 32-bit word per pixel.
+    const __m256i fy = _mm256_srli_epi64(f, fractionBits);
+    const __m256i down = _mm256_add_epi64(_mm256_mul_epu32(fy, _mm256_set1_epi64x(0xffff)),
+                                          _mm256_set1_epi64x(fractionSteps));
+    const __m256i rounding = _mm256_set1_epi32(1 << (weightBits - 1));
+    __m256i first = _mm256_madd_epi16(_mm256_unpacklo_epi16(upperSums, lowerSums), _mm256_shuffle_epi32(down, 0x00));
+    __m256i second = _mm256_madd_epi16(_mm256_unpackhi_epi16(upperSums, lowerSums), _mm256_shuffle_epi32(down, 0xaa));
+    first = _mm256_srli_epi32(_mm256_add_epi32(first, rounding), weightBits);
+    second = _mm256_srli_epi32(_mm256_add_epi32(second, rounding), weightBits);
+    return _mm256_packs_epi32(first, second);
+}
+
+template <bool scaled>
+__attribute__((target("avx2"))) void remapRowAvx2x8(const std::uint8_t *src, int width, int height,
+                                                    const std::int16_t *xy, const std::uint16_t *fractions,
+                                                    const LevelScale &levels, bool swapRedBlue, std::uint8_t *out,
+                                                    int count)
+{
+    const __m256i pairs = swapRedBlue ? _mm256_setr_epi8(2, 5, 1, 4, 0, 3, -1, -1, 10, 13, 9, 12, 8, 11, -1, -1, 2,
+                                                         5, 1, 4, 0, 3, -1, -1, 10, 13, 9, 12, 8, 11, -1, -1)
+                                      : _mm256_setr_epi8(0, 3, 1, 4, 2, 5, -1, -1, 8, 11, 9, 12, 10, 13, -1, -1, 0,
+                                                         3, 1, 4, 2, 5, -1, -1, 8, 11, 9, 12, 10, 13, -1, -1);
+    const __m256i spreadLow
         = swapRedBlue ? _mm256_setr_epi8(2, -1, 5, -1, 1, -1, 4, -1, 0, -1, 3, -1, -1, -1, -1, -1, 2, -1, 5, -1, 1, -1,
                                          4, -1, 0, -1, 3, -1, -1, -1, -1, -1)
                       : _mm256_setr_epi8(0, -1, 3, -1, 1, -1, 4, -1, 2, -1, 5, -1, -1, -1, -1, -1, 0, -1, 3, -1, 1, -1,
                                          4, -1, 2, -1, 5, -1, -1, -1, -1, -1);
-    const __m256i rounding = _mm256_set1_epi32(1 << (weightBits - 1));
+    const __m256i spreadHigh = _mm256_or_si256(
+        _mm256_add_epi8(spreadLow, _mm256_set1_epi8(8)), _mm256_cmpgt_epi8(_mm256_setzero_si256(), spreadLow));
     const __m256i factor = _mm256_set1_epi16(std::int16_t(levels.factor));
     const __m256i offset = _mm256_set1_epi16(levels.offset);
-    const auto &table = weightTable();
     const size_t stride = size_t(width) * 3;
-    const unsigned lastFastX = unsigned(width - 2), lastFastY = unsigned(height - 1);
-    const auto fast = [&](int sx, int sy) { return unsigned(sx) < lastFastX && unsigned(sy) < lastFastY; };
+    // Both neighbours and the whole 8-byte loads inside the frame.
+    const __m256i limits = _mm256_set1_epi32(int((unsigned(height - 1) << 16) | unsigned(width - 2)));
+    const __m256i toOffset = _mm256_set1_epi32(int((unsigned(stride) << 16) | 3u));
+    const __m128i order = _mm_setr_epi8(0, 1, 2, 3, 8, 9, 10, 11, 4, 5, 6, 7, 12, 13, 14, 15);
+    const __m256i squeeze = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1, 0, 1, 2, 4, 5, 6,
+                                             8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+    const __m256i join = _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 7, 7);
+    constexpr int prefetchDistance = 128;
+    alignas(32) std::uint32_t offsets[8];
     int x = 0;
-    for (; x + 1 < count; x += 2) {
-        const int ax = xy[2 * x], ay = xy[2 * x + 1], bx = xy[2 * x + 2], by = xy[2 * x + 3];
-        if (!fast(ax, ay) || !fast(bx, by)) {
-            remapRowSsse3<scaled>(src, width, height, xy + 2 * x, fractions + x, levels, swapRedBlue, out + 3 * x, 2);
+    for (; x + 8 <= count; x += 8) {
+        const __m256i positions = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(xy + 2 * x));
+        const __m256i inside = _mm256_andnot_si256(_mm256_cmpgt_epi16(_mm256_setzero_si256(), positions),
+                                                   _mm256_cmpgt_epi16(limits, positions));
+        if (_mm256_movemask_epi8(inside) != -1) {
+            remapRowSsse3<scaled>(src, width, height, xy + 2 * x, fractions + x, levels, swapRedBlue, out + 3 * x, 8);
             continue;
         }
-        const std::uint8_t *a = src + size_t(ay) * stride + size_t(ax) * 3;
-        const std::uint8_t *b = src + size_t(by) * stride + size_t(bx) * 3;
-        const PairWeights &wa = table[fractions[x]];
-        const PairWeights &wb = table[fractions[x + 1]];
-        __m256i upper = _mm256_shuffle_epi8(pairOf(a, b), spread);
-        __m256i lower = _mm256_shuffle_epi8(pairOf(a + stride, b + stride), spread);
-        if (scaled) {
-            upper = scaleLevels2(upper, factor, offset);
-            lower = scaleLevels2(lower, factor, offset);
+        _mm256_store_si256(reinterpret_cast<__m256i *>(offsets), _mm256_madd_epi16(positions, toOffset));
+        // The source a curved row reaches next is no stream the processor
+        // foresees: ask for it ahead.
+        if (x + prefetchDistance < count) {
+            const std::int16_t *ahead = xy + 2 * (x + prefetchDistance);
+            if (unsigned(ahead[0]) < unsigned(width) && unsigned(ahead[1]) < unsigned(height - 1)) {
+                const std::uint8_t *p = src + size_t(ahead[1]) * stride + size_t(ahead[0]) * 3;
+                _mm_prefetch(reinterpret_cast<const char *>(p), _MM_HINT_T0);
+                _mm_prefetch(reinterpret_cast<const char *>(p + stride), _MM_HINT_T0);
+            }
         }
-        __m256i sum = _mm256_add_epi32(_mm256_madd_epi16(upper, weightsOf(wa.upper, wb.upper)),
-                                       _mm256_madd_epi16(lower, weightsOf(wa.lower, wb.lower)));
-        sum = _mm256_srli_epi32(_mm256_add_epi32(sum, rounding), weightBits);
-        const __m256i bytes = _mm256_packus_epi16(_mm256_packs_epi32(sum, sum), sum);
-        const std::uint32_t first = std::uint32_t(_mm256_cvtsi256_si32(bytes));
-        const std::uint32_t second = std::uint32_t(_mm_cvtsi128_si32(_mm256_extracti128_si256(bytes, 1)));
-        std::memcpy(out + 3 * x, &first, 3);
-        std::memcpy(out + 3 * x + 3, &second, 3);
+        // Pixels (0, 1, 4, 5) and (2, 3, 6, 7), with their fractions.
+        const std::uint32_t firstOffsets[4] = {offsets[0], offsets[1], offsets[4], offsets[5]};
+        const std::uint32_t secondOffsets[4] = {offsets[2], offsets[3], offsets[6], offsets[7]};
+        const __m128i f = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(fractions + x)), order);
+        const __m256i a = blendFour<scaled>(src, stride, firstOffsets, f, pairs, spreadLow, spreadHigh, factor, offset);
+        const __m256i b = blendFour<scaled>(src, stride, secondOffsets, _mm_unpackhi_epi64(f, f), pairs, spreadLow,
+                                            spreadHigh, factor, offset);
+        // Pixels 0-3 in the low half and 4-7 in the high half, four bytes
+        // each, then three bytes each and the 24 bytes together.
+        const __m256i bytes = _mm256_permutevar8x32_epi32(
+            _mm256_shuffle_epi8(_mm256_packus_epi16(a, b), squeeze), join);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 3 * x), _mm256_castsi256_si128(bytes));
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(out + 3 * x + 16), _mm256_extracti128_si256(bytes, 1));
     }
     if (x < count)
-        remapRowSsse3<scaled>(src, width, height, xy + 2 * x, fractions + x, levels, swapRedBlue, out + 3 * x, 1);
+        remapRowSsse3<scaled>(src, width, height, xy + 2 * x, fractions + x, levels, swapRedBlue, out + 3 * x,
+                              count - x);
 }
 
 bool haveAvx2()
@@ -230,6 +288,12 @@ LevelScale levelScale(double alpha, double beta)
     return levels;
 }
 
+bool isFixedPair(const cv::Mat &map1, const cv::Mat &map2)
+{
+    return !map1.empty() && map1.dims == 2 && map1.type() == CV_16SC2
+           && (map2.empty() || (map2.type() == CV_16UC1 && map2.size() == map1.size()));
+}
+
 // The pair as one CV_32FC2 map of absolute source positions; empty when it
 // is not a remap pair.
 cv::Mat toFloatMap(const cv::Mat &map1, const cv::Mat &map2)
@@ -254,69 +318,95 @@ cv::Mat toFloatMap(const cv::Mat &map1, const cv::Mat &map2)
 bool LiveLensCorrectionMaps::assign(const cv::Mat &map1, const cv::Mat &map2, int frameWidth, int frameHeight)
 {
     try {
-        cv::Mat xy = toFloatMap(map1, map2);
-        if (xy.empty() || frameWidth <= 0 || frameHeight <= 0)
+        if (frameWidth <= 0 || frameHeight <= 0)
             return false;
-        m_sourceXY = xy;
-        m_fixedXY.release();
-        m_fixedFractions.release();
+        // Copied into the buffers held where they fit: fresh memory of this
+        // size costs more in page faults than the copy.
+        if (isFixedPair(map1, map2)) {
+            // Kept as they are: the remap reads this form, and a round trip
+            // through floating point would cost more than the remap.
+            if (map2.empty()) {
+                m_source2.create(map1.size(), CV_16UC1);
+                m_source2.setTo(0);
+            } else {
+                cv::bitwise_and(map2, cv::Scalar(fractionSteps * fractionSteps - 1), m_source2);
+            }
+            map1.copyTo(m_source1);
+        } else {
+            const cv::Mat xy = toFloatMap(map1, map2);
+            if (xy.empty())
+                return false;
+            m_source1 = xy;
+            m_source2.release();
+        }
+        m_fitted = false;
         return fitTo(frameWidth, frameHeight);
     } catch (const cv::Exception &e) {
         qWarning() << "Lens correction maps refused:" << e.what();
+        clear();
         return false;
     }
 }
 
 void LiveLensCorrectionMaps::clear()
 {
-    m_sourceXY.release();
+    m_source1.release();
+    m_source2.release();
     m_fixedXY.release();
     m_fixedFractions.release();
+    m_fitted = false;
     m_mirrored = false;
     m_turned = false;
 }
 
 bool LiveLensCorrectionMaps::fits(int frameWidth, int frameHeight) const
 {
-    return !m_fixedXY.empty() && m_fixedXY.cols == frameWidth && m_fixedXY.rows == frameHeight;
+    return m_fitted && m_fixedXY.cols == frameWidth && m_fixedXY.rows == frameHeight;
 }
 
 bool LiveLensCorrectionMaps::fitTo(int frameWidth, int frameHeight)
 {
-    if (m_sourceXY.empty() || frameWidth <= 0 || frameHeight <= 0)
+    if (m_source1.empty() || frameWidth <= 0 || frameHeight <= 0)
         return false;
     if (fits(frameWidth, frameHeight))
         return true;
     try {
-        cv::Mat xy;
-        if (m_sourceXY.cols == frameWidth && m_sourceXY.rows == frameHeight) {
-            xy = m_sourceXY;
-        } else {
-            cv::resize(m_sourceXY, xy, cv::Size(frameWidth, frameHeight), 0, 0, cv::INTER_LINEAR);
-            // Positions are measured between pixel centres of the new size.
-            const double sx = double(frameWidth) / m_sourceXY.cols;
-            const double sy = double(frameHeight) / m_sourceXY.rows;
-            xy.forEach<cv::Vec2f>([sx, sy](cv::Vec2f &p, const int *) {
-                p[0] = float((p[0] + 0.5) * sx - 0.5);
-                p[1] = float((p[1] + 0.5) * sy - 0.5);
-            });
-        }
         const bool mirrored = m_mirrored, turned = m_turned;
-        cv::convertMaps(xy, cv::Mat(), m_fixedXY, m_fixedFractions, CV_16SC2);
+        const bool sameSize = m_source1.cols == frameWidth && m_source1.rows == frameHeight;
+        if (sameSize && !m_source2.empty()) {
+            // The flips are folded into a copy; the maps as given stay.
+            m_source1.copyTo(m_fixedXY);
+            m_source2.copyTo(m_fixedFractions);
+        } else {
+            cv::Mat xy = m_source2.empty() ? m_source1 : toFloatMap(m_source1, m_source2);
+            if (!sameSize) {
+                cv::Mat resized;
+                cv::resize(xy, resized, cv::Size(frameWidth, frameHeight), 0, 0, cv::INTER_LINEAR);
+                // Positions are measured between pixel centres of the new size.
+                const double sx = double(frameWidth) / xy.cols;
+                const double sy = double(frameHeight) / xy.rows;
+                resized.forEach<cv::Vec2f>([sx, sy](cv::Vec2f &p, const int *) {
+                    p[0] = float((p[0] + 0.5) * sx - 0.5);
+                    p[1] = float((p[1] + 0.5) * sy - 0.5);
+                });
+                xy = resized;
+            }
+            cv::convertMaps(xy, cv::Mat(), m_fixedXY, m_fixedFractions, CV_16SC2);
+        }
+        m_fitted = true;
         m_mirrored = m_turned = false;
         setSourceFlips(mirrored, turned);
         return true;
     } catch (const cv::Exception &e) {
         qWarning() << "Lens correction maps cannot be fitted:" << e.what();
-        m_fixedXY.release();
-        m_fixedFractions.release();
+        m_fitted = false;
         return false;
     }
 }
 
 void LiveLensCorrectionMaps::setSourceFlips(bool mirrored, bool turned)
 {
-    if (m_fixedXY.empty()) {
+    if (!m_fitted) {
         m_mirrored = mirrored;
         m_turned = turned;
         return;
@@ -367,17 +457,21 @@ void LiveLensCorrectionMaps::remap(const std::uint8_t *src, std::uint8_t *dst, i
     if (!fits(width, height) || !canScaleLevels(alpha, beta))
         return;
     const LevelScale levels = levelScale(alpha, beta);
+#ifdef LENS_REMAP_X86
+    // Source offsets are formed in 16-bit lanes.
+    const bool eightAtATime = haveAvx2() && width * 3 <= 32767;
+#endif
     cv::parallel_for_(cv::Range(0, height), [&](const cv::Range &rows) {
         for (int y = rows.start; y < rows.end; ++y) {
             const auto *xy = m_fixedXY.ptr<std::int16_t>(y);
             const auto *fractions = m_fixedFractions.ptr<std::uint16_t>(y);
             std::uint8_t *out = dst + size_t(y) * size_t(width) * 3;
 #ifdef LENS_REMAP_X86
-            if (haveAvx2()) {
+            if (eightAtATime) {
                 if (levels.active)
-                    remapRowAvx2<true>(src, width, height, xy, fractions, levels, swapRedBlue, out, width);
+                    remapRowAvx2x8<true>(src, width, height, xy, fractions, levels, swapRedBlue, out, width);
                 else
-                    remapRowAvx2<false>(src, width, height, xy, fractions, levels, swapRedBlue, out, width);
+                    remapRowAvx2x8<false>(src, width, height, xy, fractions, levels, swapRedBlue, out, width);
                 continue;
             }
             if (haveSsse3()) {

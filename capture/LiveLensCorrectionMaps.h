@@ -9,16 +9,17 @@
 // (CV_16SC2 with CV_16UC1), two CV_32FC1 maps, or one CV_32FC2 map. Maps of
 // another size are resampled and their coordinates scaled with the frame,
 // so that they still point at the same place of the picture. They are kept
-// in the fixed-point form (1/32 pixel). A mirror or an upside-down turn of
-// the source is folded into them, and the remap can swap red and blue and
-// set the contrast as it reads, so one pass does all.
+// in the fixed-point form (1/32 pixel); a fixed-point pair of the frame size
+// is taken as it is. A mirror or an upside-down turn of the source is folded
+// into them, and the remap can swap red and blue and set the contrast as it
+// reads, so one pass does all.
 class LiveLensCorrectionMaps
 {
 public:
     // False, and the maps are left as they were, when the pair is no remap pair.
     bool assign(const cv::Mat &map1, const cv::Mat &map2, int frameWidth, int frameHeight);
     void clear();
-    bool isEmpty() const { return m_sourceXY.empty(); }
+    bool isEmpty() const { return m_source1.empty(); }
 
     // Fits the maps to another frame size (nothing when they fit already).
     bool fitTo(int frameWidth, int frameHeight);
@@ -41,9 +42,13 @@ public:
     static bool canScaleLevels(double alpha, double beta);
 
 private:
-    cv::Mat m_sourceXY;       // the maps as given, CV_32FC2
+    // The maps as given: the fixed-point pair (fractions kept in range), or
+    // one CV_32FC2 map with m_source2 empty.
+    cv::Mat m_source1;
+    cv::Mat m_source2;
     cv::Mat m_fixedXY;        // fitted, CV_16SC2
     cv::Mat m_fixedFractions; // fitted, CV_16UC1: row fraction * 32 + column fraction
+    bool m_fitted = false;    // m_fixedXY and m_fixedFractions hold the maps
     bool m_mirrored = false;
     bool m_turned = false;
 };

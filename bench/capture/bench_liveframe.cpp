@@ -4,9 +4,9 @@
 // as well), worker threads (0 all, 1 one). Each includes what the kit does
 // for the call the capture thread makes: a frame kept bottom-up, as by the
 // simulated devices, is turned (and without lens correction also swapped)
-// by it; a V4L2 kit hands out the frame for the lens path without a copy.
-// The counter "copies" is the time of the path in plain copies of the frame,
-// measured in the same run.
+// by it; a V4L2 kit hands out the frame for the lens path without a copy
+// (LensPathUprightKit). The counter "copies" is the time of the path in
+// plain copies of the frame, measured in the same run.
 #include "capture/LiveFrameAdjuster.h"
 #include "capture/LiveLensCorrectionMaps.h"
 #include "platform/capture/CaptureTestPattern.h"
@@ -92,6 +92,36 @@ void FramePath(benchmark::State &state)
     cv::setNumThreads(previousThreads);
 }
 
+// The lens path as a V4L2 kit feeds it: the frame handed out as kept
+// (upright, blue first) without a copy. Arguments: width, height, worker
+// threads (0 all, 1 one).
+void LensPathUprightKit(benchmark::State &state)
+{
+    const int w = int(state.range(0)), h = int(state.range(1));
+    const int previousThreads = cv::getNumThreads();
+    if (state.range(2) == 1)
+        cv::setNumThreads(1);
+    const std::vector<std::uint8_t> device = CaptureTestPattern::deviceFrame(w, h);
+    std::vector<std::uint8_t> kitFrame(device.size()), liveBuffer(device.size());
+    FrameTransform kept;
+    kept.turnRows = true;
+    kept.apply(device.data(), kitFrame.data(), w, h);
+    LiveLensCorrectionMaps maps = lensMaps(w, h);
+    LiveFrameAdjuster adjuster;
+
+    const double copy = copySeconds(device, liveBuffer);
+    double spent = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        adjuster.processLens(kitFrame.data(), w, h, true, false, 160, true, maps, liveBuffer.data());
+        benchmark::ClobberMemory();
+        spent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["copies"] = spent / double(state.iterations()) / copy;
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(device.size()));
+    cv::setNumThreads(previousThreads);
+}
+
 void sizes(benchmark::internal::Benchmark *b)
 {
     b->ArgNames({"w", "h"})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.2);
@@ -111,5 +141,9 @@ void pathArguments(benchmark::internal::Benchmark *b)
 
 BENCHMARK(PlainCopy)->Apply(sizes);
 BENCHMARK(FramePath)->Apply(pathArguments);
+BENCHMARK(LensPathUprightKit)
+    ->ArgNames({"w", "h", "threads"})
+    ->Args({1920, 1080, 0})->Args({3840, 2160, 0})->Args({1920, 1080, 1})->Args({3840, 2160, 1})
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.2);
 
 BENCHMARK_MAIN();

@@ -6,6 +6,7 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <vector>
 
 class TestFrameTransform : public QObject
@@ -94,6 +95,9 @@ private slots:
             QTest::addRow("two float maps, 1/%d", scale) << 0 << scale;
             QTest::addRow("one two-channel map, 1/%d", scale) << 1 << scale;
             QTest::addRow("fixed-point pair, 1/%d", scale) << 2 << scale;
+            QTest::addRow("fixed-point map alone, 1/%d", scale) << 3 << scale;
+            // Bits above the fractions, as a damaged file may hold: ignored.
+            QTest::addRow("fixed-point pair with stray bits, 1/%d", scale) << 4 << scale;
         }
     }
 
@@ -116,6 +120,10 @@ private slots:
             cv::merge(std::vector<cv::Mat>{x, y}, m1);
         } else {
             cv::convertMaps(x, y, m1, m2, CV_16SC2);
+            if (form == 3)
+                m2.release();
+            else if (form == 4)
+                m2 |= cv::Scalar(0xfc00);
         }
         LiveLensCorrectionMaps maps;
         QVERIFY(maps.assign(m1, m2, w, h));
@@ -141,7 +149,7 @@ private slots:
         QTest::addColumn<bool>("turn");
         QTest::addColumn<bool>("mirror");
         QTest::addColumn<int>("contrast");
-        for (int width : {37, 64})
+        for (int width : {37, 64, 203})
             for (int flips = 0; flips < 8; ++flips)
                 for (int contrast : {100, 160, 40, 1100}) // 1100: too steep for the one pass
                     QTest::addRow("%d wide, flips %d, contrast %d", width, flips, contrast)
@@ -157,11 +165,13 @@ private slots:
         QFETCH(int, contrast);
         const int w = width, h = 29;
         // A barrel correction that reaches past every edge, plus a shift, so
-        // that fractions, borders and the flips all show.
+        // that fractions, borders and the flips all show; on the widest
+        // frame most rows are long runs of pixels inside.
+        const double bend = 0.0004 * std::min(1.0, 64.0 * 64.0 / (w * w));
         cv::Mat x(h, w, CV_32FC1), y(h, w, CV_32FC1);
         for (int r = 0; r < h; ++r)
             for (int c = 0; c < w; ++c) {
-                const double dx = c - w / 2.0, dy = r - h / 2.0, k = 1.0 + 0.0004 * (dx * dx + dy * dy);
+                const double dx = c - w / 2.0, dy = r - h / 2.0, k = 1.0 + bend * (dx * dx + dy * dy);
                 x.at<float>(r, c) = float(w / 2.0 + dx * k + 2.3);
                 y.at<float>(r, c) = float(h / 2.0 + dy * k - 0.7);
             }
@@ -197,6 +207,59 @@ private slots:
         cv::minMaxLoc(difference.reshape(1), nullptr, &worst);
         // The two blends round their weights apart.
         QVERIFY2(worst <= 1, qPrintable(QStringLiteral("largest difference %1").arg(worst)));
+    }
+
+    // New maps on the same object (a new calibration, or a refused pair in
+    // between) remap exactly as a fresh object with those maps and flips.
+    void newMapsReplaceTheOld_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<int>("scale");
+        QTest::newRow("fixed-point pair") << 0 << 1;
+        QTest::newRow("float maps") << 1 << 1;
+        QTest::newRow("fixed-point pair, half size") << 0 << 2;
+    }
+
+    void newMapsReplaceTheOld()
+    {
+        QFETCH(int, form);
+        QFETCH(int, scale);
+        const int w = 48, h = 20;
+        const auto makeMaps = [&](double shift, cv::Mat &m1, cv::Mat &m2) {
+            cv::Mat x(h / scale, w / scale, CV_32FC1), y(x.size(), CV_32FC1);
+            for (int r = 0; r < x.rows; ++r)
+                for (int c = 0; c < x.cols; ++c) {
+                    x.at<float>(r, c) = float(c * 0.9 + shift);
+                    y.at<float>(r, c) = float(r * 1.1 - shift / 2);
+                }
+            if (form == 1) {
+                m1 = x;
+                m2 = y;
+            } else {
+                cv::convertMaps(x, y, m1, m2, CV_16SC2);
+            }
+        };
+        cv::Mat oldMap1, oldMap2, newMap1, newMap2;
+        makeMaps(3.4, oldMap1, oldMap2);
+        makeMaps(1.3 / scale, newMap1, newMap2);
+        cv::Mat src(h, w, CV_8UC3), reused(h, w, CV_8UC3), fresh(h, w, CV_8UC3);
+        cv::randu(src, 0, 256);
+
+        LiveLensCorrectionMaps maps;
+        maps.setSourceFlips(true, false);
+        QVERIFY(maps.assign(oldMap1, oldMap2, w, h));
+        maps.remap(src.data, reused.data, w, h);
+        QVERIFY(!maps.assign(cv::Mat(h, w, CV_8UC1), cv::Mat(), w, h));
+        QVERIFY(maps.fits(w, h));
+        maps.setSourceFlips(true, true);
+        QVERIFY(maps.assign(newMap1, newMap2, w, h));
+        maps.remap(src.data, reused.data, w, h, 190.0 / 130, -60, true);
+
+        LiveLensCorrectionMaps other;
+        other.setSourceFlips(true, true);
+        QVERIFY(other.assign(newMap1, newMap2, w, h));
+        other.remap(src.data, fresh.data, w, h, 190.0 / 130, -60, true);
+        QCOMPARE(cv::norm(reused, fresh, cv::NORM_INF), 0.0);
     }
 
     void lensMapsThatAreNoRemapPairAreRefused()

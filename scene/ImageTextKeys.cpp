@@ -373,13 +373,20 @@ int ImageTextKeys::storedRowCount(const QImage &image)
         return 0;
     // Rows past the last stored cell would be empty: a count from a picture
     // made elsewhere must not make the table (or a report) grow without end.
-    static const QRegularExpression cell(QStringLiteral("^([0-9]+)([0-3])$"));
+    // A cell key: the decimal row (up to five digits), then the column 0 to 3.
     int lastRow = -1;
     const QStringList keys = image.textKeys();
     for (const QString &key : keys) {
-        const QRegularExpressionMatch m = cell.match(key);
-        if (m.hasMatch() && m.capturedLength(1) <= 5)
-            lastRow = std::max(lastRow, m.captured(1).toInt());
+        if (key.size() < 2 || key.size() > 6 || key.back() < QLatin1Char('0') || key.back() > QLatin1Char('3'))
+            continue;
+        int row = 0;
+        bool digits = true;
+        for (int k = 0; k + 1 < key.size() && digits; ++k) {
+            digits = key.at(k).isDigit() && key.at(k).unicode() < 128;
+            row = row * 10 + (key.at(k).unicode() - '0');
+        }
+        if (digits)
+            lastRow = std::max(lastRow, row);
     }
     return int(std::min<qlonglong>({stated, qlonglong(lastRow) + 1, qlonglong(maxRows)}));
 }
@@ -387,12 +394,13 @@ int ImageTextKeys::storedRowCount(const QImage &image)
 int ImageTextKeys::readTable(const QImage &image, QTableWidget *table)
 {
     const int n = storedRowCount(image);
-    for (int i = 0; i < n; ++i) {
-        QStringList texts;
+    // The rows are made at once: one at a time, every new row is announced
+    // to the view and its header.
+    const int first = table->rowCount();
+    table->setRowCount(first + n);
+    for (int i = 0; i < n; ++i)
         for (int j = 0; j < columns; ++j)
-            texts << image.text(cellKey(i, j));
-        MeasurementTable::appendTextRow(table, texts);
-    }
+            table->setItem(first + i, j, MeasurementTable::cell(image.text(cellKey(i, j))));
     return n;
 }
 

@@ -1,13 +1,31 @@
 #include "library/PictureComment.h"
 
+#include "scene/ImageTextKeys.h"
+
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
 
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The keys are read from the bytes: a PNG reader stops after about a
+// thousand text chunks, and a JPEG reader takes time quadratic in them.
 QString PictureComment::read(const QString &path)
 {
+    const QMap<QString, QString> texts = ImageTextKeys::fileTexts(fileBytes(path));
+    if (!texts.isEmpty())
+        return texts.value(QStringLiteral("Comments"));
     QImageReader reader(path);
     return reader.text(QStringLiteral("Comments"));
 }
@@ -21,6 +39,8 @@ bool PictureComment::write(const QString &path, const QString &comment, QString 
             *error = tr("The picture %1 cannot be read: %2").arg(QFileInfo(path).fileName(), reader.errorString());
         return false;
     }
+    // Every key goes back into the picture, the table's too.
+    ImageTextKeys::addMissingKeys(&picture, fileBytes(path));
     picture.setText(QStringLiteral("SaveFlag"), QStringLiteral("1"));
     picture.setText(QStringLiteral("Comments"), comment);
 

@@ -64,6 +64,40 @@ QString valueText(const QTableWidgetItem *item)
     return ImageTextKeys::number(ok ? v : 0.0);
 }
 
+// Calls visit(marker, segment, data, end) for each segment with a length
+// before the picture data, in one pass: segment is where its marker starts,
+// data where its contents start, end where it ends. Stops at the picture
+// data, at the end marker or at the first byte that breaks the layout.
+template <typename Visit>
+void walkJpegHeader(const QByteArray &jpeg, Visit visit)
+{
+    const auto *b = reinterpret_cast<const uchar *>(jpeg.constData());
+    const qsizetype size = jpeg.size();
+    if (size < 4 || b[0] != 0xFF || b[1] != 0xD8)
+        return;
+    qsizetype at = 2;
+    while (at + 1 < size) {
+        if (b[at] != 0xFF)
+            return;
+        while (at + 1 < size && b[at + 1] == 0xFF)
+            ++at; // fill bytes
+        if (at + 1 >= size)
+            return;
+        const qsizetype segment = at;
+        const uchar marker = b[at + 1];
+        at += 2;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            continue; // no length follows
+        if (marker == 0xDA || marker == 0xD9 || at + 2 > size)
+            return;
+        const qsizetype length = qsizetype(bigEndian(b + at, 2));
+        if (length < 2 || at + length > size)
+            return;
+        visit(marker, segment, at + 2, at + length);
+        at += length;
+    }
+}
+
 } // namespace
 
 bool ImageTextKeys::fitsFormat(const Description &d, const QTableWidget *table, const QByteArray &format)
@@ -144,40 +178,36 @@ QMap<QString, QString> ImageTextKeys::pngTexts(const QByteArray &png)
 QMap<QString, QString> ImageTextKeys::jpegTexts(const QByteArray &jpeg)
 {
     QMap<QString, QString> texts;
-    const auto *b = reinterpret_cast<const uchar *>(jpeg.constData());
-    const qsizetype size = jpeg.size();
-    if (size < 4 || b[0] != 0xFF || b[1] != 0xD8)
-        return texts;
-    qsizetype at = 2;
-    while (at + 1 < size) {
-        if (b[at] != 0xFF)
-            break; // not a marker: the header is damaged, keep what was read
-        while (at + 1 < size && b[at + 1] == 0xFF)
-            ++at; // fill bytes
-        if (at + 1 >= size)
-            break;
-        const uchar marker = b[at + 1];
-        at += 2;
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
-            continue; // no length follows
-        // The picture data starts at SOS; nothing readers keep comes after it.
-        if (marker == 0xDA || marker == 0xD9 || at + 2 > size)
-            break;
-        const qsizetype length = qsizetype(bigEndian(b + at, 2));
-        if (length < 2 || at + length > size)
-            break;
-        if (marker == 0xFE) {
-            const QString comment = QString::fromUtf8(jpeg.constData() + at + 2, int(length - 2));
-            const int colon = comment.indexOf(QLatin1String(": "));
-            const int space = comment.indexOf(QLatin1Char(' '));
-            if (colon < 0 || space < colon)
-                texts.insert(QStringLiteral("Description"), comment);
-            else
-                texts.insert(comment.left(colon), comment.mid(colon + 2));
-        }
-        at += length;
-    }
+    walkJpegHeader(jpeg, [&](uchar marker, qsizetype, qsizetype data, qsizetype end) {
+        if (marker != 0xFE)
+            return;
+        const QString comment = QString::fromUtf8(jpeg.constData() + data, int(end - data));
+        const int colon = comment.indexOf(QLatin1String(": "));
+        const int space = comment.indexOf(QLatin1Char(' '));
+        if (colon < 0 || space < colon)
+            texts.insert(QStringLiteral("Description"), comment);
+        else
+            texts.insert(comment.left(colon), comment.mid(colon + 2));
+    });
     return texts;
+}
+
+QByteArray ImageTextKeys::jpegWithoutComments(const QByteArray &jpeg)
+{
+    QByteArray kept;
+    qsizetype from = 0;
+    walkJpegHeader(jpeg, [&](uchar marker, qsizetype segment, qsizetype, qsizetype end) {
+        if (marker != 0xFE)
+            return;
+        if (kept.isEmpty())
+            kept.reserve(jpeg.size());
+        kept.append(jpeg.constData() + from, int(segment - from));
+        from = end;
+    });
+    if (from == 0)
+        return jpeg;
+    kept.append(jpeg.constData() + from, int(jpeg.size() - from));
+    return kept;
 }
 
 QByteArray ImageTextKeys::tiffDescription(const Keys &keys)

@@ -73,6 +73,9 @@ public:
     // the bytes up to the picture data. A comment without a key is kept as
     // "Description".
     static QMap<QString, QString> jpegTexts(const QByteArray &jpeg);
+    // The same JPEG without its comment segments, for decoders that would
+    // keep every one of them.
+    static QByteArray jpegWithoutComments(const QByteArray &jpeg);
     // A TIFF keeps the keys in its first page's ImageDescription tag, as
     // "key: value" entries separated by a blank line.
     static QByteArray tiffDescription(const Keys &keys);

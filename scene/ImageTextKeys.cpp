@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -98,6 +99,31 @@ void walkJpegHeader(const QByteArray &jpeg, Visit visit)
     }
 }
 
+// Calls add(key, value) for each comment segment "key: value" of a JPEG, in
+// file order; a comment without a key is a "Description". Split on the
+// bytes, so that each text is decoded once.
+template <typename Add>
+void jpegComments(const QByteArray &jpeg, Add add)
+{
+    walkJpegHeader(jpeg, [&](uchar marker, qsizetype, qsizetype data, qsizetype end) {
+        if (marker != 0xFE)
+            return;
+        const char *text = jpeg.constData() + data;
+        const int size = int(end - data);
+        const char *colon = nullptr;
+        for (const char *c = text; c + 1 < text + size; ++c)
+            if (c[0] == ':' && c[1] == ' ') {
+                colon = c;
+                break;
+            }
+        // A space before the colon: no key.
+        if (!colon || std::memchr(text, ' ', size_t(colon - text)))
+            add(QStringLiteral("Description"), QString::fromUtf8(text, size));
+        else
+            add(QString::fromUtf8(text, int(colon - text)), QString::fromUtf8(colon + 2, int(text + size - colon - 2)));
+    });
+}
+
 } // namespace
 
 bool ImageTextKeys::fitsFormat(const Description &d, const QTableWidget *table, const QByteArray &format)
@@ -178,17 +204,7 @@ QMap<QString, QString> ImageTextKeys::pngTexts(const QByteArray &png)
 QMap<QString, QString> ImageTextKeys::jpegTexts(const QByteArray &jpeg)
 {
     QMap<QString, QString> texts;
-    walkJpegHeader(jpeg, [&](uchar marker, qsizetype, qsizetype data, qsizetype end) {
-        if (marker != 0xFE)
-            return;
-        const QString comment = QString::fromUtf8(jpeg.constData() + data, int(end - data));
-        const int colon = comment.indexOf(QLatin1String(": "));
-        const int space = comment.indexOf(QLatin1Char(' '));
-        if (colon < 0 || space < colon)
-            texts.insert(QStringLiteral("Description"), comment);
-        else
-            texts.insert(comment.left(colon), comment.mid(colon + 2));
-    });
+    jpegComments(jpeg, [&texts](QString key, QString value) { texts.insert(std::move(key), std::move(value)); });
     return texts;
 }
 
@@ -285,8 +301,13 @@ void ImageTextKeys::addMissingKeys(QImage *image, const QByteArray &fileData)
 {
     if (!image || image->isNull())
         return;
-    const QMap<QString, QString> texts = fileTexts(fileData);
     const QStringList keys = image->textKeys();
+    // Straight into a picture that has none: one map, not two.
+    if (keys.isEmpty() && fileData.startsWith("\xFF\xD8")) {
+        jpegComments(fileData, [image](const QString &key, const QString &value) { image->setText(key, value); });
+        return;
+    }
+    const QMap<QString, QString> texts = fileTexts(fileData);
     const QSet<QString> present(keys.cbegin(), keys.cend());
     for (auto it = texts.cbegin(); it != texts.cend(); ++it)
         if (!present.contains(it.key()))

@@ -5,6 +5,7 @@
 //    counting mark) or a hover move, with the repaint that follows it; the
 //    new item is undone outside the timing, the next gesture drops it.
 //    Argument "kind": 0 line, 1 polygon, 2 counting mark, 3 hover move.
+//  - load: the same pictures read from the file with their keys, nothing shown.
 //  - reopen: a JPEG, PNG or TIFF saved with no, 1,000 or 10,000 table rows
 //    opened again, beside the plain decode of the same picture without keys
 //    (Qt's reader for JPEG and PNG, OpenCV's for TIFF, as the window reads it).
@@ -375,6 +376,20 @@ void reopen(benchmark::State &state)
     state.counters["rows"] = double(w.measurementTable->rowCount());
 }
 
+// The picture and its keys read from the file, as the window reads them
+// before it shows anything.
+void load(benchmark::State &state)
+{
+    const QString path = savedPicture(int(state.range(0)), int(state.range(1)));
+    QString error;
+    for (auto _ : state) {
+        const QImage image = PictureFile::load(path, &error);
+        if (image.isNull())
+            state.SkipWithError(qPrintable(error));
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
 // The yardstick: the same picture decoded without keys.
 void plainDecode(benchmark::State &state)
 {
@@ -451,6 +466,7 @@ private:
 
 BENCHMARK(gesture)->Apply(gestureArguments);
 BENCHMARK(reopen)->Apply(reopenArguments);
+BENCHMARK(load)->Apply(reopenArguments);
 BENCHMARK(plainDecode)->ArgName("format")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);
 
 int main(int argc, char **argv)

@@ -2,6 +2,7 @@
 
 #include "scene/ImageTextKeys.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -32,15 +33,21 @@ QString PictureComment::read(const QString &path)
 
 bool PictureComment::write(const QString &path, const QString &comment, QString *error)
 {
-    QImageReader reader(path);
+    // The decoder is spared the comment segments; every key is put back
+    // from the bytes.
+    const QByteArray bytes = fileBytes(path);
+    QBuffer buffer;
+    buffer.setData(ImageTextKeys::jpegWithoutComments(bytes));
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
     QImage picture = reader.read();
     if (picture.isNull()) {
         if (error)
             *error = tr("The picture %1 cannot be read: %2").arg(QFileInfo(path).fileName(), reader.errorString());
         return false;
     }
-    // Every key goes back into the picture, the table's too.
-    ImageTextKeys::addMissingKeys(&picture, fileBytes(path));
+    ImageTextKeys::addMissingKeys(&picture, bytes);
     picture.setText(QStringLiteral("SaveFlag"), QStringLiteral("1"));
     picture.setText(QStringLiteral("Comments"), comment);
 

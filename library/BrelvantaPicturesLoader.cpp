@@ -155,8 +155,9 @@ QImage BrelvantaPicturesLoader::readScaledImage(const QString &path, int side)
 {
     // A measured JPEG holds a comment segment per table cell, and the
     // decoder would keep them all (at a cost quadratic in their number).
-    QImageReader reader;
+    // The buffer outlives the reader that reads from it.
     QBuffer buffer;
+    QImageReader reader;
     QFile file(path);
     if (file.open(QIODevice::ReadOnly) && file.peek(3) == QByteArray("\xFF\xD8\xFF", 3)) {
         buffer.setData(ImageTextKeys::jpegWithoutComments(file.readAll()));

@@ -6,6 +6,8 @@
 //    new item is undone outside the timing, the next gesture drops it.
 //    Argument "kind": 0 line, 1 polygon, 2 counting mark, 3 hover move.
 //  - load: the same pictures read from the file with their keys, nothing shown.
+//  - storedTableSizing: the rows of a 10,000-row stored table sized to their
+//    contents, Qt's sizing beside the window's.
 //  - reopen: a JPEG, PNG or TIFF saved with no, 1,000 or 10,000 table rows
 //    opened again, beside the plain decode of the same picture without keys
 //    (Qt's reader for JPEG and PNG, OpenCV's for TIFF, as the window reads it).
@@ -415,6 +417,32 @@ void reopenArguments(benchmark::internal::Benchmark *b)
             b->Args({rows, format});
 }
 
+// Sizing the rows of a stored table of 10,000 rows shown at the dock's usual
+// width: Qt's own sizing to contents (argument 0, the reference) beside the
+// one the window uses (argument 1); both give the same heights.
+void storedTableSizing(benchmark::State &state)
+{
+    QWidget frame;
+    QTableWidget *table = MeasurementTable::create(&frame);
+    table->setGeometry(0, 0, 600, 400);
+    table->show();
+    frame.resize(600, 400);
+    frame.show();
+    for (int r = 0; r < largeCount; ++r)
+        MeasurementTable::appendTextRow(table, {QStringLiteral("L%1").arg(r + 1), QStringLiteral("Length"),
+                                                QString::number(0.5 + r * 0.01), QStringLiteral("mm")});
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int r = 0; r < largeCount; ++r)
+            table->setRowHeight(r, 30);
+        state.ResumeTiming();
+        if (state.range(0))
+            MeasurementTable::resizeRowsToContents(table);
+        else
+            table->resizeRowsToContents();
+    }
+}
+
 void gestureArguments(benchmark::internal::Benchmark *b)
 {
     b->ArgNames({"items", "kind"})->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);
@@ -467,6 +495,7 @@ private:
 BENCHMARK(gesture)->Apply(gestureArguments);
 BENCHMARK(reopen)->Apply(reopenArguments);
 BENCHMARK(load)->Apply(reopenArguments);
+BENCHMARK(storedTableSizing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);
 BENCHMARK(plainDecode)->ArgName("format")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);
 
 int main(int argc, char **argv)

@@ -22,6 +22,8 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QGroupBox>
+#include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLabel>
@@ -328,7 +330,23 @@ CompareToolButton *ImageComparisonWidget::button(const QString &toolTip) const
 QImage ImageComparisonWidget::loadPicture(const QString &path, QString *error)
 {
     const QString name = QFileInfo(path).fileName();
-    QImageReader reader(path);
+    // A measured JPEG or PNG is read from its bytes: every key is found (a
+    // PNG reader stops after about a thousand text chunks), and the JPEG
+    // decoder is spared its comment segments (quadratic in their number).
+    QFile file(path);
+    const QByteArray head = file.open(QIODevice::ReadOnly) ? file.peek(8) : QByteArray();
+    const bool keyed = head.startsWith("\xFF\xD8\xFF") || head.startsWith("\x89PNG");
+    const QByteArray bytes = keyed ? file.readAll() : QByteArray();
+    file.close();
+    QBuffer buffer;
+    QImageReader reader;
+    if (keyed) {
+        buffer.setData(ImageTextKeys::jpegWithoutComments(bytes));
+        buffer.open(QIODevice::ReadOnly);
+        reader.setDevice(&buffer);
+    } else {
+        reader.setFileName(path);
+    }
     reader.setDecideFormatFromContent(true);
     if (!reader.canRead()) {
         *error = tr("\"%1\" is not a picture that can be compared.").arg(name);
@@ -345,11 +363,13 @@ QImage ImageComparisonWidget::loadPicture(const QString &path, QString *error)
                      .arg(maximumPixels / 1000000);
         return QImage();
     }
-    const QImage picture = reader.read();
+    QImage picture = reader.read();
     if (picture.isNull()) {
         *error = tr("\"%1\" could not be read: %2").arg(name, reader.errorString());
         return QImage();
     }
+    if (keyed)
+        ImageTextKeys::addMissingKeys(&picture, bytes);
     return picture;
 }
 

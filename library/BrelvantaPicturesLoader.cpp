@@ -1,6 +1,10 @@
 #include "library/BrelvantaPicturesLoader.h"
 
+#include "scene/ImageTextKeys.h"
+
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMutexLocker>
@@ -149,7 +153,20 @@ int BrelvantaPicturesLoader::decodeCount() const
 
 QImage BrelvantaPicturesLoader::readScaledImage(const QString &path, int side)
 {
-    QImageReader reader(path);
+    // A measured JPEG holds a comment segment per table cell, and the
+    // decoder would keep them all (at a cost quadratic in their number).
+    // The buffer outlives the reader that reads from it.
+    QBuffer buffer;
+    QImageReader reader;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && file.peek(3) == QByteArray("\xFF\xD8\xFF", 3)) {
+        buffer.setData(ImageTextKeys::jpegWithoutComments(file.readAll()));
+        buffer.open(QIODevice::ReadOnly);
+        reader.setDevice(&buffer);
+        reader.setFormat("jpeg");
+    } else {
+        reader.setFileName(path);
+    }
     reader.setQuality(0);
     const QSize size = reader.size();
     const qint64 w = size.width();

@@ -1,26 +1,53 @@
 #include "library/PictureComment.h"
 
+#include "scene/ImageTextKeys.h"
+
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
 
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The keys are read from the bytes: a PNG reader stops after about a
+// thousand text chunks, and a JPEG reader takes time quadratic in them.
 QString PictureComment::read(const QString &path)
 {
+    const QMap<QString, QString> texts = ImageTextKeys::fileTexts(fileBytes(path));
+    if (!texts.isEmpty())
+        return texts.value(QStringLiteral("Comments"));
     QImageReader reader(path);
     return reader.text(QStringLiteral("Comments"));
 }
 
 bool PictureComment::write(const QString &path, const QString &comment, QString *error)
 {
-    QImageReader reader(path);
+    // The decoder is spared the comment segments; every key is put back
+    // from the bytes.
+    const QByteArray bytes = fileBytes(path);
+    QBuffer buffer;
+    buffer.setData(ImageTextKeys::jpegWithoutComments(bytes));
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
     QImage picture = reader.read();
     if (picture.isNull()) {
         if (error)
             *error = tr("The picture %1 cannot be read: %2").arg(QFileInfo(path).fileName(), reader.errorString());
         return false;
     }
+    ImageTextKeys::addMissingKeys(&picture, bytes);
     picture.setText(QStringLiteral("SaveFlag"), QStringLiteral("1"));
     picture.setText(QStringLiteral("Comments"), comment);
 

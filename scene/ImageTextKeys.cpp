@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -18,6 +19,21 @@ namespace {
 const QString countingUnit = QStringLiteral("pcs");
 const int columns = 4;
 const int jpegCommentBytes = 65533;
+
+// Where a TIFF description's next "key: value" entry begins.
+const QRegularExpression &tiffEntryStart()
+{
+    static const QRegularExpression start(QStringLiteral("\n\n(?=[A-Za-z0-9]+: )"));
+    return start;
+}
+
+quint32 bigEndian(const uchar *b, int bytes)
+{
+    quint32 v = 0;
+    for (int i = 0; i < bytes; ++i)
+        v = v << 8 | b[i];
+    return v;
+}
 
 // A count as the merge adds it: a number rounded (halves away from zero), a
 // text its value when it is a whole decimal number, else 0.
@@ -49,30 +65,88 @@ QString valueText(const QTableWidgetItem *item)
     return ImageTextKeys::number(ok ? v : 0.0);
 }
 
+// Calls visit(marker, segment, data, end) for each segment with a length
+// before the picture data, in one pass: segment is where its marker starts,
+// data where its contents start, end where it ends. Stops at the picture
+// data, at the end marker or at the first byte that breaks the layout.
+template <typename Visit>
+void walkJpegHeader(const QByteArray &jpeg, Visit visit)
+{
+    const auto *b = reinterpret_cast<const uchar *>(jpeg.constData());
+    const qsizetype size = jpeg.size();
+    if (size < 4 || b[0] != 0xFF || b[1] != 0xD8)
+        return;
+    qsizetype at = 2;
+    while (at + 1 < size) {
+        if (b[at] != 0xFF)
+            return;
+        while (at + 1 < size && b[at + 1] == 0xFF)
+            ++at; // fill bytes
+        if (at + 1 >= size)
+            return;
+        const qsizetype segment = at;
+        const uchar marker = b[at + 1];
+        at += 2;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            continue; // no length follows
+        if (marker == 0xDA || marker == 0xD9 || at + 2 > size)
+            return;
+        const qsizetype length = qsizetype(bigEndian(b + at, 2));
+        if (length < 2 || at + length > size)
+            return;
+        visit(marker, segment, at + 2, at + length);
+        at += length;
+    }
+}
+
+// Calls add(key, value) for each comment segment "key: value" of a JPEG, in
+// file order; a comment without a key is a "Description". Split on the
+// bytes, so that each text is decoded once.
+template <typename Add>
+void jpegComments(const QByteArray &jpeg, Add add)
+{
+    walkJpegHeader(jpeg, [&](uchar marker, qsizetype, qsizetype data, qsizetype end) {
+        if (marker != 0xFE)
+            return;
+        const char *text = jpeg.constData() + data;
+        const int size = int(end - data);
+        const char *colon = nullptr;
+        for (const char *c = text; c + 1 < text + size; ++c)
+            if (c[0] == ':' && c[1] == ' ') {
+                colon = c;
+                break;
+            }
+        // A space before the colon: no key.
+        if (!colon || std::memchr(text, ' ', size_t(colon - text)))
+            add(QStringLiteral("Description"), QString::fromUtf8(text, size));
+        else
+            add(QString::fromUtf8(text, int(colon - text)), QString::fromUtf8(colon + 2, int(text + size - colon - 2)));
+    });
+}
+
 } // namespace
 
 bool ImageTextKeys::fitsFormat(const Description &d, const QTableWidget *table, const QByteArray &format)
 {
     if (table && table->rowCount() > maxRows)
         return false;
-    if (format.toLower() != "jpeg" && format.toLower() != "jpg")
+    const QByteArray f = format.toLower();
+    const bool jpeg = f == "jpeg" || f == "jpg";
+    const bool tiff = f == "tiff" || f == "tif";
+    if (!jpeg && !tiff)
         return true;
-    // Each key is one comment segment "key: value" of at most 65,533 bytes.
-    const auto fits = [](const QString &key, const QString &value) {
-        return key.toUtf8().size() + 2 + value.toUtf8().size() <= jpegCommentBytes;
-    };
-    for (const auto &[key, value] : {std::pair<QString, QString>{QStringLiteral("Device"), d.device},
-                                     {QStringLiteral("Magnification"), d.magnification},
-                                     {QStringLiteral("Unit"), d.unit},
-                                     {QStringLiteral("ScreenMagnification"), d.screenMagnification}})
-        if (!fits(key, value))
+    Keys keys = descriptionKeys(d);
+    if (table && table->item(0, 0))
+        keys += tableKeys(table);
+    for (const auto &[key, value] : std::as_const(keys)) {
+        // Each key is one comment segment "key: value" of at most 65,533 bytes.
+        if (jpeg && key.toUtf8().size() + 2 + value.toUtf8().size() > jpegCommentBytes)
             return false;
-    if (!table)
-        return true;
-    for (int i = 0; i < table->rowCount(); ++i)
-        for (int j = 0; j < table->columnCount(); ++j)
-            if (const QTableWidgetItem *item = table->item(i, j); item && !fits(cellKey(i, j), item->text()))
-                return false;
+        // The description is one text: a blank line followed by "word: "
+        // would start a key of its own, and a NUL would end the text.
+        if (tiff && (value.contains(QChar(0)) || value.contains(tiffEntryStart())))
+            return false;
+    }
     return true;
 }
 
@@ -127,12 +201,113 @@ QMap<QString, QString> ImageTextKeys::pngTexts(const QByteArray &png)
     return texts;
 }
 
+QMap<QString, QString> ImageTextKeys::jpegTexts(const QByteArray &jpeg)
+{
+    QMap<QString, QString> texts;
+    jpegComments(jpeg, [&texts](QString key, QString value) { texts.insert(std::move(key), std::move(value)); });
+    return texts;
+}
+
+QByteArray ImageTextKeys::jpegWithoutComments(const QByteArray &jpeg)
+{
+    QByteArray kept;
+    qsizetype from = 0;
+    walkJpegHeader(jpeg, [&](uchar marker, qsizetype segment, qsizetype, qsizetype end) {
+        if (marker != 0xFE)
+            return;
+        if (kept.isEmpty())
+            kept.reserve(jpeg.size());
+        kept.append(jpeg.constData() + from, int(segment - from));
+        from = end;
+    });
+    if (from == 0)
+        return jpeg;
+    kept.append(jpeg.constData() + from, int(jpeg.size() - from));
+    return kept;
+}
+
+QByteArray ImageTextKeys::tiffDescription(const Keys &keys)
+{
+    QString text;
+    for (const auto &[key, value] : keys) {
+        if (!text.isEmpty())
+            text += QLatin1String("\n\n");
+        text += key + QLatin1String(": ") + value;
+    }
+    return text.toUtf8();
+}
+
+QMap<QString, QString> ImageTextKeys::tiffTexts(const QByteArray &tiff)
+{
+    QMap<QString, QString> texts;
+    if (tiff.size() < 8)
+        return texts;
+    const bool little = tiff.startsWith(QByteArray("II*\0", 4));
+    if (!little && !tiff.startsWith(QByteArray("MM\0*", 4)))
+        return texts; // BigTIFF is never written here
+    const auto *b = reinterpret_cast<const uchar *>(tiff.constData());
+    const qint64 size = tiff.size();
+    const auto read = [&](qint64 at, int bytes, quint32 *out) {
+        if (at < 0 || at + bytes > size)
+            return false;
+        quint32 v = 0;
+        for (int i = 0; i < bytes; ++i)
+            v = v << 8 | b[at + (little ? bytes - 1 - i : i)];
+        *out = v;
+        return true;
+    };
+    quint32 directory = 0, entries = 0;
+    if (!read(4, 4, &directory) || !read(directory, 2, &entries))
+        return texts;
+    for (quint32 i = 0; i < entries; ++i) {
+        const qint64 entry = qint64(directory) + 2 + qint64(i) * 12;
+        quint32 tag = 0, type = 0, count = 0, offset = 0;
+        if (!read(entry, 2, &tag) || !read(entry + 2, 2, &type) || !read(entry + 4, 4, &count))
+            return texts;
+        if (tag != 270 || type != 2 || count == 0)
+            continue;
+        qint64 at = entry + 8; // up to four bytes sit in the entry itself
+        if (count > 4) {
+            if (!read(entry + 8, 4, &offset))
+                return texts;
+            at = offset;
+        }
+        if (at + qint64(count) > size)
+            return texts;
+        QByteArray bytes(tiff.constData() + at, int(count));
+        if (bytes.endsWith('\0'))
+            bytes.chop(1);
+        const QStringList entriesText = QString::fromUtf8(bytes).split(tiffEntryStart());
+        for (const QString &text : entriesText) {
+            const int colon = text.indexOf(QLatin1String(": "));
+            if (colon > 0)
+                texts.insert(text.left(colon), text.mid(colon + 2));
+        }
+        break;
+    }
+    return texts;
+}
+
+QMap<QString, QString> ImageTextKeys::fileTexts(const QByteArray &fileData)
+{
+    if (fileData.startsWith("\xFF\xD8"))
+        return jpegTexts(fileData);
+    if (fileData.startsWith("\x89PNG"))
+        return pngTexts(fileData);
+    return tiffTexts(fileData);
+}
+
 void ImageTextKeys::addMissingKeys(QImage *image, const QByteArray &fileData)
 {
     if (!image || image->isNull())
         return;
-    const QMap<QString, QString> texts = pngTexts(fileData);
     const QStringList keys = image->textKeys();
+    // Straight into a picture that has none: one map, not two.
+    if (keys.isEmpty() && fileData.startsWith("\xFF\xD8")) {
+        jpegComments(fileData, [image](const QString &key, const QString &value) { image->setText(key, value); });
+        return;
+    }
+    const QMap<QString, QString> texts = fileTexts(fileData);
     const QSet<QString> present(keys.cbegin(), keys.cend());
     for (auto it = texts.cbegin(); it != texts.cend(); ++it)
         if (!present.contains(it.key()))
@@ -149,17 +324,24 @@ QString ImageTextKeys::number(double value)
     return QString::number(value, 'g', 6);
 }
 
+ImageTextKeys::Keys ImageTextKeys::descriptionKeys(const Description &d)
+{
+    Keys keys{{QStringLiteral("SaveFlag"), QStringLiteral("1")},
+              {QStringLiteral("Device"), d.device},
+              {QStringLiteral("Format"), QString::number(d.frameWidth) + QLatin1Char('x') + QString::number(d.frameHeight)},
+              {QStringLiteral("Magnification"), d.magnification},
+              {QStringLiteral("Calibration"), number(d.calibration)},
+              {QStringLiteral("Unit"), d.unit},
+              {QStringLiteral("Comments"), QString()}};
+    if (!d.screenMagnification.isNull())
+        keys.append({QStringLiteral("ScreenMagnification"), d.screenMagnification});
+    return keys;
+}
+
 void ImageTextKeys::writeDescription(QImageWriter &writer, const Description &d)
 {
-    writer.setText(QStringLiteral("SaveFlag"), QStringLiteral("1"));
-    writer.setText(QStringLiteral("Device"), d.device);
-    writer.setText(QStringLiteral("Format"), QString::number(d.frameWidth) + QLatin1Char('x') + QString::number(d.frameHeight));
-    writer.setText(QStringLiteral("Magnification"), d.magnification);
-    writer.setText(QStringLiteral("Calibration"), number(d.calibration));
-    writer.setText(QStringLiteral("Unit"), d.unit);
-    writer.setText(QStringLiteral("Comments"), QString());
-    if (!d.screenMagnification.isNull())
-        writer.setText(QStringLiteral("ScreenMagnification"), d.screenMagnification);
+    for (const auto &[key, value] : descriptionKeys(d))
+        writer.setText(key, value);
 }
 
 void ImageTextKeys::mergeCountingRows(QTableWidget *table)
@@ -180,11 +362,11 @@ void ImageTextKeys::mergeCountingRows(QTableWidget *table)
     }
 }
 
-void ImageTextKeys::saveTable(QImageWriter &writer, const Description &description, QTableWidget *table)
+ImageTextKeys::Keys ImageTextKeys::savedKeys(const Description &description, const QTableWidget *table)
 {
-    writeDescription(writer, description);
+    Keys keys = descriptionKeys(description);
     if (!table || !table->item(0, 0))
-        return;
+        return keys;
     // The picture gets the merged counts; the table on screen keeps the rows
     // loaded with the picture apart from the counting items' own rows, or the
     // items' counts would be added to the stored ones again at every save.
@@ -195,13 +377,20 @@ void ImageTextKeys::saveTable(QImageWriter &writer, const Description &descripti
                 merged.setItem(i, j, item->clone());
     if (merged.rowCount() > 1)
         mergeCountingRows(&merged);
-    writeTable(writer, &merged);
+    return keys + tableKeys(&merged);
 }
 
-void ImageTextKeys::writeTable(QImageWriter &writer, const QTableWidget *table)
+void ImageTextKeys::saveTable(QImageWriter &writer, const Description &description, QTableWidget *table)
 {
-    writer.setText(QStringLiteral("rowCount"), QString::number(table->rowCount()));
-    writer.setText(QStringLiteral("columnCount"), QString::number(table->columnCount()));
+    for (const auto &[key, value] : savedKeys(description, table))
+        writer.setText(key, value);
+}
+
+ImageTextKeys::Keys ImageTextKeys::tableKeys(const QTableWidget *table)
+{
+    Keys keys{{QStringLiteral("rowCount"), QString::number(table->rowCount())},
+              {QStringLiteral("columnCount"), QString::number(table->columnCount())}};
+    keys.reserve(2 + table->rowCount() * table->columnCount());
     for (int i = 0; i < table->rowCount(); ++i) {
         // The side file's end mark is not stored, though rowCount counts it.
         if (MeasurementTable::isSeparatorRow(table, i))
@@ -210,9 +399,16 @@ void ImageTextKeys::writeTable(QImageWriter &writer, const QTableWidget *table)
             const QTableWidgetItem *item = table->item(i, j);
             if (!item)
                 continue;
-            writer.setText(cellKey(i, j), j == 2 ? valueText(item) : item->text());
+            keys.append({cellKey(i, j), j == 2 ? valueText(item) : item->text()});
         }
     }
+    return keys;
+}
+
+void ImageTextKeys::writeTable(QImageWriter &writer, const QTableWidget *table)
+{
+    for (const auto &[key, value] : tableKeys(table))
+        writer.setText(key, value);
 }
 
 bool ImageTextKeys::isSaved(const QImage &image)
@@ -228,13 +424,20 @@ int ImageTextKeys::storedRowCount(const QImage &image)
         return 0;
     // Rows past the last stored cell would be empty: a count from a picture
     // made elsewhere must not make the table (or a report) grow without end.
-    static const QRegularExpression cell(QStringLiteral("^([0-9]+)([0-3])$"));
+    // A cell key: the decimal row (up to five digits), then the column 0 to 3.
     int lastRow = -1;
     const QStringList keys = image.textKeys();
     for (const QString &key : keys) {
-        const QRegularExpressionMatch m = cell.match(key);
-        if (m.hasMatch() && m.capturedLength(1) <= 5)
-            lastRow = std::max(lastRow, m.captured(1).toInt());
+        if (key.size() < 2 || key.size() > 6 || key.back() < QLatin1Char('0') || key.back() > QLatin1Char('3'))
+            continue;
+        int row = 0;
+        bool digits = true;
+        for (int k = 0; k + 1 < key.size() && digits; ++k) {
+            digits = key.at(k).isDigit() && key.at(k).unicode() < 128;
+            row = row * 10 + (key.at(k).unicode() - '0');
+        }
+        if (digits)
+            lastRow = std::max(lastRow, row);
     }
     return int(std::min<qlonglong>({stated, qlonglong(lastRow) + 1, qlonglong(maxRows)}));
 }
@@ -242,12 +445,13 @@ int ImageTextKeys::storedRowCount(const QImage &image)
 int ImageTextKeys::readTable(const QImage &image, QTableWidget *table)
 {
     const int n = storedRowCount(image);
-    for (int i = 0; i < n; ++i) {
-        QStringList texts;
+    // The rows are made at once: one at a time, every new row is announced
+    // to the view and its header.
+    const int first = table->rowCount();
+    table->setRowCount(first + n);
+    for (int i = 0; i < n; ++i)
         for (int j = 0; j < columns; ++j)
-            texts << image.text(cellKey(i, j));
-        MeasurementTable::appendTextRow(table, texts);
-    }
+            table->setItem(first + i, j, MeasurementTable::cell(image.text(cellKey(i, j))));
     return n;
 }
 

@@ -4,7 +4,9 @@
 
 #include <QByteArray>
 #include <QMap>
+#include <QPair>
 #include <QString>
+#include <QVector>
 
 class QImage;
 class QImageWriter;
@@ -33,6 +35,13 @@ public:
     // A picture never lists more rows than this, whatever its "rowCount" says.
     static const int maxRows = 10000;
 
+    // Keys with their values, in the order they are written.
+    using Keys = QVector<QPair<QString, QString>>;
+    static Keys descriptionKeys(const Description &description);
+    static Keys tableKeys(const QTableWidget *table);
+    // What saveTable writes: the description, then the merged table's keys.
+    static Keys savedKeys(const Description &description, const QTableWidget *table);
+
     // The picture's own keys, then the measurement table's when it has rows.
     // Counting rows of one tool are merged into one first (in the picture's
     // copy of the table).
@@ -53,12 +62,26 @@ public:
     // not a positive number.
     static bool readCalibration(const QImage &image, ImageCalibration *calibration);
 
-    // Whether the keys of this table fit a picture format ("jpeg", "png"):
-    // no more rows than a reader lists, no key longer than a JPEG comment.
+    // Whether the keys of this table fit a picture format ("jpeg", "png",
+    // "tiff"): no more rows than a reader lists, no key longer than a JPEG
+    // comment, no value a TIFF description could not tell from the next key.
     static bool fitsFormat(const Description &description, const QTableWidget *table, const QByteArray &format);
     // The text keys of a PNG file, all of them: readers built on libpng stop
     // after about a thousand text chunks.
     static QMap<QString, QString> pngTexts(const QByteArray &png);
+    // The comment segments of a JPEG, "key: value" each, in one pass over
+    // the bytes up to the picture data. A comment without a key is kept as
+    // "Description".
+    static QMap<QString, QString> jpegTexts(const QByteArray &jpeg);
+    // The same JPEG without its comment segments, for decoders that would
+    // keep every one of them.
+    static QByteArray jpegWithoutComments(const QByteArray &jpeg);
+    // A TIFF keeps the keys in its first page's ImageDescription tag, as
+    // "key: value" entries separated by a blank line.
+    static QByteArray tiffDescription(const Keys &keys);
+    static QMap<QString, QString> tiffTexts(const QByteArray &tiff);
+    // The keys of a JPEG, PNG or TIFF file; empty for other files.
+    static QMap<QString, QString> fileTexts(const QByteArray &fileData);
     // Puts the keys a reader left out of a picture read from these bytes back in.
     static void addMissingKeys(QImage *image, const QByteArray &fileData);
 

@@ -31,4 +31,8 @@ public:
     static bool isSeparatorRow(const QTableWidget *table, int row);
     // The cell's text, or an empty text for a missing cell.
     static QString text(const QTableWidget *table, int row, int column);
+    // The rows at the heights the table's own sizing to contents gives, in
+    // time that does not lay out every cell: a row whose cells surely fit on
+    // one line of the table's font has the height of any other such row.
+    static void resizeRowsToContents(QTableWidget *table);
 };

@@ -36,14 +36,16 @@ QString PictureInfoText::fromImage(const QImage &image)
 
 QString PictureInfoText::fromPath(const QString &path)
 {
-    QImageReader reader(path);
-    // The keys come with the header; the pixels are not needed.
+    // The keys alone, read from the bytes; the pixels are not needed.
     QImage keys(1, 1, QImage::Format_Mono);
-    const QStringList names = reader.textKeys();
-    for (const QString &name : names)
-        keys.setText(name, reader.text(name));
     QFile file(path);
     if (file.open(QIODevice::ReadOnly))
         ImageTextKeys::addMissingKeys(&keys, file.readAll());
+    if (keys.textKeys().isEmpty()) {
+        QImageReader reader(path);
+        const QStringList names = reader.textKeys();
+        for (const QString &name : names)
+            keys.setText(name, reader.text(name));
+    }
     return fromImage(keys);
 }

@@ -74,7 +74,7 @@ int PictureSideFile::readTable(QTextStream &stream, QTableWidget *table)
         for (int c = 0; c < 4; ++c)
             table->setItem(first + i, c, MeasurementTable::cell(texts.at(i).at(c)));
     if (!texts.isEmpty())
-        table->resizeRowsToContents();
+        MeasurementTable::resizeRowsToContents(table);
     if (separator)
         MeasurementTable::appendSeparatorRow(table);
     return int(texts.size()) + (separator ? 1 : 0);

@@ -148,7 +148,7 @@ void BrelvantaMainWindow::readTxtToTable(QImage &picture, QString path)
     clearMeasurementTable();
     if (ImageTextKeys::isSaved(picture)) {
         const int rows = ImageTextKeys::readTable(picture, measurementTable);
-        measurementTable->resizeRowsToContents();
+        MeasurementTable::resizeRowsToContents(measurementTable);
         if (currentScene)
             currentScene->setCurrentRow(rows);
     } else {

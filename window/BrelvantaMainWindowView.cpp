@@ -515,7 +515,10 @@ bool BrelvantaMainWindow::offerToReport(const QString &path)
         info = QString::fromUtf8(side.readAll());
     }
     // The report window is reached by its slot's name.
-    QMetaObject::invokeMethod(reportWindow, "addReportImages", Qt::DirectConnection, Q_ARG(QPixmap, QPixmap(path)),
+    // Read as the view reads it: a TIFF too, a measured JPEG in one pass.
+    QString error;
+    const QPixmap pixmap = QPixmap::fromImage(PictureFile::load(path, &error));
+    QMetaObject::invokeMethod(reportWindow, "addReportImages", Qt::DirectConnection, Q_ARG(QPixmap, pixmap),
                               Q_ARG(QString, QFileInfo(path).fileName()), Q_ARG(QString, info));
     return true;
 }

@@ -192,10 +192,13 @@ bool NVCMainWindow::writePicture(const QImage &picture, const QString &filePath,
         return false;
     }
     // Formats Qt has no writer for here (TIFF) go through the picture coder
-    // that has one; they carry no text keys.
+    // that has one, a TIFF with its keys.
     if (!QImageWriter::supportedImageFormats().contains(format.toLower())) {
+        const ImageTextKeys::Description description = pictureDescription();
+        const ImageTextKeys::Keys keys = withTable ? ImageTextKeys::savedKeys(description, measurementTable)
+                                                   : ImageTextKeys::descriptionKeys(description);
         QString error;
-        if (!PictureFile::save(picture, filePath, &error)) {
+        if (!PictureFile::save(picture, filePath, &error, keys)) {
             reportWriteFailure(filePath, error);
             return false;
         }

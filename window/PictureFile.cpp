@@ -11,8 +11,10 @@
 #include <QStringList>
 #include <algorithm>
 #include <csetjmp>
+#include <cstdarg>
 #include <cstdio>
 #include <jpeglib.h>
+#include <tiffio.h>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <vector>
@@ -162,6 +164,174 @@ QString jpegDamage(const QByteArray &data)
     return damaged ? QString::fromLocal8Bit(errors.first) : QString();
 }
 
+enum class JpegDecode {
+    Done,
+    Refused, // too large for this machine: the reason says why
+    Damaged, // the reason is the decoder's
+    Other    // a colour space, orientation or profile left to the general reader
+};
+
+// The whole picture in one pass, as the general reader would decode it, with
+// no marker kept: the text keys are read from the bytes on their own, since
+// a decoder that keeps every comment segment takes time quadratic in them.
+// Any warning of the decoder makes the picture damaged.
+JpegDecode decodeJpeg(const QByteArray &data, QImage *picture, QString *reason)
+{
+    jpeg_decompress_struct info;
+    JpegErrors errors;
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = jpegFatal;
+    errors.manager.emit_message = jpegMessage;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        *picture = QImage();
+        *reason = QString::fromLocal8Bit(errors.first);
+        return JpegDecode::Damaged;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()), (unsigned long)data.size());
+    // Only to see whether an orientation or a colour profile is present.
+    jpeg_save_markers(&info, JPEG_APP0 + 1, 16);
+    jpeg_save_markers(&info, JPEG_APP0 + 2, 16);
+    jpeg_read_header(&info, TRUE);
+    bool plain = info.jpeg_color_space == JCS_GRAYSCALE || info.jpeg_color_space == JCS_YCbCr
+                 || info.jpeg_color_space == JCS_RGB;
+    for (jpeg_saved_marker_ptr m = info.marker_list; m; m = m->next) {
+        const QByteArray head(reinterpret_cast<const char *>(m->data), int(m->data_length));
+        if (head.startsWith("Exif") || head.startsWith("ICC_PROFILE"))
+            plain = false;
+    }
+    // No object with a destructor lives past here: a fatal error jumps back.
+    const QSize size(int(info.image_width), int(info.image_height));
+    *reason = PictureFile::sizeRefusal(size, availableMemory());
+    if (!reason->isEmpty() || !plain) {
+        jpeg_destroy_decompress(&info);
+        return reason->isEmpty() ? JpegDecode::Other : JpegDecode::Refused;
+    }
+    const bool grey = info.jpeg_color_space == JCS_GRAYSCALE;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    info.out_color_space = grey ? JCS_GRAYSCALE : JCS_EXT_BGRA;
+#else
+    info.out_color_space = grey ? JCS_GRAYSCALE : JCS_EXT_ARGB;
+#endif
+    jpeg_start_decompress(&info);
+    *picture = QImage(size, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    if (picture->isNull()) {
+        jpeg_destroy_decompress(&info);
+        *reason = PictureFile::tr("there is not enough memory to decode it.");
+        return JpegDecode::Refused;
+    }
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = picture->scanLine(int(info.output_scanline));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    // The density as the general reader gives it.
+    if (info.density_unit == 1 || info.density_unit == 2) {
+        const double perMetre = info.density_unit == 1 ? 100.0 / 2.54 : 100.0;
+        picture->setDotsPerMeterX(int(info.X_density * perMetre));
+        picture->setDotsPerMeterY(int(info.Y_density * perMetre));
+    }
+    const bool damaged = errors.manager.num_warnings > 0;
+    jpeg_destroy_decompress(&info);
+    if (damaged) {
+        *picture = QImage();
+        *reason = QString::fromLocal8Bit(errors.first);
+        return JpegDecode::Damaged;
+    }
+    return JpegDecode::Done;
+}
+
+// libtiff's messages for one file: the first error is the reason.
+int tiffError(TIFF *, void *user, const char *module, const char *format, va_list arguments)
+{
+    auto *reason = static_cast<QString *>(user);
+    if (reason->isEmpty()) {
+        char text[512];
+        std::vsnprintf(text, sizeof text, format, arguments);
+        *reason = QString::fromLocal8Bit(module ? module : "") + QLatin1String(": ") + QString::fromLocal8Bit(text);
+    }
+    return 1;
+}
+
+int tiffWarning(TIFF *, void *, const char *, const char *, va_list)
+{
+    return 1;
+}
+
+tsize_t tiffRead(thandle_t device, tdata_t buffer, tsize_t size)
+{
+    return static_cast<QIODevice *>(device)->read(static_cast<char *>(buffer), size);
+}
+
+tsize_t tiffWrite(thandle_t device, tdata_t buffer, tsize_t size)
+{
+    return static_cast<QIODevice *>(device)->write(static_cast<const char *>(buffer), size);
+}
+
+toff_t tiffSeek(thandle_t handle, toff_t offset, int whence)
+{
+    auto *device = static_cast<QIODevice *>(handle);
+    const qint64 base = whence == SEEK_CUR ? device->pos() : whence == SEEK_END ? device->size() : 0;
+    if (!device->seek(base + qint64(offset)))
+        return toff_t(-1);
+    return toff_t(device->pos());
+}
+
+int tiffClose(thandle_t)
+{
+    return 0;
+}
+
+toff_t tiffSize(thandle_t device)
+{
+    return toff_t(static_cast<QIODevice *>(device)->size());
+}
+
+int tiffMap(thandle_t, tdata_t *, toff_t *)
+{
+    return 0;
+}
+
+void tiffUnmap(thandle_t, tdata_t, toff_t)
+{
+}
+
+// An RGB TIFF (LZW) with the text keys in its ImageDescription tag; empty
+// when written, else the reason.
+QString writeTiff(const QImage &picture, QIODevice *device, const QByteArray &description)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    QString reason;
+    TIFFOpenOptions *options = TIFFOpenOptionsAlloc();
+    TIFFOpenOptionsSetErrorHandlerExtR(options, tiffError, &reason);
+    TIFFOpenOptionsSetWarningHandlerExtR(options, tiffWarning, nullptr);
+    TIFF *tiff = TIFFClientOpenExt("picture", "w", device, tiffRead, tiffWrite, tiffSeek, tiffClose, tiffSize,
+                                   tiffMap, tiffUnmap, options);
+    TIFFOpenOptionsFree(options);
+    if (!tiff)
+        return reason.isEmpty() ? PictureFile::tr("The picture could not be encoded.") : reason;
+    bool ok = TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(rgb.width()))
+              && TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(rgb.height()))
+              && TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, uint16_t(3))
+              && TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, uint16_t(8))
+              && TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, uint16_t(PHOTOMETRIC_RGB))
+              && TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, uint16_t(PLANARCONFIG_CONTIG))
+              && TIFFSetField(tiff, TIFFTAG_ORIENTATION, uint16_t(ORIENTATION_TOPLEFT))
+              && TIFFSetField(tiff, TIFFTAG_COMPRESSION, uint16_t(COMPRESSION_LZW))
+              && TIFFSetField(tiff, TIFFTAG_PREDICTOR, uint16_t(PREDICTOR_HORIZONTAL))
+              && TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tiff, 0));
+    if (ok && !description.isEmpty())
+        ok = TIFFSetField(tiff, TIFFTAG_IMAGEDESCRIPTION, description.constData());
+    for (int y = 0; ok && y < rgb.height(); ++y)
+        ok = TIFFWriteScanline(tiff, const_cast<uchar *>(rgb.constScanLine(y)), uint32_t(y), 0) == 1;
+    ok = ok && TIFFWriteDirectory(tiff);
+    TIFFClose(tiff);
+    if (ok)
+        return QString();
+    return reason.isEmpty() ? PictureFile::tr("The picture could not be encoded.") : reason;
+}
+
 QByteArray formatFor(const QString &suffix)
 {
     const QString s = suffix.toLower();
@@ -245,6 +415,23 @@ QImage PictureFile::load(const QString &path, QString *error)
         *error = tr("The picture '%1' is incomplete or damaged and was not opened.").arg(name);
         return QImage();
     }
+    if (isJpeg(data)) {
+        QImage picture;
+        QString reason;
+        switch (decodeJpeg(data, &picture, &reason)) {
+        case JpegDecode::Done:
+            ImageTextKeys::addMissingKeys(&picture, data);
+            return picture;
+        case JpegDecode::Refused:
+            *error = tr("The picture '%1' was not opened: %2").arg(name, reason);
+            return QImage();
+        case JpegDecode::Damaged:
+            *error = tr("The picture '%1' is damaged and was not opened: %2").arg(name, reason);
+            return QImage();
+        case JpegDecode::Other:
+            break;
+        }
+    }
 
     // The size comes from the header, before anything is decoded or allocated.
     const bool viaQt = qtReads(data);
@@ -327,7 +514,7 @@ QString PictureFile::sizeRefusal(const QSize &size, qint64 availableBytes)
     return QString();
 }
 
-bool PictureFile::save(const QImage &picture, const QString &path, QString *error)
+bool PictureFile::save(const QImage &picture, const QString &path, QString *error, const ImageTextKeys::Keys &keys)
 {
     const QByteArray format = formatFor(QFileInfo(path).suffix());
     if (format.isEmpty()) {
@@ -339,10 +526,19 @@ bool PictureFile::save(const QImage &picture, const QString &path, QString *erro
         *error = file.errorString();
         return false;
     }
-    if (QImageWriter::supportedImageFormats().contains(format)) {
+    if (format == "tiff") {
+        const QString reason = writeTiff(picture, &file, ImageTextKeys::tiffDescription(keys));
+        if (!reason.isEmpty()) {
+            *error = file.error() != QFileDevice::NoError ? file.errorString() : reason;
+            file.cancelWriting();
+            return false;
+        }
+    } else if (QImageWriter::supportedImageFormats().contains(format)) {
         QImageWriter writer(&file, format);
         if (format == "jpeg")
             writer.setQuality(100);
+        for (const auto &[key, value] : keys)
+            writer.setText(key, value);
         if (!writer.write(picture)) {
             *error = writeError(writer, file);
             file.cancelWriting();

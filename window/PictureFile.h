@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene/ImageTextKeys.h"
+
 #include <QCoreApplication>
 #include <QFileDevice>
 #include <QImageWriter>
@@ -31,9 +33,11 @@ public:
     // (0: unknown); empty when it can.
     static QString sizeRefusal(const QSize &size, qint64 availableBytes);
 
-    // Writes in the format of the path's suffix (JPEG at quality 100);
-    // false with the reason in *error.
-    static bool save(const QImage &picture, const QString &path, QString *error);
+    // Writes in the format of the path's suffix (JPEG at quality 100) with
+    // these text keys (a TIFF in its description); false with the reason in
+    // *error.
+    static bool save(const QImage &picture, const QString &path, QString *error,
+                     const ImageTextKeys::Keys &keys = {});
 
     // Why a picture writer failed: the file's own error (a full disk) when
     // it has one, the writer's otherwise; never an empty or unknown reason.

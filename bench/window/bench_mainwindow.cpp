@@ -5,8 +5,13 @@
 //    counting mark) or a hover move, with the repaint that follows it; the
 //    new item is undone outside the timing, the next gesture drops it.
 //    Argument "kind": 0 line, 1 polygon, 2 counting mark, 3 hover move.
-//  - reopen: a JPEG saved with no, 1,000 or 10,000 table rows opened again,
-//    beside the plain decode of the same picture without keys.
+//  - load: the same pictures read from the file with their keys, nothing shown.
+//  - storedTableSizing: the rows of a 10,000-row stored table sized to their
+//    contents, Qt's sizing beside the window's.
+//  - reopen: a JPEG, PNG or TIFF saved with no, 1,000 or 10,000 table rows
+//    opened again, beside the plain decode of the same picture without keys
+//    (Qt's reader for JPEG and PNG, OpenCV's for TIFF, as the window reads it).
+//    Argument "format": 0 JPEG, 1 PNG, 2 TIFF.
 // At the end the cost at 10,000 against 1,000 is printed for each.
 #include "items/MeasurementAction.h"
 #include "items/MeasurementShared.h"
@@ -17,6 +22,7 @@
 #include "scene/MeasurementTable.h"
 #include "widgets/Prompt.h"
 #include "window/MainWindowCameraControls.h"
+#include "window/PictureFile.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -30,6 +36,7 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <opencv2/imgcodecs.hpp>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -118,10 +125,12 @@ ImageTextKeys::Description description()
     return d;
 }
 
-// A JPEG as the program saves it, with the given number of table rows.
-QString savedPicture(int rows)
+const char *const suffixes[] = {"jpg", "png", "tif"};
+
+// A picture as the program saves it, with the given number of table rows.
+QString savedPicture(int rows, int format)
 {
-    const QString path = world->path(QStringLiteral("rows-%1.jpg").arg(rows));
+    const QString path = world->path(QStringLiteral("rows-%1.%2").arg(rows).arg(QLatin1String(suffixes[format])));
     if (QFile::exists(path))
         return path;
     QTableWidget table(0, 4);
@@ -130,7 +139,13 @@ QString savedPicture(int rows)
         MeasurementTable::setRow(&table, r,
                                  MeasurementRow(QStringLiteral("L%1").arg(r + 1), QStringLiteral("Length"),
                                                 0.5 + r * 0.01, QStringLiteral("mm")));
-    QImageWriter writer(path, "jpeg");
+    if (format == 2) {
+        QString error;
+        if (!PictureFile::save(picture(), path, &error, ImageTextKeys::savedKeys(description(), &table)))
+            qFatal("cannot write %s: %s", qPrintable(path), qPrintable(error));
+        return path;
+    }
+    QImageWriter writer(path, format == 0 ? "jpeg" : "png");
     ImageTextKeys::saveTable(writer, description(), &table);
     if (!writer.write(picture()))
         qFatal("cannot write %s", qPrintable(path));
@@ -138,10 +153,12 @@ QString savedPicture(int rows)
 }
 
 // The same picture without any key.
-QString plainPicture()
+QString plainPicture(int format)
 {
-    const QString path = world->path(QStringLiteral("plain.jpg"));
-    if (!QFile::exists(path) && !picture().save(path, "jpeg"))
+    const QString path = world->path(QStringLiteral("plain.%1").arg(QLatin1String(suffixes[format])));
+    QString error;
+    if (!QFile::exists(path) && !(format == 2 ? PictureFile::save(picture(), path, &error)
+                                              : picture().save(path, format == 0 ? "jpeg" : "png")))
         qFatal("cannot write %s", qPrintable(path));
     return path;
 }
@@ -346,7 +363,7 @@ void reopen(benchmark::State &state)
 {
     Shown &s = shownWindow();
     const int rows = int(state.range(0));
-    const QString path = savedPicture(rows);
+    const QString path = savedPicture(rows, int(state.range(1)));
     Window &w = *s.window;
     // The picture opened takes the items away: gone before the timing.
     s.items = -1;
@@ -361,14 +378,68 @@ void reopen(benchmark::State &state)
     state.counters["rows"] = double(w.measurementTable->rowCount());
 }
 
+// The picture and its keys read from the file, as the window reads them
+// before it shows anything.
+void load(benchmark::State &state)
+{
+    const QString path = savedPicture(int(state.range(0)), int(state.range(1)));
+    QString error;
+    for (auto _ : state) {
+        const QImage image = PictureFile::load(path, &error);
+        if (image.isNull())
+            state.SkipWithError(qPrintable(error));
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
 // The yardstick: the same picture decoded without keys.
 void plainDecode(benchmark::State &state)
 {
-    const QString path = plainPicture();
+    const int format = int(state.range(0));
+    const QString path = plainPicture(format);
     for (auto _ : state) {
-        QImageReader reader(path);
-        const QImage image = reader.read();
-        benchmark::DoNotOptimize(image.constBits());
+        if (format == 2) {
+            const cv::Mat image = cv::imread(path.toStdString(), cv::IMREAD_COLOR);
+            benchmark::DoNotOptimize(image.data);
+        } else {
+            QImageReader reader(path);
+            const QImage image = reader.read();
+            benchmark::DoNotOptimize(image.constBits());
+        }
+    }
+}
+
+void reopenArguments(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"rows", "format"})->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);
+    for (int format : {0, 1, 2})
+        for (int rows : {0, smallCount, largeCount})
+            b->Args({rows, format});
+}
+
+// Sizing the rows of a stored table of 10,000 rows shown at the dock's usual
+// width: Qt's own sizing to contents (argument 0, the reference) beside the
+// one the window uses (argument 1); both give the same heights.
+void storedTableSizing(benchmark::State &state)
+{
+    QWidget frame;
+    QTableWidget *table = MeasurementTable::create(&frame);
+    table->setGeometry(0, 0, 600, 400);
+    table->show();
+    frame.resize(600, 400);
+    frame.show();
+    for (int r = 0; r < largeCount; ++r)
+        MeasurementTable::appendTextRow(table, {QStringLiteral("L%1").arg(r + 1), QStringLiteral("Length"),
+                                                QString::number(0.5 + r * 0.01), QStringLiteral("mm")});
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int r = 0; r < largeCount; ++r)
+            table->setRowHeight(r, 30);
+        state.ResumeTiming();
+        if (state.range(0))
+            MeasurementTable::resizeRowsToContents(table);
+        else
+            table->resizeRowsToContents();
     }
 }
 
@@ -422,8 +493,10 @@ private:
 } // namespace
 
 BENCHMARK(gesture)->Apply(gestureArguments);
-BENCHMARK(reopen)->Arg(0)->Arg(smallCount)->Arg(largeCount)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);
-BENCHMARK(plainDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);
+BENCHMARK(reopen)->Apply(reopenArguments);
+BENCHMARK(load)->Apply(reopenArguments);
+BENCHMARK(storedTableSizing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);
+BENCHMARK(plainDecode)->ArgName("format")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);
 
 int main(int argc, char **argv)
 {

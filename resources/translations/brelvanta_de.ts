@@ -3328,6 +3328,10 @@ Das Bild wurde nicht gespeichert als
         <source>at %1 pixels it needs about %2 MB of memory, and only %3 MB are free.</source>
         <translation>mit %1 Pixeln braucht es etwa %2 MB Speicher, und nur %3 MB sind frei.</translation>
     </message>
+    <message>
+        <source>there is not enough memory to decode it.</source>
+        <translation>es ist nicht genug Speicher frei, um es zu dekodieren.</translation>
+    </message>
 </context>
 <context>
     <name>PicturesWidget</name>

@@ -3328,6 +3328,10 @@ La imagen no se guardó como
         <source>at %1 pixels it needs about %2 MB of memory, and only %3 MB are free.</source>
         <translation>con %1 píxeles necesita unos %2 MB de memoria y solo hay %3 MB libres.</translation>
     </message>
+    <message>
+        <source>there is not enough memory to decode it.</source>
+        <translation>no hay memoria suficiente para decodificarla.</translation>
+    </message>
 </context>
 <context>
     <name>PicturesWidget</name>

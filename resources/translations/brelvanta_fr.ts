@@ -3328,6 +3328,10 @@ L&apos;image n&apos;a pas été enregistrée sous
         <source>at %1 pixels it needs about %2 MB of memory, and only %3 MB are free.</source>
         <translation>avec %1 pixels, elle demande environ %2 Mo de mémoire, et seuls %3 Mo sont libres.</translation>
     </message>
+    <message>
+        <source>there is not enough memory to decode it.</source>
+        <translation>la mémoire disponible ne suffit pas pour la décoder.</translation>
+    </message>
 </context>
 <context>
     <name>PicturesWidget</name>

@@ -3332,6 +3332,10 @@ The picture was not saved as
         <source>at %1 pixels it needs about %2 MB of memory, and only %3 MB are free.</source>
         <translation>при %1 пикселей ему нужно около %2 МБ памяти, а свободно только %3 МБ.</translation>
     </message>
+    <message>
+        <source>there is not enough memory to decode it.</source>
+        <translation>недостаточно памяти для его декодирования.</translation>
+    </message>
 </context>
 <context>
     <name>PicturesWidget</name>

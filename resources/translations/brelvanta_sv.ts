@@ -3328,6 +3328,10 @@ Bilden sparades inte som
         <source>at %1 pixels it needs about %2 MB of memory, and only %3 MB are free.</source>
         <translation>med %1 pixlar behöver den cirka %2 MB minne, och bara %3 MB är lediga.</translation>
     </message>
+    <message>
+        <source>there is not enough memory to decode it.</source>
+        <translation>det finns inte tillräckligt med minne för att avkoda den.</translation>
+    </message>
 </context>
 <context>
     <name>PicturesWidget</name>

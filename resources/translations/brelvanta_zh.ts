@@ -3324,6 +3324,10 @@ The picture was not saved as
         <source>at %1 pixels it needs about %2 MB of memory, and only %3 MB are free.</source>
         <translation>其尺寸为 %1 像素，需要约 %2 MB 内存，而仅有 %3 MB 可用。</translation>
     </message>
+    <message>
+        <source>there is not enough memory to decode it.</source>
+        <translation>没有足够的内存来解码它。</translation>
+    </message>
 </context>
 <context>
     <name>PicturesWidget</name>

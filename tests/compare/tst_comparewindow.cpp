@@ -8,6 +8,8 @@
 #include "compare/ImageComparisonFrame.h"
 #include "compare/ImageComparisonWidget.h"
 #include "compare/OverlayComparisonFrame.h"
+#include "scene/ImageTextKeys.h"
+#include "scene/MeasurementTable.h"
 
 #include <QCheckBox>
 #include <QDataStream>
@@ -22,6 +24,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTableWidget>
 #include <QStandardPaths>
 #include <QTest>
 #include <QUrl>
@@ -149,6 +152,40 @@ private slots:
         m_window->changeScene(frozen);
         QCOMPARE(m_window->picture(4).pixelColor(1, 1), QColor(Qt::yellow));
         QVERIFY(m_window->frame(4)->hasImage());
+    }
+
+    // A measured picture shows its scale whatever the size of its table.
+    void measuredPictureShowsItsScale_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("PNG, 1,000 rows") << "m.png" << QByteArray("png");
+        QTest::newRow("JPEG, 1,000 rows") << "m.jpg" << QByteArray("jpeg");
+    }
+
+    void measuredPictureShowsItsScale()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+        QTableWidget table(1000, 4);
+        for (int r = 0; r < table.rowCount(); ++r)
+            MeasurementTable::setRow(&table, r,
+                                     MeasurementRow(QStringLiteral("L%1").arg(r + 1), QStringLiteral("Length"), r + 0.5,
+                                                    QStringLiteral("mm")));
+        ImageTextKeys::Description description;
+        description.calibration = 0.005;
+        description.unit = QStringLiteral("mm");
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        const QString path = m_env->root() + QLatin1Char('/') + name;
+        QImageWriter writer(path, format);
+        ImageTextKeys::saveTable(writer, description, &table);
+        QVERIFY(writer.write(image));
+
+        fromBrowser(path);
+        QCOMPARE(titleOf(*m_window, 1), name);
+        QCOMPARE(m_window->frame(1)->calibrationText(), QStringLiteral("1 pixel = 0.005 mm"));
+        QVERIFY(m_window->picture(1).pixelColor(1, 1).red() > 200);
     }
 
     void hiddenFirstViewIsFilledFirst()

@@ -320,6 +320,38 @@ private slots:
         }
     }
 
+    // A JPEG read without its comment segments: the same picture, no key,
+    // the other segments kept.
+    void jpegWithoutComments()
+    {
+        QTableWidget table(0, 4);
+        fill(table, {MeasurementRow(QStringLiteral("D1"), QStringLiteral("Length"), 12.5, QStringLiteral("mm"))});
+        QImage picture(48, 32, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb(x * 5, y * 7, (x ^ y) * 3));
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        ImageTextKeys::saveTable(writer, description(), &table);
+        QVERIFY(writer.write(picture));
+        const QByteArray bytes = buffer.data();
+        QVERIFY(bytes.contains("\xFF\xFE"));
+        QCOMPARE(ImageTextKeys::jpegTexts(bytes).value(QStringLiteral("00")), QStringLiteral("D1"));
+
+        const QByteArray stripped = ImageTextKeys::jpegWithoutComments(bytes);
+        QVERIFY(stripped.size() < bytes.size());
+        QVERIFY(ImageTextKeys::jpegTexts(stripped).isEmpty());
+        QVERIFY(stripped.contains("JFIF"));
+        const QImage before = QImage::fromData(bytes, "jpeg");
+        const QImage after = QImage::fromData(stripped, "jpeg");
+        QVERIFY(!after.isNull());
+        QVERIFY(after.textKeys().isEmpty());
+        QVERIFY(after == before);
+        // Bytes that are not a JPEG come back as they are.
+        QCOMPARE(ImageTextKeys::jpegWithoutComments("not a picture"), QByteArray("not a picture"));
+    }
+
     void infoTextOfAFixturePicture()
     {
         QTemporaryDir dir;

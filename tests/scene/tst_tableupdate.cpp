@@ -14,10 +14,12 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QHeaderView>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <iterator>
 #include <memory>
 
 // The measurement table is updated item by item; after any change it must
@@ -167,6 +169,64 @@ private slots:
                 qWarning() << "after" << step;
             QCOMPARE(tableText().join(" / "), expectedText().join(" / "));
         }
+    }
+
+    // A stored table's rows get the heights the table's own sizing to
+    // contents gives them, at any width, under the dock's style sheet too.
+    void rowsSizedAsTheTableSizesThem_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("styleSheet");
+        QTest::newRow("wide") << 600 << QString();
+        QTest::newRow("narrow") << 170 << QString();
+        QTest::newRow("narrow, under the dock's style sheet")
+            << 170 << QStringLiteral("background-color:#e7e7e7;color:black;");
+    }
+
+    void rowsSizedAsTheTableSizesThem()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, styleSheet);
+        const QStringList special[] = {
+            {QStringLiteral("AVeryLongToolNameWithoutAnySpaceInIt"), QStringLiteral("Length"), QStringLiteral("1"),
+             QStringLiteral("mm")},
+            {QStringLiteral("a tool name with spaces that wraps"), QStringLiteral("Length"), QStringLiteral("2"),
+             QStringLiteral("mm")},
+            {QStringLiteral("two\nlines"), QStringLiteral("Area"), QStringLiteral("3"), QStringLiteral("mm")},
+            {QStringLiteral("长度测量"), QStringLiteral("Length"), QStringLiteral("4"), QStringLiteral("mm")},
+            {QStringLiteral("e\u0301"), QStringLiteral("Angle"), QStringLiteral("5"), QStringLiteral("°")},
+            {QString(), QString(), QString(), QString()},
+            {QStringLiteral("A1"), QStringLiteral("Area"), QStringLiteral("6"), QStringLiteral("µm²")},
+        };
+        QWidget frames[2];
+        QTableWidget *tables[2];
+        for (int t = 0; t < 2; ++t) {
+            frames[t].setStyleSheet(styleSheet);
+            tables[t] = MeasurementTable::create(&frames[t]);
+            tables[t]->setGeometry(0, 0, width, 400);
+            tables[t]->show();
+            for (int r = 0; r < 300; ++r) {
+                const int s = r % 37;
+                MeasurementTable::appendTextRow(
+                    tables[t], s < int(std::size(special))
+                                   ? special[s]
+                                   : QStringList{QStringLiteral("L%1").arg(r + 1), QStringLiteral("Length"),
+                                                 QString::number(0.5 + r * 0.01), QStringLiteral("mm")});
+            }
+            MeasurementTable::appendSeparatorRow(tables[t]);
+            frames[t].resize(width, 400);
+            frames[t].show();
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(&frames[1]));
+        tables[0]->resizeRowsToContents();
+        MeasurementTable::resizeRowsToContents(tables[1]);
+        QSet<int> heights;
+        for (int r = 0; r < tables[0]->rowCount(); ++r) {
+            QCOMPARE(tables[1]->rowHeight(r), tables[0]->rowHeight(r));
+            heights.insert(tables[0]->rowHeight(r));
+        }
+        // The table holds rows of more than one height.
+        QVERIFY(heights.size() > 1);
     }
 
     void tableLooksAsBuilt()

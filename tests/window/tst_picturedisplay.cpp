@@ -11,6 +11,7 @@
 #include "window/MainWindowForm.h"
 #include "window/PictureFile.h"
 
+#include <QBuffer>
 #include <QDesktopServices>
 #include <QFile>
 #include <QImageReader>
@@ -204,6 +205,64 @@ private slots:
         QVERIFY(!w->imageScrollArea->isHidden());
         QVERIFY(w->liveScrollArea->isHidden());
         QVERIFY(w->storedPictureShown);
+    }
+
+    // A JPEG opens with the pixels, density and text keys the general reader
+    // gives, comment segments of every shape included; pictures with an
+    // orientation or a colour profile go through the general reader.
+    void jpegOpensAsTheGeneralReaderReadsIt_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QByteArray>("segment");
+        QTest::newRow("colour") << int(QImage::Format_RGB32) << QByteArray();
+        QTest::newRow("grey") << int(QImage::Format_Grayscale8) << QByteArray();
+        // APP1 "Exif", big-endian, one entry: orientation 6.
+        QTest::newRow("colour with an orientation")
+            << int(QImage::Format_RGB32)
+            << QByteArray("\xFF\xE1\x00\x22"
+                          "Exif\0\0MM\0*\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0",
+                          36);
+    }
+
+    void jpegOpensAsTheGeneralReaderReadsIt()
+    {
+        QFETCH(int, format);
+        QFETCH(QByteArray, segment);
+        TestEnvironment env;
+        QImage image(203, 117, QImage::Format(format));
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, format == QImage::Format_Grayscale8 ? uint((x * 3 + y) & 255)
+                                                                         : qRgb(x & 255, (y * 2) & 255, (x ^ y) & 255));
+        image.setDotsPerMeterX(3937);
+        image.setDotsPerMeterY(7874);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setQuality(90);
+        writer.setText(QStringLiteral("Unit"), QStringLiteral("µm²"));
+        writer.setText(QStringLiteral("Comments"), QStringLiteral("line one\nline two: with a colon"));
+        writer.setText(QStringLiteral("Empty"), QString());
+        QVERIFY(writer.write(image));
+        QByteArray bytes = buffer.data();
+        // A comment of no key, and the extra segment, right after the start marker.
+        bytes.insert(2, QByteArray("\xFF\xFE\x00\x0Dno key here", 15) + segment);
+        const QString path = env.home() + QStringLiteral("/shapes.jpg");
+        writeBytes(path, bytes);
+
+        QString error;
+        const QImage opened = PictureFile::load(path, &error);
+        QVERIFY2(!opened.isNull(), qPrintable(error));
+        const QImage expected = QImageReader(path).read();
+        QCOMPARE(opened.format(), expected.format());
+        QVERIFY(opened == expected);
+        QCOMPARE(opened.dotsPerMeterX(), expected.dotsPerMeterX());
+        QCOMPARE(opened.dotsPerMeterY(), expected.dotsPerMeterY());
+        QCOMPARE(opened.textKeys(), expected.textKeys());
+        for (const QString &key : expected.textKeys())
+            QCOMPARE(opened.text(key), expected.text(key));
+        QCOMPARE(opened.text(QStringLiteral("Unit")), QStringLiteral("µm²"));
+        QCOMPARE(opened.text(QStringLiteral("Description")), QStringLiteral("no key here"));
     }
 
     void damagedPicturesAreRefused_data()

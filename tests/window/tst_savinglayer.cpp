@@ -148,30 +148,39 @@ private slots:
         QVERIFY(saved.text(QStringLiteral("rowCount")).isEmpty());
     }
 
-    // A saved table reopens whole, whatever its size; one that a format
-    // cannot carry whole is refused at once, never cut.
+    // A saved table reopens whole, whatever its size and picture format; one
+    // that a format cannot carry whole is refused at once, never cut.
     void tableTravelsWholeOrIsRefused_data()
     {
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<int>("rows");
-        QTest::addColumn<int>("toolLength");
+        QTest::addColumn<QString>("firstTool");
         QTest::addColumn<bool>("saved");
-        QTest::newRow("png, 1000 rows") << ".png" << 1000 << 2 << true;
-        QTest::newRow("jpeg, 1000 rows") << ".jpg" << 1000 << 2 << true;
-        QTest::newRow("png, a 70,000-character cell") << ".png" << 2 << 70000 << true;
-        QTest::newRow("jpeg, a 70,000-character cell") << ".jpg" << 2 << 70000 << false;
-        QTest::newRow("png, 10,001 rows") << ".png" << 10001 << 2 << false;
+        const QString longName(70000, QLatin1Char('T'));
+        QTest::newRow("png, 1000 rows") << ".png" << 1000 << "TT" << true;
+        QTest::newRow("jpeg, 1000 rows") << ".jpg" << 1000 << "TT" << true;
+        QTest::newRow("tiff, 1000 rows") << ".tif" << 1000 << "TT" << true;
+        QTest::newRow("png, a 70,000-character cell") << ".png" << 2 << longName << true;
+        QTest::newRow("jpeg, a 70,000-character cell") << ".jpg" << 2 << longName << false;
+        QTest::newRow("tiff, a 70,000-character cell") << ".tif" << 2 << longName << true;
+        QTest::newRow("tiff, a cell with blank lines") << ".tif" << 2 << "A\n\nB:\n\n\nC" << true;
+        // The blank line and "word: " would read as a key of its own.
+        QTest::newRow("tiff, a cell that reads as a key") << ".tif" << 2 << "A\n\n13: B" << false;
+        QTest::newRow("png, 10,001 rows") << ".png" << 10001 << "TT" << false;
     }
 
     void tableTravelsWholeOrIsRefused()
     {
         QFETCH(QString, suffix);
         QFETCH(int, rows);
-        QFETCH(int, toolLength);
+        QFETCH(QString, firstTool);
         QFETCH(bool, saved);
         startWindow(QStringLiteral("Bench Cam=640x480"));
+        // The window as the user has it (status bar, table, labels), then
+        // the picture folder and format chosen here.
+        m_window->initializeBrelvantaSoftware();
+        m_window->currentFolder = m_folder;
         m_window->snapImageFormat = suffix;
-        m_window->detectSettingsDevice();
         QVERIFY(waitForLiveFrame());
         m_window->sceneData.calibration = 0.0025;
         m_window->sceneData.unit = QStringLiteral("mm");
@@ -181,8 +190,7 @@ private slots:
         table->setRowCount(rows);
         for (int r = 0; r < rows; ++r)
             MeasurementTable::setRow(table, r,
-                                     MeasurementRow(r == 0 ? QString(toolLength, QLatin1Char('T'))
-                                                           : QStringLiteral("L%1").arg(r + 1),
+                                     MeasurementRow(r == 0 ? firstTool : QStringLiteral("L%1").arg(r + 1),
                                                     QStringLiteral("Length"), r + 0.5, QStringLiteral("mm")));
 
         m_window->saveImageClicked();
@@ -194,28 +202,32 @@ private slots:
         }
         QVERIFY(m_prompt->messages.isEmpty());
         const QString path = m_folder + savedFiles().first();
-        QString error;
-        const QImage back = PictureFile::load(path, &error);
-        QVERIFY2(!back.isNull(), qPrintable(error));
-        ImageCalibration calibration;
-        QVERIFY(ImageTextKeys::readCalibration(back, &calibration));
-        QCOMPARE(calibration.calibration, 0.0025);
-        QTableWidget read(0, 4);
-        QCOMPARE(ImageTextKeys::readTable(back, &read), rows);
-        QCOMPARE(MeasurementTable::text(&read, 0, 0).size(), toolLength);
-        QCOMPARE(MeasurementTable::text(&read, rows - 1, 0), QStringLiteral("L%1").arg(rows));
-        QCOMPARE(MeasurementTable::text(&read, rows - 1, 2), QString::number(rows - 0.5));
+
+        // Opened again as the user opens it: the whole table, calibrated.
+        table->setRowCount(0);
+        m_window->sceneData.calibration = 1.0;
+        m_window->changeImage(path);
+        QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
+        QCOMPARE(m_window->currentPicturePath, path);
+        QCOMPARE(m_window->sceneData.calibration, 0.0025);
+        QCOMPARE(m_window->sceneData.unit, QStringLiteral("mm"));
+        QCOMPARE(table->rowCount(), rows);
+        QCOMPARE(MeasurementTable::text(table, 0, 0), firstTool);
+        QCOMPARE(MeasurementTable::text(table, rows - 1, 0), QStringLiteral("L%1").arg(rows));
+        QCOMPARE(MeasurementTable::text(table, rows - 1, 2), QString::number(rows - 0.5));
 
         // An independent reader finds the same keys.
         if (QStandardPaths::findExecutable(QStringLiteral("exiftool")).isEmpty())
             QSKIP("exiftool is not installed");
         QProcess exiftool;
         const bool png = suffix == QLatin1String(".png");
-        // A JPEG keeps each key in a comment segment of its own.
+        // A JPEG keeps each key in a comment segment of its own, a TIFF all
+        // of them in its image description.
         exiftool.start(QStringLiteral("exiftool"),
                        png ? QStringList{QStringLiteral("-j"), QStringLiteral("-b"), path}
-                           : QStringList{QStringLiteral("-a"), QStringLiteral("-s3"), QStringLiteral("-Comment"),
-                                         path});
+                       : suffix == QLatin1String(".jpg")
+                           ? QStringList{QStringLiteral("-a"), QStringLiteral("-s3"), QStringLiteral("-Comment"), path}
+                           : QStringList{QStringLiteral("-b"), QStringLiteral("-ImageDescription"), path});
         QVERIFY(exiftool.waitForFinished(30000));
         const QByteArray json = exiftool.readAllStandardOutput();
         if (png) {
@@ -225,6 +237,7 @@ private slots:
             QVERIFY(json.contains("Calibration: 0.0025"));
             const QString lastTool = ImageTextKeys::cellKey(rows - 1, 0) + QStringLiteral(": L%1").arg(rows);
             QVERIFY(json.contains(lastTool.toUtf8()));
+            QVERIFY(json.contains((QStringLiteral("00: ") + firstTool).toUtf8()));
         }
     }
 

@@ -3,6 +3,9 @@
 #include "platform/PlatformFonts.h"
 #include "platform/SettingsLocation.h"
 #include "platform/SingleInstanceLock.h"
+#include "platform/StartupTrace.h"
+#include "capture/BrelvantaLiveScene.h"
+#include "capture/BrelvantaVideoView.h"
 #include "window/MainWindowCameraControls.h"
 
 #include <QApplication>
@@ -17,12 +20,14 @@
 
 int main(int argc, char *argv[])
 {
+    qCDebug(startupTrace) << "main";
     // No QSettings may exist before the settings root is in place.
     SettingsLocation::install(SettingsLocation::rootFromEnvironment());
 
     SingleInstanceLock lock(QStringLiteral("BRELVANTAOverlay_IS_RUNNING"));
     if (!lock.tryLock())
         return 0;
+    qCDebug(startupTrace) << "lock taken";
 
     QApplication::setDesktopSettingsAware(false);
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
@@ -33,11 +38,13 @@ int main(int argc, char *argv[])
     PlatformFonts::registerSubstitutions();
     PlatformFonts::applyDefaultFont();
     app->setStyle(new QProxyStyle(QStyleFactory::create(QStringLiteral("fusion"))));
+    qCDebug(startupTrace) << "application built";
 
     const int language = readLanguageSetting();
     if (language == 0)
         return 0;
     installTranslators(language - 1);
+    qCDebug(startupTrace) << "translators installed";
 
     auto splashImage = std::make_unique<QPixmap>(QStringLiteral(":/Tavrix/images/color icons/Loadingnew.png"));
     auto splash = std::make_unique<QSplashScreen>(*splashImage);
@@ -49,18 +56,32 @@ int main(int argc, char *argv[])
                             + QStringLiteral("      \u00a9 Brelvanta. All rights reserved."),
                         Qt::AlignLeft, Qt::black);
     QCoreApplication::processEvents();
+    qCDebug(startupTrace) << "splash shown";
 
     auto window = std::make_unique<MainWindowCameraControls>();
+    qCDebug(startupTrace) << "window built";
     window->setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
     window->readSettings();
     window->initializeBrelvantaSoftware();
     qDebug() << "read settings done!";
     window->generateSourcePath();
+    qCDebug(startupTrace) << "window initialised";
 
     window->show();
     window->activateWindow();
     splash->finish(window.get());
     window->showMaximized();
+    StartupTrace::noteFirstPaint(window.get(), QStringLiteral("window painted"));
+    BrelvantaVideoView *view = window->videoView;
+    BrelvantaLiveScene *scene = window->liveScene;
+    StartupTrace::noteFirstPaint(view->viewport(), QStringLiteral("live frame painted"), [view, scene]() {
+        const QPixmap frame = scene->framePixmap();
+        if (frame.isNull())
+            return QString();
+        return QStringLiteral("%1x%2 scale %3 area %4x%5")
+            .arg(frame.width()).arg(frame.height()).arg(view->transform().m11())
+            .arg(view->viewport()->width()).arg(view->viewport()->height());
+    });
 
     const int code = app->exec();
     qDebug() << "Application exits";

@@ -1,5 +1,6 @@
 #include "app/BrelvantaResources.h"
 #include "app/StartUp.h"
+#include "platform/OpenCvIo.h"
 #include "platform/PlatformFonts.h"
 #include "platform/SettingsLocation.h"
 #include "platform/SingleInstanceLock.h"
@@ -16,6 +17,8 @@
 #include <QSplashScreen>
 #include <QStyleFactory>
 #include <QTextCodec>
+#include <QThreadPool>
+#include <QTimer>
 #include <memory>
 
 int main(int argc, char *argv[])
@@ -82,6 +85,11 @@ int main(int argc, char *argv[])
             .arg(frame.width()).arg(frame.height()).arg(view->transform().m11())
             .arg(view->viewport()->width()).arg(view->viewport()->height());
     });
+
+    // The picture-file and video libraries load in the background once the
+    // live picture is up, so the first picture opened does not wait for them.
+    QTimer::singleShot(window->lateStartDelayMs, window.get(),
+                       [] { QThreadPool::globalInstance()->start([] { OpenCvIo::preload(); }); });
 
     const int code = app->exec();
     qDebug() << "Application exits";

@@ -74,10 +74,7 @@ int main(int argc, char *argv[])
     window->generateSourcePath();
     qCDebug(startupTrace) << "window initialised";
 
-    window->show();
-    window->activateWindow();
-    splash->finish(window.get());
-    window->showMaximized();
+    // Watched from before the first show: finishing the splash may paint it.
     StartupTrace::noteFirstPaint(window.get(), QStringLiteral("window painted"));
     BrelvantaVideoView *view = window->videoView;
     BrelvantaLiveScene *scene = window->liveScene;
@@ -89,6 +86,10 @@ int main(int argc, char *argv[])
             .arg(frame.width()).arg(frame.height()).arg(view->transform().m11())
             .arg(view->viewport()->width()).arg(view->viewport()->height());
     });
+    window->show();
+    window->activateWindow();
+    splash->finish(window.get());
+    window->showMaximized();
 
     // The picture-file and video libraries load in the background once the
     // live picture is up, so the first picture opened does not wait for them.

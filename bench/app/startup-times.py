@@ -129,6 +129,12 @@ def main():
                 # The lock is held for as long as the first instance runs.
                 lock_times.append(lock_only(program, env))
             stop(process)
+        # The bare cost of starting and ending a process, for reference.
+        bare = []
+        for _ in range(args.runs):
+            started = time.monotonic()
+            subprocess.run(["true"], env=env)
+            bare.append(time.monotonic() - started)
 
     print("platform: %s   load: %s" % (env.get("QT_QPA_PLATFORM", "display " + env.get("DISPLAY", "")),
                                        open("/proc/loadavg").read().split(" ")[:3]))
@@ -139,6 +145,7 @@ def main():
         else:
             print("%-26s never" % name)
     print("%-26s %s" % ("second instance (lock only)", summary(lock_times)))
+    print("%-26s %s" % ("reference: true(1)", summary(bare)))
     for line in sorted(set(details)):
         print("first live frame:", line)
     return 0 if len(times["live frame painted"]) == args.runs else 1

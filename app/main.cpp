@@ -1,8 +1,12 @@
 #include "app/BrelvantaResources.h"
 #include "app/StartUp.h"
+#include "platform/OpenCvIo.h"
 #include "platform/PlatformFonts.h"
 #include "platform/SettingsLocation.h"
 #include "platform/SingleInstanceLock.h"
+#include "platform/StartupTrace.h"
+#include "capture/BrelvantaLiveScene.h"
+#include "capture/BrelvantaVideoView.h"
 #include "window/MainWindowCameraControls.h"
 
 #include <QApplication>
@@ -13,17 +17,25 @@
 #include <QSplashScreen>
 #include <QStyleFactory>
 #include <QTextCodec>
+#include <QThreadPool>
+#include <QTimer>
 #include <memory>
 
 int main(int argc, char *argv[])
 {
+    qCDebug(startupTrace) << "main";
     // No QSettings may exist before the settings root is in place.
     SettingsLocation::install(SettingsLocation::rootFromEnvironment());
 
     SingleInstanceLock lock(QStringLiteral("BRELVANTAOverlay_IS_RUNNING"));
     if (!lock.tryLock())
         return 0;
+    qCDebug(startupTrace) << "lock taken";
 
+    // Nothing here draws with OpenGL; under X11 the GL integration would load
+    // the GL driver at the first window, which costs as much as the splash.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication::setDesktopSettingsAware(false);
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
@@ -33,11 +45,13 @@ int main(int argc, char *argv[])
     PlatformFonts::registerSubstitutions();
     PlatformFonts::applyDefaultFont();
     app->setStyle(new QProxyStyle(QStyleFactory::create(QStringLiteral("fusion"))));
+    qCDebug(startupTrace) << "application built";
 
     const int language = readLanguageSetting();
     if (language == 0)
         return 0;
     installTranslators(language - 1);
+    qCDebug(startupTrace) << "translators installed";
 
     auto splashImage = std::make_unique<QPixmap>(QStringLiteral(":/Tavrix/images/color icons/Loadingnew.png"));
     auto splash = std::make_unique<QSplashScreen>(*splashImage);
@@ -49,18 +63,38 @@ int main(int argc, char *argv[])
                             + QStringLiteral("      \u00a9 Brelvanta. All rights reserved."),
                         Qt::AlignLeft, Qt::black);
     QCoreApplication::processEvents();
+    qCDebug(startupTrace) << "splash shown";
 
     auto window = std::make_unique<MainWindowCameraControls>();
+    qCDebug(startupTrace) << "window built";
     window->setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
     window->readSettings();
     window->initializeBrelvantaSoftware();
     qDebug() << "read settings done!";
     window->generateSourcePath();
+    qCDebug(startupTrace) << "window initialised";
 
+    // Watched from before the first show: finishing the splash may paint it.
+    StartupTrace::noteFirstPaint(window.get(), QStringLiteral("window painted"));
+    BrelvantaVideoView *view = window->videoView;
+    BrelvantaLiveScene *scene = window->liveScene;
+    StartupTrace::noteFirstPaint(view->viewport(), QStringLiteral("live frame painted"), [view, scene]() {
+        const QPixmap frame = scene->framePixmap();
+        if (frame.isNull())
+            return QString();
+        return QStringLiteral("%1x%2 scale %3 area %4x%5")
+            .arg(frame.width()).arg(frame.height()).arg(view->transform().m11())
+            .arg(view->viewport()->width()).arg(view->viewport()->height());
+    });
     window->show();
     window->activateWindow();
     splash->finish(window.get());
     window->showMaximized();
+
+    // The picture-file and video libraries load in the background once the
+    // live picture is up, so the first picture opened does not wait for them.
+    QTimer::singleShot(window->lateStartDelayMs, window.get(),
+                       [] { QThreadPool::globalInstance()->start([] { OpenCvIo::preload(); }); });
 
     const int code = app->exec();
     qDebug() << "Application exits";

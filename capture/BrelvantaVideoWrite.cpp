@@ -1,5 +1,6 @@
 #include "capture/BrelvantaVideoWrite.h"
 
+#include "platform/OpenCvIo.h"
 #include "platform/SettingsFile.h"
 
 #include <QDateTime>
@@ -125,13 +126,15 @@ bool BrelvantaVideoWrite::initializeVideo(const QString &pathPrefix, int width, 
     qDebug() << "VideoWriter at " << rate;
     limit = frameLimitFor(rate, SettingsFile().value(timeLimitKey, 0.0).toDouble());
 
+    if (!aviWriter)
+        aviWriter = OpenCvIo::newVideoOutput();
     try {
-        aviWriter.open(QFile::encodeName(path).toStdString(), cv::VideoWriter::fourcc('F', 'M', 'P', '4'), rate,
-                       cv::Size(width, height), true);
+        aviWriter->open(QFile::encodeName(path).toStdString(), OpenCvIo::fourcc('F', 'M', 'P', '4'), rate,
+                        cv::Size(width, height), true);
     } catch (const cv::Exception &e) {
         qWarning() << "BrelvantaVideoWrite: cannot open" << path << e.what();
     }
-    if (!aviWriter.isOpened()) {
+    if (!aviWriter->isOpened()) {
         const QString reason = creationError(path);
         QMutexLocker lock(&errorMutex);
         error = reason;
@@ -156,7 +159,7 @@ int BrelvantaVideoWrite::framesDueAt(qint64 ms) const
 
 bool BrelvantaVideoWrite::isOpen() const
 {
-    return aviWriter.isOpened();
+    return aviWriter && aviWriter->isOpened();
 }
 
 void BrelvantaVideoWrite::taskStarted()
@@ -217,7 +220,7 @@ bool BrelvantaVideoWrite::writeCopies(int copies)
             reason = tr("the file cannot grow");
         if (reason.isEmpty()) {
             try {
-                aviWriter.write(bgrFrame);
+                aviWriter->write(bgrFrame);
             } catch (const cv::Exception &e) {
                 reason = QString::fromLocal8Bit(e.what());
             }
@@ -259,14 +262,14 @@ void BrelvantaVideoWrite::close()
         while (runningTasks > 0)
             tasksDone.wait(&taskMutex);
     }
-    if (!aviWriter.isOpened())
+    if (!aviWriter || !aviWriter->isOpened())
         return;
     // The last frame lasts until the closing; a lag of more than two seconds
     // is not made up, so that closing never takes long.
     const qint64 end = endedAtMs >= 0 ? qint64(endedAtMs) : clock();
     if (!failed && written > 0 && !bgrFrame.empty())
         writeCopies(std::min(framesDueAt(end) - 1 - written, 2 * rate));
-    aviWriter.release();
+    aviWriter->release();
     if (!failed) {
         qDebug() << "Video saved:" << path << written << "frames";
         return;
@@ -277,9 +280,9 @@ void BrelvantaVideoWrite::close()
     // What was written before the failure stays only when it plays.
     bool kept = false;
     {
-        cv::VideoCapture check(QFile::encodeName(path).toStdString());
+        const std::unique_ptr<OpenCvIo::VideoInput> check = OpenCvIo::newVideoInput();
         cv::Mat first;
-        kept = check.isOpened() && check.read(first) && !first.empty();
+        kept = check->open(QFile::encodeName(path).toStdString()) && check->read(first) && !first.empty();
     }
     if (!kept)
         QFile::remove(path);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/OpenCvIo.h"
+
 #include <QImage>
 #include <QMutex>
 #include <QObject>
@@ -7,10 +9,10 @@
 #include <QWaitCondition>
 
 #include <opencv2/core.hpp>
-#include <opencv2/videoio.hpp>
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 // Records the live video into an AVI file (FourCC "FMP4"). Frames are handed
 // over on the capture side with offerFrame and converted and encoded on the
@@ -93,7 +95,8 @@ private:
     void taskStarted();
     void taskEnded();
 
-    cv::VideoWriter aviWriter;
+    // Made when a file is opened: the video libraries load at the first recording.
+    std::unique_ptr<OpenCvIo::VideoOutput> aviWriter;
     Clock clock;
     WriteCheck writeCheck;
     qint64 openedAtMs = 0;

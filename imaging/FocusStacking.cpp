@@ -1,5 +1,7 @@
 #include "imaging/FocusStacking.h"
 
+#include "platform/OpenCvIo.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -102,7 +104,7 @@ bool FocusStacking::addFile(const QString &path)
         return false;
     if (frameCount == 0) {
         try {
-            const cv::Mat first = cv::imread(QFile::encodeName(path).toStdString(), cv::IMREAD_GRAYSCALE);
+            const cv::Mat first = OpenCvIo::imread(QFile::encodeName(path).toStdString(), cv::IMREAD_GRAYSCALE);
             m_frameHeight = first.rows;
             m_frameWidth = first.cols;
         } catch (const cv::Exception &) {
@@ -151,7 +153,7 @@ bool FocusStacking::waitForWrites()
 
 cv::Mat FocusStacking::readFrame(int n, int flags)
 {
-    const cv::Mat frame = cv::imread(QFile::encodeName(framePath(n)).toStdString(), flags);
+    const cv::Mat frame = OpenCvIo::imread(QFile::encodeName(framePath(n)).toStdString(), flags);
     if (frame.empty()) {
         m_error = QStringLiteral("Frame %1 cannot be read.").arg(n);
         return cv::Mat();

@@ -2,6 +2,7 @@
 
 #include "imaging/FocusStacking.h"
 #include "imaging/ImageEditing.h"
+#include "platform/OpenCvIo.h"
 #include "platform/SettingsFile.h"
 #include "widgets/BrelvantaHelp.h"
 #include "widgets/Prompt.h"
@@ -67,7 +68,7 @@ QPushButton *iconButton(QWidget *parent, const QString &icon, int iconSide, cons
 cv::Mat decode(const QString &path)
 {
     try {
-        return cv::imread(QFile::encodeName(path).toStdString(), cv::IMREAD_COLOR);
+        return OpenCvIo::imread(QFile::encodeName(path).toStdString(), cv::IMREAD_COLOR);
     } catch (const cv::Exception &) {
         return cv::Mat();
     }

@@ -16,6 +16,13 @@ public:
     // Path of the file for an application name (it may not exist yet).
     static QString pathFor(const QString &application);
 
+    // As QSettings::setValue, but a value the file already holds changes
+    // nothing: otherwise the whole file is rewritten and flushed to disk.
+    void setValue(const QString &key, const QVariant &value);
+    // True when the file (with the changes not yet written) holds the key
+    // with this value, written out as the same text.
+    bool holds(const QString &key, const QVariant &value) const;
+
 private:
     SettingsFile(QSettings::Scope scope, const QString &application);
 };

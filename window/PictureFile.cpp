@@ -1,6 +1,7 @@
 #include "window/PictureFile.h"
 
 #include "scene/ImageTextKeys.h"
+#include "platform/OpenCvIo.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -358,7 +359,7 @@ QImage decodeWithOpenCv(const QByteArray &data)
 {
     try {
         const cv::Mat raw(1, int(data.size()), CV_8UC1, const_cast<char *>(data.constData()));
-        const cv::Mat bgr = cv::imdecode(raw, cv::IMREAD_COLOR);
+        const cv::Mat bgr = OpenCvIo::imdecode(raw, cv::IMREAD_COLOR);
         if (bgr.empty())
             return QImage();
         cv::Mat rgb;
@@ -378,7 +379,7 @@ QByteArray encodeWithOpenCv(const QImage &picture, const char *extension)
         cv::Mat bgr;
         cv::cvtColor(view, bgr, cv::COLOR_RGB2BGR);
         std::vector<uchar> encoded;
-        if (!cv::imencode(extension, bgr, encoded))
+        if (!OpenCvIo::imencode(extension, bgr, encoded))
             return QByteArray();
         return QByteArray(reinterpret_cast<const char *>(encoded.data()), int(encoded.size()));
     } catch (const cv::Exception &) {

@@ -4,6 +4,7 @@
 
 #include "platform/capture/CaptureWorker.h"
 #include "platform/capture/V4l2FormatChoice.h"
+#include "platform/OpenCvIo.h"
 
 #include <QDebug>
 #include <QDir>
@@ -118,7 +119,7 @@ QString fourccText(std::uint32_t fourcc)
 
 struct V4l2CaptureKit::Stream
 {
-    cv::VideoCapture capture;
+    std::unique_ptr<OpenCvIo::VideoInput> capture = OpenCvIo::newVideoInput();
     QString sysfsNode; // gone when the device is unplugged
     CaptureWorker worker;
     std::atomic<bool> stopping{false};
@@ -137,7 +138,7 @@ struct V4l2CaptureKit::Stream
         int failures = 0;
         cv::Mat frame;
         while (!stopping) {
-            if (!capture.read(frame) || frame.empty()) {
+            if (!capture->read(frame) || frame.empty()) {
                 if (!QFileInfo::exists(sysfsNode)) {
                     qWarning() << "V4L2 device is gone:" << sysfsNode;
                     lost = true;
@@ -164,7 +165,7 @@ struct V4l2CaptureKit::Stream
             frameNew = true;
             frame = cv::Mat(); // never decode into the frame handed out
         }
-        capture.release();
+        capture->release();
     }
 };
 
@@ -273,25 +274,25 @@ bool V4l2CaptureKit::setup(int index, int width, int height)
     const V4l2FormatChoice choice = V4l2FormatChoice::choose(queryOffers(devicePath, width, height), width, height, fps);
     auto s = std::make_shared<Stream>();
     s->sysfsNode = m_sysfsFolder + QStringLiteral("/video%1").arg(node);
-    if (!s->capture.open(node, cv::CAP_V4L2)) {
+    if (!s->capture->open(node, cv::CAP_V4L2)) {
         qWarning() << "V4L2 device cannot be opened:" << devicePath;
         return false;
     }
     if (choice.isValid()) {
-        s->capture.set(cv::CAP_PROP_FOURCC, double(choice.fourcc));
-        s->capture.set(cv::CAP_PROP_FRAME_WIDTH, choice.width);
-        s->capture.set(cv::CAP_PROP_FRAME_HEIGHT, choice.height);
+        s->capture->set(cv::CAP_PROP_FOURCC, double(choice.fourcc));
+        s->capture->set(cv::CAP_PROP_FRAME_WIDTH, choice.width);
+        s->capture->set(cv::CAP_PROP_FRAME_HEIGHT, choice.height);
         if (choice.fps > 0)
-            s->capture.set(cv::CAP_PROP_FPS, choice.fps);
+            s->capture->set(cv::CAP_PROP_FPS, choice.fps);
     } else if (width > 0 && height > 0) {
-        s->capture.set(cv::CAP_PROP_FRAME_WIDTH, width);
-        s->capture.set(cv::CAP_PROP_FRAME_HEIGHT, height);
+        s->capture->set(cv::CAP_PROP_FRAME_WIDTH, width);
+        s->capture->set(cv::CAP_PROP_FRAME_HEIGHT, height);
     }
     // What the driver settled on, which is what gets delivered.
-    s->width = int(s->capture.get(cv::CAP_PROP_FRAME_WIDTH));
-    s->height = int(s->capture.get(cv::CAP_PROP_FRAME_HEIGHT));
+    s->width = int(s->capture->get(cv::CAP_PROP_FRAME_WIDTH));
+    s->height = int(s->capture->get(cv::CAP_PROP_FRAME_HEIGHT));
     qDebug() << "V4L2 device" << devicePath << "opened at" << s->width << "x" << s->height
-             << fourccText(std::uint32_t(s->capture.get(cv::CAP_PROP_FOURCC))) << s->capture.get(cv::CAP_PROP_FPS)
+             << fourccText(std::uint32_t(s->capture->get(cv::CAP_PROP_FOURCC))) << s->capture->get(cv::CAP_PROP_FPS)
              << "fps";
     s->worker.start([s] { s->read(); });
     std::lock_guard<std::mutex> lock(m_mutex);

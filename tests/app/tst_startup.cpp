@@ -9,6 +9,7 @@
 #include "widgets/BrelvantaCustom.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -16,6 +17,8 @@
 #include <QTest>
 #include <QTranslator>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -71,6 +74,61 @@ private slots:
         QTest::newRow("English") << QVariant(0) << 1 << 0;
         QTest::newRow("French") << QVariant(1) << 2 << 2;
         QTest::newRow("Spanish") << QVariant(6) << 7 << 2;
+    }
+
+    // Writing what the file already holds leaves the file alone: a rewrite
+    // is flushed to disk, and the start sets several keys it has set before.
+    void unchangedValueLeavesTheFileAlone_data()
+    {
+        QTest::addColumn<QVariant>("seed");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("rewritten");
+        QTest::addColumn<QString>("readBack");
+        QTest::newRow("same bool") << QVariant(true) << QVariant(true) << false << "true";
+        QTest::newRow("other bool") << QVariant(false) << QVariant(true) << true << "true";
+        QTest::newRow("same int") << QVariant(3) << QVariant(3) << false << "3";
+        QTest::newRow("same double") << QVariant(0.5) << QVariant(0.5) << false << "0.5";
+        QTest::newRow("same number, other text") << QVariant("1.0") << QVariant(1.0) << true << "1";
+        QTest::newRow("same folder") << QVariant("/a/b c/") << QVariant("/a/b c/") << false << "/a/b c/";
+        QTest::newRow("text of a number") << QVariant("3") << QVariant(3) << false << "3";
+        QTest::newRow("same colour") << QVariant(QColor(10, 20, 30)) << QVariant(QColor(10, 20, 30)) << false
+                                     << QColor(10, 20, 30).name();
+        QTest::newRow("other colour") << QVariant(QColor(10, 20, 30)) << QVariant(QColor(10, 20, 31)) << true
+                                      << QColor(10, 20, 31).name();
+        QTest::newRow("missing key") << QVariant() << QVariant(7) << true << "7";
+    }
+
+    void unchangedValueLeavesTheFileAlone()
+    {
+        QFETCH(QVariant, seed);
+        QFETCH(QVariant, value);
+        QFETCH(bool, rewritten);
+        QFETCH(QString, readBack);
+        TestEnvironment env;
+        const QString path = env.settingsPath();
+        {
+            QSettings plain(path, QSettings::IniFormat);
+            plain.setValue(QStringLiteral("Other/Key"), 1);
+            if (seed.isValid())
+                plain.setValue(QStringLiteral("Group/Key"), seed);
+        }
+        const auto fileId = [&path] {
+            struct stat info {};
+            return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? qint64(info.st_ino) : -1;
+        };
+        const qint64 before = fileId();
+        QVERIFY(before > 0);
+
+        {
+            SettingsFile settings;
+            settings.setValue(QStringLiteral("Group/Key"), value);
+            settings.sync();
+            QCOMPARE(settings.status(), QSettings::NoError);
+        }
+
+        QCOMPARE(fileId() != before, rewritten);
+        const QVariant stored = QSettings(path, QSettings::IniFormat).value(QStringLiteral("Group/Key"));
+        QCOMPARE(stored.userType() == QMetaType::QColor ? stored.value<QColor>().name() : stored.toString(), readBack);
     }
 
     void damagedLanguageIsAskedAgain_data()

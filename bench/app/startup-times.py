@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+"""Times the program's start from outside, over several runs.
+
+Runs the built program with its start-up trace on and a simulated camera,
+and reads the trace's milestones against the moment the process was
+started: the lock taken, the application built, the window built and
+initialised, the window's first paint and the first live frame painted
+(with its scale, so a frame that is not fitted shows). Then, with that
+instance still running, times second instances that only find the lock
+and end. Prints median and spread per milestone.
+
+    bench/app/startup-times.py build/brelvanta --runs 7
+    xvfb-run -n 130 -s "-screen 0 1920x1080x24" sh -c \\
+        'openbox & sleep 1; bench/app/startup-times.py build/brelvanta'
+
+Without a DISPLAY it uses the offscreen platform. Settings, home and the
+lock's folder are private temporary folders, so a running copy elsewhere
+does not interfere.
+"""
+
+import argparse
+import os
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+LINE = re.compile(r"^\s*(\d+)\.(\d{3}) (\S*?): (.*)$")
+MILESTONES = ["main", "lock taken", "application built", "translators installed", "splash shown",
+              "window built", "window initialised", "window painted", "live frame painted"]
+
+
+def environment(root, device):
+    env = dict(os.environ)
+    for name in ("HOME", "XDG_RUNTIME_DIR", "BRELVANTA_CONFIG_DIR"):
+        os.makedirs(os.path.join(root, name), mode=0o700, exist_ok=True)
+        env[name] = os.path.join(root, name)
+    settings = os.path.join(env["BRELVANTA_CONFIG_DIR"], "Brelvanta")
+    os.makedirs(settings, exist_ok=True)
+    path = os.path.join(settings, "Brelvanta.ini")
+    if not os.path.exists(path):
+        with open(path, "w") as f:
+            f.write("[Language]\nSelect%20Language=0\n")
+    env["BRELVANTA_SIMULATED_DEVICES"] = device
+    env["QT_LOGGING_RULES"] = "brelvanta.startup.debug=true"
+    env["QT_MESSAGE_PATTERN"] = "%{time boot} %{category}: %{message}"
+    if not env.get("DISPLAY"):
+        env["QT_QPA_PLATFORM"] = "offscreen"
+    return env
+
+
+def read_trace(stream, started, found, done):
+    for raw in stream:
+        match = LINE.match(raw.rstrip("\n"))
+        if not match:
+            continue
+        seconds = int(match.group(1)) + int(match.group(2)) / 1000.0
+        category, message = match.group(3), match.group(4)
+        if category != "brelvanta.startup":
+            continue
+        for name in MILESTONES:
+            if message == name or message.startswith(name + " "):
+                found.setdefault(name, (seconds - started, message[len(name):].strip()))
+        if message.startswith("live frame painted"):
+            done.set()
+
+
+def one_start(program, env, timeout):
+    found = {}
+    done = threading.Event()
+    started = time.monotonic()
+    process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                               text=True, errors="replace")
+    reader = threading.Thread(target=read_trace, args=(process.stderr, started, found, done), daemon=True)
+    reader.start()
+    done.wait(timeout)
+    return process, found
+
+
+def lock_only(program, env):
+    started = time.monotonic()
+    result = subprocess.run([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
+                            errors="replace")
+    elapsed = time.monotonic() - started
+    if "lock taken" in result.stderr:
+        raise SystemExit("the second instance took the lock")
+    return elapsed
+
+
+def stop(process):
+    process.terminate()
+    try:
+        process.wait(10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
+def summary(values):
+    values = sorted(values)
+    return "%7.3f  %7.3f-%7.3f  n=%d" % (statistics.median(values), values[0], values[-1], len(values))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("program")
+    parser.add_argument("--runs", type=int, default=7)
+    parser.add_argument("--warmup", type=int, default=1, help="runs not counted (caches filled)")
+    parser.add_argument("--device", default="Scope=1920x1080")
+    parser.add_argument("--timeout", type=float, default=30.0)
+    args = parser.parse_args()
+    program = os.path.abspath(args.program)
+
+    with tempfile.TemporaryDirectory(prefix="startup-times-") as root:
+        env = environment(root, args.device)
+        times = {name: [] for name in MILESTONES}
+        lock_times = []
+        details = []
+        for run in range(args.warmup + args.runs):
+            process, found = one_start(program, env, args.timeout)
+            if run >= args.warmup:
+                for name, (seconds, _) in found.items():
+                    times[name].append(seconds)
+                if "live frame painted" in found:
+                    details.append(found["live frame painted"][1])
+                # The lock is held for as long as the first instance runs.
+                lock_times.append(lock_only(program, env))
+            stop(process)
+        # The bare cost of starting and ending a process, for reference.
+        bare = []
+        for _ in range(args.runs):
+            started = time.monotonic()
+            subprocess.run(["true"], env=env)
+            bare.append(time.monotonic() - started)
+
+    print("platform: %s   load: %s" % (env.get("QT_QPA_PLATFORM", "display " + env.get("DISPLAY", "")),
+                                       open("/proc/loadavg").read().split(" ")[:3]))
+    print("%-26s %7s  %15s" % ("seconds from process start", "median", "min-max"))
+    for name in MILESTONES:
+        if times[name]:
+            print("%-26s %s" % (name, summary(times[name])))
+        else:
+            print("%-26s never" % name)
+    print("%-26s %s" % ("second instance (lock only)", summary(lock_times)))
+    print("%-26s %s" % ("reference: true(1)", summary(bare)))
+    for line in sorted(set(details)):
+        print("first live frame:", line)
+    return 0 if len(times["live frame painted"]) == args.runs else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -37,6 +37,9 @@ BrelvantaMeasurementsSegment::BrelvantaMeasurementsSegment(QPen penArg, QFont fo
     : QObject(nullptr)
     , QGraphicsItemGroup(nullptr)
 {
+    // The group draws nothing of its own (only its children show), so the
+    // scene never repaints the empty spot at its origin for it.
+    setFlag(QGraphicsItem::ItemHasNoContents);
     if (scene)
         scene->addItem(this);
     pen = penArg;

@@ -212,10 +212,13 @@ void BrelvantaMeasurementsHandler::hideEndTick(BrelvantaMeasurementsSegment *ite
 
 void BrelvantaMeasurementsHandler::repaintAll()
 {
-    // While a whole-scene repaint is pending the scene keeps no per-item
-    // damage, so the items changed after this add no pass over every item of
-    // the scene; called afterwards, the pass would reset them all.
-    update();
+    // The items are made of plain graphics items that report their own
+    // changes, so the view repaints just what a gesture changed: among
+    // thousands of items a whole repaint would draw every label again. The
+    // grid's caption is the exception: it sits at the bottom of the area
+    // repainted, so while the grid is shown the whole scene is repainted.
+    if (gridShown)
+        update();
 }
 
 void BrelvantaMeasurementsHandler::startPan(QGraphicsSceneMouseEvent *event)

@@ -158,7 +158,8 @@ private:
     QGraphicsPixmapItem *pictureItem() const;
     void hideEndTick(BrelvantaMeasurementsSegment *item, bool atStart);
     void startPan(QGraphicsSceneMouseEvent *event);
-    // Repaints the whole scene; called before a gesture or command changes any item.
+    // The whole-scene repaint of a gesture or command, for what the items'
+    // own repaints do not cover; called before it changes any item.
     void repaintAll();
     // Ends the gauge line's offset stage, putting the offset back on the line.
     void cancelOffsetLine();

@@ -50,6 +50,7 @@ void MeasurementTableUpdater::forget(BrelvantaMeasurementsSegment *item)
         m_blocks[b].removed = true;
         ++m_removedBlocks;
         m_justRemoved << b;
+        m_blockOf.remove(item);
     }
     m_touched.remove(item);
     m_lastChanged.remove(item);
@@ -109,6 +110,7 @@ void MeasurementTableUpdater::appendBlock(BrelvantaMeasurementsSegment *item)
     m_blocks.append(block);
     m_shownRows.append(0);
     m_raws.append(item);
+    m_blockOf.insert(item, m_blocks.size() - 1);
     if (block.type == COUNT_ACTION)
         m_countingItems << item;
 }
@@ -137,11 +139,7 @@ bool MeasurementTableUpdater::matchItems(const QList<BrelvantaMeasurementsSegmen
 
 int MeasurementTableUpdater::findBlock(BrelvantaMeasurementsSegment *item) const
 {
-    // What changes is mostly what was drawn last.
-    for (int b = m_raws.size() - 1; b >= 0; --b)
-        if (m_raws.at(b) == item && !m_blocks.at(b).removed)
-            return b;
-    return -1;
+    return m_blockOf.value(item, -1);
 }
 
 void MeasurementTableUpdater::markDirty(int b)
@@ -287,6 +285,8 @@ void MeasurementTableUpdater::dropRemovedBlocks()
     m_shownRows.resize(kept);
     m_raws.resize(kept);
     m_removedBlocks = 0;
+    for (int b = 0; b < kept; ++b)
+        m_blockOf[m_raws.at(b)] = b;
 }
 
 void MeasurementTableUpdater::update(QTableWidget *table, int firstRow,
@@ -321,6 +321,7 @@ void MeasurementTableUpdater::update(QTableWidget *table, int firstRow,
         m_blocks.clear();
         m_shownRows.clear();
         m_raws.clear();
+        m_blockOf.clear();
         m_removedBlocks = 0;
         m_dirtyBlocks.clear();
         m_countingItems.clear();

@@ -2,6 +2,7 @@
 
 #include "items/MeasurementRow.h"
 
+#include <QHash>
 #include <QList>
 #include <QMetaObject>
 #include <QPointer>
@@ -98,6 +99,9 @@ private:
     // and its item.
     QVector<int> m_shownRows;
     QVector<BrelvantaMeasurementsSegment *> m_raws;
+    // The block of each item not removed: undoing or redoing far from the
+    // newest item finds it at once.
+    QHash<BrelvantaMeasurementsSegment *, int> m_blockOf;
     int m_removedBlocks = 0;
     // Blocks removed since the last update, and blocks whose rows are to be written.
     QVector<int> m_justRemoved;

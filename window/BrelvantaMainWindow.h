@@ -3,6 +3,7 @@
 #include "scene/ImageCalibration.h"
 #include "scene/SceneData.h"
 #include "window/AuxiliaryWindows.h"
+#include "window/CapillaryTotals.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -331,6 +332,10 @@ public:
     void uncheckCapillaryCategoryButtons();
     // The picture on display came with a stored measurement table.
     bool pictureTableLoaded = false;
+
+private:
+    // The totals read back from the table, kept up to date row by row.
+    CapillaryTotals capillaryTotals;
 
 public slots:
 

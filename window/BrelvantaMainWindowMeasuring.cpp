@@ -527,19 +527,10 @@ void BrelvantaMainWindow::updateCapillaryTable()
     const QList<QLabel *> labels = categoryLabels(countingForm);
     if (labels.isEmpty() || !measurementTable)
         return;
-    QVector<int> totals(labels.size(), 0);
-    for (int row = 0; row < rows; ++row) {
-        const QTableWidgetItem *tool = measurementTable->item(row, 0);
-        const QTableWidgetItem *value = measurementTable->item(row, 2);
-        if (!tool || !value)
-            continue;
-        for (int k = 0; k < labels.size(); ++k) {
-            if (tool->text() == labels.at(k)->text()) {
-                // A table loaded from a picture may write "3.0" for a count.
-                totals[k] += int(std::lround(value->text().toDouble()));
-            }
-        }
-    }
+    QStringList names;
+    for (const QLabel *label : labels)
+        names << label->text();
+    const QVector<int> totals = capillaryTotals.totals(measurementTable, names);
     setCapillaryIds(totals.at(0), totals.at(1), totals.at(2), totals.at(3), totals.at(4), totals.at(5));
     qDebug() << "Capillary tables---<>" << rows;
 }
@@ -550,9 +541,14 @@ void BrelvantaMainWindow::setCapillaryIds(int id0, int id1, int id2, int id3, in
     const QList<QLineEdit *> counters = categoryCounters(countingForm);
     for (int k = 0; k < counters.size(); ++k)
         counters.at(k)->setText(QString::number(totals.at(k)));
+    // Each table update ends here: the file is written only when a total
+    // differs from the one it holds.
     SettingsFile settings;
-    for (int k = 0; k < totals.size(); ++k)
-        settings.setValue(capillaryIdKeyPrefix + QString::number(k), totals.at(k));
+    for (int k = 0; k < totals.size(); ++k) {
+        const QString key = capillaryIdKeyPrefix + QString::number(k);
+        if (settings.value(key).toString() != QString::number(totals.at(k)))
+            settings.setValue(key, totals.at(k));
+    }
 }
 
 void BrelvantaMainWindow::saveCapillaryValues()

@@ -1,0 +1,439 @@
+#include "FakePrompt.h"
+#include "TestEnvironment.h"
+
+#include "items/MeasurementAction.h"
+#include "platform/SettingsFile.h"
+#include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/BrelvantaViewHandler.h"
+#include "scene/ImageTextKeys.h"
+#include "scene/MeasurementTable.h"
+#include "window/CapillaryTotals.h"
+#include "window/MainWindowCameraControls.h"
+#include "window/MainWindowForm.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QImageWriter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTest>
+#include <cmath>
+#include <memory>
+#include <sys/stat.h>
+
+namespace {
+
+using Window = MainWindowCameraControls;
+
+// The regions the picture view paints.
+class PaintLog : public QObject
+{
+public:
+    QList<QRegion> regions;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            regions << static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// The user's mouse on the picture view, at a picture point.
+void viewMouse(Window &w, QEvent::Type type, QPointF scenePoint, Qt::MouseButtons buttons)
+{
+    QWidget *viewport = w.imageView->viewport();
+    const QPoint p = w.imageView->mapFromScene(scenePoint);
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, p, viewport->mapToGlobal(p), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+}
+
+void drawLine(Window &w, QPointF from, QPointF to)
+{
+    w.simplelineItemClicked();
+    viewMouse(w, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    viewMouse(w, QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+    viewMouse(w, QEvent::MouseMove, to, Qt::LeftButton);
+    viewMouse(w, QEvent::MouseButtonRelease, to, Qt::NoButton);
+    w.sceneData.currentTool = IDLE_ACTION;
+    w.sceneData.lastChosenTool = IDLE_ACTION;
+}
+
+void countMark(Window &w, int category, QPointF at)
+{
+    w.countingButtons->button(category)->setChecked(true);
+    w.sceneData.currentTool = COUNT_ACTION;
+    viewMouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    viewMouse(w, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    w.sceneData.currentTool = IDLE_ACTION;
+}
+
+QStringList tableText(const QTableWidget *table, int from = 0)
+{
+    QStringList rows;
+    for (int r = from; r < table->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < 4; ++c)
+            cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
+        rows << cells.join(QLatin1Char(' '));
+    }
+    return rows;
+}
+
+QStringList rowsText(const QList<MeasurementRow> &rows)
+{
+    QTableWidget table(rows.size(), 4);
+    for (int r = 0; r < rows.size(); ++r)
+        MeasurementTable::setRow(&table, r, rows.at(r));
+    return tableText(&table);
+}
+
+// The totals as the whole table reads: what the counters must show.
+QVector<int> scannedTotals(const QTableWidget *table, const QStringList &names)
+{
+    QVector<int> totals(names.size(), 0);
+    for (int r = 0; r < table->rowCount(); ++r) {
+        const QTableWidgetItem *tool = table->item(r, 0);
+        const QTableWidgetItem *value = table->item(r, 2);
+        if (!tool || !value)
+            continue;
+        for (int k = 0; k < names.size(); ++k)
+            if (tool->text() == names.at(k))
+                totals[k] += int(std::lround(value->text().toDouble()));
+    }
+    return totals;
+}
+
+QStringList counterTexts(const Window &w)
+{
+    QStringList texts;
+    for (QLineEdit *edit : {w.countingForm->NormalEdit, w.countingForm->TortuousEdit, w.countingForm->EnlargedEdit,
+                            w.countingForm->GiantEdit, w.countingForm->HemorrhageEdit, w.countingForm->AvascularEdit})
+        texts << edit->text();
+    return texts;
+}
+
+QStringList labelTexts(const Window &w)
+{
+    QStringList texts;
+    for (QLabel *label : {w.countingForm->cataLabel, w.countingForm->catbLabel, w.countingForm->catcLabel,
+                          w.countingForm->catdLabel, w.countingForm->cateLabel, w.countingForm->catfLabel})
+        texts << label->text();
+    return texts;
+}
+
+struct FileStamp
+{
+    ino_t inode = 0;
+    qint64 modified = 0;
+    QByteArray bytes;
+    bool operator==(const FileStamp &o) const
+    {
+        return inode == o.inode && modified == o.modified && bytes == o.bytes;
+    }
+};
+
+FileStamp stampOf(const QString &path)
+{
+    FileStamp stamp;
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
+        stamp.inode = st.st_ino;
+        stamp.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    }
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        stamp.bytes = file.readAll();
+    return stamp;
+}
+
+enum Gesture { HoverOverItems, HoverWithToolChosen, LineDrawn, CountMarked, UndoAndRedo };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Gesture)
+
+class TestWindowGestures : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<FakePrompt> m_prompt;
+    std::unique_ptr<Window> m_window;
+
+    // The shown window with a frozen picture and a few hundred items of
+    // several kinds, counting marks among them, drawn as the user draws.
+    Window &openWindow()
+    {
+        m_window = std::make_unique<Window>();
+        Window &w = *m_window;
+        w.lateStartDelayMs = 0;
+        w.readSettings();
+        w.initializeBrelvantaSoftware();
+        w.resize(1400, 900);
+        w.show();
+        if (!QTest::qWaitForWindowExposed(&w))
+            return w;
+        const QString path = m_env->root() + QStringLiteral("/frozen.jpg");
+        QImage picture(1200, 800, QImage::Format_RGB32);
+        picture.fill(Qt::darkGray);
+        QImageWriter writer(path, "jpeg");
+        ImageTextKeys::Description description;
+        description.device = QStringLiteral("Test");
+        description.frameWidth = picture.width();
+        description.frameHeight = picture.height();
+        description.magnification = QStringLiteral("No Magnification");
+        description.calibration = 0.01;
+        description.unit = QStringLiteral("mm");
+        ImageTextKeys::writeDescription(writer, description);
+        writer.write(picture);
+        w.sceneData.saved = true;
+        w.changeImage(path);
+        settle();
+        w.countingClicked();
+        for (int i = 0; i < 240; ++i) {
+            const QPointF o(20 + 40 * (i % 28), 20 + 40 * (i / 28));
+            if (i % 4 == 3)
+                countMark(w, (i / 4) % 6, o + QPointF(10, 10));
+            else
+                drawLine(w, o, o + QPointF(25, 15));
+        }
+        settle();
+        return w;
+    }
+
+    void gesture(Window &w, Gesture kind)
+    {
+        switch (kind) {
+        case HoverOverItems:
+            for (const QPointF p : {QPointF(33, 27), QPointF(74, 68), QPointF(500, 200)})
+                viewMouse(w, QEvent::MouseMove, p, Qt::NoButton);
+            break;
+        case HoverWithToolChosen:
+            w.simplelineItemClicked();
+            settle();
+            for (const QPointF p : {QPointF(33, 27), QPointF(74, 68)})
+                viewMouse(w, QEvent::MouseMove, p, Qt::NoButton);
+            break;
+        case LineDrawn:
+            drawLine(w, QPointF(300, 700), QPointF(420, 740));
+            break;
+        case CountMarked:
+            countMark(w, 2, QPointF(600, 720));
+            break;
+        case UndoAndRedo:
+            w.undoButtonClicked();
+            w.undoButtonClicked();
+            w.redoButtonClicked();
+            break;
+        }
+        settle();
+    }
+
+private slots:
+    void init()
+    {
+        m_env = std::make_unique<TestEnvironment>();
+        m_prompt = std::make_unique<FakePrompt>();
+        Prompt::setHandler(m_prompt.get());
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        Prompt::setHandler(nullptr);
+        m_prompt.reset();
+        m_env.reset();
+    }
+
+    // What the picture view repaints: nothing for a move that changes
+    // nothing, the drawn item's surroundings for a new item, the whole view
+    // while the grid is shown (its caption sits at the bottom of the area
+    // repainted).
+    void repaintedArea_data()
+    {
+        QTest::addColumn<Gesture>("kind");
+        QTest::addColumn<bool>("grid");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("hover over items") << HoverOverItems << false << "nothing";
+        QTest::newRow("hover with the line tool chosen") << HoverWithToolChosen << false << "nothing";
+        QTest::newRow("line drawn") << LineDrawn << false << "part";
+        QTest::newRow("count marked") << CountMarked << false << "part";
+        QTest::newRow("line drawn with the grid shown") << LineDrawn << true << "whole";
+    }
+
+    void repaintedArea()
+    {
+        QFETCH(Gesture, kind);
+        QFETCH(bool, grid);
+        QFETCH(QString, expected);
+
+        Window &w = openWindow();
+        QVERIFY(w.isVisible());
+        if (grid)
+            w.measurementScene->showGrid();
+        QWidget *viewport = w.imageView->viewport();
+        viewport->repaint();
+        settle();
+        PaintLog log;
+        viewport->installEventFilter(&log);
+        const int rows = w.measurementTable->rowCount();
+        gesture(w, kind);
+        viewport->removeEventFilter(&log);
+
+        QRegion painted;
+        for (const QRegion &region : qAsConst(log.regions))
+            painted += region;
+        const QRect visible = viewport->rect();
+        if (expected == QLatin1String("nothing")) {
+            QVERIFY2(log.regions.isEmpty(), qPrintable(QStringLiteral("%1 paints").arg(log.regions.size())));
+            QCOMPARE(w.measurementTable->rowCount(), rows);
+        } else if (expected == QLatin1String("part")) {
+            QVERIFY(!painted.isEmpty());
+            const QRect bounds = painted.boundingRect();
+            QVERIFY2(bounds.width() * bounds.height() * 8 < visible.width() * visible.height(),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4").arg(bounds.x()).arg(bounds.y())
+                                    .arg(bounds.width()).arg(bounds.height())));
+        } else {
+            QVERIFY(painted.contains(visible));
+        }
+    }
+
+    // The main settings file is written when a stored total changes, not by
+    // every gesture; what it holds is the counters' totals.
+    void settingsWrittenOnChange_data()
+    {
+        QTest::addColumn<Gesture>("kind");
+        QTest::addColumn<bool>("rewritten");
+        QTest::newRow("line drawn") << LineDrawn << false;
+        QTest::newRow("hover") << HoverOverItems << false;
+        QTest::newRow("count marked") << CountMarked << true;
+    }
+
+    void settingsWrittenOnChange()
+    {
+        QFETCH(Gesture, kind);
+        QFETCH(bool, rewritten);
+
+        Window &w = openWindow();
+        QVERIFY(w.isVisible());
+        const QString path = m_env->settingsPath();
+        const FileStamp before = stampOf(path);
+        QVERIFY(!before.bytes.isEmpty());
+        gesture(w, kind);
+        const FileStamp after = stampOf(path);
+        QCOMPARE(after == before, !rewritten);
+
+        QSettings reader(path, QSettings::IniFormat);
+        const QVector<int> totals = scannedTotals(w.measurementTable, labelTexts(w));
+        for (int k = 0; k < 6; ++k)
+            QCOMPARE(reader.value(QStringLiteral("Capillary/id%1").arg(k)).toString(), QString::number(totals.at(k)));
+    }
+
+    // Among a few hundred items the table below the loaded rows is the
+    // scene's rows computed afresh, and the counters the totals the whole
+    // table reads, after each gesture.
+    void tableAndCountersAfterGestures()
+    {
+        Window &w = openWindow();
+        QVERIFY(w.isVisible());
+        const int first = w.measurementScene->currentRow;
+        for (Gesture kind : {LineDrawn, CountMarked, UndoAndRedo, CountMarked, LineDrawn}) {
+            gesture(w, kind);
+            QCOMPARE(tableText(w.measurementTable, first), rowsText(w.measurementScene->tableRows()));
+            QStringList expected;
+            for (int total : scannedTotals(w.measurementTable, labelTexts(w)))
+                expected << QString::number(total);
+            QCOMPARE(counterTexts(w), expected);
+        }
+        for (int i = 0; i < 3; ++i) {
+            w.undoButtonClicked();
+            QCOMPARE(tableText(w.measurementTable, first), rowsText(w.measurementScene->tableRows()));
+        }
+    }
+
+    // The totals follow every kind of change made to the table, row by row
+    // or at once, and equal a pass over the whole table.
+    void totalsFollowTheTable_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("rows inserted in the middle") << "insert";
+        QTest::newRow("rows removed") << "remove";
+        QTest::newRow("value and tool cells rewritten") << "rewrite";
+        QTest::newRow("cell taken out") << "take";
+        QTest::newRow("category renamed") << "rename";
+        QTest::newRow("table sorted") << "sort";
+        QTest::newRow("contents cleared") << "clear";
+        QTest::newRow("another table") << "other";
+    }
+
+    void totalsFollowTheTable()
+    {
+        QFETCH(QString, change);
+        QStringList names{"A", "B", "C", "D", "E", "F"};
+        const auto fill = [](QTableWidget &table, int rows, int seed) {
+            table.setRowCount(rows);
+            for (int r = 0; r < rows; ++r) {
+                const int k = (r * 7 + seed) % 8; // 6 and 7 name no category
+                table.setItem(r, 0, new QTableWidgetItem(k < 6 ? QString(QChar('A' + k)) : QStringLiteral("Line 1")));
+                table.setItem(r, 1, new QTableWidgetItem(QStringLiteral("Objects")));
+                table.setItem(r, 2, new QTableWidgetItem(r % 5 == 0 ? QStringLiteral("2.0") : QString::number(r % 3 + 1)));
+                table.setItem(r, 3, new QTableWidgetItem(QStringLiteral("pcs")));
+            }
+        };
+        QTableWidget table(0, 4);
+        fill(table, 2000, 0);
+        CapillaryTotals totals;
+        QCOMPARE(totals.totals(&table, names), scannedTotals(&table, names));
+
+        QTableWidget other(0, 4);
+        QTableWidget *shown = &table;
+        if (change == QLatin1String("insert")) {
+            for (int r : {0, 700, 1500}) {
+                table.insertRow(r);
+                table.setItem(r, 0, new QTableWidgetItem(QStringLiteral("C")));
+                table.setItem(r, 2, new QTableWidgetItem(QStringLiteral("5")));
+            }
+        } else if (change == QLatin1String("remove")) {
+            table.removeRow(0);
+            table.removeRow(999);
+            table.model()->removeRows(100, 50);
+        } else if (change == QLatin1String("rewrite")) {
+            table.item(10, 2)->setText(QStringLiteral("40"));
+            table.item(11, 0)->setText(QStringLiteral("F"));
+            table.setItem(12, 2, new QTableWidgetItem(QStringLiteral("7")));
+        } else if (change == QLatin1String("take")) {
+            delete table.takeItem(20, 2);
+            delete table.takeItem(21, 0);
+        } else if (change == QLatin1String("rename")) {
+            names[1] = QStringLiteral("Line 1");
+        } else if (change == QLatin1String("sort")) {
+            table.sortItems(2);
+        } else if (change == QLatin1String("clear")) {
+            table.clearContents();
+        } else {
+            fill(other, 300, 3);
+            shown = &other;
+        }
+        QCOMPARE(totals.totals(shown, names), scannedTotals(shown, names));
+        // And again once the table is as good as new.
+        fill(*shown, 1200, 5);
+        QCOMPARE(totals.totals(shown, names), scannedTotals(shown, names));
+    }
+};
+
+QTEST_MAIN(TestWindowGestures)
+#include "tst_windowgestures.moc"

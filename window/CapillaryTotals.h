@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+#include <QMetaObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class QTableWidget;
+
+// The counting totals of a measurement table: per category, the sum (as
+// integers) of the Value cells of the rows whose Tool cell is the category's
+// name. The table's rows are followed through its model's signals, so that
+// a table update costs the rows it changed, not a pass over every row; a
+// change the signals do not tell row by row (a reset, a sort, other columns)
+// makes the next call read the table again.
+class CapillaryTotals
+{
+public:
+    CapillaryTotals() = default;
+    ~CapillaryTotals();
+    CapillaryTotals(const CapillaryTotals &) = delete;
+    CapillaryTotals &operator=(const CapillaryTotals &) = delete;
+
+    QVector<int> totals(QTableWidget *table, const QStringList &names);
+
+private:
+    struct Row
+    {
+        QString tool;
+        int value = 0;
+        bool counted = false; // both cells present
+    };
+
+    void watch(QTableWidget *table);
+    void unwatch();
+    Row readRow(int row) const;
+    void add(const Row &row, int sign);
+    void rowsInserted(int first, int last);
+    void rowsRemoved(int first, int last);
+    void rowsChanged(int first, int last);
+    void rebuild();
+
+    QPointer<QTableWidget> m_table;
+    QList<QMetaObject::Connection> m_connections;
+    QVector<Row> m_rows;
+    QStringList m_names;
+    QVector<int> m_totals;
+    bool m_valid = false;
+};

@@ -9,9 +9,7 @@
 #include <QBitmap>
 #include <QDebug>
 #include <QPixmap>
-#include <QProxyStyle>
 #include <QSplashScreen>
-#include <QStyleFactory>
 #include <QTextCodec>
 #include <memory>
 
@@ -24,15 +22,12 @@ int main(int argc, char *argv[])
     if (!lock.tryLock())
         return 0;
 
-    QApplication::setDesktopSettingsAware(false);
-    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+    prepareApplication();
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
 
     auto app = std::make_unique<QApplication>(argc, argv);
     initBrelvantaResources();
-    PlatformFonts::registerSubstitutions();
-    PlatformFonts::applyDefaultFont();
-    app->setStyle(new QProxyStyle(QStyleFactory::create(QStringLiteral("fusion"))));
+    applyApplicationLook();
 
     const int language = readLanguageSetting();
     if (language == 0)

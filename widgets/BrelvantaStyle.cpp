@@ -12,14 +12,16 @@ QString buttonRules(const QString &size)
 }
 }
 
+// Sizes are least sizes: a fixed width cut every longer text (a
+// translation, or any button under the first run's application sheet).
 QString messageBoxButtons()
 {
-    return buttonRules(QStringLiteral("width:70px;height:25px;"));
+    return buttonRules(QStringLiteral("min-width:70px;min-height:25px;"));
 }
 
 QString wideMessageBoxButtons()
 {
-    return buttonRules(QStringLiteral("width:90px;height:25px;"));
+    return buttonRules(QStringLiteral("min-width:90px;min-height:25px;"));
 }
 
 QString formButtons()
@@ -30,7 +32,7 @@ QString formButtons()
 QString firstRunApplication()
 {
     return messageBoxButtons()
-        + QStringLiteral("QPushButton:disabled{width:70px;height:25px; background:#c0c0c0; border-radius:3px;border:0px solid #c0c0c0;color:black;}\n"
+        + QStringLiteral("QPushButton:disabled{min-width:70px;min-height:25px; background:#c0c0c0; border-radius:3px;border:0px solid #c0c0c0;color:black;}\n"
                          "QDialog{background:#e7e7e7;}\n"
                          "QComboBox{background:#e7e7e7;}\n");
 }

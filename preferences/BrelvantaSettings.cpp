@@ -63,19 +63,6 @@ public:
 
     QSize sizeHint() const override { return QSize(qMax(70, QPushButton::sizeHint().width()), 25); }
     QSize minimumSizeHint() const override { return sizeHint(); }
-
-protected:
-    // A style sheet's least width becomes the button's minimum, and a window
-    // narrower than it asks for (as a small screen makes it) would squeeze
-    // the button down to it and cut the text: the text's width is the least.
-    bool event(QEvent *event) override
-    {
-        const bool done = QPushButton::event(event);
-        if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange
-            || event->type() == QEvent::FontChange)
-            setMinimumWidth(sizeHint().width());
-        return done;
-    }
 };
 
 QPushButton *blueButton(const QString &text, QWidget *parent)

@@ -158,8 +158,11 @@ QStringList cutTexts(QWidget *window)
             if (label->text().isEmpty() || label->wordWrap() || label->textFormat() == Qt::RichText
                 || Qt::mightBeRichText(label->text()))
                 continue;
-            const int needed = label->fontMetrics().size(Qt::TextShowMnemonic, label->text()).width();
-            report(label, label->text(), label->contentsRect().width() - 2 * label->margin(), needed);
+            const QSize needed = label->fontMetrics().size(Qt::TextShowMnemonic, label->text());
+            report(label, label->text(), label->contentsRect().width() - 2 * label->margin(), needed.width());
+            // A squeezed row cuts the letters' feet.
+            report(label, label->text() + QStringLiteral(" (height)"), label->contentsRect().height() - 2 * label->margin(),
+                   needed.height());
         } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
             if (button->text().isEmpty())
                 continue;

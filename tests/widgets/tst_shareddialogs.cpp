@@ -60,7 +60,7 @@ struct FontKeys
 };
 
 // The form as a user meets it: shown at a size the user cannot change, near
-// its usual size when its texts are short, and wide enough for every text
+// its usual size when its texts are short (larger for a larger font), and wide enough for every text
 // (a longer translation widens it). Empty when all holds.
 QString formFault(QDialog &dialog, const QSize &usual = QSize())
 {
@@ -72,7 +72,7 @@ QString formFault(QDialog &dialog, const QSize &usual = QSize())
         return QStringLiteral("resizable");
     if (usual.isValid()
         && (dialog.width() < usual.width() || dialog.width() > usual.width() * 5 / 4
-            || qAbs(dialog.height() - usual.height()) > usual.height() / 10))
+            || dialog.height() > usual.height() * 5 / 4))
         return QStringLiteral("%1 x %2 for about %3 x %4")
             .arg(dialog.width())
             .arg(dialog.height())

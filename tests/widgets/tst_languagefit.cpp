@@ -1,16 +1,21 @@
 #include "FakePrompt.h"
 #include "RecordingSceneHost.h"
 #include "ScreenLook.h"
+#include "SyntheticAudioScope.h"
 #include "TestEnvironment.h"
 
 #include "app/BrelvantaResources.h"
 #include "app/StartUp.h"
+#include "camerahead/ZoomandFocus.h"
 #include "capture/BrelvantaFrameGrabber.h"
 #include "capture/ContrastAdjustment.h"
 #include "capture/ContrastAdjustmentVideo.h"
 #include "capture/NVCResolution.h"
 #include "dxf/AutoDXF.h"
 #include "items/MeasurementShared.h"
+#include "library/AudioInput.h"
+#include "library/BrelvantaCopyWidget.h"
+#include "library/ImageCommentsWidget.h"
 #include "library/LoadingDialog.h"
 #include "library/ReportAttributes.h"
 #include "platform/TranslatorLoader.h"
@@ -28,6 +33,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -129,6 +135,24 @@ bool showDialog(const QString &name, const Check &check)
     } else if (name == QLatin1String("report")) {
         ReportAttributes report;
         showAndCheck(report, check);
+    } else if (name == QLatin1String("calibration")) {
+        SceneData data;
+        BrelvantaMeasurementsHandler scene(nullptr, &data);
+        showAndCheck(*scene.calibrationDialog, check);
+        MeasurementShared::instance().detach();
+    } else if (name == QLatin1String("picture comments")) {
+        ImageCommentsWidget comments;
+        showAndCheck(comments, check);
+    } else if (name == QLatin1String("file copy")) {
+        BrelvantaCopyWidget copy;
+        showAndCheck(copy, check);
+    } else if (name == QLatin1String("audio note")) {
+        SyntheticAudioScope audio;
+        AudioInput recorder(QDir::tempPath());
+        showAndCheck(recorder, check);
+    } else if (name == QLatin1String("zoom and focus")) {
+        ZoomandFocus panel;
+        showAndCheck(panel, check);
     } else if (name == QLatin1String("report progress")) {
         LoadingDialog dialog;
         dialog.setLoading(50);
@@ -253,7 +277,8 @@ private slots:
         for (const char *dialog : {"preferences", "grid", "font", "edge detection", "text input", "number input",
                                    "size input", "password login", "new password", "device resolution",
                                    "capillaroscope resolution", "picture contrast", "video contrast", "report",
-                                   "report progress"})
+                                   "report progress", "calibration", "picture comments", "file copy",
+                                   "audio note", "zoom and focus"})
             for (const char *code : Languages)
                 for (int pointSize : {9, 12})
                     QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3pt").arg(QLatin1String(dialog), QLatin1String(code)).arg(pointSize)))

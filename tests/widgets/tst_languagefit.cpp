@@ -30,6 +30,10 @@
 #include "widgets/Prompt.h"
 #include "widgets/SharedInputForms.h"
 #include "window/DeviceResolutionDialog.h"
+#include "ui_CameraControl.h"
+#include "ui_CountingForm.h"
+#include "ui_brelvantaAboutForm.h"
+#include "ui_magnificationDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -74,13 +78,13 @@ void runAndCheck(const std::function<void()> &run, const Check &check)
     run();
 }
 
-template <typename Form>
+template <typename Form, typename Window = QDialog>
 void formAndCheck(const Check &check)
 {
-    QDialog dialog;
+    Window window;
     Form form;
-    form.setupUi(&dialog);
-    showAndCheck(dialog, check);
+    form.setupUi(&window);
+    showAndCheck(window, check);
 }
 
 // The program's own dialogs, built as their callers build them, shown and
@@ -153,6 +157,14 @@ bool showDialog(const QString &name, const Check &check)
     } else if (name == QLatin1String("zoom and focus")) {
         ZoomandFocus panel;
         showAndCheck(panel, check);
+    } else if (name == QLatin1String("magnifications")) {
+        formAndCheck<Ui::magnificationDialog>(check);
+    } else if (name == QLatin1String("about")) {
+        formAndCheck<Ui::brelvantaAboutForm, QWidget>(check);
+    } else if (name == QLatin1String("counting")) {
+        formAndCheck<Ui::CountingForm, QWidget>(check);
+    } else if (name == QLatin1String("camera controls")) {
+        formAndCheck<Ui::CameraControl>(check);
     } else if (name == QLatin1String("report progress")) {
         LoadingDialog dialog;
         dialog.setLoading(50);
@@ -278,7 +290,8 @@ private slots:
                                    "size input", "password login", "new password", "device resolution",
                                    "capillaroscope resolution", "picture contrast", "video contrast", "report",
                                    "report progress", "calibration", "picture comments", "file copy",
-                                   "audio note", "zoom and focus"})
+                                   "audio note", "zoom and focus", "magnifications", "about", "counting",
+                                   "camera controls"})
             for (const char *code : Languages)
                 for (int pointSize : {9, 12})
                     QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3pt").arg(QLatin1String(dialog), QLatin1String(code)).arg(pointSize)))

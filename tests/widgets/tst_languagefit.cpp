@@ -11,7 +11,12 @@
 #include "capture/ContrastAdjustment.h"
 #include "capture/ContrastAdjustmentVideo.h"
 #include "capture/NVCResolution.h"
+#include "compare/ImageComparisonWidget.h"
+#include "compare/LiveComparisonWidget.h"
+#include "compare/OverlayComparisonWidget.h"
 #include "dxf/AutoDXF.h"
+#include "dxf/DxfWindow.h"
+#include "imaging/FocusStackingWidget.h"
 #include "items/MeasurementShared.h"
 #include "library/AudioInput.h"
 #include "library/BrelvantaCopyWidget.h"
@@ -165,6 +170,21 @@ bool showDialog(const QString &name, const Check &check)
         formAndCheck<Ui::CountingForm, QWidget>(check);
     } else if (name == QLatin1String("camera controls")) {
         formAndCheck<Ui::CameraControl>(check);
+    } else if (name == QLatin1String("focus stacking")) {
+        FocusStackingWidget window;
+        showAndCheck(window, check);
+    } else if (name == QLatin1String("picture comparison")) {
+        ImageComparisonWidget window;
+        showAndCheck(window, check);
+    } else if (name == QLatin1String("live comparison")) {
+        LiveComparisonWidget window;
+        showAndCheck(window, check);
+    } else if (name == QLatin1String("overlay comparison")) {
+        OverlayComparisonWidget window;
+        showAndCheck(window, check);
+    } else if (name == QLatin1String("drawing")) {
+        DxfWindow window(nullptr, 1.0, QStringLiteral("mm"));
+        showAndCheck(window, check);
     } else if (name == QLatin1String("report progress")) {
         LoadingDialog dialog;
         dialog.setLoading(50);
@@ -291,7 +311,8 @@ private slots:
                                    "capillaroscope resolution", "picture contrast", "video contrast", "report",
                                    "report progress", "calibration", "picture comments", "file copy",
                                    "audio note", "zoom and focus", "magnifications", "about", "counting",
-                                   "camera controls"})
+                                   "camera controls", "focus stacking", "picture comparison", "live comparison",
+                                   "overlay comparison", "drawing"})
             for (const char *code : Languages)
                 for (int pointSize : {9, 12})
                     QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3pt").arg(QLatin1String(dialog), QLatin1String(code)).arg(pointSize)))

@@ -141,6 +141,20 @@ bool showDialog(const QString &name, const Check &check)
         BrelvantaFrameGrabber grabber;
         ContrastAdjustmentVideo dialog(&grabber);
         runAndCheck([&] { dialog.runDialog(); }, check);
+    } else if (name == QLatin1String("capillaroscope video contrast")) {
+        // With the camera's own controls, which the capillaroscope's video shows.
+        BrelvantaFrameGrabber grabber;
+        ContrastAdjustmentVideo dialog(&grabber);
+        FakePrompt prompt;
+        prompt.dialogs.enqueue([&](QDialog &shown) {
+            shown.findChild<QWidget *>(QStringLiteral("groupBox_4"))->show();
+            // At its size hint, as a 1920 x 1080 screen gives it: the
+            // offscreen screen is too small for the window.
+            shown.resize(shown.sizeHint());
+            showAndCheck(shown, check);
+            return int(QDialog::Rejected);
+        });
+        dialog.runDialog();
     } else if (name == QLatin1String("report")) {
         ReportAttributes report;
         showAndCheck(report, check);
@@ -312,7 +326,7 @@ private slots:
                                    "report progress", "calibration", "picture comments", "file copy",
                                    "audio note", "zoom and focus", "magnifications", "about", "counting",
                                    "camera controls", "focus stacking", "picture comparison", "live comparison",
-                                   "overlay comparison", "drawing"})
+                                   "overlay comparison", "drawing", "capillaroscope video contrast"})
             for (const char *code : Languages)
                 for (int pointSize : {9, 12})
                     QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3pt").arg(QLatin1String(dialog), QLatin1String(code)).arg(pointSize)))

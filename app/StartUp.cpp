@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 
 #include "app/LanguageDialog.h"
+#include "platform/PlatformFonts.h"
 #include "platform/RestartLauncher.h"
 #include "platform/SettingsFile.h"
 #include "platform/SingleInstanceLock.h"
@@ -16,6 +17,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <memory>
 
 namespace {
@@ -96,6 +99,19 @@ void fixFolderKey(QSettings &settings, const QString &key)
 }
 
 } // namespace
+
+void prepareApplication()
+{
+    QApplication::setDesktopSettingsAware(false);
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+}
+
+void applyApplicationLook()
+{
+    PlatformFonts::registerSubstitutions();
+    PlatformFonts::applyDefaultFont();
+    QApplication::setStyle(new QProxyStyle(QStyleFactory::create(QStringLiteral("fusion"))));
+}
 
 int readLanguageSetting()
 {

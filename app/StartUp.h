@@ -4,6 +4,14 @@
 
 class SingleInstanceLock;
 
+// Before the application object exists: the program takes neither the
+// desktop's colours nor its font settings, and counts 96 dots per inch.
+void prepareApplication();
+
+// After it exists: the program's fonts and style. Tests that measure what a
+// user sees start the same way.
+void applyApplicationLook();
+
 // The interface language number plus one; 0 abandons the start. Takes over
 // the settings of an earlier installation, or asks on the very first run.
 int readLanguageSetting();

@@ -13,9 +13,7 @@
 #include <QBitmap>
 #include <QDebug>
 #include <QPixmap>
-#include <QProxyStyle>
 #include <QSplashScreen>
-#include <QStyleFactory>
 #include <QTextCodec>
 #include <QThreadPool>
 #include <QTimer>
@@ -36,15 +34,12 @@ int main(int argc, char *argv[])
     // the GL driver at the first window, which costs as much as the splash.
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
-    QApplication::setDesktopSettingsAware(false);
-    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+    prepareApplication();
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
 
     auto app = std::make_unique<QApplication>(argc, argv);
     initBrelvantaResources();
-    PlatformFonts::registerSubstitutions();
-    PlatformFonts::applyDefaultFont();
-    app->setStyle(new QProxyStyle(QStyleFactory::create(QStringLiteral("fusion"))));
+    applyApplicationLook();
     qCDebug(startupTrace) << "application built";
 
     const int language = readLanguageSetting();

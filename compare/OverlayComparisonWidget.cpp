@@ -131,7 +131,9 @@ void OverlayComparisonWidget::buildToolBar()
     m_intervalSlider->setFixedSize(200, 35);
     m_intervalSlider->setStyleSheet(sliderStyle);
     m_intervalLabel = new QLabel(QString::number(m_interval) + QStringLiteral("ms"));
-    m_intervalLabel->setFixedWidth(50);
+    // Room for the longest interval, so that nothing moves while the slider does.
+    m_intervalLabel->setFixedWidth(qMax(50, m_intervalLabel->fontMetrics().horizontalAdvance(
+                                                QString::number(m_intervalSlider->maximum()) + QStringLiteral("ms"))));
     auto *spacer = new QWidget;
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_fitButton = button(QStringLiteral("zoom-to-fit.png"), tr("Fit to View"), true);

@@ -70,7 +70,7 @@ BrelvantaCopyWidget::BrelvantaCopyWidget(QWidget *parent)
     grid->addWidget(copyAllButton, 3, 1, Qt::AlignLeft);
     grid->addWidget(copyButton, 3, 2, Qt::AlignCenter);
     grid->addWidget(cancelButton, 3, 3, Qt::AlignRight);
-    setFixedSize(qMax(400, grid->sizeHint().width()), 120);
+    setFixedSize(qMax(400, grid->sizeHint().width()), qMax(120, grid->sizeHint().height()));
 
     connect(cancelButton, &QPushButton::pressed, this, &QWidget::close);
     connect(browseButton, &QPushButton::clicked, this, &BrelvantaCopyWidget::showDstWindow);

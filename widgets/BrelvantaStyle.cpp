@@ -12,14 +12,15 @@ QString buttonRules(const QString &size)
 }
 }
 
+// Widths are least widths: a fixed width cut every longer text.
 QString messageBoxButtons()
 {
-    return buttonRules(QStringLiteral("width:70px;height:25px;"));
+    return buttonRules(QStringLiteral("min-width:70px;min-height:25px;"));
 }
 
 QString wideMessageBoxButtons()
 {
-    return buttonRules(QStringLiteral("width:90px;height:25px;"));
+    return buttonRules(QStringLiteral("min-width:90px;min-height:25px;"));
 }
 
 QString formButtons()
@@ -29,8 +30,13 @@ QString formButtons()
 
 QString firstRunApplication()
 {
-    return messageBoxButtons()
-        + QStringLiteral("QPushButton:disabled{width:70px;height:25px; background:#c0c0c0; border-radius:3px;border:0px solid #c0c0c0;color:black;}\n"
+    // It holds for every button of that run: a width of any kind here would
+    // cut longer texts or override the forms' own least widths, so only the
+    // buttons of message and button boxes (Qt's own dialogs too) get the
+    // least width of the program's message boxes.
+    return buttonRules(QStringLiteral("height:25px;"))
+        + QStringLiteral("QDialogButtonBox QPushButton{min-width:70px;}\n"
+                         "QPushButton:disabled{height:25px; background:#c0c0c0; border-radius:3px;border:0px solid #c0c0c0;color:black;}\n"
                          "QDialog{background:#e7e7e7;}\n"
                          "QComboBox{background:#e7e7e7;}\n");
 }

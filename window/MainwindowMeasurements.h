@@ -7,6 +7,9 @@
 // hair, ruler, scale bar, measurement table and snapping.
 class MainwindowMeasurements : public NVCMainWindow
 {
+    // Its own texts are translated under its own name.
+    Q_DECLARE_TR_FUNCTIONS(MainwindowMeasurements)
+
 public:
     MainwindowMeasurements();
 

@@ -3,6 +3,7 @@
 #include "scene/ImageTextKeys.h"
 #include "window/BrelvantaMainWindow.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <functional>
@@ -17,6 +18,9 @@ class QImageWriter;
 // and is reported with its path and the reason.
 class NVCMainWindow : public BrelvantaMainWindow
 {
+    // Its own texts are translated under its own name.
+    Q_DECLARE_TR_FUNCTIONS(NVCMainWindow)
+
 public:
     NVCMainWindow();
     ~NVCMainWindow() override;

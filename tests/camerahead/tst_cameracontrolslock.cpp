@@ -293,9 +293,15 @@ private slots:
             QCOMPARE(field->echoMode(), QLineEdit::Password);
             QVERIFY(field->text().isEmpty());
         }
+        // The buttons are at least 90 x 25 and widen for a longer translation.
+        form.cancel->setText(QStringLiteral("Abbrechen und schlie\u00dfen"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         for (QPushButton *button : {form.ok, form.cancel}) {
             QCOMPARE(button->minimumSize(), QSize(90, 25));
-            QCOMPARE(button->maximumSize(), QSize(90, 25));
+            QCOMPARE(button->height(), 25);
+            QVERIFY(button->width() >= 90);
+            QVERIFY(button->width() >= button->fontMetrics().horizontalAdvance(button->text()));
         }
     }
 

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QSlider>
 #include <QPointer>
@@ -101,8 +102,15 @@ private slots:
     {
         QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Video Adjustment"));
         QCOMPARE(m_dialog->objectName(), QStringLiteral("videoContrastForm"));
-        QCOMPARE(m_dialog->minimumSize(), QSize(350, 240));
-        QCOMPARE(m_dialog->maximumSize(), QSize(372, 764));
+        // At least its usual 350 x 240, and as large as its rows need (a
+        // longer translation or the camera's own controls): never squeezed.
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+        QVERIFY2(m_dialog->width() >= 350 && m_dialog->height() >= 240,
+                 qPrintable(QStringLiteral("%1 x %2").arg(m_dialog->width()).arg(m_dialog->height())));
+        QVERIFY(m_dialog->minimumWidth() >= m_dialog->layout()->minimumSize().width());
+        QVERIFY(m_dialog->minimumHeight() >= m_dialog->layout()->minimumSize().height());
+        m_dialog->hide();
         QCOMPARE(widget<QLabel>("cValue")->text(), QStringLiteral("0%"));
         QCOMPARE(widget<QSlider>("contrast")->value(), 100);
         QCOMPARE(widget<QSlider>("gainSlider")->minimum(), 4);

@@ -1,6 +1,8 @@
 #include "FakePrompt.h"
+#include "ScreenLook.h"
 #include "TestEnvironment.h"
 
+#include "app/StartUp.h"
 #include "platform/SettingsFile.h"
 #include "preferences/BrelvantaSettings.h"
 #include "widgets/BrelvantaStyle.h"
@@ -372,21 +374,31 @@ private slots:
     // A button narrower than its text shows a cut-off word: on every page,
     // in the font the dialog has on screen (a window manager's default font
     // is larger than the one the dialog may be built with), the text fits
-    // between the button's paddings.
+    // between the button's paddings. On screen the program starts with its
+    // own font and style, and a first run keeps the language question's
+    // application style sheet, whose fixed button width cut "Choose Color".
     void buttonsShowTheirWholeText_data()
     {
         QTest::addColumn<int>("pointSize");
-        QTest::newRow("built-in font") << 0;
-        QTest::newRow("larger desktop font") << 12;
+        QTest::addColumn<int>("look"); // -1: the test's own; else a ScreenLook::Run
+        QTest::newRow("built-in font") << 0 << -1;
+        QTest::newRow("larger desktop font") << 12 << -1;
+        QTest::newRow("screen, first run") << 9 << int(ScreenLook::FirstRun);
+        QTest::newRow("screen, first run, larger desktop font") << 12 << int(ScreenLook::FirstRun);
+        QTest::newRow("screen, later run") << 9 << int(ScreenLook::LaterRun);
     }
 
     void buttonsShowTheirWholeText()
     {
         QFETCH(int, pointSize);
+        QFETCH(int, look);
         TestEnvironment env;
+        std::unique_ptr<ScreenLook> screen;
+        if (look >= 0)
+            screen = std::make_unique<ScreenLook>(pointSize, ScreenLook::Run(look));
         const QFont before = QApplication::font();
         BrelvantaSettings dialog;
-        if (pointSize > 0) {
+        if (look < 0 && pointSize > 0) {
             QFont font = before;
             font.setPointSize(pointSize);
             QApplication::setFont(font);
@@ -492,5 +504,14 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPreferences)
+int main(int argc, char *argv[])
+{
+    // Started as the program starts, so that texts measure as on screen.
+    prepareApplication();
+    QApplication app(argc, argv);
+    TestPreferences test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_preferences.moc"

@@ -1,14 +1,48 @@
+#include "FakePrompt.h"
+#include "RecordingSceneHost.h"
+#include "ScreenLook.h"
+#include "SyntheticAudioScope.h"
 #include "TestEnvironment.h"
 
+#include "app/BrelvantaResources.h"
+#include "app/StartUp.h"
+#include "camerahead/ZoomandFocus.h"
+#include "capture/BrelvantaFrameGrabber.h"
+#include "capture/ContrastAdjustment.h"
+#include "capture/ContrastAdjustmentVideo.h"
+#include "capture/NVCResolution.h"
+#include "compare/ImageComparisonWidget.h"
+#include "compare/LiveComparisonWidget.h"
+#include "compare/OverlayComparisonWidget.h"
 #include "dxf/AutoDXF.h"
+#include "dxf/DxfWindow.h"
+#include "imaging/FocusStackingWidget.h"
+#include "items/MeasurementShared.h"
+#include "library/AudioInput.h"
+#include "library/BrelvantaCopyWidget.h"
+#include "library/ImageCommentsWidget.h"
+#include "library/LoadingDialog.h"
+#include "library/ReportAttributes.h"
 #include "platform/TranslatorLoader.h"
 #include "preferences/BrelvantaSettings.h"
+#include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/BrelvantaViewHandler.h"
+#include "scene/SceneData.h"
 #include "widgets/BrelvantaGridDialog.h"
+#include "widgets/BrelvantaStyle.h"
+#include "widgets/CameraControlsPassword.h"
 #include "widgets/CustomizeFont.h"
 #include "widgets/Prompt.h"
+#include "widgets/SharedInputForms.h"
+#include "window/DeviceResolutionDialog.h"
+#include "ui_CameraControl.h"
+#include "ui_CountingForm.h"
+#include "ui_brelvantaAboutForm.h"
+#include "ui_magnificationDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -21,24 +55,158 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QScopeGuard>
+#include <functional>
 #include <memory>
 
 namespace {
 
 const char *const Languages[] = {"en", "fr", "de", "sv", "zh", "ru", "es"};
 
-// The program's own dialogs, built as their callers build them.
-std::unique_ptr<QDialog> makeDialog(const QString &name)
+using Check = std::function<void(QWidget &)>;
+
+void showAndCheck(QWidget &window, const Check &check)
 {
-    if (name == QLatin1String("preferences"))
-        return std::make_unique<BrelvantaSettings>();
-    if (name == QLatin1String("grid"))
-        return std::make_unique<BrelvantaGridDialog>();
-    if (name == QLatin1String("font"))
-        return std::make_unique<CustomizeFont>(QFont(), QColor(Qt::black), true);
-    if (name == QLatin1String("edge detection"))
-        return std::make_unique<AutoDXF>();
-    return nullptr;
+    window.show();
+    if (QTest::qWaitForWindowExposed(&window))
+        check(window);
+    window.hide();
+}
+
+// A dialog the program runs through the prompt, checked while it is shown.
+void runAndCheck(const std::function<void()> &run, const Check &check)
+{
+    FakePrompt prompt;
+    prompt.dialogs.enqueue([&](QDialog &dialog) {
+        showAndCheck(dialog, check);
+        return int(QDialog::Rejected);
+    });
+    run();
+}
+
+template <typename Form, typename Window = QDialog>
+void formAndCheck(const Check &check)
+{
+    Window window;
+    Form form;
+    form.setupUi(&window);
+    showAndCheck(window, check);
+}
+
+// The program's own dialogs, built as their callers build them, shown and
+// handed to check. False for an unknown name.
+bool showDialog(const QString &name, const Check &check)
+{
+    if (name == QLatin1String("preferences")) {
+        BrelvantaSettings dialog;
+        showAndCheck(dialog, check);
+    } else if (name == QLatin1String("grid")) {
+        BrelvantaGridDialog dialog;
+        showAndCheck(dialog, check);
+    } else if (name == QLatin1String("font")) {
+        CustomizeFont dialog(QFont(), QColor(Qt::black), true);
+        dialog.setStyleSheet(BrelvantaStyle::messageBoxButtons());
+        showAndCheck(dialog, check);
+    } else if (name == QLatin1String("edge detection")) {
+        AutoDXF dialog;
+        showAndCheck(dialog, check);
+    } else if (name == QLatin1String("text input")) {
+        formAndCheck<Ui::Dialog>(check);
+    } else if (name == QLatin1String("number input")) {
+        formAndCheck<Ui::GaugeDialog>(check);
+    } else if (name == QLatin1String("size input")) {
+        formAndCheck<Ui::rectangleDialog>(check);
+    } else if (name == QLatin1String("password login")) {
+        runAndCheck([] { CameraControlsPassword::askLogin(); }, check);
+    } else if (name == QLatin1String("new password")) {
+        runAndCheck([] { CameraControlsPassword::askNewPassword(QString()); }, check);
+    } else if (name == QLatin1String("device resolution")) {
+        runAndCheck([] { DeviceResolutionDialog::ask(); }, check);
+    } else if (name == QLatin1String("capillaroscope resolution")) {
+        NVCResolution dialog(nullptr, QStringLiteral("Vevidad 5MP Cam"), QStringLiteral("Full"));
+        showAndCheck(dialog, check);
+    } else if (name == QLatin1String("picture contrast")) {
+        // A still picture in the scene, as the view that owns the dialog needs.
+        SceneData data;
+        BrelvantaMeasurementsHandler scene(nullptr, &data);
+        scene.setHost(std::make_unique<RecordingSceneHost>(&data));
+        scene.addPixmap(QPixmap(24, 16));
+        scene.setSceneRect(0, 0, 24, 16);
+        scene.storeBackground();
+        {
+            BrelvantaViewHandler view(&scene);
+            showAndCheck(*view.adjustmentDialog, check);
+        }
+        MeasurementShared::instance().detach();
+    } else if (name == QLatin1String("video contrast")) {
+        BrelvantaFrameGrabber grabber;
+        ContrastAdjustmentVideo dialog(&grabber);
+        runAndCheck([&] { dialog.runDialog(); }, check);
+    } else if (name == QLatin1String("capillaroscope video contrast")) {
+        // With the camera's own controls, which the capillaroscope's video shows.
+        BrelvantaFrameGrabber grabber;
+        ContrastAdjustmentVideo dialog(&grabber);
+        FakePrompt prompt;
+        prompt.dialogs.enqueue([&](QDialog &shown) {
+            shown.findChild<QWidget *>(QStringLiteral("groupBox_4"))->show();
+            // At its size hint, as a 1920 x 1080 screen gives it: the
+            // offscreen screen is too small for the window.
+            shown.resize(shown.sizeHint());
+            showAndCheck(shown, check);
+            return int(QDialog::Rejected);
+        });
+        dialog.runDialog();
+    } else if (name == QLatin1String("report")) {
+        ReportAttributes report;
+        showAndCheck(report, check);
+    } else if (name == QLatin1String("calibration")) {
+        SceneData data;
+        BrelvantaMeasurementsHandler scene(nullptr, &data);
+        showAndCheck(*scene.calibrationDialog, check);
+        MeasurementShared::instance().detach();
+    } else if (name == QLatin1String("picture comments")) {
+        ImageCommentsWidget comments;
+        showAndCheck(comments, check);
+    } else if (name == QLatin1String("file copy")) {
+        BrelvantaCopyWidget copy;
+        showAndCheck(copy, check);
+    } else if (name == QLatin1String("audio note")) {
+        SyntheticAudioScope audio;
+        AudioInput recorder(QDir::tempPath());
+        showAndCheck(recorder, check);
+    } else if (name == QLatin1String("zoom and focus")) {
+        ZoomandFocus panel;
+        showAndCheck(panel, check);
+    } else if (name == QLatin1String("magnifications")) {
+        formAndCheck<Ui::magnificationDialog>(check);
+    } else if (name == QLatin1String("about")) {
+        formAndCheck<Ui::brelvantaAboutForm, QWidget>(check);
+    } else if (name == QLatin1String("counting")) {
+        formAndCheck<Ui::CountingForm, QWidget>(check);
+    } else if (name == QLatin1String("camera controls")) {
+        formAndCheck<Ui::CameraControl>(check);
+    } else if (name == QLatin1String("focus stacking")) {
+        FocusStackingWidget window;
+        showAndCheck(window, check);
+    } else if (name == QLatin1String("picture comparison")) {
+        ImageComparisonWidget window;
+        showAndCheck(window, check);
+    } else if (name == QLatin1String("live comparison")) {
+        LiveComparisonWidget window;
+        showAndCheck(window, check);
+    } else if (name == QLatin1String("overlay comparison")) {
+        OverlayComparisonWidget window;
+        showAndCheck(window, check);
+    } else if (name == QLatin1String("drawing")) {
+        DxfWindow window(nullptr, 1.0, QStringLiteral("mm"));
+        showAndCheck(window, check);
+    } else if (name == QLatin1String("report progress")) {
+        LoadingDialog dialog;
+        dialog.setLoading(50);
+        showAndCheck(dialog, check);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 // The visible buttons and labels of a shown window whose text is wider
@@ -60,8 +228,11 @@ QStringList cutTexts(QWidget *window)
             if (label->text().isEmpty() || label->wordWrap() || label->textFormat() == Qt::RichText
                 || Qt::mightBeRichText(label->text()))
                 continue;
-            const int needed = label->fontMetrics().size(Qt::TextShowMnemonic, label->text()).width();
-            report(label, label->text(), label->contentsRect().width() - 2 * label->margin(), needed);
+            const QSize needed = label->fontMetrics().size(Qt::TextShowMnemonic, label->text());
+            report(label, label->text(), label->contentsRect().width() - 2 * label->margin(), needed.width());
+            // A squeezed row cuts the letters' feet.
+            report(label, label->text() + QStringLiteral(" (height)"), label->contentsRect().height() - 2 * label->margin(),
+                   needed.height());
         } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
             if (button->text().isEmpty())
                 continue;
@@ -141,23 +312,36 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 
-    // The program's own dialogs, shown offscreen in each language: no
-    // button or label is narrower than its translated text, on any page.
+    // The program's own dialogs, shown in each language as a user's screen
+    // shows them: no button or label is narrower than its translated text,
+    // on any page.
     void dialogTextsFit_data()
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("dialog");
-        for (const char *dialog : {"preferences", "grid", "font", "edge detection"})
+        QTest::addColumn<int>("pointSize");
+        for (const char *dialog : {"preferences", "grid", "font", "edge detection", "text input", "number input",
+                                   "size input", "password login", "new password", "device resolution",
+                                   "capillaroscope resolution", "picture contrast", "video contrast", "report",
+                                   "report progress", "calibration", "picture comments", "file copy",
+                                   "audio note", "zoom and focus", "magnifications", "about", "counting",
+                                   "camera controls", "focus stacking", "picture comparison", "live comparison",
+                                   "overlay comparison", "drawing", "capillaroscope video contrast"})
             for (const char *code : Languages)
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(dialog), QLatin1String(code))))
-                    << QString::fromLatin1(code) << QString::fromLatin1(dialog);
+                for (int pointSize : {9, 12})
+                    QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3pt").arg(QLatin1String(dialog), QLatin1String(code)).arg(pointSize)))
+                        << QString::fromLatin1(code) << QString::fromLatin1(dialog) << pointSize;
     }
 
     void dialogTextsFit()
     {
         QFETCH(QString, code);
         QFETCH(QString, dialog);
+        QFETCH(int, pointSize);
         TestEnvironment env;
+        // As on a user's screen, on the first run (whose application style
+        // sheet gives every button a fixed width) at the desktop's font size.
+        ScreenLook look(pointSize, ScreenLook::FirstRun);
         const QList<QTranslator *> translators =
             code == QLatin1String("en") ? QList<QTranslator *>()
                                          : TranslatorLoader::install("brelvanta_" + code, "qt_" + code);
@@ -170,22 +354,31 @@ private slots:
         if (code != QLatin1String("en") && translators.isEmpty())
             QSKIP("the translations of this language are not installed");
 
-        std::unique_ptr<QDialog> window = makeDialog(dialog);
-        QVERIFY(window);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QStringList cut = cutTexts(window.get());
-        for (QTabBar *tabs : window->findChildren<QTabBar *>()) {
-            for (int page = 0; page < tabs->count(); ++page) {
-                tabs->setCurrentIndex(page);
-                QCoreApplication::processEvents();
-                cut << cutTexts(window.get());
+        QStringList cut;
+        const bool known = showDialog(dialog, [&](QWidget &window) {
+            cut << cutTexts(&window);
+            for (QTabBar *tabs : window.findChildren<QTabBar *>()) {
+                for (int page = 0; page < tabs->count(); ++page) {
+                    tabs->setCurrentIndex(page);
+                    QCoreApplication::processEvents();
+                    cut << cutTexts(&window);
+                }
             }
-        }
+        });
+        QVERIFY(known);
         cut.removeDuplicates();
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 };
 
-QTEST_MAIN(TestLanguageFit)
+int main(int argc, char *argv[])
+{
+    // Started as the program starts, so that texts measure as on screen.
+    prepareApplication();
+    QApplication app(argc, argv);
+    initBrelvantaResources();
+    TestLanguageFit test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_languagefit.moc"

@@ -12,6 +12,8 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <climits>
@@ -56,6 +58,48 @@ struct FontKeys
                 s.value("Font&Color/Background Visibility")};
     }
 };
+
+// The form as a user meets it: shown at a size the user cannot change, near
+// its usual size when its texts are short (larger for a larger font), and wide enough for every text
+// (a longer translation widens it). Empty when all holds.
+QString formFault(QDialog &dialog, const QSize &usual = QSize())
+{
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&dialog))
+        return QStringLiteral("not shown");
+    QCoreApplication::processEvents();
+    if (dialog.minimumSize() != dialog.maximumSize() || dialog.size() != dialog.minimumSize())
+        return QStringLiteral("resizable");
+    if (usual.isValid()
+        && (dialog.width() < usual.width() || dialog.width() > usual.width() * 5 / 4
+            || dialog.height() > usual.height() * 5 / 4))
+        return QStringLiteral("%1 x %2 for about %3 x %4")
+            .arg(dialog.width())
+            .arg(dialog.height())
+            .arg(usual.width())
+            .arg(usual.height());
+    for (QWidget *widget : dialog.findChildren<QWidget *>()) {
+        if (!widget->isVisible())
+            continue;
+        int room = -1;
+        QString text;
+        if (auto *button = qobject_cast<QPushButton *>(widget)) {
+            if (button->height() != 25)
+                return QStringLiteral("button '%1' %2 px high").arg(button->text()).arg(button->height());
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = text = button->text();
+            room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+        } else if (auto *label = qobject_cast<QLabel *>(widget)) {
+            text = label->text();
+            room = label->contentsRect().width();
+        }
+        const int needed = widget->fontMetrics().size(Qt::TextShowMnemonic, text).width();
+        if (room >= 0 && room < needed)
+            return QStringLiteral("'%1': %2 px for %3 px").arg(text).arg(room).arg(needed);
+    }
+    return QString();
+}
 
 } // namespace
 
@@ -109,11 +153,12 @@ private slots:
         prompt.dialogs.enqueue([&](QDialog &dialog) {
             auto *spin = dialog.findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBox"));
             seen = spin->value();
-            // The form: the caller's texts on a fixed 400 x 156 gauge form, modal over everything.
+            // The form: the caller's texts on the gauge form at about 400 x 156, not
+            // resizable, modal over everything.
             const QGroupBox *group = dialog.findChild<QGroupBox *>(QStringLiteral("groupBox"));
             const QLabel *label = dialog.findChild<QLabel *>(QStringLiteral("label"));
             if (group->title() != QStringLiteral("Grid") || label->text() != QStringLiteral("Size:")
-                || dialog.minimumSize() != QSize(400, 156) || dialog.maximumSize() != QSize(400, 156)
+                || !formFault(dialog, QSize(400, 156)).isEmpty()
                 || dialog.windowModality() != Qt::ApplicationModal
                 || !dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint)
                 || !dialog.windowFlags().testFlag(Qt::FramelessWindowHint) || spin->decimals() != decimals)
@@ -147,8 +192,7 @@ private slots:
         FakePrompt prompt;
         prompt.dialogs.enqueue([&](QDialog &dialog) {
             const auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit"));
-            if (edit->text() != QStringLiteral("proposal") || dialog.minimumSize() != QSize(400, 152)
-                || dialog.maximumSize() != QSize(400, 152)
+            if (edit->text() != QStringLiteral("proposal") || !formFault(dialog, QSize(400, 152)).isEmpty()
                 || dialog.findChild<QGroupBox *>(QStringLiteral("groupBox"))->title() != QStringLiteral("Rename"))
                 return -1;
             return answer(dialog);
@@ -198,8 +242,6 @@ private slots:
             gauge.setupUi(&dialog);
         QCOMPARE(dialog.objectName(), form);
         QCOMPARE(dialog.windowTitle(), title);
-        QCOMPARE(dialog.minimumSize(), size);
-        QCOMPARE(dialog.maximumSize(), size);
         for (const QString &entry : texts) {
             const QString name = entry.section('=', 0, 0);
             const QString want = entry.section('=', 1);
@@ -209,8 +251,26 @@ private slots:
                                                                  : child->property("text").toString();
             QCOMPARE(got, want);
         }
+        QString fault = formFault(dialog, size);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         for (auto *button : dialog.findChildren<QPushButton *>())
-            QCOMPARE(button->size(), QSize(90, 25));
+            QVERIFY(button->width() >= 90);
+
+        // A longer translation widens the form instead of being cut; the
+        // user still cannot resize it.
+        const int widthBefore = dialog.width();
+        for (const QString &entry : texts) {
+            QObject *child = dialog.findChild<QObject *>(entry.section('=', 0, 0));
+            const QString text = entry.section('=', 1);
+            const QString longer = text + QLatin1Char(' ') + text + QLatin1Char(' ') + text;
+            if (auto *group = qobject_cast<QGroupBox *>(child))
+                group->setTitle(longer);
+            else
+                child->setProperty("text", longer);
+        }
+        fault = formFault(dialog);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(dialog.width() > widthBefore);
     }
 
     void rectangleLimits()

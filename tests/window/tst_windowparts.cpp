@@ -110,8 +110,14 @@ private slots:
         Ui::magnificationDialog form;
         form.setupUi(&dialog);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Magnifications and Calibration Manager"));
-        QCOMPARE(dialog.minimumSize(), QSize(360, 320));
-        QCOMPARE(dialog.maximumSize(), QSize(360, 320));
+        // Not resizable, at least its usual 360 x 320 and not much larger
+        // (a longer translation widens it).
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+        QCOMPARE(dialog.size(), dialog.minimumSize());
+        QVERIFY2(dialog.width() >= 360 && dialog.height() >= 320 && dialog.width() <= 450 && dialog.height() <= 400,
+                 qPrintable(QStringLiteral("%1 x %2").arg(dialog.width()).arg(dialog.height())));
         QCOMPARE(form.listWidget->minimumSize(), QSize(200, 130));
         const QList<QPair<QPushButton *, QStringList>> buttons{
             {form.addButton, {"Add", "Add Magnification"}},

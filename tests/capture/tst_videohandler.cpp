@@ -1,5 +1,6 @@
 #include "SimulatedCaptureScope.h"
 #include "TestEnvironment.h"
+#include "ThreadSignalSpy.h"
 
 #include "capture/BrelvantaFrameGrabber.h"
 #include "capture/BrelvantaVideoHandler.h"
@@ -52,7 +53,7 @@ private slots:
         SimulatedCaptureScope devices(QStringLiteral("Scope Cam=64x48"), QString());
         auto *handler = new BrelvantaVideoHandler;
         QSignalSpy failure(handler, &BrelvantaVideoHandler::cameraClosingFailure);
-        QSignalSpy frames(handler, &BrelvantaVideoHandler::updateVideoSignal);
+        ThreadSignalSpy frames(handler, &BrelvantaVideoHandler::updateVideoSignal);
         handler->initCamera(0);
         QCOMPARE(handler->deviceIndex, 0);
         QCOMPARE(QSize(handler->getFrameWidth(), handler->getFrameHeight()), QSize(64, 48));

@@ -1,5 +1,6 @@
 #include "FakePrompt.h"
 #include "TestEnvironment.h"
+#include "ThreadSignalSpy.h"
 
 #include "app/BrelvantaResources.h"
 #include "library/BrelvantaPicturesLoader.h"
@@ -63,11 +64,11 @@ private:
     // Shows the folder and waits until every thumbnail has been read.
     bool show()
     {
-        QSignalSpy done(m_browser->loader(), &BrelvantaPicturesLoader::done);
+        ThreadSignalSpy done(m_browser->loader(), &BrelvantaPicturesLoader::done);
         m_browser->loadPictures(folder());
         if (!QTest::qWaitFor([&done] { return !done.isEmpty(); }, 10000))
             return false;
-        // The browser's own copy of done() was posted before the spy saw it.
+        // The browser's own copy of done() came first (it was connected first).
         QCoreApplication::processEvents();
         return m_browser->count() > 0;
     }

@@ -1,5 +1,6 @@
 #include "FakePrompt.h"
 #include "TestEnvironment.h"
+#include "ThreadSignalSpy.h"
 
 #include "app/BrelvantaResources.h"
 #include "library/BrelvantaPicturesLoader.h"
@@ -119,7 +120,7 @@ private:
     std::unique_ptr<PicturesWidget> m_browser;
     QStringList m_opened;
 
-    std::unique_ptr<QSignalSpy> m_done;
+    std::unique_ptr<ThreadSignalSpy> m_done;
     int m_passesSeen = 0;
 
     QString folder() const { return m_dir->path() + QLatin1Char('/'); }
@@ -176,7 +177,7 @@ private slots:
         m_other = std::make_unique<QTemporaryDir>();
         m_prompt = std::make_unique<FakePrompt>();
         m_browser = std::make_unique<PicturesWidget>();
-        m_done = std::make_unique<QSignalSpy>(m_browser->loader(), &BrelvantaPicturesLoader::done);
+        m_done = std::make_unique<ThreadSignalSpy>(m_browser->loader(), &BrelvantaPicturesLoader::done);
         m_passesSeen = 0;
         m_opened.clear();
         m_browser->setDesktopOpener([this](const QString &path) {

@@ -1,4 +1,5 @@
 #include "TestEnvironment.h"
+#include "ThreadSignalSpy.h"
 
 #include "app/BrelvantaResources.h"
 #include "library/BrelvantaPicturesLoader.h"
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,8 +38,8 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-// Signals of the loader's thread may come before a QSignalSpy::wait could begin.
-bool arrived(const QSignalSpy &spy)
+// Signals of the loader's thread may come before a wait could begin.
+bool arrived(const ThreadSignalSpy &spy)
 {
     QElapsedTimer waited;
     waited.start();
@@ -62,7 +62,7 @@ private:
     // Asks for a folder and waits until its pass is complete.
     static bool load(BrelvantaPicturesLoader &loader, const QString &folder)
     {
-        QSignalSpy done(&loader, &BrelvantaPicturesLoader::done);
+        ThreadSignalSpy done(&loader, &BrelvantaPicturesLoader::done);
         loader.createThumbnails(folder, imageFilters, otherFilters, false);
         return arrived(done);
     }
@@ -113,7 +113,7 @@ private slots:
         connect(&loader, &BrelvantaPicturesLoader::thumbnailsReady, &loader,
                 [&dir] { QFile::remove(dir.filePath("vanished.jpg")); }, Qt::DirectConnection);
         loader.start();
-        QSignalSpy progress(&loader, &BrelvantaPicturesLoader::setLoading);
+        ThreadSignalSpy progress(&loader, &BrelvantaPicturesLoader::setLoading);
         QVERIFY(load(loader, folderOf(dir)));
 
         const QMap<QString, QImage> thumbnails = loader.getThumbnails();
@@ -152,8 +152,8 @@ private slots:
 
         BrelvantaPicturesLoader loader;
         loader.start();
-        QSignalSpy done(&loader, &BrelvantaPicturesLoader::done);
-        QSignalSpy listed(&loader, &BrelvantaPicturesLoader::listed);
+        ThreadSignalSpy done(&loader, &BrelvantaPicturesLoader::done);
+        ThreadSignalSpy listed(&loader, &BrelvantaPicturesLoader::listed);
         loader.createThumbnails(folderOf(first), imageFilters, otherFilters, false);
         QVERIFY(arrived(listed));
         loader.createThumbnails(folderOf(second), imageFilters, otherFilters, false);
@@ -232,7 +232,7 @@ private slots:
         for (int i = 0; i < 60; ++i)
             writePicture(dir.filePath(QStringLiteral("p%1.jpg").arg(i)), 1600, 1200);
         auto *loader = new BrelvantaPicturesLoader;
-        QSignalSpy progress(loader, &BrelvantaPicturesLoader::setLoading);
+        ThreadSignalSpy progress(loader, &BrelvantaPicturesLoader::setLoading);
         loader->start();
         loader->createThumbnails(folderOf(dir), imageFilters, otherFilters, false);
         QVERIFY(arrived(progress));

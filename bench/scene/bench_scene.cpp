@@ -4,8 +4,9 @@
 // followed by a redo. The same for scenes of 1,000 and 10,000 items of every
 // kind, to see whether the cost grows linearly with the items: one more
 // item of each kind (a line, a polygon, a counting mark) and its undo among
-// 1,000 and 10,000, beside a plain scene taking one more path item and the
-// nesting test of one polygon against every polygon of the scene. At the end
+// 1,000 and 10,000, beside a plain scene taking one more path item, a plain
+// table losing two rows and the nesting test of one polygon against every
+// polygon of the scene. At the end
 // the cost at 10,000 against 1,000 is printed for each.
 #include "items/BrelvantaColorCounting.h"
 #include "items/MeasurementShared.h"
@@ -267,6 +268,20 @@ void bareSceneAdd(benchmark::State &state)
     }
 }
 
+// The yardstick of the table: a plain table of as many rows losing the two
+// rows of a polygon at its end.
+void bareTableRemoveRows(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    QTableWidget table(count, 4);
+    for (auto _ : state) {
+        table.model()->removeRows(count - 2, 2);
+        state.PauseTiming();
+        table.model()->insertRows(count - 2, 2);
+        state.ResumeTiming();
+    }
+}
+
 // The yardstick of the nesting: one new polygon tested against every polygon
 // of a scene of that many items (one in twelve a polygon), bounding boxes first.
 void barePolygonNesting(benchmark::State &state)
@@ -465,6 +480,7 @@ BENCHMARK(undoItemOfKind)
     ->Unit(benchmark::kMillisecond)
     ->MinWarmUpTime(warmUp);
 BENCHMARK(bareSceneAdd)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinWarmUpTime(warmUp);
+BENCHMARK(bareTableRemoveRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinWarmUpTime(warmUp);
 BENCHMARK(barePolygonNesting)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinWarmUpTime(warmUp);
 BENCHMARK(mixedUndoRedoAll)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

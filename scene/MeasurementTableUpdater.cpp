@@ -367,7 +367,7 @@ void MeasurementTableUpdater::dropRemovedBlocks()
     m_raws.resize(kept);
     m_removedBlocks = 0;
     for (int b = 0; b < kept; ++b)
-        m_blockOf.insert(m_raws.at(b), b);
+        m_blockOf[m_raws.at(b)] = b;
     for (int &b : m_ratioBlocks)
         b = moved.at(b);
     for (int b : qAsConst(m_ratioBlocks))

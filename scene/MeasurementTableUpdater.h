@@ -115,7 +115,8 @@ private:
     // and its item.
     QVector<int> m_shownRows;
     QVector<BrelvantaMeasurementsSegment *> m_raws;
-    // The block of each item still listed.
+    // The block of each item not removed: undoing or redoing far from the
+    // newest item finds it at once.
     QHash<BrelvantaMeasurementsSegment *, int> m_blockOf;
     int m_removedBlocks = 0;
     // Blocks removed since the last update, and blocks whose rows are to be written.

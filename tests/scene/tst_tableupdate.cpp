@@ -14,15 +14,13 @@
 #include "scene/SceneData.h"
 
 #include <QCloseEvent>
-#include <QGraphicsTextItem>
-#include <QRegularExpression>
 #include <QDebug>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <QtMath>
 #include <QToolButton>
-#include <cmath>
 #include <memory>
 
 // A window with a counting category chosen.
@@ -293,6 +291,20 @@ private slots:
         }
     }
 
+    void tableLooksAsBuilt()
+    {
+        QCOMPARE(m_table->columnCount(), 4);
+        QStringList headers;
+        for (int c = 0; c < 4; ++c)
+            headers << m_table->horizontalHeaderItem(c)->text();
+        QCOMPARE(headers, (QStringList{"Tool", "Parameter", "Value", "Unit"}));
+        QCOMPARE(m_table->horizontalHeader()->sectionResizeMode(0), QHeaderView::Stretch);
+        run("line");
+        QTableWidgetItem *value = m_table->item(0, 2);
+        QCOMPARE(value->flags(), Qt::ItemFlags(Qt::ItemIsSelectable));
+        QCOMPARE(value->data(Qt::DisplayRole).userType(), int(QMetaType::Double));
+    }
+
     // Only the polygons that changed are tested again for nesting; the ratio
     // rows must stay those of every pair tested afresh.
     void nestingRatiosFollowEveryChange_data()
@@ -378,9 +390,11 @@ private slots:
             // The labels shown, and their numbers 1 to n in order.
             QStringList shown, numbered;
             const QStringList texts = c->labelTexts();
-            for (QGraphicsItem *child : c->childItems())
-                if (child->isVisible())
-                    shown << static_cast<QGraphicsTextItem *>(child)->toPlainText();
+            const QList<QGraphicsItem *> labels = c->childItems();
+            QCOMPARE(labels.size(), texts.size());
+            for (int i = 0; i < labels.size(); ++i)
+                if (labels.at(i)->isVisible())
+                    shown << texts.at(i);
             for (int i = 1; i <= shown.size(); ++i)
                 numbered << c->getCategoryName() + QString::number(i);
             QCOMPARE(shown, numbered);
@@ -388,26 +402,15 @@ private slots:
             if (!shown.isEmpty())
                 seen << c->getCategoryName() + "=" + QString::number(shown.size());
             // The table's row of the category.
-            const QStringList rows = tableText().filter(QRegularExpression("^" + c->getCategoryName() + "\\|Objects\\|"));
+            QStringList rows;
+            for (const QString &row : tableText())
+                if (row.startsWith(c->getCategoryName() + "|Objects|"))
+                    rows << row;
             QCOMPARE(rows.size(), shown.isEmpty() ? 0 : 1);
             if (!shown.isEmpty())
                 QCOMPARE(rows.first().section('|', 2, 2), QString::number(shown.size()));
         }
         QCOMPARE(seen, counts);
-    }
-
-    void tableLooksAsBuilt()
-    {
-        QCOMPARE(m_table->columnCount(), 4);
-        QStringList headers;
-        for (int c = 0; c < 4; ++c)
-            headers << m_table->horizontalHeaderItem(c)->text();
-        QCOMPARE(headers, (QStringList{"Tool", "Parameter", "Value", "Unit"}));
-        QCOMPARE(m_table->horizontalHeader()->sectionResizeMode(0), QHeaderView::Stretch);
-        run("line");
-        QTableWidgetItem *value = m_table->item(0, 2);
-        QCOMPARE(value->flags(), Qt::ItemFlags(Qt::ItemIsSelectable));
-        QCOMPARE(value->data(Qt::DisplayRole).userType(), int(QMetaType::Double));
     }
 
     void dockTitleBarExportsAndGoesOnClose()

@@ -350,11 +350,18 @@ void MeasurementTableUpdater::dropRemovedBlocks()
 {
     // Removed blocks have left the ratios already: only the indices move.
     QVector<int> moved(m_blocks.size(), -1);
+    for (int b = 0, next = 0; b < m_blocks.size(); ++b)
+        if (!m_blocks.at(b).removed)
+            moved[b] = next++;
+    for (int &b : m_ratioBlocks) {
+        for (int &k : m_blocks[b].nested)
+            k = moved.at(k);
+        b = moved.at(b);
+    }
     int kept = 0;
     for (int b = 0; b < m_blocks.size(); ++b) {
         if (m_blocks.at(b).removed)
             continue;
-        moved[b] = kept;
         if (kept != b) {
             m_blocks[kept] = std::move(m_blocks[b]);
             m_shownRows[kept] = m_shownRows.at(b);
@@ -368,11 +375,6 @@ void MeasurementTableUpdater::dropRemovedBlocks()
     m_removedBlocks = 0;
     for (int b = 0; b < kept; ++b)
         m_blockOf[m_raws.at(b)] = b;
-    for (int &b : m_ratioBlocks)
-        b = moved.at(b);
-    for (int b : qAsConst(m_ratioBlocks))
-        for (int &k : m_blocks[b].nested)
-            k = moved.at(k);
 }
 
 void MeasurementTableUpdater::update(QTableWidget *table, int firstRow,

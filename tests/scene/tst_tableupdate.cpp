@@ -336,6 +336,16 @@ private slots:
         // A table rewritten whole tests every polygon at once.
         QTest::newRow("many, table rewritten")
             << QStringList{"nestedBoxes 40", "outside", "undo", "undo", "redo", "box 25 25 50", "load"} << 41;
+        // Enough deletions before the polygons that the places kept for
+        // deleted items are given up: the polygons' places move.
+        QStringList manyDeleted;
+        for (int i = 0; i < 20; ++i)
+            manyDeleted << QStringLiteral("line");
+        manyDeleted << "box 520 40 20" << "box 500 20 60" << "box 620 40 20" << "box 600 20 60";
+        for (int i = 0; i < 18; ++i)
+            manyDeleted << QStringLiteral("deleteKey %1").arg(i);
+        manyDeleted << "corner 1 1 -50 0";
+        QTest::newRow("many deleted before them") << manyDeleted << 1;
     }
 
     void nestingRatiosFollowEveryChange()

@@ -210,8 +210,11 @@ void MeasurementTableUpdater::unpair(int b)
         list.erase(std::remove(list.begin(), list.end(), b), list.end());
     }
     block.nested.clear();
-    if (block.inRatios)
-        m_ratioBlocks.erase(std::remove(m_ratioBlocks.begin(), m_ratioBlocks.end(), b), m_ratioBlocks.end());
+    if (block.inRatios) {
+        const int at = m_ratioBlocks.indexOf(b);
+        m_ratioBlocks.remove(at);
+        m_ratioBounds.remove(at);
+    }
     block.inRatios = false;
 }
 
@@ -224,11 +227,14 @@ void MeasurementTableUpdater::pairAll()
         m_blocks[b].inRatios = false;
     }
     m_ratioBlocks.clear();
+    m_ratioBounds.clear();
     for (int b = 0; b < m_blocks.size(); ++b) {
         Block &block = m_blocks[b];
         block.inRatios = !block.removed && block.wantRatios;
-        if (block.inRatios)
+        if (block.inRatios) {
             m_ratioBlocks << b;
+            m_ratioBounds << block.bounds;
+        }
     }
     QVector<int> byLeft = m_ratioBlocks;
     std::sort(byLeft.begin(), byLeft.end(),
@@ -295,7 +301,14 @@ void MeasurementTableUpdater::refreshRatios()
             Block &changed = m_blocks[d];
             if (changed.removed || !changed.wantRatios)
                 continue;
-            for (int o : qAsConst(m_ratioBlocks)) {
+            const QRectF box = changed.bounds;
+            for (int k = 0; k < m_ratioBlocks.size(); ++k) {
+                // Boxes apart hold neither; the rest as the pair test says.
+                const QRectF &other = m_ratioBounds.at(k);
+                if (other.left() > box.right() || other.right() < box.left() || other.top() > box.bottom()
+                    || other.bottom() < box.top())
+                    continue;
+                const int o = m_ratioBlocks.at(k);
                 if (!nestedPair(changed, m_blocks.at(o)))
                     continue;
                 QVector<int> &theirs = m_blocks[o].nested;
@@ -305,6 +318,7 @@ void MeasurementTableUpdater::refreshRatios()
             }
             changed.inRatios = true;
             m_ratioBlocks << d;
+            m_ratioBounds << box;
         }
     }
     m_shapeChanged.clear();
@@ -414,6 +428,7 @@ void MeasurementTableUpdater::update(QTableWidget *table, int firstRow,
         m_countingItems.clear();
         m_shapeChanged.clear();
         m_ratioBlocks.clear();
+        m_ratioBounds.clear();
         for (BrelvantaMeasurementsSegment *item : items)
             appendBlock(item);
         firstNew = 0;

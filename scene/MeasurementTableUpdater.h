@@ -127,6 +127,7 @@ private:
     // tested again, against the others' kept outlines and bounds.
     QVector<int> m_shapeChanged;
     QVector<int> m_ratioBlocks;
+    QVector<QRectF> m_ratioBounds; // their bounds, side by side for a fast pass
     QSet<BrelvantaMeasurementsSegment *> m_touched;
     QSet<BrelvantaMeasurementsSegment *> m_lastChanged;
     QList<BrelvantaMeasurementsSegment *> m_countingItems;

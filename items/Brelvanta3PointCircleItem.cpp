@@ -34,8 +34,8 @@ void Brelvanta3PointCircleItem::finishRendering(QPointF p)
     // No circle passes through points on one line: the click that made them
     // so is not taken (the second when it repeats the first), and another completes the circle.
     const int dropped = QLineF(crossPoints.at(0), crossPoints.at(1)).length() < 1e-9 ? 1 : 2;
-    delete crossLines.takeAt(2 * dropped + 1);
-    delete crossLines.takeAt(2 * dropped);
+    discard(crossLines.takeAt(2 * dropped + 1));
+    discard(crossLines.takeAt(2 * dropped));
     crossPoints.removeAt(dropped);
     --crossMarkerCount;
 }

@@ -63,7 +63,7 @@ void BrelvantaAngleItem::removePreviewLine()
     if (!previewLine)
         return;
     previewLine->hide();
-    delete previewLine;
+    discard(previewLine);
     previewLine = nullptr;
 }
 

@@ -22,7 +22,7 @@ QPointF BrelvantaClickedPathItem::constrained(QPointF p) const
 
 void BrelvantaClickedPathItem::removePreviewLine()
 {
-    delete previewLine;
+    discard(previewLine);
     previewLine = nullptr;
 }
 

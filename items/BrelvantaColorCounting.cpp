@@ -75,6 +75,7 @@ void BrelvantaColorCounting::renderScene(QPointF) {}
 
 void BrelvantaColorCounting::finishRendering(QPointF p)
 {
+    shownCount = -1;
     clearInternalsUndos();
     auto *label = new QGraphicsTextItem(this);
     label->setFont(font);
@@ -112,8 +113,21 @@ void BrelvantaColorCounting::mouseRelease(QPointF) {}
 
 int BrelvantaColorCounting::getCounting() const
 {
-    const QList<QGraphicsTextItem *> all = labels();
-    return int(std::count_if(all.begin(), all.end(), [](QGraphicsTextItem *l) { return l->isVisible(); }));
+    // Hidden, the group hides every label. Labels are shown and hidden only
+    // here (each of those steps forgets the count) and deleted from the menu,
+    // which changes the children.
+    if (!isVisible())
+        return 0;
+    const QList<QGraphicsItem *> children = childItems();
+    if (shownCount >= 0 && countedChildren == children.size())
+        return shownCount;
+    int shown = 0;
+    for (QGraphicsItem *child : children)
+        if (child->isVisible() && qgraphicsitem_cast<QGraphicsTextItem *>(child))
+            ++shown;
+    shownCount = shown;
+    countedChildren = children.size();
+    return shown;
 }
 
 QList<MeasurementRow> BrelvantaColorCounting::getData()
@@ -127,6 +141,7 @@ void BrelvantaColorCounting::setItemBrush(QBrush) {}
 
 void BrelvantaColorCounting::undo()
 {
+    shownCount = -1;
     const QList<QGraphicsTextItem *> all = labels();
     for (int i = all.size() - 1; i >= 0; --i) {
         if (all.at(i)->isVisible()) {
@@ -141,6 +156,7 @@ void BrelvantaColorCounting::undo()
 
 void BrelvantaColorCounting::redo()
 {
+    shownCount = -1;
     show();
     for (QGraphicsTextItem *label : labels()) {
         if (!label->isVisible()) {
@@ -156,11 +172,12 @@ bool BrelvantaColorCounting::isUndone() { return undone; }
 
 void BrelvantaColorCounting::clearInternalsUndos()
 {
+    shownCount = -1;
     for (QGraphicsTextItem *label : labels()) {
         if (!label->isVisible()) {
             if (grabbedLabel == label)
                 grabbedLabel = nullptr;
-            delete label;
+            discard(label);
         }
     }
     undone = getCounting() == 0;
@@ -177,6 +194,7 @@ void BrelvantaColorCounting::updateWithNewLetter(const QString &newLetter)
 
 bool BrelvantaColorCounting::removeCount(QGraphicsItem *label)
 {
+    shownCount = -1;
     const QList<QGraphicsItem *> children = childItems();
     bool passed = false;
     for (int i = 0; i < children.size(); ++i) {

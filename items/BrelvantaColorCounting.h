@@ -44,6 +44,11 @@ private:
     QList<QGraphicsTextItem *> labels() const;
     void setLabelText(QGraphicsTextItem *label, const QString &text);
 
+    // The visible labels as last counted, and the children then: the table
+    // asks for the count after every change of any item.
+    mutable int shownCount = -1;
+    mutable int countedChildren = -1;
+
     QGraphicsTextItem *grabbedLabel = nullptr;
     QPointF lastDragPoint;
     int numberOffset = 0;

@@ -38,7 +38,8 @@ QPointF BrelvantaCurveItem::element(int i) const
 
 void BrelvantaCurveItem::showPath()
 {
-    qDeleteAll(strokeChunks);
+    for (QGraphicsItem *chunk : qAsConst(strokeChunks))
+        discard(chunk);
     strokeChunks.clear();
     chunkPath = QPainterPath();
     pathItem->setPath(drawnPath.translated(-pos()));

@@ -72,7 +72,8 @@ void BrelvantaItemsGroup::addCrossMarker(QPointF p)
 
 void BrelvantaItemsGroup::clearCrossMarkers()
 {
-    qDeleteAll(crossLines);
+    for (QGraphicsItem *line : qAsConst(crossLines))
+        discard(line);
     crossLines.clear();
     crossPoints.clear();
     crossMarkerCount = 0;

@@ -127,6 +127,13 @@ void BrelvantaMeasurementsSegment::clampToSegment(QPointF p1, QPointF p2, QPoint
     q = toP2 > toP1 ? p1 : p2;
 }
 
+void BrelvantaMeasurementsSegment::discard(QGraphicsItem *element)
+{
+    if (element && element->scene())
+        element->scene()->removeItem(element);
+    delete element;
+}
+
 void BrelvantaMeasurementsSegment::showSnapMarker(bool show, double x, double y)
 {
     shared().showSnapMarker(show, x, y);

@@ -44,6 +44,10 @@ public:
     bool snapToSegment(QPointF a, QPointF b, QPointF &point);
 
     static MeasurementShared &shared() { return MeasurementShared::instance(); }
+    // Deletes an element of an item (a preview line, a count label), taken
+    // off the scene first: deleted inside the scene, it makes the scene's
+    // index sweep every element of every item on its next look-up.
+    static void discard(QGraphicsItem *element);
 
     virtual void initiateRendering(QPointF p) = 0;
     virtual void renderScene(QPointF p) = 0;

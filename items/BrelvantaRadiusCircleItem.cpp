@@ -21,7 +21,7 @@ void BrelvantaRadiusCircleItem::renderScene(QPointF p) { drawRadiusCircle(rimPoi
 void BrelvantaRadiusCircleItem::finishRendering(QPointF p)
 {
     drawRadiusCircle(rimPoint, p);
-    delete radiusLine;
+    discard(radiusLine);
     radiusLine = nullptr;
     finished = true;
     drawCentreCross(p);

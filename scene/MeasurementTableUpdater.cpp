@@ -154,7 +154,6 @@ void MeasurementTableUpdater::markDirty(int b)
 void MeasurementTableUpdater::refreshRows(int b, MeasurementItemFactory *kinds)
 {
     Block &block = m_blocks[b];
-    const bool wasPolygon = block.polygon && block.print.shown;
     block.print = fingerprintOf(block);
     QPainterPath path;
     double area = 0;
@@ -167,9 +166,18 @@ void MeasurementTableUpdater::refreshRows(int b, MeasurementItemFactory *kinds)
         block.rows = rows;
         markDirty(b);
     }
-    // A polygon changed, came or went: the ratios are looked at again.
-    if (wasPolygon || (block.polygon && block.print.shown))
-        m_polygonsChanged = true;
+    // A polygon that changed, came or went is tested again for nesting.
+    const bool wanted = block.polygon && block.print.shown;
+    if (!wanted && !block.wantRatios)
+        return;
+    if (wanted && block.wantRatios && area == block.area && label == block.label && path == block.path)
+        return;
+    block.wantRatios = wanted;
+    block.path = wanted ? path : QPainterPath();
+    block.bounds = block.path.boundingRect();
+    block.area = wanted ? area : 0;
+    block.label = wanted ? label : QString();
+    m_shapeChanged << b;
 }
 
 void MeasurementTableUpdater::renumberedAfter(int b, int type, MeasurementItemFactory *kinds)
@@ -186,52 +194,138 @@ void MeasurementTableUpdater::renumberedAfter(int b, int type, MeasurementItemFa
     }
 }
 
-void MeasurementTableUpdater::refreshRatios(MeasurementItemFactory *kinds)
+bool MeasurementTableUpdater::nestedPair(const Block &a, const Block &b)
 {
-    struct Polygon
-    {
-        int block;
-        QPainterPath path;
-        double area;
-        QString label;
-    };
-    QVector<Polygon> polygons;
-    for (int b = 0; b < m_blocks.size(); ++b) {
-        const Block &block = m_blocks.at(b);
-        if (block.removed || !block.polygon || !block.print.shown)
-            continue;
-        Polygon p{b, {}, 0, {}};
-        if (kinds && kinds->polygonArea(block.raw, &p.path, &p.area, &p.label))
-            polygons << p;
+    // Nesting needs one bounding box to hold the other.
+    if (!a.bounds.contains(b.bounds) && !b.bounds.contains(a.bounds))
+        return false;
+    return a.path.contains(b.path) || b.path.contains(a.path);
+}
+
+void MeasurementTableUpdater::unpair(int b)
+{
+    Block &block = m_blocks[b];
+    for (int other : qAsConst(block.nested)) {
+        QVector<int> &list = m_blocks[other].nested;
+        list.erase(std::remove(list.begin(), list.end(), b), list.end());
     }
-    QVector<QList<MeasurementRow>> ratios(m_blocks.size());
-    for (int i = 0; i < polygons.size(); ++i) {
-        const Polygon &outer = polygons.at(i);
-        const QRectF outerBounds = outer.path.boundingRect();
-        for (int j = i + 1; j < polygons.size(); ++j) {
-            const Polygon &inner = polygons.at(j);
-            if (inner.area == 0)
-                continue;
-            // Nesting needs one bounding box to hold the other.
-            const QRectF innerBounds = inner.path.boundingRect();
-            if (!outerBounds.contains(innerBounds) && !innerBounds.contains(outerBounds))
-                continue;
-            if (!(outer.path.contains(inner.path) || inner.path.contains(outer.path)))
-                continue;
-            const float ratio = float(outer.area) / float(inner.area);
-            ratios[outer.block] << MeasurementRow(
-                outer.label + QLatin1Char('/') + inner.label,
-                QCoreApplication::translate("BrelvantaMeasurementsHandler", "Ratio"),
-                std::trunc(double(ratio) * 1000) / 10, QStringLiteral("%"));
-        }
+    block.nested.clear();
+    if (block.inRatios) {
+        const int at = m_ratioBlocks.indexOf(b);
+        m_ratioBlocks.remove(at);
+        m_ratioBounds.remove(at);
     }
+    block.inRatios = false;
+}
+
+void MeasurementTableUpdater::pairAll()
+{
+    // Every polygon against the ones whose left edge lies between its own
+    // left and right edges: those are all the boxes it can hold.
+    for (int b : qAsConst(m_ratioBlocks)) {
+        m_blocks[b].nested.clear();
+        m_blocks[b].inRatios = false;
+    }
+    m_ratioBlocks.clear();
+    m_ratioBounds.clear();
     for (int b = 0; b < m_blocks.size(); ++b) {
         Block &block = m_blocks[b];
-        if (!block.removed && block.ratios != ratios.at(b)) {
-            block.ratios = ratios.at(b);
-            markDirty(b);
+        block.inRatios = !block.removed && block.wantRatios;
+        if (block.inRatios) {
+            m_ratioBlocks << b;
+            m_ratioBounds << block.bounds;
         }
     }
+    QVector<int> byLeft = m_ratioBlocks;
+    std::sort(byLeft.begin(), byLeft.end(),
+              [this](int a, int b) { return m_blocks.at(a).bounds.left() < m_blocks.at(b).bounds.left(); });
+    for (int a : qAsConst(m_ratioBlocks)) {
+        const Block &outer = m_blocks.at(a);
+        auto it = std::lower_bound(byLeft.begin(), byLeft.end(), outer.bounds.left(),
+                                   [this](int k, double x) { return m_blocks.at(k).bounds.left() < x; });
+        for (; it != byLeft.end() && m_blocks.at(*it).bounds.left() <= outer.bounds.right(); ++it) {
+            const int b = *it;
+            if (b == a || !outer.bounds.contains(m_blocks.at(b).bounds) || !nestedPair(outer, m_blocks.at(b)))
+                continue;
+            m_blocks[a].nested << b;
+            m_blocks[b].nested << a;
+        }
+    }
+    for (int b : qAsConst(m_ratioBlocks)) {
+        QVector<int> &list = m_blocks[b].nested;
+        std::sort(list.begin(), list.end());
+        list.erase(std::unique(list.begin(), list.end()), list.end());
+    }
+}
+
+void MeasurementTableUpdater::writeRatios(int b)
+{
+    Block &block = m_blocks[b];
+    if (block.removed)
+        return;
+    QList<MeasurementRow> ratios;
+    if (block.inRatios) {
+        for (int k : qAsConst(block.nested)) {
+            const Block &inner = m_blocks.at(k);
+            if (k < b || inner.area == 0)
+                continue;
+            const float ratio = float(block.area) / float(inner.area);
+            ratios << MeasurementRow(block.label + QLatin1Char('/') + inner.label,
+                                     QCoreApplication::translate("BrelvantaMeasurementsHandler", "Ratio"),
+                                     std::trunc(double(ratio) * 1000) / 10, QStringLiteral("%"));
+        }
+    }
+    if (block.ratios != ratios) {
+        block.ratios = ratios;
+        markDirty(b);
+    }
+}
+
+void MeasurementTableUpdater::refreshRatios()
+{
+    std::sort(m_shapeChanged.begin(), m_shapeChanged.end());
+    m_shapeChanged.erase(std::unique(m_shapeChanged.begin(), m_shapeChanged.end()), m_shapeChanged.end());
+    QVector<int> affected;
+    if (m_shapeChanged.size() > 64) {
+        // Many at once (a new table, a picture): one sweep over all.
+        for (int b : qAsConst(m_ratioBlocks))
+            affected << b << m_blocks.at(b).nested;
+        pairAll();
+        affected << m_shapeChanged;
+        for (int b : qAsConst(m_ratioBlocks))
+            affected << m_blocks.at(b).nested;
+    } else {
+        for (int d : qAsConst(m_shapeChanged)) {
+            affected << d << m_blocks.at(d).nested;
+            unpair(d);
+            Block &changed = m_blocks[d];
+            if (changed.removed || !changed.wantRatios)
+                continue;
+            const QRectF box = changed.bounds;
+            for (int k = 0; k < m_ratioBlocks.size(); ++k) {
+                // Boxes apart hold neither; the rest as the pair test says.
+                const QRectF &other = m_ratioBounds.at(k);
+                if (other.left() > box.right() || other.right() < box.left() || other.top() > box.bottom()
+                    || other.bottom() < box.top())
+                    continue;
+                const int o = m_ratioBlocks.at(k);
+                if (!nestedPair(changed, m_blocks.at(o)))
+                    continue;
+                QVector<int> &theirs = m_blocks[o].nested;
+                theirs.insert(std::lower_bound(theirs.begin(), theirs.end(), d), d);
+                changed.nested.insert(std::lower_bound(changed.nested.begin(), changed.nested.end(), o), o);
+                affected << o;
+            }
+            changed.inRatios = true;
+            m_ratioBlocks << d;
+            m_ratioBounds << box;
+        }
+    }
+    m_shapeChanged.clear();
+    std::sort(affected.begin(), affected.end());
+    affected.erase(std::unique(affected.begin(), affected.end()), affected.end());
+    for (int b : qAsConst(affected))
+        writeRatios(b);
 }
 
 void MeasurementTableUpdater::writeBlocks(QTableWidget *table, int firstRow)
@@ -246,13 +340,11 @@ void MeasurementTableUpdater::writeBlocks(QTableWidget *table, int firstRow)
         Block &block = m_blocks[d];
         const int shown = m_shownRows.at(d);
         const int wanted = block.removed ? 0 : block.rows.size() + block.ratios.size();
-        if (wanted > shown) {
-            for (int n = shown; n < wanted; ++n)
-                table->insertRow(row + n);
-        } else {
-            for (int n = shown; n > wanted; --n)
-                table->removeRow(row + wanted);
-        }
+        // In one step: each step costs the header a pass over every row.
+        if (wanted > shown)
+            table->model()->insertRows(row + shown, wanted - shown);
+        else if (wanted < shown)
+            table->model()->removeRows(row + wanted, shown - wanted);
         if (!block.removed) {
             int r = row;
             for (const MeasurementRow &m : qAsConst(block.rows))
@@ -270,6 +362,16 @@ void MeasurementTableUpdater::writeBlocks(QTableWidget *table, int firstRow)
 
 void MeasurementTableUpdater::dropRemovedBlocks()
 {
+    // Removed blocks have left the ratios already: only the indices move.
+    QVector<int> moved(m_blocks.size(), -1);
+    for (int b = 0, next = 0; b < m_blocks.size(); ++b)
+        if (!m_blocks.at(b).removed)
+            moved[b] = next++;
+    for (int &b : m_ratioBlocks) {
+        for (int &k : m_blocks[b].nested)
+            k = moved.at(k);
+        b = moved.at(b);
+    }
     int kept = 0;
     for (int b = 0; b < m_blocks.size(); ++b) {
         if (m_blocks.at(b).removed)
@@ -306,7 +408,6 @@ void MeasurementTableUpdater::update(QTableWidget *table, int firstRow,
     bool checkAll = m_checkAll;
     m_checkAll = false;
     m_anyDirty = false;
-    m_polygonsChanged = false;
 
     if (context != m_context)
         checkAll = true;
@@ -325,17 +426,21 @@ void MeasurementTableUpdater::update(QTableWidget *table, int firstRow,
         m_removedBlocks = 0;
         m_dirtyBlocks.clear();
         m_countingItems.clear();
+        m_shapeChanged.clear();
+        m_ratioBlocks.clear();
+        m_ratioBounds.clear();
         for (BrelvantaMeasurementsSegment *item : items)
             appendBlock(item);
         firstNew = 0;
-        m_polygonsChanged = true;
     } else {
         std::sort(m_justRemoved.begin(), m_justRemoved.end());
         for (int b : qAsConst(m_justRemoved)) {
-            const Block &gone = m_blocks.at(b);
+            Block &gone = m_blocks[b];
             markDirty(b);
-            if (gone.polygon && gone.print.shown)
-                m_polygonsChanged = true;
+            if (gone.wantRatios || gone.inRatios) {
+                gone.wantRatios = false;
+                m_shapeChanged << b;
+            }
             if (gone.group)
                 renumberedAfter(b, gone.type, kinds);
         }
@@ -357,8 +462,8 @@ void MeasurementTableUpdater::update(QTableWidget *table, int firstRow,
         if (b >= 0 && b < firstNew)
             refreshRows(b, kinds);
     }
-    if (m_polygonsChanged)
-        refreshRatios(kinds);
+    if (!m_shapeChanged.isEmpty())
+        refreshRatios();
     if (m_anyDirty)
         writeBlocks(table, firstRow);
 

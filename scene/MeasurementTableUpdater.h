@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QMetaObject>
+#include <QPainterPath>
 #include <QPointer>
 #include <QRectF>
 #include <QSet>
@@ -74,6 +75,17 @@ private:
         Fingerprint print;
         QList<MeasurementRow> rows;
         QList<MeasurementRow> ratios;
+        // A polygon's outline, area and label as last asked; wantRatios: it
+        // is shown and takes part in the area ratios, inRatios: it did at
+        // the last update, with the polygons of nested the ones nested with
+        // it or holding it (block indices, ascending).
+        QPainterPath path;
+        QRectF bounds;
+        double area = 0;
+        QString label;
+        QVector<int> nested;
+        bool wantRatios = false;
+        bool inRatios = false;
         bool polygon = false;
         bool dirty = false; // its rows in the table differ from rows + ratios
         bool removed = false;
@@ -89,7 +101,11 @@ private:
     void dropRemovedBlocks();
     void refreshRows(int b, MeasurementItemFactory *kinds);
     void renumberedAfter(int b, int type, MeasurementItemFactory *kinds);
-    void refreshRatios(MeasurementItemFactory *kinds);
+    void refreshRatios();
+    void unpair(int b);
+    static bool nestedPair(const Block &a, const Block &b);
+    void pairAll();
+    void writeRatios(int b);
     void writeBlocks(QTableWidget *table, int firstRow);
 
     // Blocks of deleted items stay, marked removed and without rows, until
@@ -106,6 +122,12 @@ private:
     // Blocks removed since the last update, and blocks whose rows are to be written.
     QVector<int> m_justRemoved;
     QVector<int> m_dirtyBlocks;
+    // Polygons whose outline, area, label or presence changed since the last
+    // update, and the polygons now in the ratios: only the changed ones are
+    // tested again, against the others' kept outlines and bounds.
+    QVector<int> m_shapeChanged;
+    QVector<int> m_ratioBlocks;
+    QVector<QRectF> m_ratioBounds; // their bounds, side by side for a fast pass
     QSet<BrelvantaMeasurementsSegment *> m_touched;
     QSet<BrelvantaMeasurementsSegment *> m_lastChanged;
     QList<BrelvantaMeasurementsSegment *> m_countingItems;
@@ -117,5 +139,4 @@ private:
     bool m_checkAll = false;
     bool m_writing = false;
     bool m_anyDirty = false;
-    bool m_polygonsChanged = false;
 };

@@ -2,17 +2,25 @@
 // more line (press, drag, release, with the table refills that come with it),
 // refilling the measurement table, collecting the rows alone, and an undo
 // followed by a redo. The same for scenes of 1,000 and 10,000 items of every
-// kind, to see whether the cost grows linearly with the items.
+// kind, to see whether the cost grows linearly with the items: one more
+// item of each kind (a line, a polygon, a counting mark) and its undo among
+// 1,000 and 10,000, beside a plain scene taking one more path item, a plain
+// table losing two rows and the nesting test of one polygon against every
+// polygon of the scene. At the end
+// the cost at 10,000 against 1,000 is printed for each.
+#include "items/BrelvantaColorCounting.h"
 #include "items/MeasurementShared.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/SceneData.h"
 #include "scene/SceneHost.h"
 
 #include <QApplication>
+#include <QGraphicsPathItem>
 #include <QGraphicsSceneMouseEvent>
 #include <QTableWidget>
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -159,6 +167,149 @@ void mixedAddOneItem(benchmark::State &state)
     state.counters["items"] = double(mixed.scene->itemList.size());
 }
 
+enum Kind { Line, Polygon, CountingMark };
+
+// The counting item of category 0, which every counting mark below goes to.
+BrelvantaMeasurementsSegment *firstCounting(MixedScene &mixed)
+{
+    for (BrelvantaMeasurementsSegment *item : qAsConst(mixed.scene->itemList))
+        if (auto *counting = dynamic_cast<BrelvantaColorCounting *>(item))
+            if (counting->getCategoryIndex() == 0)
+                return item;
+    return nullptr;
+}
+
+// One item of a kind below the cells of the others, and what the event loop
+// does after it (the scene's index follows the new item).
+void addKind(MixedScene &mixed, Kind kind)
+{
+    BrelvantaMeasurementsHandler *scene = mixed.scene.get();
+    switch (kind) {
+    case Line:
+        drawLine(scene, mixed.data, QPointF(100, 6050), QPointF(300, 6050));
+        break;
+    case Polygon:
+        mixed.data.currentTool = POLYGON_ACTION;
+        for (const QPointF p : {QPointF(100, 6050), QPointF(300, 6050), QPointF(300, 6090)})
+            mouseClick(scene, p);
+        doubleClick(scene, QPointF(300, 6090));
+        break;
+    case CountingMark:
+        mixed.host->category = 0;
+        mixed.data.currentTool = COUNT_ACTION;
+        mouseClick(scene, QPointF(500, 6050));
+        break;
+    }
+    QCoreApplication::processEvents();
+}
+
+// Takes the new item back the way the user does; a counting mark is the
+// newest label of its category's item, which the next mark drops.
+void takeBack(MixedScene &mixed, Kind kind)
+{
+    if (kind == CountingMark) {
+        if (BrelvantaMeasurementsSegment *counting = firstCounting(mixed))
+            counting->undo();
+        mixed.scene->updateTable();
+    } else {
+        mixed.scene->undo();
+    }
+    mixed.data.currentTool = IDLE_ACTION;
+    QCoreApplication::processEvents();
+}
+
+// Argument "kind": 0 line, 1 polygon, 2 counting mark.
+void addItemOfKind(benchmark::State &state)
+{
+    MixedScene &mixed = mixedScene(int(state.range(0)));
+    const auto kind = Kind(state.range(1));
+    for (auto _ : state) {
+        addKind(mixed, kind);
+        state.PauseTiming();
+        takeBack(mixed, kind);
+        state.ResumeTiming();
+    }
+    state.counters["items"] = double(mixed.scene->itemList.size());
+}
+
+void undoItemOfKind(benchmark::State &state)
+{
+    MixedScene &mixed = mixedScene(int(state.range(0)));
+    const auto kind = Kind(state.range(1));
+    for (auto _ : state) {
+        state.PauseTiming();
+        addKind(mixed, kind);
+        state.ResumeTiming();
+        takeBack(mixed, kind);
+    }
+    state.counters["items"] = double(mixed.scene->itemList.size());
+}
+
+// The yardstick of the scene: a plain scene of as many path items taking one more.
+void bareSceneAdd(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    QGraphicsScene scene(0, 0, 6100, 6100);
+    for (int i = 0; i < count; ++i) {
+        QPainterPath path;
+        path.addRect(QRectF(60.0 * (i % 100) + 5, 60.0 * (i / 100) + 5, 40, 40));
+        scene.addPath(path);
+    }
+    QCoreApplication::processEvents();
+    QPainterPath path;
+    path.addPolygon(QPolygonF({QPointF(100, 6050), QPointF(300, 6050), QPointF(300, 6090), QPointF(100, 6050)}));
+    for (auto _ : state) {
+        QGraphicsPathItem *item = scene.addPath(path);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        delete item;
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+// The yardstick of the table: a plain table of as many rows losing the two
+// rows of a polygon at its end.
+void bareTableRemoveRows(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    QTableWidget table(count, 4);
+    for (auto _ : state) {
+        table.model()->removeRows(count - 2, 2);
+        state.PauseTiming();
+        table.model()->insertRows(count - 2, 2);
+        state.ResumeTiming();
+    }
+}
+
+// The yardstick of the nesting: one new polygon tested against every polygon
+// of a scene of that many items (one in twelve a polygon), bounding boxes first.
+void barePolygonNesting(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    QVector<QPainterPath> paths;
+    QVector<QRectF> bounds;
+    for (int i = 7; i < count; i += 12) {
+        const QPointF o(60.0 * (i % 100), 60.0 * (i / 100));
+        QPainterPath path;
+        path.addPolygon(QPolygonF({o + QPointF(5, 5), o + QPointF(45, 5), o + QPointF(45, 45), o + QPointF(5, 45),
+                                   o + QPointF(5, 5)}));
+        paths << path;
+        bounds << path.boundingRect();
+    }
+    QPainterPath added;
+    added.addPolygon(QPolygonF({QPointF(100, 6050), QPointF(300, 6050), QPointF(300, 6090), QPointF(100, 6050)}));
+    for (auto _ : state) {
+        const QRectF box = added.boundingRect();
+        int nested = 0;
+        for (int k = 0; k < paths.size(); ++k)
+            if ((box.contains(bounds.at(k)) && added.contains(paths.at(k)))
+                || (bounds.at(k).contains(box) && paths.at(k).contains(added)))
+                ++nested;
+        benchmark::DoNotOptimize(nested);
+    }
+}
+
 // A calibration change: every row of the table gets a new value.
 void recalibrate(SceneData &data, BrelvantaMeasurementsHandler *scene)
 {
@@ -276,6 +427,37 @@ void undoThenRedo(benchmark::State &state)
     }
 }
 
+// The console lines, then each figure at 10,000 against the same at 1,000.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        for (const auto &entry : m_times) {
+            std::string name = entry.first;
+            const size_t at = name.find("/1000");
+            if (at == std::string::npos || (at + 5 < name.size() && name.at(at + 5) != '/'))
+                continue;
+            name.replace(at, 5, "/10000");
+            const auto large = m_times.find(name);
+            if (large != m_times.end() && entry.second > 0)
+                std::printf("%-50s 10,000 against 1,000: %.2f\n", name.c_str(), large->second / entry.second);
+        }
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
 } // namespace
 
 // The first passes allocate what the later ones reuse.
@@ -289,6 +471,17 @@ BENCHMARK(mixedAddOneItem)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)
 BENCHMARK(mixedRefillRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinWarmUpTime(warmUp);
 BENCHMARK(mixedCollectRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinWarmUpTime(warmUp);
 BENCHMARK(mixedUndoThenRedo)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinWarmUpTime(warmUp);
+BENCHMARK(addItemOfKind)
+    ->ArgsProduct({{1000, 10000}, {Line, Polygon, CountingMark}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinWarmUpTime(warmUp);
+BENCHMARK(undoItemOfKind)
+    ->ArgsProduct({{1000, 10000}, {Line, Polygon}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinWarmUpTime(warmUp);
+BENCHMARK(bareSceneAdd)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinWarmUpTime(warmUp);
+BENCHMARK(bareTableRemoveRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinWarmUpTime(warmUp);
+BENCHMARK(barePolygonNesting)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinWarmUpTime(warmUp);
 BENCHMARK(mixedUndoRedoAll)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
@@ -302,7 +495,8 @@ int main(int argc, char **argv)
     });
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     MeasurementShared::instance().detach();
     return 0;
 }

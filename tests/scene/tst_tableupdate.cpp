@@ -5,6 +5,8 @@
 
 #include "app/BrelvantaResources.h"
 
+#include "items/BrelvantaColorCounting.h"
+#include "items/BrelvantaPolygonItem.h"
 #include "items/MeasurementShared.h"
 #include "scene/BrelvantaDockWidget.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
@@ -18,9 +20,19 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <QtMath>
 #include <QToolButton>
 #include <iterator>
 #include <memory>
+
+// A window with a counting category chosen.
+class CountingHost : public RecordingSceneHost
+{
+public:
+    using RecordingSceneHost::RecordingSceneHost;
+    int category = -1;
+    int countingCategory() const override { return category; }
+};
 
 // The measurement table is updated item by item; after any change it must
 // read exactly as a refill from scratch would write it: the rows loaded
@@ -29,10 +41,67 @@ class TestTableUpdate : public QObject, private MeasurementSceneFixture
 {
     Q_OBJECT
 
-    RecordingSceneHost *m_host = nullptr;
+    CountingHost *m_host = nullptr;
     QStringList m_loaded;
     // The ends of each line drawn, by creation.
     QList<QPair<QPointF, QPointF>> m_lines;
+    // The corners of each polygon drawn, by creation.
+    QList<QPolygonF> m_polygons;
+
+    // The ratio rows as every pair of shown polygons gives them, in list
+    // order, each pair with Qt's path containment alone.
+    QStringList allPairsRatios() const
+    {
+        QList<BrelvantaPolygonItem *> shown;
+        for (BrelvantaMeasurementsSegment *item : m_scene->itemList)
+            if (auto *polygon = dynamic_cast<BrelvantaPolygonItem *>(item))
+                if (polygon->isVisible() && polygon->hasResult())
+                    shown << polygon;
+        QStringList rows;
+        for (int i = 0; i < shown.size(); ++i) {
+            for (int j = i + 1; j < shown.size(); ++j) {
+                const BrelvantaPolygonItem *a = shown.at(i);
+                const BrelvantaPolygonItem *b = shown.at(j);
+                if (b->pathArea() == 0 || !(a->contains(b->path()) || b->contains(a->path())))
+                    continue;
+                const double value = std::trunc(double(float(a->pathArea()) / float(b->pathArea())) * 1000) / 10;
+                rows << QStringList{a->areaLabel() + "/" + b->areaLabel(), "Ratio", QVariant(value).toString(), "%"}
+                            .join(QLatin1Char('|'));
+            }
+        }
+        return rows;
+    }
+
+    QStringList tableRatios() const
+    {
+        QStringList rows;
+        for (const QString &row : tableText())
+            if (row.section(QLatin1Char('|'), 1, 1) == QLatin1String("Ratio"))
+                rows << row;
+        return rows;
+    }
+
+    // A point on the first side of polygon i, away from its corners.
+    QPointF onOutline(int i) const
+    {
+        const QPolygonF &p = m_polygons.at(i);
+        return p.at(0) + (p.at(1) - p.at(0)) * 0.3;
+    }
+
+    BrelvantaColorCounting *counting(int category) const
+    {
+        for (BrelvantaMeasurementsSegment *item : m_scene->itemList)
+            if (auto *c = dynamic_cast<BrelvantaColorCounting *>(item))
+                if (c->getCategoryIndex() == category)
+                    return c;
+        return nullptr;
+    }
+
+    // Where count n (from 0) of a category is clicked.
+    static QPointF markAt(int category, int n)
+    {
+        return QPointF(20 + 45 * (n % 20), 20 + 28 * (n / 20) + 400 * category);
+    }
 
     QStringList tableText() const
     {
@@ -116,16 +185,69 @@ class TestTableUpdate : public QObject, private MeasurementSceneFixture
             m_scene->updateTable();
         } else if (op == QLatin1String("clear")) {
             m_scene->clearMeasure();
+        } else if (op == QLatin1String("polygon")) {
+            // "polygon x,y x,y x,y ...": one click per corner, closed by a double click on the last.
+            QPolygonF corners;
+            for (int w = 1; w < words.size(); ++w)
+                corners << QPointF(words.at(w).section(',', 0, 0).toDouble(), words.at(w).section(',', 1, 1).toDouble());
+            m_polygons << corners;
+            m_data.currentTool = POLYGON_ACTION;
+            for (const QPointF &corner : qAsConst(corners))
+                SceneInput::click(m_scene, corner);
+            SceneInput::doubleClick(m_scene, corners.last());
+            m_data.currentTool = IDLE_ACTION;
+        } else if (op == QLatin1String("box")) {
+            // "box x y size": a square polygon.
+            const double x = words.value(1).toDouble(), y = words.value(2).toDouble(), s = words.value(3).toDouble();
+            run(QStringLiteral("polygon %1,%2 %3,%2 %3,%4 %1,%4").arg(x).arg(y).arg(x + s).arg(y + s));
+        } else if (op == QLatin1String("nestedBoxes")) {
+            // "nestedBoxes N": N squares side by side, each drawn after the one it holds.
+            for (int k = 0; k < n; ++k) {
+                const double x = 20 + 90 * (k % 10), y = 20 + 90 * (k / 10);
+                run(QStringLiteral("box %1 %2 20").arg(x + 20).arg(y + 20));
+                run(QStringLiteral("box %1 %2 60").arg(x).arg(y));
+            }
+        } else if (op == QLatin1String("corner")) {
+            // "corner N K dx dy": corner K of polygon N dragged.
+            const QPointF from = m_polygons.at(n).at(words.value(2).toInt());
+            const QPointF to = from + QPointF(words.value(3).toDouble(), words.value(4).toDouble());
+            m_data.currentTool = IDLE_ACTION;
+            SceneInput::click(m_scene, onOutline(n));
+            SceneInput::drag(m_scene, from, to);
+            m_polygons[n][words.value(2).toInt()] = to;
+        } else if (op == QLatin1String("polygonMenuDelete")) {
+            m_data.currentTool = IDLE_ACTION;
+            m_host->menuAnswers.enqueue(QStringLiteral("Delete"));
+            const int before = m_scene->itemList.size();
+            SceneInput::click(m_scene, onOutline(n), Qt::RightButton);
+            QCOMPARE(m_scene->itemList.size(), before - 1);
+            m_polygons[n] = QPolygonF();
+        } else if (op == QLatin1String("marks")) {
+            // "marks K N": N more counts in category K.
+            m_host->category = n;
+            BrelvantaColorCounting *c = counting(n);
+            const int had = c ? c->labelTexts().size() : 0;
+            for (int k = 0; k < words.value(2).toInt(); ++k) {
+                m_data.currentTool = COUNT_ACTION;
+                SceneInput::click(m_scene, markAt(n, had + k));
+            }
+            m_data.currentTool = IDLE_ACTION;
+        } else if (op == QLatin1String("labelMenuDelete")) {
+            // "labelMenuDelete K i": the menu's Delete on count i (from 0) of category K.
+            m_data.currentTool = IDLE_ACTION;
+            m_host->menuAnswers.enqueue(QStringLiteral("Delete"));
+            SceneInput::click(m_scene, markAt(n, words.value(2).toInt()) + QPointF(6, 8), Qt::RightButton);
         }
     }
 
 private slots:
     void init()
     {
-        m_host = openScene<RecordingSceneHost>(MeasurementTable::create(nullptr), QRectF(0, 0, 1000, 800));
+        m_host = openScene<CountingHost>(MeasurementTable::create(nullptr), QRectF(0, 0, 1000, 800));
         m_data.penWidth = 2;
         m_loaded.clear();
         m_lines.clear();
+        m_polygons.clear();
     }
 
     void cleanup()
@@ -241,6 +363,124 @@ private slots:
         QTableWidgetItem *value = m_table->item(0, 2);
         QCOMPARE(value->flags(), Qt::ItemFlags(Qt::ItemIsSelectable));
         QCOMPARE(value->data(Qt::DisplayRole).userType(), int(QMetaType::Double));
+    }
+
+    // Only the polygons that changed are tested again for nesting; the ratio
+    // rows must stay those of every pair tested afresh.
+    void nestingRatiosFollowEveryChange_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("ratioRows");
+        QTest::newRow("nested, outer first") << QStringList{"box 100 100 300", "box 150 150 100"} << 1;
+        QTest::newRow("nested, inner first") << QStringList{"box 150 150 100", "box 100 100 300"} << 1;
+        QTest::newRow("overlapping") << QStringList{"box 100 100 200", "box 200 200 200"} << 0;
+        QTest::newRow("disjoint") << QStringList{"box 100 100 100", "box 300 100 100"} << 0;
+        QTest::newRow("touching inside") << QStringList{"box 100 100 300", "box 100 100 100"} << -1;
+        QTest::newRow("touching outside") << QStringList{"box 100 100 100", "box 200 100 100"} << -1;
+        QTest::newRow("same outline") << QStringList{"box 100 100 200", "box 100 100 200"} << -1;
+        QTest::newRow("three deep") << QStringList{"box 100 100 400", "box 150 150 300", "box 200 200 200"} << 3;
+        QTest::newRow("triangle in box") << QStringList{"box 100 100 300", "polygon 150,350 350,350 250,150"} << 1;
+        QTest::newRow("inner undone and redone")
+            << QStringList{"box 100 100 300", "box 150 150 100", "undo", "redo", "undo"} << 0;
+        QTest::newRow("outer undone, another drawn")
+            << QStringList{"box 150 150 100", "box 100 100 300", "undo", "box 120 120 200"} << 1;
+        QTest::newRow("corner dragged out and back")
+            << QStringList{"box 100 100 300", "box 150 150 100", "corner 1 2 300 0", "corner 1 2 -300 0"} << 1;
+        QTest::newRow("corner dragged in")
+            << QStringList{"box 100 100 200", "box 250 150 100", "corner 1 1 -80 0", "corner 1 2 -80 0"} << 1;
+        QTest::newRow("renumbered by the menu")
+            << QStringList{"box 600 100 50", "box 100 100 300", "box 150 150 100", "polygonMenuDelete 0"} << 1;
+        QTest::newRow("middle one deleted from the menu")
+            << QStringList{"box 100 100 300", "box 150 150 100", "box 180 180 20", "polygonMenuDelete 1"} << 1;
+        QTest::newRow("calibrated") << QStringList{"box 100 100 300", "box 150 150 100", "calibrate"} << 1;
+        // A table rewritten whole tests every polygon at once.
+        QTest::newRow("many, table rewritten")
+            << QStringList{"nestedBoxes 40", "outside", "undo", "undo", "redo", "box 25 25 50", "load"} << 41;
+        // Enough deletions before the polygons that the places kept for
+        // deleted items are given up: the polygons' places move.
+        QStringList manyDeleted;
+        for (int i = 0; i < 20; ++i)
+            manyDeleted << QStringLiteral("line");
+        manyDeleted << "box 520 40 20" << "box 500 20 60" << "box 620 40 20" << "box 600 20 60";
+        for (int i = 0; i < 18; ++i)
+            manyDeleted << QStringLiteral("deleteKey %1").arg(i);
+        manyDeleted << "corner 1 1 -50 0";
+        QTest::newRow("many deleted before them") << manyDeleted << 1;
+    }
+
+    void nestingRatiosFollowEveryChange()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, ratioRows);
+        for (const QString &step : qAsConst(steps)) {
+            run(step);
+            QCOMPARE(tableRatios().join(" / "), allPairsRatios().join(" / "));
+            QCOMPARE(tableText().join(" / "), expectedText().join(" / "));
+        }
+        if (ratioRows >= 0)
+            QCOMPARE(tableRatios().size(), ratioRows);
+    }
+
+    // Counts stay numbered 1 to n and the table lists n, with hundreds of
+    // counts and every change that shows, hides or deletes a label.
+    void countsFollowEveryChange_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("counts");
+        const QStringList many{"marks 0 150", "marks 1 120"};
+        QTest::newRow("added") << many << QStringList{"A=150", "B=120"};
+        QTest::newRow("undone") << many + QStringList{"undo", "undo", "undo"} << QStringList{"A=150", "B=117"};
+        QTest::newRow("redone") << many + QStringList{"undo", "undo", "undo", "redo"}
+                                << QStringList{"A=150", "B=118"};
+        QTest::newRow("counted on after undo") << many + QStringList{"undo", "undo", "marks 0 1", "marks 1 1"}
+                                               << QStringList{"A=151", "B=119"};
+        QTest::newRow("category undone whole") << QStringList{"marks 0 3", "marks 1 2", "undo", "undo", "undo"}
+                                               << QStringList{"A=2"};
+        QTest::newRow("undone whole, counted again")
+            << QStringList{"marks 0 3", "marks 1 2", "undo", "undo", "marks 1 1"} << QStringList{"A=3", "B=1"};
+        QTest::newRow("label deleted from the menu") << many + QStringList{"labelMenuDelete 0 4", "marks 0 1"}
+                                                     << QStringList{"A=150", "B=120"};
+    }
+
+    void countsFollowEveryChange()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, counts);
+        for (const QString &step : qAsConst(steps)) {
+            run(step);
+            // The menu's Delete of a count leaves the table to the next refill.
+            if (!step.startsWith(QLatin1String("labelMenuDelete")))
+                QCOMPARE(tableText().join(" / "), expectedText().join(" / "));
+        }
+        QStringList seen;
+        for (int k = 0; k < 6; ++k) {
+            BrelvantaColorCounting *c = counting(k);
+            if (!c)
+                continue;
+            // The labels shown, and their numbers 1 to n in order.
+            QStringList shown, numbered;
+            const QStringList texts = c->labelTexts();
+            const QList<QGraphicsItem *> labels = c->childItems();
+            QCOMPARE(labels.size(), texts.size());
+            for (int i = 0; i < labels.size(); ++i)
+                if (labels.at(i)->isVisible())
+                    shown << texts.at(i);
+            for (int i = 1; i <= shown.size(); ++i)
+                numbered << c->getCategoryName() + QString::number(i);
+            QCOMPARE(shown, numbered);
+            QCOMPARE(c->getCounting(), shown.size());
+            if (!shown.isEmpty())
+                seen << c->getCategoryName() + "=" + QString::number(shown.size());
+            // The table's row of the category.
+            QStringList rows;
+            for (const QString &row : tableText())
+                if (row.startsWith(c->getCategoryName() + "|Objects|"))
+                    rows << row;
+            QCOMPARE(rows.size(), shown.isEmpty() ? 0 : 1);
+            if (!shown.isEmpty())
+                QCOMPARE(rows.first().section('|', 2, 2), QString::number(shown.size()));
+        }
+        QCOMPARE(seen, counts);
     }
 
     void dockTitleBarExportsAndGoesOnClose()

@@ -202,16 +202,17 @@ bool showDialog(const QString &name, const Check &check)
     } else if (name == QLatin1String("drawing")) {
         DxfWindow window(nullptr, 1.0, QStringLiteral("mm"));
         showAndCheck(window, check);
-    } else if (name == QLatin1String("open file") || name == QLatin1String("save file")) {
-        // Qt's own file dialog over the main window's form, whose style
-        // sheet it takes on, run as the program runs it.
+    } else if (name == QLatin1String("open file") || name == QLatin1String("save file")
+               || name == QLatin1String("name question")) {
+        // Qt's own file and text dialogs over the main window's form, whose
+        // style sheet they take on, run as the program runs them.
         QMainWindow window;
         Ui::MainWindowCameraControls form;
         form.setupUi(&window);
         window.show();
         bool shown = false;
         QTimer::singleShot(0, [&] {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
             shown = QTest::qWaitForWindowExposed(dialog);
@@ -222,8 +223,10 @@ bool showDialog(const QString &name, const Check &check)
         const QString filter = QStringLiteral("Pictures (*.jpg *.png)");
         if (name == QLatin1String("open file"))
             Prompt::openFileName(&window, QStringLiteral("Open File"), QDir::tempPath(), filter);
-        else
+        else if (name == QLatin1String("save file"))
             Prompt::saveFileName(&window, QStringLiteral("Save Copy As"), QDir::tempPath(), filter);
+        else
+            Prompt::text(&window, QStringLiteral("Magnification"), QStringLiteral("Enter magnification"));
         window.hide();
         // A dialog that never showed was not checked.
         if (!shown)
@@ -356,7 +359,7 @@ private slots:
                                    "audio note", "zoom and focus", "magnifications", "about", "counting",
                                    "camera controls", "focus stacking", "picture comparison", "live comparison",
                                    "overlay comparison", "drawing", "capillaroscope video contrast", "open file",
-                                   "save file"})
+                                   "save file", "name question"})
             for (const char *code : Languages)
                 for (int pointSize : {9, 12})
                     QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3pt").arg(QLatin1String(dialog), QLatin1String(code)).arg(pointSize)))

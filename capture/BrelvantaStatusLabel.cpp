@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 
 BrelvantaStatusLabel::BrelvantaStatusLabel(QWidget *parent)
-    : QLabel(parent)
+    : ElidedLabel(parent)
 {
 }
 

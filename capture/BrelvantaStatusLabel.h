@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QLabel>
+#include "widgets/ElidedLabel.h"
 
 class QMouseEvent;
 
 // A status-bar label that reports right clicks and ignores other presses.
-class BrelvantaStatusLabel : public QLabel
+// A text longer than its room is cut with "…" and shown whole as a tooltip.
+class BrelvantaStatusLabel : public ElidedLabel
 {
     Q_OBJECT
 

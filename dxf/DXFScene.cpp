@@ -7,6 +7,7 @@
 #include "dxf/QDXFGraphicsLineItem.h"
 #include "dxf/QDXFGraphicsRectItem.h"
 #include "dxf/QDXFGraphicsTextItem.h"
+#include "items/BrelvantaItemsGroup.h"
 #include "platform/SettingsFile.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,7 @@ QString DXFScene::calibrationUnit = QStringLiteral("pixels");
 
 QString DXFScene::labelText(double value)
 {
-    return QString::number(value, 'f', 2) + calibrationUnit;
+    return QString::number(value, 'f', 2) + BrelvantaItemsGroup::displayUnit(calibrationUnit);
 }
 
 DXFScene::DXFScene(QGraphicsScene *imageScene, DxfWindow *window) : m_imageScene(imageScene), m_window(window)

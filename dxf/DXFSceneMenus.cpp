@@ -8,6 +8,7 @@
 #include "dxf/QDXFGraphicsLineItem.h"
 #include "dxf/QDXFGraphicsRectItem.h"
 #include "dxf/QDXFGraphicsTextItem.h"
+#include "items/BrelvantaItemsGroup.h"
 #include "platform/SettingsFile.h"
 #include "widgets/CustomizeFont.h"
 #include "widgets/Prompt.h"
@@ -238,7 +239,8 @@ void DXFScene::resizeItemDialog(QGraphicsItem *item)
 {
     const double s = lineScaling;
     const double c = calibrationValue;
-    const QString u = calibrationUnit;
+    // The unit as the user reads it; the stored token stays untranslated.
+    const QString u = BrelvantaItemsGroup::displayUnit(calibrationUnit);
     if (auto *line = dynamic_cast<QDXFGraphicsLineItem *>(item)) {
         const double k = line->scale();
         const double current = line->line().length() * s * k * c;

@@ -5,6 +5,7 @@
 #include "items/BrelvantaItemsGroup.h"
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
+#include "widgets/ElidedLabel.h"
 #include "scene/MagnificationTable.h"
 #include "widgets/Prompt.h"
 #include "widgets/VereviduZiveziv.h"
@@ -38,7 +39,7 @@ void BrelvantaMainWindow::ensureStatusLabels()
 {
     for (QLabel **label : {&instructionLabel, &calibrationLabel, &magnificationLabel})
         if (!*label)
-            *label = new QLabel;
+            *label = new ElidedLabel;
 }
 
 void BrelvantaMainWindow::setDefCalibration(int &width)

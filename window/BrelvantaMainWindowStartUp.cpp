@@ -13,7 +13,9 @@
 #include "scene/MagnificationTable.h"
 #include "widgets/BrelvantaStyle.h"
 #include "widgets/CustomizeFont.h"
+#include "widgets/ElidedLabel.h"
 #include "widgets/Prompt.h"
+#include "widgets/SharedRowLayout.h"
 #include "widgets/VereviduZiveziv.h"
 #include "window/CameraCaptureBox.h"
 #include "window/FullVersionMenu.h"
@@ -287,8 +289,8 @@ void BrelvantaMainWindow::buildStatusBar()
     deviceStatus->setText(tr("Device Name: ") + captureDeviceName);
     connect(deviceStatus, &BrelvantaStatusLabel::rightClickEvent, this, &BrelvantaMainWindow::rightClickCamera);
     deviceLabel = deviceStatus;
-    resolutionLabel = new QLabel(tr("Resolution"));
-    digitalZoomLabel = new QLabel(tr("Digital Zoom"));
+    resolutionLabel = new ElidedLabel(tr("Resolution"));
+    digitalZoomLabel = new ElidedLabel(tr("Digital Zoom"));
     // The measurement layer may have made the label already: it keeps its text.
     auto *magnificationStatus = new BrelvantaStatusLabel;
     magnificationStatus->setText(magnificationLabel ? magnificationLabel->text() : tr("Magnification"));
@@ -298,25 +300,32 @@ void BrelvantaMainWindow::buildStatusBar()
     for (auto [label, text] : {std::pair<QLabel **, QString>{&calibrationLabel, tr("Ratio")},
                                std::pair<QLabel **, QString>{&instructionLabel, tr("Instructions")}}) {
         if (!*label)
-            *label = new QLabel;
+            *label = new ElidedLabel;
         if ((*label)->text().isEmpty())
             (*label)->setText(text);
     }
 
     QStatusBar *bar = statusBar();
     bar->addPermanentWidget(progressBar, 2);
-    for (QLabel *label : {deviceLabel, resolutionLabel, digitalZoomLabel, magnificationLabel, calibrationLabel,
-                          instructionLabel}) {
+    // The labels share one row: each shows its whole text while the row has
+    // room; past that the longest texts (a magnification's name, a hint in a
+    // longer language) give way first, cut with "…" and shown whole as a
+    // tooltip, and no label is pushed off the window.
+    auto *row = new QWidget;
+    auto *layout = new SharedRowLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const QList<QLabel *> labels{deviceLabel, resolutionLabel, digitalZoomLabel, magnificationLabel, calibrationLabel,
+                                 instructionLabel};
+    for (QLabel *label : labels) {
         auto *line = new QFrame;
         line->setFrameStyle(QFrame::VLine | QFrame::Sunken);
         line->setLineWidth(1);
-        bar->addPermanentWidget(line);
-        // A long text (a magnification's name) is cut at its share of the
-        // bar rather than pushing the other labels off the window.
-        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        layout->addWidget(line);
         label->setMinimumWidth(statusLabelMinimumWidth);
-        bar->addPermanentWidget(label, 2);
+        layout->addWidget(label);
     }
+    // The progress bar keeps the share it had beside six labels of stretch 2.
+    bar->addPermanentWidget(row, 2 * labels.size());
 }
 
 void BrelvantaMainWindow::buildCountingWindow()

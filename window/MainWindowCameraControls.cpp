@@ -23,6 +23,7 @@
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
 #include "widgets/BrelvantaStyle.h"
+#include "widgets/ElidedLabel.h"
 #include "widgets/Prompt.h"
 #include "widgets/VereviduZiveziv.h"
 #include "window/CameraCaptureBox.h"
@@ -545,7 +546,7 @@ void MainWindowCameraControls::showHeadAnswering(bool answering)
     if (!headStatusLabel) {
         if (answering)
             return;
-        headStatusLabel = new QLabel;
+        headStatusLabel = new ElidedLabel;
         headStatusLabel->setObjectName(QStringLiteral("headStatusLabel"));
         headStatusLabel->setStyleSheet(QStringLiteral("QLabel { color: #b00000; font-weight: bold; }"));
         statusBar()->insertPermanentWidget(0, headStatusLabel);

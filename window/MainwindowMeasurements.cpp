@@ -1,5 +1,7 @@
 #include "window/MainwindowMeasurements.h"
 
+#include "items/BrelvantaItemsGroup.h"
+
 #include "library/PicturesWidget.h"
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaDockWidget.h"
@@ -511,17 +513,17 @@ bool MainwindowMeasurements::askSizeOfRectangle(bool calibrated, int unitType, b
         form.label_2->setText(tr("Height") + QStringLiteral(" (") + unit + QStringLiteral("):"));
     };
     if (!calibrated) {
-        label(QStringLiteral("pixels"));
+        label(BrelvantaItemsGroup::displayUnit(QStringLiteral("pixels")));
         SettingsFile settings;
         const bool hasPixels = settings.contains(OverlaySizes::rectangleWidthPixelsKey);
         form.width->setValue(hasPixels ? settings.value(OverlaySizes::rectangleWidthPixelsKey).toDouble() : 100);
         form.height->setValue(hasPixels ? settings.value(OverlaySizes::rectangleHeightPixelsKey).toDouble() : 100);
     } else if (unitType == 1) {
-        label(QStringLiteral("inch"));
+        label(BrelvantaItemsGroup::displayUnit(QStringLiteral("inch")));
         form.width->setValue(stored ? *width : 0.01);
         form.height->setValue(stored ? *height : 0.01);
     } else if (unitType == 0) {
-        label(QStringLiteral("mm"));
+        label(BrelvantaItemsGroup::displayUnit(QStringLiteral("mm")));
         form.width->setValue(stored ? *width : 1);
         form.height->setValue(stored ? *height : 1);
     }

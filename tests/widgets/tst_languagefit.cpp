@@ -37,13 +37,16 @@
 #include "window/DeviceResolutionDialog.h"
 #include "ui_CameraControl.h"
 #include "ui_CountingForm.h"
+#include "ui_MainWindowCameraControls.h"
 #include "ui_brelvantaAboutForm.h"
 #include "ui_magnificationDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -93,7 +96,7 @@ void formAndCheck(const Check &check)
 }
 
 // The program's own dialogs, built as their callers build them, shown and
-// handed to check. False for an unknown name.
+// handed to check. False for an unknown name or a dialog that never showed.
 bool showDialog(const QString &name, const Check &check)
 {
     if (name == QLatin1String("preferences")) {
@@ -199,6 +202,35 @@ bool showDialog(const QString &name, const Check &check)
     } else if (name == QLatin1String("drawing")) {
         DxfWindow window(nullptr, 1.0, QStringLiteral("mm"));
         showAndCheck(window, check);
+    } else if (name == QLatin1String("open file") || name == QLatin1String("save file")
+               || name == QLatin1String("name question")) {
+        // Qt's own file and text dialogs over the main window's form, whose
+        // style sheet they take on, run as the program runs them.
+        QMainWindow window;
+        Ui::MainWindowCameraControls form;
+        form.setupUi(&window);
+        window.show();
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            shown = QTest::qWaitForWindowExposed(dialog);
+            if (shown)
+                check(*dialog);
+            dialog->reject();
+        });
+        const QString filter = QStringLiteral("Pictures (*.jpg *.png)");
+        if (name == QLatin1String("open file"))
+            Prompt::openFileName(&window, QStringLiteral("Open File"), QDir::tempPath(), filter);
+        else if (name == QLatin1String("save file"))
+            Prompt::saveFileName(&window, QStringLiteral("Save Copy As"), QDir::tempPath(), filter);
+        else
+            Prompt::text(&window, QStringLiteral("Magnification"), QStringLiteral("Enter magnification"));
+        window.hide();
+        // A dialog that never showed was not checked.
+        if (!shown)
+            return false;
     } else if (name == QLatin1String("report progress")) {
         LoadingDialog dialog;
         dialog.setLoading(50);
@@ -326,7 +358,8 @@ private slots:
                                    "report progress", "calibration", "picture comments", "file copy",
                                    "audio note", "zoom and focus", "magnifications", "about", "counting",
                                    "camera controls", "focus stacking", "picture comparison", "live comparison",
-                                   "overlay comparison", "drawing", "capillaroscope video contrast"})
+                                   "overlay comparison", "drawing", "capillaroscope video contrast", "open file",
+                                   "save file", "name question"})
             for (const char *code : Languages)
                 for (int pointSize : {9, 12})
                     QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3pt").arg(QLatin1String(dialog), QLatin1String(code)).arg(pointSize)))

@@ -1,4 +1,5 @@
 #include "FakePrompt.h"
+#include "ScreenLook.h"
 #include "scene/BrelvantaDockWidget.h"
 #include "SimulatedCaptureScope.h"
 #include "compare/CompareToolButton.h"
@@ -13,9 +14,11 @@
 #include "items/MeasurementAction.h"
 #include "library/PicturesWidget.h"
 #include "platform/SettingsFile.h"
+#include "platform/TranslatorLoader.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
 #include "scene/ImageTextKeys.h"
+#include "widgets/ElidedLabel.h"
 #include "widgets/VereviduZiveziv.h"
 #include "window/CameraCaptureBox.h"
 #include "window/FullVersionMenu.h"
@@ -43,6 +46,9 @@
 #include <QToolBar>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
+#include <QTranslator>
+#include <QScopeGuard>
 #include <memory>
 
 Q_DECLARE_METATYPE(QMessageBox::StandardButton)
@@ -447,6 +453,73 @@ private slots:
             const QRect shown(label->mapTo(m_window.get(), QPoint()), label->size());
             QVERIFY2(m_window->rect().contains(shown) && shown.width() >= 40, qPrintable(label->text().left(40)));
         }
+    }
+
+    // In German, in a 1920 px window, with the line tool's hint: every
+    // status-bar label shows its whole text; when the texts are too long for
+    // the bar (a long name of the user's magnification), the longest gives
+    // way first, cut with "…" and shown whole in its tooltip.
+    void statusBarTextsWholeOrElided_data()
+    {
+        QTest::addColumn<QString>("magnification");
+        QTest::addColumn<bool>("magnificationCut");
+        QTest::newRow("short name") << "Low" << false;
+        QTest::newRow("long name") << QStringLiteral("Stereo %1 Ringlicht").arg(QString(200, QLatin1Char('x')))
+                                   << true;
+    }
+
+    void statusBarTextsWholeOrElided()
+    {
+        QFETCH(QString, magnification);
+        QFETCH(bool, magnificationCut);
+        ScreenLook look(9, ScreenLook::LaterRun);
+        const QList<QTranslator *> translators = TranslatorLoader::install("brelvanta_de", "qt_de");
+        const auto removeTranslators = qScopeGuard([&] {
+            for (QTranslator *translator : translators) {
+                QCoreApplication::removeTranslator(translator);
+                delete translator;
+            }
+        });
+        SettingsFile().setValue(QStringLiteral("MagNames/0"), magnification);
+
+        QVERIFY(startProgram());
+        m_window->showNormal();
+        m_window->setGeometry(0, 0, 1920, 1000);
+        QTest::mouseClick(m_window->toolPanel->measurementButton, Qt::LeftButton);
+        if (m_window->instructionLabel->text() != QStringLiteral("Zeichnen Sie eine Linie durch Ziehen."))
+            QSKIP("the German translations are not installed");
+        QVERIFY(QTest::qWaitFor([this] { return m_window->width() == 1920; }));
+        QCoreApplication::processEvents();
+        QVERIFY(m_window->magnificationLabel->text().endsWith(magnification));
+
+        int widestWhole = 0;
+        int narrowestCut = 1920;
+        for (QLabel *label : {m_window->deviceLabel, m_window->resolutionLabel, m_window->digitalZoomLabel,
+                              m_window->magnificationLabel, m_window->calibrationLabel, m_window->instructionLabel}) {
+            auto *elided = qobject_cast<ElidedLabel *>(label);
+            QVERIFY2(elided && label->isVisible(), qPrintable(label->text()));
+            const QRect shown(label->mapTo(m_window.get(), QPoint()), label->size());
+            QVERIFY2(m_window->rect().contains(shown), qPrintable(label->text()));
+            // What the user reads: the text, or its beginning and "…",
+            // with the whole text on hovering it.
+            const QString read = elided->shownText();
+            QHelpEvent hover(QEvent::ToolTip, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(label, &hover);
+            const bool cut = read != label->text();
+            QCOMPARE(cut, label == m_window->magnificationLabel && magnificationCut);
+            if (cut) {
+                QVERIFY2(read.endsWith(QChar(0x2026)) && label->text().startsWith(read.chopped(1)), qPrintable(read));
+                QCOMPARE(QToolTip::text(), label->text());
+                narrowestCut = std::min(narrowestCut, label->width());
+            } else {
+                QVERIFY2(!QToolTip::isVisible(), qPrintable(QToolTip::text()));
+                widestWhole = std::max(widestWhole, label->width());
+            }
+            QToolTip::hideText();
+            QTRY_VERIFY(!QToolTip::isVisible());
+        }
+        // A label is cut only where it has at least the room of every whole one.
+        QVERIFY2(narrowestCut >= widestWhole, qPrintable(QStringLiteral("%1 < %2").arg(narrowestCut).arg(widestWhole)));
     }
 
     // The tool panel's "Image Adjustment" on a frozen picture: the "Adjust

@@ -3,13 +3,16 @@
 
 #include "items/BrelvantaRectangleOverlay.h"
 #include "platform/SettingsFile.h"
+#include "platform/TranslatorLoader.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "window/MainWindowCameraControls.h"
 #include "window/MainWindowForm.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTableWidget>
+#include <QTranslator>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -348,6 +351,50 @@ private slots:
         w->ui->actionRectangle->trigger();
         QVERIFY(!w->measurementScene->isRectangleShown());
         QVERIFY(!w->ui->actionRectangle->isChecked());
+    }
+
+    // The size dialog names the unit in the user's language; the stored
+    // unit stays as it is.
+    void rectangleUnitInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<double>("calibration");
+        QTest::addColumn<int>("unitType");
+        QTest::addColumn<QString>("widthLabel");
+        QTest::newRow("de pixels") << "de" << "pixels" << 1.0 << 0 << "Breite (Pixel):";
+        QTest::newRow("de inch") << "de" << "inch" << 0.001 << 1 << "Breite (Zoll):";
+        QTest::newRow("ru pixels") << "ru" << "pixels" << 1.0 << 0 << QStringLiteral("Ширина (пикс.):");
+        QTest::newRow("sv inch") << "sv" << "inch" << 0.001 << 1 << "Bredd (tum):";
+    }
+
+    void rectangleUnitInTheUsersLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, unit);
+        QFETCH(double, calibration);
+        QFETCH(int, unitType);
+        QFETCH(QString, widthLabel);
+        const QList<QTranslator *> translators = TranslatorLoader::install("brelvanta_" + code, "qt_" + code);
+        const auto removeTranslators = qScopeGuard([&] {
+            for (QTranslator *translator : translators) {
+                QCoreApplication::removeTranslator(translator);
+                delete translator;
+            }
+        });
+        if (translators.isEmpty())
+            QSKIP("the translations of this language are not installed");
+
+        store({{"Unit Type", unitType}});
+        auto w = openWindow(unit, calibration);
+        QString label;
+        m_prompt->dialogs.enqueue([&](QDialog &dialog) {
+            label = dialog.findChild<QLabel *>(QStringLiteral("label_3"))->text();
+            return int(QDialog::Accepted);
+        });
+        w->ui->actionRectangle->trigger();
+        QCOMPARE(label, widthLabel);
+        QCOMPARE(w->sceneData.unit, unit);
     }
 
     void rectangleDialogCancelledOrTriggeredAgain()

@@ -2,10 +2,13 @@
 
 #include <QBrush>
 #include <QCoreApplication>
+#include <QAbstractItemDelegate>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -14,31 +17,75 @@
 namespace {
 const int separatorHeight = 3;
 
-// Whether the cell's text is one line of the table's own font however it is
-// laid out in this width: no line break, every character a plain one of
-// that font, and its advance (a pixel more for rounding) inside the width.
-// Anything else (another font, an icon, a check box, an empty text) is left
-// to the exact sizing.
-bool surelyOneLine(const QTableWidgetItem *item, const QFontMetrics &metrics, int width)
+// The table font's advances of the plain printable characters, taken once:
+// asked of the font, each costs a look-up of the font's engine.
+class PlainAdvances
+{
+public:
+    explicit PlainAdvances(const QFont &font) : m_metrics(font)
+    {
+        for (ushort c = first; c <= last; ++c)
+            m_advance[c - first] = m_metrics.inFont(QChar(c)) ? m_metrics.horizontalAdvance(QChar(c)) : -1;
+    }
+
+    // Whether the text is one line of the font however it is laid out in
+    // this width: no line break, every character a plain one of the font,
+    // and its advance (a pixel more for rounding) inside the width. An
+    // empty text is left to the exact sizing.
+    bool surelyOneLine(const QString &text, int width, bool measureWhole = true) const
+    {
+        if (text.isEmpty())
+            return false;
+        // The characters' own advances with a pixel each for kerning bound
+        // the line from above; only a text near the width is measured whole.
+        int widest = 1;
+        for (const QChar c : text) {
+            if (c.unicode() < first || c.unicode() > last || m_advance[c.unicode() - first] < 0)
+                return false;
+            widest += m_advance[c.unicode() - first] + 1;
+        }
+        return widest <= width || (measureWhole && m_metrics.horizontalAdvance(text) + 1 <= width);
+    }
+
+private:
+    static constexpr ushort first = 0x20;
+    static constexpr ushort last = 0x7E;
+    QFontMetrics m_metrics;
+    int m_advance[last - first + 1];
+};
+
+// Whether the cell is one line of the table's own font. Anything else than a
+// text (another font, an icon, a check box) is left to the exact sizing.
+bool surelyOneLine(const QTableWidgetItem *item, const PlainAdvances &advances, int width)
 {
     if (!item)
         return false;
     for (int role : {int(Qt::FontRole), int(Qt::DecorationRole), int(Qt::CheckStateRole), int(Qt::SizeHintRole)})
         if (item->data(role).isValid())
             return false;
-    const QString text = item->text();
-    if (text.isEmpty())
-        return false;
-    // The characters' own advances with a pixel each for kerning bound the
-    // line from above; only a text near the width is measured whole.
-    int widest = 1;
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() > 0x7E || !metrics.inFont(c))
-            return false;
-        widest += metrics.horizontalAdvance(c) + 1;
-    }
-    return widest <= width || metrics.horizontalAdvance(text) + 1 <= width;
+    return advances.surelyOneLine(item->text(), width);
 }
+
+// A cell whose height depends only on its text and its column's width: a
+// plain text and nothing else that the item delegate sizes.
+bool onlyText(const QTableWidgetItem *item)
+{
+    if (!item || item->data(Qt::DisplayRole).userType() != QMetaType::QString)
+        return false;
+    for (int role : {int(Qt::FontRole), int(Qt::DecorationRole), int(Qt::CheckStateRole), int(Qt::SizeHintRole),
+                     int(Qt::TextAlignmentRole)})
+        if (item->data(role).isValid())
+            return false;
+    return true;
+}
+
+// The view's own item options, which the delegate sizes a cell with.
+struct ViewOptions : QTableWidget {
+    static QStyleOptionViewItem of(const QTableWidget *table)
+    {
+        return (table->*(&ViewOptions::viewOptions))();
+    }
+};
 
 } // namespace
 
@@ -112,30 +159,85 @@ QString MeasurementTable::text(const QTableWidget *table, int row, int column)
 void MeasurementTable::resizeRowsToContents(QTableWidget *table)
 {
     QHeaderView *rows = table->verticalHeader();
-    const QFontMetrics metrics(table->font());
+    table->ensurePolished();
+    const PlainAdvances advances(table->font());
     // The width a cell's text is laid out in: the column less the grid line
     // and the text margins on both sides.
     const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1)
                        + (table->showGrid() ? 1 : 0);
+    const int columns = table->columnCount();
     std::vector<int> widths;
-    for (int c = 0; c < table->columnCount(); ++c)
+    for (int c = 0; c < columns; ++c)
         widths.push_back(table->columnWidth(c) - margin);
+    // A row's height is its highest cell's as the delegate sizes it when the
+    // view adds nothing to that: no editors, every column measured. A cell's
+    // height is then taken once per column and text (the tools, parameters
+    // and units repeat), and once per column for all texts on one line.
+    const int precision = rows->resizeContentsPrecision();
+    const bool byCells = table->wordWrap() && (precision == -1 || precision >= columns)
+                         && table->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).isEmpty();
+    QStyleOptionViewItem option = ViewOptions::of(table);
+    std::vector<QHash<QString, int>> textHeights(static_cast<size_t>(columns));
+    std::vector<int> lineHeights(static_cast<size_t>(columns), -1);
+    const int grid = table->showGrid() ? 1 : 0;
     // All heights first, as the table's own sizing does: a row resized
     // between two measurements would make the next one find its place anew.
     const auto *view = static_cast<const QAbstractItemView *>(table);
     std::vector<int> heights(size_t(table->rowCount()));
     int oneLine = -1;
     for (int r = 0; r < table->rowCount(); ++r) {
-        bool plain = true;
-        for (int c = 0; c < table->columnCount() && plain; ++c)
-            plain = table->isColumnHidden(c) || surelyOneLine(table->item(r, c), metrics, widths[size_t(c)]);
-        if (plain && oneLine >= 0) {
-            heights[size_t(r)] = oneLine;
-            continue;
+        int hint = 0;
+        bool measured = byCells;
+        for (int c = 0; c < columns && measured; ++c) {
+            if (table->isColumnHidden(c))
+                continue;
+            const QTableWidgetItem *item = table->item(r, c);
+            if (!onlyText(item)) {
+                measured = false;
+                break;
+            }
+            const QString text = item->text();
+            // A text near the width is not measured whole here: the
+            // delegate's measure is hardly dearer.
+            const bool line = advances.surelyOneLine(text, widths[size_t(c)], false);
+            QHash<QString, int> &known = textHeights[size_t(c)];
+            int height = -1;
+            if (line) {
+                height = lineHeights[size_t(c)];
+            } else {
+                const auto found = known.constFind(text);
+                if (found != known.constEnd())
+                    height = *found;
+            }
+            if (height < 0) {
+                const QModelIndex index = table->model()->index(r, c);
+                option.rect = QRect(table->columnViewportPosition(c), table->rowViewportPosition(r),
+                                    table->columnWidth(c), std::max(1, table->rowHeight(r)));
+                height = table->itemDelegate(index)->sizeHint(option, index).height();
+                if (line)
+                    lineHeights[size_t(c)] = height;
+                else
+                    known.insert(text, height);
+            }
+            hint = std::max(hint, height);
         }
-        const int hint = std::max(view->sizeHintForRow(r), rows->sectionSizeHint(r));
-        heights[size_t(r)] = std::clamp(hint, rows->minimumSectionSize(), rows->maximumSectionSize());
-        if (plain)
+        if (measured) {
+            hint += grid;
+        } else {
+            bool plain = true;
+            for (int c = 0; c < columns && plain; ++c)
+                plain = table->isColumnHidden(c) || surelyOneLine(table->item(r, c), advances, widths[size_t(c)]);
+            if (plain && oneLine >= 0) {
+                heights[size_t(r)] = oneLine;
+                continue;
+            }
+            hint = view->sizeHintForRow(r);
+            if (plain)
+                oneLine = -2;
+        }
+        heights[size_t(r)] = std::clamp(std::max(hint, rows->sectionSizeHint(r)), rows->minimumSectionSize(),
+                                        rows->maximumSectionSize());
+        if (oneLine == -2)
             oneLine = heights[size_t(r)];
     }
     // Header repaints held back: each would look for the row's place anew.

@@ -177,16 +177,22 @@ private slots:
     {
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("styleSheet");
-        QTest::newRow("wide") << 600 << QString();
-        QTest::newRow("narrow") << 170 << QString();
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("wide") << 600 << QString() << true;
+        QTest::newRow("narrow") << 170 << QString() << true;
         QTest::newRow("narrow, under the dock's style sheet")
-            << 170 << QStringLiteral("background-color:#e7e7e7;color:black;");
+            << 170 << QStringLiteral("background-color:#e7e7e7;color:black;") << true;
+        // As in the window's dock before it is first shown: the columns
+        // are narrower than most texts.
+        QTest::newRow("never shown, under the dock's style sheet")
+            << 270 << QStringLiteral("background-color:#e7e7e7;color:black;") << false;
     }
 
     void rowsSizedAsTheTableSizesThem()
     {
         QFETCH(int, width);
         QFETCH(QString, styleSheet);
+        QFETCH(bool, shown);
         const QStringList special[] = {
             {QStringLiteral("AVeryLongToolNameWithoutAnySpaceInIt"), QStringLiteral("Length"), QStringLiteral("1"),
              QStringLiteral("mm")},
@@ -204,7 +210,7 @@ private slots:
             frames[t].setStyleSheet(styleSheet);
             tables[t] = MeasurementTable::create(&frames[t]);
             tables[t]->setGeometry(0, 0, width, 400);
-            tables[t]->show();
+            tables[t]->setVisible(shown);
             for (int r = 0; r < 300; ++r) {
                 const int s = r % 37;
                 MeasurementTable::appendTextRow(
@@ -212,12 +218,16 @@ private slots:
                                    ? special[s]
                                    : QStringList{QStringLiteral("L%1").arg(r + 1), QStringLiteral("Length"),
                                                  QString::number(0.5 + r * 0.01), QStringLiteral("mm")});
+                // A measured value, as the window puts it.
+                if (s == int(std::size(special)) + 1)
+                    tables[t]->setItem(r, 2, MeasurementTable::cell(1234.5678 + r));
             }
             MeasurementTable::appendSeparatorRow(tables[t]);
             frames[t].resize(width, 400);
-            frames[t].show();
+            frames[t].setVisible(shown);
         }
-        QVERIFY(QTest::qWaitForWindowExposed(&frames[1]));
+        if (shown)
+            QVERIFY(QTest::qWaitForWindowExposed(&frames[1]));
         tables[0]->resizeRowsToContents();
         MeasurementTable::resizeRowsToContents(tables[1]);
         QSet<int> heights;
@@ -227,6 +237,16 @@ private slots:
         }
         // The table holds rows of more than one height.
         QVERIFY(heights.size() > 1);
+        if (!shown) {
+            // Shown later, the rows keep the heights they were given.
+            for (int t = 0; t < 2; ++t) {
+                tables[t]->show();
+                frames[t].show();
+            }
+            QVERIFY(QTest::qWaitForWindowExposed(&frames[1]));
+            for (int r = 0; r < tables[0]->rowCount(); ++r)
+                QCOMPARE(tables[1]->rowHeight(r), tables[0]->rowHeight(r));
+        }
     }
 
     void tableLooksAsBuilt()

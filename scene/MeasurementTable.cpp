@@ -185,6 +185,21 @@ void MeasurementTable::resizeRowsToContents(QTableWidget *table)
     const auto *view = static_cast<const QAbstractItemView *>(table);
     std::vector<int> heights(size_t(table->rowCount()));
     int oneLine = -1;
+    // A row without a header item of its own shows its number in the
+    // header: numbers of as many digits make headers of the same size.
+    int numberHints[12];
+    std::fill(std::begin(numberHints), std::end(numberHints), -1);
+    const auto headerHint = [&](int r) {
+        if (table->verticalHeaderItem(r))
+            return rows->sectionSizeHint(r);
+        int digits = 1;
+        for (int n = r + 1; n >= 10; n /= 10)
+            ++digits;
+        int &hint = numberHints[digits];
+        if (hint < 0)
+            hint = rows->sectionSizeHint(r);
+        return hint;
+    };
     for (int r = 0; r < table->rowCount(); ++r) {
         int hint = 0;
         bool measured = byCells;
@@ -235,7 +250,7 @@ void MeasurementTable::resizeRowsToContents(QTableWidget *table)
             if (plain)
                 oneLine = -2;
         }
-        heights[size_t(r)] = std::clamp(std::max(hint, rows->sectionSizeHint(r)), rows->minimumSectionSize(),
+        heights[size_t(r)] = std::clamp(std::max(hint, headerHint(r)), rows->minimumSectionSize(),
                                         rows->maximumSectionSize());
         if (oneLine == -2)
             oneLine = heights[size_t(r)];

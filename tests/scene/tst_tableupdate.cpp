@@ -223,6 +223,8 @@ private slots:
                     tables[t]->setItem(r, 2, MeasurementTable::cell(1234.5678 + r));
             }
             MeasurementTable::appendSeparatorRow(tables[t]);
+            // A row header of two lines.
+            tables[t]->setVerticalHeaderItem(40, new QTableWidgetItem(QStringLiteral("41\nb")));
             frames[t].resize(width, 400);
             frames[t].setVisible(shown);
         }

@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QCoreApplication>
 #include <QAbstractItemDelegate>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
@@ -156,7 +157,29 @@ QString MeasurementTable::text(const QTableWidget *table, int row, int column)
     return item ? item->text() : QString();
 }
 
-void MeasurementTable::resizeRowsToContents(QTableWidget *table)
+namespace {
+
+// Whether the rows can be sized from their cells alone at chosen column
+// widths: the view adds nothing to the delegate's sizes (no editors, every
+// column measured).
+bool sizedByCells(const QTableWidget *table)
+{
+    const int precision = table->verticalHeader()->resizeContentsPrecision();
+    return table->wordWrap() && (precision == -1 || precision >= table->columnCount())
+           && table->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).isEmpty();
+}
+
+std::vector<int> columnWidths(const QTableWidget *table)
+{
+    std::vector<int> widths;
+    for (int c = 0; c < table->columnCount(); ++c)
+        widths.push_back(table->columnWidth(c));
+    return widths;
+}
+
+// The rows at the heights the table's own sizing to contents gives with the
+// columns at these widths.
+void sizeRows(QTableWidget *table, const std::vector<int> &columnWidth)
 {
     QHeaderView *rows = table->verticalHeader();
     table->ensurePolished();
@@ -165,17 +188,15 @@ void MeasurementTable::resizeRowsToContents(QTableWidget *table)
     // and the text margins on both sides.
     const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1)
                        + (table->showGrid() ? 1 : 0);
-    const int columns = table->columnCount();
+    const int columns = std::min(table->columnCount(), int(columnWidth.size()));
     std::vector<int> widths;
     for (int c = 0; c < columns; ++c)
-        widths.push_back(table->columnWidth(c) - margin);
+        widths.push_back(columnWidth[size_t(c)] - margin);
     // A row's height is its highest cell's as the delegate sizes it when the
     // view adds nothing to that: no editors, every column measured. A cell's
     // height is then taken once per column and text (the tools, parameters
     // and units repeat), and once per column for all texts on one line.
-    const int precision = rows->resizeContentsPrecision();
-    const bool byCells = table->wordWrap() && (precision == -1 || precision >= columns)
-                         && table->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).isEmpty();
+    const bool byCells = columns == table->columnCount() && sizedByCells(table);
     QStyleOptionViewItem option = ViewOptions::of(table);
     std::vector<QHash<QString, int>> textHeights(static_cast<size_t>(columns));
     std::vector<int> lineHeights(static_cast<size_t>(columns), -1);
@@ -207,9 +228,12 @@ void MeasurementTable::resizeRowsToContents(QTableWidget *table)
             if (table->isColumnHidden(c))
                 continue;
             const QTableWidgetItem *item = table->item(r, c);
+            const QModelIndex index = table->model()->index(r, c);
+            option.rect = QRect(table->columnViewportPosition(c), table->rowViewportPosition(r),
+                                columnWidth[size_t(c)], std::max(1, table->rowHeight(r)));
             if (!onlyText(item)) {
-                measured = false;
-                break;
+                hint = std::max(hint, table->itemDelegate(index)->sizeHint(option, index).height());
+                continue;
             }
             const QString text = item->text();
             // A text near the width is not measured whole here: the
@@ -225,9 +249,6 @@ void MeasurementTable::resizeRowsToContents(QTableWidget *table)
                     height = *found;
             }
             if (height < 0) {
-                const QModelIndex index = table->model()->index(r, c);
-                option.rect = QRect(table->columnViewportPosition(c), table->rowViewportPosition(r),
-                                    table->columnWidth(c), std::max(1, table->rowHeight(r)));
                 height = table->itemDelegate(index)->sizeHint(option, index).height();
                 if (line)
                     lineHeights[size_t(c)] = height;
@@ -262,4 +283,74 @@ void MeasurementTable::resizeRowsToContents(QTableWidget *table)
         if (rows->sectionSize(r) != heights[size_t(r)])
             rows->resizeSection(r, heights[size_t(r)]);
     rows->setUpdatesEnabled(updates);
+}
+
+// Sizes the rows of a hidden table when it is first shown, at the column
+// widths it has now, or at once when its rows change before.
+class PendingRowSizing : public QObject
+{
+public:
+    explicit PendingRowSizing(QTableWidget *table) : QObject(table), m_table(table), m_widths(columnWidths(table))
+    {
+        setObjectName(name());
+        table->installEventFilter(this);
+        QAbstractItemModel *model = table->model();
+        const auto now = [this] { finish(true); };
+        m_links = {connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, now),
+                   connect(model, &QAbstractItemModel::columnsAboutToBeInserted, this, now),
+                   connect(model, &QAbstractItemModel::columnsAboutToBeRemoved, this, now),
+                   connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this, now),
+                   // Every cell goes (the table is cleared or destroyed):
+                   // there is nothing to size any more.
+                   connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { finish(false); }),
+                   connect(model, &QAbstractItemModel::dataChanged, this, now),
+                   connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                           [this](const QModelIndex &, int first, int last) {
+                               // No row left to size: nothing to do.
+                               finish(!(first == 0 && last == m_table->rowCount() - 1));
+                           })};
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_table && event->type() == QEvent::Show)
+            finish(true);
+        return false;
+    }
+
+    static QString name() { return QStringLiteral("pendingRowSizing"); }
+
+    void finish(bool size)
+    {
+        for (const QMetaObject::Connection &link : qAsConst(m_links))
+            disconnect(link);
+        m_table->removeEventFilter(this);
+        if (size)
+            sizeRows(m_table, m_widths);
+        deleteLater();
+        setParent(nullptr);
+    }
+
+private:
+    QTableWidget *m_table;
+    std::vector<int> m_widths;
+    QList<QMetaObject::Connection> m_links;
+};
+
+} // namespace
+
+void MeasurementTable::resizeRowsToContents(QTableWidget *table)
+{
+    sizeRows(table, columnWidths(table));
+}
+
+void MeasurementTable::resizeRowsToContentsWhenShown(QTableWidget *table)
+{
+    // A sizing still waiting is overtaken by this one.
+    if (QObject *pending = table->findChild<QObject *>(PendingRowSizing::name(), Qt::FindDirectChildrenOnly))
+        static_cast<PendingRowSizing *>(pending)->finish(false);
+    if (table->isVisible() || !sizedByCells(table))
+        resizeRowsToContents(table);
+    else
+        new PendingRowSizing(table);
 }

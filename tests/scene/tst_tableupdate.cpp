@@ -251,6 +251,75 @@ private slots:
         }
     }
 
+    // A hidden table sized for later gets, once shown or when its rows
+    // change, the heights the table's own sizing gave it while hidden; one
+    // cleared or destroyed first is left alone.
+    void hiddenTableSizedOnceShownOrChanged_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("shown") << "shown";
+        QTest::newRow("row appended") << "row appended";
+        QTest::newRow("sized again") << "sized again";
+        QTest::newRow("cleared") << "cleared";
+        QTest::newRow("destroyed") << "destroyed";
+    }
+
+    void hiddenTableSizedOnceShownOrChanged()
+    {
+        QFETCH(QString, then);
+        QWidget frames[2];
+        QTableWidget *tables[2];
+        for (int t = 0; t < 2; ++t) {
+            frames[t].setStyleSheet(QStringLiteral("background-color:#e7e7e7;color:black;"));
+            tables[t] = MeasurementTable::create(&frames[t]);
+            frames[t].resize(270, 400);
+            for (int r = 0; r < 60; ++r)
+                MeasurementTable::appendTextRow(
+                    tables[t], {r % 3 ? QStringLiteral("L%1").arg(r + 1) : QStringLiteral("a tool that wraps"),
+                                QStringLiteral("Length"), QString::number(0.5 + r * 0.37), QStringLiteral("µm")});
+        }
+        tables[0]->resizeRowsToContents();
+        MeasurementTable::resizeRowsToContentsWhenShown(tables[1]);
+        const int unsized = tables[1]->rowHeight(0);
+        if (then == "shown") {
+            for (QWidget &frame : frames) {
+                frame.show();
+                frame.findChild<QTableWidget *>()->show();
+            }
+            QVERIFY(QTest::qWaitForWindowExposed(&frames[1]));
+        } else if (then == "row appended") {
+            for (QTableWidget *table : tables)
+                MeasurementTable::appendTextRow(table, {QStringLiteral("new")});
+        } else if (then == "sized again") {
+            // Narrower columns now: the later sizing is the one that holds.
+            for (QTableWidget *table : tables) {
+                table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+                table->setColumnWidth(0, 20);
+            }
+            tables[0]->resizeRowsToContents();
+            MeasurementTable::resizeRowsToContentsWhenShown(tables[1]);
+            for (QTableWidget *table : tables)
+                MeasurementTable::appendTextRow(table, {QStringLiteral("new")});
+        } else if (then == "cleared") {
+            tables[1]->setRowCount(0);
+            tables[1]->clearContents();
+            MeasurementTable::appendTextRow(tables[1], {QStringLiteral("a tool that wraps")});
+            QCOMPARE(tables[1]->rowHeight(0), unsized);
+            return;
+        } else {
+            delete tables[1];
+            return;
+        }
+        // A row added later is not sized.
+        QCOMPARE(tables[1]->rowCount(), tables[0]->rowCount());
+        QSet<int> heights;
+        for (int r = 0; r < tables[0]->rowCount(); ++r) {
+            QCOMPARE(tables[1]->rowHeight(r), tables[0]->rowHeight(r));
+            heights.insert(tables[0]->rowHeight(r));
+        }
+        QVERIFY(heights.size() > 1);
+    }
+
     void tableLooksAsBuilt()
     {
         QCOMPARE(m_table->columnCount(), 4);

@@ -536,8 +536,9 @@ private slots:
         QCOMPARE(w->sceneData.saved, answer == QMessageBox::Ok);
     }
 
-    // A reopened picture's table reads as it was saved and its rows have the
-    // heights the table's own sizing gives them, hidden and once shown.
+    // A reopened picture's table reads as it was saved, and once shown its
+    // rows have the heights the table's own sizing gives them in the hidden
+    // dock.
     void reopenedTableIsSizedAsTheTableSizesIt_data()
     {
         QTest::addColumn<QString>("name");
@@ -589,13 +590,15 @@ private slots:
                 QCOMPARE(table->item(r, c)->text(), saved.item(r, c)->text());
         QCOMPARE(w->sceneData.calibration, 0.01);
         QCOMPARE(w->sceneData.unit, QStringLiteral("mm"));
-        QVector<int> heights;
-        for (int r = 0; r < rows; ++r)
-            heights << table->rowHeight(r);
+        // The heights the table's own sizing gives in the hidden dock; the
+        // rows then made one pixel high, which only a sizing undoes.
         table->resizeRowsToContents();
-        for (int r = 0; r < rows; ++r)
-            QCOMPARE(heights.at(r), table->rowHeight(r));
-        // Shown by its command, the rows keep those heights.
+        QVector<int> heights;
+        for (int r = 0; r < rows; ++r) {
+            heights << table->rowHeight(r);
+            table->setRowHeight(r, 1);
+        }
+        // Shown by its command, the rows have those heights.
         w->ui->actionTable->setChecked(true);
         QVERIFY(table->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));

@@ -11,7 +11,8 @@
 //  - reopen: a JPEG, PNG or TIFF saved with no, 1,000 or 10,000 table rows
 //    opened again, beside the plain decode of the same picture without keys
 //    (Qt's reader for JPEG and PNG, OpenCV's for TIFF, as the window reads it).
-//    Argument "format": 0 JPEG, 1 PNG, 2 TIFF.
+//    Argument "format": 0 JPEG, 1 PNG, 2 TIFF. reopenTableShown: the JPEG
+//    with the table's dock shown.
 // At the end the cost at 10,000 against 1,000 is printed for each.
 #include "items/MeasurementAction.h"
 #include "items/MeasurementShared.h"
@@ -378,6 +379,22 @@ void reopen(benchmark::State &state)
     state.counters["rows"] = double(w.measurementTable->rowCount());
 }
 
+// The same with the table's dock shown: its rows are sized as the picture
+// opens (hidden, they are sized when the dock is first shown).
+void reopenTableShown(benchmark::State &state)
+{
+    Shown &s = shownWindow();
+    Window &w = *s.window;
+    w.measurementTableClicked(true);
+    settle();
+    if (!w.measurementTable->isVisible())
+        state.SkipWithError("the table is not shown");
+    else
+        reopen(state);
+    w.measurementTableClicked(false);
+    settle();
+}
+
 // The picture and its keys read from the file, as the window reads them
 // before it shows anything.
 void load(benchmark::State &state)
@@ -494,6 +511,7 @@ private:
 
 BENCHMARK(gesture)->Apply(gestureArguments);
 BENCHMARK(reopen)->Apply(reopenArguments);
+BENCHMARK(reopenTableShown)->ArgNames({"rows", "format"})->Args({1000, 0})->Args({10000, 0})->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);
 BENCHMARK(load)->Apply(reopenArguments);
 BENCHMARK(storedTableSizing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);
 BENCHMARK(plainDecode)->ArgName("format")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);

@@ -40,12 +40,18 @@ public:
         // The characters' own advances with a pixel each for kerning bound
         // the line from above; only a text near the width is measured whole.
         int widest = 1;
+        int advances = 1;
         for (const QChar c : text) {
             if (c.unicode() < first || c.unicode() > last || m_advance[c.unicode() - first] < 0)
                 return false;
+            advances += m_advance[c.unicode() - first];
             widest += m_advance[c.unicode() - first] + 1;
         }
-        return widest <= width || (measureWhole && m_metrics.horizontalAdvance(text) + 1 <= width);
+        if (widest <= width)
+            return true;
+        // Unless always asked to, a text is measured whole only when its
+        // characters' advances alone fit: a longer one seldom does.
+        return (measureWhole || advances <= width) && m_metrics.horizontalAdvance(text) + 1 <= width;
     }
 
 private:
@@ -236,7 +242,7 @@ void sizeRows(QTableWidget *table, const std::vector<int> &columnWidth)
                 continue;
             }
             const QString text = item->text();
-            // A text near the width is not measured whole here: the
+            // A text well over the width is not measured whole here: the
             // delegate's measure is hardly dearer.
             const bool line = advances.surelyOneLine(text, widths[size_t(c)], false);
             QHash<QString, int> &known = textHeights[size_t(c)];

@@ -12,7 +12,8 @@
 //    opened again, beside the plain decode of the same picture without keys
 //    (Qt's reader for JPEG and PNG, OpenCV's for TIFF, as the window reads it).
 //    Argument "format": 0 JPEG, 1 PNG, 2 TIFF. reopenTableShown: the JPEG
-//    with the table's dock shown.
+//    with the table's dock shown; showTableAfterReopen: showing the dock
+//    after the JPEG opened with it hidden.
 // At the end the cost at 10,000 against 1,000 is printed for each.
 #include "items/MeasurementAction.h"
 #include "items/MeasurementShared.h"
@@ -395,6 +396,29 @@ void reopenTableShown(benchmark::State &state)
     settle();
 }
 
+// Showing the table's dock after the picture opened with it hidden: the
+// rows are sized then.
+void showTableAfterReopen(benchmark::State &state)
+{
+    Shown &s = shownWindow();
+    const QString path = savedPicture(int(state.range(0)), 0);
+    Window &w = *s.window;
+    s.items = -1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.sceneData.saved = true;
+        w.changeImage(path);
+        settle();
+        state.ResumeTiming();
+        w.measurementTableClicked(true);
+        settle();
+        state.PauseTiming();
+        w.measurementTableClicked(false);
+        settle();
+        state.ResumeTiming();
+    }
+}
+
 // The picture and its keys read from the file, as the window reads them
 // before it shows anything.
 void load(benchmark::State &state)
@@ -511,6 +535,7 @@ private:
 
 BENCHMARK(gesture)->Apply(gestureArguments);
 BENCHMARK(reopen)->Apply(reopenArguments);
+BENCHMARK(showTableAfterReopen)->ArgName("rows")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);
 BENCHMARK(reopenTableShown)->ArgNames({"rows", "format"})->Args({1000, 0})->Args({10000, 0})->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);
 BENCHMARK(load)->Apply(reopenArguments);
 BENCHMARK(storedTableSizing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);

@@ -35,4 +35,7 @@ public:
     // time that does not lay out every cell: a row whose cells surely fit on
     // one line of the table's font has the height of any other such row.
     static void resizeRowsToContents(QTableWidget *table);
+    // The same for a table that may be hidden: its rows are sized when it is
+    // first shown, at the column widths it has now, to the same heights.
+    static void resizeRowsToContentsWhenShown(QTableWidget *table);
 };

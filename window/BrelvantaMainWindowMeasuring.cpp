@@ -117,8 +117,9 @@ void BrelvantaMainWindow::clearMeasurementTable()
 {
     if (!measurementTable)
         return;
-    measurementTable->clearContents();
+    // Rows first: a table without rows has nothing left to size.
     measurementTable->setRowCount(0);
+    measurementTable->clearContents();
 }
 
 void BrelvantaMainWindow::saveTable(QImageWriter *writer)
@@ -148,7 +149,7 @@ void BrelvantaMainWindow::readTxtToTable(QImage &picture, QString path)
     clearMeasurementTable();
     if (ImageTextKeys::isSaved(picture)) {
         const int rows = ImageTextKeys::readTable(picture, measurementTable);
-        MeasurementTable::resizeRowsToContents(measurementTable);
+        MeasurementTable::resizeRowsToContentsWhenShown(measurementTable);
         if (currentScene)
             currentScene->setCurrentRow(rows);
     } else {

@@ -11,7 +11,9 @@
 //  - reopen: a JPEG, PNG or TIFF saved with no, 1,000 or 10,000 table rows
 //    opened again, beside the plain decode of the same picture without keys
 //    (Qt's reader for JPEG and PNG, OpenCV's for TIFF, as the window reads it).
-//    Argument "format": 0 JPEG, 1 PNG, 2 TIFF.
+//    Argument "format": 0 JPEG, 1 PNG, 2 TIFF. reopenTableShown: the JPEG
+//    with the table's dock shown; showTableAfterReopen: showing the dock
+//    after the JPEG opened with it hidden.
 // At the end the cost at 10,000 against 1,000 is printed for each.
 #include "items/MeasurementAction.h"
 #include "items/MeasurementShared.h"
@@ -378,6 +380,45 @@ void reopen(benchmark::State &state)
     state.counters["rows"] = double(w.measurementTable->rowCount());
 }
 
+// The same with the table's dock shown: its rows are sized as the picture
+// opens (hidden, they are sized when the dock is first shown).
+void reopenTableShown(benchmark::State &state)
+{
+    Shown &s = shownWindow();
+    Window &w = *s.window;
+    w.measurementTableClicked(true);
+    settle();
+    if (!w.measurementTable->isVisible())
+        state.SkipWithError("the table is not shown");
+    else
+        reopen(state);
+    w.measurementTableClicked(false);
+    settle();
+}
+
+// Showing the table's dock after the picture opened with it hidden: the
+// rows are sized then.
+void showTableAfterReopen(benchmark::State &state)
+{
+    Shown &s = shownWindow();
+    const QString path = savedPicture(int(state.range(0)), 0);
+    Window &w = *s.window;
+    s.items = -1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.sceneData.saved = true;
+        w.changeImage(path);
+        settle();
+        state.ResumeTiming();
+        w.measurementTableClicked(true);
+        settle();
+        state.PauseTiming();
+        w.measurementTableClicked(false);
+        settle();
+        state.ResumeTiming();
+    }
+}
+
 // The picture and its keys read from the file, as the window reads them
 // before it shows anything.
 void load(benchmark::State &state)
@@ -494,6 +535,8 @@ private:
 
 BENCHMARK(gesture)->Apply(gestureArguments);
 BENCHMARK(reopen)->Apply(reopenArguments);
+BENCHMARK(showTableAfterReopen)->ArgName("rows")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);
+BENCHMARK(reopenTableShown)->ArgNames({"rows", "format"})->Args({1000, 0})->Args({10000, 0})->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);
 BENCHMARK(load)->Apply(reopenArguments);
 BENCHMARK(storedTableSizing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);
 BENCHMARK(plainDecode)->ArgName("format")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);

@@ -299,16 +299,22 @@ private slots:
     {
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("styleSheet");
-        QTest::newRow("wide") << 600 << QString();
-        QTest::newRow("narrow") << 170 << QString();
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("wide") << 600 << QString() << true;
+        QTest::newRow("narrow") << 170 << QString() << true;
         QTest::newRow("narrow, under the dock's style sheet")
-            << 170 << QStringLiteral("background-color:#e7e7e7;color:black;");
+            << 170 << QStringLiteral("background-color:#e7e7e7;color:black;") << true;
+        // As in the window's dock before it is first shown: the columns
+        // are narrower than most texts.
+        QTest::newRow("never shown, under the dock's style sheet")
+            << 270 << QStringLiteral("background-color:#e7e7e7;color:black;") << false;
     }
 
     void rowsSizedAsTheTableSizesThem()
     {
         QFETCH(int, width);
         QFETCH(QString, styleSheet);
+        QFETCH(bool, shown);
         const QStringList special[] = {
             {QStringLiteral("AVeryLongToolNameWithoutAnySpaceInIt"), QStringLiteral("Length"), QStringLiteral("1"),
              QStringLiteral("mm")},
@@ -326,7 +332,7 @@ private slots:
             frames[t].setStyleSheet(styleSheet);
             tables[t] = MeasurementTable::create(&frames[t]);
             tables[t]->setGeometry(0, 0, width, 400);
-            tables[t]->show();
+            tables[t]->setVisible(shown);
             for (int r = 0; r < 300; ++r) {
                 const int s = r % 37;
                 MeasurementTable::appendTextRow(
@@ -334,12 +340,18 @@ private slots:
                                    ? special[s]
                                    : QStringList{QStringLiteral("L%1").arg(r + 1), QStringLiteral("Length"),
                                                  QString::number(0.5 + r * 0.01), QStringLiteral("mm")});
+                // A measured value, as the window puts it.
+                if (s == int(std::size(special)) + 1)
+                    tables[t]->setItem(r, 2, MeasurementTable::cell(1234.5678 + r));
             }
             MeasurementTable::appendSeparatorRow(tables[t]);
+            // A row header of two lines.
+            tables[t]->setVerticalHeaderItem(40, new QTableWidgetItem(QStringLiteral("41\nb")));
             frames[t].resize(width, 400);
-            frames[t].show();
+            frames[t].setVisible(shown);
         }
-        QVERIFY(QTest::qWaitForWindowExposed(&frames[1]));
+        if (shown)
+            QVERIFY(QTest::qWaitForWindowExposed(&frames[1]));
         tables[0]->resizeRowsToContents();
         MeasurementTable::resizeRowsToContents(tables[1]);
         QSet<int> heights;
@@ -348,6 +360,85 @@ private slots:
             heights.insert(tables[0]->rowHeight(r));
         }
         // The table holds rows of more than one height.
+        QVERIFY(heights.size() > 1);
+        if (!shown) {
+            // Shown later, the rows keep the heights they were given.
+            for (int t = 0; t < 2; ++t) {
+                tables[t]->show();
+                frames[t].show();
+            }
+            QVERIFY(QTest::qWaitForWindowExposed(&frames[1]));
+            for (int r = 0; r < tables[0]->rowCount(); ++r)
+                QCOMPARE(tables[1]->rowHeight(r), tables[0]->rowHeight(r));
+        }
+    }
+
+    // A hidden table sized for later gets, once shown or when its rows
+    // change, the heights the table's own sizing gave it while hidden; one
+    // cleared or destroyed first is left alone.
+    void hiddenTableSizedOnceShownOrChanged_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("shown") << "shown";
+        QTest::newRow("row appended") << "row appended";
+        QTest::newRow("sized again") << "sized again";
+        QTest::newRow("cleared") << "cleared";
+        QTest::newRow("destroyed") << "destroyed";
+    }
+
+    void hiddenTableSizedOnceShownOrChanged()
+    {
+        QFETCH(QString, then);
+        QWidget frames[2];
+        QTableWidget *tables[2];
+        for (int t = 0; t < 2; ++t) {
+            frames[t].setStyleSheet(QStringLiteral("background-color:#e7e7e7;color:black;"));
+            tables[t] = MeasurementTable::create(&frames[t]);
+            frames[t].resize(270, 400);
+            for (int r = 0; r < 60; ++r)
+                MeasurementTable::appendTextRow(
+                    tables[t], {r % 3 ? QStringLiteral("L%1").arg(r + 1) : QStringLiteral("a tool that wraps"),
+                                QStringLiteral("Length"), QString::number(0.5 + r * 0.37), QStringLiteral("µm")});
+        }
+        tables[0]->resizeRowsToContents();
+        MeasurementTable::resizeRowsToContentsWhenShown(tables[1]);
+        const int unsized = tables[1]->rowHeight(0);
+        if (then == "shown") {
+            for (QWidget &frame : frames) {
+                frame.show();
+                frame.findChild<QTableWidget *>()->show();
+            }
+            QVERIFY(QTest::qWaitForWindowExposed(&frames[1]));
+        } else if (then == "row appended") {
+            for (QTableWidget *table : tables)
+                MeasurementTable::appendTextRow(table, {QStringLiteral("new")});
+        } else if (then == "sized again") {
+            // Narrower columns now: the later sizing is the one that holds.
+            for (QTableWidget *table : tables) {
+                table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+                table->setColumnWidth(0, 20);
+            }
+            tables[0]->resizeRowsToContents();
+            MeasurementTable::resizeRowsToContentsWhenShown(tables[1]);
+            for (QTableWidget *table : tables)
+                MeasurementTable::appendTextRow(table, {QStringLiteral("new")});
+        } else if (then == "cleared") {
+            tables[1]->setRowCount(0);
+            tables[1]->clearContents();
+            MeasurementTable::appendTextRow(tables[1], {QStringLiteral("a tool that wraps")});
+            QCOMPARE(tables[1]->rowHeight(0), unsized);
+            return;
+        } else {
+            delete tables[1];
+            return;
+        }
+        // A row added later is not sized.
+        QCOMPARE(tables[1]->rowCount(), tables[0]->rowCount());
+        QSet<int> heights;
+        for (int r = 0; r < tables[0]->rowCount(); ++r) {
+            QCOMPARE(tables[1]->rowHeight(r), tables[0]->rowHeight(r));
+            heights.insert(tables[0]->rowHeight(r));
+        }
         QVERIFY(heights.size() > 1);
     }
 

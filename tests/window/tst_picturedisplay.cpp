@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTest>
 #include <QUrl>
 #include <cstdlib>
@@ -533,6 +534,77 @@ private slots:
         QString error;
         QCOMPARE(PictureFile::load(existing, &error).size(), answer == QMessageBox::Ok ? QSize(240, 160) : QSize(10, 10));
         QCOMPARE(w->sceneData.saved, answer == QMessageBox::Ok);
+    }
+
+    // A reopened picture's table reads as it was saved, and once shown its
+    // rows have the heights the table's own sizing gives them in the hidden
+    // dock.
+    void reopenedTableIsSizedAsTheTableSizesIt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("small JPEG") << "small.jpg" << 12;
+        QTest::newRow("large JPEG") << "large.jpg" << 1500;
+        QTest::newRow("large PNG") << "large.png" << 1500;
+    }
+
+    void reopenedTableIsSizedAsTheTableSizesIt()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, rows);
+        TestEnvironment env;
+        FakePrompt prompt;
+        auto w = startedWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTableWidget saved(rows, 4);
+        const QStringList tools = {QStringLiteral("a tool name with spaces that wraps"), QStringLiteral("长度"),
+                                   QStringLiteral("Ångström"), QString()};
+        for (int r = 0; r < rows; ++r) {
+            const QStringList texts = {r % 5 < 4 && r % 7 == 3 ? tools.at(r % 4) : QStringLiteral("L%1").arg(r + 1),
+                                       r % 2 ? QStringLiteral("Length") : QStringLiteral("Area"),
+                                       QString::number(0.5 + r * 0.37), r % 3 ? QStringLiteral("mm") : QStringLiteral("µm²")};
+            for (int c = 0; c < 4; ++c)
+                saved.setItem(r, c, new QTableWidgetItem(texts.at(c)));
+        }
+        const QString path = env.home() + "/" + name;
+        QImage image(QSize(240, 160), QImage::Format_RGB32);
+        image.fill(QColor(40, 40, 200));
+        QImageWriter writer(path);
+        ImageTextKeys::Description description;
+        description.device = QStringLiteral("Bench");
+        description.frameWidth = 240;
+        description.frameHeight = 160;
+        description.magnification = QStringLiteral("No Magnification");
+        description.calibration = 0.01;
+        description.unit = QStringLiteral("mm");
+        ImageTextKeys::saveTable(writer, description, &saved);
+        QVERIFY2(writer.write(image), qPrintable(writer.errorString()));
+
+        w->changeImage(path);
+        QTableWidget *table = w->measurementTable;
+        QVERIFY(!table->isVisible());
+        QCOMPARE(table->rowCount(), rows);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < 4; ++c)
+                QCOMPARE(table->item(r, c)->text(), saved.item(r, c)->text());
+        QCOMPARE(w->sceneData.calibration, 0.01);
+        QCOMPARE(w->sceneData.unit, QStringLiteral("mm"));
+        // The heights the table's own sizing gives in the hidden dock; the
+        // rows then made one pixel high, which only a sizing undoes.
+        table->resizeRowsToContents();
+        QVector<int> heights;
+        for (int r = 0; r < rows; ++r) {
+            heights << table->rowHeight(r);
+            table->setRowHeight(r, 1);
+        }
+        // Shown by its command, the rows have those heights.
+        w->ui->actionTable->setChecked(true);
+        QVERIFY(table->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCoreApplication::processEvents();
+        for (int r = 0; r < rows; ++r)
+            QCOMPARE(table->rowHeight(r), heights.at(r));
     }
 
     void failedCopyIsReportedAndNotMarkedSaved()

@@ -4,6 +4,7 @@
 #include "compare/CompareToolButton.h"
 #include "compare/ImageComparisonFrame.h"
 #include "compare/OverlayComparisonFrame.h"
+#include "compare/OverlaySliderBox.h"
 #include "compare/WindowDrag.h"
 #include "imaging/ImageEditing.h"
 #include "scene/ImageTextKeys.h"
@@ -51,16 +52,6 @@ const QString blueTextButtonStyle = QStringLiteral(
     "QToolButton{background:#5097b5; color:white; border:1px solid #5097b5; border-radius:5px;}"
     "QToolButton:hover{background:#c0c0c0; color:black; border:1px solid #c0c0c0;}"
     "QToolButton:pressed{background:#b3b3b3; border:1px solid #b3b3b3;}");
-
-const QString groupStyle = QStringLiteral(
-    "QGroupBox{background:#e7e7e7; border:1px solid #fafafa; border-radius:5px; margin-top:1ex;}");
-
-const QString sliderStyle = QStringLiteral(
-    "QSlider::groove:horizontal{border:none; height:5px;}"
-    "QSlider::sub-page:horizontal{background:white;}"
-    "QSlider::add-page:horizontal{background:black;}"
-    "QSlider::handle:horizontal{background:#5097b5; width:10px; height:35px; border:2px solid #fafafa;"
-    " border-radius:0px; margin:-15px 0;}");
 
 const QString saveFilter = QStringLiteral(
     "Images (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;"
@@ -236,31 +227,6 @@ void ImageComparisonWidget::buildSizeMenu()
     connect(m_fullButton, &QToolButton::clicked, this, &ImageComparisonWidget::originalSizeFunc);
 }
 
-QWidget *ImageComparisonWidget::sliderGroup(const QString &name, QSlider *&slider, QLabel *&valueLabel, int minimum,
-                                            int maximum, int start, const QString &resetToolTip)
-{
-    auto *group = new QGroupBox;
-    group->setStyleSheet(groupStyle);
-    auto *grid = new QGridLayout(group);
-    auto *nameLabel = new QLabel(name);
-    valueLabel = new QLabel(QString::number(start));
-    valueLabel->setFont(QFont(QStringLiteral("Verdana"), 10, 25));
-    auto *reset = new CompareToolButton(group, iconFolder + QStringLiteral("Home.png"), QString(), false,
-                                        resetToolTip, 10, 10);
-    reset->resize(25, 25);
-    grid->addWidget(nameLabel, 0, 0, Qt::AlignLeft);
-    grid->addWidget(valueLabel, 0, 0, Qt::AlignCenter);
-    grid->addWidget(reset, 0, 0, Qt::AlignRight);
-    slider = new QSlider(Qt::Horizontal);
-    slider->setFixedHeight(35);
-    slider->setStyleSheet(sliderStyle);
-    slider->setRange(minimum, maximum);
-    slider->setValue(start);
-    grid->addWidget(slider, 1, 0);
-    group->setProperty("resetButton", QVariant::fromValue<QObject *>(reset));
-    return group;
-}
-
 void ImageComparisonWidget::buildOverlayPanel()
 {
     m_overlayPanel = new QWidget;
@@ -271,11 +237,15 @@ void ImageComparisonWidget::buildOverlayPanel()
     resetView->setText(tr("Reset view"));
     resetView->setFixedSize(90, 25);
     resetView->setStyleSheet(blueTextButtonStyle);
-    QWidget *rotation = sliderGroup(tr("Rotation"), m_rotationSlider, m_rotationLabel, -180, 180, 0,
-                                    tr("Reset Rotation"));
-    QWidget *scale = sliderGroup(tr("Scale"), m_scaleSlider, m_scaleLabel, 50, 150, 100, tr("Reset Scale"));
-    QWidget *opacity = sliderGroup(tr("Opacity"), m_opacitySlider, m_opacityLabel, 0, 100, 50,
-                                   tr("Reset Opacity"));
+    auto *rotation = new OverlaySliderBox(tr("Rotation"), tr("Reset Rotation"), -180, 180, 0);
+    auto *scale = new OverlaySliderBox(tr("Scale"), tr("Reset Scale"), 50, 150, 100);
+    auto *opacity = new OverlaySliderBox(tr("Opacity"), tr("Reset Opacity"), 0, 100, 50);
+    m_rotationSlider = rotation->slider();
+    m_rotationLabel = rotation->valueLabel();
+    m_scaleSlider = scale->slider();
+    m_scaleLabel = scale->valueLabel();
+    m_opacitySlider = opacity->slider();
+    m_opacityLabel = opacity->valueLabel();
     grid->addWidget(m_lateral, 0, 0);
     grid->addWidget(resetView, 1, 0);
     grid->addWidget(rotation, 0, 2, 2, 1);
@@ -287,12 +257,9 @@ void ImageComparisonWidget::buildOverlayPanel()
     connect(m_rotationSlider, &QSlider::valueChanged, this, &ImageComparisonWidget::updateOverlayRotation);
     connect(m_scaleSlider, &QSlider::valueChanged, this, &ImageComparisonWidget::updateOverlayScale);
     connect(m_opacitySlider, &QSlider::valueChanged, this, &ImageComparisonWidget::updateOpacity);
-    const auto resetOf = [](QWidget *group) {
-        return qobject_cast<QToolButton *>(group->property("resetButton").value<QObject *>());
-    };
-    connect(resetOf(rotation), &QToolButton::pressed, this, &ImageComparisonWidget::resetTranslationValue);
-    connect(resetOf(scale), &QToolButton::pressed, this, &ImageComparisonWidget::resetScaleValue);
-    connect(resetOf(opacity), &QToolButton::pressed, this, &ImageComparisonWidget::resetOpacityValue);
+    connect(rotation->resetButton(), &QToolButton::pressed, this, &ImageComparisonWidget::resetTranslationValue);
+    connect(scale->resetButton(), &QToolButton::pressed, this, &ImageComparisonWidget::resetScaleValue);
+    connect(opacity->resetButton(), &QToolButton::pressed, this, &ImageComparisonWidget::resetOpacityValue);
 }
 
 ImageComparisonFrame *ImageComparisonWidget::frame(int view) const

@@ -113,8 +113,6 @@ private:
     void buildToolBar();
     void buildSizeMenu();
     void buildOverlayPanel();
-    QWidget *sliderGroup(const QString &name, QSlider *&slider, QLabel *&valueLabel, int minimum, int maximum,
-                         int start, const QString &resetToolTip);
     void addImage(int index, const QImage &picture, int overlaySlot);
     void fillFirstFreeView(const QImage &picture);
     int firstFreeView() const;

@@ -2,6 +2,7 @@
 
 #include "compare/CompareToolButton.h"
 #include "compare/OverlayComparisonFrame.h"
+#include "compare/OverlaySliderBox.h"
 #include "compare/PeriodicTicker.h"
 #include "compare/WindowDrag.h"
 #include "imaging/ImageEditing.h"
@@ -36,16 +37,6 @@ const QString blueTextButtonStyle = QStringLiteral(
     "QToolButton{background:#5097b5; color:white; border:1px solid #5097b5; border-radius:5px;}"
     "QToolButton:hover{background:#c0c0c0; color:black; border:1px solid #c0c0c0;}"
     "QToolButton:pressed{background:#b3b3b3; border:1px solid #b3b3b3;}");
-
-const QString groupStyle = QStringLiteral(
-    "QGroupBox{background:#e7e7e7; border:1px solid #fafafa; border-radius:5px; margin-top:1ex;}");
-
-const QString sliderStyle = QStringLiteral(
-    "QSlider::groove:horizontal{border:none; height:5px;}"
-    "QSlider::sub-page:horizontal{background:white;}"
-    "QSlider::add-page:horizontal{background:black;}"
-    "QSlider::handle:horizontal{background:#5097b5; width:10px; height:35px; border:2px solid #fafafa;"
-    " border-radius:0px; margin:-15px 0;}");
 
 // The overlay window keeps its last chosen file under a key of its own: the
 // main window's folder key must keep naming a folder.
@@ -129,7 +120,7 @@ void OverlayComparisonWidget::buildToolBar()
     m_intervalSlider->setRange(200, 2000);
     m_intervalSlider->setValue(m_interval);
     m_intervalSlider->setFixedSize(200, 35);
-    m_intervalSlider->setStyleSheet(sliderStyle);
+    m_intervalSlider->setStyleSheet(OverlaySliderBox::sliderStyle());
     m_intervalLabel = new QLabel(QString::number(m_interval) + QStringLiteral("ms"));
     // Room for the longest interval, so that nothing moves while the slider does.
     m_intervalLabel->setFixedWidth(qMax(50, m_intervalLabel->fontMetrics().horizontalAdvance(
@@ -166,28 +157,6 @@ void OverlayComparisonWidget::buildToolBar()
     connect(m_closeButton, &QToolButton::clicked, this, &OverlayComparisonWidget::closeWindow);
 }
 
-QWidget *OverlayComparisonWidget::sliderBox(const QString &name, const QString &value, const QString &resetTip,
-                                            QSlider *slider, QLabel *&valueLabel, CompareToolButton *&reset)
-{
-    auto *group = new QGroupBox;
-    group->setStyleSheet(groupStyle);
-    auto *grid = new QGridLayout(group);
-    auto *nameLabel = new QLabel(name);
-    nameLabel->setFont(panelFont());
-    valueLabel = new QLabel(value);
-    valueLabel->setFont(panelFont());
-    reset = new CompareToolButton(group, iconFolder + QStringLiteral("Home.png"), QString(), false, resetTip);
-    reset->setFixedSize(25, 25);
-    reset->setIconSize(QSize(25, 25));
-    grid->addWidget(nameLabel, 0, 0, Qt::AlignLeft);
-    grid->addWidget(valueLabel, 0, 0, Qt::AlignCenter);
-    grid->addWidget(reset, 0, 0, Qt::AlignRight);
-    slider->setFixedHeight(35);
-    slider->setStyleSheet(sliderStyle);
-    grid->addWidget(slider, 1, 0);
-    return group;
-}
-
 void OverlayComparisonWidget::buildBottomPanel()
 {
     m_bottomPanel = new QWidget;
@@ -199,36 +168,27 @@ void OverlayComparisonWidget::buildBottomPanel()
     resetView->setFixedSize(120, 25);
     resetView->setStyleSheet(blueTextButtonStyle);
 
-    m_rotationSlider = new QSlider(Qt::Horizontal);
-    m_rotationSlider->setRange(-180, 180);
-    m_rotationSlider->setValue(0);
-    m_scaleSlider = new QSlider(Qt::Horizontal);
-    m_scaleSlider->setRange(50, 150);
-    m_scaleSlider->setValue(100);
-    m_opacitySlider = new QSlider(Qt::Horizontal);
-    m_opacitySlider->setRange(0, 100);
-    m_opacitySlider->setValue(50);
-    CompareToolButton *resetRotation = nullptr;
-    CompareToolButton *resetScale = nullptr;
-    CompareToolButton *resetOpacity = nullptr;
+    auto *rotation = new OverlaySliderBox(tr("Rotation"), tr("Reset Rotation"), -180, 180, 0);
+    auto *scale = new OverlaySliderBox(tr("Scale"), tr("Reset Scale"), 50, 150, 100);
+    auto *opacity = new OverlaySliderBox(tr("Opacity"), tr("Reset Opacity"), 0, 100, 50);
+    m_rotationSlider = rotation->slider();
+    m_rotationLabel = rotation->valueLabel();
+    m_scaleSlider = scale->slider();
+    m_scaleLabel = scale->valueLabel();
+    m_opacitySlider = opacity->slider();
+    m_opacityLabel = opacity->valueLabel();
     grid->addWidget(resetView, 1, 0);
-    grid->addWidget(sliderBox(tr("Rotation"), QStringLiteral("0"), tr("Reset Rotation"), m_rotationSlider,
-                              m_rotationLabel, resetRotation),
-                    0, 2, 2, 1);
-    grid->addWidget(sliderBox(tr("Scale"), QStringLiteral("100"), tr("Reset Scale"), m_scaleSlider, m_scaleLabel,
-                              resetScale),
-                    0, 3, 2, 1);
-    grid->addWidget(sliderBox(tr("Opacity"), QStringLiteral("50"), tr("Reset Opacity"), m_opacitySlider,
-                              m_opacityLabel, resetOpacity),
-                    0, 4, 2, 1);
+    grid->addWidget(rotation, 0, 2, 2, 1);
+    grid->addWidget(scale, 0, 3, 2, 1);
+    grid->addWidget(opacity, 0, 4, 2, 1);
 
     connect(resetView, &QToolButton::pressed, this, &OverlayComparisonWidget::overlayViewFunc);
     connect(m_rotationSlider, &QSlider::valueChanged, this, &OverlayComparisonWidget::updateOverlayRotation);
     connect(m_scaleSlider, &QSlider::valueChanged, this, &OverlayComparisonWidget::updateOverlayScale);
     connect(m_opacitySlider, &QSlider::valueChanged, this, &OverlayComparisonWidget::updateOpacity);
-    connect(resetRotation, &QToolButton::pressed, this, &OverlayComparisonWidget::resetTranslationValue);
-    connect(resetScale, &QToolButton::pressed, this, &OverlayComparisonWidget::resetScaleValue);
-    connect(resetOpacity, &QToolButton::pressed, this, &OverlayComparisonWidget::resetOpacityValue);
+    connect(rotation->resetButton(), &QToolButton::pressed, this, &OverlayComparisonWidget::resetTranslationValue);
+    connect(scale->resetButton(), &QToolButton::pressed, this, &OverlayComparisonWidget::resetScaleValue);
+    connect(opacity->resetButton(), &QToolButton::pressed, this, &OverlayComparisonWidget::resetOpacityValue);
 }
 
 void OverlayComparisonWidget::setIntervalTicker(PeriodicTicker *ticker)

@@ -110,8 +110,6 @@ protected:
 private:
     void buildToolBar();
     void buildBottomPanel();
-    QWidget *sliderBox(const QString &name, const QString &value, const QString &resetTip, QSlider *slider,
-                       QLabel *&valueLabel, CompareToolButton *&reset);
     void placePicture(const QImage &picture);
     void setFormat();
     void connectLiveFrames();

@@ -102,6 +102,10 @@ void fixFolderKey(QSettings &settings, const QString &key)
 
 void prepareApplication()
 {
+    // Nothing here draws with OpenGL; under X11 the GL integration would load
+    // the GL driver at the first window, which costs as much as the splash.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication::setDesktopSettingsAware(false);
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
 }

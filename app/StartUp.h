@@ -5,7 +5,8 @@
 class SingleInstanceLock;
 
 // Before the application object exists: the program takes neither the
-// desktop's colours nor its font settings, and counts 96 dots per inch.
+// desktop's colours nor its font settings, counts 96 dots per inch, and
+// leaves OpenGL unloaded under X11 (unless the user chose otherwise).
 void prepareApplication();
 
 // After it exists: the program's fonts and style. Tests that measure what a

@@ -30,10 +30,6 @@ int main(int argc, char *argv[])
         return 0;
     qCDebug(startupTrace) << "lock taken";
 
-    // Nothing here draws with OpenGL; under X11 the GL integration would load
-    // the GL driver at the first window, which costs as much as the splash.
-    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
-        qputenv("QT_XCB_GL_INTEGRATION", "none");
     prepareApplication();
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
 

@@ -639,6 +639,7 @@ void BrelvantaMeasurementsHandler::snapToNearestPoint(QGraphicsSceneMouseEvent *
 void BrelvantaMeasurementsHandler::enableHighlightItems()
 {
     shared().attachTo(this);
+    tiles.seal();
     shared().snapMarkerSize = host->frameWidth() > 2000 ? 30 : 15;
     highlightItemsAttached = true;
 }
@@ -725,6 +726,12 @@ void BrelvantaMeasurementsHandler::appendActiveItem()
 
 void BrelvantaMeasurementsHandler::appendItem(BrelvantaMeasurementsSegment *item)
 {
+    // A counting category's marks spread over the whole picture: it stays on its own.
+    int category = -1;
+    if (factory->countingCategory(item, &category))
+        tiles.seal();
+    else
+        tiles.place(item, lastPressPos);
     itemList.append(item);
     numbering.add(item);
     maybeUnfinished.append(item);
@@ -852,6 +859,7 @@ void BrelvantaMeasurementsHandler::clearMeasure()
     for (BrelvantaMeasurementsSegment *item : items)
         forgetItem(item);
     qDeleteAll(items);
+    tiles.releaseEmpty();
     discardConcentricGroups();
     activeItem = nullptr;
     itemList.clear();
@@ -1286,6 +1294,7 @@ void BrelvantaMeasurementsHandler::showImageInfo()
         imageInfoBox->addToGroup(texts.at(i));
     }
     imageInfoBox->setData(0, 13);
+    tiles.seal();
 }
 
 QStringList BrelvantaMeasurementsHandler::imageInfoLines() const
@@ -1320,6 +1329,7 @@ void BrelvantaMeasurementsHandler::showCalibrationDialog()
                    Qt::BevelJoin);
     calibrationLine = new BrelvantaPixelCalibration(pen, sceneData->labelFont, sceneData->labelBrush,
                                                     nextNumber(sceneData->currentTool), this);
+    tiles.seal();
     calibrationLine->setCalibration(QStringLiteral("pixels"), 1.0);
     const double w = sceneRect().width();
     const double h = sceneRect().height();

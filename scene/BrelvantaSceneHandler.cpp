@@ -163,6 +163,7 @@ void BrelvantaSceneHandler::createRuler()
                                               this);
         if (!rulerOverlay)
             return;
+        tiles.seal();
     }
     if (auto *group = dynamic_cast<BrelvantaItemsGroup *>(rulerOverlay))
         group->setCalibration(sceneData->unit, sceneData->calibration);
@@ -190,6 +191,7 @@ void BrelvantaSceneHandler::createRectangle(QPointF topLeft, QPointF bottomRight
                                                   sceneData->labelBrush, this);
         if (!rectangleOverlay)
             return;
+        tiles.seal();
     }
     if (auto *group = dynamic_cast<BrelvantaItemsGroup *>(rectangleOverlay))
         group->setCalibration(sceneData->unit, sceneData->calibration);
@@ -253,6 +255,7 @@ void BrelvantaSceneHandler::displayMeasurementLine()
     measurementLineLabel->setFont(font);
     measurementLineLabel->setHtml(labelDiv(bar.label.toHtmlEscaped()));
     addItem(measurementLineLabel);
+    tiles.seal();
     measurementLineLabel->setPos(W - (3 * bar.length) / 4 - 40, H - 105);
     measurementLineShown = true;
 }
@@ -279,6 +282,7 @@ void BrelvantaSceneHandler::showImageSavedText()
     imageSavedText->setFont(font);
     imageSavedText->setHtml(labelDiv(tr("Image Saved!").toHtmlEscaped()));
     addItem(imageSavedText);
+    tiles.seal();
     imageSavedText->setPos(sceneRect().width() / 2, 30);
     imageSavedTimer->start();
 }
@@ -416,9 +420,11 @@ void BrelvantaSceneHandler::deleteItem(BrelvantaMeasurementsSegment *item)
         itemList.removeAt(index);
     // Taken off first: an item deleted while still in the scene makes the
     // scene's index sweep every item it holds on its next look-up.
+    QGraphicsItem *tile = item->parentItem();
     if (item->scene() == this)
         removeItem(item);
     delete item;
+    tiles.release(tile);
 }
 
 BrelvantaMeasurementsSegment *BrelvantaSceneHandler::segmentOf(QGraphicsItem *element) const
@@ -426,7 +432,7 @@ BrelvantaMeasurementsSegment *BrelvantaSceneHandler::segmentOf(QGraphicsItem *el
     if (!element)
         return nullptr;
     QGraphicsItem *top = element;
-    while (top->parentItem())
+    while (top->parentItem() && !ItemTiles::isTile(top->parentItem()))
         top = top->parentItem();
     return dynamic_cast<BrelvantaMeasurementsSegment *>(top);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scene/ImageCalibration.h"
+#include "scene/ItemTiles.h"
 
 #include <QBrush>
 #include <QColor>
@@ -59,6 +60,9 @@ public:
     bool isCrossHairShown() const { return crossHairShown; }
     void showMagnificationText() { magnificationTextShown = true; }
     void hideMagnificationText() { magnificationTextShown = false; }
+
+    // Items drawn from now on stack above whatever was added to the scene so far.
+    void sealItemTiles() { tiles.seal(); }
 
     void displayMeasurementLine();
     void removeMeasurementLine();
@@ -154,6 +158,8 @@ protected:
 
     std::unique_ptr<SceneHost> host;
     std::unique_ptr<MeasurementItemFactory> factory;
+    // The listed items, grouped by where they were drawn.
+    ItemTiles tiles{this};
 
 private:
     bool chooseItem(const QList<QGraphicsItem *> &elements, QPoint screenPos);

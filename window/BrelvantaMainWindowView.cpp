@@ -301,8 +301,10 @@ void BrelvantaMainWindow::fullScreenView()
     if (!fullScreen) {
         // 1.
         ui->actionTable->setChecked(false);
-        if (graticuleShown && currentScene && !graticulePixmap.isNull())
+        if (graticuleShown && currentScene && !graticulePixmap.isNull()) {
             graticuleItem = currentScene->addPixmap(graticulePixmap);
+            currentScene->sealItemTiles();
+        }
         // 2.
         menuBar()->hide();
         if (sceneData.currentTool != PAN_ACTION)
@@ -671,6 +673,7 @@ void BrelvantaMainWindow::displayFreezedImage(QImage image)
     frameWidth = image.width();
     frameHeight = image.height();
     currentScene->addPixmap(QPixmap::fromImage(image));
+    currentScene->sealItemTiles();
     if (currentScene == measurementScene)
         measurementScene->backgroundImage = image;
     currentScene->storeBackground();

@@ -1530,8 +1530,10 @@ void MainWindowCameraControls::playPauseVideoSwitch()
         rectangleItemClicked();
         centreRectangle = true;
     }
-    if (graticuleShown && currentScene)
+    if (graticuleShown && currentScene) {
         graticuleItem = currentScene->addPixmap(graticulePixmap);
+        currentScene->sealItemTiles();
+    }
 }
 
 void MainWindowCameraControls::initCameraView(int width, int height)

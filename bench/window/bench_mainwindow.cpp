@@ -167,7 +167,10 @@ QString plainPicture(int format)
 
 void settle()
 {
-    QCoreApplication::processEvents();
+    // The scene's queued update asks for the repaint, which Qt posts for the
+    // next round: a few rounds take the gesture to the screen.
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
 }
 
 void sceneMouse(QGraphicsScene *scene, QEvent::Type type, QPointF p, Qt::MouseButtons buttons)

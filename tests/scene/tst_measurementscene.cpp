@@ -923,6 +923,51 @@ private slots:
         QCOMPARE(tableText(), rows());
     }
 
+    // Items are kept in tiles of the picture; they still stack in the order
+    // drawn against what joins the scene between them, and leave nothing
+    // behind when they go.
+    void itemsStackInTheOrderDrawn()
+    {
+        const int before = m_scene->items().size();
+        // The line itself, not its end ticks.
+        const auto stroke = [](BrelvantaMeasurementsSegment *item) -> QGraphicsItem * {
+            QGraphicsLineItem *longest = nullptr;
+            for (QGraphicsItem *child : item->childItems())
+                if (auto *line = qgraphicsitem_cast<QGraphicsLineItem *>(child))
+                    if (!longest || line->line().length() > longest->line().length())
+                        longest = line;
+            return longest;
+        };
+        line(QPointF(420, 45), QPointF(700, 45));
+        BrelvantaMeasurementsSegment *under = m_scene->itemList.last();
+        m_scene->showImageSavedText();
+        line(QPointF(430, 47), QPointF(690, 47));
+        BrelvantaMeasurementsSegment *over = m_scene->itemList.last();
+        line(QPointF(425, 44), QPointF(695, 44));
+        BrelvantaMeasurementsSegment *top = m_scene->itemList.last();
+        QGraphicsItem *note = nullptr;
+        for (QGraphicsItem *element : m_scene->items())
+            if (auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(element))
+                if (text->toPlainText() == QLatin1String("Image Saved!"))
+                    note = text;
+        QVERIFY(note);
+
+        const QList<QGraphicsItem *> stack = m_scene->items(QRectF(500, 40, 10, 10), Qt::IntersectsItemBoundingRect);
+        const int topAt = stack.indexOf(stroke(top));
+        const int overAt = stack.indexOf(stroke(over));
+        const int noteAt = stack.indexOf(note);
+        const int underAt = stack.indexOf(stroke(under));
+        QVERIFY(topAt >= 0 && overAt >= 0 && noteAt >= 0 && underAt >= 0);
+        QVERIFY2(topAt < overAt && overAt < noteAt && noteAt < underAt, "drawn later, lies higher");
+
+        m_scene->removeImageSavedText();
+        for (int i = 0; i < 3; ++i)
+            m_scene->undo();
+        m_scene->delUndos();
+        QVERIFY(m_scene->itemList.isEmpty());
+        QCOMPARE(m_scene->items().size(), before + 4); // the shared items joined at the first press
+    }
+
     void clearAndDelete()
     {
         line(QPointF(100, 100), QPointF(400, 100));

@@ -248,6 +248,8 @@ void BrelvantaMeasurementsHandler::forgetItem(BrelvantaMeasurementsSegment *item
     }
     tableUpdater.forget(item);
     numbering.forget(item);
+    for (auto it = countingItems.begin(); it != countingItems.end();)
+        it = it.value() == item ? countingItems.erase(it) : std::next(it);
     // The menu's Delete renumbers the later items of the kind.
     if (lastPressRight)
         numbering.invalidate();
@@ -1070,14 +1072,18 @@ void BrelvantaMeasurementsHandler::countClick(QGraphicsSceneMouseEvent *event)
 
 void BrelvantaMeasurementsHandler::drawCount(int category, QPointF point)
 {
-    for (BrelvantaMeasurementsSegment *item : qAsConst(itemList)) {
+    BrelvantaMeasurementsSegment *counting = countingItems.value(category);
+    for (int i = 0; !counting && i < itemList.size(); ++i) {
         int k = -1;
-        if (factory->countingCategory(item, &k) && k == category) {
-            // It may come back from undone.
-            undoCursor.valid = false;
-            item->finishRendering(point);
-            return;
-        }
+        if (factory->countingCategory(itemList.at(i), &k) && k == category)
+            counting = itemList.at(i);
+    }
+    if (counting) {
+        countingItems.insert(category, counting);
+        // It may come back from undone.
+        undoCursor.valid = false;
+        counting->finishRendering(point);
+        return;
     }
     QString name = categoryNames.value(category);
     {
@@ -1098,6 +1104,7 @@ void BrelvantaMeasurementsHandler::drawCount(int category, QPointF point)
         return;
     activeItem = item;
     appendActiveItem();
+    countingItems.insert(category, item);
     item->finishRendering(point);
 }
 

@@ -206,6 +206,9 @@ private:
     mutable ItemNumbering numbering;
     // The items not yet finished when last looked at; a finished item stays finished.
     QList<BrelvantaMeasurementsSegment *> maybeUnfinished;
+    // The counting item of each category once looked up: a count among
+    // thousands of items would otherwise ask each item whether it counts.
+    QHash<int, BrelvantaMeasurementsSegment *> countingItems;
     QPointF lastPressPos;
     bool lastPressRight = false;
 };

@@ -197,6 +197,9 @@ BrelvantaMeasurementsSegment *MeasurementItemFactory::createCounting(const QPen 
 
 bool MeasurementItemFactory::countingCategory(BrelvantaMeasurementsSegment *item, int *category)
 {
+    // The kind first: a failed cast across the item's bases costs far more.
+    if (!item || item->getType() != COUNT_ACTION)
+        return false;
     auto *counting = dynamic_cast<BrelvantaColorCounting *>(item);
     if (!counting)
         return false;

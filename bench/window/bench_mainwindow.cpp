@@ -189,9 +189,12 @@ void sceneClick(QGraphicsScene *scene, QPointF p)
     sceneMouse(scene, QEvent::GraphicsSceneMouseRelease, p, Qt::NoButton);
 }
 
-// Item i of the scene, in its own small cell of the picture.
-constexpr double cell = 14.0;
-constexpr int columns = 135;
+// Item i of the scene, in its own small cell of the picture. 10,000 cells
+// end at y = 897, leaving the band the gestures are drawn in free of items
+// (with their labels) at both sizes: what is measured is the item count,
+// not how many items lie under the new one.
+constexpr double cell = 13.0;
+constexpr int columns = 146;
 
 void buildItem(Window &w, int i)
 {
@@ -236,7 +239,9 @@ void buildItem(Window &w, int i)
         sceneMouse(scene, QEvent::GraphicsSceneMouseRelease, at(5, 45), Qt::NoButton);
         break;
     case COUNT_ACTION:
-        w.countingButtons->button((i / 12) % 6)->setChecked(true);
+        // The first category is left to the gesture, so that its count is
+        // the newest item and the undo after it takes the mark away again.
+        w.countingButtons->button(1 + (i / 12) % 5)->setChecked(true);
         sceneClick(scene, at(30, 30));
         break;
     default:
@@ -318,6 +323,44 @@ enum Gesture { Line, Polygon, CountingMark, Hover };
 // Below the cells of the items.
 constexpr double spareY = 1065;
 
+// Out of line so that a profile tells the timed gesture from the undo after it.
+[[gnu::noinline]] void oneGesture(Window &w, Gesture kind, bool &far)
+{
+    switch (kind) {
+    case Line:
+        w.simplelineItemClicked();
+        viewMouse(w, QEvent::MouseButtonPress, QPointF(100, spareY), Qt::LeftButton);
+        viewMouse(w, QEvent::MouseMove, QPointF(200, spareY), Qt::LeftButton);
+        viewMouse(w, QEvent::MouseMove, QPointF(300, spareY), Qt::LeftButton);
+        viewMouse(w, QEvent::MouseButtonRelease, QPointF(300, spareY), Qt::NoButton);
+        break;
+    case Polygon:
+        w.polygonItemClicked();
+        for (const QPointF p : {QPointF(100, 1050), QPointF(300, 1050), QPointF(300, 1075)})
+            viewClick(w, p);
+        viewMouse(w, QEvent::MouseButtonDblClick, QPointF(300, 1075), Qt::LeftButton);
+        viewMouse(w, QEvent::MouseButtonRelease, QPointF(300, 1075), Qt::NoButton);
+        break;
+    case CountingMark:
+        w.sceneData.currentTool = COUNT_ACTION;
+        viewClick(w, QPointF(500, spareY));
+        break;
+    case Hover:
+        // Over the items, changing nothing.
+        viewMouse(w, QEvent::MouseMove, QPointF(far ? 807 : 803, 200), Qt::NoButton);
+        far = !far;
+        break;
+    }
+    settle();
+}
+
+[[gnu::noinline]] void undoGesture(Window &w)
+{
+    w.undoButtonClicked();
+    w.sceneData.currentTool = IDLE_ACTION;
+    settle();
+}
+
 void gesture(benchmark::State &state)
 {
     Shown &s = shownWindow();
@@ -325,43 +368,20 @@ void gesture(benchmark::State &state)
     const auto kind = Gesture(state.range(1));
     s.holdItems(count);
     Window &w = *s.window;
+    // Another tool chosen since may have cleared the category.
+    if (kind == CountingMark)
+        w.countingButtons->button(0)->setChecked(true);
     bool far = false;
     for (auto _ : state) {
-        switch (kind) {
-        case Line:
-            w.simplelineItemClicked();
-            viewMouse(w, QEvent::MouseButtonPress, QPointF(100, spareY), Qt::LeftButton);
-            viewMouse(w, QEvent::MouseMove, QPointF(200, spareY), Qt::LeftButton);
-            viewMouse(w, QEvent::MouseMove, QPointF(300, spareY), Qt::LeftButton);
-            viewMouse(w, QEvent::MouseButtonRelease, QPointF(300, spareY), Qt::NoButton);
-            break;
-        case Polygon:
-            w.polygonItemClicked();
-            for (const QPointF p : {QPointF(100, 1050), QPointF(300, 1050), QPointF(300, 1075)})
-                viewClick(w, p);
-            viewMouse(w, QEvent::MouseButtonDblClick, QPointF(300, 1075), Qt::LeftButton);
-            viewMouse(w, QEvent::MouseButtonRelease, QPointF(300, 1075), Qt::NoButton);
-            break;
-        case CountingMark:
-            w.sceneData.currentTool = COUNT_ACTION;
-            viewClick(w, QPointF(500, spareY));
-            break;
-        case Hover:
-            // Over the items, changing nothing.
-            viewMouse(w, QEvent::MouseMove, QPointF(far ? 807 : 803, 200), Qt::NoButton);
-            far = !far;
-            break;
-        }
-        settle();
+        oneGesture(w, kind, far);
         if (kind != Hover) {
             state.PauseTiming();
-            w.undoButtonClicked();
-            w.sceneData.currentTool = IDLE_ACTION;
-            settle();
+            undoGesture(w);
             state.ResumeTiming();
         }
     }
     state.counters["items"] = double(w.measurementScene->itemList.size());
+
 }
 
 void reopen(benchmark::State &state)

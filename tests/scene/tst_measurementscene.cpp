@@ -884,6 +884,39 @@ private slots:
     // Undo and redo carry where they stopped from one step to the next; what
     // happens between them (a count on an undone counting item, a Delete)
     // must not leave them looking at the wrong item.
+    // A count after its category's item went (cleared, or deleted with the
+    // rest) starts a new item; the old one is never drawn on again.
+    void countAfterTheCountingItemWent_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("measurements cleared") << 0;
+        QTest::newRow("all items cleared") << 1;
+        QTest::newRow("undone and dropped by a new item") << 2;
+    }
+
+    void countAfterTheCountingItemWent()
+    {
+        QFETCH(int, how);
+        m_scene->drawCount(0, QPointF(100, 400));
+        m_scene->drawCount(0, QPointF(200, 400));
+        if (how == 0) {
+            m_scene->clearMeasure();
+        } else if (how == 1) {
+            m_scene->clearAllItems();
+        } else {
+            m_scene->undo();
+            m_scene->undo();
+            line(QPointF(100, 100), QPointF(400, 100));
+        }
+        m_scene->drawCount(0, QPointF(300, 400));
+        m_scene->updateTable();
+        QStringList expected{"A Objects 1 pcs"};
+        if (how == 2)
+            expected.prepend("D1 Length 300 pixels");
+        QCOMPARE(rows(), expected);
+        QCOMPARE(tableText(), rows());
+    }
+
     void undoRedoAfterChangesBetween()
     {
         line(QPointF(100, 100), QPointF(400, 100));

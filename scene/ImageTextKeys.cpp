@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <algorithm>
 #include <cmath>
@@ -49,6 +50,26 @@ qlonglong countOf(const QTableWidgetItem *item)
     bool ok = false;
     const qlonglong v = data.toString().toLongLong(&ok, 10);
     return ok ? v : 0;
+}
+
+// The row a cell key names: the decimal row (up to five digits), then the
+// column 0 to 3; -1 for any other key. *canonical: the key is the one
+// cellKey gives (no leading zero).
+int cellRow(const QString &key, int *column, bool *canonical)
+{
+    const int size = int(key.size());
+    if (size < 2 || size > 6 || key.back() < QLatin1Char('0') || key.back() > QLatin1Char('3'))
+        return -1;
+    int row = 0;
+    for (int k = 0; k + 1 < size; ++k) {
+        const ushort c = key.at(k).unicode();
+        if (c < '0' || c > '9')
+            return -1;
+        row = row * 10 + (c - '0');
+    }
+    *column = key.back().unicode() - '0';
+    *canonical = size == 2 || key.front() != QLatin1Char('0');
+    return row;
 }
 
 QString valueText(const QTableWidgetItem *item)
@@ -299,19 +320,56 @@ QMap<QString, QString> ImageTextKeys::fileTexts(const QByteArray &fileData)
 
 void ImageTextKeys::addMissingKeys(QImage *image, const QByteArray &fileData)
 {
+    addMissingKeys(image, fileData, nullptr);
+}
+
+void ImageTextKeys::addMissingKeys(QImage *image, const QByteArray &fileData, StoredCells *cells)
+{
     if (!image || image->isNull())
         return;
     const QStringList keys = image->textKeys();
+    const auto put = [image, cells](const QString &key, const QString &value) {
+        if (!cells || !cells->take(key, value))
+            image->setText(key, value);
+    };
     // Straight into a picture that has none: one map, not two.
     if (keys.isEmpty() && fileData.startsWith("\xFF\xD8")) {
-        jpegComments(fileData, [image](const QString &key, const QString &value) { image->setText(key, value); });
+        jpegComments(fileData, put);
         return;
     }
     const QMap<QString, QString> texts = fileTexts(fileData);
     const QSet<QString> present(keys.cbegin(), keys.cend());
     for (auto it = texts.cbegin(); it != texts.cend(); ++it)
         if (!present.contains(it.key()))
-            image->setText(it.key(), it.value());
+            put(it.key(), it.value());
+    // The reader's own cells stay in the picture too, but are read from *cells.
+    if (cells)
+        for (const QString &key : keys)
+            cells->take(key, image->text(key));
+}
+
+bool ImageTextKeys::StoredCells::take(const QString &key, const QString &value)
+{
+    int column = 0;
+    bool canonical = false;
+    const int row = cellRow(key, &column, &canonical);
+    if (row < 0)
+        return false;
+    m_lastRow = std::max(m_lastRow, row);
+    // Only the keys cellKey gives are ever read, and only below maxRows.
+    if (canonical && row < maxRows) {
+        const size_t at = size_t(row) * columns + size_t(column);
+        if (at >= m_cells.size())
+            m_cells.resize(std::max(at + 1, m_cells.size() * 2));
+        m_cells[at] = value;
+    }
+    return true;
+}
+
+QString ImageTextKeys::StoredCells::value(int row, int column) const
+{
+    const size_t at = size_t(row) * columns + size_t(column);
+    return at < m_cells.size() ? m_cells[at] : QString();
 }
 
 QString ImageTextKeys::cellKey(int row, int column)
@@ -418,40 +476,58 @@ bool ImageTextKeys::isSaved(const QImage &image)
 
 int ImageTextKeys::storedRowCount(const QImage &image)
 {
+    return storedRowCount(image, nullptr);
+}
+
+int ImageTextKeys::storedRowCount(const QImage &image, const StoredCells *cells)
+{
     bool ok = false;
     const qlonglong stated = image.text(QStringLiteral("rowCount")).trimmed().toLongLong(&ok);
     if (!ok || stated <= 0)
         return 0;
     // Rows past the last stored cell would be empty: a count from a picture
     // made elsewhere must not make the table (or a report) grow without end.
-    // A cell key: the decimal row (up to five digits), then the column 0 to 3.
     int lastRow = -1;
-    const QStringList keys = image.textKeys();
-    for (const QString &key : keys) {
-        if (key.size() < 2 || key.size() > 6 || key.back() < QLatin1Char('0') || key.back() > QLatin1Char('3'))
-            continue;
-        int row = 0;
-        bool digits = true;
-        for (int k = 0; k + 1 < key.size() && digits; ++k) {
-            digits = key.at(k).isDigit() && key.at(k).unicode() < 128;
-            row = row * 10 + (key.at(k).unicode() - '0');
+    if (cells) {
+        lastRow = cells->lastRow();
+    } else {
+        const QStringList keys = image.textKeys();
+        for (const QString &key : keys) {
+            int column = 0;
+            bool canonical = false;
+            lastRow = std::max(lastRow, cellRow(key, &column, &canonical));
         }
-        if (digits)
-            lastRow = std::max(lastRow, row);
     }
     return int(std::min<qlonglong>({stated, qlonglong(lastRow) + 1, qlonglong(maxRows)}));
 }
 
 int ImageTextKeys::readTable(const QImage &image, QTableWidget *table)
 {
-    const int n = storedRowCount(image);
+    return readTable(image, nullptr, table);
+}
+
+int ImageTextKeys::readTable(const QImage &image, const StoredCells *cells, QTableWidget *table)
+{
+    const int n = storedRowCount(image, cells);
     // The rows are made at once: one at a time, every new row is announced
     // to the view and its header.
     const int first = table->rowCount();
     table->setRowCount(first + n);
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < columns; ++j)
-            table->setItem(first + i, j, MeasurementTable::cell(image.text(cellKey(i, j))));
+    QAbstractItemModel *model = table->model();
+    // The cells go in without a change announced for each (the view and the
+    // table's followers would handle forty thousand of them), then as one
+    // change; a sorted table places each cell as it comes.
+    const bool batch = !table->isSortingEnabled();
+    {
+        const QSignalBlocker quiet(batch ? model : nullptr);
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < columns; ++j)
+                table->setItem(first + i, j,
+                               MeasurementTable::cell(cells ? cells->value(i, j) : image.text(cellKey(i, j))));
+    }
+    const int lastColumn = std::min(columns, table->columnCount()) - 1;
+    if (batch && n > 0 && lastColumn >= 0)
+        emit model->dataChanged(model->index(first, 0), model->index(first + n - 1, lastColumn));
     return n;
 }
 

@@ -145,6 +145,153 @@ void jpegComments(const QByteArray &jpeg, Add add)
     });
 }
 
+// Calls add(key, value) for each text chunk of a PNG (tEXt, zTXt, iTXt),
+// in file order, up to the end chunk.
+template <typename Add>
+void pngChunkTexts(const QByteArray &png, Add add)
+{
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    if (!png.startsWith(signature))
+        return;
+    const auto *b = reinterpret_cast<const uchar *>(png.constData());
+    // zlib data of a chunk; qUncompress wants the length in front, and grows
+    // its buffer when the guess is short.
+    const auto inflate = [](const char *deflated, int size) {
+        QByteArray framed(4, '\0');
+        const quint32 guess = quint32(std::min<qsizetype>(qsizetype(size) * 4 + 64, 1 << 24));
+        for (int k = 0; k < 4; ++k)
+            framed[k] = char(guess >> (24 - 8 * k));
+        framed.append(deflated, size);
+        return qUncompress(framed);
+    };
+    qsizetype at = signature.size();
+    while (at + 12 <= png.size()) {
+        const quint32 length = bigEndian(b + at, 4);
+        if (length > quint32(png.size() - at - 12))
+            break;
+        const char *type = png.constData() + at + 4;
+        const char *data = png.constData() + at + 8;
+        const int size = int(length);
+        at += 12 + qsizetype(length);
+        if (std::memcmp(type, "IEND", 4) == 0)
+            break;
+        const bool text = std::memcmp(type, "tEXt", 4) == 0, compressed = std::memcmp(type, "zTXt", 4) == 0,
+                   international = std::memcmp(type, "iTXt", 4) == 0;
+        if (!text && !compressed && !international)
+            continue;
+        const char *nulAt = static_cast<const char *>(std::memchr(data, 0, size_t(size)));
+        const int nul = nulAt ? int(nulAt - data) : -1;
+        if (nul <= 0)
+            continue;
+        const QString key = QString::fromLatin1(data, nul);
+        if (text) {
+            add(key, QString::fromLatin1(data + nul + 1, size - nul - 1));
+        } else if (compressed && size > nul + 2) {
+            add(key, QString::fromLatin1(inflate(data + nul + 2, size - nul - 2)));
+        } else if (international && size > nul + 3) {
+            // keyword, compression flag and method, language tag, translated keyword, text
+            const bool deflated = data[nul + 1] != 0;
+            const auto next = [&](int from) {
+                const void *found = std::memchr(data + from, 0, size_t(size - from));
+                return found ? int(static_cast<const char *>(found) - data) : -1;
+            };
+            const int language = next(nul + 3);
+            const int translated = language < 0 ? -1 : next(language + 1);
+            if (translated < 0)
+                continue;
+            const char *value = data + translated + 1;
+            const int valueSize = size - translated - 1;
+            add(key, deflated ? QString::fromUtf8(inflate(value, valueSize)) : QString::fromUtf8(value, valueSize));
+        }
+    }
+}
+
+// Calls add(key, value) for each "key: value" entry of a TIFF's first
+// ImageDescription, in order; an entry starts after a blank line followed
+// by a word and ": " (see tiffEntryStart).
+template <typename Add>
+void tiffDescriptionTexts(const QByteArray &tiff, Add add)
+{
+    if (tiff.size() < 8)
+        return;
+    const bool little = tiff.startsWith(QByteArray("II*\0", 4));
+    if (!little && !tiff.startsWith(QByteArray("MM\0*", 4)))
+        return; // BigTIFF is never written here
+    const auto *b = reinterpret_cast<const uchar *>(tiff.constData());
+    const qint64 size = tiff.size();
+    const auto read = [&](qint64 at, int bytes, quint32 *out) {
+        if (at < 0 || at + bytes > size)
+            return false;
+        quint32 v = 0;
+        for (int i = 0; i < bytes; ++i)
+            v = v << 8 | b[at + (little ? bytes - 1 - i : i)];
+        *out = v;
+        return true;
+    };
+    quint32 directory = 0, entries = 0;
+    if (!read(4, 4, &directory) || !read(directory, 2, &entries))
+        return;
+    for (quint32 i = 0; i < entries; ++i) {
+        const qint64 entry = qint64(directory) + 2 + qint64(i) * 12;
+        quint32 tag = 0, type = 0, count = 0, offset = 0;
+        if (!read(entry, 2, &tag) || !read(entry + 2, 2, &type) || !read(entry + 4, 4, &count))
+            return;
+        if (tag != 270 || type != 2 || count == 0)
+            continue;
+        qint64 at = entry + 8; // up to four bytes sit in the entry itself
+        if (count > 4) {
+            if (!read(entry + 8, 4, &offset))
+                return;
+            at = offset;
+        }
+        if (at + qint64(count) > size)
+            return;
+        // The text ends at its first NUL, as a C string.
+        const QString text = QString::fromUtf8(tiff.constData() + at, int(qstrnlen(tiff.constData() + at, count)));
+        // An entry starts where a blank line is followed by [A-Za-z0-9]+": ".
+        const QChar *c = text.constData();
+        const int n = int(text.size());
+        const auto isWordChar = [](QChar ch) {
+            const ushort u = ch.unicode();
+            return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9');
+        };
+        const auto startsEntry = [&](int p) {
+            int q = p;
+            while (q < n && isWordChar(c[q]))
+                ++q;
+            return q > p && q + 1 < n && c[q] == QLatin1Char(':') && c[q + 1] == QLatin1Char(' ');
+        };
+        const auto emitEntry = [&](int from, int to) {
+            const QStringRef entryText(&text, from, to - from);
+            const int colon = entryText.indexOf(QLatin1String(": "));
+            if (colon > 0)
+                add(entryText.left(colon).toString(), entryText.mid(colon + 2).toString());
+        };
+        int from = 0;
+        for (int p = 0; p + 1 < n; ++p) {
+            if (c[p] == QLatin1Char('\n') && c[p + 1] == QLatin1Char('\n') && startsEntry(p + 2)) {
+                emitEntry(from, p);
+                from = p + 2;
+                ++p;
+            }
+        }
+        emitEntry(from, n);
+        return;
+    }
+}
+
+// Each text of a JPEG, PNG or TIFF file, in file order.
+template <typename Add>
+void eachFileText(const QByteArray &fileData, Add add)
+{
+    if (fileData.startsWith("\xFF\xD8"))
+        jpegComments(fileData, add);
+    else if (fileData.startsWith("\x89PNG"))
+        pngChunkTexts(fileData, add);
+    else
+        tiffDescriptionTexts(fileData, add);
+}
+
 } // namespace
 
 bool ImageTextKeys::fitsFormat(const Description &d, const QTableWidget *table, const QByteArray &format)
@@ -174,51 +321,7 @@ bool ImageTextKeys::fitsFormat(const Description &d, const QTableWidget *table, 
 QMap<QString, QString> ImageTextKeys::pngTexts(const QByteArray &png)
 {
     QMap<QString, QString> texts;
-    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
-    if (!png.startsWith(signature))
-        return texts;
-    const auto be32 = [&png](qsizetype at) {
-        const auto *b = reinterpret_cast<const uchar *>(png.constData() + at);
-        return quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | quint32(b[3]);
-    };
-    // zlib data of a chunk; qUncompress wants the length in front, and grows
-    // its buffer when the guess is short.
-    const auto inflate = [](const QByteArray &deflated) {
-        QByteArray framed(4, '\0');
-        const quint32 guess = quint32(std::min<qsizetype>(deflated.size() * 4 + 64, 1 << 24));
-        for (int k = 0; k < 4; ++k)
-            framed[k] = char(guess >> (24 - 8 * k));
-        return qUncompress(framed + deflated);
-    };
-    qsizetype at = signature.size();
-    while (at + 12 <= png.size()) {
-        const quint32 length = be32(at);
-        if (length > quint32(png.size() - at - 12))
-            break;
-        const QByteArray type = png.mid(at + 4, 4);
-        const QByteArray data = png.mid(at + 8, qsizetype(length));
-        at += 12 + qsizetype(length);
-        if (type == "IEND")
-            break;
-        const int nul = data.indexOf('\0');
-        if (nul <= 0)
-            continue;
-        const QString key = QString::fromLatin1(data.left(nul));
-        if (type == "tEXt") {
-            texts.insert(key, QString::fromLatin1(data.mid(nul + 1)));
-        } else if (type == "zTXt" && data.size() > nul + 2) {
-            texts.insert(key, QString::fromLatin1(inflate(data.mid(nul + 2))));
-        } else if (type == "iTXt" && data.size() > nul + 3) {
-            // keyword, compression flag and method, language tag, translated keyword, text
-            const bool compressed = data.at(nul + 1) != 0;
-            const int language = data.indexOf('\0', nul + 3);
-            const int translated = language < 0 ? -1 : data.indexOf('\0', language + 1);
-            if (translated < 0)
-                continue;
-            const QByteArray text = data.mid(translated + 1);
-            texts.insert(key, QString::fromUtf8(compressed ? inflate(text) : text));
-        }
-    }
+    pngChunkTexts(png, [&texts](QString key, QString value) { texts.insert(std::move(key), std::move(value)); });
     return texts;
 }
 
@@ -261,61 +364,15 @@ QByteArray ImageTextKeys::tiffDescription(const Keys &keys)
 QMap<QString, QString> ImageTextKeys::tiffTexts(const QByteArray &tiff)
 {
     QMap<QString, QString> texts;
-    if (tiff.size() < 8)
-        return texts;
-    const bool little = tiff.startsWith(QByteArray("II*\0", 4));
-    if (!little && !tiff.startsWith(QByteArray("MM\0*", 4)))
-        return texts; // BigTIFF is never written here
-    const auto *b = reinterpret_cast<const uchar *>(tiff.constData());
-    const qint64 size = tiff.size();
-    const auto read = [&](qint64 at, int bytes, quint32 *out) {
-        if (at < 0 || at + bytes > size)
-            return false;
-        quint32 v = 0;
-        for (int i = 0; i < bytes; ++i)
-            v = v << 8 | b[at + (little ? bytes - 1 - i : i)];
-        *out = v;
-        return true;
-    };
-    quint32 directory = 0, entries = 0;
-    if (!read(4, 4, &directory) || !read(directory, 2, &entries))
-        return texts;
-    for (quint32 i = 0; i < entries; ++i) {
-        const qint64 entry = qint64(directory) + 2 + qint64(i) * 12;
-        quint32 tag = 0, type = 0, count = 0, offset = 0;
-        if (!read(entry, 2, &tag) || !read(entry + 2, 2, &type) || !read(entry + 4, 4, &count))
-            return texts;
-        if (tag != 270 || type != 2 || count == 0)
-            continue;
-        qint64 at = entry + 8; // up to four bytes sit in the entry itself
-        if (count > 4) {
-            if (!read(entry + 8, 4, &offset))
-                return texts;
-            at = offset;
-        }
-        if (at + qint64(count) > size)
-            return texts;
-        QByteArray bytes(tiff.constData() + at, int(count));
-        if (bytes.endsWith('\0'))
-            bytes.chop(1);
-        const QStringList entriesText = QString::fromUtf8(bytes).split(tiffEntryStart());
-        for (const QString &text : entriesText) {
-            const int colon = text.indexOf(QLatin1String(": "));
-            if (colon > 0)
-                texts.insert(text.left(colon), text.mid(colon + 2));
-        }
-        break;
-    }
+    tiffDescriptionTexts(tiff, [&texts](QString key, QString value) { texts.insert(std::move(key), std::move(value)); });
     return texts;
 }
 
 QMap<QString, QString> ImageTextKeys::fileTexts(const QByteArray &fileData)
 {
-    if (fileData.startsWith("\xFF\xD8"))
-        return jpegTexts(fileData);
-    if (fileData.startsWith("\x89PNG"))
-        return pngTexts(fileData);
-    return tiffTexts(fileData);
+    QMap<QString, QString> texts;
+    eachFileText(fileData, [&texts](QString key, QString value) { texts.insert(std::move(key), std::move(value)); });
+    return texts;
 }
 
 void ImageTextKeys::addMissingKeys(QImage *image, const QByteArray &fileData)
@@ -337,11 +394,12 @@ void ImageTextKeys::addMissingKeys(QImage *image, const QByteArray &fileData, St
         jpegComments(fileData, put);
         return;
     }
-    const QMap<QString, QString> texts = fileTexts(fileData);
+    // In file order, the last of a key given twice kept, as in a map of them.
     const QSet<QString> present(keys.cbegin(), keys.cend());
-    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
-        if (!present.contains(it.key()))
-            put(it.key(), it.value());
+    eachFileText(fileData, [&](const QString &key, const QString &value) {
+        if (!present.contains(key))
+            put(key, value);
+    });
     // The reader's own cells stay in the picture too, but are read from *cells.
     if (cells)
         for (const QString &key : keys)

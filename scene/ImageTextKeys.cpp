@@ -54,22 +54,27 @@ qlonglong countOf(const QTableWidgetItem *item)
 
 // The row a cell key names: the decimal row (up to five digits), then the
 // column 0 to 3; -1 for any other key. *canonical: the key is the one
-// cellKey gives (no leading zero).
-int cellRow(const QString &key, int *column, bool *canonical)
+// cellKey gives (no leading zero). Keys as UTF-16 or as UTF-8 bytes: a
+// digit is one byte either way.
+template <typename Char>
+int cellRowOf(const Char *key, int size, int *column, bool *canonical)
 {
-    const int size = int(key.size());
-    if (size < 2 || size > 6 || key.back() < QLatin1Char('0') || key.back() > QLatin1Char('3'))
+    if (size < 2 || size > 6 || key[size - 1] < Char('0') || key[size - 1] > Char('3'))
         return -1;
     int row = 0;
     for (int k = 0; k + 1 < size; ++k) {
-        const ushort c = key.at(k).unicode();
-        if (c < '0' || c > '9')
+        if (key[k] < Char('0') || key[k] > Char('9'))
             return -1;
-        row = row * 10 + (c - '0');
+        row = row * 10 + int(key[k] - Char('0'));
     }
-    *column = key.back().unicode() - '0';
-    *canonical = size == 2 || key.front() != QLatin1Char('0');
+    *column = int(key[size - 1] - Char('0'));
+    *canonical = size == 2 || key[0] != Char('0');
     return row;
+}
+
+int cellRow(const QString &key, int *column, bool *canonical)
+{
+    return cellRowOf(reinterpret_cast<const ushort *>(key.constData()), int(key.size()), column, canonical);
 }
 
 QString valueText(const QTableWidgetItem *item)
@@ -120,11 +125,11 @@ void walkJpegHeader(const QByteArray &jpeg, Visit visit)
     }
 }
 
-// Calls add(key, value) for each comment segment "key: value" of a JPEG, in
-// file order; a comment without a key is a "Description". Split on the
-// bytes, so that each text is decoded once.
+// Calls add(key, keySize, value, valueSize) with the bytes of each comment
+// segment "key: value" of a JPEG, in file order; key is null for a comment
+// without a key (a space before the colon, or no ": ").
 template <typename Add>
-void jpegComments(const QByteArray &jpeg, Add add)
+void jpegCommentSegments(const QByteArray &jpeg, Add add)
 {
     walkJpegHeader(jpeg, [&](uchar marker, qsizetype, qsizetype data, qsizetype end) {
         if (marker != 0xFE)
@@ -137,11 +142,20 @@ void jpegComments(const QByteArray &jpeg, Add add)
                 colon = c;
                 break;
             }
-        // A space before the colon: no key.
         if (!colon || std::memchr(text, ' ', size_t(colon - text)))
-            add(QStringLiteral("Description"), QString::fromUtf8(text, size));
+            add(nullptr, 0, text, size);
         else
-            add(QString::fromUtf8(text, int(colon - text)), QString::fromUtf8(colon + 2, int(text + size - colon - 2)));
+            add(text, int(colon - text), colon + 2, int(text + size - colon - 2));
+    });
+}
+
+// The same as texts; a comment without a key is a "Description". Split on
+// the bytes, so that each text is decoded once.
+template <typename Add>
+void jpegComments(const QByteArray &jpeg, Add add)
+{
+    jpegCommentSegments(jpeg, [&add](const char *key, int keySize, const char *value, int valueSize) {
+        add(key ? QString::fromUtf8(key, keySize) : QStringLiteral("Description"), QString::fromUtf8(value, valueSize));
     });
 }
 
@@ -389,9 +403,15 @@ void ImageTextKeys::addMissingKeys(QImage *image, const QByteArray &fileData, St
         if (!cells || !cells->take(key, value))
             image->setText(key, value);
     };
-    // Straight into a picture that has none: one map, not two.
+    // Straight into a picture that has none: one map, not two, and a cell's
+    // key never made a text.
     if (keys.isEmpty() && fileData.startsWith("\xFF\xD8")) {
-        jpegComments(fileData, put);
+        jpegCommentSegments(fileData, [&](const char *key, int keySize, const char *value, int valueSize) {
+            if (cells && key && cells->take(key, keySize, value, valueSize))
+                return;
+            image->setText(key ? QString::fromUtf8(key, keySize) : QStringLiteral("Description"),
+                           QString::fromUtf8(value, valueSize));
+        });
         return;
     }
     // In file order, the last of a key given twice kept, as in a map of them.
@@ -413,15 +433,32 @@ bool ImageTextKeys::StoredCells::take(const QString &key, const QString &value)
     const int row = cellRow(key, &column, &canonical);
     if (row < 0)
         return false;
+    keep(row, column, canonical, [&value] { return value; });
+    return true;
+}
+
+bool ImageTextKeys::StoredCells::take(const char *key, int keySize, const char *value, int valueSize)
+{
+    int column = 0;
+    bool canonical = false;
+    const int row = cellRowOf(key, keySize, &column, &canonical);
+    if (row < 0)
+        return false;
+    keep(row, column, canonical, [=] { return QString::fromUtf8(value, valueSize); });
+    return true;
+}
+
+template <typename Value>
+void ImageTextKeys::StoredCells::keep(int row, int column, bool canonical, Value value)
+{
     m_lastRow = std::max(m_lastRow, row);
     // Only the keys cellKey gives are ever read, and only below maxRows.
     if (canonical && row < maxRows) {
         const size_t at = size_t(row) * columns + size_t(column);
         if (at >= m_cells.size())
             m_cells.resize(std::max(at + 1, m_cells.size() * 2));
-        m_cells[at] = value;
+        m_cells[at] = value();
     }
-    return true;
 }
 
 QString ImageTextKeys::StoredCells::value(int row, int column) const

@@ -45,12 +45,17 @@ public:
         // Keeps a key that names a cell (the decimal row, up to five digits,
         // then the column 0 to 3); false for any other key.
         bool take(const QString &key, const QString &value);
+        // The same for a key and value in UTF-8.
+        bool take(const char *key, int keySize, const char *value, int valueSize);
         // The highest row any cell key names, -1 without one.
         int lastRow() const { return m_lastRow; }
         // The cell's text; a null text when the file has none.
         QString value(int row, int column) const;
 
     private:
+        template <typename Value>
+        void keep(int row, int column, bool canonical, Value value);
+
         std::vector<QString> m_cells; // row * 4 + column, rows below maxRows
         int m_lastRow = -1;
     };

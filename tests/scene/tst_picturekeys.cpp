@@ -408,7 +408,7 @@ private slots:
                     keys.append({ImageTextKeys::cellKey(r, c), QStringLiteral("c%1.%2").arg(r).arg(c)});
             return keys;
         };
-        for (const QByteArray format : {QByteArray("jpeg"), QByteArray("png")}) {
+        for (const QByteArray &format : {QByteArray("jpeg"), QByteArray("png")}) {
             const auto name = [&format](const char *what) { return (format + ": " + what).constData(); };
             QTest::newRow(name("three rows")) << format << table(3, "3") << QByteArray() << 3
                                               << QStringList{"c2.0", "c2.1", "c2.2", "c2.3"};

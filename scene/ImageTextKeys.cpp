@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <algorithm>
 #include <cmath>
@@ -49,6 +50,31 @@ qlonglong countOf(const QTableWidgetItem *item)
     bool ok = false;
     const qlonglong v = data.toString().toLongLong(&ok, 10);
     return ok ? v : 0;
+}
+
+// The row a cell key names: the decimal row (up to five digits), then the
+// column 0 to 3; -1 for any other key. *canonical: the key is the one
+// cellKey gives (no leading zero). Keys as UTF-16 or as UTF-8 bytes: a
+// digit is one byte either way.
+template <typename Char>
+int cellRowOf(const Char *key, int size, int *column, bool *canonical)
+{
+    if (size < 2 || size > 6 || key[size - 1] < Char('0') || key[size - 1] > Char('3'))
+        return -1;
+    int row = 0;
+    for (int k = 0; k + 1 < size; ++k) {
+        if (key[k] < Char('0') || key[k] > Char('9'))
+            return -1;
+        row = row * 10 + int(key[k] - Char('0'));
+    }
+    *column = int(key[size - 1] - Char('0'));
+    *canonical = size == 2 || key[0] != Char('0');
+    return row;
+}
+
+int cellRow(const QString &key, int *column, bool *canonical)
+{
+    return cellRowOf(reinterpret_cast<const ushort *>(key.constData()), int(key.size()), column, canonical);
 }
 
 QString valueText(const QTableWidgetItem *item)
@@ -99,11 +125,11 @@ void walkJpegHeader(const QByteArray &jpeg, Visit visit)
     }
 }
 
-// Calls add(key, value) for each comment segment "key: value" of a JPEG, in
-// file order; a comment without a key is a "Description". Split on the
-// bytes, so that each text is decoded once.
+// Calls add(key, keySize, value, valueSize) with the bytes of each comment
+// segment "key: value" of a JPEG, in file order; key is null for a comment
+// without a key (a space before the colon, or no ": ").
 template <typename Add>
-void jpegComments(const QByteArray &jpeg, Add add)
+void jpegCommentSegments(const QByteArray &jpeg, Add add)
 {
     walkJpegHeader(jpeg, [&](uchar marker, qsizetype, qsizetype data, qsizetype end) {
         if (marker != 0xFE)
@@ -116,12 +142,168 @@ void jpegComments(const QByteArray &jpeg, Add add)
                 colon = c;
                 break;
             }
-        // A space before the colon: no key.
         if (!colon || std::memchr(text, ' ', size_t(colon - text)))
-            add(QStringLiteral("Description"), QString::fromUtf8(text, size));
+            add(nullptr, 0, text, size);
         else
-            add(QString::fromUtf8(text, int(colon - text)), QString::fromUtf8(colon + 2, int(text + size - colon - 2)));
+            add(text, int(colon - text), colon + 2, int(text + size - colon - 2));
     });
+}
+
+// The same as texts; a comment without a key is a "Description". Split on
+// the bytes, so that each text is decoded once.
+template <typename Add>
+void jpegComments(const QByteArray &jpeg, Add add)
+{
+    jpegCommentSegments(jpeg, [&add](const char *key, int keySize, const char *value, int valueSize) {
+        add(key ? QString::fromUtf8(key, keySize) : QStringLiteral("Description"), QString::fromUtf8(value, valueSize));
+    });
+}
+
+// Calls add(key, value) for each text chunk of a PNG (tEXt, zTXt, iTXt),
+// in file order, up to the end chunk.
+template <typename Add>
+void pngChunkTexts(const QByteArray &png, Add add)
+{
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    if (!png.startsWith(signature))
+        return;
+    const auto *b = reinterpret_cast<const uchar *>(png.constData());
+    // zlib data of a chunk; qUncompress wants the length in front, and grows
+    // its buffer when the guess is short.
+    const auto inflate = [](const char *deflated, int size) {
+        QByteArray framed(4, '\0');
+        const quint32 guess = quint32(std::min<qsizetype>(qsizetype(size) * 4 + 64, 1 << 24));
+        for (int k = 0; k < 4; ++k)
+            framed[k] = char(guess >> (24 - 8 * k));
+        framed.append(deflated, size);
+        return qUncompress(framed);
+    };
+    qsizetype at = signature.size();
+    while (at + 12 <= png.size()) {
+        const quint32 length = bigEndian(b + at, 4);
+        if (length > quint32(png.size() - at - 12))
+            break;
+        const char *type = png.constData() + at + 4;
+        const char *data = png.constData() + at + 8;
+        const int size = int(length);
+        at += 12 + qsizetype(length);
+        if (std::memcmp(type, "IEND", 4) == 0)
+            break;
+        const bool text = std::memcmp(type, "tEXt", 4) == 0, compressed = std::memcmp(type, "zTXt", 4) == 0,
+                   international = std::memcmp(type, "iTXt", 4) == 0;
+        if (!text && !compressed && !international)
+            continue;
+        const char *nulAt = static_cast<const char *>(std::memchr(data, 0, size_t(size)));
+        const int nul = nulAt ? int(nulAt - data) : -1;
+        if (nul <= 0)
+            continue;
+        const QString key = QString::fromLatin1(data, nul);
+        if (text) {
+            add(key, QString::fromLatin1(data + nul + 1, size - nul - 1));
+        } else if (compressed && size > nul + 2) {
+            add(key, QString::fromLatin1(inflate(data + nul + 2, size - nul - 2)));
+        } else if (international && size > nul + 3) {
+            // keyword, compression flag and method, language tag, translated keyword, text
+            const bool deflated = data[nul + 1] != 0;
+            const auto next = [&](int from) {
+                const void *found = std::memchr(data + from, 0, size_t(size - from));
+                return found ? int(static_cast<const char *>(found) - data) : -1;
+            };
+            const int language = next(nul + 3);
+            const int translated = language < 0 ? -1 : next(language + 1);
+            if (translated < 0)
+                continue;
+            const char *value = data + translated + 1;
+            const int valueSize = size - translated - 1;
+            add(key, deflated ? QString::fromUtf8(inflate(value, valueSize)) : QString::fromUtf8(value, valueSize));
+        }
+    }
+}
+
+// Calls add(key, value) for each "key: value" entry of a TIFF's first
+// ImageDescription, in order; an entry starts after a blank line followed
+// by a word and ": " (see tiffEntryStart).
+template <typename Add>
+void tiffDescriptionTexts(const QByteArray &tiff, Add add)
+{
+    if (tiff.size() < 8)
+        return;
+    const bool little = tiff.startsWith(QByteArray("II*\0", 4));
+    if (!little && !tiff.startsWith(QByteArray("MM\0*", 4)))
+        return; // BigTIFF is never written here
+    const auto *b = reinterpret_cast<const uchar *>(tiff.constData());
+    const qint64 size = tiff.size();
+    const auto read = [&](qint64 at, int bytes, quint32 *out) {
+        if (at < 0 || at + bytes > size)
+            return false;
+        quint32 v = 0;
+        for (int i = 0; i < bytes; ++i)
+            v = v << 8 | b[at + (little ? bytes - 1 - i : i)];
+        *out = v;
+        return true;
+    };
+    quint32 directory = 0, entries = 0;
+    if (!read(4, 4, &directory) || !read(directory, 2, &entries))
+        return;
+    for (quint32 i = 0; i < entries; ++i) {
+        const qint64 entry = qint64(directory) + 2 + qint64(i) * 12;
+        quint32 tag = 0, type = 0, count = 0, offset = 0;
+        if (!read(entry, 2, &tag) || !read(entry + 2, 2, &type) || !read(entry + 4, 4, &count))
+            return;
+        if (tag != 270 || type != 2 || count == 0)
+            continue;
+        qint64 at = entry + 8; // up to four bytes sit in the entry itself
+        if (count > 4) {
+            if (!read(entry + 8, 4, &offset))
+                return;
+            at = offset;
+        }
+        if (at + qint64(count) > size)
+            return;
+        // The text ends at its first NUL, as a C string.
+        const QString text = QString::fromUtf8(tiff.constData() + at, int(qstrnlen(tiff.constData() + at, count)));
+        // An entry starts where a blank line is followed by [A-Za-z0-9]+": ".
+        const QChar *c = text.constData();
+        const int n = int(text.size());
+        const auto isWordChar = [](QChar ch) {
+            const ushort u = ch.unicode();
+            return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9');
+        };
+        const auto startsEntry = [&](int p) {
+            int q = p;
+            while (q < n && isWordChar(c[q]))
+                ++q;
+            return q > p && q + 1 < n && c[q] == QLatin1Char(':') && c[q + 1] == QLatin1Char(' ');
+        };
+        const auto emitEntry = [&](int from, int to) {
+            const QStringRef entryText(&text, from, to - from);
+            const int colon = entryText.indexOf(QLatin1String(": "));
+            if (colon > 0)
+                add(entryText.left(colon).toString(), entryText.mid(colon + 2).toString());
+        };
+        int from = 0;
+        for (int p = 0; p + 1 < n; ++p) {
+            if (c[p] == QLatin1Char('\n') && c[p + 1] == QLatin1Char('\n') && startsEntry(p + 2)) {
+                emitEntry(from, p);
+                from = p + 2;
+                ++p;
+            }
+        }
+        emitEntry(from, n);
+        return;
+    }
+}
+
+// Each text of a JPEG, PNG or TIFF file, in file order.
+template <typename Add>
+void eachFileText(const QByteArray &fileData, Add add)
+{
+    if (fileData.startsWith("\xFF\xD8"))
+        jpegComments(fileData, add);
+    else if (fileData.startsWith("\x89PNG"))
+        pngChunkTexts(fileData, add);
+    else
+        tiffDescriptionTexts(fileData, add);
 }
 
 } // namespace
@@ -153,51 +335,7 @@ bool ImageTextKeys::fitsFormat(const Description &d, const QTableWidget *table, 
 QMap<QString, QString> ImageTextKeys::pngTexts(const QByteArray &png)
 {
     QMap<QString, QString> texts;
-    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
-    if (!png.startsWith(signature))
-        return texts;
-    const auto be32 = [&png](qsizetype at) {
-        const auto *b = reinterpret_cast<const uchar *>(png.constData() + at);
-        return quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | quint32(b[3]);
-    };
-    // zlib data of a chunk; qUncompress wants the length in front, and grows
-    // its buffer when the guess is short.
-    const auto inflate = [](const QByteArray &deflated) {
-        QByteArray framed(4, '\0');
-        const quint32 guess = quint32(std::min<qsizetype>(deflated.size() * 4 + 64, 1 << 24));
-        for (int k = 0; k < 4; ++k)
-            framed[k] = char(guess >> (24 - 8 * k));
-        return qUncompress(framed + deflated);
-    };
-    qsizetype at = signature.size();
-    while (at + 12 <= png.size()) {
-        const quint32 length = be32(at);
-        if (length > quint32(png.size() - at - 12))
-            break;
-        const QByteArray type = png.mid(at + 4, 4);
-        const QByteArray data = png.mid(at + 8, qsizetype(length));
-        at += 12 + qsizetype(length);
-        if (type == "IEND")
-            break;
-        const int nul = data.indexOf('\0');
-        if (nul <= 0)
-            continue;
-        const QString key = QString::fromLatin1(data.left(nul));
-        if (type == "tEXt") {
-            texts.insert(key, QString::fromLatin1(data.mid(nul + 1)));
-        } else if (type == "zTXt" && data.size() > nul + 2) {
-            texts.insert(key, QString::fromLatin1(inflate(data.mid(nul + 2))));
-        } else if (type == "iTXt" && data.size() > nul + 3) {
-            // keyword, compression flag and method, language tag, translated keyword, text
-            const bool compressed = data.at(nul + 1) != 0;
-            const int language = data.indexOf('\0', nul + 3);
-            const int translated = language < 0 ? -1 : data.indexOf('\0', language + 1);
-            if (translated < 0)
-                continue;
-            const QByteArray text = data.mid(translated + 1);
-            texts.insert(key, QString::fromUtf8(compressed ? inflate(text) : text));
-        }
-    }
+    pngChunkTexts(png, [&texts](QString key, QString value) { texts.insert(std::move(key), std::move(value)); });
     return texts;
 }
 
@@ -240,78 +378,93 @@ QByteArray ImageTextKeys::tiffDescription(const Keys &keys)
 QMap<QString, QString> ImageTextKeys::tiffTexts(const QByteArray &tiff)
 {
     QMap<QString, QString> texts;
-    if (tiff.size() < 8)
-        return texts;
-    const bool little = tiff.startsWith(QByteArray("II*\0", 4));
-    if (!little && !tiff.startsWith(QByteArray("MM\0*", 4)))
-        return texts; // BigTIFF is never written here
-    const auto *b = reinterpret_cast<const uchar *>(tiff.constData());
-    const qint64 size = tiff.size();
-    const auto read = [&](qint64 at, int bytes, quint32 *out) {
-        if (at < 0 || at + bytes > size)
-            return false;
-        quint32 v = 0;
-        for (int i = 0; i < bytes; ++i)
-            v = v << 8 | b[at + (little ? bytes - 1 - i : i)];
-        *out = v;
-        return true;
-    };
-    quint32 directory = 0, entries = 0;
-    if (!read(4, 4, &directory) || !read(directory, 2, &entries))
-        return texts;
-    for (quint32 i = 0; i < entries; ++i) {
-        const qint64 entry = qint64(directory) + 2 + qint64(i) * 12;
-        quint32 tag = 0, type = 0, count = 0, offset = 0;
-        if (!read(entry, 2, &tag) || !read(entry + 2, 2, &type) || !read(entry + 4, 4, &count))
-            return texts;
-        if (tag != 270 || type != 2 || count == 0)
-            continue;
-        qint64 at = entry + 8; // up to four bytes sit in the entry itself
-        if (count > 4) {
-            if (!read(entry + 8, 4, &offset))
-                return texts;
-            at = offset;
-        }
-        if (at + qint64(count) > size)
-            return texts;
-        QByteArray bytes(tiff.constData() + at, int(count));
-        if (bytes.endsWith('\0'))
-            bytes.chop(1);
-        const QStringList entriesText = QString::fromUtf8(bytes).split(tiffEntryStart());
-        for (const QString &text : entriesText) {
-            const int colon = text.indexOf(QLatin1String(": "));
-            if (colon > 0)
-                texts.insert(text.left(colon), text.mid(colon + 2));
-        }
-        break;
-    }
+    tiffDescriptionTexts(tiff, [&texts](QString key, QString value) { texts.insert(std::move(key), std::move(value)); });
     return texts;
 }
 
 QMap<QString, QString> ImageTextKeys::fileTexts(const QByteArray &fileData)
 {
-    if (fileData.startsWith("\xFF\xD8"))
-        return jpegTexts(fileData);
-    if (fileData.startsWith("\x89PNG"))
-        return pngTexts(fileData);
-    return tiffTexts(fileData);
+    QMap<QString, QString> texts;
+    eachFileText(fileData, [&texts](QString key, QString value) { texts.insert(std::move(key), std::move(value)); });
+    return texts;
 }
 
 void ImageTextKeys::addMissingKeys(QImage *image, const QByteArray &fileData)
 {
+    addMissingKeys(image, fileData, nullptr);
+}
+
+void ImageTextKeys::addMissingKeys(QImage *image, const QByteArray &fileData, StoredCells *cells)
+{
     if (!image || image->isNull())
         return;
     const QStringList keys = image->textKeys();
-    // Straight into a picture that has none: one map, not two.
+    const auto put = [image, cells](const QString &key, const QString &value) {
+        if (!cells || !cells->take(key, value))
+            image->setText(key, value);
+    };
+    // Straight into a picture that has none: one map, not two, and a cell's
+    // key never made a text.
     if (keys.isEmpty() && fileData.startsWith("\xFF\xD8")) {
-        jpegComments(fileData, [image](const QString &key, const QString &value) { image->setText(key, value); });
+        jpegCommentSegments(fileData, [&](const char *key, int keySize, const char *value, int valueSize) {
+            if (cells && key && cells->take(key, keySize, value, valueSize))
+                return;
+            image->setText(key ? QString::fromUtf8(key, keySize) : QStringLiteral("Description"),
+                           QString::fromUtf8(value, valueSize));
+        });
         return;
     }
-    const QMap<QString, QString> texts = fileTexts(fileData);
+    // In file order, the last of a key given twice kept, as in a map of them.
     const QSet<QString> present(keys.cbegin(), keys.cend());
-    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
-        if (!present.contains(it.key()))
-            image->setText(it.key(), it.value());
+    eachFileText(fileData, [&](const QString &key, const QString &value) {
+        if (!present.contains(key))
+            put(key, value);
+    });
+    // The reader's own cells stay in the picture too, but are read from *cells.
+    if (cells)
+        for (const QString &key : keys)
+            cells->take(key, image->text(key));
+}
+
+bool ImageTextKeys::StoredCells::take(const QString &key, const QString &value)
+{
+    int column = 0;
+    bool canonical = false;
+    const int row = cellRow(key, &column, &canonical);
+    if (row < 0)
+        return false;
+    keep(row, column, canonical, [&value] { return value; });
+    return true;
+}
+
+bool ImageTextKeys::StoredCells::take(const char *key, int keySize, const char *value, int valueSize)
+{
+    int column = 0;
+    bool canonical = false;
+    const int row = cellRowOf(key, keySize, &column, &canonical);
+    if (row < 0)
+        return false;
+    keep(row, column, canonical, [=] { return QString::fromUtf8(value, valueSize); });
+    return true;
+}
+
+template <typename Value>
+void ImageTextKeys::StoredCells::keep(int row, int column, bool canonical, Value value)
+{
+    m_lastRow = std::max(m_lastRow, row);
+    // Only the keys cellKey gives are ever read, and only below maxRows.
+    if (canonical && row < maxRows) {
+        const size_t at = size_t(row) * columns + size_t(column);
+        if (at >= m_cells.size())
+            m_cells.resize(std::max(at + 1, m_cells.size() * 2));
+        m_cells[at] = value();
+    }
+}
+
+QString ImageTextKeys::StoredCells::value(int row, int column) const
+{
+    const size_t at = size_t(row) * columns + size_t(column);
+    return at < m_cells.size() ? m_cells[at] : QString();
 }
 
 QString ImageTextKeys::cellKey(int row, int column)
@@ -418,40 +571,58 @@ bool ImageTextKeys::isSaved(const QImage &image)
 
 int ImageTextKeys::storedRowCount(const QImage &image)
 {
+    return storedRowCount(image, nullptr);
+}
+
+int ImageTextKeys::storedRowCount(const QImage &image, const StoredCells *cells)
+{
     bool ok = false;
     const qlonglong stated = image.text(QStringLiteral("rowCount")).trimmed().toLongLong(&ok);
     if (!ok || stated <= 0)
         return 0;
     // Rows past the last stored cell would be empty: a count from a picture
     // made elsewhere must not make the table (or a report) grow without end.
-    // A cell key: the decimal row (up to five digits), then the column 0 to 3.
     int lastRow = -1;
-    const QStringList keys = image.textKeys();
-    for (const QString &key : keys) {
-        if (key.size() < 2 || key.size() > 6 || key.back() < QLatin1Char('0') || key.back() > QLatin1Char('3'))
-            continue;
-        int row = 0;
-        bool digits = true;
-        for (int k = 0; k + 1 < key.size() && digits; ++k) {
-            digits = key.at(k).isDigit() && key.at(k).unicode() < 128;
-            row = row * 10 + (key.at(k).unicode() - '0');
+    if (cells) {
+        lastRow = cells->lastRow();
+    } else {
+        const QStringList keys = image.textKeys();
+        for (const QString &key : keys) {
+            int column = 0;
+            bool canonical = false;
+            lastRow = std::max(lastRow, cellRow(key, &column, &canonical));
         }
-        if (digits)
-            lastRow = std::max(lastRow, row);
     }
     return int(std::min<qlonglong>({stated, qlonglong(lastRow) + 1, qlonglong(maxRows)}));
 }
 
 int ImageTextKeys::readTable(const QImage &image, QTableWidget *table)
 {
-    const int n = storedRowCount(image);
+    return readTable(image, nullptr, table);
+}
+
+int ImageTextKeys::readTable(const QImage &image, const StoredCells *cells, QTableWidget *table)
+{
+    const int n = storedRowCount(image, cells);
     // The rows are made at once: one at a time, every new row is announced
     // to the view and its header.
     const int first = table->rowCount();
     table->setRowCount(first + n);
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < columns; ++j)
-            table->setItem(first + i, j, MeasurementTable::cell(image.text(cellKey(i, j))));
+    QAbstractItemModel *model = table->model();
+    // The cells go in without a change announced for each (the view and the
+    // table's followers would handle forty thousand of them), then as one
+    // change; a sorted table places each cell as it comes.
+    const bool batch = !table->isSortingEnabled();
+    {
+        const QSignalBlocker quiet(batch ? model : nullptr);
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < columns; ++j)
+                table->setItem(first + i, j,
+                               MeasurementTable::cell(cells ? cells->value(i, j) : image.text(cellKey(i, j))));
+    }
+    const int lastColumn = std::min(columns, table->columnCount()) - 1;
+    if (batch && n > 0 && lastColumn >= 0)
+        emit model->dataChanged(model->index(first, 0), model->index(first + n - 1, lastColumn));
     return n;
 }
 

@@ -7,6 +7,7 @@
 #include <QPair>
 #include <QString>
 #include <QVector>
+#include <vector>
 
 class QImage;
 class QImageWriter;
@@ -35,6 +36,30 @@ public:
     // A picture never lists more rows than this, whatever its "rowCount" says.
     static const int maxRows = 10000;
 
+    // The cell keys of a picture file, kept beside the picture rather than
+    // among its keys: tens of thousands of keys each looked up by name cost
+    // more than decoding the picture.
+    class StoredCells
+    {
+    public:
+        // Keeps a key that names a cell (the decimal row, up to five digits,
+        // then the column 0 to 3); false for any other key.
+        bool take(const QString &key, const QString &value);
+        // The same for a key and value in UTF-8.
+        bool take(const char *key, int keySize, const char *value, int valueSize);
+        // The highest row any cell key names, -1 without one.
+        int lastRow() const { return m_lastRow; }
+        // The cell's text; a null text when the file has none.
+        QString value(int row, int column) const;
+
+    private:
+        template <typename Value>
+        void keep(int row, int column, bool canonical, Value value);
+
+        std::vector<QString> m_cells; // row * 4 + column, rows below maxRows
+        int m_lastRow = -1;
+    };
+
     // Keys with their values, in the order they are written.
     using Keys = QVector<QPair<QString, QString>>;
     static Keys descriptionKeys(const Description &description);
@@ -56,8 +81,11 @@ public:
     static bool isSaved(const QImage &image);
     // The number of table rows stored, bounded by the keys that exist and by maxRows.
     static int storedRowCount(const QImage &image);
+    // The same for a picture whose cell keys were kept apart (null: among its keys).
+    static int storedRowCount(const QImage &image, const StoredCells *cells);
     // Appends the stored rows (every cell a text); returns how many.
     static int readTable(const QImage &image, QTableWidget *table);
+    static int readTable(const QImage &image, const StoredCells *cells, QTableWidget *table);
     // The stored calibration; false (and uncalibrated) when it is missing or
     // not a positive number.
     static bool readCalibration(const QImage &image, ImageCalibration *calibration);
@@ -84,6 +112,9 @@ public:
     static QMap<QString, QString> fileTexts(const QByteArray &fileData);
     // Puts the keys a reader left out of a picture read from these bytes back in.
     static void addMissingKeys(QImage *image, const QByteArray &fileData);
+    // The same with every cell key kept in *cells instead (when not null),
+    // the reader's value before the file's, as the picture would hold them.
+    static void addMissingKeys(QImage *image, const QByteArray &fileData, StoredCells *cells);
 
     static QString cellKey(int row, int column);
     static QString number(double value);

@@ -227,6 +227,9 @@ void sizeRows(QTableWidget *table, const std::vector<int> &columnWidth)
             hint = rows->sectionSizeHint(r);
         return hint;
     };
+    // Asked of the header, the least height is worked out from its style each time.
+    const int minimumHeight = rows->minimumSectionSize();
+    const int maximumHeight = rows->maximumSectionSize();
     for (int r = 0; r < table->rowCount(); ++r) {
         int hint = 0;
         bool measured = byCells;
@@ -277,8 +280,7 @@ void sizeRows(QTableWidget *table, const std::vector<int> &columnWidth)
             if (plain)
                 oneLine = -2;
         }
-        heights[size_t(r)] = std::clamp(std::max(hint, headerHint(r)), rows->minimumSectionSize(),
-                                        rows->maximumSectionSize());
+        heights[size_t(r)] = std::clamp(std::max(hint, headerHint(r)), minimumHeight, maximumHeight);
         if (oneLine == -2)
             oneLine = heights[size_t(r)];
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scene/ImageCalibration.h"
+#include "scene/ImageTextKeys.h"
 #include "scene/SceneData.h"
 #include "window/AuxiliaryWindows.h"
 #include "window/CapillaryTotals.h"
@@ -529,6 +530,9 @@ private:
     void buildMagnificationTable();
     void buildMeasurementTable();
     void showStoredCalibration(const QString &magnification, const ImageCalibration &calibration);
+    // readTxtToTable for a picture whose stored cells were kept apart as it
+    // was loaded (null: among its keys).
+    void readPictureTable(QImage &picture, const QString &path, const ImageTextKeys::StoredCells *cells);
     void applyFolderViewSettings();
     void buildAboutWindow();
     QString askFolderName(const QString &title, const QString &proposal, bool *ok);

@@ -144,11 +144,17 @@ void BrelvantaMainWindow::saveTable(QImageWriter *writer)
 
 void BrelvantaMainWindow::readTxtToTable(QImage &picture, QString path)
 {
+    readPictureTable(picture, path, nullptr);
+}
+
+void BrelvantaMainWindow::readPictureTable(QImage &picture, const QString &path,
+                                           const ImageTextKeys::StoredCells *cells)
+{
     if (!measurementTable)
         return;
     clearMeasurementTable();
     if (ImageTextKeys::isSaved(picture)) {
-        const int rows = ImageTextKeys::readTable(picture, measurementTable);
+        const int rows = ImageTextKeys::readTable(picture, cells, measurementTable);
         MeasurementTable::resizeRowsToContentsWhenShown(measurementTable);
         if (currentScene)
             currentScene->setCurrentRow(rows);

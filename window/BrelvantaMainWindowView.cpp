@@ -537,9 +537,10 @@ void BrelvantaMainWindow::changeImage(QString path)
     // A picture that cannot be read changes nothing: the view, the table and
     // the measurements stay as they are.
     QImage image;
+    ImageTextKeys::StoredCells storedCells;
     if (!auxiliaryWindow && picture) {
         QString error;
-        image = PictureFile::load(path, &error);
+        image = PictureFile::load(path, &error, &storedCells);
         if (image.isNull()) {
             Prompt::warning(this, tr("Open File"), error);
             return;
@@ -577,7 +578,7 @@ void BrelvantaMainWindow::changeImage(QString path)
         if (!offerToReport(path))
             return;
         // The table and the calibration always follow the new picture.
-        readTxtToTable(image, path);
+        readPictureTable(image, path, &storedCells);
         setImageCalibration(image, path);
         currentPicturePath = path;
         ui->actionSelect->setChecked(true);

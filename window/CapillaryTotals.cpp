@@ -69,8 +69,11 @@ CapillaryTotals::Row CapillaryTotals::readRow(int row) const
     if (!tool || !value)
         return r;
     r.tool = tool->text();
-    // A table loaded from a picture may write "3.0" for a count.
-    r.value = int(std::lround(value->text().toDouble()));
+    // Only a category's rows are summed (other names make the next call
+    // read the table again). A table loaded from a picture may write "3.0"
+    // for a count.
+    if (m_names.contains(r.tool))
+        r.value = int(std::lround(value->text().toDouble()));
     r.counted = true;
     return r;
 }

@@ -401,6 +401,11 @@ PictureFile::Kind PictureFile::kindOf(const QString &path)
 
 QImage PictureFile::load(const QString &path, QString *error)
 {
+    return load(path, error, nullptr);
+}
+
+QImage PictureFile::load(const QString &path, QString *error, ImageTextKeys::StoredCells *cells)
+{
     const QString name = QFileInfo(path).fileName();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -421,7 +426,7 @@ QImage PictureFile::load(const QString &path, QString *error)
         QString reason;
         switch (decodeJpeg(data, &picture, &reason)) {
         case JpegDecode::Done:
-            ImageTextKeys::addMissingKeys(&picture, data);
+            ImageTextKeys::addMissingKeys(&picture, data, cells);
             return picture;
         case JpegDecode::Refused:
             *error = tr("The picture '%1' was not opened: %2").arg(name, reason);
@@ -480,7 +485,7 @@ QImage PictureFile::load(const QString &path, QString *error)
             *error = tr("The picture '%1' cannot be read: %2").arg(name, reason);
         return QImage();
     }
-    ImageTextKeys::addMissingKeys(&picture, data);
+    ImageTextKeys::addMissingKeys(&picture, data, cells);
     return picture;
 }
 

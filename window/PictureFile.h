@@ -26,6 +26,9 @@ public:
 
     // The picture, or a null image with the reason in *error.
     static QImage load(const QString &path, QString *error);
+    // The same with the cells of its stored table kept in *cells rather than
+    // among the picture's keys (see ImageTextKeys::StoredCells).
+    static QImage load(const QString &path, QString *error, ImageTextKeys::StoredCells *cells);
 
     // Larger pictures are refused before they are decoded.
     static constexpr qint64 maximumPixels = 500000000;

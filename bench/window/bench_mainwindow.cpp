@@ -443,13 +443,14 @@ void showTableAfterReopen(benchmark::State &state)
 }
 
 // The picture and its keys read from the file, as the window reads them
-// before it shows anything.
+// before it shows anything (the table's cells kept beside the picture).
 void load(benchmark::State &state)
 {
     const QString path = savedPicture(int(state.range(0)), int(state.range(1)));
     QString error;
     for (auto _ : state) {
-        const QImage image = PictureFile::load(path, &error);
+        ImageTextKeys::StoredCells cells;
+        const QImage image = PictureFile::load(path, &error, &cells);
         if (image.isNull())
             state.SkipWithError(qPrintable(error));
         benchmark::DoNotOptimize(image.constBits());

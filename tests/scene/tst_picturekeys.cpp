@@ -17,10 +17,13 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QLoggingCategory>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -318,6 +321,182 @@ private slots:
             QCOMPARE(stored.calibration, 1.0);
             QCOMPARE(stored.unit, QStringLiteral("pixels"));
         }
+    }
+
+    // A TIFF's description split into its keys: an entry starts only where
+    // a blank line is followed by a word and ": ", and the text ends at its
+    // first NUL.
+    void tiffDescriptionKeys_data()
+    {
+        using Texts = QMap<QString, QString>;
+        QTest::addColumn<QByteArray>("description");
+        QTest::addColumn<Texts>("texts");
+        QTest::newRow("two keys") << QByteArray("SaveFlag: 1\n\nUnit: mm") << Texts{{"SaveFlag", "1"}, {"Unit", "mm"}};
+        QTest::newRow("a blank line inside a value")
+            << QByteArray("Comments: one\n\ntwo three\n\n00: L1") << Texts{{"Comments", "one\n\ntwo three"}, {"00", "L1"}};
+        QTest::newRow("three line ends") << QByteArray("a: 1\n\n\nb: 2") << Texts{{"a", "1\n"}, {"b", "2"}};
+        QTest::newRow("no space after the colon") << QByteArray("a: 1\n\nb:2") << Texts{{"a", "1\n\nb:2"}};
+        QTest::newRow("a word of other letters") << QByteArray("a: 1\n\nµm: 2") << Texts{{"a", "1\n\nµm: 2"}};
+        QTest::newRow("a NUL ends the text") << QByteArray("a: 1\0\n\nb: 2", 11) << Texts{{"a", "1"}};
+        QTest::newRow("a first entry of any text") << QByteArray("Device x: K µ\n\nFormat: 4x3")
+                                                   << Texts{{"Device x", "K µ"}, {"Format", "4x3"}};
+        QTest::newRow("an entry without key") << QByteArray("free text\n\nUnit: mm") << Texts{{"Unit", "mm"}};
+        QTest::newRow("empty") << QByteArray("") << Texts{};
+    }
+
+    void tiffDescriptionKeys()
+    {
+        using Texts = QMap<QString, QString>;
+        QFETCH(QByteArray, description);
+        QFETCH(Texts, texts);
+        // A little-endian TIFF with one directory entry: the description,
+        // its text after the directory.
+        QByteArray tiff("II*\0\x08\0\0\0", 8);
+        const auto put16 = [&tiff](quint16 v) { tiff.append(char(v & 0xFF)).append(char(v >> 8)); };
+        const auto put32 = [&](quint32 v) { put16(quint16(v & 0xFFFF)), put16(quint16(v >> 16)); };
+        const QByteArray text = description + '\0';
+        put16(1);
+        put16(270);
+        put16(2);
+        put32(quint32(text.size()));
+        put32(8 + 2 + 12 + 4);
+        put32(0);
+        tiff.append(text);
+        QCOMPARE(ImageTextKeys::tiffTexts(tiff), texts);
+        QCOMPARE(ImageTextKeys::fileTexts(tiff), texts);
+    }
+
+    // The text chunks of a PNG as Qt's own reader gives them: plain,
+    // compressed and international texts alike.
+    void pngTextsAsItsReaderGivesThem()
+    {
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        picture.setText("SaveFlag", "1");
+        picture.setText("Device", QStringLiteral("Kamera µ-1 顯微鏡"));
+        picture.setText("Comments", QString(300, QLatin1Char('c')));
+        picture.setText("Long", QStringLiteral("ß").repeated(200));
+        picture.setText("Empty", QString());
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(picture.save(&buffer, "PNG"));
+        const QImage back = QImage::fromData(buffer.data(), "PNG");
+        QMap<QString, QString> expected;
+        for (const QString &key : back.textKeys())
+            expected.insert(key, back.text(key));
+        QCOMPARE(expected.size(), 5);
+        QCOMPARE(ImageTextKeys::pngTexts(buffer.data()), expected);
+        QCOMPARE(ImageTextKeys::fileTexts(buffer.data()), expected);
+    }
+
+    // A table read from cells kept apart as the file's keys were read is the
+    // one read from the same keys left among the picture's: the same rows,
+    // bounds and texts, the reader's value before the file's, the last of a
+    // key given twice; and the table's followers learn of every new cell.
+    void storedCellsReadAsThePictureKeys_data()
+    {
+        using Keys = QList<QPair<QString, QString>>;
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<Keys>("keys");
+        QTest::addColumn<QByteArray>("firstComment");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QStringList>("lastRow");
+        const auto table = [](int rows, const QString &rowCount) {
+            Keys keys{{"SaveFlag", "1"}, {"Calibration", "0.01"}, {"Unit", "mm"}, {"rowCount", rowCount}};
+            for (int r = 0; r < rows; ++r)
+                for (int c = 0; c < 4; ++c)
+                    keys.append({ImageTextKeys::cellKey(r, c), QStringLiteral("c%1.%2").arg(r).arg(c)});
+            return keys;
+        };
+        for (const QByteArray &format : {QByteArray("jpeg"), QByteArray("png")}) {
+            const auto name = [&format](const char *what) { return (format + ": " + what).constData(); };
+            QTest::newRow(name("three rows")) << format << table(3, "3") << QByteArray() << 3
+                                              << QStringList{"c2.0", "c2.1", "c2.2", "c2.3"};
+            QTest::newRow(name("fewer cells than rowCount")) << format << table(2, "9") << QByteArray() << 2
+                                                             << QStringList{"c1.0", "c1.1", "c1.2", "c1.3"};
+            Keys missing = table(2, "2");
+            missing.removeAll({"12", "c1.2"});
+            QTest::newRow(name("a cell missing"))
+                << format << missing << QByteArray() << 2 << QStringList{"c1.0", "c1.1", "", "c1.3"};
+            // "040" bounds the rows as row 4 but is no cell's key.
+            QTest::newRow(name("a key with a leading zero"))
+                << format << (table(1, "7") << qMakePair(QStringLiteral("040"), QStringLiteral("zz"))) << QByteArray()
+                << 5 << QStringList{"", "", "", ""};
+            QTest::newRow(name("a row past the last one read"))
+                << format << (table(1, "20000") << qMakePair(QStringLiteral("123450"), QStringLiteral("far")))
+                << QByteArray() << int(ImageTextKeys::maxRows) << QStringList{"", "", "", ""};
+            QTest::newRow(name("no table")) << format << table(0, "0") << QByteArray() << 0 << QStringList();
+        }
+        QTest::newRow("jpeg: a key given twice") << QByteArray("jpeg") << table(2, "2") << QByteArray("11: first") << 2
+                                                 << QStringList{"c1.0", "c1.1", "c1.2", "c1.3"};
+        QTest::newRow("jpeg: a comment without key") << QByteArray("jpeg") << table(2, "2")
+                                                     << QByteArray("a remark: none") << 2
+                                                     << QStringList{"c1.0", "c1.1", "c1.2", "c1.3"};
+        // Past the reader's limit of text chunks: some cells come from the
+        // reader, the others from the file.
+        QTest::newRow("png: more keys than the reader keeps") << QByteArray("png") << table(400, "400") << QByteArray()
+                                                              << 400 << QStringList{"c399.0", "c399.1", "c399.2", "c399.3"};
+    }
+
+    void storedCellsReadAsThePictureKeys()
+    {
+        using Keys = QList<QPair<QString, QString>>;
+        QFETCH(QByteArray, format);
+        QFETCH(Keys, keys);
+        QFETCH(QByteArray, firstComment);
+        QFETCH(int, rows);
+        QFETCH(QStringList, lastRow);
+        QImage picture(16, 8, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        for (const auto &[key, value] : keys)
+            picture.setText(key, value);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(picture.save(&buffer, format.constData()));
+        QByteArray bytes = buffer.data();
+        if (!firstComment.isEmpty()) {
+            // A comment segment right after the start of the picture.
+            QByteArray segment("\xFF\xFE", 2);
+            segment.append(char((firstComment.size() + 2) >> 8)).append(char((firstComment.size() + 2) & 0xFF));
+            bytes.insert(2, segment + firstComment);
+        }
+        // As the window reads it: a JPEG decoded without its comments, a PNG
+        // with the keys its reader keeps.
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio.warning=false"));
+        const QImage decoded = QImage::fromData(format == "jpeg" ? ImageTextKeys::jpegWithoutComments(bytes) : bytes,
+                                                format.constData());
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY(!decoded.isNull());
+
+        QImage amongKeys = decoded;
+        ImageTextKeys::addMissingKeys(&amongKeys, bytes);
+        QTableWidget expected(0, 4);
+        QCOMPARE(ImageTextKeys::readTable(amongKeys, &expected), rows);
+
+        QImage apart = decoded;
+        ImageTextKeys::StoredCells cells;
+        ImageTextKeys::addMissingKeys(&apart, bytes, &cells);
+        QTableWidget read(0, 4);
+        QSignalSpy changed(read.model(), &QAbstractItemModel::dataChanged);
+        QCOMPARE(ImageTextKeys::readTable(apart, &cells, &read), rows);
+        QCOMPARE(tableTexts(read), tableTexts(expected));
+        if (rows > 0)
+            QCOMPARE(rowTexts(read, rows - 1), lastRow);
+        QCOMPARE(ImageTextKeys::isSaved(apart), ImageTextKeys::isSaved(amongKeys));
+        ImageCalibration a, b;
+        QCOMPARE(ImageTextKeys::readCalibration(apart, &a), ImageTextKeys::readCalibration(amongKeys, &b));
+        QCOMPARE(a.calibration, b.calibration);
+        QCOMPARE(a.unit, b.unit);
+
+        // Every new cell lies in a change announced to the followers.
+        for (int r = 0; r < rows; r += std::max(1, rows / 7))
+            for (int c = 0; c < 4; ++c) {
+                const bool announced = std::any_of(changed.cbegin(), changed.cend(), [&](const QList<QVariant> &args) {
+                    const auto from = args.at(0).value<QModelIndex>(), to = args.at(1).value<QModelIndex>();
+                    return from.row() <= r && r <= to.row() && from.column() <= c && c <= to.column();
+                });
+                QVERIFY2(announced, qPrintable(QStringLiteral("cell %1, %2").arg(r).arg(c)));
+            }
     }
 
     // A JPEG read without its comment segments: the same picture, no key,

@@ -546,6 +546,7 @@ private slots:
         QTest::newRow("small JPEG") << "small.jpg" << 12;
         QTest::newRow("large JPEG") << "large.jpg" << 1500;
         QTest::newRow("large PNG") << "large.png" << 1500;
+        QTest::newRow("large TIFF") << "large.tif" << 1500;
     }
 
     void reopenedTableIsSizedAsTheTableSizesIt()
@@ -570,7 +571,6 @@ private slots:
         const QString path = env.home() + "/" + name;
         QImage image(QSize(240, 160), QImage::Format_RGB32);
         image.fill(QColor(40, 40, 200));
-        QImageWriter writer(path);
         ImageTextKeys::Description description;
         description.device = QStringLiteral("Bench");
         description.frameWidth = 240;
@@ -578,8 +578,16 @@ private slots:
         description.magnification = QStringLiteral("No Magnification");
         description.calibration = 0.01;
         description.unit = QStringLiteral("mm");
-        ImageTextKeys::saveTable(writer, description, &saved);
-        QVERIFY2(writer.write(image), qPrintable(writer.errorString()));
+        if (name.endsWith(QLatin1String(".tif"))) {
+            // A TIFF as the window writes it, its keys in the description.
+            QString error;
+            QVERIFY2(PictureFile::save(image, path, &error, ImageTextKeys::savedKeys(description, &saved)),
+                     qPrintable(error));
+        } else {
+            QImageWriter writer(path);
+            ImageTextKeys::saveTable(writer, description, &saved);
+            QVERIFY2(writer.write(image), qPrintable(writer.errorString()));
+        }
 
         w->changeImage(path);
         QTableWidget *table = w->measurementTable;

@@ -409,23 +409,23 @@ private slots:
             return keys;
         };
         for (const QByteArray &format : {QByteArray("jpeg"), QByteArray("png")}) {
-            const auto name = [&format](const char *what) { return (format + ": " + what).constData(); };
-            QTest::newRow(name("three rows")) << format << table(3, "3") << QByteArray() << 3
+            const auto name = [&format](const char *what) { return QByteArray(format + ": " + what); };
+            QTest::newRow(name("three rows").constData()) << format << table(3, "3") << QByteArray() << 3
                                               << QStringList{"c2.0", "c2.1", "c2.2", "c2.3"};
-            QTest::newRow(name("fewer cells than rowCount")) << format << table(2, "9") << QByteArray() << 2
+            QTest::newRow(name("fewer cells than rowCount").constData()) << format << table(2, "9") << QByteArray() << 2
                                                              << QStringList{"c1.0", "c1.1", "c1.2", "c1.3"};
             Keys missing = table(2, "2");
             missing.removeAll({"12", "c1.2"});
-            QTest::newRow(name("a cell missing"))
+            QTest::newRow(name("a cell missing").constData())
                 << format << missing << QByteArray() << 2 << QStringList{"c1.0", "c1.1", "", "c1.3"};
             // "040" bounds the rows as row 4 but is no cell's key.
-            QTest::newRow(name("a key with a leading zero"))
+            QTest::newRow(name("a key with a leading zero").constData())
                 << format << (table(1, "7") << qMakePair(QStringLiteral("040"), QStringLiteral("zz"))) << QByteArray()
                 << 5 << QStringList{"", "", "", ""};
-            QTest::newRow(name("a row past the last one read"))
+            QTest::newRow(name("a row past the last one read").constData())
                 << format << (table(1, "20000") << qMakePair(QStringLiteral("123450"), QStringLiteral("far")))
                 << QByteArray() << int(ImageTextKeys::maxRows) << QStringList{"", "", "", ""};
-            QTest::newRow(name("no table")) << format << table(0, "0") << QByteArray() << 0 << QStringList();
+            QTest::newRow(name("no table").constData()) << format << table(0, "0") << QByteArray() << 0 << QStringList();
         }
         QTest::newRow("jpeg: a key given twice") << QByteArray("jpeg") << table(2, "2") << QByteArray("11: first") << 2
                                                  << QStringList{"c1.0", "c1.1", "c1.2", "c1.3"};

@@ -306,6 +306,15 @@ void eachFileText(const QByteArray &fileData, Add add)
         tiffDescriptionTexts(fileData, add);
 }
 
+// The texts a walk over a file gives, by key; the last of a key given twice kept.
+template <typename Walk>
+QMap<QString, QString> textsBy(Walk walk, const QByteArray &data)
+{
+    QMap<QString, QString> texts;
+    walk(data, [&texts](QString key, QString value) { texts.insert(std::move(key), std::move(value)); });
+    return texts;
+}
+
 } // namespace
 
 bool ImageTextKeys::fitsFormat(const Description &d, const QTableWidget *table, const QByteArray &format)
@@ -334,16 +343,12 @@ bool ImageTextKeys::fitsFormat(const Description &d, const QTableWidget *table, 
 
 QMap<QString, QString> ImageTextKeys::pngTexts(const QByteArray &png)
 {
-    QMap<QString, QString> texts;
-    pngChunkTexts(png, [&texts](QString key, QString value) { texts.insert(std::move(key), std::move(value)); });
-    return texts;
+    return textsBy([](const QByteArray &data, auto add) { pngChunkTexts(data, add); }, png);
 }
 
 QMap<QString, QString> ImageTextKeys::jpegTexts(const QByteArray &jpeg)
 {
-    QMap<QString, QString> texts;
-    jpegComments(jpeg, [&texts](QString key, QString value) { texts.insert(std::move(key), std::move(value)); });
-    return texts;
+    return textsBy([](const QByteArray &data, auto add) { jpegComments(data, add); }, jpeg);
 }
 
 QByteArray ImageTextKeys::jpegWithoutComments(const QByteArray &jpeg)
@@ -377,16 +382,12 @@ QByteArray ImageTextKeys::tiffDescription(const Keys &keys)
 
 QMap<QString, QString> ImageTextKeys::tiffTexts(const QByteArray &tiff)
 {
-    QMap<QString, QString> texts;
-    tiffDescriptionTexts(tiff, [&texts](QString key, QString value) { texts.insert(std::move(key), std::move(value)); });
-    return texts;
+    return textsBy([](const QByteArray &data, auto add) { tiffDescriptionTexts(data, add); }, tiff);
 }
 
 QMap<QString, QString> ImageTextKeys::fileTexts(const QByteArray &fileData)
 {
-    QMap<QString, QString> texts;
-    eachFileText(fileData, [&texts](QString key, QString value) { texts.insert(std::move(key), std::move(value)); });
-    return texts;
+    return textsBy([](const QByteArray &data, auto add) { eachFileText(data, add); }, fileData);
 }
 
 void ImageTextKeys::addMissingKeys(QImage *image, const QByteArray &fileData)

@@ -19,6 +19,8 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QTableWidget>
 
+#include "ScaleRatioReporter.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -427,37 +429,6 @@ void undoThenRedo(benchmark::State &state)
     }
 }
 
-// The console lines, then each figure at 10,000 against the same at 1,000.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        for (const auto &entry : m_times) {
-            std::string name = entry.first;
-            const size_t at = name.find("/1000");
-            if (at == std::string::npos || (at + 5 < name.size() && name.at(at + 5) != '/'))
-                continue;
-            name.replace(at, 5, "/10000");
-            const auto large = m_times.find(name);
-            if (large != m_times.end() && entry.second > 0)
-                std::printf("%-50s 10,000 against 1,000: %.2f\n", name.c_str(), large->second / entry.second);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 
 // The first passes allocate what the later ones reuse.
@@ -495,7 +466,7 @@ int main(int argc, char **argv)
     });
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    ScaleRatioReporter reporter(1000, 10000);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     MeasurementShared::instance().detach();
     return 0;

@@ -17,6 +17,8 @@
 #include <QKeyEvent>
 #include <QTableWidget>
 
+#include "ScaleRatioReporter.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -203,38 +205,6 @@ void undoRedoAll(benchmark::State &state)
     state.counters["items"] = double(count);
 }
 
-// Prints what the console reporter prints, then the cost of each change at
-// the large scene against the small one.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        for (const char *name : {"addOneItem", "moveOneItem", "deleteOneItem", "undoRedoAll"})
-            for (const std::string suffix : {"", "/table:1", "/table:0"}) {
-                const std::string base = name;
-                const auto small = m_times.find(base + "/" + std::to_string(smallScene) + suffix);
-                const auto large = m_times.find(base + "/" + std::to_string(largeScene) + suffix);
-                if (small != m_times.end() && large != m_times.end() && small->second > 0)
-                    std::printf("%-14s%-9s %d items against %d: %.2f\n", name, suffix.c_str(), largeScene,
-                                smallScene, large->second / small->second);
-            }
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 
 // The first passes allocate what the later ones reuse.
@@ -266,7 +236,7 @@ int main(int argc, char **argv)
     });
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    ScaleRatioReporter reporter(smallScene, largeScene);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     scenes.clear();
     MeasurementShared::instance().detach();

@@ -37,6 +37,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include "ScaleRatioReporter.h"
+
 #include <benchmark/benchmark.h>
 #include <opencv2/imgcodecs.hpp>
 #include <cstdio>
@@ -516,45 +518,6 @@ void gestureArguments(benchmark::internal::Benchmark *b)
             b->Args({count, kind});
 }
 
-// The console lines, then each figure at 10,000 against the same at 1,000.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        for (const auto &entry : m_times) {
-            std::string name = entry.first;
-            // The count is an argument of its own: ":1000/", "/1000/" or a trailing "/1000".
-            const std::string small = std::to_string(smallCount);
-            size_t at = std::string::npos;
-            for (const std::string &form : {":" + small + "/", "/" + small + "/"})
-                if (at == std::string::npos && (at = name.find(form)) != std::string::npos)
-                    ++at;
-            if (at == std::string::npos && name.size() > small.size()
-                && name.compare(name.size() - small.size() - 1, std::string::npos, "/" + small) == 0)
-                at = name.size() - small.size();
-            if (at == std::string::npos)
-                continue;
-            name.replace(at, small.size(), std::to_string(largeCount));
-            const auto large = m_times.find(name);
-            if (large != m_times.end() && entry.second > 0)
-                std::printf("%-40s 10,000 against 1,000: %.2f\n", name.c_str(), large->second / entry.second);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 
 BENCHMARK(gesture)->Apply(gestureArguments);
@@ -578,7 +541,7 @@ int main(int argc, char **argv)
     World here;
     world = &here;
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    ScaleRatioReporter reporter(smallCount, largeCount);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     shown.reset();
     MeasurementShared::instance().detach();

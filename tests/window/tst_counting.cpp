@@ -1,3 +1,4 @@
+#include "CountingFormTexts.h"
 #include "FakePrompt.h"
 #include "SceneInput.h"
 #include "TestEnvironment.h"
@@ -60,24 +61,6 @@ std::unique_ptr<Window> openWindow()
     return w;
 }
 
-QStringList counters(const Window &w)
-{
-    QStringList texts;
-    for (QLineEdit *edit : {w.countingForm->NormalEdit, w.countingForm->TortuousEdit, w.countingForm->EnlargedEdit,
-                            w.countingForm->GiantEdit, w.countingForm->HemorrhageEdit, w.countingForm->AvascularEdit})
-        texts << edit->text();
-    return texts;
-}
-
-QStringList labels(const Window &w)
-{
-    QStringList texts;
-    for (QLabel *label : {w.countingForm->cataLabel, w.countingForm->catbLabel, w.countingForm->catcLabel,
-                          w.countingForm->catdLabel, w.countingForm->cateLabel, w.countingForm->catfLabel})
-        texts << label->text();
-    return texts;
-}
-
 QStringList tableText(const QTableWidget *table)
 {
     QStringList rows;
@@ -135,13 +118,13 @@ private slots:
     {
         auto w = openWindow();
         w->countingClicked();
-        QCOMPARE(labels(*w), (QStringList{"A", "B", "C", "D", "E", "F"}));
+        QCOMPARE(CountingFormTexts::labels(*w), (QStringList{"A", "B", "C", "D", "E", "F"}));
         QVERIFY(w->countingWindow->isVisible());
         QCOMPARE(w->sceneData.currentTool, int(COUNT_ACTION));
 
         count(*w, 2, 1);
         QCOMPARE(tableText(w->measurementTable), QStringList{"C Objects 1 pcs"});
-        QCOMPARE(counters(*w), (QStringList{"0", "0", "1", "0", "0", "0"}));
+        QCOMPARE(CountingFormTexts::counters(*w), (QStringList{"0", "0", "1", "0", "0", "0"}));
         QCOMPARE(storedTotals(), (QList<int>{0, 0, 1, 0, 0, 0}));
         // Counting stays armed: the next press takes the previous tool again.
         QCOMPARE(w->sceneData.previousTool, int(COUNT_ACTION));
@@ -197,7 +180,7 @@ private slots:
         w->countingClicked();
         for (int k = 0; k < clicks.size(); ++k)
             count(*w, k, clicks.at(k));
-        QCOMPARE(counters(*w), expected);
+        QCOMPARE(CountingFormTexts::counters(*w), expected);
         QList<int> numbers;
         for (const QString &text : expected)
             numbers << text.toInt();
@@ -209,7 +192,7 @@ private slots:
                                                                [](int n) { return n > 0; }) - clicks.crbegin());
         numbers[last] -= 1;
         QCOMPARE(storedTotals(), numbers);
-        QCOMPARE(counters(*w).at(last), QString::number(numbers.at(last)));
+        QCOMPARE(CountingFormTexts::counters(*w).at(last), QString::number(numbers.at(last)));
     }
 
     void categoryNames_data()
@@ -244,7 +227,7 @@ private slots:
         store(settings);
         auto w = openWindow();
         w->countingClicked();
-        QCOMPARE(::labels(*w), labels);
+        QCOMPARE(CountingFormTexts::labels(*w), labels);
         QCOMPARE(w->countingForm->cataLabel->textFormat(), Qt::PlainText);
         count(*w, 0, 1);
         QCOMPARE(tableText(w->measurementTable).value(0), firstRow);

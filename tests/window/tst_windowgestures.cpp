@@ -1,3 +1,4 @@
+#include "CountingFormTexts.h"
 #include "FakePrompt.h"
 #include "TestEnvironment.h"
 
@@ -114,24 +115,6 @@ QVector<int> scannedTotals(const QTableWidget *table, const QStringList &names)
                 totals[k] += int(std::lround(value->text().toDouble()));
     }
     return totals;
-}
-
-QStringList counterTexts(const Window &w)
-{
-    QStringList texts;
-    for (QLineEdit *edit : {w.countingForm->NormalEdit, w.countingForm->TortuousEdit, w.countingForm->EnlargedEdit,
-                            w.countingForm->GiantEdit, w.countingForm->HemorrhageEdit, w.countingForm->AvascularEdit})
-        texts << edit->text();
-    return texts;
-}
-
-QStringList labelTexts(const Window &w)
-{
-    QStringList texts;
-    for (QLabel *label : {w.countingForm->cataLabel, w.countingForm->catbLabel, w.countingForm->catcLabel,
-                          w.countingForm->catdLabel, w.countingForm->cateLabel, w.countingForm->catfLabel})
-        texts << label->text();
-    return texts;
 }
 
 struct FileStamp
@@ -338,7 +321,7 @@ private slots:
         QCOMPARE(after == before, !rewritten);
 
         QSettings reader(path, QSettings::IniFormat);
-        const QVector<int> totals = scannedTotals(w.measurementTable, labelTexts(w));
+        const QVector<int> totals = scannedTotals(w.measurementTable, CountingFormTexts::labels(w));
         for (int k = 0; k < 6; ++k)
             QCOMPARE(reader.value(QStringLiteral("Capillary/id%1").arg(k)).toString(), QString::number(totals.at(k)));
     }
@@ -355,9 +338,9 @@ private slots:
             gesture(w, kind);
             QCOMPARE(tableText(w.measurementTable, first), rowsText(w.measurementScene->tableRows()));
             QStringList expected;
-            for (int total : scannedTotals(w.measurementTable, labelTexts(w)))
+            for (int total : scannedTotals(w.measurementTable, CountingFormTexts::labels(w)))
                 expected << QString::number(total);
-            QCOMPARE(counterTexts(w), expected);
+            QCOMPARE(CountingFormTexts::counters(w), expected);
         }
         for (int i = 0; i < 3; ++i) {
             w.undoButtonClicked();

@@ -1,15 +1,13 @@
 #include "scene/ImageTextKeys.h"
 
 #include "items/CalibrationRange.h"
-#include "scene/MeasurementTable.h"
+#include "scene/MeasurementTableModel.h"
 
 #include <QImage>
 #include <QImageWriter>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
-#include <QSignalBlocker>
-#include <QTableWidget>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -38,11 +36,10 @@ quint32 bigEndian(const uchar *b, int bytes)
 
 // A count as the merge adds it: a number rounded (halves away from zero), a
 // text its value when it is a whole decimal number, else 0.
-qlonglong countOf(const QTableWidgetItem *item)
+qlonglong countOf(const QVariant &data)
 {
-    if (!item)
+    if (!data.isValid())
         return 0;
-    const QVariant data = item->data(Qt::DisplayRole);
     if (data.userType() == QMetaType::Double || data.userType() == QMetaType::Int) {
         const double v = data.toDouble();
         return std::isfinite(v) ? qlonglong(std::llround(v)) : 0;
@@ -77,11 +74,8 @@ int cellRow(const QString &key, int *column, bool *canonical)
     return cellRowOf(reinterpret_cast<const ushort *>(key.constData()), int(key.size()), column, canonical);
 }
 
-QString valueText(const QTableWidgetItem *item)
+QString valueText(const QVariant &data)
 {
-    if (!item)
-        return QString();
-    const QVariant data = item->data(Qt::DisplayRole);
     bool ok = false;
     double v = 0;
     if (data.userType() == QMetaType::Double || data.userType() == QMetaType::Int)
@@ -317,7 +311,7 @@ QMap<QString, QString> textsBy(Walk walk, const QByteArray &data)
 
 } // namespace
 
-bool ImageTextKeys::fitsFormat(const Description &d, const QTableWidget *table, const QByteArray &format)
+bool ImageTextKeys::fitsFormat(const Description &d, const MeasurementTableModel *table, const QByteArray &format)
 {
     if (table && table->rowCount() > maxRows)
         return false;
@@ -327,7 +321,7 @@ bool ImageTextKeys::fitsFormat(const Description &d, const QTableWidget *table, 
     if (!jpeg && !tiff)
         return true;
     Keys keys = descriptionKeys(d);
-    if (table && table->item(0, 0))
+    if (table && table->hasCell(0, 0))
         keys += tableKeys(table);
     for (const auto &[key, value] : std::as_const(keys)) {
         // Each key is one comment segment "key: value" of at most 65,533 bytes.
@@ -434,7 +428,7 @@ bool ImageTextKeys::StoredCells::take(const QString &key, const QString &value)
     const int row = cellRow(key, &column, &canonical);
     if (row < 0)
         return false;
-    keep(row, column, canonical, [&value] { return value; });
+    keep(row, column, canonical, [&value](QString &block) { block += value; });
     return true;
 }
 
@@ -445,27 +439,50 @@ bool ImageTextKeys::StoredCells::take(const char *key, int keySize, const char *
     const int row = cellRowOf(key, keySize, &column, &canonical);
     if (row < 0)
         return false;
-    keep(row, column, canonical, [=] { return QString::fromUtf8(value, valueSize); });
+    keep(row, column, canonical, [=](QString &block) {
+        // Plain ASCII, the usual cell, is widened in place; anything else decoded.
+        bool ascii = true;
+        for (int k = 0; k < valueSize && ascii; ++k)
+            ascii = uchar(value[k]) < 0x80;
+        if (!ascii) {
+            block += QString::fromUtf8(value, valueSize);
+            return;
+        }
+        const int at = block.size();
+        block.resize(at + valueSize);
+        QChar *out = block.data() + at;
+        for (int k = 0; k < valueSize; ++k)
+            out[k] = QLatin1Char(value[k]);
+    });
     return true;
 }
 
-template <typename Value>
-void ImageTextKeys::StoredCells::keep(int row, int column, bool canonical, Value value)
+template <typename Append>
+void ImageTextKeys::StoredCells::keep(int row, int column, bool canonical, Append append)
 {
     m_lastRow = std::max(m_lastRow, row);
     // Only the keys cellKey gives are ever read, and only below maxRows.
     if (canonical && row < maxRows) {
         const size_t at = size_t(row) * columns + size_t(column);
-        if (at >= m_cells.size())
-            m_cells.resize(std::max(at + 1, m_cells.size() * 2));
-        m_cells[at] = value();
+        if (at >= m_starts.size()) {
+            const size_t size = std::max(at + 1, m_starts.size() * 2);
+            m_starts.resize(size, -1);
+            m_lengths.resize(size, 0);
+        }
+        // A later copy of the key wins; the earlier text stays unused in the block.
+        const int start = m_block.size();
+        append(m_block);
+        m_starts[at] = start;
+        m_lengths[at] = m_block.size() - start;
     }
 }
 
 QString ImageTextKeys::StoredCells::value(int row, int column) const
 {
     const size_t at = size_t(row) * columns + size_t(column);
-    return at < m_cells.size() ? m_cells[at] : QString();
+    if (at >= m_starts.size() || m_starts[at] < 0)
+        return QString();
+    return m_block.mid(m_starts[at], m_lengths[at]);
 }
 
 QString ImageTextKeys::cellKey(int row, int column)
@@ -498,68 +515,65 @@ void ImageTextKeys::writeDescription(QImageWriter &writer, const Description &d)
         writer.setText(key, value);
 }
 
-void ImageTextKeys::mergeCountingRows(QTableWidget *table)
+void ImageTextKeys::mergeCountingRows(MeasurementTableModel *table)
 {
     for (int b = 0; b < table->rowCount() - 1; ++b) {
-        if (MeasurementTable::text(table, b, 3) != countingUnit)
+        if (table->text(b, 3) != countingUnit)
             continue;
-        const QString tool = MeasurementTable::text(table, b, 0);
+        const QString tool = table->text(b, 0);
         for (int a = b + 1; a < table->rowCount();) {
-            if (MeasurementTable::text(table, a, 0) != tool || MeasurementTable::text(table, a, 3) != countingUnit) {
+            if (table->text(a, 0) != tool || table->text(a, 3) != countingUnit) {
                 ++a;
                 continue;
             }
-            const qlonglong sum = countOf(table->item(b, 2)) + countOf(table->item(a, 2));
-            table->setItem(b, 2, MeasurementTable::cell(QString::number(sum)));
-            table->removeRow(a);
+            const qlonglong sum = countOf(table->cell(b, 2)) + countOf(table->cell(a, 2));
+            table->setCell(b, 2, QString::number(sum));
+            table->removeRows(a, 1);
         }
     }
 }
 
-ImageTextKeys::Keys ImageTextKeys::savedKeys(const Description &description, const QTableWidget *table)
+ImageTextKeys::Keys ImageTextKeys::savedKeys(const Description &description, const MeasurementTableModel *table)
 {
     Keys keys = descriptionKeys(description);
-    if (!table || !table->item(0, 0))
+    if (!table || !table->hasCell(0, 0))
         return keys;
     // The picture gets the merged counts; the table on screen keeps the rows
     // loaded with the picture apart from the counting items' own rows, or the
     // items' counts would be added to the stored ones again at every save.
-    QTableWidget merged(table->rowCount(), table->columnCount());
-    for (int i = 0; i < table->rowCount(); ++i)
-        for (int j = 0; j < table->columnCount(); ++j)
-            if (const QTableWidgetItem *item = table->item(i, j))
-                merged.setItem(i, j, item->clone());
+    MeasurementTableModel merged;
+    merged.copyFrom(*table);
     if (merged.rowCount() > 1)
         mergeCountingRows(&merged);
     return keys + tableKeys(&merged);
 }
 
-void ImageTextKeys::saveTable(QImageWriter &writer, const Description &description, QTableWidget *table)
+void ImageTextKeys::saveTable(QImageWriter &writer, const Description &description, MeasurementTableModel *table)
 {
     for (const auto &[key, value] : savedKeys(description, table))
         writer.setText(key, value);
 }
 
-ImageTextKeys::Keys ImageTextKeys::tableKeys(const QTableWidget *table)
+ImageTextKeys::Keys ImageTextKeys::tableKeys(const MeasurementTableModel *table)
 {
     Keys keys{{QStringLiteral("rowCount"), QString::number(table->rowCount())},
               {QStringLiteral("columnCount"), QString::number(table->columnCount())}};
     keys.reserve(2 + table->rowCount() * table->columnCount());
     for (int i = 0; i < table->rowCount(); ++i) {
         // The side file's end mark is not stored, though rowCount counts it.
-        if (MeasurementTable::isSeparatorRow(table, i))
+        if (table->isSeparator(i))
             continue;
         for (int j = 0; j < table->columnCount(); ++j) {
-            const QTableWidgetItem *item = table->item(i, j);
-            if (!item)
+            if (!table->hasCell(i, j))
                 continue;
-            keys.append({cellKey(i, j), j == 2 ? valueText(item) : item->text()});
+            const QVariant cell = table->cell(i, j);
+            keys.append({cellKey(i, j), j == 2 ? valueText(cell) : cell.toString()});
         }
     }
     return keys;
 }
 
-void ImageTextKeys::writeTable(QImageWriter &writer, const QTableWidget *table)
+void ImageTextKeys::writeTable(QImageWriter &writer, const MeasurementTableModel *table)
 {
     for (const auto &[key, value] : tableKeys(table))
         writer.setText(key, value);
@@ -597,33 +611,33 @@ int ImageTextKeys::storedRowCount(const QImage &image, const StoredCells *cells)
     return int(std::min<qlonglong>({stated, qlonglong(lastRow) + 1, qlonglong(maxRows)}));
 }
 
-int ImageTextKeys::readTable(const QImage &image, QTableWidget *table)
+int ImageTextKeys::readTable(const QImage &image, MeasurementTableModel *table)
 {
     return readTable(image, nullptr, table);
 }
 
-int ImageTextKeys::readTable(const QImage &image, const StoredCells *cells, QTableWidget *table)
+int ImageTextKeys::readTable(const QImage &image, const StoredCells *cells, MeasurementTableModel *table)
 {
     const int n = storedRowCount(image, cells);
-    // The rows are made at once: one at a time, every new row is announced
-    // to the view and its header.
-    const int first = table->rowCount();
-    table->setRowCount(first + n);
-    QAbstractItemModel *model = table->model();
-    // The cells go in without a change announced for each (the view and the
-    // table's followers would handle forty thousand of them), then as one
-    // change; a sorted table places each cell as it comes.
-    const bool batch = !table->isSortingEnabled();
-    {
-        const QSignalBlocker quiet(batch ? model : nullptr);
-        for (int i = 0; i < n; ++i)
-            for (int j = 0; j < columns; ++j)
-                table->setItem(first + i, j,
-                               MeasurementTable::cell(cells ? cells->value(i, j) : image.text(cellKey(i, j))));
+    if (cells) {
+        // The texts stay in the block they were read into.
+        table->appendTextRows(cells->block(), cells->starts(), cells->lengths(), n);
+        return n;
     }
-    const int lastColumn = std::min(columns, table->columnCount()) - 1;
-    if (batch && n > 0 && lastColumn >= 0)
-        emit model->dataChanged(model->index(first, 0), model->index(first + n - 1, lastColumn));
+    QString block;
+    std::vector<int> starts;
+    std::vector<int> lengths;
+    starts.reserve(size_t(n) * columns);
+    lengths.reserve(size_t(n) * columns);
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < columns; ++j) {
+            const QString text = image.text(cellKey(i, j));
+            starts.push_back(block.size());
+            lengths.push_back(text.size());
+            block += text;
+        }
+    }
+    table->appendTextRows(block, starts, lengths, n);
     return n;
 }
 

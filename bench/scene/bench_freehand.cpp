@@ -12,7 +12,7 @@
 #include <QApplication>
 #include <QGraphicsLineItem>
 #include <QGraphicsSceneMouseEvent>
-#include <QTableWidget>
+#include "scene/MeasurementTableView.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -25,8 +25,8 @@ namespace {
 class TableHost : public SceneHost
 {
 public:
-    QTableWidget table{0, 4};
-    QTableWidget *measurementTable() const override { return const_cast<QTableWidget *>(&table); }
+    MeasurementTableView table;
+    MeasurementTableView *measurementTable() const override { return const_cast<MeasurementTableView *>(&table); }
     void changeCursor(bool) override {}
 };
 

@@ -15,7 +15,7 @@
 #include <QProgressBar>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QTableWidget>
+#include "scene/MeasurementTableView.h"
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -73,7 +73,7 @@ private slots:
         QCOMPARE(w->calibrationLabel->text(), QStringLiteral("Calibrated Pixel Size: 1.000000 pixels"));
 
         QCOMPARE(w->measurementTable->columnCount(), 4);
-        QCOMPARE(w->measurementTable->horizontalHeaderItem(3)->text(), QStringLiteral("Unit"));
+        QCOMPARE(w->measurementTable->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Unit"));
         QVERIFY(w->sceneData.saved);
         QCOMPARE(w->countingButtons->id(w->countingForm->catfButton), 5);
         QVERIFY(w->measurementTypeGroup->isExclusive());

@@ -21,7 +21,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTableWidget>
+#include "scene/MeasurementTableView.h"
 #include <QTest>
 #include <QUrl>
 #include <cstdlib>
@@ -558,7 +558,8 @@ private slots:
         auto w = startedWindow();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        QTableWidget saved(rows, 4);
+        MeasurementTableView saved;
+        saved.setRowCount(rows);
         const QStringList tools = {QStringLiteral("a tool name with spaces that wraps"), QStringLiteral("长度"),
                                    QStringLiteral("Ångström"), QString()};
         for (int r = 0; r < rows; ++r) {
@@ -566,7 +567,7 @@ private slots:
                                        r % 2 ? QStringLiteral("Length") : QStringLiteral("Area"),
                                        QString::number(0.5 + r * 0.37), r % 3 ? QStringLiteral("mm") : QStringLiteral("µm²")};
             for (int c = 0; c < 4; ++c)
-                saved.setItem(r, c, new QTableWidgetItem(texts.at(c)));
+                saved.setCell(r, c, (texts.at(c)));
         }
         const QString path = env.home() + "/" + name;
         QImage image(QSize(240, 160), QImage::Format_RGB32);
@@ -581,21 +582,21 @@ private slots:
         if (name.endsWith(QLatin1String(".tif"))) {
             // A TIFF as the window writes it, its keys in the description.
             QString error;
-            QVERIFY2(PictureFile::save(image, path, &error, ImageTextKeys::savedKeys(description, &saved)),
+            QVERIFY2(PictureFile::save(image, path, &error, ImageTextKeys::savedKeys(description, saved.rows())),
                      qPrintable(error));
         } else {
             QImageWriter writer(path);
-            ImageTextKeys::saveTable(writer, description, &saved);
+            ImageTextKeys::saveTable(writer, description, saved.rows());
             QVERIFY2(writer.write(image), qPrintable(writer.errorString()));
         }
 
         w->changeImage(path);
-        QTableWidget *table = w->measurementTable;
+        MeasurementTableView *table = w->measurementTable;
         QVERIFY(!table->isVisible());
         QCOMPARE(table->rowCount(), rows);
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < 4; ++c)
-                QCOMPARE(table->item(r, c)->text(), saved.item(r, c)->text());
+                QCOMPARE(table->text(r, c), saved.text(r, c));
         QCOMPARE(w->sceneData.calibration, 0.01);
         QCOMPARE(w->sceneData.unit, QStringLiteral("mm"));
         // The heights the table's own sizing gives in the hidden dock; the

@@ -214,11 +214,12 @@ void pngChunkTexts(const QByteArray &png, Add add)
     }
 }
 
-// Calls add(key, value) for each "key: value" entry of a TIFF's first
-// ImageDescription, in order; an entry starts after a blank line followed
-// by a word and ": " (see tiffEntryStart).
+// Calls add(key, keySize, value, valueSize), UTF-8 bytes, for each
+// "key: value" entry of a TIFF's first ImageDescription, in order; an entry
+// starts after a blank line followed by a word and ": " (see tiffEntryStart).
+// The marks are ASCII, so the bytes split where the decoded text would.
 template <typename Add>
-void tiffDescriptionTexts(const QByteArray &tiff, Add add)
+void tiffDescriptionEntries(const QByteArray &tiff, Add add)
 {
     if (tiff.size() < 8)
         return;
@@ -255,29 +256,31 @@ void tiffDescriptionTexts(const QByteArray &tiff, Add add)
         if (at + qint64(count) > size)
             return;
         // The text ends at its first NUL, as a C string.
-        const QString text = QString::fromUtf8(tiff.constData() + at, int(qstrnlen(tiff.constData() + at, count)));
+        const char *c = tiff.constData() + at;
+        const int n = int(qstrnlen(c, count));
         // An entry starts where a blank line is followed by [A-Za-z0-9]+": ".
-        const QChar *c = text.constData();
-        const int n = int(text.size());
-        const auto isWordChar = [](QChar ch) {
-            const ushort u = ch.unicode();
-            return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9');
+        const auto isWordChar = [](char ch) {
+            return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
         };
         const auto startsEntry = [&](int p) {
             int q = p;
             while (q < n && isWordChar(c[q]))
                 ++q;
-            return q > p && q + 1 < n && c[q] == QLatin1Char(':') && c[q + 1] == QLatin1Char(' ');
+            return q > p && q + 1 < n && c[q] == ':' && c[q + 1] == ' ';
         };
         const auto emitEntry = [&](int from, int to) {
-            const QStringRef entryText(&text, from, to - from);
-            const int colon = entryText.indexOf(QLatin1String(": "));
-            if (colon > 0)
-                add(entryText.left(colon).toString(), entryText.mid(colon + 2).toString());
+            // At the first ": ", which must not open the entry.
+            for (int k = from; k + 1 < to; ++k) {
+                if (c[k] == ':' && c[k + 1] == ' ') {
+                    if (k > from)
+                        add(c + from, k - from, c + k + 2, to - k - 2);
+                    return;
+                }
+            }
         };
         int from = 0;
         for (int p = 0; p + 1 < n; ++p) {
-            if (c[p] == QLatin1Char('\n') && c[p + 1] == QLatin1Char('\n') && startsEntry(p + 2)) {
+            if (c[p] == '\n' && c[p + 1] == '\n' && startsEntry(p + 2)) {
                 emitEntry(from, p);
                 from = p + 2;
                 ++p;
@@ -286,6 +289,15 @@ void tiffDescriptionTexts(const QByteArray &tiff, Add add)
         emitEntry(from, n);
         return;
     }
+}
+
+// The same entries as texts.
+template <typename Add>
+void tiffDescriptionTexts(const QByteArray &tiff, Add add)
+{
+    tiffDescriptionEntries(tiff, [&add](const char *key, int keySize, const char *value, int valueSize) {
+        add(QString::fromUtf8(key, keySize), QString::fromUtf8(value, valueSize));
+    });
 }
 
 // Each text of a JPEG, PNG or TIFF file, in file order.
@@ -406,6 +418,14 @@ void ImageTextKeys::addMissingKeys(QImage *image, const QByteArray &fileData, St
                 return;
             image->setText(key ? QString::fromUtf8(key, keySize) : QStringLiteral("Description"),
                            QString::fromUtf8(value, valueSize));
+        });
+        return;
+    }
+    if (keys.isEmpty() && !fileData.startsWith("\x89PNG")) {
+        tiffDescriptionEntries(fileData, [&](const char *key, int keySize, const char *value, int valueSize) {
+            if (cells && cells->take(key, keySize, value, valueSize))
+                return;
+            image->setText(QString::fromUtf8(key, keySize), QString::fromUtf8(value, valueSize));
         });
         return;
     }

@@ -362,9 +362,13 @@ QImage decodeWithOpenCv(const QByteArray &data)
         const cv::Mat bgr = OpenCvIo::imdecode(raw, cv::IMREAD_COLOR);
         if (bgr.empty())
             return QImage();
-        cv::Mat rgb;
+        // Converted straight into the picture's own memory: no copy after.
+        QImage picture(bgr.cols, bgr.rows, QImage::Format_RGB888);
+        if (picture.isNull())
+            return QImage();
+        cv::Mat rgb(bgr.rows, bgr.cols, CV_8UC3, picture.bits(), size_t(picture.bytesPerLine()));
         cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
-        return QImage(rgb.data, rgb.cols, rgb.rows, int(rgb.step), QImage::Format_RGB888).copy();
+        return picture;
     } catch (const cv::Exception &) {
         return QImage();
     }

@@ -341,6 +341,7 @@ private slots:
         QTest::newRow("a first entry of any text") << QByteArray("Device x: K µ\n\nFormat: 4x3")
                                                    << Texts{{"Device x", "K µ"}, {"Format", "4x3"}};
         QTest::newRow("an entry without key") << QByteArray("free text\n\nUnit: mm") << Texts{{"Unit", "mm"}};
+        QTest::newRow("an entry opening with its colon") << QByteArray(": x: 1\n\nUnit: mm") << Texts{{"Unit", "mm"}};
         QTest::newRow("empty") << QByteArray("") << Texts{};
     }
 
@@ -364,6 +365,17 @@ private slots:
         tiff.append(text);
         QCOMPARE(ImageTextKeys::tiffTexts(tiff), texts);
         QCOMPARE(ImageTextKeys::fileTexts(tiff), texts);
+        // As the window opens it: into a picture with no keys, the cells kept apart.
+        QImage picture(1, 1, QImage::Format_RGB32);
+        ImageTextKeys::StoredCells cells;
+        ImageTextKeys::addMissingKeys(&picture, tiff, &cells);
+        Texts read;
+        for (const QString &key : picture.textKeys())
+            read.insert(key, picture.text(key));
+        for (size_t at = 0; at < cells.starts().size(); ++at)
+            if (cells.starts()[at] >= 0)
+                read.insert(ImageTextKeys::cellKey(int(at / 4), int(at % 4)), cells.value(int(at / 4), int(at % 4)));
+        QCOMPARE(read, texts);
     }
 
     // The text chunks of a PNG as Qt's own reader gives them: plain,

@@ -153,10 +153,12 @@ void jpegComments(const QByteArray &jpeg, Add add)
     });
 }
 
-// Calls add(key, value) for each text chunk of a PNG (tEXt, zTXt, iTXt),
-// in file order, up to the end chunk.
+// Calls add(key, keySize, value, valueSize, utf8) with the bytes of each
+// text chunk of a PNG (tEXt, zTXt, iTXt), in file order, up to the end
+// chunk: a compressed value inflated, the key Latin-1, the value UTF-8 for
+// an international text and Latin-1 otherwise.
 template <typename Add>
-void pngChunkTexts(const QByteArray &png, Add add)
+void pngTextChunks(const QByteArray &png, Add add)
 {
     static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
     if (!png.startsWith(signature))
@@ -191,11 +193,11 @@ void pngChunkTexts(const QByteArray &png, Add add)
         const int nul = nulAt ? int(nulAt - data) : -1;
         if (nul <= 0)
             continue;
-        const QString key = QString::fromLatin1(data, nul);
         if (text) {
-            add(key, QString::fromLatin1(data + nul + 1, size - nul - 1));
+            add(data, nul, data + nul + 1, size - nul - 1, false);
         } else if (compressed && size > nul + 2) {
-            add(key, QString::fromLatin1(inflate(data + nul + 2, size - nul - 2)));
+            const QByteArray value = inflate(data + nul + 2, size - nul - 2);
+            add(data, nul, value.constData(), int(value.size()), false);
         } else if (international && size > nul + 3) {
             // keyword, compression flag and method, language tag, translated keyword, text
             const bool deflated = data[nul + 1] != 0;
@@ -209,9 +211,24 @@ void pngChunkTexts(const QByteArray &png, Add add)
                 continue;
             const char *value = data + translated + 1;
             const int valueSize = size - translated - 1;
-            add(key, deflated ? QString::fromUtf8(inflate(value, valueSize)) : QString::fromUtf8(value, valueSize));
+            if (deflated) {
+                const QByteArray inflated = inflate(value, valueSize);
+                add(data, nul, inflated.constData(), int(inflated.size()), true);
+            } else {
+                add(data, nul, value, valueSize, true);
+            }
         }
     }
+}
+
+// The same texts decoded.
+template <typename Add>
+void pngChunkTexts(const QByteArray &png, Add add)
+{
+    pngTextChunks(png, [&add](const char *key, int keySize, const char *value, int valueSize, bool utf8) {
+        add(QString::fromLatin1(key, keySize),
+            utf8 ? QString::fromUtf8(value, valueSize) : QString::fromLatin1(value, valueSize));
+    });
 }
 
 // Calls add(key, keySize, value, valueSize), UTF-8 bytes, for each
@@ -375,6 +392,39 @@ QByteArray ImageTextKeys::jpegWithoutComments(const QByteArray &jpeg)
     return kept;
 }
 
+QByteArray ImageTextKeys::pngWithoutTexts(const QByteArray &png)
+{
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    if (!png.startsWith(signature))
+        return png;
+    const auto *b = reinterpret_cast<const uchar *>(png.constData());
+    QByteArray kept;
+    qsizetype from = 0;
+    qsizetype at = signature.size();
+    while (at + 12 <= png.size()) {
+        const quint32 length = bigEndian(b + at, 4);
+        // A broken layout: the decoder gets the file as it is.
+        if (length > quint32(png.size() - at - 12))
+            return png;
+        const char *type = png.constData() + at + 4;
+        const qsizetype end = at + 12 + qsizetype(length);
+        if (std::memcmp(type, "IEND", 4) == 0)
+            break;
+        if (std::memcmp(type, "tEXt", 4) == 0 || std::memcmp(type, "zTXt", 4) == 0
+            || std::memcmp(type, "iTXt", 4) == 0) {
+            if (kept.isEmpty())
+                kept.reserve(png.size());
+            kept.append(png.constData() + from, int(at - from));
+            from = end;
+        }
+        at = end;
+    }
+    if (from == 0)
+        return png;
+    kept.append(png.constData() + from, int(png.size() - from));
+    return kept;
+}
+
 QByteArray ImageTextKeys::tiffDescription(const Keys &keys)
 {
     QString text;
@@ -421,7 +471,16 @@ void ImageTextKeys::addMissingKeys(QImage *image, const QByteArray &fileData, St
         });
         return;
     }
-    if (keys.isEmpty() && !fileData.startsWith("\x89PNG")) {
+    if (keys.isEmpty() && fileData.startsWith("\x89PNG")) {
+        pngTextChunks(fileData, [&](const char *key, int keySize, const char *value, int valueSize, bool utf8) {
+            if (cells && cells->take(key, keySize, value, valueSize, utf8))
+                return;
+            image->setText(QString::fromLatin1(key, keySize),
+                           utf8 ? QString::fromUtf8(value, valueSize) : QString::fromLatin1(value, valueSize));
+        });
+        return;
+    }
+    if (keys.isEmpty()) {
         tiffDescriptionEntries(fileData, [&](const char *key, int keySize, const char *value, int valueSize) {
             if (cells && cells->take(key, keySize, value, valueSize))
                 return;
@@ -452,7 +511,7 @@ bool ImageTextKeys::StoredCells::take(const QString &key, const QString &value)
     return true;
 }
 
-bool ImageTextKeys::StoredCells::take(const char *key, int keySize, const char *value, int valueSize)
+bool ImageTextKeys::StoredCells::take(const char *key, int keySize, const char *value, int valueSize, bool utf8)
 {
     int column = 0;
     bool canonical = false;
@@ -465,7 +524,7 @@ bool ImageTextKeys::StoredCells::take(const char *key, int keySize, const char *
         for (int k = 0; k < valueSize && ascii; ++k)
             ascii = uchar(value[k]) < 0x80;
         if (!ascii) {
-            block += QString::fromUtf8(value, valueSize);
+            block += utf8 ? QString::fromUtf8(value, valueSize) : QString::fromLatin1(value, valueSize);
             return;
         }
         const int at = block.size();

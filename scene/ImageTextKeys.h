@@ -45,8 +45,8 @@ public:
         // Keeps a key that names a cell (the decimal row, up to five digits,
         // then the column 0 to 3); false for any other key.
         bool take(const QString &key, const QString &value);
-        // The same for a key and value in UTF-8.
-        bool take(const char *key, int keySize, const char *value, int valueSize);
+        // The same for a key and value in bytes, the value UTF-8 or Latin-1.
+        bool take(const char *key, int keySize, const char *value, int valueSize, bool utf8 = true);
         // The highest row any cell key names, -1 without one.
         int lastRow() const { return m_lastRow; }
         // The cell's text; a null text when the file has none.
@@ -111,6 +111,9 @@ public:
     // The same JPEG without its comment segments, for decoders that would
     // keep every one of them.
     static QByteArray jpegWithoutComments(const QByteArray &jpeg);
+    // The same PNG without its text chunks, for a decoder that would keep
+    // only some of them (and warn of each other one).
+    static QByteArray pngWithoutTexts(const QByteArray &png);
     // A TIFF keeps the keys in its first page's ImageDescription tag, as
     // "key: value" entries separated by a blank line.
     static QByteArray tiffDescription(const Keys &keys);

@@ -446,7 +446,9 @@ QImage PictureFile::load(const QString &path, QString *error, ImageTextKeys::Sto
     // The size comes from the header, before anything is decoded or allocated.
     const bool viaQt = qtReads(data);
     QBuffer buffer;
-    buffer.setData(data);
+    // A PNG's texts are read below, all of them: its decoder would go through
+    // each one and keep only the first thousand.
+    buffer.setData(ImageTextKeys::pngWithoutTexts(data));
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);

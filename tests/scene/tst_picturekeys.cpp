@@ -399,6 +399,21 @@ private slots:
         QCOMPARE(expected.size(), 5);
         QCOMPARE(ImageTextKeys::pngTexts(buffer.data()), expected);
         QCOMPARE(ImageTextKeys::fileTexts(buffer.data()), expected);
+        // Decoded without its text chunks: the same picture, no key; the
+        // keys put back from the file are the reader's.
+        const QByteArray stripped = ImageTextKeys::pngWithoutTexts(buffer.data());
+        QVERIFY(stripped.size() < buffer.data().size());
+        QImage plain = QImage::fromData(stripped, "PNG");
+        QVERIFY(plain.textKeys().isEmpty());
+        QCOMPARE(plain, back);
+        ImageTextKeys::addMissingKeys(&plain, buffer.data());
+        QMap<QString, QString> restored;
+        for (const QString &key : plain.textKeys())
+            restored.insert(key, plain.text(key));
+        QCOMPARE(restored, expected);
+        // A file whose chunks do not add up is left as it is.
+        const QByteArray cut = buffer.data().left(buffer.data().size() - 20);
+        QCOMPARE(ImageTextKeys::pngWithoutTexts(cut), cut);
     }
 
     // A table read from cells kept apart as the file's keys were read is the
@@ -472,8 +487,8 @@ private slots:
             segment.append(char((firstComment.size() + 2) >> 8)).append(char((firstComment.size() + 2) & 0xFF));
             bytes.insert(2, segment + firstComment);
         }
-        // As the window reads it: a JPEG decoded without its comments, a PNG
-        // with the keys its reader keeps.
+        // Every key among the picture's: a JPEG decoded without its comments,
+        // a PNG with the keys its reader keeps.
         QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio.warning=false"));
         const QImage decoded = QImage::fromData(format == "jpeg" ? ImageTextKeys::jpegWithoutComments(bytes) : bytes,
                                                 format.constData());
@@ -485,7 +500,12 @@ private slots:
         MeasurementTableView expected;
         QCOMPARE(ImageTextKeys::readTable(amongKeys, expected.rows()), rows);
 
-        QImage apart = decoded;
+        // As the window reads it: a JPEG decoded without its comments, a PNG
+        // without its text chunks; the cells kept apart.
+        QImage apart = QImage::fromData(format == "jpeg" ? ImageTextKeys::jpegWithoutComments(bytes)
+                                                         : ImageTextKeys::pngWithoutTexts(bytes),
+                                        format.constData());
+        QVERIFY(apart.textKeys().isEmpty());
         ImageTextKeys::StoredCells cells;
         ImageTextKeys::addMissingKeys(&apart, bytes, &cells);
         MeasurementTableView read;

@@ -362,12 +362,21 @@ QImage decodeWithOpenCv(const QByteArray &data)
         const cv::Mat bgr = OpenCvIo::imdecode(raw, cv::IMREAD_COLOR);
         if (bgr.empty())
             return QImage();
-        // Converted straight into the picture's own memory: no copy after.
+        // Converted straight into the picture's own memory, in the form the
+        // screen takes (as a JPEG is decoded): no copy and no conversion after.
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        QImage picture(bgr.cols, bgr.rows, QImage::Format_RGB32);
+        if (picture.isNull())
+            return QImage();
+        cv::Mat bgra(bgr.rows, bgr.cols, CV_8UC4, picture.bits(), size_t(picture.bytesPerLine()));
+        cv::cvtColor(bgr, bgra, cv::COLOR_BGR2BGRA);
+#else
         QImage picture(bgr.cols, bgr.rows, QImage::Format_RGB888);
         if (picture.isNull())
             return QImage();
         cv::Mat rgb(bgr.rows, bgr.cols, CV_8UC3, picture.bits(), size_t(picture.bytesPerLine()));
         cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
+#endif
         return picture;
     } catch (const cv::Exception &) {
         return QImage();

@@ -7,9 +7,8 @@
 class MeasurementTableView;
 class QWidget;
 
-// The measurement table of the main window: a plain four-column table
-// widget ("Tool", "Parameter", "Value", "Unit") whose cells can be selected
-// and nothing else. Rows come from the scene's items (the value a number) or
+// The measurement table of the main window: a four-column table ("Tool",
+// "Parameter", "Value", "Unit") whose cells can be selected and nothing else. Rows come from the scene's items (the value a number) or
 // from a picture's stored table (every cell a text).
 class MeasurementTable
 {

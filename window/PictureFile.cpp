@@ -18,6 +18,7 @@
 #include <tiffio.h>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -365,18 +366,15 @@ QImage decodeWithOpenCv(const QByteArray &data)
         // Converted straight into the picture's own memory, in the form the
         // screen takes (as a JPEG is decoded): no copy and no conversion after.
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-        QImage picture(bgr.cols, bgr.rows, QImage::Format_RGB32);
-        if (picture.isNull())
-            return QImage();
-        cv::Mat bgra(bgr.rows, bgr.cols, CV_8UC4, picture.bits(), size_t(picture.bytesPerLine()));
-        cv::cvtColor(bgr, bgra, cv::COLOR_BGR2BGRA);
+        const auto [format, type, code] = std::make_tuple(QImage::Format_RGB32, CV_8UC4, cv::COLOR_BGR2BGRA);
 #else
-        QImage picture(bgr.cols, bgr.rows, QImage::Format_RGB888);
+        const auto [format, type, code] = std::make_tuple(QImage::Format_RGB888, CV_8UC3, cv::COLOR_BGR2RGB);
+#endif
+        QImage picture(bgr.cols, bgr.rows, format);
         if (picture.isNull())
             return QImage();
-        cv::Mat rgb(bgr.rows, bgr.cols, CV_8UC3, picture.bits(), size_t(picture.bytesPerLine()));
-        cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
-#endif
+        cv::Mat shown(bgr.rows, bgr.cols, type, picture.bits(), size_t(picture.bytesPerLine()));
+        cv::cvtColor(bgr, shown, code);
         return picture;
     } catch (const cv::Exception &) {
         return QImage();

@@ -6,13 +6,13 @@
 #include "items/MeasurementAction.h"
 #include "items/MeasurementShared.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/MeasurementTableView.h"
 #include "scene/SceneData.h"
 #include "scene/SceneHost.h"
 
 #include <QApplication>
 #include <QGraphicsLineItem>
 #include <QGraphicsSceneMouseEvent>
-#include "scene/MeasurementTableView.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>

@@ -11,13 +11,13 @@
 #include "items/BrelvantaColorCounting.h"
 #include "items/MeasurementShared.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/MeasurementTableView.h"
 #include "scene/SceneData.h"
 #include "scene/SceneHost.h"
 
 #include <QApplication>
 #include <QGraphicsPathItem>
 #include <QGraphicsSceneMouseEvent>
-#include "scene/MeasurementTableView.h"
 #include <QTableWidget>
 
 #include "ScaleRatioReporter.h"

@@ -3,11 +3,11 @@
 // same text into fields with Qt alone. The cost per row should not grow with
 // the rows: loading is linear.
 #include "scene/MeasurementTable.h"
+#include "scene/MeasurementTableView.h"
 #include "scene/PictureSideFile.h"
 
 #include <QApplication>
 #include <QByteArray>
-#include "scene/MeasurementTableView.h"
 #include <QTextStream>
 
 #include <benchmark/benchmark.h>

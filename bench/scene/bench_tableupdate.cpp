@@ -9,13 +9,13 @@
 // before the next one (the scene's polish and update passes).
 #include "items/MeasurementShared.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/MeasurementTableView.h"
 #include "scene/SceneData.h"
 #include "scene/SceneHost.h"
 
 #include <QApplication>
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
-#include "scene/MeasurementTableView.h"
 
 #include "ScaleRatioReporter.h"
 

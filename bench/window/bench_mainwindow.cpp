@@ -22,6 +22,7 @@
 #include "scene/BrelvantaViewHandler.h"
 #include "scene/ImageTextKeys.h"
 #include "scene/MeasurementTable.h"
+#include "scene/MeasurementTableView.h"
 #include "widgets/Prompt.h"
 #include "window/MainWindowCameraControls.h"
 #include "window/PictureFile.h"
@@ -34,7 +35,6 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QMouseEvent>
-#include "scene/MeasurementTableView.h"
 #include <QTemporaryDir>
 
 #include "ScaleRatioReporter.h"

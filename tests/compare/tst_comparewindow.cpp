@@ -10,6 +10,7 @@
 #include "compare/OverlayComparisonFrame.h"
 #include "scene/ImageTextKeys.h"
 #include "scene/MeasurementTable.h"
+#include "scene/MeasurementTableView.h"
 
 #include <QCheckBox>
 #include <QDataStream>
@@ -24,7 +25,6 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
-#include "scene/MeasurementTableView.h"
 #include <QStandardPaths>
 #include <QTest>
 #include <QUrl>

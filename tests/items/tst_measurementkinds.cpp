@@ -15,13 +15,13 @@
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/ConcentricCircleGroup.h"
+#include "scene/MeasurementTableView.h"
 #include "scene/SceneData.h"
 
 #include <QDialog>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsTextItem>
 #include <QLineEdit>
-#include "scene/MeasurementTableView.h"
 #include <QTest>
 #include <functional>
 #include <memory>

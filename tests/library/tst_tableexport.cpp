@@ -6,12 +6,12 @@
 #include "platform/SettingsFile.h"
 #include "scene/MeasurementTable.h"
 #include "scene/MeasurementTableExporter.h"
+#include "scene/MeasurementTableView.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include "scene/MeasurementTableView.h"
 #include <QTemporaryDir>
 #include <QTest>
 #include <stdexcept>

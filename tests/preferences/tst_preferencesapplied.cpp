@@ -6,13 +6,13 @@
 #include "platform/SettingsFile.h"
 #include "preferences/BrelvantaSettings.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/MeasurementTableView.h"
 #include "window/MainWindowCameraControls.h"
 
 #include <QActionGroup>
 #include <QGraphicsTextItem>
 #include <QPushButton>
 #include <QRadioButton>
-#include "scene/MeasurementTableView.h"
 #include <QTest>
 #include <memory>
 

@@ -6,9 +6,9 @@
 #include "items/BrelvantaItemsGroup.h"
 #include "items/MeasurementShared.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/MeasurementTableView.h"
 #include "scene/SceneData.h"
 
-#include "scene/MeasurementTableView.h"
 #include <QTest>
 #include <memory>
 

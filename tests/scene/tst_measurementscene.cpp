@@ -9,6 +9,7 @@
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/ConcentricCircleGroup.h"
 #include "scene/MeasurementItemFactory.h"
+#include "scene/MeasurementTableView.h"
 #include "scene/SceneData.h"
 
 #include <QGraphicsEllipseItem>
@@ -18,7 +19,6 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QSignalSpy>
-#include "scene/MeasurementTableView.h"
 #include <QTest>
 #include <limits>
 #include <functional>

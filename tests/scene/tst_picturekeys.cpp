@@ -6,6 +6,7 @@
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/ImageTextKeys.h"
 #include "scene/MeasurementTable.h"
+#include "scene/MeasurementTableView.h"
 #include "scene/PictureInfoText.h"
 #include "scene/PictureSideFile.h"
 #include "scene/SceneData.h"
@@ -19,7 +20,6 @@
 #include <QImageWriter>
 #include <QLoggingCategory>
 #include <QSignalSpy>
-#include "scene/MeasurementTableView.h"
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>

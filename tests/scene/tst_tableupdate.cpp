@@ -11,6 +11,7 @@
 #include "scene/BrelvantaDockWidget.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/MeasurementTable.h"
+#include "scene/MeasurementTableView.h"
 #include "scene/SceneData.h"
 
 #include <QCloseEvent>
@@ -18,7 +19,6 @@
 #include <QHeaderView>
 #include <QSet>
 #include <QSignalSpy>
-#include "scene/MeasurementTableView.h"
 #include <QTest>
 #include <QtMath>
 #include <QToolButton>

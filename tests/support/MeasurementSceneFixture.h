@@ -4,10 +4,10 @@
 #include "TestEnvironment.h"
 
 #include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/MeasurementTableView.h"
 #include "scene/SceneData.h"
 
 #include <QRectF>
-#include "scene/MeasurementTableView.h"
 #include <memory>
 
 // A measurement scene on a private settings root, with its table and a host

@@ -5,6 +5,7 @@
 
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/MeasurementTableView.h"
 #include "window/MainWindowCameraControls.h"
 #include "window/MainWindowForm.h"
 
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include "scene/MeasurementTableView.h"
 #include <QTest>
 #include <memory>
 

@@ -18,6 +18,7 @@
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
 #include "scene/ImageTextKeys.h"
+#include "scene/MeasurementTableView.h"
 #include "widgets/ElidedLabel.h"
 #include "widgets/VereviduZiveziv.h"
 #include "window/CameraCaptureBox.h"
@@ -38,7 +39,6 @@
 #include <QPushButton>
 #include <QImageReader>
 #include <QStatusBar>
-#include "scene/MeasurementTableView.h"
 #include <QPointer>
 #include <QSignalSpy>
 #include <QApplication>

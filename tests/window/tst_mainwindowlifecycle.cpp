@@ -4,6 +4,7 @@
 #include "platform/RestartLauncher.h"
 #include "platform/SettingsFile.h"
 #include "preferences/BrelvantaSettings.h"
+#include "scene/MeasurementTableView.h"
 #include "widgets/VereviduZiveziv.h"
 #include "window/CameraCaptureBox.h"
 #include "window/MainWindowCameraControls.h"
@@ -15,7 +16,6 @@
 #include <QProgressBar>
 #include <QMenuBar>
 #include <QStatusBar>
-#include "scene/MeasurementTableView.h"
 #include <QTest>
 #include <QTimer>
 #include <memory>

@@ -6,6 +6,7 @@
 #include "items/BrelvantaPixelCalibration.h"
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/MeasurementTableView.h"
 #include "widgets/VereviduZiveziv.h"
 #include "window/FullVersionMenu.h"
 #include "window/MainWindowCameraControls.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include "scene/MeasurementTableView.h"
 #include <QToolButton>
 #include <QTest>
 #include <memory>

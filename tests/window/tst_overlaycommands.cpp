@@ -5,13 +5,13 @@
 #include "platform/SettingsFile.h"
 #include "platform/TranslatorLoader.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/MeasurementTableView.h"
 #include "window/MainWindowCameraControls.h"
 #include "window/MainWindowForm.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QScopeGuard>
-#include "scene/MeasurementTableView.h"
 #include <QTranslator>
 #include <QTest>
 #include <functional>

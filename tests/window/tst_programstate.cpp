@@ -2,12 +2,12 @@
 
 #include "platform/SettingsFile.h"
 #include "platform/StandardFolders.h"
+#include "scene/MeasurementTableView.h"
 #include "window/MainWindowCameraControls.h"
 
 #include <QActionGroup>
 #include <QDir>
 #include <QFont>
-#include "scene/MeasurementTableView.h"
 #include <QTest>
 #include <memory>
 

@@ -14,6 +14,7 @@
 #include "platform/SettingsFile.h"
 #include "scene/ImageTextKeys.h"
 #include "scene/MeasurementTable.h"
+#include "scene/MeasurementTableView.h"
 #include "widgets/VereviduZiveziv.h"
 #include "window/CameraCaptureBox.h"
 #include "window/MainWindowCameraControls.h"
@@ -33,7 +34,6 @@
 #include <QRegularExpression>
 #include <QProcess>
 #include <QStandardPaths>
-#include "scene/MeasurementTableView.h"
 #include <QTest>
 #include <QToolButton>
 

@@ -8,6 +8,7 @@
 #include "scene/BrelvantaViewHandler.h"
 #include "scene/ImageTextKeys.h"
 #include "scene/MeasurementTable.h"
+#include "scene/MeasurementTableView.h"
 #include "window/CapillaryTotals.h"
 #include "window/MainWindowCameraControls.h"
 #include "window/MainWindowForm.h"
@@ -20,7 +21,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QSettings>
-#include "scene/MeasurementTableView.h"
 #include <QTest>
 #include <cmath>
 #include <memory>

@@ -11,6 +11,7 @@
 #include "scene/ConcentricCircleGroup.h"
 #include "scene/MagnificationTable.h"
 #include "scene/MeasurementItemFactory.h"
+#include "scene/MeasurementTableView.h"
 #include "scene/SceneData.h"
 #include "scene/SceneHost.h"
 #include "ui_calibrationForm.h"
@@ -29,7 +30,6 @@
 #include <QGraphicsSceneWheelEvent>
 #include <QKeyEvent>
 #include <QLineF>
-#include <QTableWidget>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -1009,7 +1009,7 @@ void BrelvantaMeasurementsHandler::refreshTable()
     const QSet<BrelvantaMeasurementsSegment *> changed = itemsMaybeChanged();
     for (BrelvantaMeasurementsSegment *item : changed)
         numbering.touch(item);
-    QTableWidget *table = host->measurementTable();
+    MeasurementTableView *table = host->measurementTable();
     if (!table)
         return;
     // The rows loaded with the picture stay above currentRow. Below them the
@@ -1017,7 +1017,7 @@ void BrelvantaMeasurementsHandler::refreshTable()
     // marks would otherwise rewrite thousands of rows for each new one.
     const QString context = QString::number(sceneData->calibration, 'g', 17) + QLatin1Char(' ') + sceneData->unit
                             + QLatin1Char(' ') + QString::number(sceneData->unitType);
-    tableUpdater.update(table, currentRow, itemList, changed, context, factory.get());
+    tableUpdater.update(table->rows(), currentRow, itemList, changed, context, factory.get());
     host->updateCapillaryTable();
 }
 
@@ -1044,20 +1044,11 @@ QSet<BrelvantaMeasurementsSegment *> BrelvantaMeasurementsHandler::itemsMaybeCha
 
 void BrelvantaMeasurementsHandler::writeToTable(int row, double value, QString tool, QString parameter, QString unit)
 {
-    QTableWidget *table = host->measurementTable();
+    MeasurementTableView *table = host->measurementTable();
     if (!table)
         return;
     table->setRowCount(table->rowCount() + 1);
-    const auto cell = [](const QVariant &data) {
-        auto *item = new QTableWidgetItem;
-        item->setFlags(Qt::ItemIsSelectable);
-        item->setData(Qt::DisplayRole, data);
-        return item;
-    };
-    table->setItem(row, 0, cell(tool));
-    table->setItem(row, 1, cell(parameter));
-    table->setItem(row, 2, cell(value));
-    table->setItem(row, 3, cell(unit));
+    table->rows()->setRow(row, MeasurementRow(tool, parameter, value, unit));
 }
 
 // ---------------------------------------------------------------------------

@@ -1,15 +1,13 @@
 #include "scene/ImageTextKeys.h"
 
 #include "items/CalibrationRange.h"
-#include "scene/MeasurementTable.h"
+#include "scene/MeasurementTableModel.h"
 
 #include <QImage>
 #include <QImageWriter>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
-#include <QSignalBlocker>
-#include <QTableWidget>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -38,11 +36,10 @@ quint32 bigEndian(const uchar *b, int bytes)
 
 // A count as the merge adds it: a number rounded (halves away from zero), a
 // text its value when it is a whole decimal number, else 0.
-qlonglong countOf(const QTableWidgetItem *item)
+qlonglong countOf(const QVariant &data)
 {
-    if (!item)
+    if (!data.isValid())
         return 0;
-    const QVariant data = item->data(Qt::DisplayRole);
     if (data.userType() == QMetaType::Double || data.userType() == QMetaType::Int) {
         const double v = data.toDouble();
         return std::isfinite(v) ? qlonglong(std::llround(v)) : 0;
@@ -77,11 +74,8 @@ int cellRow(const QString &key, int *column, bool *canonical)
     return cellRowOf(reinterpret_cast<const ushort *>(key.constData()), int(key.size()), column, canonical);
 }
 
-QString valueText(const QTableWidgetItem *item)
+QString valueText(const QVariant &data)
 {
-    if (!item)
-        return QString();
-    const QVariant data = item->data(Qt::DisplayRole);
     bool ok = false;
     double v = 0;
     if (data.userType() == QMetaType::Double || data.userType() == QMetaType::Int)
@@ -159,10 +153,12 @@ void jpegComments(const QByteArray &jpeg, Add add)
     });
 }
 
-// Calls add(key, value) for each text chunk of a PNG (tEXt, zTXt, iTXt),
-// in file order, up to the end chunk.
+// Calls add(key, keySize, value, valueSize, utf8) with the bytes of each
+// text chunk of a PNG (tEXt, zTXt, iTXt), in file order, up to the end
+// chunk: a compressed value inflated, the key Latin-1, the value UTF-8 for
+// an international text and Latin-1 otherwise.
 template <typename Add>
-void pngChunkTexts(const QByteArray &png, Add add)
+void pngTextChunks(const QByteArray &png, Add add)
 {
     static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
     if (!png.startsWith(signature))
@@ -197,11 +193,11 @@ void pngChunkTexts(const QByteArray &png, Add add)
         const int nul = nulAt ? int(nulAt - data) : -1;
         if (nul <= 0)
             continue;
-        const QString key = QString::fromLatin1(data, nul);
         if (text) {
-            add(key, QString::fromLatin1(data + nul + 1, size - nul - 1));
+            add(data, nul, data + nul + 1, size - nul - 1, false);
         } else if (compressed && size > nul + 2) {
-            add(key, QString::fromLatin1(inflate(data + nul + 2, size - nul - 2)));
+            const QByteArray value = inflate(data + nul + 2, size - nul - 2);
+            add(data, nul, value.constData(), int(value.size()), false);
         } else if (international && size > nul + 3) {
             // keyword, compression flag and method, language tag, translated keyword, text
             const bool deflated = data[nul + 1] != 0;
@@ -215,16 +211,32 @@ void pngChunkTexts(const QByteArray &png, Add add)
                 continue;
             const char *value = data + translated + 1;
             const int valueSize = size - translated - 1;
-            add(key, deflated ? QString::fromUtf8(inflate(value, valueSize)) : QString::fromUtf8(value, valueSize));
+            if (deflated) {
+                const QByteArray inflated = inflate(value, valueSize);
+                add(data, nul, inflated.constData(), int(inflated.size()), true);
+            } else {
+                add(data, nul, value, valueSize, true);
+            }
         }
     }
 }
 
-// Calls add(key, value) for each "key: value" entry of a TIFF's first
-// ImageDescription, in order; an entry starts after a blank line followed
-// by a word and ": " (see tiffEntryStart).
+// The same texts decoded.
 template <typename Add>
-void tiffDescriptionTexts(const QByteArray &tiff, Add add)
+void pngChunkTexts(const QByteArray &png, Add add)
+{
+    pngTextChunks(png, [&add](const char *key, int keySize, const char *value, int valueSize, bool utf8) {
+        add(QString::fromLatin1(key, keySize),
+            utf8 ? QString::fromUtf8(value, valueSize) : QString::fromLatin1(value, valueSize));
+    });
+}
+
+// Calls add(key, keySize, value, valueSize), UTF-8 bytes, for each
+// "key: value" entry of a TIFF's first ImageDescription, in order; an entry
+// starts after a blank line followed by a word and ": " (see tiffEntryStart).
+// The marks are ASCII, so the bytes split where the decoded text would.
+template <typename Add>
+void tiffDescriptionEntries(const QByteArray &tiff, Add add)
 {
     if (tiff.size() < 8)
         return;
@@ -261,29 +273,31 @@ void tiffDescriptionTexts(const QByteArray &tiff, Add add)
         if (at + qint64(count) > size)
             return;
         // The text ends at its first NUL, as a C string.
-        const QString text = QString::fromUtf8(tiff.constData() + at, int(qstrnlen(tiff.constData() + at, count)));
+        const char *c = tiff.constData() + at;
+        const int n = int(qstrnlen(c, count));
         // An entry starts where a blank line is followed by [A-Za-z0-9]+": ".
-        const QChar *c = text.constData();
-        const int n = int(text.size());
-        const auto isWordChar = [](QChar ch) {
-            const ushort u = ch.unicode();
-            return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9');
+        const auto isWordChar = [](char ch) {
+            return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
         };
         const auto startsEntry = [&](int p) {
             int q = p;
             while (q < n && isWordChar(c[q]))
                 ++q;
-            return q > p && q + 1 < n && c[q] == QLatin1Char(':') && c[q + 1] == QLatin1Char(' ');
+            return q > p && q + 1 < n && c[q] == ':' && c[q + 1] == ' ';
         };
         const auto emitEntry = [&](int from, int to) {
-            const QStringRef entryText(&text, from, to - from);
-            const int colon = entryText.indexOf(QLatin1String(": "));
-            if (colon > 0)
-                add(entryText.left(colon).toString(), entryText.mid(colon + 2).toString());
+            // At the first ": ", which must not open the entry.
+            for (int k = from; k + 1 < to; ++k) {
+                if (c[k] == ':' && c[k + 1] == ' ') {
+                    if (k > from)
+                        add(c + from, k - from, c + k + 2, to - k - 2);
+                    return;
+                }
+            }
         };
         int from = 0;
         for (int p = 0; p + 1 < n; ++p) {
-            if (c[p] == QLatin1Char('\n') && c[p + 1] == QLatin1Char('\n') && startsEntry(p + 2)) {
+            if (c[p] == '\n' && c[p + 1] == '\n' && startsEntry(p + 2)) {
                 emitEntry(from, p);
                 from = p + 2;
                 ++p;
@@ -292,6 +306,15 @@ void tiffDescriptionTexts(const QByteArray &tiff, Add add)
         emitEntry(from, n);
         return;
     }
+}
+
+// The same entries as texts.
+template <typename Add>
+void tiffDescriptionTexts(const QByteArray &tiff, Add add)
+{
+    tiffDescriptionEntries(tiff, [&add](const char *key, int keySize, const char *value, int valueSize) {
+        add(QString::fromUtf8(key, keySize), QString::fromUtf8(value, valueSize));
+    });
 }
 
 // Each text of a JPEG, PNG or TIFF file, in file order.
@@ -317,7 +340,7 @@ QMap<QString, QString> textsBy(Walk walk, const QByteArray &data)
 
 } // namespace
 
-bool ImageTextKeys::fitsFormat(const Description &d, const QTableWidget *table, const QByteArray &format)
+bool ImageTextKeys::fitsFormat(const Description &d, const MeasurementTableModel *table, const QByteArray &format)
 {
     if (table && table->rowCount() > maxRows)
         return false;
@@ -327,7 +350,7 @@ bool ImageTextKeys::fitsFormat(const Description &d, const QTableWidget *table, 
     if (!jpeg && !tiff)
         return true;
     Keys keys = descriptionKeys(d);
-    if (table && table->item(0, 0))
+    if (table && table->hasCell(0, 0))
         keys += tableKeys(table);
     for (const auto &[key, value] : std::as_const(keys)) {
         // Each key is one comment segment "key: value" of at most 65,533 bytes.
@@ -366,6 +389,39 @@ QByteArray ImageTextKeys::jpegWithoutComments(const QByteArray &jpeg)
     if (from == 0)
         return jpeg;
     kept.append(jpeg.constData() + from, int(jpeg.size() - from));
+    return kept;
+}
+
+QByteArray ImageTextKeys::pngWithoutTexts(const QByteArray &png)
+{
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    if (!png.startsWith(signature))
+        return png;
+    const auto *b = reinterpret_cast<const uchar *>(png.constData());
+    QByteArray kept;
+    qsizetype from = 0;
+    qsizetype at = signature.size();
+    while (at + 12 <= png.size()) {
+        const quint32 length = bigEndian(b + at, 4);
+        // A broken layout: the decoder gets the file as it is.
+        if (length > quint32(png.size() - at - 12))
+            return png;
+        const char *type = png.constData() + at + 4;
+        const qsizetype end = at + 12 + qsizetype(length);
+        if (std::memcmp(type, "IEND", 4) == 0)
+            break;
+        if (std::memcmp(type, "tEXt", 4) == 0 || std::memcmp(type, "zTXt", 4) == 0
+            || std::memcmp(type, "iTXt", 4) == 0) {
+            if (kept.isEmpty())
+                kept.reserve(png.size());
+            kept.append(png.constData() + from, int(at - from));
+            from = end;
+        }
+        at = end;
+    }
+    if (from == 0)
+        return png;
+    kept.append(png.constData() + from, int(png.size() - from));
     return kept;
 }
 
@@ -415,6 +471,23 @@ void ImageTextKeys::addMissingKeys(QImage *image, const QByteArray &fileData, St
         });
         return;
     }
+    if (keys.isEmpty() && fileData.startsWith("\x89PNG")) {
+        pngTextChunks(fileData, [&](const char *key, int keySize, const char *value, int valueSize, bool utf8) {
+            if (cells && cells->take(key, keySize, value, valueSize, utf8))
+                return;
+            image->setText(QString::fromLatin1(key, keySize),
+                           utf8 ? QString::fromUtf8(value, valueSize) : QString::fromLatin1(value, valueSize));
+        });
+        return;
+    }
+    if (keys.isEmpty()) {
+        tiffDescriptionEntries(fileData, [&](const char *key, int keySize, const char *value, int valueSize) {
+            if (cells && cells->take(key, keySize, value, valueSize))
+                return;
+            image->setText(QString::fromUtf8(key, keySize), QString::fromUtf8(value, valueSize));
+        });
+        return;
+    }
     // In file order, the last of a key given twice kept, as in a map of them.
     const QSet<QString> present(keys.cbegin(), keys.cend());
     eachFileText(fileData, [&](const QString &key, const QString &value) {
@@ -434,38 +507,61 @@ bool ImageTextKeys::StoredCells::take(const QString &key, const QString &value)
     const int row = cellRow(key, &column, &canonical);
     if (row < 0)
         return false;
-    keep(row, column, canonical, [&value] { return value; });
+    keep(row, column, canonical, [&value](QString &block) { block += value; });
     return true;
 }
 
-bool ImageTextKeys::StoredCells::take(const char *key, int keySize, const char *value, int valueSize)
+bool ImageTextKeys::StoredCells::take(const char *key, int keySize, const char *value, int valueSize, bool utf8)
 {
     int column = 0;
     bool canonical = false;
     const int row = cellRowOf(key, keySize, &column, &canonical);
     if (row < 0)
         return false;
-    keep(row, column, canonical, [=] { return QString::fromUtf8(value, valueSize); });
+    keep(row, column, canonical, [=](QString &block) {
+        // Plain ASCII, the usual cell, is widened in place; anything else decoded.
+        bool ascii = true;
+        for (int k = 0; k < valueSize && ascii; ++k)
+            ascii = uchar(value[k]) < 0x80;
+        if (!ascii) {
+            block += utf8 ? QString::fromUtf8(value, valueSize) : QString::fromLatin1(value, valueSize);
+            return;
+        }
+        const int at = block.size();
+        block.resize(at + valueSize);
+        QChar *out = block.data() + at;
+        for (int k = 0; k < valueSize; ++k)
+            out[k] = QLatin1Char(value[k]);
+    });
     return true;
 }
 
-template <typename Value>
-void ImageTextKeys::StoredCells::keep(int row, int column, bool canonical, Value value)
+template <typename Append>
+void ImageTextKeys::StoredCells::keep(int row, int column, bool canonical, Append append)
 {
     m_lastRow = std::max(m_lastRow, row);
     // Only the keys cellKey gives are ever read, and only below maxRows.
     if (canonical && row < maxRows) {
         const size_t at = size_t(row) * columns + size_t(column);
-        if (at >= m_cells.size())
-            m_cells.resize(std::max(at + 1, m_cells.size() * 2));
-        m_cells[at] = value();
+        if (at >= m_starts.size()) {
+            const size_t size = std::max(at + 1, m_starts.size() * 2);
+            m_starts.resize(size, -1);
+            m_lengths.resize(size, 0);
+        }
+        // A later copy of the key wins; the earlier text stays unused in the block.
+        const int start = m_block.size();
+        append(m_block);
+        m_starts[at] = start;
+        m_lengths[at] = m_block.size() - start;
     }
 }
 
 QString ImageTextKeys::StoredCells::value(int row, int column) const
 {
     const size_t at = size_t(row) * columns + size_t(column);
-    return at < m_cells.size() ? m_cells[at] : QString();
+    if (at >= m_starts.size() || m_starts[at] < 0)
+        return QString();
+    return m_block.mid(m_starts[at], m_lengths[at]);
 }
 
 QString ImageTextKeys::cellKey(int row, int column)
@@ -498,68 +594,65 @@ void ImageTextKeys::writeDescription(QImageWriter &writer, const Description &d)
         writer.setText(key, value);
 }
 
-void ImageTextKeys::mergeCountingRows(QTableWidget *table)
+void ImageTextKeys::mergeCountingRows(MeasurementTableModel *table)
 {
     for (int b = 0; b < table->rowCount() - 1; ++b) {
-        if (MeasurementTable::text(table, b, 3) != countingUnit)
+        if (table->text(b, 3) != countingUnit)
             continue;
-        const QString tool = MeasurementTable::text(table, b, 0);
+        const QString tool = table->text(b, 0);
         for (int a = b + 1; a < table->rowCount();) {
-            if (MeasurementTable::text(table, a, 0) != tool || MeasurementTable::text(table, a, 3) != countingUnit) {
+            if (table->text(a, 0) != tool || table->text(a, 3) != countingUnit) {
                 ++a;
                 continue;
             }
-            const qlonglong sum = countOf(table->item(b, 2)) + countOf(table->item(a, 2));
-            table->setItem(b, 2, MeasurementTable::cell(QString::number(sum)));
-            table->removeRow(a);
+            const qlonglong sum = countOf(table->cell(b, 2)) + countOf(table->cell(a, 2));
+            table->setCell(b, 2, QString::number(sum));
+            table->removeRows(a, 1);
         }
     }
 }
 
-ImageTextKeys::Keys ImageTextKeys::savedKeys(const Description &description, const QTableWidget *table)
+ImageTextKeys::Keys ImageTextKeys::savedKeys(const Description &description, const MeasurementTableModel *table)
 {
     Keys keys = descriptionKeys(description);
-    if (!table || !table->item(0, 0))
+    if (!table || !table->hasCell(0, 0))
         return keys;
     // The picture gets the merged counts; the table on screen keeps the rows
     // loaded with the picture apart from the counting items' own rows, or the
     // items' counts would be added to the stored ones again at every save.
-    QTableWidget merged(table->rowCount(), table->columnCount());
-    for (int i = 0; i < table->rowCount(); ++i)
-        for (int j = 0; j < table->columnCount(); ++j)
-            if (const QTableWidgetItem *item = table->item(i, j))
-                merged.setItem(i, j, item->clone());
+    MeasurementTableModel merged;
+    merged.copyFrom(*table);
     if (merged.rowCount() > 1)
         mergeCountingRows(&merged);
     return keys + tableKeys(&merged);
 }
 
-void ImageTextKeys::saveTable(QImageWriter &writer, const Description &description, QTableWidget *table)
+void ImageTextKeys::saveTable(QImageWriter &writer, const Description &description, MeasurementTableModel *table)
 {
     for (const auto &[key, value] : savedKeys(description, table))
         writer.setText(key, value);
 }
 
-ImageTextKeys::Keys ImageTextKeys::tableKeys(const QTableWidget *table)
+ImageTextKeys::Keys ImageTextKeys::tableKeys(const MeasurementTableModel *table)
 {
     Keys keys{{QStringLiteral("rowCount"), QString::number(table->rowCount())},
               {QStringLiteral("columnCount"), QString::number(table->columnCount())}};
     keys.reserve(2 + table->rowCount() * table->columnCount());
     for (int i = 0; i < table->rowCount(); ++i) {
         // The side file's end mark is not stored, though rowCount counts it.
-        if (MeasurementTable::isSeparatorRow(table, i))
+        if (table->isSeparator(i))
             continue;
         for (int j = 0; j < table->columnCount(); ++j) {
-            const QTableWidgetItem *item = table->item(i, j);
-            if (!item)
+            if (!table->hasCell(i, j))
                 continue;
-            keys.append({cellKey(i, j), j == 2 ? valueText(item) : item->text()});
+            const QVariant cell = table->cell(i, j);
+            keys.append({cellKey(i, j), j == 2 ? valueText(cell) : cell.toString()});
         }
     }
     return keys;
 }
 
-void ImageTextKeys::writeTable(QImageWriter &writer, const QTableWidget *table)
+void ImageTextKeys::writeTable(QImageWriter &writer, const MeasurementTableModel *table)
 {
     for (const auto &[key, value] : tableKeys(table))
         writer.setText(key, value);
@@ -597,33 +690,33 @@ int ImageTextKeys::storedRowCount(const QImage &image, const StoredCells *cells)
     return int(std::min<qlonglong>({stated, qlonglong(lastRow) + 1, qlonglong(maxRows)}));
 }
 
-int ImageTextKeys::readTable(const QImage &image, QTableWidget *table)
+int ImageTextKeys::readTable(const QImage &image, MeasurementTableModel *table)
 {
     return readTable(image, nullptr, table);
 }
 
-int ImageTextKeys::readTable(const QImage &image, const StoredCells *cells, QTableWidget *table)
+int ImageTextKeys::readTable(const QImage &image, const StoredCells *cells, MeasurementTableModel *table)
 {
     const int n = storedRowCount(image, cells);
-    // The rows are made at once: one at a time, every new row is announced
-    // to the view and its header.
-    const int first = table->rowCount();
-    table->setRowCount(first + n);
-    QAbstractItemModel *model = table->model();
-    // The cells go in without a change announced for each (the view and the
-    // table's followers would handle forty thousand of them), then as one
-    // change; a sorted table places each cell as it comes.
-    const bool batch = !table->isSortingEnabled();
-    {
-        const QSignalBlocker quiet(batch ? model : nullptr);
-        for (int i = 0; i < n; ++i)
-            for (int j = 0; j < columns; ++j)
-                table->setItem(first + i, j,
-                               MeasurementTable::cell(cells ? cells->value(i, j) : image.text(cellKey(i, j))));
+    if (cells) {
+        // The texts stay in the block they were read into.
+        table->appendTextRows(cells->block(), cells->starts(), cells->lengths(), n);
+        return n;
     }
-    const int lastColumn = std::min(columns, table->columnCount()) - 1;
-    if (batch && n > 0 && lastColumn >= 0)
-        emit model->dataChanged(model->index(first, 0), model->index(first + n - 1, lastColumn));
+    QString block;
+    std::vector<int> starts;
+    std::vector<int> lengths;
+    starts.reserve(size_t(n) * columns);
+    lengths.reserve(size_t(n) * columns);
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < columns; ++j) {
+            const QString text = image.text(cellKey(i, j));
+            starts.push_back(block.size());
+            lengths.push_back(text.size());
+            block += text;
+        }
+    }
+    table->appendTextRows(block, starts, lengths, n);
     return n;
 }
 

@@ -11,7 +11,7 @@
 
 class QImage;
 class QImageWriter;
-class QTableWidget;
+class MeasurementTableModel;
 
 // The text keys every picture the program saves carries: "SaveFlag",
 // "Device", "Format", "Magnification", "Calibration", "Unit", "Comments",
@@ -45,38 +45,45 @@ public:
         // Keeps a key that names a cell (the decimal row, up to five digits,
         // then the column 0 to 3); false for any other key.
         bool take(const QString &key, const QString &value);
-        // The same for a key and value in UTF-8.
-        bool take(const char *key, int keySize, const char *value, int valueSize);
+        // The same for a key and value in bytes, the value UTF-8 or Latin-1.
+        bool take(const char *key, int keySize, const char *value, int valueSize, bool utf8 = true);
         // The highest row any cell key names, -1 without one.
         int lastRow() const { return m_lastRow; }
         // The cell's text; a null text when the file has none.
         QString value(int row, int column) const;
+        // The texts side by side in one block: cell row * 4 + column is
+        // lengths() characters from starts() (-1: none), rows below maxRows.
+        const QString &block() const { return m_block; }
+        const std::vector<int> &starts() const { return m_starts; }
+        const std::vector<int> &lengths() const { return m_lengths; }
 
     private:
-        template <typename Value>
-        void keep(int row, int column, bool canonical, Value value);
+        template <typename Append>
+        void keep(int row, int column, bool canonical, Append append);
 
-        std::vector<QString> m_cells; // row * 4 + column, rows below maxRows
+        QString m_block;
+        std::vector<int> m_starts;
+        std::vector<int> m_lengths;
         int m_lastRow = -1;
     };
 
     // Keys with their values, in the order they are written.
     using Keys = QVector<QPair<QString, QString>>;
     static Keys descriptionKeys(const Description &description);
-    static Keys tableKeys(const QTableWidget *table);
+    static Keys tableKeys(const MeasurementTableModel *table);
     // What saveTable writes: the description, then the merged table's keys.
-    static Keys savedKeys(const Description &description, const QTableWidget *table);
+    static Keys savedKeys(const Description &description, const MeasurementTableModel *table);
 
     // The picture's own keys, then the measurement table's when it has rows.
     // Counting rows of one tool are merged into one first (in the picture's
     // copy of the table).
-    static void saveTable(QImageWriter &writer, const Description &description, QTableWidget *table);
+    static void saveTable(QImageWriter &writer, const Description &description, MeasurementTableModel *table);
     // "rowCount", "columnCount" and the cell keys of the table as it stands.
-    static void writeTable(QImageWriter &writer, const QTableWidget *table);
+    static void writeTable(QImageWriter &writer, const MeasurementTableModel *table);
     // The first eight keys alone, for pictures saved without measurements.
     static void writeDescription(QImageWriter &writer, const Description &description);
     // Rows with the unit "pcs" and the same tool become one row with their total.
-    static void mergeCountingRows(QTableWidget *table);
+    static void mergeCountingRows(MeasurementTableModel *table);
 
     static bool isSaved(const QImage &image);
     // The number of table rows stored, bounded by the keys that exist and by maxRows.
@@ -84,8 +91,8 @@ public:
     // The same for a picture whose cell keys were kept apart (null: among its keys).
     static int storedRowCount(const QImage &image, const StoredCells *cells);
     // Appends the stored rows (every cell a text); returns how many.
-    static int readTable(const QImage &image, QTableWidget *table);
-    static int readTable(const QImage &image, const StoredCells *cells, QTableWidget *table);
+    static int readTable(const QImage &image, MeasurementTableModel *table);
+    static int readTable(const QImage &image, const StoredCells *cells, MeasurementTableModel *table);
     // The stored calibration; false (and uncalibrated) when it is missing or
     // not a positive number.
     static bool readCalibration(const QImage &image, ImageCalibration *calibration);
@@ -93,7 +100,7 @@ public:
     // Whether the keys of this table fit a picture format ("jpeg", "png",
     // "tiff"): no more rows than a reader lists, no key longer than a JPEG
     // comment, no value a TIFF description could not tell from the next key.
-    static bool fitsFormat(const Description &description, const QTableWidget *table, const QByteArray &format);
+    static bool fitsFormat(const Description &description, const MeasurementTableModel *table, const QByteArray &format);
     // The text keys of a PNG file, all of them: readers built on libpng stop
     // after about a thousand text chunks.
     static QMap<QString, QString> pngTexts(const QByteArray &png);
@@ -104,6 +111,9 @@ public:
     // The same JPEG without its comment segments, for decoders that would
     // keep every one of them.
     static QByteArray jpegWithoutComments(const QByteArray &jpeg);
+    // The same PNG without its text chunks, for a decoder that would keep
+    // only some of them (and warn of each other one).
+    static QByteArray pngWithoutTexts(const QByteArray &png);
     // A TIFF keeps the keys in its first page's ImageDescription tag, as
     // "key: value" entries separated by a blank line.
     static QByteArray tiffDescription(const Keys &keys);

@@ -1,5 +1,7 @@
 #include "scene/MeasurementTable.h"
 
+#include "scene/MeasurementTableView.h"
+
 #include <QBrush>
 #include <QCoreApplication>
 #include <QAbstractItemDelegate>
@@ -10,7 +12,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
-#include <QTableWidget>
 
 #include <algorithm>
 #include <vector>
@@ -61,44 +62,19 @@ private:
     int m_advance[last - first + 1];
 };
 
-// Whether the cell is one line of the table's own font. Anything else than a
-// text (another font, an icon, a check box) is left to the exact sizing.
-bool surelyOneLine(const QTableWidgetItem *item, const PlainAdvances &advances, int width)
+// Whether the cell is one line of the table's own font (its cells hold
+// plain numbers and texts, nothing else the delegate sizes).
+bool surelyOneLine(const MeasurementTableView *table, int row, int column, const PlainAdvances &advances,
+                   int width)
 {
-    if (!item)
-        return false;
-    for (int role : {int(Qt::FontRole), int(Qt::DecorationRole), int(Qt::CheckStateRole), int(Qt::SizeHintRole)})
-        if (item->data(role).isValid())
-            return false;
-    return advances.surelyOneLine(item->text(), width);
+    return table->hasCell(row, column) && advances.surelyOneLine(table->text(row, column), width);
 }
-
-// A cell whose height depends only on its text and its column's width: a
-// plain text and nothing else that the item delegate sizes.
-bool onlyText(const QTableWidgetItem *item)
-{
-    if (!item || item->data(Qt::DisplayRole).userType() != QMetaType::QString)
-        return false;
-    for (int role : {int(Qt::FontRole), int(Qt::DecorationRole), int(Qt::CheckStateRole), int(Qt::SizeHintRole),
-                     int(Qt::TextAlignmentRole)})
-        if (item->data(role).isValid())
-            return false;
-    return true;
-}
-
-// The view's own item options, which the delegate sizes a cell with.
-struct ViewOptions : QTableWidget {
-    static QStyleOptionViewItem of(const QTableWidget *table)
-    {
-        return (table->*(&ViewOptions::viewOptions))();
-    }
-};
 
 } // namespace
 
-QTableWidget *MeasurementTable::create(QWidget *parent)
+MeasurementTableView *MeasurementTable::create(QWidget *parent)
 {
-    auto *table = new QTableWidget(0, 4, parent);
+    auto *table = new MeasurementTableView(parent);
     table->setHorizontalHeaderLabels({QCoreApplication::translate("BrelvantaMainWindow", "Tool"),
                                       QCoreApplication::translate("BrelvantaMainWindow", "Parameter"),
                                       QCoreApplication::translate("BrelvantaMainWindow", "Value"),
@@ -113,54 +89,39 @@ QTableWidget *MeasurementTable::create(QWidget *parent)
     return table;
 }
 
-QTableWidgetItem *MeasurementTable::cell(const QVariant &data)
+void MeasurementTable::setRow(MeasurementTableView *table, int row, const MeasurementRow &m)
 {
-    auto *item = new QTableWidgetItem;
-    item->setFlags(Qt::ItemIsSelectable);
-    item->setData(Qt::DisplayRole, data);
-    return item;
+    table->rows()->setRow(row, m);
 }
 
-void MeasurementTable::setRow(QTableWidget *table, int row, const MeasurementRow &m)
-{
-    table->setItem(row, 0, cell(m.tool));
-    table->setItem(row, 1, cell(m.parameter));
-    table->setItem(row, 2, cell(m.value));
-    table->setItem(row, 3, cell(m.unit));
-}
-
-int MeasurementTable::appendTextRow(QTableWidget *table, const QStringList &texts)
+int MeasurementTable::appendTextRow(MeasurementTableView *table, const QStringList &texts)
 {
     const int row = table->rowCount();
     table->setRowCount(row + 1);
     for (int c = 0; c < 4; ++c)
-        table->setItem(row, c, cell(texts.value(c)));
+        table->setCell(row, c, texts.value(c));
     return row;
 }
 
-int MeasurementTable::appendSeparatorRow(QTableWidget *table)
+int MeasurementTable::appendSeparatorRow(MeasurementTableView *table)
 {
     const int row = table->rowCount();
     table->setRowCount(row + 1);
-    for (int c = 0; c < 4; ++c) {
-        QTableWidgetItem *item = cell(QString());
-        item->setBackground(QBrush(Qt::black));
-        table->setItem(row, c, item);
-    }
+    for (int c = 0; c < 4; ++c)
+        table->setCell(row, c, QString());
+    table->rows()->setSeparator(row, true);
     table->setRowHeight(row, separatorHeight);
     return row;
 }
 
-bool MeasurementTable::isSeparatorRow(const QTableWidget *table, int row)
+bool MeasurementTable::isSeparatorRow(const MeasurementTableView *table, int row)
 {
-    const QTableWidgetItem *item = table->item(row, 1);
-    return item && item->background().style() != Qt::NoBrush && item->background().color() == QColor(Qt::black);
+    return table->rows()->isSeparator(row);
 }
 
-QString MeasurementTable::text(const QTableWidget *table, int row, int column)
+QString MeasurementTable::text(const MeasurementTableView *table, int row, int column)
 {
-    const QTableWidgetItem *item = table->item(row, column);
-    return item ? item->text() : QString();
+    return table->text(row, column);
 }
 
 namespace {
@@ -168,14 +129,14 @@ namespace {
 // Whether the rows can be sized from their cells alone at chosen column
 // widths: the view adds nothing to the delegate's sizes (no editors, every
 // column measured).
-bool sizedByCells(const QTableWidget *table)
+bool sizedByCells(const MeasurementTableView *table)
 {
     const int precision = table->verticalHeader()->resizeContentsPrecision();
     return table->wordWrap() && (precision == -1 || precision >= table->columnCount())
            && table->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).isEmpty();
 }
 
-std::vector<int> columnWidths(const QTableWidget *table)
+std::vector<int> columnWidths(const MeasurementTableView *table)
 {
     std::vector<int> widths;
     for (int c = 0; c < table->columnCount(); ++c)
@@ -185,7 +146,7 @@ std::vector<int> columnWidths(const QTableWidget *table)
 
 // The rows at the heights the table's own sizing to contents gives with the
 // columns at these widths.
-void sizeRows(QTableWidget *table, const std::vector<int> &columnWidth)
+void sizeRows(MeasurementTableView *table, const std::vector<int> &columnWidth)
 {
     QHeaderView *rows = table->verticalHeader();
     table->ensurePolished();
@@ -203,7 +164,7 @@ void sizeRows(QTableWidget *table, const std::vector<int> &columnWidth)
     // height is then taken once per column and text (the tools, parameters
     // and units repeat), and once per column for all texts on one line.
     const bool byCells = columns == table->columnCount() && sizedByCells(table);
-    QStyleOptionViewItem option = ViewOptions::of(table);
+    QStyleOptionViewItem option = table->itemOptions();
     std::vector<QHash<QString, int>> textHeights(static_cast<size_t>(columns));
     std::vector<int> lineHeights(static_cast<size_t>(columns), -1);
     const int grid = table->showGrid() ? 1 : 0;
@@ -217,8 +178,6 @@ void sizeRows(QTableWidget *table, const std::vector<int> &columnWidth)
     int numberHints[12];
     std::fill(std::begin(numberHints), std::end(numberHints), -1);
     const auto headerHint = [&](int r) {
-        if (table->verticalHeaderItem(r))
-            return rows->sectionSizeHint(r);
         int digits = 1;
         for (int n = r + 1; n >= 10; n /= 10)
             ++digits;
@@ -236,15 +195,14 @@ void sizeRows(QTableWidget *table, const std::vector<int> &columnWidth)
         for (int c = 0; c < columns && measured; ++c) {
             if (table->isColumnHidden(c))
                 continue;
-            const QTableWidgetItem *item = table->item(r, c);
             const QModelIndex index = table->model()->index(r, c);
             option.rect = QRect(table->columnViewportPosition(c), table->rowViewportPosition(r),
                                 columnWidth[size_t(c)], std::max(1, table->rowHeight(r)));
-            if (!onlyText(item)) {
+            if (table->cell(r, c).userType() != QMetaType::QString) {
                 hint = std::max(hint, table->itemDelegate(index)->sizeHint(option, index).height());
                 continue;
             }
-            const QString text = item->text();
+            const QString text = table->text(r, c);
             // A text well over the width is not measured whole here: the
             // delegate's measure is hardly dearer.
             const bool line = advances.surelyOneLine(text, widths[size_t(c)], false);
@@ -271,7 +229,7 @@ void sizeRows(QTableWidget *table, const std::vector<int> &columnWidth)
         } else {
             bool plain = true;
             for (int c = 0; c < columns && plain; ++c)
-                plain = table->isColumnHidden(c) || surelyOneLine(table->item(r, c), advances, widths[size_t(c)]);
+                plain = table->isColumnHidden(c) || surelyOneLine(table, r, c, advances, widths[size_t(c)]);
             if (plain && oneLine >= 0) {
                 heights[size_t(r)] = oneLine;
                 continue;
@@ -298,7 +256,7 @@ void sizeRows(QTableWidget *table, const std::vector<int> &columnWidth)
 class PendingRowSizing : public QObject
 {
 public:
-    explicit PendingRowSizing(QTableWidget *table) : QObject(table), m_table(table), m_widths(columnWidths(table))
+    explicit PendingRowSizing(MeasurementTableView *table) : QObject(table), m_table(table), m_widths(columnWidths(table))
     {
         setObjectName(name());
         table->installEventFilter(this);
@@ -340,19 +298,19 @@ public:
     }
 
 private:
-    QTableWidget *m_table;
+    MeasurementTableView *m_table;
     std::vector<int> m_widths;
     QList<QMetaObject::Connection> m_links;
 };
 
 } // namespace
 
-void MeasurementTable::resizeRowsToContents(QTableWidget *table)
+void MeasurementTable::resizeRowsToContents(MeasurementTableView *table)
 {
     sizeRows(table, columnWidths(table));
 }
 
-void MeasurementTable::resizeRowsToContentsWhenShown(QTableWidget *table)
+void MeasurementTable::resizeRowsToContentsWhenShown(MeasurementTableView *table)
 {
     // A sizing still waiting is overtaken by this one.
     if (QObject *pending = table->findChild<QObject *>(PendingRowSizing::name(), Qt::FindDirectChildrenOnly))

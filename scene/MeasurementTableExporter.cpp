@@ -3,7 +3,7 @@
 #include "library/CsvFileWriter.h"
 #include "library/ExcelInterop.h"
 #include "platform/SettingsFile.h"
-#include "scene/MeasurementTable.h"
+#include "scene/MeasurementTableView.h"
 #include "widgets/Prompt.h"
 
 #include <QApplication>
@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QTableWidget>
 #include <cmath>
 #include <exception>
 
@@ -23,11 +22,10 @@ const char *const headers[] = {"Tool", "Parameter", "Value", "Unit"};
 const int valueColumn = 2;
 
 // The value of a number cell, or of a text that is a number.
-bool numberOf(const QTableWidgetItem *item, double *value)
+bool numberOf(const QVariant &data, double *value)
 {
-    if (!item)
+    if (!data.isValid())
         return false;
-    const QVariant data = item->data(Qt::DisplayRole);
     bool ok = false;
     if (data.userType() == QMetaType::Double || data.userType() == QMetaType::Int)
         *value = data.toDouble(&ok);
@@ -75,7 +73,7 @@ public:
 
 const char *const MeasurementTableExporter::folderKey = "Measurements/Excelfilesaveas";
 
-MeasurementTableExporter::MeasurementTableExporter(QTableWidget *table, QWidget *dialogParent)
+MeasurementTableExporter::MeasurementTableExporter(MeasurementTableView *table, QWidget *dialogParent)
     : makeWorkbook([] { return std::make_unique<ExcelInterop>(true); })
     , m_table(table)
     , m_parent(dialogParent)
@@ -139,17 +137,16 @@ void MeasurementTableExporter::exportAsExcelFile(const QString &fileName)
                 workbook->setCellValue(1, c + 1, QString::fromLatin1(headers[c]));
             for (int r = 0; r < m_table->rowCount(); ++r) {
                 for (int c = 0; c < m_table->columnCount(); ++c) {
-                    QTableWidgetItem *item = m_table->item(r, c);
+                    const QVariant cell = m_table->cell(r, c);
                     double value = 0;
-                    if (c == valueColumn && numberOf(item, &value))
+                    if (c == valueColumn && numberOf(cell, &value))
                         workbook->setCellNumber(r + 2, c + 1, value);
                     else
-                        workbook->setCellValue(r + 2, c + 1, item ? item->text() : QString());
-                    // An exported row looks disabled until the table is written again.
-                    if (item)
-                        item->setFlags(Qt::NoItemFlags);
+                        workbook->setCellValue(r + 2, c + 1, cell.toString());
                 }
             }
+            // An exported row looks disabled until the table is written again.
+            m_table->rows()->disableCells();
             workbook->saveAs(QDir::toNativeSeparators(fileName));
         } catch (const std::exception &e) {
             qWarning() << "BrelvantaMeasurementsHandler::exportAsExcelFile:" << e.what();
@@ -179,14 +176,11 @@ void MeasurementTableExporter::writeAsCSVFile(const QString &fileName)
             csv << header;
         csv << CsvFileWriter::endl;
         for (int r = 0; r < m_table->rowCount(); ++r) {
-            for (int c = 0; c < m_table->columnCount(); ++c) {
-                QTableWidgetItem *item = m_table->item(r, c);
-                csv << (item ? item->text() : QString()).toUtf8().toStdString();
-                if (item)
-                    item->setFlags(Qt::NoItemFlags);
-            }
+            for (int c = 0; c < m_table->columnCount(); ++c)
+                csv << m_table->text(r, c).toUtf8().toStdString();
             csv << CsvFileWriter::endl;
         }
+        m_table->rows()->disableCells();
         csv.close();
     } catch (const std::exception &e) {
         qWarning() << "BrelvantaMeasurementsHandler::writeAsCSVFile:" << e.what();

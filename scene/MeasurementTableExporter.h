@@ -5,7 +5,7 @@
 #include <memory>
 
 class ExcelInterop;
-class QTableWidget;
+class MeasurementTableView;
 class QWidget;
 
 // The export of the measurement table: the command that asks for the file,
@@ -15,7 +15,7 @@ class QWidget;
 class MeasurementTableExporter
 {
 public:
-    MeasurementTableExporter(QTableWidget *table, QWidget *dialogParent);
+    MeasurementTableExporter(MeasurementTableView *table, QWidget *dialogParent);
     ~MeasurementTableExporter();
 
     void exportExcelSheetAs();
@@ -28,6 +28,6 @@ public:
     static const char *const folderKey;
 
 private:
-    QTableWidget *m_table;
+    MeasurementTableView *m_table;
     QWidget *m_parent;
 };

@@ -3,12 +3,11 @@
 #include "items/BrelvantaItemsGroup.h"
 #include "items/BrelvantaMeasurementsSegment.h"
 #include "scene/MeasurementItemFactory.h"
-#include "scene/MeasurementTable.h"
+#include "scene/MeasurementTableModel.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QPainterPath>
-#include <QTableWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -57,14 +56,14 @@ void MeasurementTableUpdater::forget(BrelvantaMeasurementsSegment *item)
     m_countingItems.removeAll(item);
 }
 
-void MeasurementTableUpdater::watch(QTableWidget *table)
+void MeasurementTableUpdater::watch(MeasurementTableModel *table)
 {
     unwatch();
     m_table = table;
     if (!table)
         return;
     // Whatever others write into the table, the next update starts over.
-    QAbstractItemModel *model = table->model();
+    QAbstractItemModel *model = table;
     const auto touched = [this] {
         if (!m_writing)
             m_rewrite = true;
@@ -328,7 +327,7 @@ void MeasurementTableUpdater::refreshRatios()
         writeRatios(b);
 }
 
-void MeasurementTableUpdater::writeBlocks(QTableWidget *table, int firstRow)
+void MeasurementTableUpdater::writeBlocks(MeasurementTableModel *table, int firstRow)
 {
     std::sort(m_dirtyBlocks.begin(), m_dirtyBlocks.end());
     m_dirtyBlocks.erase(std::unique(m_dirtyBlocks.begin(), m_dirtyBlocks.end()), m_dirtyBlocks.end());
@@ -342,15 +341,15 @@ void MeasurementTableUpdater::writeBlocks(QTableWidget *table, int firstRow)
         const int wanted = block.removed ? 0 : block.rows.size() + block.ratios.size();
         // In one step: each step costs the header a pass over every row.
         if (wanted > shown)
-            table->model()->insertRows(row + shown, wanted - shown);
+            table->insertRows(row + shown, wanted - shown);
         else if (wanted < shown)
-            table->model()->removeRows(row + wanted, shown - wanted);
+            table->removeRows(row + wanted, shown - wanted);
         if (!block.removed) {
             int r = row;
             for (const MeasurementRow &m : qAsConst(block.rows))
-                MeasurementTable::setRow(table, r++, m);
+                table->setRow(r++, m);
             for (const MeasurementRow &m : qAsConst(block.ratios))
-                MeasurementTable::setRow(table, r++, m);
+                table->setRow(r++, m);
         }
         m_shownRows[d] = wanted;
         block.dirty = false;
@@ -391,7 +390,7 @@ void MeasurementTableUpdater::dropRemovedBlocks()
         m_blockOf[m_raws.at(b)] = b;
 }
 
-void MeasurementTableUpdater::update(QTableWidget *table, int firstRow,
+void MeasurementTableUpdater::update(MeasurementTableModel *table, int firstRow,
                                      const QList<BrelvantaMeasurementsSegment *> &items,
                                      const QSet<BrelvantaMeasurementsSegment *> &changed, const QString &context,
                                      MeasurementItemFactory *kinds)

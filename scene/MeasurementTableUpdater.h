@@ -15,7 +15,7 @@
 class BrelvantaItemsGroup;
 class BrelvantaMeasurementsSegment;
 class MeasurementItemFactory;
-class QTableWidget;
+class MeasurementTableModel;
 
 // Keeps the measurement table below the rows loaded with the picture equal
 // to the rows of the scene's items (each visible item's results followed by
@@ -42,7 +42,7 @@ public:
     // items: the scene's item list; changed: items that may have changed;
     // context: what every item's rows depend on (the calibration and unit
     // system); when it differs from the last update, every item is checked.
-    void update(QTableWidget *table, int firstRow, const QList<BrelvantaMeasurementsSegment *> &items,
+    void update(MeasurementTableModel *table, int firstRow, const QList<BrelvantaMeasurementsSegment *> &items,
                 const QSet<BrelvantaMeasurementsSegment *> &changed, const QString &context,
                 MeasurementItemFactory *kinds);
     // The item changed in a way the next update is to look at.
@@ -92,7 +92,7 @@ private:
     };
 
     static Fingerprint fingerprintOf(const Block &block);
-    void watch(QTableWidget *table);
+    void watch(MeasurementTableModel *table);
     void unwatch();
     void appendBlock(BrelvantaMeasurementsSegment *item);
     bool matchItems(const QList<BrelvantaMeasurementsSegment *> &items);
@@ -106,7 +106,7 @@ private:
     static bool nestedPair(const Block &a, const Block &b);
     void pairAll();
     void writeRatios(int b);
-    void writeBlocks(QTableWidget *table, int firstRow);
+    void writeBlocks(MeasurementTableModel *table, int firstRow);
 
     // Blocks of deleted items stay, marked removed and without rows, until
     // they are many: dropping one would move every later block.
@@ -131,7 +131,7 @@ private:
     QSet<BrelvantaMeasurementsSegment *> m_touched;
     QSet<BrelvantaMeasurementsSegment *> m_lastChanged;
     QList<BrelvantaMeasurementsSegment *> m_countingItems;
-    QPointer<QTableWidget> m_table;
+    QPointer<MeasurementTableModel> m_table;
     QList<QMetaObject::Connection> m_connections;
     QString m_context;
     int m_firstRow = -1;

@@ -2,12 +2,12 @@
 
 #include "items/CalibrationRange.h"
 #include "scene/MeasurementTable.h"
+#include "scene/MeasurementTableView.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QStringList>
-#include <QTableWidget>
 #include <QTextStream>
 #include <cmath>
 
@@ -40,7 +40,7 @@ QString PictureSideFile::repairUnit(QString unit)
     return unit;
 }
 
-int PictureSideFile::readTable(QTextStream &stream, QTableWidget *table)
+int PictureSideFile::readTable(QTextStream &stream, MeasurementTableView *table)
 {
     QString heading;
     for (int line = 1; line <= 8; ++line) {
@@ -68,11 +68,17 @@ int PictureSideFile::readTable(QTextStream &stream, QTableWidget *table)
         if (fields.value(3).isEmpty() || stream.atEnd())
             break;
     }
-    const int first = table->rowCount();
-    table->setRowCount(first + int(texts.size()));
-    for (int i = 0; i < texts.size(); ++i)
-        for (int c = 0; c < 4; ++c)
-            table->setItem(first + i, c, MeasurementTable::cell(texts.at(i).at(c)));
+    QString block;
+    std::vector<int> starts;
+    std::vector<int> lengths;
+    for (const QStringList &row : qAsConst(texts)) {
+        for (const QString &text : row) {
+            starts.push_back(block.size());
+            lengths.push_back(text.size());
+            block += text;
+        }
+    }
+    table->rows()->appendTextRows(block, starts, lengths, int(texts.size()));
     if (!texts.isEmpty())
         MeasurementTable::resizeRowsToContents(table);
     if (separator)

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-class QTableWidget;
+class MeasurementTableView;
 class QTextStream;
 
 // The text file beside a picture with the picture's name and the suffix
@@ -20,7 +20,7 @@ public:
 
     // Appends the rows; returns how many (the end mark included), or -1
     // when the file stops before its table.
-    static int readTable(QTextStream &stream, QTableWidget *table);
+    static int readTable(QTextStream &stream, MeasurementTableView *table);
     // The magnification name and calibration of the file at path; false
     // when it cannot be opened. A pixel size that is not a positive number
     // reads as uncalibrated.

@@ -16,7 +16,7 @@ int SceneHost::frameWidth() const { return 0; }
 QString SceneHost::magnificationName() const { return QString(); }
 QString SceneHost::magnificationFactorText() const { return QString(); }
 bool SceneHost::cameraHeadAttached() const { return false; }
-QTableWidget *SceneHost::measurementTable() const { return nullptr; }
+MeasurementTableView *SceneHost::measurementTable() const { return nullptr; }
 int SceneHost::countingCategory() const { return -1; }
 void SceneHost::updateCapillaryTable() {}
 QString SceneHost::resolutionText() const { return QString(); }

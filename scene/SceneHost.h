@@ -5,7 +5,7 @@
 
 class QAction;
 class QMenu;
-class QTableWidget;
+class MeasurementTableView;
 
 // What a scene asks of the main window that shows it: its slots, a few of
 // its members and the running of popup menus. The default is a scene shown
@@ -31,7 +31,7 @@ public:
     virtual QString magnificationFactorText() const;
     // A camera-head panel (camera controls or focus stacking) is shown.
     virtual bool cameraHeadAttached() const;
-    virtual QTableWidget *measurementTable() const;
+    virtual MeasurementTableView *measurementTable() const;
     // The counting category chosen in the counting window, 0 to 5; -1 when none is.
     virtual int countingCategory() const;
     // The table was refilled: the counting window's totals follow it.

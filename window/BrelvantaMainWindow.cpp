@@ -15,6 +15,7 @@
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
 #include "scene/MagnificationTable.h"
+#include "scene/MeasurementTableView.h"
 #include "widgets/BrelvantaStyle.h"
 #include "widgets/CustomizeFont.h"
 #include "widgets/Prompt.h"
@@ -39,7 +40,6 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QShortcut>
-#include <QTableWidget>
 #include <QThread>
 #include <algorithm>
 #include <cmath>

@@ -52,7 +52,8 @@ class QPrinter;
 class QProgressBar;
 class QScrollArea;
 class QShortcut;
-class QTableWidget;
+class MeasurementTableModel;
+class MeasurementTableView;
 class QToolButton;
 class ReportAttributes;
 
@@ -422,7 +423,9 @@ public:
     QLabel *magnificationLabel = nullptr;
     QLabel *calibrationLabel = nullptr;
     QLabel *instructionLabel = nullptr;
-    QTableWidget *measurementTable = nullptr;
+    MeasurementTableView *measurementTable = nullptr;
+    // The table's rows, null without a table.
+    MeasurementTableModel *tableRows() const;
     BrelvantaDockWidget *tableDock = nullptr;
     QWidget *aboutWindow = nullptr;
     Ui::brelvantaAboutForm *aboutForm = nullptr;

@@ -6,6 +6,7 @@
 #include "scene/BrelvantaViewHandler.h"
 #include "scene/ImageTextKeys.h"
 #include "scene/MeasurementTable.h"
+#include "scene/MeasurementTableView.h"
 #include "scene/PictureInfoText.h"
 #include "scene/PictureSideFile.h"
 #include "widgets/CustomizeFont.h"
@@ -21,7 +22,6 @@
 #include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <QTextStream>
 #include <cmath>
 
@@ -139,7 +139,7 @@ void BrelvantaMainWindow::saveTable(QImageWriter *writer)
     if (d.magnification == QLatin1String("V74") || d.magnification == QLatin1String("Q54")
         || d.magnification == QLatin1String("J18"))
         d.screenMagnification = magFactorText;
-    ImageTextKeys::saveTable(*writer, d, measurementTable);
+    ImageTextKeys::saveTable(*writer, d, tableRows());
 }
 
 void BrelvantaMainWindow::readTxtToTable(QImage &picture, QString path)
@@ -154,7 +154,7 @@ void BrelvantaMainWindow::readPictureTable(QImage &picture, const QString &path,
         return;
     clearMeasurementTable();
     if (ImageTextKeys::isSaved(picture)) {
-        const int rows = ImageTextKeys::readTable(picture, cells, measurementTable);
+        const int rows = ImageTextKeys::readTable(picture, cells, measurementTable->rows());
         MeasurementTable::resizeRowsToContentsWhenShown(measurementTable);
         if (currentScene)
             currentScene->setCurrentRow(rows);
@@ -537,7 +537,7 @@ void BrelvantaMainWindow::updateCapillaryTable()
     QStringList names;
     for (const QLabel *label : labels)
         names << label->text();
-    const QVector<int> totals = capillaryTotals.totals(measurementTable, names);
+    const QVector<int> totals = capillaryTotals.totals(measurementTable->rows(), names);
     setCapillaryIds(totals.at(0), totals.at(1), totals.at(2), totals.at(3), totals.at(4), totals.at(5));
     qDebug() << "Capillary tables---<>" << rows;
 }
@@ -581,4 +581,9 @@ void BrelvantaMainWindow::uncheckCapillaryCategoryButtons()
     for (QAbstractButton *button : countingButtons->buttons())
         button->setChecked(false);
     countingButtons->setExclusive(true);
+}
+
+MeasurementTableModel *BrelvantaMainWindow::tableRows() const
+{
+    return measurementTable ? measurementTable->rows() : nullptr;
 }

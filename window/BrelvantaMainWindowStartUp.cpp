@@ -11,6 +11,7 @@
 #include "preferences/BrelvantaSettings.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/MagnificationTable.h"
+#include "scene/MeasurementTableView.h"
 #include "widgets/BrelvantaStyle.h"
 #include "widgets/CustomizeFont.h"
 #include "widgets/ElidedLabel.h"
@@ -34,7 +35,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTableWidget>
 #include <QTimer>
 
 namespace {

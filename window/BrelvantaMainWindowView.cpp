@@ -602,13 +602,14 @@ void BrelvantaMainWindow::changeImage(QString path)
         openWithDesktop(path);
     }
 
-    // 10. and 11.
+    // 10.
     if (ui->actionMeasurement_Display->isChecked() && currentScene) {
         currentScene->removeMeasurementLine();
         if (sceneData.unit != QLatin1String("pixels"))
             currentScene->displayMeasurementLine();
     }
-    update();
+    // No repaint of the whole window here: each widget repaints what changed
+    // in it, and the picture view its new picture.
 }
 
 void BrelvantaMainWindow::changeScene(QImage image)

@@ -1,7 +1,8 @@
 #include "window/CapillaryTotals.h"
 
+#include "scene/MeasurementTableModel.h"
+
 #include <QAbstractItemModel>
-#include <QTableWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -26,13 +27,13 @@ void CapillaryTotals::unwatch()
     m_valid = false;
 }
 
-void CapillaryTotals::watch(QTableWidget *table)
+void CapillaryTotals::watch(MeasurementTableModel *table)
 {
     unwatch();
     m_table = table;
     if (!table)
         return;
-    QAbstractItemModel *model = table->model();
+    QAbstractItemModel *model = table;
     const auto lost = [this] { m_valid = false; };
     m_connections << QObject::connect(model, &QAbstractItemModel::rowsInserted,
                                       [this](const QModelIndex &parent, int first, int last) {
@@ -64,16 +65,14 @@ void CapillaryTotals::watch(QTableWidget *table)
 CapillaryTotals::Row CapillaryTotals::readRow(int row) const
 {
     Row r;
-    const QTableWidgetItem *tool = m_table->item(row, toolColumn);
-    const QTableWidgetItem *value = m_table->item(row, valueColumn);
-    if (!tool || !value)
+    if (!m_table->hasCell(row, toolColumn) || !m_table->hasCell(row, valueColumn))
         return r;
-    r.tool = tool->text();
+    r.tool = m_table->text(row, toolColumn);
     // Only a category's rows are summed (other names make the next call
     // read the table again). A table loaded from a picture may write "3.0"
     // for a count.
     if (m_names.contains(r.tool))
-        r.value = int(std::lround(value->text().toDouble()));
+        r.value = int(std::lround(m_table->text(row, valueColumn).toDouble()));
     r.counted = true;
     return r;
 }
@@ -109,6 +108,12 @@ void CapillaryTotals::rowsRemoved(int first, int last)
         m_valid = false;
         return;
     }
+    // Every row going (a new picture, a cleared table) leaves nothing to count.
+    if (first == 0 && last == m_rows.size() - 1) {
+        m_totals.fill(0);
+        m_rows.clear();
+        return;
+    }
     for (int r = first; r <= last; ++r)
         add(m_rows.at(r), -1);
     m_rows.remove(first, last - first + 1);
@@ -139,7 +144,7 @@ void CapillaryTotals::rebuild()
     m_valid = true;
 }
 
-QVector<int> CapillaryTotals::totals(QTableWidget *table, const QStringList &names)
+QVector<int> CapillaryTotals::totals(MeasurementTableModel *table, const QStringList &names)
 {
     if (!table)
         return QVector<int>(names.size(), 0);

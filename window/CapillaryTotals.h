@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QVector>
 
-class QTableWidget;
+class MeasurementTableModel;
 
 // The counting totals of a measurement table: per category, the sum (as
 // integers) of the Value cells of the rows whose Tool cell is the category's
@@ -23,7 +23,7 @@ public:
     CapillaryTotals(const CapillaryTotals &) = delete;
     CapillaryTotals &operator=(const CapillaryTotals &) = delete;
 
-    QVector<int> totals(QTableWidget *table, const QStringList &names);
+    QVector<int> totals(MeasurementTableModel *table, const QStringList &names);
 
 private:
     struct Row
@@ -33,7 +33,7 @@ private:
         bool counted = false; // both cells present
     };
 
-    void watch(QTableWidget *table);
+    void watch(MeasurementTableModel *table);
     void unwatch();
     Row readRow(int row) const;
     void add(const Row &row, int sign);
@@ -42,7 +42,7 @@ private:
     void rowsChanged(int first, int last);
     void rebuild();
 
-    QPointer<QTableWidget> m_table;
+    QPointer<MeasurementTableModel> m_table;
     QList<QMetaObject::Connection> m_connections;
     QVector<Row> m_rows;
     QStringList m_names;

@@ -22,6 +22,7 @@
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
+#include "scene/MeasurementTableView.h"
 #include "widgets/BrelvantaStyle.h"
 #include "widgets/ElidedLabel.h"
 #include "widgets/Prompt.h"
@@ -48,7 +49,6 @@
 #include <QSignalBlocker>
 #include <QSplashScreen>
 #include <QStatusBar>
-#include <QTableWidget>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>

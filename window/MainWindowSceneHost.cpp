@@ -84,7 +84,7 @@ bool MainWindowSceneHost::cameraHeadAttached() const
     return w && (w->cameraHeadPresent || w->cameraControlsEnabled);
 }
 
-QTableWidget *MainWindowSceneHost::measurementTable() const
+MeasurementTableView *MainWindowSceneHost::measurementTable() const
 {
     const BrelvantaMainWindow *w = window();
     return w ? w->measurementTable : nullptr;

@@ -26,7 +26,7 @@ public:
     QString magnificationName() const override;
     QString magnificationFactorText() const override;
     bool cameraHeadAttached() const override;
-    QTableWidget *measurementTable() const override;
+    MeasurementTableView *measurementTable() const override;
     int countingCategory() const override;
     void updateCapillaryTable() override;
     QString resolutionText() const override;

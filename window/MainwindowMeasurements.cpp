@@ -8,6 +8,7 @@
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
 #include "scene/MagnificationTable.h"
+#include "scene/MeasurementTableView.h"
 #include "scene/OverlaySizes.h"
 #include "widgets/BrelvantaGridDialog.h"
 #include "widgets/Prompt.h"
@@ -21,7 +22,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTextStream>
 #include <QVBoxLayout>
 

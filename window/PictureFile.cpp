@@ -18,6 +18,7 @@
 #include <tiffio.h>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -362,9 +363,19 @@ QImage decodeWithOpenCv(const QByteArray &data)
         const cv::Mat bgr = OpenCvIo::imdecode(raw, cv::IMREAD_COLOR);
         if (bgr.empty())
             return QImage();
-        cv::Mat rgb;
-        cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
-        return QImage(rgb.data, rgb.cols, rgb.rows, int(rgb.step), QImage::Format_RGB888).copy();
+        // Converted straight into the picture's own memory, in the form the
+        // screen takes (as a JPEG is decoded): no copy and no conversion after.
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        const auto [format, type, code] = std::make_tuple(QImage::Format_RGB32, CV_8UC4, cv::COLOR_BGR2BGRA);
+#else
+        const auto [format, type, code] = std::make_tuple(QImage::Format_RGB888, CV_8UC3, cv::COLOR_BGR2RGB);
+#endif
+        QImage picture(bgr.cols, bgr.rows, format);
+        if (picture.isNull())
+            return QImage();
+        cv::Mat shown(bgr.rows, bgr.cols, type, picture.bits(), size_t(picture.bytesPerLine()));
+        cv::cvtColor(bgr, shown, code);
+        return picture;
     } catch (const cv::Exception &) {
         return QImage();
     }
@@ -442,7 +453,9 @@ QImage PictureFile::load(const QString &path, QString *error, ImageTextKeys::Sto
     // The size comes from the header, before anything is decoded or allocated.
     const bool viaQt = qtReads(data);
     QBuffer buffer;
-    buffer.setData(data);
+    // A PNG's texts are read below, all of them: its decoder would go through
+    // each one and keep only the first thousand.
+    buffer.setData(ImageTextKeys::pngWithoutTexts(data));
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);

@@ -6,13 +6,13 @@
 #include "items/MeasurementAction.h"
 #include "items/MeasurementShared.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/MeasurementTableView.h"
 #include "scene/SceneData.h"
 #include "scene/SceneHost.h"
 
 #include <QApplication>
 #include <QGraphicsLineItem>
 #include <QGraphicsSceneMouseEvent>
-#include <QTableWidget>
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -25,8 +25,8 @@ namespace {
 class TableHost : public SceneHost
 {
 public:
-    QTableWidget table{0, 4};
-    QTableWidget *measurementTable() const override { return const_cast<QTableWidget *>(&table); }
+    MeasurementTableView table;
+    MeasurementTableView *measurementTable() const override { return const_cast<MeasurementTableView *>(&table); }
     void changeCursor(bool) override {}
 };
 

@@ -11,6 +11,7 @@
 #include "items/BrelvantaColorCounting.h"
 #include "items/MeasurementShared.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/MeasurementTableView.h"
 #include "scene/SceneData.h"
 #include "scene/SceneHost.h"
 
@@ -34,9 +35,9 @@ constexpr int itemCount = 10000;
 class TableHost : public SceneHost
 {
 public:
-    QTableWidget *table = nullptr;
+    MeasurementTableView *table = nullptr;
     int category = -1;
-    QTableWidget *measurementTable() const override { return table; }
+    MeasurementTableView *measurementTable() const override { return table; }
     int countingCategory() const override { return category; }
     void changeCursor(bool) override {}
 };
@@ -127,7 +128,7 @@ void drawMixed(BrelvantaMeasurementsHandler *scene, SceneData &data, TableHost *
 struct MixedScene
 {
     SceneData data;
-    QTableWidget table{0, 4};
+    MeasurementTableView table;
     TableHost *host = nullptr;
     std::unique_ptr<BrelvantaMeasurementsHandler> scene;
 
@@ -364,7 +365,7 @@ void mixedUndoRedoAll(benchmark::State &state)
 struct FullScene
 {
     SceneData data;
-    QTableWidget table{0, 4};
+    MeasurementTableView table;
     TableHost *host = nullptr;
     std::unique_ptr<BrelvantaMeasurementsHandler> scene;
 

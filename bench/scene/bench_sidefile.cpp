@@ -3,11 +3,11 @@
 // same text into fields with Qt alone. The cost per row should not grow with
 // the rows: loading is linear.
 #include "scene/MeasurementTable.h"
+#include "scene/MeasurementTableView.h"
 #include "scene/PictureSideFile.h"
 
 #include <QApplication>
 #include <QByteArray>
-#include <QTableWidget>
 #include <QTextStream>
 
 #include <benchmark/benchmark.h>
@@ -29,7 +29,7 @@ void readIntoShownTable(benchmark::State &state)
 {
     const int rows = int(state.range(0));
     const QByteArray text = sideFile(rows);
-    QTableWidget *table = MeasurementTable::create(nullptr);
+    MeasurementTableView *table = MeasurementTable::create(nullptr);
     table->resize(270, 800);
     table->show();
     for (auto _ : state) {

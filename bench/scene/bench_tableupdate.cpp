@@ -9,13 +9,13 @@
 // before the next one (the scene's polish and update passes).
 #include "items/MeasurementShared.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/MeasurementTableView.h"
 #include "scene/SceneData.h"
 #include "scene/SceneHost.h"
 
 #include <QApplication>
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
-#include <QTableWidget>
 
 #include "ScaleRatioReporter.h"
 
@@ -32,8 +32,8 @@ constexpr int largeScene = 10000;
 class TableHost : public SceneHost
 {
 public:
-    QTableWidget *table = nullptr;
-    QTableWidget *measurementTable() const override { return table; }
+    MeasurementTableView *table = nullptr;
+    MeasurementTableView *measurementTable() const override { return table; }
     void changeCursor(bool) override {}
 };
 
@@ -70,7 +70,7 @@ void drawLine(BrelvantaMeasurementsHandler *scene, SceneData &data, QPointF from
 struct FullScene
 {
     SceneData data;
-    QTableWidget table{0, 4};
+    MeasurementTableView table;
     TableHost *host = nullptr;
     std::unique_ptr<BrelvantaMeasurementsHandler> scene;
 

@@ -22,6 +22,7 @@
 #include "scene/BrelvantaViewHandler.h"
 #include "scene/ImageTextKeys.h"
 #include "scene/MeasurementTable.h"
+#include "scene/MeasurementTableView.h"
 #include "widgets/Prompt.h"
 #include "window/MainWindowCameraControls.h"
 #include "window/PictureFile.h"
@@ -34,7 +35,6 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QMouseEvent>
-#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include "ScaleRatioReporter.h"
@@ -137,7 +137,7 @@ QString savedPicture(int rows, int format)
     const QString path = world->path(QStringLiteral("rows-%1.%2").arg(rows).arg(QLatin1String(suffixes[format])));
     if (QFile::exists(path))
         return path;
-    QTableWidget table(0, 4);
+    MeasurementTableView table;
     table.setRowCount(rows);
     for (int r = 0; r < rows; ++r)
         MeasurementTable::setRow(&table, r,
@@ -145,12 +145,12 @@ QString savedPicture(int rows, int format)
                                                 0.5 + r * 0.01, QStringLiteral("mm")));
     if (format == 2) {
         QString error;
-        if (!PictureFile::save(picture(), path, &error, ImageTextKeys::savedKeys(description(), &table)))
+        if (!PictureFile::save(picture(), path, &error, ImageTextKeys::savedKeys(description(), table.rows())))
             qFatal("cannot write %s: %s", qPrintable(path), qPrintable(error));
         return path;
     }
     QImageWriter writer(path, format == 0 ? "jpeg" : "png");
-    ImageTextKeys::saveTable(writer, description(), &table);
+    ImageTextKeys::saveTable(writer, description(), table.rows());
     if (!writer.write(picture()))
         qFatal("cannot write %s", qPrintable(path));
     return path;
@@ -282,7 +282,7 @@ struct Shown
         w.sceneData.saved = true;
         w.measurementScene->clearMeasure();
         // Built without the table, which is filled once at the end.
-        QTableWidget *table = w.measurementTable;
+        MeasurementTableView *table = w.measurementTable;
         w.measurementTable = nullptr;
         for (int i = 0; i < count; ++i)
             buildItem(w, i);
@@ -490,7 +490,7 @@ void reopenArguments(benchmark::internal::Benchmark *b)
 void storedTableSizing(benchmark::State &state)
 {
     QWidget frame;
-    QTableWidget *table = MeasurementTable::create(&frame);
+    MeasurementTableView *table = MeasurementTable::create(&frame);
     table->setGeometry(0, 0, 600, 400);
     table->show();
     frame.resize(600, 400);

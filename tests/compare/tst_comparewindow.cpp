@@ -10,6 +10,7 @@
 #include "compare/OverlayComparisonFrame.h"
 #include "scene/ImageTextKeys.h"
 #include "scene/MeasurementTable.h"
+#include "scene/MeasurementTableView.h"
 
 #include <QCheckBox>
 #include <QDataStream>
@@ -24,7 +25,6 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
-#include <QTableWidget>
 #include <QStandardPaths>
 #include <QTest>
 #include <QUrl>
@@ -167,7 +167,8 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, format);
-        QTableWidget table(1000, 4);
+        MeasurementTableView table;
+        table.setRowCount(1000);
         for (int r = 0; r < table.rowCount(); ++r)
             MeasurementTable::setRow(&table, r,
                                      MeasurementRow(QStringLiteral("L%1").arg(r + 1), QStringLiteral("Length"), r + 0.5,
@@ -179,7 +180,7 @@ private slots:
         image.fill(Qt::red);
         const QString path = m_env->root() + QLatin1Char('/') + name;
         QImageWriter writer(path, format);
-        ImageTextKeys::saveTable(writer, description, &table);
+        ImageTextKeys::saveTable(writer, description, table.rows());
         QVERIFY(writer.write(image));
 
         fromBrowser(path);

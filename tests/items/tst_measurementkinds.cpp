@@ -15,13 +15,13 @@
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/ConcentricCircleGroup.h"
+#include "scene/MeasurementTableView.h"
 #include "scene/SceneData.h"
 
 #include <QDialog>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsTextItem>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -88,7 +88,7 @@ class TestMeasurementKinds : public QObject, private MeasurementSceneFixture
         for (int r = 0; r < m_table->rowCount(); ++r) {
             QStringList cells;
             for (int c = 0; c < 4; ++c)
-                cells << (m_table->item(r, c) ? m_table->item(r, c)->text() : QString());
+                cells << m_table->text(r, c);
             texts << cells.join(QLatin1Char(' '));
         }
         return texts;
@@ -109,7 +109,7 @@ class TestMeasurementKinds : public QObject, private MeasurementSceneFixture
 private slots:
     void init()
     {
-        m_host = openScene<CountingHost>(new QTableWidget(0, 4), QRectF(0, 0, 1000, 800));
+        m_host = openScene<CountingHost>(new MeasurementTableView, QRectF(0, 0, 1000, 800));
     }
 
     void cleanup()

@@ -6,12 +6,12 @@
 #include "platform/SettingsFile.h"
 #include "scene/MeasurementTable.h"
 #include "scene/MeasurementTableExporter.h"
+#include "scene/MeasurementTableView.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <stdexcept>
@@ -92,7 +92,7 @@ class TestTableExport : public QObject
 
     std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<FakePrompt> m_prompt;
-    std::unique_ptr<QTableWidget> m_table;
+    std::unique_ptr<MeasurementTableView> m_table;
     QTemporaryDir m_dir;
 
     void fillTable()
@@ -136,7 +136,7 @@ private slots:
                        {"'=HYPERLINK(\"x\")", "'+SUM(A1)", "12.25", "'@cmd", ""},
                        {"'-L1", "Area", "3.5", "mm²", ""}}));
         // Exported rows look disabled until the table is written again.
-        QCOMPARE(m_table->item(0, 0)->flags(), Qt::NoItemFlags);
+        QCOMPARE(m_table->model()->index(0, 0).flags(), Qt::NoItemFlags);
     }
 
     void csvWriterQuotes_data()

@@ -6,13 +6,13 @@
 #include "platform/SettingsFile.h"
 #include "preferences/BrelvantaSettings.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/MeasurementTableView.h"
 #include "window/MainWindowCameraControls.h"
 
 #include <QActionGroup>
 #include <QGraphicsTextItem>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QTest>
 #include <memory>
 
@@ -37,7 +37,7 @@ std::unique_ptr<Window> openWindow()
     w->captureDeviceName = QStringLiteral("Vevidad 5MP Cam");
     w->frameWidth = 1920;
     w->referenceFrameWidth = 1920;
-    w->measurementTable = new QTableWidget(0, 4, w.get());
+    w->measurementTable = new MeasurementTableView(w.get());
     int width = 1920;
     w->setDefCalibration(width);
     w->onlyShowCalibrations({}, 0);
@@ -85,7 +85,7 @@ private slots:
         dialog.findChild<QPushButton *>(QStringLiteral("okButton"))->click();
 
         QCOMPARE(labelOf(w->measurementScene->itemList.first()), QStringLiteral("D1=1.18inch"));
-        QCOMPARE(w->measurementTable->item(0, 2)->text(), QStringLiteral("1.18"));
+        QCOMPARE(w->measurementTable->text(0, 2), QStringLiteral("1.18"));
     }
 };
 

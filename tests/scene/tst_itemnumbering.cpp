@@ -6,9 +6,9 @@
 #include "items/BrelvantaItemsGroup.h"
 #include "items/MeasurementShared.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/MeasurementTableView.h"
 #include "scene/SceneData.h"
 
-#include <QTableWidget>
 #include <QTest>
 #include <memory>
 
@@ -101,7 +101,7 @@ class TestItemNumbering : public QObject, private MeasurementSceneFixture
 private slots:
     void init()
     {
-        m_host = openScene<RecordingSceneHost>(new QTableWidget(0, 4), QRectF(0, 0, 1000, 1000));
+        m_host = openScene<RecordingSceneHost>(new MeasurementTableView, QRectF(0, 0, 1000, 1000));
         m_data.penWidth = 2;
         m_grips.clear();
     }

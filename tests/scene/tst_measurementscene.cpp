@@ -9,6 +9,7 @@
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/ConcentricCircleGroup.h"
 #include "scene/MeasurementItemFactory.h"
+#include "scene/MeasurementTableView.h"
 #include "scene/SceneData.h"
 
 #include <QGraphicsEllipseItem>
@@ -18,7 +19,6 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QSignalSpy>
-#include <QTableWidget>
 #include <QTest>
 #include <limits>
 #include <functional>
@@ -401,7 +401,7 @@ private:
         for (int r = 0; r < m_table->rowCount(); ++r) {
             QStringList cells;
             for (int c = 0; c < 4; ++c)
-                cells << (m_table->item(r, c) ? m_table->item(r, c)->text() : QString());
+                cells << m_table->text(r, c);
             texts << cells.join(QLatin1Char(' '));
         }
         return texts;
@@ -410,7 +410,7 @@ private:
 private slots:
     void init()
     {
-        m_host = openScene<RecordingSceneHost>(new QTableWidget(0, 4), QRectF(0, 0, 1000, 800));
+        m_host = openScene<RecordingSceneHost>(new MeasurementTableView, QRectF(0, 0, 1000, 800));
         m_data.penWidth = 2;
         QPixmap picture(1000, 800);
         picture.fill(Qt::darkGray);
@@ -1264,17 +1264,17 @@ private slots:
     void tableKeepsLoadedRows()
     {
         m_table->setRowCount(2);
-        m_table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("stored")));
-        m_table->setItem(1, 0, new QTableWidgetItem(QStringLiteral("stored")));
+        m_table->setCell(0, 0, (QStringLiteral("stored")));
+        m_table->setCell(1, 0, (QStringLiteral("stored")));
         m_scene->setCurrentRow(2);
         m_scene->setCurrentRow(-1); // ignored
         line(QPointF(100, 100), QPointF(400, 100));
         QCOMPARE(m_table->rowCount(), 3);
-        QCOMPARE(m_table->item(0, 0)->text(), QStringLiteral("stored"));
+        QCOMPARE(m_table->text(0, 0), QStringLiteral("stored"));
         QCOMPARE(tableText().last(), QStringLiteral("D1 Length 300 pixels"));
         for (int c = 0; c < 4; ++c)
-            QCOMPARE(m_table->item(2, c)->flags(), Qt::ItemIsSelectable);
-        QCOMPARE(m_table->item(2, 2)->data(Qt::DisplayRole).userType(), int(QMetaType::Double));
+            QCOMPARE(m_table->model()->index(2, c).flags(), Qt::ItemIsSelectable);
+        QCOMPARE(m_table->cell(2, 2).userType(), int(QMetaType::Double));
     }
 
     void deleteSceneEmptiesIt()

@@ -6,6 +6,7 @@
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/ImageTextKeys.h"
 #include "scene/MeasurementTable.h"
+#include "scene/MeasurementTableView.h"
 #include "scene/PictureInfoText.h"
 #include "scene/PictureSideFile.h"
 #include "scene/SceneData.h"
@@ -19,7 +20,6 @@
 #include <QImageWriter>
 #include <QLoggingCategory>
 #include <QSignalSpy>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -30,7 +30,7 @@ namespace {
 
 using Rows = QList<QStringList>;
 
-QStringList rowTexts(const QTableWidget &table, int row)
+QStringList rowTexts(const MeasurementTableView &table, int row)
 {
     QStringList cells;
     for (int c = 0; c < 4; ++c)
@@ -38,7 +38,7 @@ QStringList rowTexts(const QTableWidget &table, int row)
     return cells;
 }
 
-Rows tableTexts(const QTableWidget &table)
+Rows tableTexts(const MeasurementTableView &table)
 {
     Rows rows;
     for (int r = 0; r < table.rowCount(); ++r)
@@ -47,7 +47,7 @@ Rows tableTexts(const QTableWidget &table)
 }
 
 // Scene rows (numbers in the value column) as the measurement scene writes them.
-void fill(QTableWidget &table, const QList<MeasurementRow> &rows)
+void fill(MeasurementTableView &table, const QList<MeasurementRow> &rows)
 {
     table.setRowCount(0);
     for (int r = 0; r < rows.size(); ++r) {
@@ -69,7 +69,7 @@ ImageTextKeys::Description description()
 }
 
 // Writes a small picture with the keys in a format and reads it back.
-QImage roundTrip(const QByteArray &format, const ImageTextKeys::Description &d, QTableWidget *table)
+QImage roundTrip(const QByteArray &format, const ImageTextKeys::Description &d, MeasurementTableView *table)
 {
     QImage picture(64, 48, QImage::Format_RGB32);
     picture.fill(Qt::gray);
@@ -77,7 +77,7 @@ QImage roundTrip(const QByteArray &format, const ImageTextKeys::Description &d, 
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
     writer.setQuality(100);
-    ImageTextKeys::saveTable(writer, d, table);
+    ImageTextKeys::saveTable(writer, d, table->rows());
     if (!writer.write(picture))
         qWarning() << writer.errorString();
     QImage back;
@@ -114,7 +114,7 @@ private slots:
     void keysTravelThroughPictures()
     {
         QFETCH(QByteArray, format);
-        QTableWidget table(0, 4);
+        MeasurementTableView table;
         fill(table, {MeasurementRow(QStringLiteral("α1"), QStringLiteral("Angle"), 30.5, QStringLiteral("°")),
                      MeasurementRow(QStringLiteral("Ø1"), QStringLiteral("Diameter"), 12.25, QStringLiteral("µm")),
                      MeasurementRow(QStringLiteral("A1"), QStringLiteral("Area"), 1234567.891, QStringLiteral("mm²"))});
@@ -131,8 +131,8 @@ private slots:
         QCOMPARE(back.text("rowCount"), QStringLiteral("3"));
         QCOMPARE(back.text("columnCount"), QStringLiteral("4"));
 
-        QTableWidget read(0, 4);
-        QCOMPARE(ImageTextKeys::readTable(back, &read), 3);
+        MeasurementTableView read;
+        QCOMPARE(ImageTextKeys::readTable(back, read.rows()), 3);
         QCOMPARE(tableTexts(read), (Rows{{"α1", "Angle", "30.5", "°"},
                                          {"Ø1", "Diameter", "12.25", "µm"},
                                          {"A1", "Area", "1.23457e+06", "mm²"}}));
@@ -145,7 +145,7 @@ private slots:
     void calibrationTravelsWithThePicture()
     {
         TestEnvironment env;
-        const auto measure = [](SceneData &data, QTableWidget &table) {
+        const auto measure = [](SceneData &data, MeasurementTableView &table) {
             auto scene = std::make_unique<BrelvantaMeasurementsHandler>(nullptr, &data);
             scene->setHost(std::make_unique<RecordingSceneHost>(&data, &table));
             scene->setSceneRect(0, 0, 1000, 800);
@@ -156,7 +156,7 @@ private slots:
         SceneData first;
         first.calibration = 0.0125;
         first.unit = QStringLiteral("mm");
-        QTableWidget table(0, 4);
+        MeasurementTableView table;
         const QList<MeasurementRow> before = measure(first, table);
         QCOMPARE(before.size(), 1);
 
@@ -173,7 +173,7 @@ private slots:
         QVERIFY(ImageTextKeys::readCalibration(back, &stored));
         second.calibration = stored.calibration;
         second.unit = stored.unit;
-        QTableWidget again(0, 4);
+        MeasurementTableView again;
         QCOMPARE(measure(second, again), before);
         MeasurementShared::instance().detach();
     }
@@ -201,13 +201,13 @@ private slots:
     {
         QFETCH(QList<MeasurementRow>, rows);
         QFETCH(Rows, saved);
-        QTableWidget table(0, 4);
+        MeasurementTableView table;
         fill(table, rows);
         const Rows onScreen = tableTexts(table);
         const QImage back = roundTrip("PNG", description(), &table);
         QCOMPARE(back.text("rowCount"), QString::number(saved.size()));
-        QTableWidget read(0, 4);
-        ImageTextKeys::readTable(back, &read);
+        MeasurementTableView read;
+        ImageTextKeys::readTable(back, read.rows());
         QCOMPARE(tableTexts(read), saved);
         // The table on screen keeps its rows apart: merged there, the rows of
         // the counting items would be added again at the next save.
@@ -216,7 +216,7 @@ private slots:
 
     void cellKeysFollowTheRowNumber()
     {
-        QTableWidget table(0, 4);
+        MeasurementTableView table;
         QList<MeasurementRow> rows;
         for (int i = 1; i <= 11; ++i)
             rows << MeasurementRow(QStringLiteral("D%1").arg(i), QStringLiteral("Length"), i, QStringLiteral("mm"));
@@ -230,7 +230,7 @@ private slots:
 
     void pictureWithoutTableHasNoTableKeys()
     {
-        QTableWidget table(0, 4);
+        MeasurementTableView table;
         const QImage back = roundTrip("PNG", description(), &table);
         QCOMPARE(back.text("SaveFlag"), QStringLiteral("1"));
         QVERIFY(!back.textKeys().contains("rowCount"));
@@ -310,8 +310,8 @@ private slots:
 
         QElapsedTimer clock;
         clock.start();
-        QTableWidget table(0, 4);
-        QCOMPARE(ImageTextKeys::readTable(picture, &table), rows);
+        MeasurementTableView table;
+        QCOMPARE(ImageTextKeys::readTable(picture, table.rows()), rows);
         QCOMPARE(table.rowCount(), rows);
         const QString info = PictureInfoText::fromImage(picture);
         QCOMPARE(info.count(QStringLiteral("\r\n")), 7 + (rows > 0 ? 1 + rows : 0));
@@ -341,6 +341,7 @@ private slots:
         QTest::newRow("a first entry of any text") << QByteArray("Device x: K µ\n\nFormat: 4x3")
                                                    << Texts{{"Device x", "K µ"}, {"Format", "4x3"}};
         QTest::newRow("an entry without key") << QByteArray("free text\n\nUnit: mm") << Texts{{"Unit", "mm"}};
+        QTest::newRow("an entry opening with its colon") << QByteArray(": x: 1\n\nUnit: mm") << Texts{{"Unit", "mm"}};
         QTest::newRow("empty") << QByteArray("") << Texts{};
     }
 
@@ -364,6 +365,17 @@ private slots:
         tiff.append(text);
         QCOMPARE(ImageTextKeys::tiffTexts(tiff), texts);
         QCOMPARE(ImageTextKeys::fileTexts(tiff), texts);
+        // As the window opens it: into a picture with no keys, the cells kept apart.
+        QImage picture(1, 1, QImage::Format_RGB32);
+        ImageTextKeys::StoredCells cells;
+        ImageTextKeys::addMissingKeys(&picture, tiff, &cells);
+        Texts read;
+        for (const QString &key : picture.textKeys())
+            read.insert(key, picture.text(key));
+        for (size_t at = 0; at < cells.starts().size(); ++at)
+            if (cells.starts()[at] >= 0)
+                read.insert(ImageTextKeys::cellKey(int(at / 4), int(at % 4)), cells.value(int(at / 4), int(at % 4)));
+        QCOMPARE(read, texts);
     }
 
     // The text chunks of a PNG as Qt's own reader gives them: plain,
@@ -387,6 +399,21 @@ private slots:
         QCOMPARE(expected.size(), 5);
         QCOMPARE(ImageTextKeys::pngTexts(buffer.data()), expected);
         QCOMPARE(ImageTextKeys::fileTexts(buffer.data()), expected);
+        // Decoded without its text chunks: the same picture, no key; the
+        // keys put back from the file are the reader's.
+        const QByteArray stripped = ImageTextKeys::pngWithoutTexts(buffer.data());
+        QVERIFY(stripped.size() < buffer.data().size());
+        QImage plain = QImage::fromData(stripped, "PNG");
+        QVERIFY(plain.textKeys().isEmpty());
+        QCOMPARE(plain, back);
+        ImageTextKeys::addMissingKeys(&plain, buffer.data());
+        QMap<QString, QString> restored;
+        for (const QString &key : plain.textKeys())
+            restored.insert(key, plain.text(key));
+        QCOMPARE(restored, expected);
+        // A file whose chunks do not add up is left as it is.
+        const QByteArray cut = buffer.data().left(buffer.data().size() - 20);
+        QCOMPARE(ImageTextKeys::pngWithoutTexts(cut), cut);
     }
 
     // A table read from cells kept apart as the file's keys were read is the
@@ -460,8 +487,8 @@ private slots:
             segment.append(char((firstComment.size() + 2) >> 8)).append(char((firstComment.size() + 2) & 0xFF));
             bytes.insert(2, segment + firstComment);
         }
-        // As the window reads it: a JPEG decoded without its comments, a PNG
-        // with the keys its reader keeps.
+        // Every key among the picture's: a JPEG decoded without its comments,
+        // a PNG with the keys its reader keeps.
         QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio.warning=false"));
         const QImage decoded = QImage::fromData(format == "jpeg" ? ImageTextKeys::jpegWithoutComments(bytes) : bytes,
                                                 format.constData());
@@ -470,15 +497,21 @@ private slots:
 
         QImage amongKeys = decoded;
         ImageTextKeys::addMissingKeys(&amongKeys, bytes);
-        QTableWidget expected(0, 4);
-        QCOMPARE(ImageTextKeys::readTable(amongKeys, &expected), rows);
+        MeasurementTableView expected;
+        QCOMPARE(ImageTextKeys::readTable(amongKeys, expected.rows()), rows);
 
-        QImage apart = decoded;
+        // As the window reads it: a JPEG decoded without its comments, a PNG
+        // without its text chunks; the cells kept apart.
+        QImage apart = QImage::fromData(format == "jpeg" ? ImageTextKeys::jpegWithoutComments(bytes)
+                                                         : ImageTextKeys::pngWithoutTexts(bytes),
+                                        format.constData());
+        QVERIFY(apart.textKeys().isEmpty());
         ImageTextKeys::StoredCells cells;
         ImageTextKeys::addMissingKeys(&apart, bytes, &cells);
-        QTableWidget read(0, 4);
+        MeasurementTableView read;
         QSignalSpy changed(read.model(), &QAbstractItemModel::dataChanged);
-        QCOMPARE(ImageTextKeys::readTable(apart, &cells, &read), rows);
+        QSignalSpy inserted(read.model(), &QAbstractItemModel::rowsInserted);
+        QCOMPARE(ImageTextKeys::readTable(apart, &cells, read.rows()), rows);
         QCOMPARE(tableTexts(read), tableTexts(expected));
         if (rows > 0)
             QCOMPARE(rowTexts(read, rows - 1), lastRow);
@@ -488,13 +521,20 @@ private slots:
         QCOMPARE(a.calibration, b.calibration);
         QCOMPARE(a.unit, b.unit);
 
-        // Every new cell lies in a change announced to the followers.
+        // Every new cell lies in rows or a change announced to the followers.
         for (int r = 0; r < rows; r += std::max(1, rows / 7))
             for (int c = 0; c < 4; ++c) {
-                const bool announced = std::any_of(changed.cbegin(), changed.cend(), [&](const QList<QVariant> &args) {
-                    const auto from = args.at(0).value<QModelIndex>(), to = args.at(1).value<QModelIndex>();
-                    return from.row() <= r && r <= to.row() && from.column() <= c && c <= to.column();
-                });
+                const bool announced =
+                    std::any_of(changed.cbegin(), changed.cend(),
+                                [&](const QList<QVariant> &args) {
+                                    const auto from = args.at(0).value<QModelIndex>(),
+                                               to = args.at(1).value<QModelIndex>();
+                                    return from.row() <= r && r <= to.row() && from.column() <= c
+                                           && c <= to.column();
+                                })
+                    || std::any_of(inserted.cbegin(), inserted.cend(), [&](const QList<QVariant> &args) {
+                           return args.at(1).toInt() <= r && r <= args.at(2).toInt();
+                       });
                 QVERIFY2(announced, qPrintable(QStringLiteral("cell %1, %2").arg(r).arg(c)));
             }
     }
@@ -503,7 +543,7 @@ private slots:
     // the other segments kept.
     void jpegWithoutComments()
     {
-        QTableWidget table(0, 4);
+        MeasurementTableView table;
         fill(table, {MeasurementRow(QStringLiteral("D1"), QStringLiteral("Length"), 12.5, QStringLiteral("mm"))});
         QImage picture(48, 32, QImage::Format_RGB32);
         for (int y = 0; y < picture.height(); ++y)
@@ -512,7 +552,7 @@ private slots:
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         QImageWriter writer(&buffer, "jpeg");
-        ImageTextKeys::saveTable(writer, description(), &table);
+        ImageTextKeys::saveTable(writer, description(), table.rows());
         QVERIFY(writer.write(picture));
         const QByteArray bytes = buffer.data();
         QVERIFY(bytes.contains("\xFF\xFE"));
@@ -534,7 +574,7 @@ private slots:
     void infoTextOfAFixturePicture()
     {
         QTemporaryDir dir;
-        QTableWidget table(0, 4);
+        MeasurementTableView table;
         fill(table, {MeasurementRow(QStringLiteral("D1"), QStringLiteral("Length"), 12.5, QStringLiteral("mm")),
                      MeasurementRow(QStringLiteral("α1"), QStringLiteral("Angle"), 45, QStringLiteral("°"))});
         ImageTextKeys::Description d = description();
@@ -544,7 +584,7 @@ private slots:
         picture.fill(Qt::white);
         QImageWriter writer(path, "JPG");
         writer.setQuality(100);
-        ImageTextKeys::saveTable(writer, d, &table);
+        ImageTextKeys::saveTable(writer, d, table.rows());
         QVERIFY(writer.write(picture));
 
         QCOMPARE(PictureInfoText::fromPath(path),
@@ -578,7 +618,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
         QTextStream stream(&file);
         stream.setCodec("UTF-8");
-        QTableWidget table(0, 4);
+        MeasurementTableView table;
         QCOMPARE(PictureSideFile::readTable(stream, &table), 3);
         QCOMPARE(tableTexts(table),
                  (Rows{{"L1", "Length", "12.5", "mm"}, {"A1", "Area", "3.25", "m²"}, {"", "", "", ""}}));
@@ -618,7 +658,7 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(int, rows);
         QTextStream stream(&text, QIODevice::ReadOnly);
-        QTableWidget table(0, 4);
+        MeasurementTableView table;
         QCOMPARE(PictureSideFile::readTable(stream, &table), rows);
         QCOMPARE(table.rowCount(), std::max(rows, 0));
     }

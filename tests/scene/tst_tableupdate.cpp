@@ -11,6 +11,7 @@
 #include "scene/BrelvantaDockWidget.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/MeasurementTable.h"
+#include "scene/MeasurementTableView.h"
 #include "scene/SceneData.h"
 
 #include <QCloseEvent>
@@ -18,7 +19,6 @@
 #include <QHeaderView>
 #include <QSet>
 #include <QSignalSpy>
-#include <QTableWidget>
 #include <QTest>
 #include <QtMath>
 #include <QToolButton>
@@ -181,7 +181,7 @@ class TestTableUpdate : public QObject, private MeasurementSceneFixture
             m_scene->updateTable();
         } else if (op == QLatin1String("outside")) {
             // Someone else wrote into the table, as an export marking its cells does.
-            m_table->item(m_table->rowCount() - 1, 0)->setText(QStringLiteral("scribbled"));
+            m_table->setCell(m_table->rowCount() - 1, 0, QStringLiteral("scribbled"));
             m_scene->updateTable();
         } else if (op == QLatin1String("clear")) {
             m_scene->clearMeasure();
@@ -327,7 +327,7 @@ private slots:
             {QStringLiteral("A1"), QStringLiteral("Area"), QStringLiteral("6"), QStringLiteral("µm²")},
         };
         QWidget frames[2];
-        QTableWidget *tables[2];
+        MeasurementTableView *tables[2];
         for (int t = 0; t < 2; ++t) {
             frames[t].setStyleSheet(styleSheet);
             tables[t] = MeasurementTable::create(&frames[t]);
@@ -342,11 +342,9 @@ private slots:
                                                  QString::number(0.5 + r * 0.01), QStringLiteral("mm")});
                 // A measured value, as the window puts it.
                 if (s == int(std::size(special)) + 1)
-                    tables[t]->setItem(r, 2, MeasurementTable::cell(1234.5678 + r));
+                    tables[t]->setCell(r, 2, (1234.5678 + r));
             }
             MeasurementTable::appendSeparatorRow(tables[t]);
-            // A row header of two lines.
-            tables[t]->setVerticalHeaderItem(40, new QTableWidgetItem(QStringLiteral("41\nb")));
             frames[t].resize(width, 400);
             frames[t].setVisible(shown);
         }
@@ -390,7 +388,7 @@ private slots:
     {
         QFETCH(QString, then);
         QWidget frames[2];
-        QTableWidget *tables[2];
+        MeasurementTableView *tables[2];
         for (int t = 0; t < 2; ++t) {
             frames[t].setStyleSheet(QStringLiteral("background-color:#e7e7e7;color:black;"));
             tables[t] = MeasurementTable::create(&frames[t]);
@@ -406,21 +404,21 @@ private slots:
         if (then == "shown") {
             for (QWidget &frame : frames) {
                 frame.show();
-                frame.findChild<QTableWidget *>()->show();
+                frame.findChild<MeasurementTableView *>()->show();
             }
             QVERIFY(QTest::qWaitForWindowExposed(&frames[1]));
         } else if (then == "row appended") {
-            for (QTableWidget *table : tables)
+            for (MeasurementTableView *table : tables)
                 MeasurementTable::appendTextRow(table, {QStringLiteral("new")});
         } else if (then == "sized again") {
             // Narrower columns now: the later sizing is the one that holds.
-            for (QTableWidget *table : tables) {
+            for (MeasurementTableView *table : tables) {
                 table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
                 table->setColumnWidth(0, 20);
             }
             tables[0]->resizeRowsToContents();
             MeasurementTable::resizeRowsToContentsWhenShown(tables[1]);
-            for (QTableWidget *table : tables)
+            for (MeasurementTableView *table : tables)
                 MeasurementTable::appendTextRow(table, {QStringLiteral("new")});
         } else if (then == "cleared") {
             tables[1]->setRowCount(0);
@@ -447,13 +445,13 @@ private slots:
         QCOMPARE(m_table->columnCount(), 4);
         QStringList headers;
         for (int c = 0; c < 4; ++c)
-            headers << m_table->horizontalHeaderItem(c)->text();
+            headers << m_table->model()->headerData(c, Qt::Horizontal).toString();
         QCOMPARE(headers, (QStringList{"Tool", "Parameter", "Value", "Unit"}));
         QCOMPARE(m_table->horizontalHeader()->sectionResizeMode(0), QHeaderView::Stretch);
         run("line");
-        QTableWidgetItem *value = m_table->item(0, 2);
-        QCOMPARE(value->flags(), Qt::ItemFlags(Qt::ItemIsSelectable));
-        QCOMPARE(value->data(Qt::DisplayRole).userType(), int(QMetaType::Double));
+        const QModelIndex value = m_table->model()->index(0, 2);
+        QCOMPARE(value.flags(), Qt::ItemFlags(Qt::ItemIsSelectable));
+        QCOMPARE(value.data(Qt::DisplayRole).userType(), int(QMetaType::Double));
     }
 
     // Only the polygons that changed are tested again for nesting; the ratio

@@ -4,10 +4,10 @@
 #include "TestEnvironment.h"
 
 #include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/MeasurementTableView.h"
 #include "scene/SceneData.h"
 
 #include <QRectF>
-#include <QTableWidget>
 #include <memory>
 
 // A measurement scene on a private settings root, with its table and a host
@@ -19,7 +19,7 @@ protected:
     // Fresh scene data, the table given (owned from here on) and a host of
     // the kind asked for; returns the host.
     template<class Host = RecordingSceneHost>
-    Host *openScene(QTableWidget *table, const QRectF &sceneRect)
+    Host *openScene(MeasurementTableView *table, const QRectF &sceneRect)
     {
         m_env = std::make_unique<TestEnvironment>();
         m_data = SceneData();
@@ -35,6 +35,6 @@ protected:
 
     std::unique_ptr<TestEnvironment> m_env;
     SceneData m_data;
-    std::unique_ptr<QTableWidget> m_table;
+    std::unique_ptr<MeasurementTableView> m_table;
     BrelvantaMeasurementsHandler *m_scene = nullptr;
 };

@@ -5,7 +5,7 @@
 #include <QAction>
 #include <QMenu>
 
-RecordingSceneHost::RecordingSceneHost(SceneData *data, QTableWidget *tableArg)
+RecordingSceneHost::RecordingSceneHost(SceneData *data, MeasurementTableView *tableArg)
     : table(tableArg)
     , m_data(data)
 {

@@ -5,7 +5,7 @@
 #include <QQueue>
 #include <QStringList>
 
-class QTableWidget;
+class MeasurementTableView;
 struct SceneData;
 
 // A main window for a scene under test: it records the calls the scene makes,
@@ -14,7 +14,7 @@ struct SceneData;
 class RecordingSceneHost : public SceneHost
 {
 public:
-    explicit RecordingSceneHost(SceneData *data, QTableWidget *table = nullptr);
+    explicit RecordingSceneHost(SceneData *data, MeasurementTableView *table = nullptr);
 
     QStringList calls;
     // The texts of the actions each menu offered, in order.
@@ -26,7 +26,7 @@ public:
     QString magnification;
     QString magnificationFactor;
     bool headAttached = false;
-    QTableWidget *table;
+    MeasurementTableView *table;
 
     void changeCursor(bool select) override;
     void calibrateDone(bool accepted) override;
@@ -40,7 +40,7 @@ public:
     QString magnificationName() const override { return magnification; }
     QString magnificationFactorText() const override { return magnificationFactor; }
     bool cameraHeadAttached() const override { return headAttached; }
-    QTableWidget *measurementTable() const override { return table; }
+    MeasurementTableView *measurementTable() const override { return table; }
     QAction *execMenu(QMenu &menu, const QPoint &screenPos) override;
 
 private:

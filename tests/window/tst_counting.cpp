@@ -5,6 +5,7 @@
 
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/MeasurementTableView.h"
 #include "window/MainWindowCameraControls.h"
 #include "window/MainWindowForm.h"
 
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QTableWidget>
 #include <QTest>
 #include <memory>
 
@@ -49,7 +49,7 @@ std::unique_ptr<Window> openWindow()
     auto w = std::make_unique<Window>();
     w->readSettings();
     w->frameWidth = 800;
-    w->measurementTable = new QTableWidget(0, 4, w.get());
+    w->measurementTable = new MeasurementTableView(w.get());
     ensureCountingWindow(*w);
     BrelvantaMeasurementsHandler *scene = w->measurementScene;
     QPixmap picture(800, 600);
@@ -61,13 +61,13 @@ std::unique_ptr<Window> openWindow()
     return w;
 }
 
-QStringList tableText(const QTableWidget *table)
+QStringList tableText(const MeasurementTableView *table)
 {
     QStringList rows;
     for (int r = 0; r < table->rowCount(); ++r) {
         QStringList cells;
         for (int c = 0; c < 4; ++c)
-            cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
+            cells << table->text(r, c);
         rows << cells.join(QLatin1Char(' '));
     }
     return rows;
@@ -174,7 +174,7 @@ private slots:
             const int r = w->measurementTable->rowCount();
             w->measurementTable->setRowCount(r + 1);
             for (int c = 0; c < 4; ++c)
-                w->measurementTable->setItem(r, c, new QTableWidgetItem(cells.at(c)));
+                w->measurementTable->setCell(r, c, (cells.at(c)));
         }
         w->measurementScene->setCurrentRow(loadedRows.size());
         w->countingClicked();

@@ -18,6 +18,7 @@
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
 #include "scene/ImageTextKeys.h"
+#include "scene/MeasurementTableView.h"
 #include "widgets/ElidedLabel.h"
 #include "widgets/VereviduZiveziv.h"
 #include "window/CameraCaptureBox.h"
@@ -38,7 +39,6 @@
 #include <QPushButton>
 #include <QImageReader>
 #include <QStatusBar>
-#include <QTableWidget>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QApplication>
@@ -55,13 +55,13 @@ Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 
 namespace {
 
-QStringList tableText(const QTableWidget *table)
+QStringList tableText(const MeasurementTableView *table)
 {
     QStringList rows;
     for (int r = 0; r < table->rowCount(); ++r) {
         QStringList cells;
         for (int c = 0; c < table->columnCount(); ++c)
-            cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
+            cells << table->text(r, c);
         rows << cells.join(QLatin1Char(' '));
     }
     return rows;
@@ -228,9 +228,9 @@ private slots:
         const QLineF drawn(m_window->imageView->mapToScene(line.p1().toPoint()),
                            m_window->imageView->mapToScene(line.p2().toPoint()));
         const QString unit = BrelvantaItemsGroup::displayUnit(m_window->sceneData.unit);
-        const QTableWidget *table = m_window->measurementTable;
-        QCOMPARE(table->item(0, 3)->text(), unit);
-        QVERIFY2(qAbs(table->item(0, 2)->text().toDouble() - drawn.length() * calibration)
+        const MeasurementTableView *table = m_window->measurementTable;
+        QCOMPARE(table->text(0, 3), unit);
+        QVERIFY2(qAbs(table->text(0, 2).toDouble() - drawn.length() * calibration)
                      <= 0.005 * drawn.length() * calibration,
                  qPrintable(measured.join(QLatin1Char('|'))));
         QVERIFY(!m_window->sceneData.saved);
@@ -257,8 +257,8 @@ private slots:
         ImageCalibration stored;
         QVERIFY(ImageTextKeys::readCalibration(picture, &stored));
         QCOMPARE(stored.calibration, calibration);
-        QTableWidget keys(0, 4);
-        QCOMPARE(ImageTextKeys::readTable(picture, &keys), 1);
+        MeasurementTableView keys;
+        QCOMPARE(ImageTextKeys::readTable(picture, keys.rows()), 1);
         QCOMPARE(tableText(&keys), measured);
 
         // Back to the live picture under another magnification.
@@ -289,8 +289,8 @@ private slots:
         // The same line on the reopened picture measures the same.
         QVERIFY(drawDistance(viewLine(m_window->imageView, drawn.p1(), drawn.p2())));
         QCOMPARE(m_window->measurementTable->rowCount(), 2);
-        QCOMPARE(m_window->measurementTable->item(1, 2)->text(), table->item(0, 2)->text());
-        QCOMPARE(m_window->measurementTable->item(1, 3)->text(), unit);
+        QCOMPARE(m_window->measurementTable->text(1, 2), table->text(0, 2));
+        QCOMPARE(m_window->measurementTable->text(1, 3), unit);
         QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
     }
 
@@ -308,7 +308,7 @@ private slots:
         }
 
         // The table's toggle on the tool panel shows the dock in the window.
-        QTableWidget *table = m_window->measurementTable;
+        MeasurementTableView *table = m_window->measurementTable;
         QVERIFY(!m_window->tableDock->isVisible());
         QTest::mouseClick(m_window->toolPanel->tableButton, Qt::LeftButton);
         QVERIFY(m_window->tableDock->isVisible());
@@ -332,7 +332,7 @@ private slots:
         QVERIFY(written.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = written.readAll().split('\n');
         QVERIFY(lines.first().startsWith("\"Tool\";\"Parameter\";\"Value\";\"Unit\""));
-        QVERIFY(lines.value(1).contains(table->item(0, 2)->text().toUtf8()));
+        QVERIFY(lines.value(1).contains(table->text(0, 2).toUtf8()));
 
         // A right click on "Measurement Menu": a popup of the tools, each
         // of whose buttons arms its tool and puts it on the panel's button.
@@ -397,8 +397,8 @@ private slots:
         };
         const auto storedRows = [](const QString &path) {
             QString error;
-            QTableWidget keys(0, 4);
-            ImageTextKeys::readTable(PictureFile::load(path, &error), &keys);
+            MeasurementTableView keys;
+            ImageTextKeys::readTable(PictureFile::load(path, &error), keys.rows());
             return tableText(&keys);
         };
         const auto labelsShown = [this] {

@@ -4,6 +4,7 @@
 #include "platform/RestartLauncher.h"
 #include "platform/SettingsFile.h"
 #include "preferences/BrelvantaSettings.h"
+#include "scene/MeasurementTableView.h"
 #include "widgets/VereviduZiveziv.h"
 #include "window/CameraCaptureBox.h"
 #include "window/MainWindowCameraControls.h"
@@ -15,7 +16,6 @@
 #include <QProgressBar>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -73,7 +73,7 @@ private slots:
         QCOMPARE(w->calibrationLabel->text(), QStringLiteral("Calibrated Pixel Size: 1.000000 pixels"));
 
         QCOMPARE(w->measurementTable->columnCount(), 4);
-        QCOMPARE(w->measurementTable->horizontalHeaderItem(3)->text(), QStringLiteral("Unit"));
+        QCOMPARE(w->measurementTable->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Unit"));
         QVERIFY(w->sceneData.saved);
         QCOMPARE(w->countingButtons->id(w->countingForm->catfButton), 5);
         QVERIFY(w->measurementTypeGroup->isExclusive());

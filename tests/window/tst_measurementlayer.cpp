@@ -6,6 +6,7 @@
 #include "items/BrelvantaPixelCalibration.h"
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/MeasurementTableView.h"
 #include "widgets/VereviduZiveziv.h"
 #include "window/FullVersionMenu.h"
 #include "window/MainWindowCameraControls.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QTableWidget>
 #include <QToolButton>
 #include <QTest>
 #include <memory>
@@ -62,7 +62,7 @@ std::unique_ptr<Window> openWindow(const QString &device = QStringLiteral("Vevid
     w->captureDeviceName = device;
     w->frameWidth = frameWidth;
     w->referenceFrameWidth = frameWidth;
-    w->measurementTable = new QTableWidget(0, 4, w.get());
+    w->measurementTable = new MeasurementTableView(w.get());
     int width = frameWidth;
     w->setDefCalibration(width);
     w->onlyShowCalibrations({}, 0);
@@ -70,13 +70,13 @@ std::unique_ptr<Window> openWindow(const QString &device = QStringLiteral("Vevid
     return w;
 }
 
-QStringList tableText(const QTableWidget *table)
+QStringList tableText(const MeasurementTableView *table)
 {
     QStringList rows;
     for (int r = 0; r < table->rowCount(); ++r) {
         QStringList cells;
         for (int c = 0; c < 4; ++c)
-            cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
+            cells << table->text(r, c);
         rows << cells.join(QLatin1Char(' '));
     }
     return rows;

@@ -5,13 +5,13 @@
 #include "platform/SettingsFile.h"
 #include "platform/TranslatorLoader.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/MeasurementTableView.h"
 #include "window/MainWindowCameraControls.h"
 #include "window/MainWindowForm.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QScopeGuard>
-#include <QTableWidget>
 #include <QTranslator>
 #include <QTest>
 #include <functional>
@@ -40,7 +40,7 @@ std::unique_ptr<Window> openWindow(const QString &unit, double calibration)
     w->readSettings();
     w->frameWidth = 1920;
     w->rectangleCommandReady = true;
-    w->measurementTable = new QTableWidget(0, 4, w.get());
+    w->measurementTable = new MeasurementTableView(w.get());
     BrelvantaMeasurementsHandler *scene = w->measurementScene;
     QPixmap picture(1920, 1000);
     picture.fill(Qt::darkGray);

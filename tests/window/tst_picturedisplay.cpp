@@ -7,6 +7,7 @@
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
 #include "scene/ImageTextKeys.h"
+#include "scene/MeasurementTableView.h"
 #include "window/MainWindowCameraControls.h"
 #include "window/MainWindowForm.h"
 #include "window/PictureFile.h"
@@ -21,7 +22,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTableWidget>
 #include <QTest>
 #include <QUrl>
 #include <cstdlib>
@@ -264,6 +264,46 @@ private slots:
             QCOMPARE(opened.text(key), expected.text(key));
         QCOMPARE(opened.text(QStringLiteral("Unit")), QStringLiteral("µm²"));
         QCOMPARE(opened.text(QStringLiteral("Description")), QStringLiteral("no key here"));
+    }
+
+    // A PNG or TIFF opens with the pixels and the keys it was written with:
+    // the PNG's texts read apart from its pixels, the TIFF converted once.
+    void losslessPicturesOpenAsWritten_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("PNG") << "colours.png";
+        QTest::newRow("TIFF") << "colours.tif";
+    }
+
+    void losslessPicturesOpenAsWritten()
+    {
+        QFETCH(QString, name);
+        TestEnvironment env;
+        QImage image(203, 117, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb(x & 255, (y * 2) & 255, (x ^ y) & 255));
+        const ImageTextKeys::Keys keys{{QStringLiteral("Unit"), QStringLiteral("µm²")},
+                                       {QStringLiteral("Device"), QStringLiteral("Kamera 顯微鏡")},
+                                       {QStringLiteral("Comments"), QStringLiteral("with a colon: here")},
+                                       {QStringLiteral("rowCount"), QStringLiteral("1")},
+                                       {QStringLiteral("00"), QStringLiteral("Länge")}};
+        const QString path = env.home() + QLatin1Char('/') + name;
+        QString error;
+        if (name.endsWith(QLatin1String(".tif"))) {
+            QVERIFY2(PictureFile::save(image, path, &error, keys), qPrintable(error));
+        } else {
+            QImageWriter writer(path);
+            for (const auto &[key, value] : keys)
+                writer.setText(key, value);
+            QVERIFY2(writer.write(image), qPrintable(writer.errorString()));
+        }
+        ImageTextKeys::StoredCells cells;
+        const QImage opened = PictureFile::load(path, &error, &cells);
+        QVERIFY2(!opened.isNull(), qPrintable(error));
+        QCOMPARE(opened.convertToFormat(QImage::Format_RGB32), image);
+        for (const auto &[key, value] : keys)
+            QCOMPARE(key == QLatin1String("00") ? cells.value(0, 0) : opened.text(key), value);
     }
 
     void damagedPicturesAreRefused_data()
@@ -558,7 +598,8 @@ private slots:
         auto w = startedWindow();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        QTableWidget saved(rows, 4);
+        MeasurementTableView saved;
+        saved.setRowCount(rows);
         const QStringList tools = {QStringLiteral("a tool name with spaces that wraps"), QStringLiteral("长度"),
                                    QStringLiteral("Ångström"), QString()};
         for (int r = 0; r < rows; ++r) {
@@ -566,7 +607,7 @@ private slots:
                                        r % 2 ? QStringLiteral("Length") : QStringLiteral("Area"),
                                        QString::number(0.5 + r * 0.37), r % 3 ? QStringLiteral("mm") : QStringLiteral("µm²")};
             for (int c = 0; c < 4; ++c)
-                saved.setItem(r, c, new QTableWidgetItem(texts.at(c)));
+                saved.setCell(r, c, (texts.at(c)));
         }
         const QString path = env.home() + "/" + name;
         QImage image(QSize(240, 160), QImage::Format_RGB32);
@@ -581,21 +622,21 @@ private slots:
         if (name.endsWith(QLatin1String(".tif"))) {
             // A TIFF as the window writes it, its keys in the description.
             QString error;
-            QVERIFY2(PictureFile::save(image, path, &error, ImageTextKeys::savedKeys(description, &saved)),
+            QVERIFY2(PictureFile::save(image, path, &error, ImageTextKeys::savedKeys(description, saved.rows())),
                      qPrintable(error));
         } else {
             QImageWriter writer(path);
-            ImageTextKeys::saveTable(writer, description, &saved);
+            ImageTextKeys::saveTable(writer, description, saved.rows());
             QVERIFY2(writer.write(image), qPrintable(writer.errorString()));
         }
 
         w->changeImage(path);
-        QTableWidget *table = w->measurementTable;
+        MeasurementTableView *table = w->measurementTable;
         QVERIFY(!table->isVisible());
         QCOMPARE(table->rowCount(), rows);
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < 4; ++c)
-                QCOMPARE(table->item(r, c)->text(), saved.item(r, c)->text());
+                QCOMPARE(table->text(r, c), saved.text(r, c));
         QCOMPARE(w->sceneData.calibration, 0.01);
         QCOMPARE(w->sceneData.unit, QStringLiteral("mm"));
         // The heights the table's own sizing gives in the hidden dock; the

@@ -2,12 +2,12 @@
 
 #include "platform/SettingsFile.h"
 #include "platform/StandardFolders.h"
+#include "scene/MeasurementTableView.h"
 #include "window/MainWindowCameraControls.h"
 
 #include <QActionGroup>
 #include <QDir>
 #include <QFont>
-#include <QTableWidget>
 #include <QTest>
 #include <memory>
 
@@ -371,7 +371,7 @@ private slots:
             w.sceneData.magnificationIndex = 4;
             w.magFactorText = "2.5x";
             w.currentFolder = env.home() + "/Pictures/";
-            w.measurementTable = new QTableWidget(0, 4, &w);
+            w.measurementTable = new MeasurementTableView(&w);
             const QList<int> widths{111, 122, 133, 144};
             for (int c = 0; c < 4; ++c)
                 w.measurementTable->setColumnWidth(c, widths.at(c));

@@ -14,6 +14,7 @@
 #include "platform/SettingsFile.h"
 #include "scene/ImageTextKeys.h"
 #include "scene/MeasurementTable.h"
+#include "scene/MeasurementTableView.h"
 #include "widgets/VereviduZiveziv.h"
 #include "window/CameraCaptureBox.h"
 #include "window/MainWindowCameraControls.h"
@@ -33,7 +34,6 @@
 #include <QRegularExpression>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -186,7 +186,7 @@ private slots:
         m_window->sceneData.unit = QStringLiteral("mm");
         if (!m_window->measurementTable)
             m_window->measurementTable = MeasurementTable::create(m_window.get());
-        QTableWidget *table = m_window->measurementTable;
+        MeasurementTableView *table = m_window->measurementTable;
         table->setRowCount(rows);
         for (int r = 0; r < rows; ++r)
             MeasurementTable::setRow(table, r,

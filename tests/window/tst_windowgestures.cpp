@@ -8,6 +8,7 @@
 #include "scene/BrelvantaViewHandler.h"
 #include "scene/ImageTextKeys.h"
 #include "scene/MeasurementTable.h"
+#include "scene/MeasurementTableView.h"
 #include "window/CapillaryTotals.h"
 #include "window/MainWindowCameraControls.h"
 #include "window/MainWindowForm.h"
@@ -20,7 +21,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QSettings>
-#include <QTableWidget>
 #include <QTest>
 #include <cmath>
 #include <memory>
@@ -81,13 +81,13 @@ void countMark(Window &w, int category, QPointF at)
     w.sceneData.currentTool = IDLE_ACTION;
 }
 
-QStringList tableText(const QTableWidget *table, int from = 0)
+QStringList tableText(const MeasurementTableView *table, int from = 0)
 {
     QStringList rows;
     for (int r = from; r < table->rowCount(); ++r) {
         QStringList cells;
         for (int c = 0; c < 4; ++c)
-            cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
+            cells << table->text(r, c);
         rows << cells.join(QLatin1Char(' '));
     }
     return rows;
@@ -95,24 +95,23 @@ QStringList tableText(const QTableWidget *table, int from = 0)
 
 QStringList rowsText(const QList<MeasurementRow> &rows)
 {
-    QTableWidget table(rows.size(), 4);
+    MeasurementTableView table;
+    table.setRowCount(rows.size());
     for (int r = 0; r < rows.size(); ++r)
         MeasurementTable::setRow(&table, r, rows.at(r));
     return tableText(&table);
 }
 
 // The totals as the whole table reads: what the counters must show.
-QVector<int> scannedTotals(const QTableWidget *table, const QStringList &names)
+QVector<int> scannedTotals(const MeasurementTableView *table, const QStringList &names)
 {
     QVector<int> totals(names.size(), 0);
     for (int r = 0; r < table->rowCount(); ++r) {
-        const QTableWidgetItem *tool = table->item(r, 0);
-        const QTableWidgetItem *value = table->item(r, 2);
-        if (!tool || !value)
+        if (!table->hasCell(r, 0) || !table->hasCell(r, 2))
             continue;
         for (int k = 0; k < names.size(); ++k)
-            if (tool->text() == names.at(k))
-                totals[k] += int(std::lround(value->text().toDouble()));
+            if (table->text(r, 0) == names.at(k))
+                totals[k] += int(std::lround(table->text(r, 2).toDouble()));
     }
     return totals;
 }
@@ -358,7 +357,7 @@ private slots:
         QTest::newRow("value and tool cells rewritten") << "rewrite";
         QTest::newRow("cell taken out") << "take";
         QTest::newRow("category renamed") << "rename";
-        QTest::newRow("table sorted") << "sort";
+        QTest::newRow("table replaced whole") << "replace";
         QTest::newRow("contents cleared") << "clear";
         QTest::newRow("another table") << "other";
     }
@@ -367,54 +366,56 @@ private slots:
     {
         QFETCH(QString, change);
         QStringList names{"A", "B", "C", "D", "E", "F"};
-        const auto fill = [](QTableWidget &table, int rows, int seed) {
+        const auto fill = [](MeasurementTableView &table, int rows, int seed) {
             table.setRowCount(rows);
             for (int r = 0; r < rows; ++r) {
                 const int k = (r * 7 + seed) % 8; // 6 and 7 name no category
-                table.setItem(r, 0, new QTableWidgetItem(k < 6 ? QString(QChar('A' + k)) : QStringLiteral("Line 1")));
-                table.setItem(r, 1, new QTableWidgetItem(QStringLiteral("Objects")));
-                table.setItem(r, 2, new QTableWidgetItem(r % 5 == 0 ? QStringLiteral("2.0") : QString::number(r % 3 + 1)));
-                table.setItem(r, 3, new QTableWidgetItem(QStringLiteral("pcs")));
+                table.setCell(r, 0, (k < 6 ? QString(QChar('A' + k)) : QStringLiteral("Line 1")));
+                table.setCell(r, 1, (QStringLiteral("Objects")));
+                table.setCell(r, 2, (r % 5 == 0 ? QStringLiteral("2.0") : QString::number(r % 3 + 1)));
+                table.setCell(r, 3, (QStringLiteral("pcs")));
             }
         };
-        QTableWidget table(0, 4);
+        MeasurementTableView table;
         fill(table, 2000, 0);
         CapillaryTotals totals;
-        QCOMPARE(totals.totals(&table, names), scannedTotals(&table, names));
+        QCOMPARE(totals.totals(table.rows(), names), scannedTotals(&table, names));
 
-        QTableWidget other(0, 4);
-        QTableWidget *shown = &table;
+        MeasurementTableView other;
+        MeasurementTableView *shown = &table;
         if (change == QLatin1String("insert")) {
             for (int r : {0, 700, 1500}) {
                 table.insertRow(r);
-                table.setItem(r, 0, new QTableWidgetItem(QStringLiteral("C")));
-                table.setItem(r, 2, new QTableWidgetItem(QStringLiteral("5")));
+                table.setCell(r, 0, (QStringLiteral("C")));
+                table.setCell(r, 2, (QStringLiteral("5")));
             }
         } else if (change == QLatin1String("remove")) {
             table.removeRow(0);
             table.removeRow(999);
             table.model()->removeRows(100, 50);
         } else if (change == QLatin1String("rewrite")) {
-            table.item(10, 2)->setText(QStringLiteral("40"));
-            table.item(11, 0)->setText(QStringLiteral("F"));
-            table.setItem(12, 2, new QTableWidgetItem(QStringLiteral("7")));
+            table.setCell(10, 2, QStringLiteral("40"));
+            table.setCell(11, 0, QStringLiteral("F"));
+            table.setCell(12, 2, (QStringLiteral("7")));
         } else if (change == QLatin1String("take")) {
-            delete table.takeItem(20, 2);
-            delete table.takeItem(21, 0);
+            table.setCell(20, 2, QVariant());
+            table.setCell(21, 0, QVariant());
         } else if (change == QLatin1String("rename")) {
             names[1] = QStringLiteral("Line 1");
-        } else if (change == QLatin1String("sort")) {
-            table.sortItems(2);
+        } else if (change == QLatin1String("replace")) {
+            MeasurementTableView copy;
+            fill(copy, 2000, 6);
+            table.rows()->copyFrom(*copy.rows());
         } else if (change == QLatin1String("clear")) {
             table.clearContents();
         } else {
             fill(other, 300, 3);
             shown = &other;
         }
-        QCOMPARE(totals.totals(shown, names), scannedTotals(shown, names));
+        QCOMPARE(totals.totals(shown->rows(), names), scannedTotals(shown, names));
         // And again once the table is as good as new.
         fill(*shown, 1200, 5);
-        QCOMPARE(totals.totals(shown, names), scannedTotals(shown, names));
+        QCOMPARE(totals.totals(shown->rows(), names), scannedTotals(shown, names));
     }
 };
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "scene/MeasurementTableModel.h"
+
+#include <QTableView>
+
+// The measurement table as the main window shows it: a table view of its own
+// rows, with the row operations of a table widget.
+class MeasurementTableView : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit MeasurementTableView(QWidget *parent = nullptr);
+
+    MeasurementTableModel *rows() const { return m_rows; }
+
+    int rowCount() const { return m_rows->rowCount(); }
+    int columnCount() const { return m_rows->columnCount(); }
+    void setRowCount(int n) { m_rows->setRowCount(n); }
+    void insertRow(int row) { m_rows->insertRows(row, 1); }
+    void removeRow(int row) { m_rows->removeRows(row, 1); }
+    void clearContents() { m_rows->clearContents(); }
+    bool hasCell(int row, int column) const { return m_rows->hasCell(row, column); }
+    QVariant cell(int row, int column) const { return m_rows->cell(row, column); }
+    QString text(int row, int column) const { return m_rows->text(row, column); }
+    void setCell(int row, int column, const QVariant &value) { m_rows->setCell(row, column, value); }
+    void setHorizontalHeaderLabels(const QStringList &labels);
+
+    // The view's own item options, which the delegate sizes a cell with.
+    QStyleOptionViewItem itemOptions() const { return viewOptions(); }
+
+private:
+    MeasurementTableModel *m_rows;
+};

@@ -15,6 +15,12 @@ BrelvantaRadiusEllipseItem::BrelvantaRadiusEllipseItem(QPen pen, QFont font, QBr
     boundingFrame->setPen(this->pen);
     boundingFrame->setBrush(Qt::NoBrush);
     boundingFrame->hide();
+    // It shows neither a label nor a centre cross: left where a circle's
+    // stand before it is drawn, at the picture's corner, they would be hit
+    // there and make every change of the ellipse repaint all in between.
+    label->hide();
+    centerHLine->hide();
+    centerVLine->hide();
     type = ELLIPSE_ACTION;
 }
 

@@ -4,7 +4,9 @@
 //  - gesture: one new item drawn through the view (a line, a polygon, a
 //    counting mark) or a hover move, with the repaint that follows it; the
 //    new item is undone outside the timing, the next gesture drops it.
-//    Argument "kind": 0 line, 1 polygon, 2 counting mark, 3 hover move.
+//    Argument "kind": 0 line, 1 polygon, 2 counting mark, 3 hover move,
+//    4 to 12 the other tools (ticked line, circle by radius, circle and
+//    angle by three points, curve, free form, free line, ellipse, arrow).
 //  - load: the same pictures read from the file with their keys, nothing shown.
 //  - storedTableSizing: the rows of a 10,000-row stored table sized to their
 //    contents, Qt's sizing beside the window's.
@@ -42,6 +44,8 @@
 #include <benchmark/benchmark.h>
 #include <opencv2/imgcodecs.hpp>
 #include <cstdio>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 
@@ -198,26 +202,34 @@ void sceneClick(QGraphicsScene *scene, QPointF p)
 constexpr double cell = 13.0;
 constexpr int columns = 146;
 
-void buildItem(Window &w, int i)
+// The mouse on the picture, at picture points: straight to the scene (the
+// fixture) or through the view (the gestures measured).
+enum class Press { Down, Move, Up, Double };
+using Mouse = std::function<void(Press, QPointF)>;
+
+constexpr int tools[] = {SIMPLE_LINE_ACTION, LINE_ACTION,     CIRCLEBR_ACTION, CIRCLE3P_ACTION,
+                         ANGLE3P_ACTION,     CURVE_ACTION,    FREEFORM_ACTION, POLYGON_ACTION,
+                         FREELINE_ACTION,    ELLIPSE_ACTION,  ARROW_ACTION,    COUNT_ACTION};
+
+// One item of the tool, drawn in a square of 60 units (at gives the point);
+// chosen() puts the tool back after each click of a three-point item.
+void drawTool(int tool, const std::function<QPointF(double, double)> &at, const Mouse &mouse,
+              const std::function<void()> &chosen)
 {
-    BrelvantaMeasurementsHandler *scene = w.measurementScene;
-    const QPointF o(cell * (i % columns), cell * (i / columns));
-    const auto at = [o](double x, double y) { return o + QPointF(x, y) * (cell / 60.0); };
-    static const int tools[] = {SIMPLE_LINE_ACTION, LINE_ACTION,     CIRCLEBR_ACTION, CIRCLE3P_ACTION,
-                                ANGLE3P_ACTION,     CURVE_ACTION,    FREEFORM_ACTION, POLYGON_ACTION,
-                                FREELINE_ACTION,    ELLIPSE_ACTION,  ARROW_ACTION,    COUNT_ACTION};
-    const int tool = tools[i % 12];
-    w.sceneData.currentTool = tool;
-    const auto drag = [scene](QPointF from, QList<QPointF> through) {
-        sceneMouse(scene, QEvent::GraphicsSceneMousePress, from, Qt::LeftButton);
+    const auto drag = [&](QPointF from, QList<QPointF> through) {
+        mouse(Press::Down, from);
         for (const QPointF p : through)
-            sceneMouse(scene, QEvent::GraphicsSceneMouseMove, p, Qt::LeftButton);
-        sceneMouse(scene, QEvent::GraphicsSceneMouseRelease, through.last(), Qt::NoButton);
+            mouse(Press::Move, p);
+        mouse(Press::Up, through.last());
+    };
+    const auto click = [&](QPointF p) {
+        mouse(Press::Down, p);
+        mouse(Press::Up, p);
     };
     switch (tool) {
     case LINE_ACTION:
         drag(at(5, 5), {at(45, 5)});
-        sceneClick(scene, at(25, 15));
+        click(at(25, 15));
         break;
     case CIRCLEBR_ACTION:
         drag(at(50, 30), {at(30, 30)});
@@ -225,8 +237,8 @@ void buildItem(Window &w, int i)
     case CIRCLE3P_ACTION:
     case ANGLE3P_ACTION:
         for (const QPointF p : {at(10, 30), at(30, 10), at(50, 30)}) {
-            sceneClick(scene, p);
-            w.sceneData.currentTool = tool;
+            click(p);
+            chosen();
         }
         break;
     case CURVE_ACTION:
@@ -236,20 +248,39 @@ void buildItem(Window &w, int i)
     case POLYGON_ACTION:
     case FREELINE_ACTION:
         for (const QPointF p : {at(5, 5), at(45, 5), at(45, 45), at(5, 45)})
-            sceneClick(scene, p);
-        sceneMouse(scene, QEvent::GraphicsSceneMouseDoubleClick, at(5, 45), Qt::LeftButton);
-        sceneMouse(scene, QEvent::GraphicsSceneMouseRelease, at(5, 45), Qt::NoButton);
+            click(p);
+        mouse(Press::Double, at(5, 45));
+        mouse(Press::Up, at(5, 45));
         break;
     case COUNT_ACTION:
-        // The first category is left to the gesture, so that its count is
-        // the newest item and the undo after it takes the mark away again.
-        w.countingButtons->button(1 + (i / 12) % 5)->setChecked(true);
-        sceneClick(scene, at(30, 30));
+        click(at(30, 30));
         break;
     default:
         drag(at(5, 5), {at(25, 25), at(45, 45)});
         break;
     }
+}
+
+void buildItem(Window &w, int i)
+{
+    BrelvantaMeasurementsHandler *scene = w.measurementScene;
+    const QPointF o(cell * (i % columns), cell * (i / columns));
+    const int tool = tools[i % 12];
+    w.sceneData.currentTool = tool;
+    // The first category is left to the gesture, so that its count is the
+    // newest item and the undo after it takes the mark away again.
+    if (tool == COUNT_ACTION)
+        w.countingButtons->button(1 + (i / 12) % 5)->setChecked(true);
+    drawTool(
+        tool, [o](double x, double y) { return o + QPointF(x, y) * (cell / 60.0); },
+        [scene](Press press, QPointF p) {
+            static const QEvent::Type types[] = {QEvent::GraphicsSceneMousePress, QEvent::GraphicsSceneMouseMove,
+                                                 QEvent::GraphicsSceneMouseRelease,
+                                                 QEvent::GraphicsSceneMouseDoubleClick};
+            const bool held = press == Press::Down || press == Press::Move || press == Press::Double;
+            sceneMouse(scene, types[int(press)], p, held ? Qt::LeftButton : Qt::NoButton);
+        },
+        [&w, tool] { w.sceneData.currentTool = tool; });
 }
 
 struct Shown
@@ -320,13 +351,17 @@ void viewClick(Window &w, QPointF p)
     viewMouse(w, QEvent::MouseButtonRelease, p, Qt::NoButton);
 }
 
-enum Gesture { Line, Polygon, CountingMark, Hover };
+enum Gesture { Line, Polygon, CountingMark, Hover, OtherTool };
+
+// The kinds past OtherTool: the other tools, each drawn as the fixture draws it.
+constexpr int otherTools[] = {LINE_ACTION,     CIRCLEBR_ACTION, CIRCLE3P_ACTION, ANGLE3P_ACTION, CURVE_ACTION,
+                              FREEFORM_ACTION, FREELINE_ACTION, ELLIPSE_ACTION,  ARROW_ACTION};
 
 // Below the cells of the items.
 constexpr double spareY = 1065;
 
 // Out of line so that a profile tells the timed gesture from the undo after it.
-[[gnu::noinline]] void oneGesture(Window &w, Gesture kind, bool &far)
+[[gnu::noinline]] void oneGesture(Window &w, int kind, bool &far)
 {
     switch (kind) {
     case Line:
@@ -352,6 +387,21 @@ constexpr double spareY = 1065;
         viewMouse(w, QEvent::MouseMove, QPointF(far ? 807 : 803, 200), Qt::NoButton);
         far = !far;
         break;
+    default: {
+        // Within the band, 25 pixels across.
+        const int tool = otherTools[kind - OtherTool];
+        w.sceneData.currentTool = tool;
+        drawTool(
+            tool, [](double x, double y) { return QPointF(100, 1050) + QPointF(x, y) * (25.0 / 60.0); },
+            [&w](Press press, QPointF p) {
+                static const QEvent::Type types[] = {QEvent::MouseButtonPress, QEvent::MouseMove,
+                                                     QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick};
+                const bool held = press == Press::Down || press == Press::Move || press == Press::Double;
+                viewMouse(w, types[int(press)], p, held ? Qt::LeftButton : Qt::NoButton);
+            },
+            [&w, tool] { w.sceneData.currentTool = tool; });
+        break;
+    }
     }
     settle();
 }
@@ -367,7 +417,7 @@ void gesture(benchmark::State &state)
 {
     Shown &s = shownWindow();
     const int count = int(state.range(0));
-    const auto kind = Gesture(state.range(1));
+    const int kind = int(state.range(1));
     s.holdItems(count);
     Window &w = *s.window;
     // Another tool chosen since may have cleared the category.
@@ -514,7 +564,7 @@ void gestureArguments(benchmark::internal::Benchmark *b)
 {
     b->ArgNames({"items", "kind"})->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);
     for (int count : {smallCount, largeCount})
-        for (int kind : {Line, Polygon, CountingMark, Hover})
+        for (int kind = Line; kind < OtherTool + int(std::size(otherTools)); ++kind)
             b->Args({count, kind});
 }
 

@@ -365,6 +365,24 @@ private slots:
         QVERIFY(!ellipse->isHandleShown());
     }
 
+    // An ellipse lies where it is drawn: nothing of it at the picture's
+    // corner to paint, to repaint with every change, or to click on.
+    void ellipseLeavesTheCornerAlone()
+    {
+        arm(ELLIPSE_ACTION);
+        SceneInput::drag(m_scene, QPointF(300, 200), QPointF(400, 260));
+        auto *ellipse = dynamic_cast<BrelvantaRadiusEllipseItem *>(m_scene->itemList.first());
+        QVERIFY(ellipse);
+        const QRectF drawn = ellipse->ellipseRect().adjusted(-5, -5, 5, 5);
+        for (QGraphicsItem *part : ellipse->childItems())
+            if (part->isVisible())
+                QVERIFY2(drawn.contains(part->sceneBoundingRect()),
+                         qPrintable(QStringLiteral("a part at %1, %2").arg(part->scenePos().x()).arg(part->scenePos().y())));
+        arm(IDLE_ACTION);
+        SceneInput::click(m_scene, QPointF(2, 2));
+        QVERIFY(!ellipse->isHandleShown());
+    }
+
     void counting_data()
     {
         QTest::addColumn<QStringList>("steps");

@@ -14,6 +14,7 @@
 #include <QStyleOptionViewItem>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -28,6 +29,19 @@ public:
     {
         for (ushort c = first; c <= last; ++c)
             m_advance[c - first] = m_metrics.inFont(QChar(c)) ? m_metrics.horizontalAdvance(QChar(c)) : -1;
+        m_neutral = neutralsOf(font);
+        signed char &digits = (*m_neutral)[plainCount];
+        if (digits < 0) {
+            bool alike = true;
+            for (char d = '0'; d <= '9' && alike; ++d) {
+                alike = m_advance[d - first] >= 0 && m_advance[d - first] == m_advance['0' - first];
+                for (char e = '0'; e <= '9' && alike; ++e)
+                    alike = m_metrics.horizontalAdvance(QString(QLatin1Char(d)) + QLatin1Char(e))
+                            == 2 * m_advance['0' - first];
+            }
+            digits = alike ? 1 : 0;
+        }
+        m_digitsAlike = digits == 1;
     }
 
     // Whether the text is one line of the font however it is laid out in
@@ -55,11 +69,70 @@ public:
         return (measureWhole || advances <= width) && m_metrics.horizontalAdvance(text) + 1 <= width;
     }
 
+    // What a text is laid out like: its digits all read as "0" when the
+    // font lays every digit out alike beside each of its other characters
+    // (one advance, no kerning that tells one digit from another), so that
+    // "L1234" and "L5678", or "12.5" and "34.7", share one layout at any
+    // width. Digits break into lines alike too. Any other text is its own.
+    QString layoutKey(const QString &text) const
+    {
+        if (!m_digitsAlike)
+            return text;
+        QString key = text;
+        for (QChar &c : key) {
+            const ushort u = c.unicode();
+            if (u >= '0' && u <= '9')
+                c = QLatin1Char('0');
+            else if (u < first || u > last || !digitNeutral(u))
+                return text;
+        }
+        return key;
+    }
+
 private:
     static constexpr ushort first = 0x20;
     static constexpr ushort last = 0x7E;
+    static constexpr int plainCount = last - first + 1;
+    // Per plain character, and last for the digits among themselves: -1 not
+    // known yet, 0 no, 1 yes.
+    using Neutrals = std::array<signed char, plainCount + 1>;
+
+    // Whether every digit is as wide beside the character, on either side,
+    // as "0" is. Asked once per font and character.
+    bool digitNeutral(ushort u) const
+    {
+        signed char &known = (*m_neutral)[u - first];
+        if (known < 0) {
+            bool alike = m_advance[u - first] >= 0;
+            const QChar c(u);
+            const int right = m_metrics.horizontalAdvance(QString(QLatin1Char('0')) + c);
+            const int left = m_metrics.horizontalAdvance(QString(c) + QLatin1Char('0'));
+            for (char d = '1'; d <= '9' && alike; ++d)
+                alike = m_metrics.horizontalAdvance(QString(QLatin1Char(d)) + c) == right
+                        && m_metrics.horizontalAdvance(QString(c) + QLatin1Char(d)) == left;
+            known = alike ? 1 : 0;
+        }
+        return known == 1;
+    }
+
+    // What was learnt of each font's characters beside digits, kept for
+    // the program's run: a table is sized again and again in one font.
+    static Neutrals *neutralsOf(const QFont &font)
+    {
+        static QHash<QString, Neutrals> fonts;
+        auto found = fonts.find(font.key());
+        if (found == fonts.end()) {
+            Neutrals unknown;
+            unknown.fill(-1);
+            found = fonts.insert(font.key(), unknown);
+        }
+        return &*found;
+    }
+
     QFontMetrics m_metrics;
-    int m_advance[last - first + 1];
+    int m_advance[plainCount];
+    bool m_digitsAlike = false;
+    Neutrals *m_neutral = nullptr;
 };
 
 // Whether the cell is one line of the table's own font (its cells hold
@@ -207,11 +280,13 @@ void sizeRows(MeasurementTableView *table, const std::vector<int> &columnWidth)
             // delegate's measure is hardly dearer.
             const bool line = advances.surelyOneLine(text, widths[size_t(c)], false);
             QHash<QString, int> &known = textHeights[size_t(c)];
+            QString key;
             int height = -1;
             if (line) {
                 height = lineHeights[size_t(c)];
             } else {
-                const auto found = known.constFind(text);
+                key = advances.layoutKey(text);
+                const auto found = known.constFind(key);
                 if (found != known.constEnd())
                     height = *found;
             }
@@ -220,7 +295,7 @@ void sizeRows(MeasurementTableView *table, const std::vector<int> &columnWidth)
                 if (line)
                     lineHeights[size_t(c)] = height;
                 else
-                    known.insert(text, height);
+                    known.insert(key, height);
             }
             hint = std::max(hint, height);
         }

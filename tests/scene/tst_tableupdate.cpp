@@ -302,6 +302,8 @@ private slots:
         QTest::addColumn<bool>("shown");
         QTest::newRow("wide") << 600 << QString() << true;
         QTest::newRow("narrow") << 170 << QString() << true;
+        // Names and values of many digits over two and three lines.
+        QTest::newRow("very narrow") << 110 << QString() << true;
         QTest::newRow("narrow, under the dock's style sheet")
             << 170 << QStringLiteral("background-color:#e7e7e7;color:black;") << true;
         // As in the window's dock before it is first shown: the columns
@@ -325,6 +327,10 @@ private slots:
             {QStringLiteral("e\u0301"), QStringLiteral("Angle"), QStringLiteral("5"), QStringLiteral("°")},
             {QString(), QString(), QString(), QString()},
             {QStringLiteral("A1"), QStringLiteral("Area"), QStringLiteral("6"), QStringLiteral("µm²")},
+            // Numbered names and values of one form but not one length.
+            {QStringLiteral("L123456"), QStringLiteral("Length"), QStringLiteral("12.5"), QStringLiteral("mm")},
+            {QStringLiteral("L1234567890123456"), QStringLiteral("Length"), QStringLiteral("98765432101234.5"),
+             QStringLiteral("mm")},
         };
         QWidget frames[2];
         MeasurementTableView *tables[2];

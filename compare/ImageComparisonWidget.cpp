@@ -298,8 +298,9 @@ QImage ImageComparisonWidget::loadPicture(const QString &path, QString *error)
 {
     const QString name = QFileInfo(path).fileName();
     // A measured JPEG or PNG is read from its bytes: every key is found (a
-    // PNG reader stops after about a thousand text chunks), and the JPEG
-    // decoder is spared its comment segments (quadratic in their number).
+    // PNG reader stops after about a thousand text chunks), and the decoder
+    // is spared the texts (a JPEG's comment segments cost it time quadratic
+    // in their number).
     QFile file(path);
     const QByteArray head = file.open(QIODevice::ReadOnly) ? file.peek(8) : QByteArray();
     const bool keyed = head.startsWith("\xFF\xD8\xFF") || head.startsWith("\x89PNG");
@@ -308,7 +309,7 @@ QImage ImageComparisonWidget::loadPicture(const QString &path, QString *error)
     QBuffer buffer;
     QImageReader reader;
     if (keyed) {
-        buffer.setData(ImageTextKeys::jpegWithoutComments(bytes));
+        buffer.setData(ImageTextKeys::withoutTexts(bytes));
         buffer.open(QIODevice::ReadOnly);
         reader.setDevice(&buffer);
     } else {

@@ -153,17 +153,21 @@ int BrelvantaPicturesLoader::decodeCount() const
 
 QImage BrelvantaPicturesLoader::readScaledImage(const QString &path, int side)
 {
-    // A measured JPEG holds a comment segment per table cell, and the
-    // decoder would keep them all (at a cost quadratic in their number).
+    // A measured JPEG or PNG holds a key per table cell: the JPEG decoder
+    // would keep every comment segment (at a cost quadratic in their
+    // number), the PNG decoder go through every text chunk and warn of all
+    // past its thousandth. A thumbnail needs none of them.
     // The buffer outlives the reader that reads from it.
     QBuffer buffer;
     QImageReader reader;
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly) && file.peek(3) == QByteArray("\xFF\xD8\xFF", 3)) {
-        buffer.setData(ImageTextKeys::jpegWithoutComments(file.readAll()));
+    const QByteArray head = file.open(QIODevice::ReadOnly) ? file.peek(8) : QByteArray();
+    const bool jpeg = head.startsWith("\xFF\xD8\xFF");
+    if (jpeg || head.startsWith("\x89PNG")) {
+        buffer.setData(ImageTextKeys::withoutTexts(file.readAll()));
         buffer.open(QIODevice::ReadOnly);
         reader.setDevice(&buffer);
-        reader.setFormat("jpeg");
+        reader.setFormat(jpeg ? "jpeg" : "png");
     } else {
         reader.setFileName(path);
     }

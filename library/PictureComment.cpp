@@ -33,11 +33,10 @@ QString PictureComment::read(const QString &path)
 
 bool PictureComment::write(const QString &path, const QString &comment, QString *error)
 {
-    // The decoder is spared the comment segments; every key is put back
-    // from the bytes.
+    // The decoder is spared the texts; every key is put back from the bytes.
     const QByteArray bytes = fileBytes(path);
     QBuffer buffer;
-    buffer.setData(ImageTextKeys::jpegWithoutComments(bytes));
+    buffer.setData(ImageTextKeys::withoutTexts(bytes));
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);

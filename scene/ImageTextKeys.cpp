@@ -153,6 +153,54 @@ void jpegComments(const QByteArray &jpeg, Add add)
     });
 }
 
+// Calls visit(type, data, size, chunk, end) for each chunk of a PNG before
+// its end chunk: chunk is where the chunk starts, end where it ends. False
+// when the chunks do not add up (the walk stops there), or for no PNG.
+template <typename Visit>
+bool walkPngChunks(const QByteArray &png, Visit visit)
+{
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    if (!png.startsWith(signature))
+        return false;
+    const auto *b = reinterpret_cast<const uchar *>(png.constData());
+    qsizetype at = signature.size();
+    while (at + 12 <= png.size()) {
+        const quint32 length = bigEndian(b + at, 4);
+        if (length > quint32(png.size() - at - 12))
+            return false;
+        const char *type = png.constData() + at + 4;
+        const qsizetype end = at + 12 + qsizetype(length);
+        if (std::memcmp(type, "IEND", 4) == 0)
+            return true;
+        visit(type, png.constData() + at + 8, int(length), at, end);
+        at = end;
+    }
+    return at == png.size();
+}
+
+bool isPngText(const char *type)
+{
+    return std::memcmp(type, "tEXt", 4) == 0 || std::memcmp(type, "zTXt", 4) == 0
+           || std::memcmp(type, "iTXt", 4) == 0;
+}
+
+// The bytes with the given ranges (in order and apart) left out; the same
+// bytes, not a copy, without any.
+QByteArray without(const QByteArray &bytes, const std::vector<std::pair<qsizetype, qsizetype>> &ranges)
+{
+    if (ranges.empty())
+        return bytes;
+    QByteArray kept;
+    kept.reserve(bytes.size());
+    qsizetype from = 0;
+    for (const auto &[start, end] : ranges) {
+        kept.append(bytes.constData() + from, int(start - from));
+        from = end;
+    }
+    kept.append(bytes.constData() + from, int(bytes.size() - from));
+    return kept;
+}
+
 // Calls add(key, keySize, value, valueSize, utf8) with the bytes of each
 // text chunk of a PNG (tEXt, zTXt, iTXt), in file order, up to the end
 // chunk: a compressed value inflated, the key Latin-1, the value UTF-8 for
@@ -160,10 +208,6 @@ void jpegComments(const QByteArray &jpeg, Add add)
 template <typename Add>
 void pngTextChunks(const QByteArray &png, Add add)
 {
-    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
-    if (!png.startsWith(signature))
-        return;
-    const auto *b = reinterpret_cast<const uchar *>(png.constData());
     // zlib data of a chunk; qUncompress wants the length in front, and grows
     // its buffer when the guess is short.
     const auto inflate = [](const char *deflated, int size) {
@@ -174,25 +218,15 @@ void pngTextChunks(const QByteArray &png, Add add)
         framed.append(deflated, size);
         return qUncompress(framed);
     };
-    qsizetype at = signature.size();
-    while (at + 12 <= png.size()) {
-        const quint32 length = bigEndian(b + at, 4);
-        if (length > quint32(png.size() - at - 12))
-            break;
-        const char *type = png.constData() + at + 4;
-        const char *data = png.constData() + at + 8;
-        const int size = int(length);
-        at += 12 + qsizetype(length);
-        if (std::memcmp(type, "IEND", 4) == 0)
-            break;
+    walkPngChunks(png, [&](const char *type, const char *data, int size, qsizetype, qsizetype) {
         const bool text = std::memcmp(type, "tEXt", 4) == 0, compressed = std::memcmp(type, "zTXt", 4) == 0,
                    international = std::memcmp(type, "iTXt", 4) == 0;
         if (!text && !compressed && !international)
-            continue;
+            return;
         const char *nulAt = static_cast<const char *>(std::memchr(data, 0, size_t(size)));
         const int nul = nulAt ? int(nulAt - data) : -1;
         if (nul <= 0)
-            continue;
+            return;
         if (text) {
             add(data, nul, data + nul + 1, size - nul - 1, false);
         } else if (compressed && size > nul + 2) {
@@ -208,7 +242,7 @@ void pngTextChunks(const QByteArray &png, Add add)
             const int language = next(nul + 3);
             const int translated = language < 0 ? -1 : next(language + 1);
             if (translated < 0)
-                continue;
+                return;
             const char *value = data + translated + 1;
             const int valueSize = size - translated - 1;
             if (deflated) {
@@ -218,7 +252,7 @@ void pngTextChunks(const QByteArray &png, Add add)
                 add(data, nul, value, valueSize, true);
             }
         }
-    }
+    });
 }
 
 // The same texts decoded.
@@ -376,53 +410,28 @@ QMap<QString, QString> ImageTextKeys::jpegTexts(const QByteArray &jpeg)
 
 QByteArray ImageTextKeys::jpegWithoutComments(const QByteArray &jpeg)
 {
-    QByteArray kept;
-    qsizetype from = 0;
+    std::vector<std::pair<qsizetype, qsizetype>> comments;
     walkJpegHeader(jpeg, [&](uchar marker, qsizetype segment, qsizetype, qsizetype end) {
-        if (marker != 0xFE)
-            return;
-        if (kept.isEmpty())
-            kept.reserve(jpeg.size());
-        kept.append(jpeg.constData() + from, int(segment - from));
-        from = end;
+        if (marker == 0xFE)
+            comments.emplace_back(segment, end);
     });
-    if (from == 0)
-        return jpeg;
-    kept.append(jpeg.constData() + from, int(jpeg.size() - from));
-    return kept;
+    return without(jpeg, comments);
 }
 
 QByteArray ImageTextKeys::pngWithoutTexts(const QByteArray &png)
 {
-    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
-    if (!png.startsWith(signature))
-        return png;
-    const auto *b = reinterpret_cast<const uchar *>(png.constData());
-    QByteArray kept;
-    qsizetype from = 0;
-    qsizetype at = signature.size();
-    while (at + 12 <= png.size()) {
-        const quint32 length = bigEndian(b + at, 4);
-        // A broken layout: the decoder gets the file as it is.
-        if (length > quint32(png.size() - at - 12))
-            return png;
-        const char *type = png.constData() + at + 4;
-        const qsizetype end = at + 12 + qsizetype(length);
-        if (std::memcmp(type, "IEND", 4) == 0)
-            break;
-        if (std::memcmp(type, "tEXt", 4) == 0 || std::memcmp(type, "zTXt", 4) == 0
-            || std::memcmp(type, "iTXt", 4) == 0) {
-            if (kept.isEmpty())
-                kept.reserve(png.size());
-            kept.append(png.constData() + from, int(at - from));
-            from = end;
-        }
-        at = end;
-    }
-    if (from == 0)
-        return png;
-    kept.append(png.constData() + from, int(png.size() - from));
-    return kept;
+    std::vector<std::pair<qsizetype, qsizetype>> texts;
+    const bool whole = walkPngChunks(png, [&](const char *type, const char *, int, qsizetype chunk, qsizetype end) {
+        if (isPngText(type))
+            texts.emplace_back(chunk, end);
+    });
+    // A broken layout: the decoder gets the file as it is.
+    return whole ? without(png, texts) : png;
+}
+
+QByteArray ImageTextKeys::withoutTexts(const QByteArray &picture)
+{
+    return picture.startsWith("\x89PNG") ? pngWithoutTexts(picture) : jpegWithoutComments(picture);
 }
 
 QByteArray ImageTextKeys::tiffDescription(const Keys &keys)

@@ -114,6 +114,9 @@ public:
     // The same PNG without its text chunks, for a decoder that would keep
     // only some of them (and warn of each other one).
     static QByteArray pngWithoutTexts(const QByteArray &png);
+    // A JPEG or PNG without its texts, any other picture as it is: what a
+    // general decoder is given, the keys being read from the bytes apart.
+    static QByteArray withoutTexts(const QByteArray &picture);
     // A TIFF keeps the keys in its first page's ImageDescription tag, as
     // "key: value" entries separated by a blank line.
     static QByteArray tiffDescription(const Keys &keys);

@@ -453,9 +453,10 @@ QImage PictureFile::load(const QString &path, QString *error, ImageTextKeys::Sto
     // The size comes from the header, before anything is decoded or allocated.
     const bool viaQt = qtReads(data);
     QBuffer buffer;
-    // A PNG's texts are read below, all of them: its decoder would go through
-    // each one and keep only the first thousand.
-    buffer.setData(ImageTextKeys::pngWithoutTexts(data));
+    // The keys are read below from the bytes, all of them: a decoder would
+    // keep a JPEG's comment segments at a cost quadratic in their number,
+    // and only the first thousand of a PNG's text chunks.
+    buffer.setData(ImageTextKeys::withoutTexts(data));
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);

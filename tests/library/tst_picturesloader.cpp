@@ -74,19 +74,30 @@ private slots:
     {
         QTest::addColumn<QSize>("picture");
         QTest::addColumn<QSize>("thumbnail");
-        QTest::newRow("landscape") << QSize(4000, 3000) << QSize(170, 127);
-        QTest::newRow("portrait") << QSize(3000, 4000) << QSize(127, 170);
-        QTest::newRow("square") << QSize(900, 900) << QSize(170, 170);
-        QTest::newRow("very wide") << QSize(2000, 10) << QSize(170, 1);
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<int>("keys");
+        QTest::newRow("landscape") << QSize(4000, 3000) << QSize(170, 127) << QByteArray("JPG") << 0;
+        QTest::newRow("portrait") << QSize(3000, 4000) << QSize(127, 170) << QByteArray("JPG") << 0;
+        QTest::newRow("square") << QSize(900, 900) << QSize(170, 170) << QByteArray("JPG") << 0;
+        QTest::newRow("very wide") << QSize(2000, 10) << QSize(170, 1) << QByteArray("JPG") << 0;
+        // Measured pictures: a key per table cell, read past by the decoder.
+        QTest::newRow("measured JPEG") << QSize(400, 300) << QSize(170, 127) << QByteArray("JPG") << 2000;
+        QTest::newRow("measured PNG") << QSize(300, 400) << QSize(127, 170) << QByteArray("PNG") << 2000;
     }
 
     void thumbnailKeepsTheShapeOfThePicture()
     {
         QFETCH(QSize, picture);
         QFETCH(QSize, thumbnail);
+        QFETCH(QByteArray, format);
+        QFETCH(int, keys);
         QTemporaryDir dir;
-        const QString path = dir.filePath("p.jpg");
-        QVERIFY(QImage(picture, QImage::Format_Grayscale8).save(path, "JPG", 10));
+        const QString path = dir.filePath("p." + format.toLower());
+        QImage image(picture, QImage::Format_Grayscale8);
+        image.fill(128);
+        for (int k = 0; k < keys; ++k)
+            image.setText(QString::number(k / 4) + QString::number(k % 4), QStringLiteral("L%1").arg(k));
+        QVERIFY(image.save(path, format.constData(), 10));
         QCOMPARE(BrelvantaPicturesLoader::readScaledImage(path, 170).size(), thumbnail);
     }
 

@@ -1,5 +1,6 @@
 #include "capture/ContrastAdjustment.h"
 
+#include "capture/CaptureLog.h"
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaViewHandler.h"
 #include "widgets/BrelvantaHelp.h"
@@ -70,8 +71,8 @@ ContrastAdjustment::ContrastAdjustment(BrelvantaViewHandler *viewArg, QWidget *p
 
 ContrastAdjustment::~ContrastAdjustment()
 {
-    qDebug() << "ContrastAdjustment::~ContrastAdjustment";
-    qDebug() << "ContrastAdjustment::remove";
+    qCDebug(lcCapture) << "ContrastAdjustment::~ContrastAdjustment";
+    qCDebug(lcCapture) << "ContrastAdjustment::remove";
     close();
     delete form;
     delete optionGroup;

@@ -11,6 +11,7 @@
 #include "widgets/VereviduZiveziv.h"
 #include "window/FullVersionMenu.h"
 #include "window/MainWindowForm.h"
+#include "window/WindowLog.h"
 
 #include <QButtonGroup>
 #include <QDebug>
@@ -447,7 +448,7 @@ void BrelvantaMainWindow::calibratedSelectedMagnification()
 
 void BrelvantaMainWindow::calibrationClicked()
 {
-    qDebug() << "BrelvantaMainWindow::calibrationClicked";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::calibrationClicked";
     pauseVideo();
     magnificationDialog->close();
     if (ui->actionRuler->isChecked())
@@ -468,7 +469,7 @@ void BrelvantaMainWindow::calibrationClicked()
 
 void BrelvantaMainWindow::calibrateDone(bool accepted)
 {
-    qDebug() << "BrelvantaMainWindow::calibrateDone" << accepted;
+    qCDebug(lcWindow) << "BrelvantaMainWindow::calibrateDone" << accepted;
     ensureStatusLabels();
     if (accepted) {
         const double c = sceneData.calibration;
@@ -508,7 +509,7 @@ void BrelvantaMainWindow::calibrateDone(bool accepted)
 
 void BrelvantaMainWindow::setLensCorrection(bool on)
 {
-    qDebug() << "BrelvantaMainWindow::setLensCorrection" << on;
+    qCDebug(lcWindow) << "BrelvantaMainWindow::setLensCorrection" << on;
     QToolButton *button = toolPanel->distortionButton;
     if (!on) {
         if (videoRunning && videoHandler)
@@ -536,7 +537,7 @@ void BrelvantaMainWindow::setLensCorrection(bool on)
 
 bool BrelvantaMainWindow::calibrateCamera()
 {
-    qDebug() << "BrelvantaMainWindow::calibrateCamera";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::calibrateCamera";
     QImage picture;
     const bool live = imageMode == 0;
     if (!live) {

@@ -1,6 +1,6 @@
-#include "scene/ImageTextKeys.h"
+#include "formats/ImageTextKeys.h"
 
-#include "items/CalibrationRange.h"
+#include "formats/CalibrationRange.h"
 #include "scene/MeasurementTableModel.h"
 
 #include <QImage>

@@ -1,10 +1,10 @@
 #include "window/BrelvantaMainWindow.h"
 
+#include "formats/ImageTextKeys.h"
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaDockWidget.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
-#include "scene/ImageTextKeys.h"
 #include "scene/MeasurementTable.h"
 #include "scene/MeasurementTableView.h"
 #include "scene/PictureInfoText.h"

@@ -3,6 +3,8 @@
 #include "capture/BrelvantaLiveScene.h"
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
+#include "formats/ImageTextKeys.h"
+#include "formats/PictureFile.h"
 #include "library/BrelvantaCopyWidget.h"
 #include "library/PicturesWidget.h"
 #include "platform/SettingsFile.h"
@@ -10,12 +12,10 @@
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaSceneHandler.h"
 #include "scene/BrelvantaViewHandler.h"
-#include "scene/ImageTextKeys.h"
 #include "scene/MeasurementTableExporter.h"
 #include "scene/MeasurementTableView.h"
 #include "widgets/Prompt.h"
 #include "window/MainWindowForm.h"
-#include "window/PictureFile.h"
 
 #include <QActionGroup>
 #include <QDebug>

@@ -17,17 +17,17 @@
 //    with the table's dock shown; showTableAfterReopen: showing the dock
 //    after the JPEG opened with it hidden.
 // At the end the cost at 10,000 against 1,000 is printed for each.
+#include "formats/ImageTextKeys.h"
+#include "formats/PictureFile.h"
 #include "items/MeasurementAction.h"
 #include "items/MeasurementShared.h"
 #include "platform/SettingsLocation.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
-#include "scene/ImageTextKeys.h"
 #include "scene/MeasurementTable.h"
 #include "scene/MeasurementTableView.h"
 #include "widgets/Prompt.h"
 #include "window/MainWindowCameraControls.h"
-#include "window/PictureFile.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "compare/ImageComparisonFrame.h"
 #include "compare/ImageComparisonWidget.h"
 #include "compare/OverlayComparisonFrame.h"
-#include "scene/ImageTextKeys.h"
+#include "formats/ImageTextKeys.h"
 #include "scene/MeasurementTable.h"
 #include "scene/MeasurementTableView.h"
 

@@ -2,9 +2,9 @@
 #include "SceneInput.h"
 #include "TestEnvironment.h"
 
+#include "formats/ImageTextKeys.h"
 #include "items/MeasurementShared.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
-#include "scene/ImageTextKeys.h"
 #include "scene/MeasurementTable.h"
 #include "scene/MeasurementTableView.h"
 #include "scene/PictureInfoText.h"

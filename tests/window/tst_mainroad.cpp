@@ -10,6 +10,8 @@
 #include "app/BrelvantaResources.h"
 #include "capture/BrelvantaVideoView.h"
 #include "capture/BrelvantaViewScrollArea.h"
+#include "formats/ImageTextKeys.h"
+#include "formats/PictureFile.h"
 #include "items/BrelvantaItemsGroup.h"
 #include "items/MeasurementAction.h"
 #include "library/PicturesWidget.h"
@@ -17,7 +19,6 @@
 #include "platform/TranslatorLoader.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
-#include "scene/ImageTextKeys.h"
 #include "scene/MeasurementTableView.h"
 #include "widgets/ElidedLabel.h"
 #include "widgets/VereviduZiveziv.h"
@@ -25,7 +26,6 @@
 #include "window/FullVersionMenu.h"
 #include "window/MainWindowCameraControls.h"
 #include "window/MainWindowForm.h"
-#include "window/PictureFile.h"
 
 #include <QActionGroup>
 #include <QContextMenuEvent>

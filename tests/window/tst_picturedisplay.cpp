@@ -2,15 +2,15 @@
 #include "TestEnvironment.h"
 
 #include "capture/BrelvantaViewScrollArea.h"
+#include "formats/ImageTextKeys.h"
+#include "formats/PictureFile.h"
 #include "library/ReportAttributes.h"
 #include "library/ReportView.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
-#include "scene/ImageTextKeys.h"
 #include "scene/MeasurementTableView.h"
 #include "window/MainWindowCameraControls.h"
 #include "window/MainWindowForm.h"
-#include "window/PictureFile.h"
 
 #include <QBuffer>
 #include <QDesktopServices>

@@ -14,6 +14,7 @@
 #include "scene/BrelvantaViewHandler.h"
 #include "scene/MeasurementTableExporter.h"
 #include "scene/MeasurementTableView.h"
+#include "scene/PictureTableKeys.h"
 #include "widgets/Prompt.h"
 #include "window/MainWindowForm.h"
 
@@ -183,7 +184,7 @@ bool NVCMainWindow::writePicture(const QImage &picture, const QString &filePath,
                                  bool withTable)
 {
     // A table the picture cannot carry whole is refused, never cut.
-    if (withTable && !ImageTextKeys::fitsFormat(pictureDescription(), tableRows(), format)) {
+    if (withTable && !PictureTableKeys::fitsFormat(pictureDescription(), tableRows(), format)) {
         lastWriteError = tr("The measurement table is too large to be stored in this picture format.");
         Prompt::warning(this, tr("Image Not Saved"),
                         tr("The measurement table is too large to be stored in this picture format.\n"
@@ -195,7 +196,7 @@ bool NVCMainWindow::writePicture(const QImage &picture, const QString &filePath,
     // that has one, a TIFF with its keys.
     if (!QImageWriter::supportedImageFormats().contains(format.toLower())) {
         const ImageTextKeys::Description description = pictureDescription();
-        const ImageTextKeys::Keys keys = withTable ? ImageTextKeys::savedKeys(description, tableRows())
+        const ImageTextKeys::Keys keys = withTable ? PictureTableKeys::savedKeys(description, tableRows())
                                                    : ImageTextKeys::descriptionKeys(description);
         QString error;
         if (!PictureFile::save(picture, filePath, &error, keys)) {
@@ -251,7 +252,7 @@ void NVCMainWindow::writeTextKeys(QImageWriter &writer, bool withTable)
 {
     const ImageTextKeys::Description description = pictureDescription();
     if (withTable)
-        ImageTextKeys::saveTable(writer, description, tableRows());
+        PictureTableKeys::saveTable(writer, description, tableRows());
     else
         ImageTextKeys::writeDescription(writer, description);
 }

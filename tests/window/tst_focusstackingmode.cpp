@@ -10,7 +10,7 @@
 #include "capture/BrelvantaVideoView.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "imaging/FocusStacking.h"
-#include "imaging/FocusStackingWidget.h"
+#include "library/FocusStackingWidget.h"
 #include "library/PicturesWidget.h"
 #include "platform/capture/SimulatedCaptureKit.h"
 #include "platform/serial/SerialPortCatalog.h"

@@ -1,8 +1,8 @@
-#include "capture/ContrastAdjustment.h"
+#include "scene/ContrastAdjustment.h"
 
-#include "capture/CaptureLog.h"
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaViewHandler.h"
+#include "scene/SceneLog.h"
 #include "widgets/BrelvantaHelp.h"
 #include "widgets/Prompt.h"
 
@@ -71,8 +71,8 @@ ContrastAdjustment::ContrastAdjustment(BrelvantaViewHandler *viewArg, QWidget *p
 
 ContrastAdjustment::~ContrastAdjustment()
 {
-    qCDebug(lcCapture) << "ContrastAdjustment::~ContrastAdjustment";
-    qCDebug(lcCapture) << "ContrastAdjustment::remove";
+    qCDebug(lcScene) << "ContrastAdjustment::~ContrastAdjustment";
+    qCDebug(lcScene) << "ContrastAdjustment::remove";
     close();
     delete form;
     delete optionGroup;

@@ -11,6 +11,7 @@
 #include "capture/BrelvantaLiveScene.h"
 #include "platform/serial/SerialPortCatalog.h"
 #include "platform/SettingsFile.h"
+#include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/MeasurementTableView.h"
 #include "widgets/CameraControlsPassword.h"
 #include "widgets/PasswordHash.h"
@@ -161,26 +162,29 @@ private slots:
     // follows the same magnification chosen from the menu.
     void measuredLineFollowsTheHeadsZoom()
     {
-        QSKIP("unfinished: the drawn line gives no table row in this fixture yet");
+        // The status bar the frozen picture reports to; no capture device.
+        m_window->initializeBrelvantaSoftware();
+        m_window->frameWidth = 1920;
+        m_window->frameHeight = 1080;
         QVERIFY(startHead(HeadSimulator::Visca));
         QVERIFY(enter());
         QTRY_VERIFY_WITH_TIMEOUT(entryOf(QStringLiteral("V74")) >= 0, 3000);
         QAction *headEntry = m_window->magnificationGroup->actions().at(entryOf(QStringLiteral("V74")));
 
-        auto *table = new MeasurementTableView(m_window.get());
-        m_window->measurementTable = table;
-        BrelvantaLiveScene *live = m_window->liveScene;
-        live->setSceneRect(0, 0, 1920, 1080);
-        m_window->imageMode = 0;
-        m_window->currentScene = live;
-        // The tool pauses the live picture; the line is drawn on what is shown.
-        m_window->simplelineItemClicked();
+        MeasurementTableView *table = m_window->measurementTable;
+        QVERIFY(table);
+        // A live frame on display; the tool freezes it and the line is drawn on it.
         QPixmap frame(1920, 1080);
         frame.fill(Qt::darkGray);
-        m_window->currentScene->addPixmap(frame);
-        m_window->currentScene->setSceneRect(0, 0, 1920, 1080);
-        SceneInput::drag(m_window->currentScene, QPointF(100, 100), QPointF(484, 100)); // 384 pixels
-        const auto row = [table] { return table->rowCount() == 1 ? table->text(0, 2) + QLatin1Char(' ') + table->text(0, 3) : QString(); };
+        m_window->liveScene->setFramePixmap(frame);
+        m_window->imageMode = 0;
+        m_window->currentScene = m_window->liveScene;
+        m_window->simplelineItemClicked();
+        QCOMPARE(m_window->currentScene, static_cast<BrelvantaSceneHandler *>(m_window->measurementScene));
+        SceneInput::drag(m_window->measurementScene, QPointF(100, 100), QPointF(484, 100)); // 384 pixels
+        const auto row = [table] {
+            return table->rowCount() == 1 ? table->text(0, 2) + QLatin1Char(' ') + table->text(0, 3) : QString();
+        };
         QCOMPARE(row(), QStringLiteral("54 mm")); // 270 mm over 1920 pixels
 
         m_window->cameraControls->panel->zoomSlider->setValue(100);
@@ -188,9 +192,9 @@ private slots:
         QCOMPARE(row(), QStringLiteral("5.56 mm"));
 
         // The menu's way to the same entry gives the same row.
-        m_window->magnificationGroup->actions().first()->trigger();
+        m_window->setCalibration(m_window->magnificationGroup->actions().first());
         QCOMPARE(row(), QStringLiteral("384 pixels"));
-        headEntry->trigger();
+        m_window->setCalibration(headEntry);
         QCOMPARE(row(), QStringLiteral("5.56 mm"));
     }
 

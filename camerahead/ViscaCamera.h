@@ -1,8 +1,7 @@
 #pragma once
 
-#include "camerahead/CameraHeadTiming.h"
+#include "camerahead/CameraHeadDriver.h"
 #include "camerahead/CameraPacket.h"
-#include "camerahead/CameraPort.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,7 +13,7 @@
 // Commands succeed on a completion; an error reply is a failure. Inquiries
 // need an answer of their expected length. Not thread-safe: the controller
 // serialises calls.
-class ViscaCamera
+class ViscaCamera final : public CameraHeadDriver
 {
 public:
     static constexpr int BaudRate = 9600;
@@ -30,17 +29,33 @@ public:
 
     // Probes every listed port once at 9600 baud.
     explicit ViscaCamera(const QStringList &portPaths, const CameraHeadTiming &timing = CameraHeadTiming());
-    ~ViscaCamera();
-    ViscaCamera(const ViscaCamera &) = delete;
-    ViscaCamera &operator=(const ViscaCamera &) = delete;
 
+    CameraHeadType headType() const override { return CameraHeadType(m_family); }
     // Addresses the head, identifies its model and switches the title display
     // off; false (port closed again) when no supported head answers.
-    bool open(const QString &path);
-    void close();
-    int modelFamily() const { return m_family; }
+    bool open(const QString &path) override;
+    void close() override;
+    // Opens the port and asks the head for its power state.
+    bool probe(const QString &path) override;
+    int modelFamily() const override { return m_family; }
     CameraRecord camera() const { return m_camera; }
-    QString portPath() const { return m_portPath; }
+
+    // The driver's operations in the controls' units, over the commands below.
+    bool setZoom(int magnificationTenths) override;
+    bool getZoom(int &magnificationTenths) override;
+    bool setFocus(int position) override;
+    bool getFocus(int &position) override;
+    bool setAutoFocus(bool automatic) override;
+    bool getAutoFocus(bool &automatic) override;
+    bool setExposure(int value) override;
+    bool getExposure(int &value) override;
+    std::optional<bool> prepareExposureRead() override;
+    bool getAutoExposure(bool &automatic) override;
+    bool setWhiteBalance(int mode) override;
+    bool getWhiteBalance(int &mode) override;
+    // Only families 2 and 3 have the high-definition format.
+    bool setHighResolution(bool high) override;
+    bool getHighResolution(bool &high) override;
 
     bool clearInterface();
     bool setZoomMagnification(int magnificationTenths);
@@ -49,22 +64,22 @@ public:
     bool getFocusPosition(int &position);
     bool setFocusMode(int mode);
     bool getFocusMode(int &mode);
-    bool setAutoExposureMode(int mode);
+    bool setAutoExposureMode(int mode) override;
     bool getAutoExposureMode(int &mode);
-    bool setIris(int iris);
-    bool getIris(int &iris);
-    bool setShutter(int shutter);
-    bool getShutter(int &shutter);
-    bool setGain(int gain);
-    bool getGain(int &gain);
+    bool setIris(int iris) override;
+    bool getIris(int &iris) override;
+    bool setShutter(int shutter) override;
+    bool getShutter(int &shutter) override;
+    bool setGain(int gain) override;
+    bool getGain(int &gain) override;
     bool setWhiteBalanceMode(int mode);
     bool getWhiteBalanceMode(int &mode);
-    bool onePushWhiteBalance();
+    bool onePushWhiteBalance() override;
     bool setExposureCompensation(int on);
     bool setExposureCompensationValue(int value);
     bool getExposureCompensationValue(int &value);
-    bool setMemory(int memory);
-    bool recallMemory(int memory);
+    bool setMemory(int memory) override;
+    bool recallMemory(int memory) override;
     bool setVideoFormat(int index);
     bool getVideoFormat(int &index);
     bool inquirePower(int &state);
@@ -91,10 +106,7 @@ private:
     int nibbleValue() const;
     int replyByte(int offset) const { return m_port.reply[offset]; }
 
-    CameraHeadTiming m_timing;
-    CameraPort m_port;
     CameraRecord m_camera;
-    QString m_portPath;
     int m_family = 0;
     bool m_waitForReply = false;
 };

@@ -28,30 +28,33 @@ public:
     bool isOpened() const { return m_opened; }
 
     bool setZoom(int step) override;
-    bool getZoom(int &step) override;
     bool setFocus(int focus) override;
-    bool getFocus(int &focus) override;
     bool setAutoFocus(bool automatic) override;
-    bool getAutoFocus(bool &automatic) override;
     bool setIris(int iris) override;
-    bool getIris(int &iris) override;
-    bool setGain(int index) override;
-    bool getGain(int &index) override;
     bool setShutter(int index) override;
-    bool getShutter(int &index) override;
-    bool setShutterRaw(int value);
+    bool setGain(int index) override;
     bool setExposure(int index) override;
-    bool getExposure(int &index) override;
-    // Puts automatic exposure again when the head is in it.
-    std::optional<bool> prepareExposureRead() override;
     bool setAutoExposureMode(int mode) override;
-    bool setAutoExposure(bool automatic);
-    bool getAutoExposure(bool &automatic) override;
-    bool setAutoControlRegister(bool on);
-    bool onePushWhiteBalance() override;
     // The controls number the three presets from 1.
     bool setWhiteBalance(int mode) override;
+    bool onePushWhiteBalance() override;
+
+    bool getZoom(int &step) override;
+    bool getFocus(int &focus) override;
+    bool getAutoFocus(bool &automatic) override;
+    bool getIris(int &iris) override;
+    bool getShutter(int &index) override;
+    bool getGain(int &index) override;
+    // Puts automatic exposure again when the head is in it.
+    std::optional<bool> prepareExposureRead() override;
+    bool getExposure(int &index) override;
+    bool getAutoExposure(bool &automatic) override;
     bool getWhiteBalance(int &mode) override;
+
+    // The registers behind the operations above.
+    bool setShutterRaw(int value);
+    bool setAutoExposure(bool automatic);
+    bool setAutoControlRegister(bool on);
     bool setWhiteBalanceRegister1(quint16 value);
     bool setWhiteBalanceRegister2(quint16 value);
     bool setWhiteBalanceMode(int mode);

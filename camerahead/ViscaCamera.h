@@ -40,31 +40,22 @@ public:
     int modelFamily() const override { return m_family; }
     CameraRecord camera() const { return m_camera; }
 
-    // The driver's operations in the controls' units, over the commands below.
-    bool setZoom(int magnificationTenths) override;
-    bool getZoom(int &magnificationTenths) override;
-    bool setFocus(int position) override;
-    bool getFocus(int &position) override;
-    bool setAutoFocus(bool automatic) override;
-    bool getAutoFocus(bool &automatic) override;
-    bool setExposure(int value) override;
-    bool getExposure(int &value) override;
-    std::optional<bool> prepareExposureRead() override;
-    bool getAutoExposure(bool &automatic) override;
-    bool setWhiteBalance(int mode) override;
-    bool getWhiteBalance(int &mode) override;
-    // Only families 2 and 3 have the high-definition format.
-    bool setHighResolution(bool high) override;
-    bool getHighResolution(bool &high) override;
-
+    // The driver's operations sit beside the VISCA commands they are made of.
     bool clearInterface();
+    bool setZoom(int magnificationTenths) override;
     bool setZoomMagnification(int magnificationTenths);
+    bool getZoom(int &magnificationTenths) override;
     bool getZoomMagnification(int &magnificationTenths);
+    bool setFocus(int position) override;
     bool setFocusPosition(int position);
+    bool getFocus(int &position) override;
     bool getFocusPosition(int &position);
+    bool setAutoFocus(bool automatic) override;
     bool setFocusMode(int mode);
+    bool getAutoFocus(bool &automatic) override;
     bool getFocusMode(int &mode);
     bool setAutoExposureMode(int mode) override;
+    bool getAutoExposure(bool &automatic) override;
     bool getAutoExposureMode(int &mode);
     bool setIris(int iris) override;
     bool getIris(int &iris) override;
@@ -72,15 +63,24 @@ public:
     bool getShutter(int &shutter) override;
     bool setGain(int gain) override;
     bool getGain(int &gain) override;
+    bool setWhiteBalance(int mode) override;
     bool setWhiteBalanceMode(int mode);
+    bool getWhiteBalance(int &mode) override;
     bool getWhiteBalanceMode(int &mode);
     bool onePushWhiteBalance() override;
+    // Switches compensation on, waits, then sets its value.
+    bool setExposure(int value) override;
     bool setExposureCompensation(int on);
     bool setExposureCompensationValue(int value);
+    std::optional<bool> prepareExposureRead() override;
+    bool getExposure(int &value) override;
     bool getExposureCompensationValue(int &value);
     bool setMemory(int memory) override;
     bool recallMemory(int memory) override;
+    // Only families 2 and 3 have the high-definition format.
+    bool setHighResolution(bool high) override;
     bool setVideoFormat(int index);
+    bool getHighResolution(bool &high) override;
     bool getVideoFormat(int &index);
     bool inquirePower(int &state);
     bool setTitleDisplay(int on);

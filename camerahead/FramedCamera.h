@@ -27,16 +27,23 @@ public:
     void close() override;
     bool isOpened() const { return m_opened; }
 
+    // The driver's operations sit beside the registers they write.
     bool setZoom(int step) override;
     bool setFocus(int focus) override;
     bool setAutoFocus(bool automatic) override;
     bool setIris(int iris) override;
     bool setShutter(int index) override;
+    bool setShutterRaw(int value);
     bool setGain(int index) override;
     bool setExposure(int index) override;
     bool setAutoExposureMode(int mode) override;
+    bool setAutoExposure(bool automatic);
+    bool setAutoControlRegister(bool on);
     // The controls number the three presets from 1.
     bool setWhiteBalance(int mode) override;
+    bool setWhiteBalanceMode(int mode);
+    bool setWhiteBalanceRegister1(quint16 value);
+    bool setWhiteBalanceRegister2(quint16 value);
     bool onePushWhiteBalance() override;
 
     bool getZoom(int &step) override;
@@ -50,14 +57,6 @@ public:
     bool getExposure(int &index) override;
     bool getAutoExposure(bool &automatic) override;
     bool getWhiteBalance(int &mode) override;
-
-    // The registers behind the operations above.
-    bool setShutterRaw(int value);
-    bool setAutoExposure(bool automatic);
-    bool setAutoControlRegister(bool on);
-    bool setWhiteBalanceRegister1(quint16 value);
-    bool setWhiteBalanceRegister2(quint16 value);
-    bool setWhiteBalanceMode(int mode);
     bool getWhiteBalanceMode(int &mode);
     bool setHostControl(bool on);
 

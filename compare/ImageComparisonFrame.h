@@ -2,7 +2,7 @@
 
 #include "compare/ViewStrip.h"
 #include "compare/ZoomRotationText.h"
-#include "scene/ImageCalibration.h"
+#include "formats/ImageCalibration.h"
 
 #include <QFrame>
 

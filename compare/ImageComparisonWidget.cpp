@@ -6,8 +6,8 @@
 #include "compare/OverlayComparisonFrame.h"
 #include "compare/OverlaySliderBox.h"
 #include "compare/WindowDrag.h"
+#include "formats/ImageTextKeys.h"
 #include "imaging/ImageEditing.h"
-#include "scene/ImageTextKeys.h"
 #include "widgets/BrelvantaCustom.h"
 #include "widgets/Prompt.h"
 

@@ -1,6 +1,6 @@
 #include "items/BrelvantaItemsGroup.h"
 
-#include "items/CalibrationRange.h"
+#include "formats/CalibrationRange.h"
 
 #include <QCoreApplication>
 #include <QGraphicsLineItem>

@@ -1,6 +1,6 @@
 #include "items/BrelvantaRulerOverlay.h"
 
-#include "items/CalibrationRange.h"
+#include "formats/CalibrationRange.h"
 #include "platform/SettingsFile.h"
 
 #include <QGraphicsLineItem>

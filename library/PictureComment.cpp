@@ -1,6 +1,6 @@
 #include "library/PictureComment.h"
 
-#include "scene/ImageTextKeys.h"
+#include "formats/ImageTextKeys.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "scene/BrelvantaSceneHandler.h"
 
+#include "formats/CalibrationRange.h"
 #include "items/BrelvantaItemsGroup.h"
 #include "items/BrelvantaMeasurementsSegment.h"
-#include "items/CalibrationRange.h"
 #include "items/MeasurementShared.h"
 #include "platform/SettingsFile.h"
 #include "scene/ConcentricCircleGroup.h"

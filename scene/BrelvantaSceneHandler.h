@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/ImageCalibration.h"
+#include "formats/ImageCalibration.h"
 #include "scene/ItemTiles.h"
 
 #include <QBrush>

@@ -1,8 +1,8 @@
 #include "scene/BrelvantaViewHandler.h"
 
-#include "capture/ContrastAdjustment.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaSceneHandler.h"
+#include "scene/ContrastAdjustment.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

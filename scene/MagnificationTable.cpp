@@ -1,6 +1,6 @@
 #include "scene/MagnificationTable.h"
 
-#include "items/CalibrationRange.h"
+#include "formats/CalibrationRange.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/ImageCalibration.h"
+#include "formats/ImageCalibration.h"
 
 #include <QString>
 #include <QStringList>

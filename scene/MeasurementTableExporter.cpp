@@ -1,7 +1,7 @@
 #include "scene/MeasurementTableExporter.h"
 
-#include "library/CsvFileWriter.h"
-#include "library/ExcelInterop.h"
+#include "formats/CsvFileWriter.h"
+#include "formats/ExcelInterop.h"
 #include "platform/SettingsFile.h"
 #include "scene/MeasurementTableView.h"
 #include "widgets/Prompt.h"

@@ -1,6 +1,6 @@
 #include "scene/PictureInfoText.h"
 
-#include "scene/ImageTextKeys.h"
+#include "formats/ImageTextKeys.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "scene/PictureSideFile.h"
 
-#include "items/CalibrationRange.h"
+#include "formats/CalibrationRange.h"
 #include "scene/MeasurementTable.h"
 #include "scene/MeasurementTableView.h"
 

@@ -4,7 +4,7 @@
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
 #include "capture/BrelvantaViewScrollArea.h"
-#include "items/CalibrationRange.h"
+#include "formats/CalibrationRange.h"
 #include "library/PicturesWidget.h"
 #include "library/ReportAttributes.h"
 #include "platform/RestartLauncher.h"

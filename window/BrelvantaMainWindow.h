@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scene/ImageCalibration.h"
-#include "scene/ImageTextKeys.h"
+#include "formats/ImageCalibration.h"
+#include "formats/ImageTextKeys.h"
 #include "scene/SceneData.h"
 #include "window/AuxiliaryWindows.h"
 #include "window/CapillaryTotals.h"

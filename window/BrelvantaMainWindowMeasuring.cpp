@@ -1,14 +1,15 @@
 #include "window/BrelvantaMainWindow.h"
 
+#include "formats/ImageTextKeys.h"
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaDockWidget.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
-#include "scene/ImageTextKeys.h"
 #include "scene/MeasurementTable.h"
 #include "scene/MeasurementTableView.h"
 #include "scene/PictureInfoText.h"
 #include "scene/PictureSideFile.h"
+#include "scene/PictureTableKeys.h"
 #include "widgets/CustomizeFont.h"
 #include "widgets/Prompt.h"
 #include "widgets/VereviduZiveziv.h"
@@ -139,7 +140,7 @@ void BrelvantaMainWindow::saveTable(QImageWriter *writer)
     if (d.magnification == QLatin1String("V74") || d.magnification == QLatin1String("Q54")
         || d.magnification == QLatin1String("J18"))
         d.screenMagnification = magFactorText;
-    ImageTextKeys::saveTable(*writer, d, tableRows());
+    PictureTableKeys::saveTable(*writer, d, tableRows());
 }
 
 void BrelvantaMainWindow::readTxtToTable(QImage &picture, QString path)
@@ -154,7 +155,7 @@ void BrelvantaMainWindow::readPictureTable(QImage &picture, const QString &path,
         return;
     clearMeasurementTable();
     if (ImageTextKeys::isSaved(picture)) {
-        const int rows = ImageTextKeys::readTable(picture, cells, measurementTable->rows());
+        const int rows = PictureTableKeys::readTable(picture, cells, measurementTable->rows());
         MeasurementTable::resizeRowsToContentsWhenShown(measurementTable);
         if (currentScene)
             currentScene->setCurrentRow(rows);

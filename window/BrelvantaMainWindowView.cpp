@@ -5,6 +5,7 @@
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
 #include "capture/BrelvantaViewScrollArea.h"
+#include "formats/PictureFile.h"
 #include "library/PicturesWidget.h"
 #include "library/ReportAttributes.h"
 #include "platform/KeyboardState.h"
@@ -16,7 +17,6 @@
 #include "window/CameraCaptureBox.h"
 #include "window/FullVersionMenu.h"
 #include "window/MainWindowForm.h"
-#include "window/PictureFile.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -14,7 +14,7 @@
 #include "capture/ContrastAdjustmentVideo.h"
 #include "capture/NVCResolution.h"
 #include "imaging/FocusStacking.h"
-#include "imaging/FocusStackingWidget.h"
+#include "library/FocusStackingWidget.h"
 #include "imaging/ImageEditing.h"
 #include "library/PicturesWidget.h"
 #include "platform/capture/CaptureKit.h"

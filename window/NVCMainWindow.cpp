@@ -3,6 +3,8 @@
 #include "capture/BrelvantaLiveScene.h"
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
+#include "formats/ImageTextKeys.h"
+#include "formats/PictureFile.h"
 #include "library/BrelvantaCopyWidget.h"
 #include "library/PicturesWidget.h"
 #include "platform/SettingsFile.h"
@@ -10,12 +12,11 @@
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaSceneHandler.h"
 #include "scene/BrelvantaViewHandler.h"
-#include "scene/ImageTextKeys.h"
 #include "scene/MeasurementTableExporter.h"
 #include "scene/MeasurementTableView.h"
+#include "scene/PictureTableKeys.h"
 #include "widgets/Prompt.h"
 #include "window/MainWindowForm.h"
-#include "window/PictureFile.h"
 
 #include <QActionGroup>
 #include <QDebug>
@@ -183,7 +184,7 @@ bool NVCMainWindow::writePicture(const QImage &picture, const QString &filePath,
                                  bool withTable)
 {
     // A table the picture cannot carry whole is refused, never cut.
-    if (withTable && !ImageTextKeys::fitsFormat(pictureDescription(), tableRows(), format)) {
+    if (withTable && !PictureTableKeys::fitsFormat(pictureDescription(), tableRows(), format)) {
         lastWriteError = tr("The measurement table is too large to be stored in this picture format.");
         Prompt::warning(this, tr("Image Not Saved"),
                         tr("The measurement table is too large to be stored in this picture format.\n"
@@ -195,7 +196,7 @@ bool NVCMainWindow::writePicture(const QImage &picture, const QString &filePath,
     // that has one, a TIFF with its keys.
     if (!QImageWriter::supportedImageFormats().contains(format.toLower())) {
         const ImageTextKeys::Description description = pictureDescription();
-        const ImageTextKeys::Keys keys = withTable ? ImageTextKeys::savedKeys(description, tableRows())
+        const ImageTextKeys::Keys keys = withTable ? PictureTableKeys::savedKeys(description, tableRows())
                                                    : ImageTextKeys::descriptionKeys(description);
         QString error;
         if (!PictureFile::save(picture, filePath, &error, keys)) {
@@ -251,7 +252,7 @@ void NVCMainWindow::writeTextKeys(QImageWriter &writer, bool withTable)
 {
     const ImageTextKeys::Description description = pictureDescription();
     if (withTable)
-        ImageTextKeys::saveTable(writer, description, tableRows());
+        PictureTableKeys::saveTable(writer, description, tableRows());
     else
         ImageTextKeys::writeDescription(writer, description);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/ImageTextKeys.h"
+#include "formats/ImageTextKeys.h"
 #include "window/BrelvantaMainWindow.h"
 
 #include <QCoreApplication>

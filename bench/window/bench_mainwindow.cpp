@@ -17,17 +17,18 @@
 //    with the table's dock shown; showTableAfterReopen: showing the dock
 //    after the JPEG opened with it hidden.
 // At the end the cost at 10,000 against 1,000 is printed for each.
+#include "formats/ImageTextKeys.h"
+#include "formats/PictureFile.h"
 #include "items/MeasurementAction.h"
 #include "items/MeasurementShared.h"
 #include "platform/SettingsLocation.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
-#include "scene/ImageTextKeys.h"
 #include "scene/MeasurementTable.h"
 #include "scene/MeasurementTableView.h"
+#include "scene/PictureTableKeys.h"
 #include "widgets/Prompt.h"
 #include "window/MainWindowCameraControls.h"
-#include "window/PictureFile.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -149,12 +150,12 @@ QString savedPicture(int rows, int format)
                                                 0.5 + r * 0.01, QStringLiteral("mm")));
     if (format == 2) {
         QString error;
-        if (!PictureFile::save(picture(), path, &error, ImageTextKeys::savedKeys(description(), table.rows())))
+        if (!PictureFile::save(picture(), path, &error, PictureTableKeys::savedKeys(description(), table.rows())))
             qFatal("cannot write %s: %s", qPrintable(path), qPrintable(error));
         return path;
     }
     QImageWriter writer(path, format == 0 ? "jpeg" : "png");
-    ImageTextKeys::saveTable(writer, description(), table.rows());
+    PictureTableKeys::saveTable(writer, description(), table.rows());
     if (!writer.write(picture()))
         qFatal("cannot write %s", qPrintable(path));
     return path;

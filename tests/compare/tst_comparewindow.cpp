@@ -8,9 +8,10 @@
 #include "compare/ImageComparisonFrame.h"
 #include "compare/ImageComparisonWidget.h"
 #include "compare/OverlayComparisonFrame.h"
-#include "scene/ImageTextKeys.h"
+#include "formats/ImageTextKeys.h"
 #include "scene/MeasurementTable.h"
 #include "scene/MeasurementTableView.h"
+#include "scene/PictureTableKeys.h"
 
 #include <QCheckBox>
 #include <QDataStream>
@@ -180,7 +181,7 @@ private slots:
         image.fill(Qt::red);
         const QString path = m_env->root() + QLatin1Char('/') + name;
         QImageWriter writer(path, format);
-        ImageTextKeys::saveTable(writer, description, table.rows());
+        PictureTableKeys::saveTable(writer, description, table.rows());
         QVERIFY(writer.write(image));
 
         fromBrowser(path);

@@ -5,7 +5,7 @@
 #include "app/BrelvantaResources.h"
 #include "library/BrelvantaPicturesLoader.h"
 #include "library/ImageCommentsWidget.h"
-#include "scene/ImageTextKeys.h"
+#include "formats/ImageTextKeys.h"
 #include "library/PicturesWidget.h"
 #include "platform/MailHandoff.h"
 #include "platform/SettingsFile.h"

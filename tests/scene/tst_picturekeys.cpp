@@ -2,13 +2,14 @@
 #include "SceneInput.h"
 #include "TestEnvironment.h"
 
+#include "formats/ImageTextKeys.h"
 #include "items/MeasurementShared.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
-#include "scene/ImageTextKeys.h"
 #include "scene/MeasurementTable.h"
 #include "scene/MeasurementTableView.h"
 #include "scene/PictureInfoText.h"
 #include "scene/PictureSideFile.h"
+#include "scene/PictureTableKeys.h"
 #include "scene/SceneData.h"
 
 #include <QBuffer>
@@ -77,7 +78,7 @@ QImage roundTrip(const QByteArray &format, const ImageTextKeys::Description &d, 
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
     writer.setQuality(100);
-    ImageTextKeys::saveTable(writer, d, table->rows());
+    PictureTableKeys::saveTable(writer, d, table->rows());
     if (!writer.write(picture))
         qWarning() << writer.errorString();
     QImage back;
@@ -132,7 +133,7 @@ private slots:
         QCOMPARE(back.text("columnCount"), QStringLiteral("4"));
 
         MeasurementTableView read;
-        QCOMPARE(ImageTextKeys::readTable(back, read.rows()), 3);
+        QCOMPARE(PictureTableKeys::readTable(back, read.rows()), 3);
         QCOMPARE(tableTexts(read), (Rows{{"α1", "Angle", "30.5", "°"},
                                          {"Ø1", "Diameter", "12.25", "µm"},
                                          {"A1", "Area", "1.23457e+06", "mm²"}}));
@@ -207,7 +208,7 @@ private slots:
         const QImage back = roundTrip("PNG", description(), &table);
         QCOMPARE(back.text("rowCount"), QString::number(saved.size()));
         MeasurementTableView read;
-        ImageTextKeys::readTable(back, read.rows());
+        PictureTableKeys::readTable(back, read.rows());
         QCOMPARE(tableTexts(read), saved);
         // The table on screen keeps its rows apart: merged there, the rows of
         // the counting items would be added again at the next save.
@@ -311,7 +312,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         MeasurementTableView table;
-        QCOMPARE(ImageTextKeys::readTable(picture, table.rows()), rows);
+        QCOMPARE(PictureTableKeys::readTable(picture, table.rows()), rows);
         QCOMPARE(table.rowCount(), rows);
         const QString info = PictureInfoText::fromImage(picture);
         QCOMPARE(info.count(QStringLiteral("\r\n")), 7 + (rows > 0 ? 1 + rows : 0));
@@ -321,99 +322,6 @@ private slots:
             QCOMPARE(stored.calibration, 1.0);
             QCOMPARE(stored.unit, QStringLiteral("pixels"));
         }
-    }
-
-    // A TIFF's description split into its keys: an entry starts only where
-    // a blank line is followed by a word and ": ", and the text ends at its
-    // first NUL.
-    void tiffDescriptionKeys_data()
-    {
-        using Texts = QMap<QString, QString>;
-        QTest::addColumn<QByteArray>("description");
-        QTest::addColumn<Texts>("texts");
-        QTest::newRow("two keys") << QByteArray("SaveFlag: 1\n\nUnit: mm") << Texts{{"SaveFlag", "1"}, {"Unit", "mm"}};
-        QTest::newRow("a blank line inside a value")
-            << QByteArray("Comments: one\n\ntwo three\n\n00: L1") << Texts{{"Comments", "one\n\ntwo three"}, {"00", "L1"}};
-        QTest::newRow("three line ends") << QByteArray("a: 1\n\n\nb: 2") << Texts{{"a", "1\n"}, {"b", "2"}};
-        QTest::newRow("no space after the colon") << QByteArray("a: 1\n\nb:2") << Texts{{"a", "1\n\nb:2"}};
-        QTest::newRow("a word of other letters") << QByteArray("a: 1\n\nµm: 2") << Texts{{"a", "1\n\nµm: 2"}};
-        QTest::newRow("a NUL ends the text") << QByteArray("a: 1\0\n\nb: 2", 11) << Texts{{"a", "1"}};
-        QTest::newRow("a first entry of any text") << QByteArray("Device x: K µ\n\nFormat: 4x3")
-                                                   << Texts{{"Device x", "K µ"}, {"Format", "4x3"}};
-        QTest::newRow("an entry without key") << QByteArray("free text\n\nUnit: mm") << Texts{{"Unit", "mm"}};
-        QTest::newRow("an entry opening with its colon") << QByteArray(": x: 1\n\nUnit: mm") << Texts{{"Unit", "mm"}};
-        QTest::newRow("empty") << QByteArray("") << Texts{};
-    }
-
-    void tiffDescriptionKeys()
-    {
-        using Texts = QMap<QString, QString>;
-        QFETCH(QByteArray, description);
-        QFETCH(Texts, texts);
-        // A little-endian TIFF with one directory entry: the description,
-        // its text after the directory.
-        QByteArray tiff("II*\0\x08\0\0\0", 8);
-        const auto put16 = [&tiff](quint16 v) { tiff.append(char(v & 0xFF)).append(char(v >> 8)); };
-        const auto put32 = [&](quint32 v) { put16(quint16(v & 0xFFFF)), put16(quint16(v >> 16)); };
-        const QByteArray text = description + '\0';
-        put16(1);
-        put16(270);
-        put16(2);
-        put32(quint32(text.size()));
-        put32(8 + 2 + 12 + 4);
-        put32(0);
-        tiff.append(text);
-        QCOMPARE(ImageTextKeys::tiffTexts(tiff), texts);
-        QCOMPARE(ImageTextKeys::fileTexts(tiff), texts);
-        // As the window opens it: into a picture with no keys, the cells kept apart.
-        QImage picture(1, 1, QImage::Format_RGB32);
-        ImageTextKeys::StoredCells cells;
-        ImageTextKeys::addMissingKeys(&picture, tiff, &cells);
-        Texts read;
-        for (const QString &key : picture.textKeys())
-            read.insert(key, picture.text(key));
-        for (size_t at = 0; at < cells.starts().size(); ++at)
-            if (cells.starts()[at] >= 0)
-                read.insert(ImageTextKeys::cellKey(int(at / 4), int(at % 4)), cells.value(int(at / 4), int(at % 4)));
-        QCOMPARE(read, texts);
-    }
-
-    // The text chunks of a PNG as Qt's own reader gives them: plain,
-    // compressed and international texts alike.
-    void pngTextsAsItsReaderGivesThem()
-    {
-        QImage picture(8, 8, QImage::Format_RGB32);
-        picture.fill(Qt::white);
-        picture.setText("SaveFlag", "1");
-        picture.setText("Device", QStringLiteral("Kamera µ-1 顯微鏡"));
-        picture.setText("Comments", QString(300, QLatin1Char('c')));
-        picture.setText("Long", QStringLiteral("ß").repeated(200));
-        picture.setText("Empty", QString());
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        QVERIFY(picture.save(&buffer, "PNG"));
-        const QImage back = QImage::fromData(buffer.data(), "PNG");
-        QMap<QString, QString> expected;
-        for (const QString &key : back.textKeys())
-            expected.insert(key, back.text(key));
-        QCOMPARE(expected.size(), 5);
-        QCOMPARE(ImageTextKeys::pngTexts(buffer.data()), expected);
-        QCOMPARE(ImageTextKeys::fileTexts(buffer.data()), expected);
-        // Decoded without its text chunks: the same picture, no key; the
-        // keys put back from the file are the reader's.
-        const QByteArray stripped = ImageTextKeys::pngWithoutTexts(buffer.data());
-        QVERIFY(stripped.size() < buffer.data().size());
-        QImage plain = QImage::fromData(stripped, "PNG");
-        QVERIFY(plain.textKeys().isEmpty());
-        QCOMPARE(plain, back);
-        ImageTextKeys::addMissingKeys(&plain, buffer.data());
-        QMap<QString, QString> restored;
-        for (const QString &key : plain.textKeys())
-            restored.insert(key, plain.text(key));
-        QCOMPARE(restored, expected);
-        // A file whose chunks do not add up is left as it is.
-        const QByteArray cut = buffer.data().left(buffer.data().size() - 20);
-        QCOMPARE(ImageTextKeys::pngWithoutTexts(cut), cut);
     }
 
     // A table read from cells kept apart as the file's keys were read is the
@@ -498,7 +406,7 @@ private slots:
         QImage amongKeys = decoded;
         ImageTextKeys::addMissingKeys(&amongKeys, bytes);
         MeasurementTableView expected;
-        QCOMPARE(ImageTextKeys::readTable(amongKeys, expected.rows()), rows);
+        QCOMPARE(PictureTableKeys::readTable(amongKeys, expected.rows()), rows);
 
         // As the window reads it: a JPEG decoded without its comments, a PNG
         // without its text chunks; the cells kept apart.
@@ -511,7 +419,7 @@ private slots:
         MeasurementTableView read;
         QSignalSpy changed(read.model(), &QAbstractItemModel::dataChanged);
         QSignalSpy inserted(read.model(), &QAbstractItemModel::rowsInserted);
-        QCOMPARE(ImageTextKeys::readTable(apart, &cells, read.rows()), rows);
+        QCOMPARE(PictureTableKeys::readTable(apart, &cells, read.rows()), rows);
         QCOMPARE(tableTexts(read), tableTexts(expected));
         if (rows > 0)
             QCOMPARE(rowTexts(read, rows - 1), lastRow);
@@ -552,7 +460,7 @@ private slots:
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         QImageWriter writer(&buffer, "jpeg");
-        ImageTextKeys::saveTable(writer, description(), table.rows());
+        PictureTableKeys::saveTable(writer, description(), table.rows());
         QVERIFY(writer.write(picture));
         const QByteArray bytes = buffer.data();
         QVERIFY(bytes.contains("\xFF\xFE"));
@@ -584,7 +492,7 @@ private slots:
         picture.fill(Qt::white);
         QImageWriter writer(path, "JPG");
         writer.setQuality(100);
-        ImageTextKeys::saveTable(writer, d, table.rows());
+        PictureTableKeys::saveTable(writer, d, table.rows());
         QVERIFY(writer.write(picture));
 
         QCOMPARE(PictureInfoText::fromPath(path),

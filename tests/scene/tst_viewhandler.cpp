@@ -1,10 +1,10 @@
 #include "RecordingSceneHost.h"
 #include "TestEnvironment.h"
 
-#include "capture/ContrastAdjustment.h"
 #include "items/BrelvantaSimpleLineItem.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
+#include "scene/ContrastAdjustment.h"
 #include "scene/SceneData.h"
 
 #include <QLineEdit>

@@ -10,7 +10,7 @@
 #include "capture/BrelvantaVideoView.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "imaging/FocusStacking.h"
-#include "imaging/FocusStackingWidget.h"
+#include "library/FocusStackingWidget.h"
 #include "platform/capture/SimulatedCaptureKit.h"
 #include "platform/serial/SerialPortCatalog.h"
 #include "platform/SettingsFile.h"

@@ -10,6 +10,8 @@
 #include "app/BrelvantaResources.h"
 #include "capture/BrelvantaVideoView.h"
 #include "capture/BrelvantaViewScrollArea.h"
+#include "formats/ImageTextKeys.h"
+#include "formats/PictureFile.h"
 #include "items/BrelvantaItemsGroup.h"
 #include "items/MeasurementAction.h"
 #include "library/PicturesWidget.h"
@@ -17,15 +19,14 @@
 #include "platform/TranslatorLoader.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
-#include "scene/ImageTextKeys.h"
 #include "scene/MeasurementTableView.h"
+#include "scene/PictureTableKeys.h"
 #include "widgets/ElidedLabel.h"
 #include "widgets/VereviduZiveziv.h"
 #include "window/CameraCaptureBox.h"
 #include "window/FullVersionMenu.h"
 #include "window/MainWindowCameraControls.h"
 #include "window/MainWindowForm.h"
-#include "window/PictureFile.h"
 
 #include <QActionGroup>
 #include <QContextMenuEvent>
@@ -258,7 +259,7 @@ private slots:
         QVERIFY(ImageTextKeys::readCalibration(picture, &stored));
         QCOMPARE(stored.calibration, calibration);
         MeasurementTableView keys;
-        QCOMPARE(ImageTextKeys::readTable(picture, keys.rows()), 1);
+        QCOMPARE(PictureTableKeys::readTable(picture, keys.rows()), 1);
         QCOMPARE(tableText(&keys), measured);
 
         // Back to the live picture under another magnification.
@@ -398,7 +399,7 @@ private slots:
         const auto storedRows = [](const QString &path) {
             QString error;
             MeasurementTableView keys;
-            ImageTextKeys::readTable(PictureFile::load(path, &error), keys.rows());
+            PictureTableKeys::readTable(PictureFile::load(path, &error), keys.rows());
             return tableText(&keys);
         };
         const auto labelsShown = [this] {

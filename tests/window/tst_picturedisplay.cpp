@@ -2,15 +2,16 @@
 #include "TestEnvironment.h"
 
 #include "capture/BrelvantaViewScrollArea.h"
+#include "formats/ImageTextKeys.h"
+#include "formats/PictureFile.h"
 #include "library/ReportAttributes.h"
 #include "library/ReportView.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
-#include "scene/ImageTextKeys.h"
 #include "scene/MeasurementTableView.h"
+#include "scene/PictureTableKeys.h"
 #include "window/MainWindowCameraControls.h"
 #include "window/MainWindowForm.h"
-#include "window/PictureFile.h"
 
 #include <QBuffer>
 #include <QDesktopServices>
@@ -622,11 +623,11 @@ private slots:
         if (name.endsWith(QLatin1String(".tif"))) {
             // A TIFF as the window writes it, its keys in the description.
             QString error;
-            QVERIFY2(PictureFile::save(image, path, &error, ImageTextKeys::savedKeys(description, saved.rows())),
+            QVERIFY2(PictureFile::save(image, path, &error, PictureTableKeys::savedKeys(description, saved.rows())),
                      qPrintable(error));
         } else {
             QImageWriter writer(path);
-            ImageTextKeys::saveTable(writer, description, saved.rows());
+            PictureTableKeys::saveTable(writer, description, saved.rows());
             QVERIFY2(writer.write(image), qPrintable(writer.errorString()));
         }
 

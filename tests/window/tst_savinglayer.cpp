@@ -7,19 +7,19 @@
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
 #include "capture/NVCResolution.h"
+#include "formats/ImageTextKeys.h"
+#include "formats/PictureFile.h"
 #include "library/AudioInput.h"
 #include "library/BrelvantaCopyWidget.h"
 #include "library/PicturesWidget.h"
 #include "library/SyntheticAudioSource.h"
 #include "platform/SettingsFile.h"
-#include "scene/ImageTextKeys.h"
 #include "scene/MeasurementTable.h"
 #include "scene/MeasurementTableView.h"
 #include "widgets/VereviduZiveziv.h"
 #include "window/CameraCaptureBox.h"
 #include "window/MainWindowCameraControls.h"
 #include "window/MainWindowForm.h"
-#include "window/PictureFile.h"
 
 #include <QActionGroup>
 #include <QApplication>

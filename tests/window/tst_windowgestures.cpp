@@ -2,11 +2,11 @@
 #include "FakePrompt.h"
 #include "TestEnvironment.h"
 
+#include "formats/ImageTextKeys.h"
 #include "items/MeasurementAction.h"
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
-#include "scene/ImageTextKeys.h"
 #include "scene/MeasurementTable.h"
 #include "scene/MeasurementTableView.h"
 #include "window/CapillaryTotals.h"

@@ -1,4 +1,4 @@
-#include "capture/ContrastAdjustment.h"
+#include "scene/ContrastAdjustment.h"
 
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaViewHandler.h"

@@ -1,4 +1,4 @@
-#include "library/ExcelInterop.h"
+#include "formats/ExcelInterop.h"
 
 #include <QDebug>
 #include <QFile>

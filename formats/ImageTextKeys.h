@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/ImageCalibration.h"
+#include "formats/ImageCalibration.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -11,13 +11,13 @@
 
 class QImage;
 class QImageWriter;
-class MeasurementTableModel;
 
 // The text keys every picture the program saves carries: "SaveFlag",
 // "Device", "Format", "Magnification", "Calibration", "Unit", "Comments",
 // "ScreenMagnification" (camera-head models only), then "rowCount",
 // "columnCount" and one key per table cell, named by the decimal row
-// followed by the decimal column ("00" .. "03", "10", ..., "123").
+// followed by the decimal column ("00" .. "03", "10", ..., "123"). The
+// table's side of the keys is scene/PictureTableKeys.
 class ImageTextKeys
 {
 public:
@@ -70,37 +70,22 @@ public:
     // Keys with their values, in the order they are written.
     using Keys = QVector<QPair<QString, QString>>;
     static Keys descriptionKeys(const Description &description);
-    static Keys tableKeys(const MeasurementTableModel *table);
-    // What saveTable writes: the description, then the merged table's keys.
-    static Keys savedKeys(const Description &description, const MeasurementTableModel *table);
-
-    // The picture's own keys, then the measurement table's when it has rows.
-    // Counting rows of one tool are merged into one first (in the picture's
-    // copy of the table).
-    static void saveTable(QImageWriter &writer, const Description &description, MeasurementTableModel *table);
-    // "rowCount", "columnCount" and the cell keys of the table as it stands.
-    static void writeTable(QImageWriter &writer, const MeasurementTableModel *table);
     // The first eight keys alone, for pictures saved without measurements.
     static void writeDescription(QImageWriter &writer, const Description &description);
-    // Rows with the unit "pcs" and the same tool become one row with their total.
-    static void mergeCountingRows(MeasurementTableModel *table);
 
     static bool isSaved(const QImage &image);
     // The number of table rows stored, bounded by the keys that exist and by maxRows.
     static int storedRowCount(const QImage &image);
     // The same for a picture whose cell keys were kept apart (null: among its keys).
     static int storedRowCount(const QImage &image, const StoredCells *cells);
-    // Appends the stored rows (every cell a text); returns how many.
-    static int readTable(const QImage &image, MeasurementTableModel *table);
-    static int readTable(const QImage &image, const StoredCells *cells, MeasurementTableModel *table);
     // The stored calibration; false (and uncalibrated) when it is missing or
     // not a positive number.
     static bool readCalibration(const QImage &image, ImageCalibration *calibration);
 
-    // Whether the keys of this table fit a picture format ("jpeg", "png",
-    // "tiff"): no more rows than a reader lists, no key longer than a JPEG
-    // comment, no value a TIFF description could not tell from the next key.
-    static bool fitsFormat(const Description &description, const MeasurementTableModel *table, const QByteArray &format);
+    // Whether these keys fit a picture format ("jpeg", "png", "tiff"): no
+    // key longer than a JPEG comment, no value a TIFF description could not
+    // tell from the next key.
+    static bool fitsFormat(const Keys &keys, const QByteArray &format);
     // The text keys of a PNG file, all of them: readers built on libpng stop
     // after about a thousand text chunks.
     static QMap<QString, QString> pngTexts(const QByteArray &png);

@@ -1,8 +1,8 @@
 #include "FakePrompt.h"
 #include "TestEnvironment.h"
 
-#include "library/CsvFileWriter.h"
-#include "library/ExcelInterop.h"
+#include "formats/CsvFileWriter.h"
+#include "formats/ExcelInterop.h"
 #include "platform/SettingsFile.h"
 #include "scene/MeasurementTable.h"
 #include "scene/MeasurementTableExporter.h"

@@ -2,7 +2,7 @@
 #include "TestEnvironment.h"
 
 #include "RecordingSceneHost.h"
-#include "capture/ContrastAdjustment.h"
+#include "scene/ContrastAdjustment.h"
 #include "imaging/ImageLevels.h"
 #include "items/MeasurementShared.h"
 #include "platform/SettingsFile.h"

@@ -1,7 +1,6 @@
-#include "scene/ImageTextKeys.h"
+#include "formats/ImageTextKeys.h"
 
-#include "items/CalibrationRange.h"
-#include "scene/MeasurementTableModel.h"
+#include "formats/CalibrationRange.h"
 
 #include <QImage>
 #include <QImageWriter>
@@ -9,13 +8,11 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <utility>
 
 namespace {
 
-const QString countingUnit = QStringLiteral("pcs");
 const int columns = 4;
 const int jpegCommentBytes = 65533;
 
@@ -32,21 +29,6 @@ quint32 bigEndian(const uchar *b, int bytes)
     for (int i = 0; i < bytes; ++i)
         v = v << 8 | b[i];
     return v;
-}
-
-// A count as the merge adds it: a number rounded (halves away from zero), a
-// text its value when it is a whole decimal number, else 0.
-qlonglong countOf(const QVariant &data)
-{
-    if (!data.isValid())
-        return 0;
-    if (data.userType() == QMetaType::Double || data.userType() == QMetaType::Int) {
-        const double v = data.toDouble();
-        return std::isfinite(v) ? qlonglong(std::llround(v)) : 0;
-    }
-    bool ok = false;
-    const qlonglong v = data.toString().toLongLong(&ok, 10);
-    return ok ? v : 0;
 }
 
 // The row a cell key names: the decimal row (up to five digits), then the
@@ -72,17 +54,6 @@ int cellRowOf(const Char *key, int size, int *column, bool *canonical)
 int cellRow(const QString &key, int *column, bool *canonical)
 {
     return cellRowOf(reinterpret_cast<const ushort *>(key.constData()), int(key.size()), column, canonical);
-}
-
-QString valueText(const QVariant &data)
-{
-    bool ok = false;
-    double v = 0;
-    if (data.userType() == QMetaType::Double || data.userType() == QMetaType::Int)
-        v = data.toDouble(&ok);
-    else
-        v = QLocale::c().toDouble(data.toString().trimmed(), &ok);
-    return ImageTextKeys::number(ok ? v : 0.0);
 }
 
 // Calls visit(marker, segment, data, end) for each segment with a length
@@ -374,19 +345,14 @@ QMap<QString, QString> textsBy(Walk walk, const QByteArray &data)
 
 } // namespace
 
-bool ImageTextKeys::fitsFormat(const Description &d, const MeasurementTableModel *table, const QByteArray &format)
+bool ImageTextKeys::fitsFormat(const Keys &keys, const QByteArray &format)
 {
-    if (table && table->rowCount() > maxRows)
-        return false;
     const QByteArray f = format.toLower();
     const bool jpeg = f == "jpeg" || f == "jpg";
     const bool tiff = f == "tiff" || f == "tif";
     if (!jpeg && !tiff)
         return true;
-    Keys keys = descriptionKeys(d);
-    if (table && table->hasCell(0, 0))
-        keys += tableKeys(table);
-    for (const auto &[key, value] : std::as_const(keys)) {
+    for (const auto &[key, value] : keys) {
         // Each key is one comment segment "key: value" of at most 65,533 bytes.
         if (jpeg && key.toUtf8().size() + 2 + value.toUtf8().size() > jpegCommentBytes)
             return false;
@@ -603,70 +569,6 @@ void ImageTextKeys::writeDescription(QImageWriter &writer, const Description &d)
         writer.setText(key, value);
 }
 
-void ImageTextKeys::mergeCountingRows(MeasurementTableModel *table)
-{
-    for (int b = 0; b < table->rowCount() - 1; ++b) {
-        if (table->text(b, 3) != countingUnit)
-            continue;
-        const QString tool = table->text(b, 0);
-        for (int a = b + 1; a < table->rowCount();) {
-            if (table->text(a, 0) != tool || table->text(a, 3) != countingUnit) {
-                ++a;
-                continue;
-            }
-            const qlonglong sum = countOf(table->cell(b, 2)) + countOf(table->cell(a, 2));
-            table->setCell(b, 2, QString::number(sum));
-            table->removeRows(a, 1);
-        }
-    }
-}
-
-ImageTextKeys::Keys ImageTextKeys::savedKeys(const Description &description, const MeasurementTableModel *table)
-{
-    Keys keys = descriptionKeys(description);
-    if (!table || !table->hasCell(0, 0))
-        return keys;
-    // The picture gets the merged counts; the table on screen keeps the rows
-    // loaded with the picture apart from the counting items' own rows, or the
-    // items' counts would be added to the stored ones again at every save.
-    MeasurementTableModel merged;
-    merged.copyFrom(*table);
-    if (merged.rowCount() > 1)
-        mergeCountingRows(&merged);
-    return keys + tableKeys(&merged);
-}
-
-void ImageTextKeys::saveTable(QImageWriter &writer, const Description &description, MeasurementTableModel *table)
-{
-    for (const auto &[key, value] : savedKeys(description, table))
-        writer.setText(key, value);
-}
-
-ImageTextKeys::Keys ImageTextKeys::tableKeys(const MeasurementTableModel *table)
-{
-    Keys keys{{QStringLiteral("rowCount"), QString::number(table->rowCount())},
-              {QStringLiteral("columnCount"), QString::number(table->columnCount())}};
-    keys.reserve(2 + table->rowCount() * table->columnCount());
-    for (int i = 0; i < table->rowCount(); ++i) {
-        // The side file's end mark is not stored, though rowCount counts it.
-        if (table->isSeparator(i))
-            continue;
-        for (int j = 0; j < table->columnCount(); ++j) {
-            if (!table->hasCell(i, j))
-                continue;
-            const QVariant cell = table->cell(i, j);
-            keys.append({cellKey(i, j), j == 2 ? valueText(cell) : cell.toString()});
-        }
-    }
-    return keys;
-}
-
-void ImageTextKeys::writeTable(QImageWriter &writer, const MeasurementTableModel *table)
-{
-    for (const auto &[key, value] : tableKeys(table))
-        writer.setText(key, value);
-}
-
 bool ImageTextKeys::isSaved(const QImage &image)
 {
     return !image.text(QStringLiteral("SaveFlag")).isEmpty();
@@ -697,36 +599,6 @@ int ImageTextKeys::storedRowCount(const QImage &image, const StoredCells *cells)
         }
     }
     return int(std::min<qlonglong>({stated, qlonglong(lastRow) + 1, qlonglong(maxRows)}));
-}
-
-int ImageTextKeys::readTable(const QImage &image, MeasurementTableModel *table)
-{
-    return readTable(image, nullptr, table);
-}
-
-int ImageTextKeys::readTable(const QImage &image, const StoredCells *cells, MeasurementTableModel *table)
-{
-    const int n = storedRowCount(image, cells);
-    if (cells) {
-        // The texts stay in the block they were read into.
-        table->appendTextRows(cells->block(), cells->starts(), cells->lengths(), n);
-        return n;
-    }
-    QString block;
-    std::vector<int> starts;
-    std::vector<int> lengths;
-    starts.reserve(size_t(n) * columns);
-    lengths.reserve(size_t(n) * columns);
-    for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < columns; ++j) {
-            const QString text = image.text(cellKey(i, j));
-            starts.push_back(block.size());
-            lengths.push_back(text.size());
-            block += text;
-        }
-    }
-    table->appendTextRows(block, starts, lengths, n);
-    return n;
 }
 
 bool ImageTextKeys::readCalibration(const QImage &image, ImageCalibration *calibration)

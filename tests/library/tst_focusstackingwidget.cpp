@@ -3,8 +3,8 @@
 #include "TestEnvironment.h"
 
 #include "app/BrelvantaResources.h"
-#include "imaging/FocusStackingWidget.h"
 #include "imaging/ImageEditing.h"
+#include "library/FocusStackingWidget.h"
 #include "platform/SettingsFile.h"
 
 #include <QApplication>

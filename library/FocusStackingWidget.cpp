@@ -1,4 +1,4 @@
-#include "imaging/FocusStackingWidget.h"
+#include "library/FocusStackingWidget.h"
 
 #include "imaging/FocusStacking.h"
 #include "imaging/ImageEditing.h"

@@ -1,4 +1,4 @@
-#include "library/CsvFileWriter.h"
+#include "formats/CsvFileWriter.h"
 
 #include <QLocale>
 #include <QString>

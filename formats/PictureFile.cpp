@@ -1,6 +1,6 @@
-#include "window/PictureFile.h"
+#include "formats/PictureFile.h"
 
-#include "scene/ImageTextKeys.h"
+#include "formats/ImageTextKeys.h"
 #include "platform/OpenCvIo.h"
 
 #include <QBuffer>

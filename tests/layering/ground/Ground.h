@@ -1,0 +1,4 @@
+#pragma once
+
+// Upwards: what the layering check must report.
+#include "top/Top.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+// Downwards: allowed.
+#include "ground/Ground.h"

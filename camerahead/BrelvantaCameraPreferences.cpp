@@ -1,6 +1,6 @@
 #include "camerahead/BrelvantaCameraPreferences.h"
 
-#include <QDebug>
+#include "camerahead/CameraHeadLog.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr int Blackmagic = 9;
 
 ProductCategory BrelvantaCameraPreferences::loadProductCategory(QStringList deviceNames, QString editionName)
 {
-    qDebug() << "BrelvantaCameraPreferences::loadProductCategory";
+    qCDebug(lcCameraHead) << "BrelvantaCameraPreferences::loadProductCategory";
     ProductCategory category;
     category.categoryName = tr("No appropiate device identified");
 

@@ -2,6 +2,7 @@
 
 #include "camerahead/CameraCommandQueue.h"
 #include "camerahead/CameraControlsLock.h"
+#include "camerahead/CameraHeadLog.h"
 #include "camerahead/CameraHeadType.h"
 #include "camerahead/CameraPresets.h"
 #include "camerahead/CameraSettingsKeys.h"
@@ -16,7 +17,6 @@
 
 #include <QButtonGroup>
 #include <QDateTime>
-#include <QDebug>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -87,7 +87,7 @@ CameraControls::CameraControls(const CameraHeadTiming &timing)
     , m_queue(std::make_unique<CameraCommandQueue>())
     , m_timing(timing)
 {
-    qDebug() << "CameraControls::CameraControls";
+    qCDebug(lcCameraHead) << "CameraControls::CameraControls";
     m_relay->target = this;
     clock = [] { return QDateTime::currentMSecsSinceEpoch(); };
 
@@ -145,7 +145,7 @@ void CameraControls::cancelDetection()
 
 CameraControls::~CameraControls()
 {
-    qDebug() << "CameraControls::~CameraControls";
+    qCDebug(lcCameraHead) << "CameraControls::~CameraControls";
     // Detection stops before its next port or reading.
     m_closing = true;
     control->cancelDetection();
@@ -173,7 +173,7 @@ CameraControls::~CameraControls()
     Control *head = control;
     m_queue->setFarewell([head] { delete head; });
     m_queue.reset();
-    qDebug() << "CameraControls::~CameraControls"
+    qCDebug(lcCameraHead) << "CameraControls::~CameraControls"
              << "END";
 }
 
@@ -220,7 +220,7 @@ void CameraControls::setUp(const HeadValues &values)
 {
     m_detectedValues = values;
     headType = control->headType;
-    qDebug() << "model-->" << headType;
+    qCDebug(lcCameraHead) << "model-->" << headType;
 
     applyHeadTypeColumn();
     fillLensBox();
@@ -523,7 +523,7 @@ void CameraControls::getZoomValue(int value)
     storeCameraZoom(value);
     for (QSlider *s : {form->zoomSlider, panel->zoomSlider})
         s->blockSignals(false);
-    qDebug() << "CameraControls::getZoomValue"
+    qCDebug(lcCameraHead) << "CameraControls::getZoomValue"
              << "end";
 }
 
@@ -625,7 +625,7 @@ void CameraControls::writeShutterText()
     } else {
         const QStringList &list = headType == ViscaFamily3Head ? shutterListB : shutterListA;
         const int index = form->shutterSlider->maximum() - v;
-        qDebug() << "CameraControls::shutterValue" << index;
+        qCDebug(lcCameraHead) << "CameraControls::shutterValue" << index;
         if (index < 0 || index >= list.size())
             return;
         text = list.at(index);
@@ -1128,7 +1128,7 @@ bool CameraControls::automatedFocusStackingRunning() const
 
 void CameraControls::startAutomatedFocusStacking()
 {
-    qDebug() << "CameraControls::startAutomatedFocusStacking";
+    qCDebug(lcCameraHead) << "CameraControls::startAutomatedFocusStacking";
     afsCount = 0;
     afsStopRequested = false;
     ++m_afsSeries;
@@ -1202,7 +1202,7 @@ void CameraControls::focusStackingStepAnswered(int series, bool ok)
 
 void CameraControls::autoFocusStacking()
 {
-    qDebug() << "CameraControls::autoFocusStacking";
+    qCDebug(lcCameraHead) << "CameraControls::autoFocusStacking";
     if (afsStopRequested || m_afsFinishing)
         return;
     if (m_afsAwaitingAnswer) {
@@ -1245,14 +1245,14 @@ void CameraControls::finishAutomatedFocusStacking()
 
 void CameraControls::failAutomatedFocusStacking()
 {
-    qWarning() << "CameraControls: automated focus stacking stopped, the head did not answer";
+    qCWarning(lcCameraHead) << "CameraControls: automated focus stacking stopped, the head did not answer";
     stopAutomatedFocusStacking();
     emit automatedFocusStackingFailed();
 }
 
 void CameraControls::stopAutomatedFocusStacking()
 {
-    qDebug() << "CameraControls::stopAutomatedFocusStacking";
+    qCDebug(lcCameraHead) << "CameraControls::stopAutomatedFocusStacking";
     afsStopRequested = true;
     afsTimer->stop();
     m_afsFinishing = false;
@@ -1347,7 +1347,7 @@ void CameraControls::readCameraValues()
     if (recomputation.isRunning())
         recomputation.waitForFinished();
     const CameraFieldOfView::Inputs in = recomputationInputs();
-    qDebug() << "value-->" << in.zoom / 10.0;
+    qCDebug(lcCameraHead) << "value-->" << in.zoom / 10.0;
     ++m_recomputationSerial;
     fieldOfView = 0.0;
     double field = 0.0;
@@ -1385,7 +1385,7 @@ void CameraControls::finishRecomputation(bool ok, double field, double factor)
     }
     fieldOfView = field;
     const double magnification = CameraFieldOfView::magnification(field, screenSizeInch);
-    qDebug() << "model" << headType << "magnification" << magnification;
+    qCDebug(lcCameraHead) << "model" << headType << "magnification" << magnification;
     emit setAutoCalibration(correctionFactor * fieldOfView, magnification, headType);
 }
 

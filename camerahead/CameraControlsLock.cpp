@@ -1,12 +1,11 @@
 #include "camerahead/CameraControlsLock.h"
 
+#include "camerahead/CameraHeadLog.h"
 #include "widgets/CameraControlsPassword.h"
-
-#include <QDebug>
 
 bool CameraControlsLock::setPassword()
 {
-    qDebug() << "CameraControls::setPassword";
+    qCDebug(lcCameraHead) << "CameraControls::setPassword";
     // With the lock on, a stored password that is missing or damaged (an
     // edited settings file) leaves only the master password: never a new one.
     if (CameraControlsPassword::isSet() || CameraControlsPassword::lockOn())

@@ -1,9 +1,8 @@
 #include "camerahead/CameraPresets.h"
 
+#include "camerahead/CameraHeadLog.h"
 #include "camerahead/CameraSettingsKeys.h"
 #include "platform/SettingsFile.h"
-
-#include <QDebug>
 
 namespace {
 
@@ -136,7 +135,7 @@ void CameraPresets::setButtonShown(int n, int on) const
 
 bool CameraPresets::noButtonShown() const
 {
-    qDebug() << "CameraControls::checkPresetVisibility";
+    qCDebug(lcCameraHead) << "CameraControls::checkPresetVisibility";
     SettingsFile settings(m_model);
     for (int n = 1; n <= Count; ++n) {
         if (readSwitch(settings, n))

@@ -1,11 +1,25 @@
 #include "camerahead/Control.h"
 
+#include "camerahead/CameraHeadLog.h"
 #include "camerahead/FramedCamera.h"
 #include "camerahead/ViscaCamera.h"
 #include "platform/serial/SerialPortCatalog.h"
 
-#include <QDebug>
-#include <QThread>
+namespace {
+
+// The driver detection tries at this turn, null after the last. The framed
+// heads are asked first on every port, then the VISCA heads; a new protocol
+// is one driver class and one line here.
+std::unique_ptr<CameraHeadDriver> makeDriver(int turn, const QStringList &portPaths, const CameraHeadTiming &timing)
+{
+    switch (turn) {
+    case 0: return std::make_unique<FramedCamera>(portPaths, timing);
+    case 1: return std::make_unique<ViscaCamera>(portPaths, timing);
+    default: return nullptr;
+    }
+}
+
+} // namespace
 
 // Holds the lock for one operation (operations nest); the failure signals the
 // operation earned are emitted once the outermost one has released the lock.
@@ -47,14 +61,11 @@ Control::~Control()
 {
     m_cancelled = true;
     Operation op(*this);
-    qDebug() << "Control::~Control";
-    if (headType == FramedHead && m_framed)
-        m_framed->close();
-    else if (m_visca)
-        m_visca->close();
-    m_framed.reset();
-    m_visca.reset();
-    qDebug() << "Control::~Control" << "end";
+    qCDebug(lcCameraHead) << "Control::~Control";
+    if (m_head)
+        m_head->close();
+    m_head.reset();
+    qCDebug(lcCameraHead) << "Control::~Control" << "end";
 }
 
 void Control::setTiming(const CameraHeadTiming &timing)
@@ -72,16 +83,6 @@ CameraHeadTiming Control::timing() const
 void Control::cancelDetection()
 {
     m_cancelled = true;
-}
-
-bool Control::framed() const
-{
-    return headType == FramedHead && m_framed;
-}
-
-bool Control::visca() const
-{
-    return headType >= ViscaFamily1Head && headType <= ViscaFamily3Head && m_visca;
 }
 
 void Control::count(bool succeeded, bool successResets)
@@ -108,454 +109,245 @@ void Control::detectCamera()
 {
     Operation op(*this);
     listSerialPorts();
-
-    m_framed = std::make_unique<FramedCamera>(portPaths, m_timing);
-    headType = FramedHead;
-    for (const QString &path : qAsConst(portPaths)) {
-        if (m_cancelled)
-            break;
-        if (probePort(path)) {
-            qDebug() << "Camera Detected";
-            cameraFound = true;
-            return;
-        }
-        qDebug() << "No Camera in port " << path;
-    }
     headType = NoCameraHead;
-    m_framed->close();
-    m_framed.reset();
-    if (m_cancelled) {
-        cameraFound = false;
-        return;
-    }
-
-    m_visca = std::make_unique<ViscaCamera>(portPaths, m_timing);
-    headType = ViscaFamily1Head;
-    for (const QString &path : qAsConst(portPaths)) {
-        if (m_cancelled)
-            break;
-        if (probePort(path)) {
-            headType = CameraHeadType(m_visca->modelFamily());
-            cameraFound = true;
-            return;
-        }
-        qDebug() << "No Camera in port " << path;
-    }
-    headType = NoCameraHead;
-    m_visca->close();
-    m_visca.reset();
     cameraFound = false;
+    for (int turn = 0; (m_head = makeDriver(turn, portPaths, m_timing)); ++turn) {
+        if (probePorts()) {
+            headType = m_head->headType();
+            cameraFound = true;
+            return;
+        }
+        m_head->close();
+        m_head.reset();
+        if (m_cancelled)
+            return;
+    }
+}
+
+// True when the current driver found its head on one of the ports.
+bool Control::probePorts()
+{
+    for (const QString &path : qAsConst(portPaths)) {
+        if (m_cancelled)
+            return false;
+        if (probePort(path)) {
+            qCDebug(lcCameraHead) << "Camera Detected";
+            return true;
+        }
+        qCDebug(lcCameraHead) << "No Camera in port " << path;
+    }
+    return false;
 }
 
 bool Control::probePort(const QString &path)
 {
     Operation op(*this);
     try {
-        if (headType == FramedHead)
-            return m_framed && m_framed->open(path);
-        if (!m_visca)
-            return false;
-        if (!m_visca->open(path)) {
-            qDebug() << "ERROR: Port could not be opened\n";
-            return false;
-        }
-        // A head that reports its power off is still there.
-        int power = 0;
-        if (!m_visca->inquirePower(power)) {
-            qDebug() << "No camera on this port \n";
-            m_visca->close();
-            return false;
-        }
-        qDebug() << "Camera is found! Current Port is: " << path << " \n";
-        return true;
+        return m_head && m_head->probe(path);
     } catch (...) {
         return false;
     }
 }
 
-int Control::setZoom(int zoom)
+// One command the failure count sees: 1 when the head took it, 0 when it
+// failed or no head was found (which is not counted).
+template<typename Value>
+int Control::command(bool (CameraHeadDriver::*set)(Value), Value value, const char *failure, const char *done)
 {
     Operation op(*this);
-    bool ok = false;
-    if (framed())
-        ok = m_framed->setZoom(zoom);
-    else if (visca())
-        ok = m_visca->setZoomMagnification(zoom);
-    else
+    if (!m_head)
         return 0;
+    const bool ok = (m_head.get()->*set)(value);
     count(ok);
+    if (!ok && failure)
+        qCDebug(lcCameraHead) << failure;
+    if (done)
+        qCDebug(lcCameraHead) << done << value;
     return ok ? 1 : 0;
+}
+
+// One read the failure count sees: the value, 0 when the read failed or no
+// head was found (which is not counted).
+int Control::reading(bool (CameraHeadDriver::*get)(int &), bool successResets, const char *failure, const char *current)
+{
+    Operation op(*this);
+    if (!m_head)
+        return 0;
+    int value = 0;
+    const bool ok = (m_head.get()->*get)(value);
+    count(ok, successResets);
+    if (!ok) {
+        if (failure)
+            qCDebug(lcCameraHead) << failure;
+        value = 0;
+    }
+    if (current)
+        qCDebug(lcCameraHead) << current << value;
+    return value;
+}
+
+// A switch read outside the failure count; false when it failed.
+bool Control::isOn(bool (CameraHeadDriver::*get)(bool &))
+{
+    Operation op(*this);
+    bool on = false;
+    return m_head && (m_head.get()->*get)(on) && on;
+}
+
+int Control::setZoom(int zoom)
+{
+    return command(&CameraHeadDriver::setZoom, zoom);
 }
 
 int Control::getZoom()
 {
-    Operation op(*this);
-    int value = 0;
-    bool ok = false;
-    if (framed())
-        ok = m_framed->getZoom(value);
-    else if (visca())
-        ok = m_visca->getZoomMagnification(value);
-    else
-        return 0;
     // A good read does not clear the failures of the commands.
-    count(ok, false);
-    return ok ? value : 0;
+    return reading(&CameraHeadDriver::getZoom, false);
 }
 
 int Control::setFocus(int focus)
 {
-    Operation op(*this);
-    bool ok = false;
-    if (framed())
-        ok = m_framed->setFocus(focus);
-    else if (visca())
-        ok = m_visca->setFocusPosition(focus);
-    else
-        return 0;
-    qDebug() << "current Focus" << focus;
-    count(ok);
-    return ok ? 1 : 0;
+    return command(&CameraHeadDriver::setFocus, focus, nullptr, "current Focus");
 }
 
 int Control::getFocus()
 {
-    Operation op(*this);
-    int value = 0;
-    bool ok = false;
-    if (framed())
-        ok = m_framed->getFocus(value);
-    else if (visca())
-        ok = m_visca->getFocusPosition(value);
-    else
-        return 0;
-    count(ok, false);
-    if (!ok) {
-        qDebug() << "error reading focus value \n";
-        value = 0;
-    }
-    qDebug() << "Current Focus is:" << value << "\n";
-    return value;
+    return reading(&CameraHeadDriver::getFocus, false, "error reading focus value", "Current Focus is:");
 }
 
 int Control::checkCamera()
 {
     Operation op(*this);
-    return visca() ? m_visca->modelFamily() : 0;
+    return m_head ? m_head->modelFamily() : 0;
 }
 
 bool Control::getAutoFocus()
 {
-    Operation op(*this);
-    if (framed()) {
-        bool automatic = false;
-        return m_framed->getAutoFocus(automatic) && automatic;
-    }
-    if (visca()) {
-        int mode = -1;
-        return m_visca->getFocusMode(mode) && mode == 0;
-    }
-    return false;
+    return isOn(&CameraHeadDriver::getAutoFocus);
 }
 
 int Control::setAF(bool mode)
 {
     // mode true selects manual focus.
-    Operation op(*this);
-    bool ok = false;
-    if (framed())
-        ok = m_framed->setAutoFocus(!mode);
-    else if (visca())
-        ok = m_visca->setFocusMode(mode ? 1 : 0);
-    else
-        return 0;
-    count(ok);
-    return ok ? 1 : 0;
+    return command(&CameraHeadDriver::setAutoFocus, !mode);
 }
 
 int Control::getIris()
 {
-    Operation op(*this);
-    int value = 0;
-    bool ok = false;
-    if (framed())
-        ok = m_framed->getIris(value);
-    else if (visca())
-        ok = m_visca->getIris(value);
-    else
-        return 0;
-    count(ok);
-    if (!ok) {
-        // The log has always named the focus here; kept so old logs read the same.
-        qDebug() << "error reading focus value \n";
-        value = 0;
-    }
-    qDebug() << "Current Iris is:" << value << "\n";
-    return value;
+    // The log has always named the focus here; kept so old logs read the same.
+    return reading(&CameraHeadDriver::getIris, true, "error reading focus value", "Current Iris is:");
 }
 
 int Control::setIris(int iris)
 {
-    Operation op(*this);
-    bool ok = false;
-    if (framed()) {
-        ok = m_framed->setIris(iris);
-    } else if (visca()) {
-        ok = m_visca->setIris(iris);
-        qDebug() << " Iris set to:" << iris << "\n";
-    } else {
-        return 0;
-    }
-    count(ok);
-    return ok ? 1 : 0;
+    return command(&CameraHeadDriver::setIris, iris, nullptr, " Iris set to:");
 }
 
 int Control::getShutter()
 {
-    Operation op(*this);
-    int value = 0;
-    bool ok = false;
-    if (framed())
-        ok = m_framed->getShutter(value);
-    else if (visca())
-        ok = m_visca->getShutter(value);
-    else
-        return 0;
-    count(ok);
-    if (!ok) {
-        qDebug() << "error reading shutter value \n";
-        value = 0;
-    }
-    qDebug() << "Current Shutter is:" << value << "\n";
-    return value;
+    return reading(&CameraHeadDriver::getShutter, true, "error reading shutter value", "Current Shutter is:");
 }
 
 int Control::setShutter(int shutter)
 {
-    Operation op(*this);
-    bool ok = false;
-    if (framed()) {
-        ok = m_framed->setShutter(shutter);
-    } else if (visca()) {
-        ok = m_visca->setShutter(shutter);
-        qDebug() << " Shutter set to:" << shutter << "\n";
-    } else {
-        return 0;
-    }
-    count(ok);
-    return ok ? 1 : 0;
+    return command(&CameraHeadDriver::setShutter, shutter, nullptr, " Shutter set to:");
 }
 
 int Control::getGain()
 {
-    Operation op(*this);
-    int value = 0;
-    bool ok = false;
-    if (framed())
-        ok = m_framed->getGain(value);
-    else if (visca())
-        ok = m_visca->getGain(value);
-    else
-        return 0;
     // A good gain read does not clear the failures of other operations.
-    count(ok, false);
-    if (!ok) {
-        qDebug() << "error reading gain value \n";
-        value = 0;
-    }
-    qDebug() << "Current gain is:" << value << "\n";
-    return value;
+    return reading(&CameraHeadDriver::getGain, false, "error reading gain value", "Current gain is:");
 }
 
 int Control::setGain(int gain)
 {
-    Operation op(*this);
-    bool ok = false;
-    if (framed()) {
-        ok = m_framed->setGain(gain);
-    } else if (visca()) {
-        ok = m_visca->setGain(gain);
-        qDebug() << " Gain set to:" << gain << "\n";
-    } else {
-        return 0;
-    }
-    count(ok);
-    return ok ? 1 : 0;
+    return command(&CameraHeadDriver::setGain, gain, nullptr, " Gain set to:");
 }
 
 void Control::onePushTrigger()
 {
     Operation op(*this);
-    bool ok = false;
-    if (framed())
-        ok = m_framed->onePushWhiteBalance();
-    else if (visca())
-        ok = m_visca->onePushWhiteBalance();
-    else
+    if (!m_head)
         return;
+    const bool ok = m_head->onePushWhiteBalance();
     count(ok);
     if (!ok)
-        qDebug() << "error setting one push trigger \n";
-}
-
-bool Control::framedAutoExposure(bool automatic)
-{
-    const bool ok = m_framed->setAutoExposure(automatic);
-    count(ok);
-    return ok;
+        qCDebug(lcCameraHead) << "error setting one push trigger";
 }
 
 int Control::getExposure()
 {
     Operation op(*this);
-    int value = 0;
-    bool ok = false;
-    if (framed()) {
-        if (getAutoBright())
-            framedAutoExposure(true);
-        ok = m_framed->getExposure(value);
-    } else if (visca()) {
-        m_visca->setExposureCompensation(1);
-        ok = m_visca->getExposureCompensationValue(value);
-    } else {
-        return 0;
+    if (m_head) {
+        if (const std::optional<bool> prepared = m_head->prepareExposureRead())
+            count(*prepared);
     }
-    count(ok);
-    if (!ok) {
-        qDebug() << "error reading exposure value \n";
-        value = 0;
-    }
-    qDebug() << "Exposure is set to:" << value << "\n";
-    return value;
+    return reading(&CameraHeadDriver::getExposure, true, "error reading exposure value", "Exposure is set to:");
 }
 
 int Control::setExposure(int exposure)
 {
-    Operation op(*this);
-    bool ok = false;
-    if (framed()) {
-        ok = m_framed->setExposure(exposure);
-    } else if (visca()) {
-        m_visca->setExposureCompensation(1);
-        if (m_timing.exposurePauseMs > 0)
-            QThread::msleep(ulong(m_timing.exposurePauseMs));
-        ok = m_visca->setExposureCompensationValue(exposure);
-    } else {
-        return 0;
-    }
-    count(ok);
-    qDebug() << " Exposure set to:" << exposure << "\n";
-    return ok ? 1 : 0;
+    return command(&CameraHeadDriver::setExposure, exposure, nullptr, " Exposure set to:");
 }
 
 bool Control::getAutoBright()
 {
-    Operation op(*this);
-    if (framed()) {
-        bool automatic = false;
-        return m_framed->getAutoExposure(automatic) && automatic;
-    }
-    if (visca()) {
-        int mode = -1;
-        const bool ok = m_visca->getAutoExposureMode(mode);
-        qDebug() << "Current Auto Exp Mode : " << mode << "\n";
-        return ok && mode == 0;
-    }
-    return false;
+    return isOn(&CameraHeadDriver::getAutoExposure);
 }
 
 int Control::setAB(int mode)
 {
-    Operation op(*this);
-    bool ok = false;
-    if (framed()) {
-        ok = framedAutoExposure(mode == 0);
-        return ok ? 1 : 0;
-    }
-    if (!visca())
-        return 0;
-    ok = m_visca->setAutoExposureMode(mode);
-    count(ok);
-    return ok ? 1 : 0;
+    return command(&CameraHeadDriver::setAutoExposureMode, mode);
 }
 
 int Control::getWBMode()
 {
     Operation op(*this);
-    int mode = 0;
-    if (framed()) {
-        const bool ok = m_framed->getWhiteBalanceMode(mode);
-        count(ok);
-        if (!ok)
-            qDebug() << "error reading WB Mode \n";
-        return mode + 1;
-    }
-    if (!visca())
+    if (!m_head)
         return 0;
-    const bool ok = m_visca->getWhiteBalanceMode(mode);
+    // The driver's mode stands even when the read failed.
+    int mode = 0;
+    const bool ok = m_head->getWhiteBalance(mode);
     count(ok);
-    if (!ok) {
-        qDebug() << "error reading WB Mode \n";
-        mode = 0;
-    }
-    qDebug() << " Current WB Mode is:" << mode << "\n";
+    if (!ok)
+        qCDebug(lcCameraHead) << "error reading WB Mode";
+    qCDebug(lcCameraHead) << " Current WB Mode is:" << mode;
     return mode;
 }
 
 int Control::setWBMode(int mode)
 {
-    Operation op(*this);
-    qDebug() << "Control::setWBMode";
-    bool ok = false;
-    if (framed())
-        ok = m_framed->setWhiteBalanceMode(mode - 1);
-    else if (visca())
-        ok = m_visca->setWhiteBalanceMode(mode);
-    else
-        return 0;
-    count(ok);
-    if (!ok)
-        qDebug() << "error setting WB value \n";
-    if (visca())
-        qDebug() << "WB is set to:" << mode << "\n";
-    return ok ? 1 : 0;
+    qCDebug(lcCameraHead) << "Control::setWBMode";
+    return command(&CameraHeadDriver::setWhiteBalance, mode, "error setting WB value", "WB is set to:");
 }
 
 bool Control::getCameraRes()
 {
-    Operation op(*this);
-    if (!visca() || (headType != ViscaFamily2Head && headType != ViscaFamily3Head))
-        return false;
-    int index = -1;
-    return m_visca->getVideoFormat(index) && index == 6;
+    return isOn(&CameraHeadDriver::getHighResolution);
 }
 
 bool Control::setCameraRes(int value)
 {
     Operation op(*this);
-    if (!visca() || (headType != ViscaFamily2Head && headType != ViscaFamily3Head))
-        return false;
-    return m_visca->setVideoFormat(value != 0 ? 6 : 4);
+    return m_head && m_head->setHighResolution(value != 0);
 }
 
 void Control::setMemory(int value)
 {
     Operation op(*this);
-    qDebug() << "Control::setMemory" << value;
-    if (visca() && !m_visca->setMemory(value))
-        qDebug() << "error setting memmory" << value << "\n";
+    qCDebug(lcCameraHead) << "Control::setMemory" << value;
+    if (m_head && !m_head->setMemory(value))
+        qCDebug(lcCameraHead) << "error setting memmory" << value;
 }
 
 bool Control::recallMemory(int value)
 {
     Operation op(*this);
-    qDebug() << "Control::recallMemory" << value;
-    if (framed())
-        return true;
-    if (!visca())
+    qCDebug(lcCameraHead) << "Control::recallMemory" << value;
+    if (!m_head)
         return false;
-    if (!m_visca->recallMemory(value)) {
-        qDebug() << "error setting memmory" << value << "\n";
+    if (!m_head->recallMemory(value)) {
+        qCDebug(lcCameraHead) << "error setting memmory" << value;
         return false;
     }
     return true;

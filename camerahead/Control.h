@@ -11,12 +11,11 @@
 #include <chrono>
 #include <memory>
 
-class FramedCamera;
-class ViscaCamera;
+class CameraHeadDriver;
 
 // The one object through which the program drives the camera head: finds the
-// head on the camera ports (framed protocol on every port first, then VISCA),
-// then forwards each setting to the driver of the detected head in that head's
+// head on the camera ports (each protocol on every port in turn), then
+// forwards each setting to the driver of the detected head in that head's
 // units. Every operation holds one recursive lock from its first exchange with
 // the head to its last, so detection on a worker thread and slots called from
 // the GUI thread never interleave their commands.
@@ -77,10 +76,14 @@ public slots:
 private:
     class Operation;
 
-    bool framed() const;
-    bool visca() const;
+    bool probePorts();
     void count(bool succeeded, bool successResets = true);
-    bool framedAutoExposure(bool automatic);
+    template<typename Value>
+    int command(bool (CameraHeadDriver::*set)(Value), Value value, const char *failure = nullptr,
+                const char *done = nullptr);
+    int reading(bool (CameraHeadDriver::*get)(int &), bool successResets, const char *failure = nullptr,
+                const char *current = nullptr);
+    bool isOn(bool (CameraHeadDriver::*get)(bool &));
 
     mutable QRecursiveMutex m_mutex;
     int m_depth = 0;
@@ -88,6 +91,5 @@ private:
     std::chrono::steady_clock::time_point m_failingSince; // the first failure in a row
     std::atomic<bool> m_cancelled { false };
     CameraHeadTiming m_timing;
-    std::unique_ptr<ViscaCamera> m_visca;
-    std::unique_ptr<FramedCamera> m_framed;
+    std::unique_ptr<CameraHeadDriver> m_head;
 };

@@ -1,7 +1,5 @@
 #include "camerahead/FramedCamera.h"
 
-#include "platform/serial/SerialPortDevice.h"
-
 #include <chrono>
 #include <cstring>
 
@@ -38,14 +36,8 @@ QByteArray byte(int value)
 } // namespace
 
 FramedCamera::FramedCamera(const QStringList &portPaths, const CameraHeadTiming &timing)
-    : m_timing(timing)
+    : CameraHeadDriver(portPaths, BaudRate, timing)
 {
-    probeSerialPorts(portPaths, BaudRate, m_timing.probeSettleMs);
-}
-
-FramedCamera::~FramedCamera()
-{
-    closeCameraPort(m_port);
 }
 
 int FramedCamera::zoomPosition(int step)
@@ -326,6 +318,19 @@ bool FramedCamera::setAutoExposure(bool automatic)
     return writeRegisters(ImageBlock, 0x00, 0x00, byte(0x00));
 }
 
+std::optional<bool> FramedCamera::prepareExposureRead()
+{
+    bool automatic = false;
+    if (!getAutoExposure(automatic) || !automatic)
+        return std::nullopt;
+    return setAutoExposure(true);
+}
+
+bool FramedCamera::setAutoExposureMode(int mode)
+{
+    return setAutoExposure(mode == 0);
+}
+
 bool FramedCamera::getAutoExposure(bool &automatic)
 {
     if (!readRegisters(ImageBlock, 0x00, 0x02, 1))
@@ -378,6 +383,18 @@ bool FramedCamera::getWhiteBalanceMode(int &mode)
         }
     }
     return false;
+}
+
+bool FramedCamera::setWhiteBalance(int mode)
+{
+    return setWhiteBalanceMode(mode - 1);
+}
+
+bool FramedCamera::getWhiteBalance(int &mode)
+{
+    const bool ok = getWhiteBalanceMode(mode);
+    ++mode;
+    return ok;
 }
 
 bool FramedCamera::setHostControl(bool on)

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "camerahead/CameraHeadTiming.h"
+#include "camerahead/CameraHeadDriver.h"
 #include "camerahead/CameraPacket.h"
-#include "camerahead/CameraPort.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,7 +11,7 @@
 // packets at 38400 baud. Every operation returns true when the frame went out
 // and a well-formed reply came back (plus its own conditions); values come
 // through out-parameters. Not thread-safe: the controller serialises calls.
-class FramedCamera
+class FramedCamera final : public CameraHeadDriver
 {
 public:
     static constexpr int BaudRate = 38400;
@@ -20,39 +19,44 @@ public:
 
     // Probes every listed port once at 38400 baud.
     explicit FramedCamera(const QStringList &portPaths, const CameraHeadTiming &timing = CameraHeadTiming());
-    ~FramedCamera();
-    FramedCamera(const FramedCamera &) = delete;
-    FramedCamera &operator=(const FramedCamera &) = delete;
 
+    CameraHeadType headType() const override { return FramedHead; }
     // True when a head of this kind answers on the port; it then takes host control.
-    bool open(const QString &path);
+    bool open(const QString &path) override;
     // Gives host control back when it was taken, then closes the port.
-    void close();
+    void close() override;
     bool isOpened() const { return m_opened; }
-    QString portPath() const { return m_portPath; }
 
-    bool setZoom(int step);
-    bool getZoom(int &step);
-    bool setFocus(int focus);
-    bool getFocus(int &focus);
-    bool setAutoFocus(bool automatic);
-    bool getAutoFocus(bool &automatic);
-    bool setIris(int iris);
-    bool getIris(int &iris);
-    bool setGain(int index);
-    bool getGain(int &index);
-    bool setShutter(int index);
-    bool getShutter(int &index);
+    // The driver's operations sit beside the registers they write.
+    bool setZoom(int step) override;
+    bool setFocus(int focus) override;
+    bool setAutoFocus(bool automatic) override;
+    bool setIris(int iris) override;
+    bool setShutter(int index) override;
     bool setShutterRaw(int value);
-    bool setExposure(int index);
-    bool getExposure(int &index);
+    bool setGain(int index) override;
+    bool setExposure(int index) override;
+    bool setAutoExposureMode(int mode) override;
     bool setAutoExposure(bool automatic);
-    bool getAutoExposure(bool &automatic);
     bool setAutoControlRegister(bool on);
-    bool onePushWhiteBalance();
+    // The controls number the three presets from 1.
+    bool setWhiteBalance(int mode) override;
+    bool setWhiteBalanceMode(int mode);
     bool setWhiteBalanceRegister1(quint16 value);
     bool setWhiteBalanceRegister2(quint16 value);
-    bool setWhiteBalanceMode(int mode);
+    bool onePushWhiteBalance() override;
+
+    bool getZoom(int &step) override;
+    bool getFocus(int &focus) override;
+    bool getAutoFocus(bool &automatic) override;
+    bool getIris(int &iris) override;
+    bool getShutter(int &index) override;
+    bool getGain(int &index) override;
+    // Puts automatic exposure again when the head is in it.
+    std::optional<bool> prepareExposureRead() override;
+    bool getExposure(int &index) override;
+    bool getAutoExposure(bool &automatic) override;
+    bool getWhiteBalance(int &mode) override;
     bool getWhiteBalanceMode(int &mode);
     bool setHostControl(bool on);
 
@@ -72,8 +76,5 @@ private:
     int replyByte(int offset) const { return m_port.reply[offset]; }
     int replyWord() const { return m_port.reply[9] | (m_port.reply[10] << 8); }
 
-    CameraHeadTiming m_timing;
-    CameraPort m_port;
-    QString m_portPath;
     bool m_opened = false;
 };

@@ -1,6 +1,7 @@
 #include "camerahead/ViscaCamera.h"
 
-#include "platform/serial/SerialPortDevice.h"
+#include "camerahead/CameraHeadLog.h"
+
 
 #include <QThread>
 
@@ -45,14 +46,8 @@ quint8 titleDigit(int digit)
 } // namespace
 
 ViscaCamera::ViscaCamera(const QStringList &portPaths, const CameraHeadTiming &timing)
-    : m_timing(timing)
+    : CameraHeadDriver(portPaths, BaudRate, timing)
 {
-    probeSerialPorts(portPaths, BaudRate, m_timing.probeSettleMs);
-}
-
-ViscaCamera::~ViscaCamera()
-{
-    closeCameraPort(m_port);
 }
 
 int ViscaCamera::familyOfModel(int modelId)
@@ -586,4 +581,113 @@ bool ViscaCamera::setTitleText(int magnificationTenths)
     for (char c : codes)
         p.append(quint8(c));
     return exchange(p);
+}
+
+bool ViscaCamera::probe(const QString &path)
+{
+    if (!open(path)) {
+        qCDebug(lcCameraHead) << "ERROR: Port could not be opened";
+        return false;
+    }
+    // A head that reports its power off is still there.
+    int power = 0;
+    if (!inquirePower(power)) {
+        qCDebug(lcCameraHead) << "No camera on this port";
+        close();
+        return false;
+    }
+    qCDebug(lcCameraHead) << "Camera is found! Current Port is: " << path;
+    return true;
+}
+
+bool ViscaCamera::setZoom(int magnificationTenths)
+{
+    return setZoomMagnification(magnificationTenths);
+}
+
+bool ViscaCamera::getZoom(int &magnificationTenths)
+{
+    return getZoomMagnification(magnificationTenths);
+}
+
+bool ViscaCamera::setFocus(int position)
+{
+    return setFocusPosition(position);
+}
+
+bool ViscaCamera::getFocus(int &position)
+{
+    return getFocusPosition(position);
+}
+
+bool ViscaCamera::setAutoFocus(bool automatic)
+{
+    return setFocusMode(automatic ? 0 : 1);
+}
+
+bool ViscaCamera::getAutoFocus(bool &automatic)
+{
+    int mode = -1;
+    if (!getFocusMode(mode))
+        return false;
+    automatic = mode == 0;
+    return true;
+}
+
+bool ViscaCamera::setExposure(int value)
+{
+    setExposureCompensation(1);
+    if (m_timing.exposurePauseMs > 0)
+        QThread::msleep(ulong(m_timing.exposurePauseMs));
+    return setExposureCompensationValue(value);
+}
+
+bool ViscaCamera::getExposure(int &value)
+{
+    return getExposureCompensationValue(value);
+}
+
+std::optional<bool> ViscaCamera::prepareExposureRead()
+{
+    // Compensation goes on before every read; that step is not counted.
+    setExposureCompensation(1);
+    return std::nullopt;
+}
+
+bool ViscaCamera::getAutoExposure(bool &automatic)
+{
+    int mode = -1;
+    const bool ok = getAutoExposureMode(mode);
+    qCDebug(lcCameraHead) << "Current Auto Exp Mode : " << mode;
+    automatic = mode == 0;
+    return ok;
+}
+
+bool ViscaCamera::setWhiteBalance(int mode)
+{
+    return setWhiteBalanceMode(mode);
+}
+
+bool ViscaCamera::getWhiteBalance(int &mode)
+{
+    const bool ok = getWhiteBalanceMode(mode);
+    if (!ok)
+        mode = 0;
+    return ok;
+}
+
+bool ViscaCamera::setHighResolution(bool high)
+{
+    if (m_family != 2 && m_family != 3)
+        return false;
+    return setVideoFormat(high ? 6 : 4);
+}
+
+bool ViscaCamera::getHighResolution(bool &high)
+{
+    int index = -1;
+    if ((m_family != 2 && m_family != 3) || !getVideoFormat(index))
+        return false;
+    high = index == 6;
+    return true;
 }

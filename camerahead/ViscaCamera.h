@@ -1,8 +1,7 @@
 #pragma once
 
-#include "camerahead/CameraHeadTiming.h"
+#include "camerahead/CameraHeadDriver.h"
 #include "camerahead/CameraPacket.h"
-#include "camerahead/CameraPort.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,7 +13,7 @@
 // Commands succeed on a completion; an error reply is a failure. Inquiries
 // need an answer of their expected length. Not thread-safe: the controller
 // serialises calls.
-class ViscaCamera
+class ViscaCamera final : public CameraHeadDriver
 {
 public:
     static constexpr int BaudRate = 9600;
@@ -30,42 +29,58 @@ public:
 
     // Probes every listed port once at 9600 baud.
     explicit ViscaCamera(const QStringList &portPaths, const CameraHeadTiming &timing = CameraHeadTiming());
-    ~ViscaCamera();
-    ViscaCamera(const ViscaCamera &) = delete;
-    ViscaCamera &operator=(const ViscaCamera &) = delete;
 
+    CameraHeadType headType() const override { return CameraHeadType(m_family); }
     // Addresses the head, identifies its model and switches the title display
     // off; false (port closed again) when no supported head answers.
-    bool open(const QString &path);
-    void close();
-    int modelFamily() const { return m_family; }
+    bool open(const QString &path) override;
+    void close() override;
+    // Opens the port and asks the head for its power state.
+    bool probe(const QString &path) override;
+    int modelFamily() const override { return m_family; }
     CameraRecord camera() const { return m_camera; }
-    QString portPath() const { return m_portPath; }
 
+    // The driver's operations sit beside the VISCA commands they are made of.
     bool clearInterface();
+    bool setZoom(int magnificationTenths) override;
     bool setZoomMagnification(int magnificationTenths);
+    bool getZoom(int &magnificationTenths) override;
     bool getZoomMagnification(int &magnificationTenths);
+    bool setFocus(int position) override;
     bool setFocusPosition(int position);
+    bool getFocus(int &position) override;
     bool getFocusPosition(int &position);
+    bool setAutoFocus(bool automatic) override;
     bool setFocusMode(int mode);
+    bool getAutoFocus(bool &automatic) override;
     bool getFocusMode(int &mode);
-    bool setAutoExposureMode(int mode);
+    bool setAutoExposureMode(int mode) override;
+    bool getAutoExposure(bool &automatic) override;
     bool getAutoExposureMode(int &mode);
-    bool setIris(int iris);
-    bool getIris(int &iris);
-    bool setShutter(int shutter);
-    bool getShutter(int &shutter);
-    bool setGain(int gain);
-    bool getGain(int &gain);
+    bool setIris(int iris) override;
+    bool getIris(int &iris) override;
+    bool setShutter(int shutter) override;
+    bool getShutter(int &shutter) override;
+    bool setGain(int gain) override;
+    bool getGain(int &gain) override;
+    bool setWhiteBalance(int mode) override;
     bool setWhiteBalanceMode(int mode);
+    bool getWhiteBalance(int &mode) override;
     bool getWhiteBalanceMode(int &mode);
-    bool onePushWhiteBalance();
+    bool onePushWhiteBalance() override;
+    // Switches compensation on, waits, then sets its value.
+    bool setExposure(int value) override;
     bool setExposureCompensation(int on);
     bool setExposureCompensationValue(int value);
+    std::optional<bool> prepareExposureRead() override;
+    bool getExposure(int &value) override;
     bool getExposureCompensationValue(int &value);
-    bool setMemory(int memory);
-    bool recallMemory(int memory);
+    bool setMemory(int memory) override;
+    bool recallMemory(int memory) override;
+    // Only families 2 and 3 have the high-definition format.
+    bool setHighResolution(bool high) override;
     bool setVideoFormat(int index);
+    bool getHighResolution(bool &high) override;
     bool getVideoFormat(int &index);
     bool inquirePower(int &state);
     bool setTitleDisplay(int on);
@@ -91,10 +106,7 @@ private:
     int nibbleValue() const;
     int replyByte(int offset) const { return m_port.reply[offset]; }
 
-    CameraHeadTiming m_timing;
-    CameraPort m_port;
     CameraRecord m_camera;
-    QString m_portPath;
     int m_family = 0;
     bool m_waitForReply = false;
 };

@@ -1,10 +1,10 @@
 #include "camerahead/ZoomandFocus.h"
 
+#include "camerahead/CameraHeadLog.h"
 #include "camerahead/CameraSettingsKeys.h"
 #include "platform/SettingsFile.h"
 #include "widgets/VereviduZiveziv.h"
 
-#include <QDebug>
 #include <QDoubleSpinBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -163,7 +163,7 @@ ZoomandFocus::ZoomandFocus(QWidget *parent)
 
 ZoomandFocus::~ZoomandFocus()
 {
-    qDebug() << "ZoomandFocus::~ZoomandFocus";
+    qCDebug(lcCameraHead) << "ZoomandFocus::~ZoomandFocus";
 }
 
 VereviduZiveziv *ZoomandFocus::stepButton(const QString &text, bool autoRepeat, const QString &style)

@@ -1364,8 +1364,7 @@ void BrelvantaMeasurementsHandler::showCalibrationDialog()
         }
         delete calibrationLine;
         calibrationLine = nullptr;
-        sceneData->calibration = factor;
-        sceneData->unit = calibrationUi->unitBox->currentText();
+        host->calibrationMeasured({factor, calibrationUi->unitBox->currentText()});
         calibrating = false;
         host->calibrateDone(true);
         clearMeasure();

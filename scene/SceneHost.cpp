@@ -5,6 +5,8 @@
 SceneHost::~SceneHost() = default;
 
 void SceneHost::changeCursor(bool) {}
+void SceneHost::calibrationMeasured(const ImageCalibration &) {}
+
 void SceneHost::calibrateDone(bool) {}
 void SceneHost::clearButtonClicked() {}
 void SceneHost::saveImageClicked() {}

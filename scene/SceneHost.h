@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formats/ImageCalibration.h"
+
 #include <QPoint>
 #include <QString>
 
@@ -18,7 +20,10 @@ public:
     virtual ~SceneHost();
 
     virtual void changeCursor(bool select);
-    // A calibration by a known distance ended, its result in SceneData when accepted.
+    // A calibration by a known distance measured this calibration; the
+    // host brings it in force (the scene does not write it itself).
+    virtual void calibrationMeasured(const ImageCalibration &calibration);
+    // A calibration by a known distance ended, after calibrationMeasured when accepted.
     virtual void calibrateDone(bool accepted);
     virtual void clearButtonClicked();
     virtual void saveImageClicked();

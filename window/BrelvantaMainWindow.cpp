@@ -16,6 +16,7 @@
 #include "scene/BrelvantaViewHandler.h"
 #include "scene/MagnificationTable.h"
 #include "scene/MeasurementTableView.h"
+#include "scene/PictureDocument.h"
 #include "widgets/BrelvantaStyle.h"
 #include "widgets/CustomizeFont.h"
 #include "widgets/Prompt.h"
@@ -133,8 +134,10 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
     // 1. Start values (in the member initialisers), then the form.
-    calibrationValues = new QList<double>;
-    calibrationUnits = new QList<QString>;
+    pictureDocument = new PictureDocument(sceneData, this);
+    connect(pictureDocument, &PictureDocument::tableLoaded, this, &BrelvantaMainWindow::followLoadedTable);
+    calibrationValues = &pictureDocument->calibrationValues();
+    calibrationUnits = &pictureDocument->calibrationUnits();
     magnificationGroup = new QActionGroup(this);
     ui = new Ui::MainWindowCameraControls;
     ui->setupUi(this);
@@ -478,8 +481,6 @@ BrelvantaMainWindow::~BrelvantaMainWindow()
         preferencesDialog->deleteLater();
 
     // 8.
-    delete calibrationValues;
-    delete calibrationUnits;
     if (magnificationGroup) {
         qDeleteAll(magnificationGroup->actions());
         delete magnificationGroup;
@@ -504,10 +505,7 @@ void BrelvantaMainWindow::buildMagnificationTable()
         qDeleteAll(magnificationGroup->actions());
         delete magnificationGroup;
     }
-    delete calibrationValues;
-    delete calibrationUnits;
-    calibrationValues = new QList<double>;
-    calibrationUnits = new QList<QString>;
+    pictureDocument->clearMagnifications();
     magnificationGroup = new QActionGroup(this);
     connect(magnificationGroup, &QActionGroup::triggered, this, &BrelvantaMainWindow::setCalibration);
     defaultCalibrationPending = true;
@@ -628,9 +626,8 @@ void BrelvantaMainWindow::readSettings()
     const int entries = magnificationGroup->actions().size();
     const auto uncalibrated = [this] {
         sceneData.magnificationIndex = 0;
-        sceneData.calibration = 1.0;
+        pictureDocument->setUncalibrated();
         sceneData.previousCalibration = 1.0;
-        sceneData.unit = QStringLiteral("pixels");
         sceneData.calibrated = false;
     };
     const QString currentMagKey = productName + QStringLiteral("/Current Mag");

@@ -36,6 +36,7 @@ class FullVersionMenu;
 class ImageComparisonWidget;
 class LiveComparisonWidget;
 class OverlayComparisonWidget;
+class PictureDocument;
 class PicturesWidget;
 class QAction;
 class QActionGroup;
@@ -408,9 +409,13 @@ public:
     QShortcut *pageUpShortcut = nullptr;
     QShortcut *pageDownShortcut = nullptr;
 
+    // The picture's calibration and stored table; it alone writes the
+    // calibration in sceneData.
+    PictureDocument *pictureDocument = nullptr;
     // The magnification table: one action, one calibration and one unit per
-    // entry. readSettings leaves only the user's entries in the two lists;
-    // the predefined ones are put in front of them later.
+    // entry. readSettings leaves only the user's entries in the two lists
+    // (kept by pictureDocument); the predefined ones are put in front of
+    // them later.
     QActionGroup *magnificationGroup = nullptr;
     QList<double> *calibrationValues = nullptr;
     QList<QString> *calibrationUnits = nullptr;
@@ -536,6 +541,9 @@ private:
     // readTxtToTable for a picture whose stored cells were kept apart as it
     // was loaded (null: among its keys).
     void readPictureTable(QImage &picture, const QString &path, const ImageTextKeys::StoredCells *cells);
+    // An opened picture's table is in place: the scene numbers on from it
+    // and the counts start again.
+    void followLoadedTable(int rows);
     void applyFolderViewSettings();
     void buildAboutWindow();
     QString askFolderName(const QString &title, const QString &proposal, bool *ok);

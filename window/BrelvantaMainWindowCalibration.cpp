@@ -7,6 +7,7 @@
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "widgets/ElidedLabel.h"
 #include "scene/MagnificationTable.h"
+#include "scene/PictureDocument.h"
 #include "widgets/Prompt.h"
 #include "widgets/VereviduZiveziv.h"
 #include "window/FullVersionMenu.h"
@@ -102,9 +103,7 @@ void BrelvantaMainWindow::setCalibration(QAction *entry)
         c = 1.0;
         unit = QStringLiteral("pixels");
     }
-    const bool changed = c != sceneData.calibration || unit != sceneData.unit;
-    sceneData.calibration = c;
-    sceneData.unit = unit;
+    const bool changed = pictureDocument->setCalibration({c, unit});
 
     ensureStatusLabels();
     if (unit == QLatin1String("pixels")) {
@@ -172,7 +171,9 @@ void BrelvantaMainWindow::changeUnitType()
     convertDefinedMag();
     if (imageMode != 2 && magnificationGroup->checkedAction())
         setCalibration(magnificationGroup->checkedAction());
-    checkUnitType(sceneData.unit, sceneData.calibration);
+    ImageCalibration converted = pictureDocument->calibration();
+    checkUnitType(converted.unit, converted.calibration);
+    pictureDocument->setCalibration(converted);
     sceneData.previousCalibration = before;
     if (currentScene) {
         currentScene->unitChangedHook();

@@ -7,6 +7,7 @@
 #include "scene/BrelvantaViewHandler.h"
 #include "scene/MeasurementTable.h"
 #include "scene/MeasurementTableView.h"
+#include "scene/PictureDocument.h"
 #include "scene/PictureInfoText.h"
 #include "scene/PictureSideFile.h"
 #include "scene/PictureTableKeys.h"
@@ -136,12 +137,10 @@ void BrelvantaMainWindow::saveTable(QImageWriter *writer)
         d.magnification = tr("No Magnification");
     else
         d.magnification = entries.at(index)->text();
-    d.calibration = sceneData.calibration;
-    d.unit = sceneData.unit;
     if (d.magnification == QLatin1String("V74") || d.magnification == QLatin1String("Q54")
         || d.magnification == QLatin1String("J18"))
         d.screenMagnification = magFactorText;
-    PictureTableKeys::saveTable(*writer, d, tableRows());
+    pictureDocument->writeTable(*writer, d, tableRows());
 }
 
 void BrelvantaMainWindow::readTxtToTable(QImage &picture, QString path)
@@ -152,24 +151,14 @@ void BrelvantaMainWindow::readTxtToTable(QImage &picture, QString path)
 void BrelvantaMainWindow::readPictureTable(QImage &picture, const QString &path,
                                            const ImageTextKeys::StoredCells *cells)
 {
-    if (!measurementTable)
-        return;
-    clearMeasurementTable();
-    if (ImageTextKeys::isSaved(picture)) {
-        const int rows = PictureTableKeys::readTable(picture, cells, measurementTable->rows());
-        MeasurementTable::resizeRowsToContentsWhenShown(measurementTable);
-        if (currentScene)
-            currentScene->setCurrentRow(rows);
-    } else {
-        QFile file(PictureSideFile::pathFor(path));
-        if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            QTextStream stream(&file);
-            stream.setCodec("UTF-8");
-            const int rows = PictureSideFile::readTable(stream, measurementTable);
-            if (rows >= 0 && currentScene)
-                currentScene->setCurrentRow(rows);
-        }
-    }
+    if (measurementTable)
+        pictureDocument->readTable(picture, path, cells, *measurementTable);
+}
+
+void BrelvantaMainWindow::followLoadedTable(int rows)
+{
+    if (rows >= 0 && currentScene)
+        currentScene->setCurrentRow(rows);
     // New counts on this picture go on from the stored ones.
     {
         SettingsFile settings;
@@ -207,10 +196,10 @@ void BrelvantaMainWindow::showStoredCalibration(const QString &magnification, co
                 entry->setChecked(true);
         magnificationName = magnification;
     }
-    sceneData.calibration = calibration.calibration;
-    sceneData.unit = calibration.unit;
     // Shown in the unit system in force.
-    checkUnitType(sceneData.unit, sceneData.calibration);
+    ImageCalibration shown = calibration;
+    checkUnitType(shown.unit, shown.calibration);
+    pictureDocument->setCalibration(shown);
     if (calibrationLabel)
         calibrationLabel->setText(tr("Calibrated Pixel Size: ") + QString::number(sceneData.calibration, 'f', 6)
                                   + QLatin1Char(' ') + sceneData.unit);
@@ -243,9 +232,8 @@ void BrelvantaMainWindow::setTextImageCalibration(QString path)
     magnificationGroup->setEnabled(true);
     ui->menuMagnifications->setEnabled(true);
     Prompt::information(nullptr, QString(), tr("The image is not calibrated."));
-    sceneData.calibration = 1.0;
+    pictureDocument->setUncalibrated();
     sceneData.previousCalibration = 1.0;
-    sceneData.unit = QStringLiteral("pixels");
     if (calibrationLabel)
         calibrationLabel->setText(tr("Calibrated Pixel Size: Uncalibrated"));
     if (magnificationLabel)

@@ -12,6 +12,7 @@
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/MagnificationTable.h"
 #include "scene/MeasurementTableView.h"
+#include "scene/PictureDocument.h"
 #include "widgets/BrelvantaStyle.h"
 #include "widgets/CustomizeFont.h"
 #include "widgets/ElidedLabel.h"
@@ -152,14 +153,13 @@ bool BrelvantaMainWindow::initializeBrelvantaSoftware()
 
     // 18. and 19.
     if (calibrationUnits->isEmpty()) {
-        sceneData.calibration = 1.0;
+        pictureDocument->setUncalibrated();
         sceneData.previousCalibration = 1.0;
         sceneData.calibrated = false;
-        sceneData.unit = QStringLiteral("pixels");
     } else if (sceneData.magnificationIndex >= 0 && sceneData.magnificationIndex < calibrationUnits->size()
                && sceneData.magnificationIndex < calibrationValues->size()) {
-        sceneData.unit = calibrationUnits->at(sceneData.magnificationIndex);
-        sceneData.calibration = calibrationValues->at(sceneData.magnificationIndex);
+        pictureDocument->setCalibration(
+            {calibrationValues->at(sceneData.magnificationIndex), calibrationUnits->at(sceneData.magnificationIndex)});
         sceneData.previousCalibration = sceneData.calibration;
         sceneData.calibrated = true;
         if (QAction *entry = entries.value(sceneData.magnificationIndex))

@@ -23,6 +23,7 @@
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
 #include "scene/MeasurementTableView.h"
+#include "scene/PictureDocument.h"
 #include "widgets/BrelvantaStyle.h"
 #include "widgets/ElidedLabel.h"
 #include "widgets/Prompt.h"
@@ -743,9 +744,9 @@ void MainWindowCameraControls::setAutoMagnification(double fieldWidth, double ma
         calibrationValues->append(calibration);
         calibrationUnits->append(unit);
     }
+    // The entry holds the head's calibration; setCalibration brings it in
+    // force and measures the items in it.
     sceneData.magnificationIndex = index;
-    sceneData.calibration = calibration;
-    sceneData.unit = unit;
     sceneData.calibrated = true;
     magnificationGroup->actions().at(index)->setChecked(true);
     setCalibration(magnificationGroup->actions().at(index));
@@ -1354,8 +1355,8 @@ void MainWindowCameraControls::playVideo()
     const QList<QAction *> magnifications = magnificationGroup->actions();
     if (magnification < 0 || magnification >= magnifications.size()) {
         sceneData.calibrated = false;
-        sceneData.calibration = sceneData.previousCalibration = 1.0;
-        sceneData.unit = QStringLiteral("pixels");
+        pictureDocument->setUncalibrated();
+        sceneData.previousCalibration = 1.0;
         // The status bar's labels exist once the window is initialised.
         if (calibrationLabel)
             calibrationLabel->setText(tr("Calibrated Pixel Size: Uncalibrated"));

@@ -1,5 +1,6 @@
 #include "window/MainWindowSceneHost.h"
 
+#include "scene/PictureDocument.h"
 #include "window/BrelvantaMainWindow.h"
 
 #include <QAction>
@@ -16,6 +17,12 @@ void MainWindowSceneHost::changeCursor(bool select)
 {
     if (BrelvantaMainWindow *w = window())
         w->changeCursor(select);
+}
+
+void MainWindowSceneHost::calibrationMeasured(const ImageCalibration &calibration)
+{
+    if (BrelvantaMainWindow *w = window())
+        w->pictureDocument->setCalibration(calibration);
 }
 
 void MainWindowSceneHost::calibrateDone(bool accepted)

@@ -15,6 +15,7 @@ public:
     explicit MainWindowSceneHost(BrelvantaMainWindow *window);
 
     void changeCursor(bool select) override;
+    void calibrationMeasured(const ImageCalibration &calibration) override;
     void calibrateDone(bool accepted) override;
     void clearButtonClicked() override;
     void saveImageClicked() override;

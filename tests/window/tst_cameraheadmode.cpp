@@ -1,5 +1,6 @@
 #include "FakePrompt.h"
 #include "headsim/HeadSimulator.h"
+#include "SceneInput.h"
 #include "TestEnvironment.h"
 
 #include "app/BrelvantaResources.h"
@@ -7,8 +8,11 @@
 #include "camerahead/CameraControls.h"
 #include "camerahead/Presets.h"
 #include "camerahead/ZoomandFocus.h"
+#include "capture/BrelvantaLiveScene.h"
 #include "platform/serial/SerialPortCatalog.h"
 #include "platform/SettingsFile.h"
+#include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/MeasurementTableView.h"
 #include "widgets/CameraControlsPassword.h"
 #include "widgets/PasswordHash.h"
 #include "widgets/VereviduZiveziv.h"
@@ -152,6 +156,46 @@ private slots:
         QCOMPARE(controls->panel->zoomSlider->value(), 110);
         m_window->cameraZoomOut(true);
         QCOMPARE(controls->panel->zoomSlider->value(), 100);
+    }
+
+    // A line measured on the live picture follows the head's zoom, as it
+    // follows the same magnification chosen from the menu.
+    void measuredLineFollowsTheHeadsZoom()
+    {
+        // The status bar the frozen picture reports to; no capture device.
+        m_window->initializeBrelvantaSoftware();
+        m_window->frameWidth = 1920;
+        m_window->frameHeight = 1080;
+        QVERIFY(startHead(HeadSimulator::Visca));
+        QVERIFY(enter());
+        QTRY_VERIFY_WITH_TIMEOUT(entryOf(QStringLiteral("V74")) >= 0, 3000);
+        QAction *headEntry = m_window->magnificationGroup->actions().at(entryOf(QStringLiteral("V74")));
+
+        MeasurementTableView *table = m_window->measurementTable;
+        QVERIFY(table);
+        // A live frame on display; the tool freezes it and the line is drawn on it.
+        QPixmap frame(1920, 1080);
+        frame.fill(Qt::darkGray);
+        m_window->liveScene->setFramePixmap(frame);
+        m_window->imageMode = 0;
+        m_window->currentScene = m_window->liveScene;
+        m_window->simplelineItemClicked();
+        QCOMPARE(m_window->currentScene, static_cast<BrelvantaSceneHandler *>(m_window->measurementScene));
+        SceneInput::drag(m_window->measurementScene, QPointF(100, 100), QPointF(484, 100)); // 384 pixels
+        const auto row = [table] {
+            return table->rowCount() == 1 ? table->text(0, 2) + QLatin1Char(' ') + table->text(0, 3) : QString();
+        };
+        QCOMPARE(row(), QStringLiteral("54 mm")); // 270 mm over 1920 pixels
+
+        m_window->cameraControls->panel->zoomSlider->setValue(100);
+        QTRY_VERIFY(qFuzzyCompare(m_window->sceneData.calibration, 27.8 / 1920));
+        QCOMPARE(row(), QStringLiteral("5.56 mm"));
+
+        // The menu's way to the same entry gives the same row.
+        m_window->setCalibration(m_window->magnificationGroup->actions().first());
+        QCOMPARE(row(), QStringLiteral("384 pixels"));
+        m_window->setCalibration(headEntry);
+        QCOMPARE(row(), QStringLiteral("5.56 mm"));
     }
 
     void calibrationByHandCorrectsTheHead()

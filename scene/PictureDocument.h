@@ -1,0 +1,52 @@
+#pragma once
+
+#include "formats/ImageCalibration.h"
+#include "formats/ImageTextKeys.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class MeasurementTableModel;
+class MeasurementTableView;
+class QImage;
+class QImageWriter;
+struct SceneData;
+
+// The picture in the window's care: its calibration, the calibrations of the
+// magnification entries and the table stored with a picture. The scenes read
+// the calibration from SceneData; it is written there by this object alone,
+// so "did it change?" compares against what the user had.
+class PictureDocument : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PictureDocument(SceneData &data, QObject *parent = nullptr);
+
+    ImageCalibration calibration() const;
+    // False, and nothing announced, when this calibration is already in force.
+    bool setCalibration(const ImageCalibration &calibration);
+    bool setUncalibrated() { return setCalibration(ImageCalibration()); }
+
+    // Calibration and unit of each magnification entry, in the table's order.
+    QList<double> &calibrationValues() { return m_values; }
+    QList<QString> &calibrationUnits() { return m_units; }
+    void clearMagnifications();
+
+    // Fills the table from an opened picture's stored cells (its keys, else
+    // its side file) and announces it once, with -1 rows when it had none.
+    void readTable(const QImage &picture, const QString &path, const ImageTextKeys::StoredCells *cells,
+                   MeasurementTableView &table);
+    // The picture's keys with its calibration and the table's rows.
+    void writeTable(QImageWriter &writer, ImageTextKeys::Description description, MeasurementTableModel *table) const;
+
+signals:
+    void calibrationChanged(const ImageCalibration &calibration);
+    void tableLoaded(int rows);
+
+private:
+    SceneData &m_data;
+    QList<double> m_values;
+    QList<QString> m_units;
+};

@@ -1,0 +1,161 @@
+#include "formats/ImageTextKeys.h"
+#include "scene/MeasurementTableView.h"
+#include "scene/PictureDocument.h"
+#include "scene/PictureSideFile.h"
+#include "scene/SceneData.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageWriter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(ImageCalibration)
+
+namespace {
+
+// A picture with its table in its keys: a distance and an area.
+QImage pictureWithKeys()
+{
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.setText("SaveFlag", "1");
+    picture.setText("Calibration", "0.002");
+    picture.setText("Unit", "mm");
+    picture.setText("rowCount", "2");
+    const char *const cells[2][4] = {{"D1", "Length", "12.5", "mm"}, {"A1", "Area", "3.25", "mm²"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 4; ++c)
+            picture.setText(ImageTextKeys::cellKey(r, c), QString::fromUtf8(cells[r][c]));
+    return picture;
+}
+
+const char sideFile[] = "Device:\tKamera\n"
+                        "Format:\t1920x1080\n"
+                        "Magnification:\tA\n"
+                        "Calibration:\t0.002\n"
+                        "Magnification:\tA\n"
+                        "Pixel size:\t0.002\tmm\n"
+                        "\n"
+                        "Tool\tPhysicalQuantity\tValue\tUnit\n"
+                        "L1\tLength\t12.5\tmm\n"
+                        "Comments:\tnone\n";
+
+} // namespace
+
+class TestPictureDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<ImageCalibration>();
+    }
+
+    void calibrationAnnouncedOncePerChange_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("same value") << 0.01 << "mm" << false;
+        QTest::newRow("new value") << 0.02 << "mm" << true;
+        QTest::newRow("new unit") << 0.01 << "µm" << true;
+        QTest::newRow("uncalibrated") << 1.0 << "pixels" << true;
+    }
+
+    // "Changed" compares against the calibration the user had; the scenes
+    // read the new one from their record.
+    void calibrationAnnouncedOncePerChange()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, unit);
+        QFETCH(bool, changed);
+        SceneData data;
+        PictureDocument document(data);
+        document.setCalibration({0.01, QStringLiteral("mm")});
+        QSignalSpy spy(&document, &PictureDocument::calibrationChanged);
+
+        QCOMPARE(document.setCalibration({value, unit}), changed);
+        QCOMPARE(spy.count(), changed ? 1 : 0);
+        QCOMPARE(data.calibration, value);
+        QCOMPARE(data.unit, unit);
+        if (changed)
+            QCOMPARE(spy.first().first().value<ImageCalibration>().unit, unit);
+
+        // The same value again is no change.
+        QVERIFY(!document.setCalibration({value, unit}));
+        QCOMPARE(spy.count(), changed ? 1 : 0);
+    }
+
+    void tableLoadedOncePerPicture_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("firstValue");
+        QTest::newRow("in the picture's keys") << "keys" << 2 << "12.5";
+        QTest::newRow("in a side file") << "side file" << 2 << "12.5";
+        QTest::newRow("none") << "none" << -1 << QString();
+    }
+
+    // The table holds the opened picture's rows alone, read from the file
+    // straight into the table.
+    void tableLoadedOncePerPicture()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, rows);
+        QFETCH(QString, firstValue);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("picture.png"));
+        QImage picture(8, 8, QImage::Format_RGB32);
+        if (stored == "keys") {
+            picture = pictureWithKeys();
+        } else if (stored == "side file") {
+            QFile side(PictureSideFile::pathFor(path));
+            QVERIFY(side.open(QIODevice::WriteOnly));
+            side.write(sideFile);
+        }
+        SceneData data;
+        PictureDocument document(data);
+        MeasurementTableView table;
+        table.setRowCount(3); // the previous picture's rows
+        QSignalSpy spy(&document, &PictureDocument::tableLoaded);
+
+        document.readTable(picture, path, nullptr, table);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.first().first().toInt(), rows);
+        QCOMPARE(table.rowCount() > 0 ? table.text(0, 2) : QString(), firstValue);
+        QCOMPARE(data.calibration, 1.0); // reading the table leaves the calibration alone
+    }
+
+    // A saved picture carries the calibration in force, whatever the
+    // description was filled with.
+    void savedTableCarriesTheCalibration()
+    {
+        SceneData data;
+        PictureDocument document(data);
+        document.setCalibration({0.004, QStringLiteral("mm")});
+        MeasurementTableView table;
+        ImageTextKeys::Description description;
+        description.magnification = QStringLiteral("A");
+        description.calibration = 5.0;
+        description.unit = QStringLiteral("inch");
+
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
+        document.writeTable(writer, description, table.rows());
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::gray);
+        QVERIFY(writer.write(picture));
+        QImage back;
+        QVERIFY(back.loadFromData(buffer.data(), "png"));
+        ImageCalibration read;
+        QVERIFY(ImageTextKeys::readCalibration(back, &read));
+        QCOMPARE(read.calibration, 0.004);
+        QCOMPARE(read.unit, QStringLiteral("mm"));
+    }
+};
+
+QTEST_MAIN(TestPictureDocument)
+#include "tst_picturedocument.moc"

@@ -1,5 +1,6 @@
 #include "app/LanguageDialog.h"
 
+#include "app/AppLog.h"
 #include "widgets/BrelvantaStyle.h"
 #include "widgets/Prompt.h"
 
@@ -12,7 +13,7 @@
 
 int LanguageDialog::getLanguage(const QStringList &languages)
 {
-    qDebug() << "LanguageDialog::getLanguage";
+    qCDebug(lcApp) << "LanguageDialog::getLanguage";
     QDialog dialog(nullptr, Qt::WindowCloseButtonHint);
     dialog.setObjectName(QStringLiteral("languageDialog"));
     dialog.setStyleSheet(QStringLiteral("background-color:white;"));

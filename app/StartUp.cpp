@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 
+#include "app/AppLog.h"
 #include "app/LanguageDialog.h"
 #include "platform/PlatformFonts.h"
 #include "platform/RestartLauncher.h"
@@ -35,7 +36,7 @@ bool storedLanguage(const QSettings &settings, int *language)
     bool ok = false;
     const int value = settings.value(kLanguageKey).toInt(&ok);
     if (!ok || value < 0 || value > kLastLanguage) {
-        qWarning() << "readLanguageSetting: ignoring the stored language" << settings.value(kLanguageKey);
+        qCWarning(lcApp) << "readLanguageSetting: ignoring the stored language" << settings.value(kLanguageKey);
         return false;
     }
     *language = value;
@@ -67,7 +68,7 @@ void takeOverLegacyFile(const QString &legacyPath, int language)
     main.setValue(kLanguageKey, language);
     main.sync();
     if (main.status() != QSettings::NoError)
-        qWarning() << "readLanguageSetting: could not write" << main.fileName();
+        qCWarning(lcApp) << "readLanguageSetting: could not write" << main.fileName();
 }
 
 void renameLegacyDatabase(const QString &configuredFolder)
@@ -119,7 +120,7 @@ void applyApplicationLook()
 
 int readLanguageSetting()
 {
-    qDebug() << "readLanguageSetting";
+    qCDebug(lcApp) << "readLanguageSetting";
     {
         SettingsFile main;
         int language = 0;
@@ -153,18 +154,18 @@ int readLanguageSetting()
     const int chosen = LanguageDialog::getLanguage(languages);
     if (chosen == -1)
         return 0;
-    qDebug() << "languageSettings" << "Language" << chosen;
+    qCDebug(lcApp) << "languageSettings" << "Language" << chosen;
     SettingsFile main;
     main.setValue(kLanguageKey, chosen);
     main.sync();
     if (main.status() != QSettings::NoError)
-        qWarning() << "readLanguageSetting: could not write" << main.fileName();
+        qCWarning(lcApp) << "readLanguageSetting: could not write" << main.fileName();
     return chosen + 1;
 }
 
 void migrateCapillaroscopySettings()
 {
-    qDebug() << "capiSettings";
+    qCDebug(lcApp) << "capiSettings";
     SettingsFile settings;
     const QString countKey = QStringLiteral("CapillaroscopyDatabases/DatabaseCount");
     if (settings.childGroups().contains(QStringLiteral("CapillaroscopyDatabases")) && settings.contains(countKey)) {
@@ -214,7 +215,7 @@ bool restartIfAsked(int exitCode, SingleInstanceLock &lock)
     QCoreApplication::quit();
     if (RestartLauncher::restartCurrentProgram())
         return true;
-    qWarning() << "restartIfAsked: the program could not be started again";
+    qCWarning(lcApp) << "restartIfAsked: the program could not be started again";
     Prompt::critical(nullptr, QStringLiteral("Brelvanta"),
                      QCoreApplication::translate("StartUp", "The program could not be started again.\n"
                                                             "Please start it again yourself."));

@@ -1,4 +1,5 @@
 #include "app/BrelvantaResources.h"
+#include "app/AppLog.h"
 #include "app/StartUp.h"
 #include "platform/OpenCvIo.h"
 #include "platform/PlatformFonts.h"
@@ -61,7 +62,7 @@ int main(int argc, char *argv[])
     window->setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
     window->readSettings();
     window->initializeBrelvantaSoftware();
-    qDebug() << "read settings done!";
+    qCDebug(lcApp) << "read settings done!";
     window->generateSourcePath();
     qCDebug(startupTrace) << "window initialised";
 
@@ -88,7 +89,7 @@ int main(int argc, char *argv[])
                        [] { QThreadPool::globalInstance()->start([] { OpenCvIo::preload(); }); });
 
     const int code = app->exec();
-    qDebug() << "Application exits";
+    qCDebug(lcApp) << "Application exits";
     QCoreApplication::exit(0);
     restartIfAsked(code, lock);
 

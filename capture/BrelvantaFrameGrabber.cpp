@@ -1,6 +1,7 @@
 #include "capture/BrelvantaFrameGrabber.h"
 
 #include "capture/CapillaroscopeCameraSettings.h"
+#include "capture/CaptureLog.h"
 #include "capture/NVCGrabber.h"
 #include "capture/QNVC.h"
 #include "platform/SettingsFile.h"
@@ -88,7 +89,7 @@ BrelvantaFrameGrabber::~BrelvantaFrameGrabber()
     wait();
     terminateCamera();
     if (captureType == 1)
-        qDebug() << "Exit NVC";
+        qCDebug(lcCapture) << "Exit NVC";
     sdkGrabber.reset();
     delete sdkSignals;
     sdkSignals = nullptr;
@@ -108,7 +109,7 @@ BrelvantaFrameGrabber::~BrelvantaFrameGrabber()
     }
     lensCorrectionEnabled = false;
     lensMaps.clear();
-    qDebug() << "BrelvantaFrameGrabber" << "exits";
+    qCDebug(lcCapture) << "BrelvantaFrameGrabber" << "exits";
 }
 
 QString BrelvantaFrameGrabber::getDeviceName() const
@@ -124,7 +125,7 @@ void BrelvantaFrameGrabber::setTimings(const Timings &t)
 
 void BrelvantaFrameGrabber::setVerticalFlip(bool on)
 {
-    qDebug() << "BrelvantaFrameGrabber::setVerticalFlip" << on;
+    qCDebug(lcCapture) << "BrelvantaFrameGrabber::setVerticalFlip" << on;
     verticalFlip = on;
 }
 
@@ -165,7 +166,7 @@ void BrelvantaFrameGrabber::initCamera(int index)
     QMutexLocker lock(&mutex);
     if (!selectDevice(index))
         return;
-    qDebug() << "Init Camera from Capture Thread :" << deviceName;
+    qCDebug(lcCapture) << "Init Camera from Capture Thread :" << deviceName;
     CaptureKit &kit = CaptureKit::instance();
 
     if (isSupportedCaptureDevice(deviceName)) {
@@ -203,7 +204,7 @@ void BrelvantaFrameGrabber::initCamera(int index, int width, int height)
     QMutexLocker lock(&mutex);
     if (!selectDevice(index))
         return;
-    qDebug() << "Init Camera from Capture Thread :" << deviceName << width << height;
+    qCDebug(lcCapture) << "Init Camera from Capture Thread :" << deviceName << width << height;
     CaptureKit &kit = CaptureKit::instance();
 
     if (isSupportedCaptureDevice(deviceName)) {
@@ -283,7 +284,7 @@ void BrelvantaFrameGrabber::openCapillaroscope(const QString &format, double fps
     for (int i = 0; !opened && i < fallbackOpenNames.size(); ++i)
         opened = fallbackOpenNames.at(i) != deviceName && sdkGrabber->openDev(fallbackOpenNames.at(i));
     if (opened)
-        qDebug() << "Device Open";
+        qCDebug(lcCapture) << "Device Open";
 
     sdkGrabber->addListener(listener, SdkGrabberListener::FrameReady | SdkGrabberListener::DeviceLost);
     sdkGrabber->setVideoFormat(format);
@@ -303,9 +304,9 @@ void BrelvantaFrameGrabber::openCapillaroscope(const QString &format, double fps
 
     if (sdkGrabber->isDevValid()) {
         sdkGrabber->startLive(false);
-        qDebug() << "Video format:" << sdkGrabber->getVideoFormat();
+        qCDebug(lcCapture) << "Video format:" << sdkGrabber->getVideoFormat();
     } else {
-        qDebug() << (sized ? "Error Opening NVC" : "Error Opening Tolvanix");
+        qCDebug(lcCapture) << (sized ? "Error Opening NVC" : "Error Opening Tolvanix");
     }
 
     frameWidth = width;
@@ -337,7 +338,7 @@ bool BrelvantaFrameGrabber::initCapillaroscopeProperties()
                 gpioRead = read->buttonInterface();
         }
         if (gpioIn && gpioRead)
-            qDebug() << "GPIO success!";
+            qCDebug(lcCapture) << "GPIO success!";
     }
     return true;
 }
@@ -363,27 +364,27 @@ void BrelvantaFrameGrabber::closeCapillaroscope()
                 QThread::msleep(ulong(timings.listenerReleaseStepMs));
         }
         sdkGrabber->closeDev();
-        qDebug() << "NVC Killed";
+        qCDebug(lcCapture) << "NVC Killed";
     } catch (const std::exception &e) {
-        qDebug() << "NVC Cannot be Killed" << e.what();
+        qCDebug(lcCapture) << "NVC Cannot be Killed" << e.what();
     }
 }
 
 void BrelvantaFrameGrabber::terminateCamera()
 {
     QMutexLocker lock(&mutex);
-    qDebug() << "Kill camera Requested:" << deviceIndex;
+    qCDebug(lcCapture) << "Kill camera Requested:" << deviceIndex;
     if (captureType == 1) {
-        qDebug() << "Has device to kill";
+        qCDebug(lcCapture) << "Has device to kill";
         closeCapillaroscope();
     } else if (deviceIndex >= 0) {
         CaptureKit &kit = CaptureKit::instance();
         if (kit.isDeviceSetup(deviceIndex)) {
-            qDebug() << "Has device to kill VI";
+            qCDebug(lcCapture) << "Has device to kill VI";
             kit.stopDevice(deviceIndex);
-            qDebug() << "Killed";
+            qCDebug(lcCapture) << "Killed";
         }
-        qDebug() << "Killed";
+        qCDebug(lcCapture) << "Killed";
     }
     capillaroscopeOpen = false;
 }
@@ -407,7 +408,7 @@ void BrelvantaFrameGrabber::startCapture()
         capturing = true;
         captureCondition.wakeAll();
     }
-    qDebug() << "BrelvantaFrameGrabber::startCapture capturing:" << bool(capturing);
+    qCDebug(lcCapture) << "BrelvantaFrameGrabber::startCapture capturing:" << bool(capturing);
     if (onCapillaroscopePath()) {
         QMutexLocker lock(&mutex);
         if (sdkGrabber && sdkGrabber->isDevValid() && !sdkGrabber->isLive())
@@ -429,7 +430,7 @@ void BrelvantaFrameGrabber::stopCapture()
 
 void BrelvantaFrameGrabber::stopThread()
 {
-    qDebug() << "stop Thread Signal Recieved";
+    qCDebug(lcCapture) << "stop Thread Signal Recieved";
     QMutexLocker state(&stateMutex);
     stopRequested = true;
     captureCondition.wakeAll();
@@ -447,7 +448,7 @@ void BrelvantaFrameGrabber::capillaroscopeLost()
 
 void BrelvantaFrameGrabber::run()
 {
-    qDebug() << "Capture Thread Started";
+    qCDebug(lcCapture) << "Capture Thread Started";
     // Passes are due one poll interval after the start of the one before, so
     // the work of a pass does not lower the rate of a fast camera.
     FramePacer pacer(FramePacer::Clock::duration::zero(), FramePacer::Clock::duration::zero());
@@ -458,10 +459,10 @@ void BrelvantaFrameGrabber::run()
         {
             QMutexLocker state(&stateMutex);
             if (!capturing && !stopRequested) {
-                qDebug() << "Waiting on capture start...";
+                qCDebug(lcCapture) << "Waiting on capture start...";
                 while (!capturing && !stopRequested)
                     captureCondition.wait(&stateMutex);
-                qDebug() << "Starting capture";
+                qCDebug(lcCapture) << "Starting capture";
                 paced = false;
                 freshStart = true;
             }
@@ -499,14 +500,14 @@ void BrelvantaFrameGrabber::run()
                 else
                     grabKitFrame(pace);
             } catch (const std::exception &e) {
-                qDebug() << "unhandled exception" << e.what();
+                qCDebug(lcCapture) << "unhandled exception" << e.what();
             } catch (...) {
-                qDebug() << "unhandled exception";
+                qCDebug(lcCapture) << "unhandled exception";
             }
         }
         pacer.advance(FramePacer::Clock::now());
     }
-    qDebug() << "BrelvantaFrameGrabber::run" << "Capture Thread Stopped";
+    qCDebug(lcCapture) << "BrelvantaFrameGrabber::run" << "Capture Thread Stopped";
 }
 
 void BrelvantaFrameGrabber::grabKitFrame(const Timings &pace)
@@ -517,12 +518,12 @@ void BrelvantaFrameGrabber::grabKitFrame(const Timings &pace)
         // An unplugged camera is reported once, not shown as a frozen picture.
         if (!kitDeviceLost && kit.isDeviceLost(deviceIndex)) {
             kitDeviceLost = true;
-            qWarning() << "The capture device is gone:" << deviceName;
+            qCWarning(lcCapture) << "The capture device is gone:" << deviceName;
             emit cameraSignalFailed();
         } else if (!kitDeviceLost && !kitStallReported && now - lastKitFrame >= std::chrono::milliseconds(pace.stallMs)) {
             // Nothing failed, nothing arrives: the last frame must not pass for live.
             kitStallReported = true;
-            qWarning() << "The capture device delivers no frames:" << deviceName;
+            qCWarning(lcCapture) << "The capture device delivers no frames:" << deviceName;
             emit cameraStalled(true);
         }
         return;
@@ -540,7 +541,7 @@ void BrelvantaFrameGrabber::grabKitFrame(const Timings &pace)
     if (!pixels) {
         // Skip the frame; a device that keeps failing is reported once.
         if (++missingPixels == pace.missingPixelsLimit) {
-            qWarning() << "The capture device delivers no pixel data:" << deviceName;
+            qCWarning(lcCapture) << "The capture device delivers no pixel data:" << deviceName;
             emit cameraSignalFailed();
         }
         return;
@@ -549,7 +550,7 @@ void BrelvantaFrameGrabber::grabKitFrame(const Timings &pace)
     QMutexLocker frame(&frameMutex);
     if (frameBuffer.isNull() || frameBuffer.width() != w || frameBuffer.height() != h) {
         if (!sizeMismatchLogged)
-            qWarning() << "Frame of" << w << "x" << h << "does not fit the live frame buffer; dropped";
+            qCWarning(lcCapture) << "Frame of" << w << "x" << h << "does not fit the live frame buffer; dropped";
         sizeMismatchLogged = true;
         return;
     }
@@ -583,7 +584,7 @@ void BrelvantaFrameGrabber::getCapillaroscopeImage()
                 source = scaledFrame.data;
             } else {
                 if (!sizeMismatchLogged)
-                    qWarning() << "Camera frame of" << buffer->width() << "x" << buffer->height()
+                    qCWarning(lcCapture) << "Camera frame of" << buffer->width() << "x" << buffer->height()
                                << "does not fit the live frame buffer; dropped";
                 sizeMismatchLogged = true;
                 return;
@@ -596,7 +597,7 @@ void BrelvantaFrameGrabber::getCapillaroscopeImage()
         t.apply(source, frameBuffer.data(), w, h);
         emit captureDone(frameBuffer.data());
     } catch (...) {
-        qDebug() << "unhandled exception";
+        qCDebug(lcCapture) << "unhandled exception";
     }
 }
 
@@ -612,7 +613,7 @@ void BrelvantaFrameGrabber::pollTrigger()
             failureReported = false;
         if (value == 1) {
             if (!triggerPressed) {
-                qDebug() << "Image Snapped";
+                qCDebug(lcCapture) << "Image Snapped";
                 emit snapImage();
             }
             triggerPressed = true;
@@ -620,7 +621,7 @@ void BrelvantaFrameGrabber::pollTrigger()
             triggerPressed = false;
         }
     } catch (const std::exception &e) {
-        qDebug() << "Error getting trigger input" << e.what();
+        qCDebug(lcCapture) << "Error getting trigger input" << e.what();
         if (!triggerFailureReported) {
             capillaroscopeOpen = false;
             // Not again when the camera's loss is being reported.
@@ -651,9 +652,9 @@ void BrelvantaFrameGrabber::writeProperty(const char *what, const Shown &shown, 
         return;
     try {
         if (!write())
-            qDebug() << "Camera property not written:" << what << shown;
+            qCDebug(lcCapture) << "Camera property not written:" << what << shown;
     } catch (const std::exception &e) {
-        qDebug() << "Camera property not written:" << what << e.what();
+        qCDebug(lcCapture) << "Camera property not written:" << what << e.what();
     }
 }
 
@@ -702,7 +703,7 @@ void BrelvantaFrameGrabber::setAETargetValue(int value)
         const auto element = propertyAccess.elementNamed(SdkPropertyIds::exposure, SdkPropertyIds::autoReferenceName);
         if (!element)
             return true; // the camera has none: nothing to write
-        qDebug() << "Found Auto Reference";
+        qCDebug(lcCapture) << "Found Auto Reference";
         const auto range = element->rangeInterface();
         return range && range->setValue(value);
     });
@@ -737,7 +738,7 @@ void BrelvantaFrameGrabber::setBrightness(int value)
 {
     if (!onCapillaroscopePath())
         return;
-    qDebug() << "BrelvantaFrameGrabber::setBrightness" << deviceName;
+    qCDebug(lcCapture) << "BrelvantaFrameGrabber::setBrightness" << deviceName;
     if (brightnessCameras.contains(deviceName))
         writeValue("brightness", SdkPropertyIds::brightness, value);
 }
@@ -754,7 +755,7 @@ void BrelvantaFrameGrabber::setColorEnhancement(bool on)
         const auto item = propertyAccess.itemNamed(SdkPropertyIds::colorEnhancementName);
         if (!item)
             return true;
-        qDebug() << "Found Color Enhancement";
+        qCDebug(lcCapture) << "Found Color Enhancement";
         const auto element = item->findElement(SdkPropertyIds::valueElement);
         colorEnhancementSwitch = element ? element->switchInterface() : nullptr;
         if (colorEnhancementSwitch)
@@ -773,7 +774,7 @@ int BrelvantaFrameGrabber::readExposureValue(bool automatic)
                 = propertyAccess.elementNamed(SdkPropertyIds::exposure, SdkPropertyIds::autoReferenceName);
             const auto range = element ? element->rangeInterface() : nullptr;
             if (element)
-                qDebug() << "Found Auto Reference";
+                qCDebug(lcCapture) << "Found Auto Reference";
             return range ? range->getValue() : 0;
         }
         const auto element = propertyAccess.element(SdkPropertyIds::exposure, SdkPropertyIds::valueElement);
@@ -782,7 +783,7 @@ int BrelvantaFrameGrabber::readExposureValue(bool automatic)
         // milliseconds (1.001 s is stored as 1.000999...) from reading one less.
         return seconds ? int(seconds->getValue() * 1000.0 + 1e-6) : 0;
     } catch (const std::exception &e) {
-        qDebug() << "Camera property not read: exposure" << e.what();
+        qCDebug(lcCapture) << "Camera property not read: exposure" << e.what();
         return 0;
     }
 }
@@ -791,7 +792,7 @@ void BrelvantaFrameGrabber::initUSB30Defaults()
 {
     if (!onCapillaroscopePath())
         return;
-    qDebug() << "BrelvantaFrameGrabber::initUSB30Defaults";
+    qCDebug(lcCapture) << "BrelvantaFrameGrabber::initUSB30Defaults";
     const CapillaroscopeCameraSettings stored = CapillaroscopeCameraSettings::loadAndStore();
     setAEMode(stored.autoBrightness);
     if (stored.autoBrightness)

@@ -1,5 +1,6 @@
 #include "capture/BrelvantaLiveScene.h"
 
+#include "capture/CaptureLog.h"
 #include "items/MeasurementAction.h"
 #include "items/MeasurementShared.h"
 #include "scene/SceneData.h"
@@ -20,7 +21,7 @@ BrelvantaLiveScene::BrelvantaLiveScene(QObject *mainWindow, SceneData *sceneData
 
 BrelvantaLiveScene::~BrelvantaLiveScene()
 {
-    qDebug() << "BrelvantaLiveScene::~BrelvantaLiveScene" << "exits";
+    qCDebug(lcCapture) << "BrelvantaLiveScene::~BrelvantaLiveScene" << "exits";
     deleteScene();
     delete frameItem;
 }
@@ -125,23 +126,23 @@ void BrelvantaLiveScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *)
 void BrelvantaLiveScene::keyPressEvent(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::SelectNextChar)) {
-        qDebug() << "RIGHT";
+        qCDebug(lcCapture) << "RIGHT";
         emit moveScroll(QPointF(-30, 0));
     } else if (event->matches(QKeySequence::SelectPreviousChar)) {
-        qDebug() << "LEFT";
+        qCDebug(lcCapture) << "LEFT";
         emit moveScroll(QPointF(30, 0));
     } else if (event->matches(QKeySequence::SelectPreviousLine)) {
-        qDebug() << "UP";
+        qCDebug(lcCapture) << "UP";
         emit moveScroll(QPointF(0, 30));
     } else if (event->matches(QKeySequence::SelectNextLine)) {
-        qDebug() << "DOWN";
+        qCDebug(lcCapture) << "DOWN";
         emit moveScroll(QPointF(0, -30));
     } else if (event->key() == Qt::Key_Escape) {
         if (host->isFullScreen())
             host->fullScreenView();
         clearSelectedItems();
     } else if (event->key() == Qt::Key_F11) {
-        qDebug() << "f11";
+        qCDebug(lcCapture) << "f11";
         host->captureImageClicked();
     }
     // Not the base's handling: the live scene has no item deletion by key.
@@ -150,6 +151,6 @@ void BrelvantaLiveScene::keyPressEvent(QKeyEvent *event)
 
 void BrelvantaLiveScene::keyReleaseEvent(QKeyEvent *event)
 {
-    qDebug() << "BrelvantaLiveScene key release" << event->key();
+    qCDebug(lcCapture) << "BrelvantaLiveScene key release" << event->key();
     QGraphicsScene::keyReleaseEvent(event);
 }

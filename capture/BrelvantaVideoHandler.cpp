@@ -1,6 +1,7 @@
 #include "capture/BrelvantaVideoHandler.h"
 
 #include "capture/BrelvantaFrameGrabber.h"
+#include "capture/CaptureLog.h"
 #include "imaging/UndistortionMapFile.h"
 
 #include <QDebug>
@@ -12,8 +13,8 @@ BrelvantaVideoHandler::BrelvantaVideoHandler(BrelvantaFrameGrabber *grabber)
     , frameGrabber(grabber ? grabber : new BrelvantaFrameGrabber)
     , deliveringGrabber(frameGrabber)
 {
-    qDebug() << "BrelvantaVideoHandler::BrelvantaVideoHandler";
-    qDebug() << "Started the capture thread";
+    qCDebug(lcCapture) << "BrelvantaVideoHandler::BrelvantaVideoHandler";
+    qCDebug(lcCapture) << "Started the capture thread";
     // Direct: receivers copy the frame on the thread that wrote it.
     connect(frameGrabber, &BrelvantaFrameGrabber::captureDone, this, &BrelvantaVideoHandler::updateVideoSignal,
             Qt::DirectConnection);
@@ -32,19 +33,19 @@ BrelvantaVideoHandler::~BrelvantaVideoHandler()
     // handler that is gone.
     if (!threadStopped)
         stopCameraThread();
-    qDebug() << "BrelvantaVideoHandler::~BrelvantaVideoHandler";
+    qCDebug(lcCapture) << "BrelvantaVideoHandler::~BrelvantaVideoHandler";
 }
 
 void BrelvantaVideoHandler::initCamera(int index)
 {
-    qDebug() << "BrelvantaVideoHandler::initCamera" << index;
+    qCDebug(lcCapture) << "BrelvantaVideoHandler::initCamera" << index;
     frameGrabber->initCamera(index);
     deviceIndex = index;
 }
 
 void BrelvantaVideoHandler::initCamera(int index, int width, int height)
 {
-    qDebug() << "BrelvantaVideoHandler::initCamera" << index << width << height;
+    qCDebug(lcCapture) << "BrelvantaVideoHandler::initCamera" << index << width << height;
     frameGrabber->initCamera(index, width, height);
     deviceIndex = index;
 }
@@ -91,7 +92,7 @@ void BrelvantaVideoHandler::startTracking()
     if (!frameGrabber->isRunning())
         frameGrabber->start(QThread::currentThread()->priority());
     frameGrabber->startCapture();
-    qDebug() << "About to start the capture thread";
+    qCDebug(lcCapture) << "About to start the capture thread";
 }
 
 void BrelvantaVideoHandler::stopTracking()
@@ -104,13 +105,13 @@ void BrelvantaVideoHandler::stopTracking()
 
 void BrelvantaVideoHandler::notifyMainWindow()
 {
-    qDebug() << "Snap Image from CaptureController";
+    qCDebug(lcCapture) << "Snap Image from CaptureController";
     emit snapImage();
 }
 
 void BrelvantaVideoHandler::stopCameraThread()
 {
-    qDebug() << "BrelvantaVideoHandler::stopCameraThread";
+    qCDebug(lcCapture) << "BrelvantaVideoHandler::stopCameraThread";
     if (threadStopped || !frameGrabber)
         return;
     threadStopped = true;
@@ -123,13 +124,13 @@ void BrelvantaVideoHandler::stopCameraThread()
     BrelvantaFrameGrabber *grabber = frameGrabber;
     int attempt = 0;
     while (grabber->isRunning()) {
-        qDebug() << "BrelvantaVideoHandler::stopCameraThread" << "Still running";
+        qCDebug(lcCapture) << "BrelvantaVideoHandler::stopCameraThread" << "Still running";
         grabber->stopThread();
         grabber->wait(ulong(stopTimings.attemptWaitMs));
         if (++attempt >= stopTimings.attempts && grabber->isRunning()) {
             // Deleting a running thread would end the program, and ending it
             // by force could leave its locks held: it stays for the restart.
-            qWarning() << "BrelvantaVideoHandler: the capture thread does not stop";
+            qCWarning(lcCapture) << "BrelvantaVideoHandler: the capture thread does not stop";
             disconnect(grabber, nullptr, this, nullptr);
             {
                 QMutexLocker lock(&grabberMutex);
@@ -144,7 +145,7 @@ void BrelvantaVideoHandler::stopCameraThread()
         frameGrabber = nullptr;
     }
     grabber->deleteLater();
-    qDebug() << "END";
+    qCDebug(lcCapture) << "END";
 }
 
 bool BrelvantaVideoHandler::setLensCorrection(bool on)
@@ -187,12 +188,12 @@ void BrelvantaVideoHandler::setAdjustmentContrast(int value)
 
 void BrelvantaVideoHandler::videoPin()
 {
-    qDebug() << "BrelvantaVideoHandler::videoPin";
+    qCDebug(lcCapture) << "BrelvantaVideoHandler::videoPin";
 }
 
 void BrelvantaVideoHandler::showAdjustment(const QString &mode)
 {
-    qDebug() << "BrelvantaVideoView Show Adjustment" << mode;
+    qCDebug(lcCapture) << "BrelvantaVideoView Show Adjustment" << mode;
     if (adjustmentDialog)
         adjustmentDialog->runDialog();
 }

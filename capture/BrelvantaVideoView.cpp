@@ -2,6 +2,7 @@
 
 #include "capture/BrelvantaLiveScene.h"
 #include "capture/BrelvantaVideoWrite.h"
+#include "capture/CaptureLog.h"
 #include "widgets/Prompt.h"
 
 #include <QDebug>
@@ -161,7 +162,7 @@ void BrelvantaVideoView::stopTimer()
 
 bool BrelvantaVideoView::initializeVideo(const QString &pathPrefix, int width, int height)
 {
-    qDebug() << "BrelvantaVideoView::initializeVideo" << width << height;
+    qCDebug(lcCapture) << "BrelvantaVideoView::initializeVideo" << width << height;
     // A recording still closing is finished before the next one starts.
     if (videoWriter) {
         recordingStopTimer.stop();
@@ -174,7 +175,7 @@ bool BrelvantaVideoView::initializeVideo(const QString &pathPrefix, int width, i
     lastRecordingError = writer->errorString();
     lastRecordingPath = writer->filePath();
     if (!opened) {
-        qDebug() << "Stop Recording";
+        qCDebug(lcCapture) << "Stop Recording";
         delete writer;
         return false;
     }

@@ -1,5 +1,6 @@
 #include "capture/BrelvantaVideoWrite.h"
 
+#include "capture/CaptureLog.h"
 #include "platform/OpenCvIo.h"
 #include "platform/SettingsFile.h"
 
@@ -114,7 +115,7 @@ bool BrelvantaVideoWrite::initializeVideo(const QString &pathPrefix, int width, 
     frameHeight = height;
     if (fps < 5)
         return false;
-    qDebug() << " framerate-->" << fps;
+    qCDebug(lcCapture) << " framerate-->" << fps;
 
     const QDateTime now = QDateTime::currentDateTime();
     name = freeName(pathPrefix, now.toString(QStringLiteral("ddMMyyyy")) + QLatin1Char('_')
@@ -123,7 +124,7 @@ bool BrelvantaVideoWrite::initializeVideo(const QString &pathPrefix, int width, 
     path = pathPrefix + name;
 
     rate = adjustedFrameRate(width, fps);
-    qDebug() << "VideoWriter at " << rate;
+    qCDebug(lcCapture) << "VideoWriter at " << rate;
     limit = frameLimitFor(rate, SettingsFile().value(timeLimitKey, 0.0).toDouble());
 
     if (!aviWriter)
@@ -132,7 +133,7 @@ bool BrelvantaVideoWrite::initializeVideo(const QString &pathPrefix, int width, 
         aviWriter->open(QFile::encodeName(path).toStdString(), OpenCvIo::fourcc('F', 'M', 'P', '4'), rate,
                         cv::Size(width, height), true);
     } catch (const cv::Exception &e) {
-        qWarning() << "BrelvantaVideoWrite: cannot open" << path << e.what();
+        qCWarning(lcCapture) << "BrelvantaVideoWrite: cannot open" << path << e.what();
     }
     if (!aviWriter->isOpened()) {
         const QString reason = creationError(path);
@@ -236,7 +237,7 @@ bool BrelvantaVideoWrite::writeCopies(int copies)
 
 void BrelvantaVideoWrite::fail(const QString &reason)
 {
-    qWarning() << "BrelvantaVideoWrite: writing" << path << "failed:" << reason;
+    qCWarning(lcCapture) << "BrelvantaVideoWrite: writing" << path << "failed:" << reason;
     {
         QMutexLocker lock(&errorMutex);
         error = reason;
@@ -271,7 +272,7 @@ void BrelvantaVideoWrite::close()
         writeCopies(std::min(framesDueAt(end) - 1 - written, 2 * rate));
     aviWriter->release();
     if (!failed) {
-        qDebug() << "Video saved:" << path << written << "frames";
+        qCDebug(lcCapture) << "Video saved:" << path << written << "frames";
         return;
     }
     if (failureReported)

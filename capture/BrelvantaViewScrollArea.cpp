@@ -1,5 +1,7 @@
 #include "capture/BrelvantaViewScrollArea.h"
 
+#include "capture/CaptureLog.h"
+
 #include <QDebug>
 #include <QKeyEvent>
 #include <QWheelEvent>
@@ -31,6 +33,6 @@ void BrelvantaViewScrollArea::keyPressEvent(QKeyEvent *event)
 
 void BrelvantaViewScrollArea::wheelEvent(QWheelEvent *event)
 {
-    qDebug() << "BrelvantaViewScrollArea wheel at" << event->position();
+    qCDebug(lcCapture) << "BrelvantaViewScrollArea wheel at" << event->position();
     event->accept();
 }

@@ -1,5 +1,6 @@
 #include "capture/CapillaroscopeCameraSettings.h"
 
+#include "capture/CaptureLog.h"
 #include "platform/SettingsFile.h"
 
 #include <QDebug>
@@ -16,7 +17,7 @@ void readInt(const SettingsFile &s, const char *key, int &value)
     if (ok)
         value = stored;
     else
-        qWarning() << "CameraSettings: unreadable value of" << name << "- default kept";
+        qCWarning(lcCapture) << "CameraSettings: unreadable value of" << name << "- default kept";
 }
 
 void readBool(const SettingsFile &s, const char *key, bool &value)
@@ -30,7 +31,7 @@ void readBool(const SettingsFile &s, const char *key, bool &value)
     else if (stored == QLatin1String("false") || stored == QLatin1String("0"))
         value = false;
     else
-        qWarning() << "CameraSettings: unreadable value of" << name << "- default kept";
+        qCWarning(lcCapture) << "CameraSettings: unreadable value of" << name << "- default kept";
 }
 
 } // namespace
@@ -54,6 +55,6 @@ CapillaroscopeCameraSettings CapillaroscopeCameraSettings::loadAndStore()
     s.setValue(QStringLiteral("Sharpness"), c.sharpness);
     s.sync();
     if (s.status() != QSettings::NoError)
-        qWarning() << "CameraSettings could not be written:" << s.fileName();
+        qCWarning(lcCapture) << "CameraSettings could not be written:" << s.fileName();
     return c;
 }

@@ -1,5 +1,7 @@
 #include "capture/LiveLensCorrectionMaps.h"
 
+#include "capture/CaptureLog.h"
+
 #include <QDebug>
 
 #include <opencv2/imgproc.hpp>
@@ -342,7 +344,7 @@ bool LiveLensCorrectionMaps::assign(const cv::Mat &map1, const cv::Mat &map2, in
         m_fitted = false;
         return fitTo(frameWidth, frameHeight);
     } catch (const cv::Exception &e) {
-        qWarning() << "Lens correction maps refused:" << e.what();
+        qCWarning(lcCapture) << "Lens correction maps refused:" << e.what();
         clear();
         return false;
     }
@@ -398,7 +400,7 @@ bool LiveLensCorrectionMaps::fitTo(int frameWidth, int frameHeight)
         setSourceFlips(mirrored, turned);
         return true;
     } catch (const cv::Exception &e) {
-        qWarning() << "Lens correction maps cannot be fitted:" << e.what();
+        qCWarning(lcCapture) << "Lens correction maps cannot be fitted:" << e.what();
         m_fitted = false;
         return false;
     }

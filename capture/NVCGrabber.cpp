@@ -1,5 +1,6 @@
 #include "capture/NVCGrabber.h"
 
+#include "capture/CaptureLog.h"
 #include "capture/QNVC.h"
 
 #include <QDebug>
@@ -7,14 +8,14 @@
 NVCGrabber::NVCGrabber(QNVC **sdkSignals)
     : m_sdkSignals(sdkSignals)
 {
-    qDebug() << "NVCGrabber::NVCGrabber";
+    qCDebug(lcCapture) << "NVCGrabber::NVCGrabber";
 }
 
 NVCGrabber::~NVCGrabber() = default;
 
 void NVCGrabber::deviceLost(SdkGrabber &)
 {
-    qDebug() << "NVCGrabber::deviceLost";
+    qCDebug(lcCapture) << "NVCGrabber::deviceLost";
     if (m_sdkSignals && *m_sdkSignals)
         emit(*m_sdkSignals)->disconnectedDevice();
 }

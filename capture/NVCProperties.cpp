@@ -1,5 +1,6 @@
 #include "capture/NVCProperties.h"
 
+#include "capture/CaptureLog.h"
 #include "platform/sdk/SdkAbsoluteValueInterface.h"
 #include "platform/sdk/SdkButtonInterface.h"
 #include "platform/sdk/SdkError.h"
@@ -96,7 +97,7 @@ NVCProperties::NVCProperties(std::shared_ptr<SdkPropertyItems> propertiesArg, QW
     if (const auto value = exposureItem ? exposureItem->findElement(SdkPropertyIds::valueElement) : nullptr)
         exposureTime = value->absoluteValueInterface();
     if (exposureTime)
-        qDebug() << "Exposure Absolute Val" << exposureTime->getValue();
+        qCDebug(lcCapture) << "Exposure Absolute Val" << exposureTime->getValue();
 
     fitSliderRanges();
     updating = false;
@@ -293,40 +294,40 @@ void NVCProperties::updateForm()
     form->timeS->setTracking(false);
     form->AETargetS->setTracking(false);
     cameraCall("reading the camera", [&] {
-        qDebug() << "GET AE Target";
+        qCDebug(lcCapture) << "GET AE Target";
         if (targetRange) {
             rememberedTarget = targetRange->getValue();
             showValue(form->AETargetS, form->AETargerVL, QString::number(rememberedTarget), rememberedTarget);
         }
 
-        qDebug() << "GET AE State";
+        qCDebug(lcCapture) << "GET AE State";
         rememberedAutoExposure = readSwitch(SdkPropertyIds::exposure);
         form->autoExposure->setChecked(rememberedAutoExposure);
         enableExposureRows(rememberedAutoExposure);
 
-        qDebug() << "GET Gain";
+        qCDebug(lcCapture) << "GET Gain";
         if (const auto gain = range(SdkPropertyIds::gain, SdkPropertyIds::valueElement)) {
             rememberedGain = gain->getValue();
             showValue(form->gainS, form->gainVL, QString::number(rememberedGain), rememberedGain);
         }
 
-        qDebug() << "GET Exp Time";
+        qCDebug(lcCapture) << "GET Exp Time";
         if (exposureTime) {
             rememberedSeconds = exposureTime->getValue();
             showTime(rememberedSeconds);
         }
 
-        qDebug() << "GET White Balance Blue";
+        qCDebug(lcCapture) << "GET White Balance Blue";
         if (showColourGain(range(SdkPropertyIds::whiteBalance, SdkPropertyIds::whiteBalanceBlue), form->bGainS,
                            form->bGainVL, form->bGainL, &rememberedBlue)) {
-            qDebug() << "GET White Balance Green";
+            qCDebug(lcCapture) << "GET White Balance Green";
             showColourGain(greenRange, form->gGainS, form->gGainVL, form->gGainL, &rememberedGreen);
         }
-        qDebug() << "GET White Balance Red";
+        qCDebug(lcCapture) << "GET White Balance Red";
         showColourGain(range(SdkPropertyIds::whiteBalance, SdkPropertyIds::whiteBalanceRed), form->rGainS,
                        form->rGainVL, form->rGainL, &rememberedRed);
 
-        qDebug() << "GET White Balance";
+        qCDebug(lcCapture) << "GET White Balance";
         rememberedAutoWhiteBalance = readSwitch(SdkPropertyIds::whiteBalance);
         form->autoWB->setChecked(rememberedAutoWhiteBalance);
         enableWhiteBalanceControls(rememberedAutoWhiteBalance);

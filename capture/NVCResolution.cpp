@@ -1,5 +1,6 @@
 #include "capture/NVCResolution.h"
 
+#include "capture/CaptureLog.h"
 #include "platform/SettingsFile.h"
 #include "widgets/BrelvantaHelp.h"
 #include "widgets/BrelvantaStyle.h"
@@ -32,12 +33,12 @@ NVCResolution::NVCResolution(QWidget *parent, const QString &deviceName, const Q
     , deviceName(deviceName)
 {
     setWindowModality(Qt::ApplicationModal);
-    qDebug() << "NVCResolution::NVCResolution" << deviceName;
+    qCDebug(lcCapture) << "NVCResolution::NVCResolution" << deviceName;
     if (!offersChoice(deviceName))
         return;
 
     const int storedWidth = SettingsFile().value(widthKey, 2592).toInt();
-    qDebug() << "Frame Width from the Video Pin:" << storedWidth;
+    qCDebug(lcCapture) << "Frame Width from the Video Pin:" << storedWidth;
 
     form = new Ui::capillaroscopy5MPForm;
     form->setupUi(this);
@@ -75,7 +76,7 @@ NVCResolution::~NVCResolution()
 
 void NVCResolution::accept()
 {
-    qDebug() << "NVCResolution::accept";
+    qCDebug(lcCapture) << "NVCResolution::accept";
     if (!form)
         return;
     QSize size(2592, 1944);
@@ -92,7 +93,7 @@ void NVCResolution::accept()
         settings.setValue(heightKey, size.height());
         settings.sync();
         if (settings.status() != QSettings::NoError)
-            qWarning() << "NVCResolution: the frame size was not stored" << settings.fileName();
+            qCWarning(lcCapture) << "NVCResolution: the frame size was not stored" << settings.fileName();
     }
     QDialog::accept();
 }

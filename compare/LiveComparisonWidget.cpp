@@ -1,5 +1,6 @@
 #include "compare/LiveComparisonWidget.h"
 
+#include "compare/CompareLog.h"
 #include "compare/CompareSceneHandler.h"
 #include "compare/CompareToolButton.h"
 #include "compare/LiveComparisonView.h"
@@ -182,7 +183,7 @@ QImage LiveComparisonWidget::addImage(const QImage &picture)
     m_given = image;
     const QSize liveSize = m_liveView ? m_liveView->size() : QSize(m_frameWidth / 4, m_frameHeight / 4);
     const double pictureRatio = double(image.width()) / double(image.height());
-    qDebug() << "VideoRatio" << double(liveSize.width()) / std::max(1, liveSize.height()) << " Image Ratio"
+    qCDebug(lcCompare) << "VideoRatio" << double(liveSize.width()) / std::max(1, liveSize.height()) << " Image Ratio"
              << pictureRatio << " Aspect Ratio" << m_frameRatio;
     if (pictureRatio != m_frameRatio) {
         Prompt::information(nullptr, QString(),
@@ -232,7 +233,7 @@ void LiveComparisonWidget::itemDropped()
 {
     if (!m_view || !m_view->underMouse())
         return;
-    qDebug() << "On view 1";
+    qCDebug(lcCompare) << "On view 1";
     const QImage picture(m_path);
     if (picture.isNull())
         return;
@@ -244,7 +245,7 @@ void LiveComparisonWidget::checkFlag()
     emit itemDroppedSignal();
     if (m_scene && m_scene->dropped) {
         m_scene->dropped = false;
-        qDebug() << "image scene1 drop flag true";
+        qCDebug(lcCompare) << "image scene1 drop flag true";
         itemDropped();
     }
 }
@@ -287,7 +288,7 @@ void LiveComparisonWidget::panning(double dx, double dy)
 
 void LiveComparisonWidget::panningImageView(QPointF delta)
 {
-    qDebug() << "LiveComparisonWidget::panningImageView" << ", diff: " << delta;
+    qCDebug(lcCompare) << "LiveComparisonWidget::panningImageView" << ", diff: " << delta;
     // The picture follows the mouse, as in the live view and the compare window.
     if (m_view)
         scrollBy(m_view, delta.x(), delta.y());

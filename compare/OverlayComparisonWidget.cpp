@@ -1,5 +1,6 @@
 #include "compare/OverlayComparisonWidget.h"
 
+#include "compare/CompareLog.h"
 #include "compare/CompareToolButton.h"
 #include "compare/OverlayComparisonFrame.h"
 #include "compare/OverlaySliderBox.h"
@@ -219,7 +220,7 @@ void OverlayComparisonWidget::changeScene()
     const QImage picture(m_path);
     if (picture.isNull())
         return;
-    qDebug() << "File Name: " << QFileInfo(m_path).fileName();
+    qCDebug(lcCompare) << "File Name: " << QFileInfo(m_path).fileName();
     placePicture(picture);
     m_alignButton->setEnabled(m_pictureCount == 2);
 }

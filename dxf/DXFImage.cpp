@@ -2,6 +2,7 @@
 
 #include "dxf/DXFSceneHandler.h"
 #include "dxf/DxfImport.h"
+#include "dxf/DxfLog.h"
 #include "widgets/Prompt.h"
 
 #include <QApplication>
@@ -21,7 +22,7 @@ QString DXFImage::picturePath()
 bool DXFImage::checkDXF(QGraphicsScene *scene, QString &path)
 {
     const QString suffix = QFileInfo(path).suffix();
-    qDebug() << "DXFImage::checkDXF" << suffix;
+    qCDebug(lcDxf) << "DXFImage::checkDXF" << suffix;
     if (suffix.compare(QLatin1String("dxf"), Qt::CaseInsensitive) != 0)
         return true;
     return readAndSaveDXF(path, scene);

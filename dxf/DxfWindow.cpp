@@ -6,6 +6,7 @@
 #include "dxf/DXFSceneHandler.h"
 #include "dxf/DxfFrameSink.h"
 #include "dxf/DxfImport.h"
+#include "dxf/DxfLog.h"
 #include "dxf/Image2DXF.h"
 #include "dxf/ReadDXFValues.h"
 #include "platform/SettingsFile.h"
@@ -63,7 +64,7 @@ QToolButton *toolButton(QWidget *parent, const QString &text, bool checkable = f
 DxfWindow::DxfWindow(QWidget *parent, double pixelSize, const QString &unit)
     : QWidget(parent), m_pixelSize(pixelSize), m_unit(unit), m_sink(std::make_shared<DxfFrameSink>())
 {
-    qDebug() << "DxfWindow::DxfWindow";
+    qCDebug(lcDxf) << "DxfWindow::DxfWindow";
     setMinimumSize(800, 400);
     initializeTopWidget();
     m_imageScene->installEventFilter(this);

@@ -1,6 +1,7 @@
 #include "dxf/ReadDXFValues.h"
 
 #include "dxf/DXFSceneHandler.h"
+#include "dxf/DxfLog.h"
 #include "dxf/QGraphicsArcItem.h"
 
 #include <QDebug>
@@ -280,7 +281,7 @@ void ReadDXFValues::noteGroup(int groupCode, const QByteArray &value)
 
 QRectF ReadDXFValues::getExtents() const
 {
-    qDebug() << "ReadDXFValues::getExtents" << m_minX << m_minY << m_maxX << m_maxY;
+    qCDebug(lcDxf) << "ReadDXFValues::getExtents" << m_minX << m_minY << m_maxX << m_maxY;
     return QRectF(m_minX, m_minY, float(m_maxX - m_minX), float(m_maxY - m_minY));
 }
 

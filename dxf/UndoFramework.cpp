@@ -1,6 +1,7 @@
 #include "dxf/UndoFramework.h"
 
 #include "dxf/DXFScene.h"
+#include "dxf/DxfLog.h"
 #include "dxf/QCircleItem.h"
 #include "dxf/QDXFGraphicsEllipseItem.h"
 #include "dxf/QDXFGraphicsRectItem.h"
@@ -96,7 +97,7 @@ void UndoFramework::setItemPen(QGraphicsItem *item, const QPen &pen)
 
 void UndoFramework::addVariant(DXFUndoRecord &record, QGraphicsItem *item)
 {
-    qDebug() << "UndoFramework::addVariant";
+    qCDebug(lcDxf) << "UndoFramework::addVariant";
     if (auto *line = dynamic_cast<QGraphicsLineItem *>(item)) {
         record.geometry = QVariant::fromValue(line->line());
         record.geometryType = GeometryLine;

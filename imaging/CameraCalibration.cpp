@@ -1,5 +1,6 @@
 #include "imaging/CameraCalibration.h"
 
+#include "imaging/ImagingLog.h"
 #include "imaging/UndistortionMapFile.h"
 
 #include <QDebug>
@@ -32,11 +33,11 @@ bool CameraCalibration::applyCorrection(cv::Mat picture, cv::Mat &corrected, cv:
         return false;
     // The name is joined to the settings folder: it must not lead elsewhere.
     if (!isPlainFileName(fileName)) {
-        qWarning() << "CameraCalibration::applyCorrection: refused file name"
+        qCWarning(lcImaging) << "CameraCalibration::applyCorrection: refused file name"
                    << QString::fromStdString(fileName);
         return false;
     }
-    qDebug() << "CameraCalibration::applyCorrection";
+    qCDebug(lcImaging) << "CameraCalibration::applyCorrection";
     try {
         cv::Mat lineMask, horizontalLines, verticalLines;
         if (!findLines(picture, false, lineMask, horizontalLines, verticalLines))
@@ -65,7 +66,7 @@ bool CameraCalibration::applyCorrection(cv::Mat picture, cv::Mat &corrected, cv:
         UndistortionMapFile::writeMaps(path, map1, map2);
         return true;
     } catch (const cv::Exception &e) {
-        qWarning() << "CameraCalibration::applyCorrection failed:" << e.what();
+        qCWarning(lcImaging) << "CameraCalibration::applyCorrection failed:" << e.what();
         return false;
     }
 }
@@ -91,7 +92,7 @@ bool CameraCalibration::measureFieldOfView(cv::Mat picture, float &width)
         width = static_cast<float>(picture.cols * static_cast<int>(n - 1)) / span;
         return true;
     } catch (const cv::Exception &e) {
-        qWarning() << "CameraCalibration::measureFieldOfView failed:" << e.what();
+        qCWarning(lcImaging) << "CameraCalibration::measureFieldOfView failed:" << e.what();
         width = 0.0f;
         return false;
     }
@@ -438,7 +439,7 @@ void CameraCalibration::skeletonize(cv::Mat &lineMask)
         } while (largest > 0.0);
         lineMask = skeleton;
     } catch (const cv::Exception &e) {
-        qWarning() << "CameraCalibration::skeletonize failed:" << e.what();
+        qCWarning(lcImaging) << "CameraCalibration::skeletonize failed:" << e.what();
     }
 }
 
@@ -461,7 +462,7 @@ cv::Mat CameraCalibration::claheContrast(cv::Mat picture)
         cv::cvtColor(lab, result, cv::COLOR_Lab2BGR);
         return result;
     } catch (const cv::Exception &e) {
-        qWarning() << "CameraCalibration::claheContrast failed:" << e.what();
+        qCWarning(lcImaging) << "CameraCalibration::claheContrast failed:" << e.what();
         return cv::Mat();
     }
 }

@@ -1,5 +1,6 @@
 #include "imaging/FocusStacking.h"
 
+#include "imaging/ImagingLog.h"
 #include "platform/OpenCvIo.h"
 
 #include <QDebug>
@@ -29,7 +30,7 @@ FocusStacking::FocusStacking(const QString &storeFolder)
         m_error = QStringLiteral("The frame store cannot be emptied.");
     }
     if (!m_ready)
-        qWarning() << "FocusStacking:" << m_error;
+        qCWarning(lcImaging) << "FocusStacking:" << m_error;
 }
 
 FocusStacking::~FocusStacking()
@@ -172,7 +173,7 @@ cv::Mat FocusStacking::readFrame(int n, int flags)
 
 bool FocusStacking::focusStack()
 {
-    qDebug() << "FocusStacking::focusStack";
+    qCDebug(lcImaging) << "FocusStacking::focusStack";
     result.release();
     m_error.clear();
     bool ok = true;
@@ -200,14 +201,14 @@ bool FocusStacking::focusStack()
         emptyStore(m_folder);
     if (!ok) {
         result.release();
-        qWarning() << "FocusStacking::focusStack failed:" << m_error;
+        qCWarning(lcImaging) << "FocusStacking::focusStack failed:" << m_error;
     }
     return ok;
 }
 
 bool FocusStacking::edgeDetection()
 {
-    qDebug() << "FocusStacking::edgeDetection" << frameCount;
+    qCDebug(lcImaging) << "FocusStacking::edgeDetection" << frameCount;
     m_indexMap = cv::Mat::zeros(m_frameHeight, m_frameWidth, CV_8UC1);
     m_maximumMap = cv::Mat::zeros(m_frameHeight, m_frameWidth, CV_16UC1);
     for (int n = 1; n <= frameCount; ++n) {
@@ -264,7 +265,7 @@ float FocusStacking::mean(const cv::Mat &gray)
 {
     // Summed exactly: a float running sum drops whole pixels on large frames.
     const float value = float(cv::sum(gray)[0] / (double(gray.rows) * double(gray.cols)));
-    qDebug() << "FocusStacking::mean" << value;
+    qCDebug(lcImaging) << "FocusStacking::mean" << value;
     return value;
 }
 
@@ -294,7 +295,7 @@ bool FocusStacking::composition(const cv::Mat &indexMap)
 
 void FocusStacking::enhancedFS()
 {
-    qDebug() << "FocusStacking::enhancedFS";
+    qCDebug(lcImaging) << "FocusStacking::enhancedFS";
     cv::Mat blurred;
     cv::GaussianBlur(result, blurred, cv::Size(5, 5), 30, 30, cv::BORDER_DEFAULT);
     cv::Mat detail;

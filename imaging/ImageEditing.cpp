@@ -1,5 +1,6 @@
 #include "imaging/ImageEditing.h"
 
+#include "imaging/ImagingLog.h"
 #include "imaging/LensCorrection.h"
 #include "imaging/UndistortionMapFile.h"
 
@@ -15,7 +16,7 @@
 
 cv::Mat ImageEditing::QImage2Mat(const QImage &picture, bool swapRedBlue)
 {
-    qDebug() << "ImageEditing::QImage2Mat";
+    qCDebug(lcImaging) << "ImageEditing::QImage2Mat";
     if (picture.isNull())
         return cv::Mat();
     try {
@@ -48,7 +49,7 @@ cv::Mat ImageEditing::QImage2Mat(const QImage &picture, bool swapRedBlue)
         if (swapRedBlue) {
             // Colour-table indices have no red and blue to exchange.
             if (type == CV_8UC1) {
-                qWarning() << "ImageEditing::QImage2Mat: no red-blue exchange for an indexed picture";
+                qCWarning(lcImaging) << "ImageEditing::QImage2Mat: no red-blue exchange for an indexed picture";
                 return cv::Mat();
             }
             cv::Mat swapped;
@@ -58,18 +59,18 @@ cv::Mat ImageEditing::QImage2Mat(const QImage &picture, bool swapRedBlue)
         // A converted copy dies here: hand out a matrix that owns its pixels.
         return source == &picture ? wrapped : wrapped.clone();
     } catch (const cv::Exception &e) {
-        qWarning() << "ImageEditing::QImage2Mat failed:" << e.what();
+        qCWarning(lcImaging) << "ImageEditing::QImage2Mat failed:" << e.what();
         return cv::Mat();
     }
 }
 
 QImage ImageEditing::Mat2QImage(const cv::Mat &matrix)
 {
-    qDebug() << "ImageEditing::Mat2QImage";
+    qCDebug(lcImaging) << "ImageEditing::Mat2QImage";
     if (matrix.empty())
         return QImage();
     if (matrix.depth() != CV_8U || (matrix.channels() != 3 && matrix.channels() != 4)) {
-        qWarning() << "ImageEditing::Mat2QImage: not an 8-bit colour matrix";
+        qCWarning(lcImaging) << "ImageEditing::Mat2QImage: not an 8-bit colour matrix";
         return QImage();
     }
     try {
@@ -78,14 +79,14 @@ QImage ImageEditing::Mat2QImage(const cv::Mat &matrix)
         const QImage view(rgb.data, rgb.cols, rgb.rows, static_cast<int>(rgb.step), QImage::Format_RGB888);
         return view.copy();
     } catch (const cv::Exception &e) {
-        qWarning() << "ImageEditing::Mat2QImage failed:" << e.what();
+        qCWarning(lcImaging) << "ImageEditing::Mat2QImage failed:" << e.what();
         return QImage();
     }
 }
 
 QImage ImageEditing::contrastWithClahe(const QImage &picture)
 {
-    qDebug() << "ImageEditing::contrastWithClahe";
+    qCDebug(lcImaging) << "ImageEditing::contrastWithClahe";
     if (picture.isNull())
         return QImage();
     try {
@@ -95,7 +96,7 @@ QImage ImageEditing::contrastWithClahe(const QImage &picture)
             : picture;
         const cv::Mat source = QImage2Mat(colour, false);
         if (source.channels() != 3 && source.channels() != 4) {
-            qWarning() << "ImageEditing::contrastWithClahe: not a colour picture";
+            qCWarning(lcImaging) << "ImageEditing::contrastWithClahe: not a colour picture";
             return QImage();
         }
         // RGB888 is wrapped in R,G,B order, every other picture in B,G,R(,A);
@@ -124,7 +125,7 @@ QImage ImageEditing::contrastWithClahe(const QImage &picture)
             return QImage();
         return result;
     } catch (const cv::Exception &e) {
-        qWarning() << "ImageEditing::contrastWithClahe failed:" << e.what();
+        qCWarning(lcImaging) << "ImageEditing::contrastWithClahe failed:" << e.what();
         return QImage();
     }
 }
@@ -133,15 +134,15 @@ void ImageEditing::mappingDistortionCorrection(cv::Mat cameraMatrix, cv::Mat dis
                                                cv::Mat newCameraMatrix, int width, int height,
                                                int zoomBand)
 {
-    qDebug() << "ImageEditing::mappingDistortionCorrection";
+    qCDebug(lcImaging) << "ImageEditing::mappingDistortionCorrection";
     // OpenCV crashes, rather than raising, on an empty camera matrix.
     if (cameraMatrix.rows != 3 || cameraMatrix.cols != 3 || width <= 0 || height <= 0) {
-        qWarning() << "ImageEditing::mappingDistortionCorrection: no camera matrix or no size";
+        qCWarning(lcImaging) << "ImageEditing::mappingDistortionCorrection: no camera matrix or no size";
         return;
     }
     try {
         const int enable = zoomBand >= 1 && zoomBand <= 3 ? 1 : 0;
-        qDebug() << "mapping-->" << bool(enable);
+        qCDebug(lcImaging) << "mapping-->" << bool(enable);
         // Every still correction comes here: the maps are built and written
         // again only when the calibration they come from has changed.
         QByteArray calibration;
@@ -166,7 +167,7 @@ void ImageEditing::mappingDistortionCorrection(cv::Mat cameraMatrix, cv::Mat dis
                                     cv::Size(width, height), CV_16SC2, map1, map2);
         UndistortionMapFile::write(map1, map2, enable, calibration);
     } catch (const cv::Exception &e) {
-        qWarning() << "ImageEditing::mappingDistortionCorrection failed:" << e.what();
+        qCWarning(lcImaging) << "ImageEditing::mappingDistortionCorrection failed:" << e.what();
     }
 }
 
@@ -239,7 +240,7 @@ void ImageEditing::getPictureBrightness(const cv::Mat &matrix, double &brightnes
         const double full = double(colour.rows) * double(colour.cols) * 255.0;
         brightness = 2.0 * cv::sum(grey)[0] / full;
     } catch (const cv::Exception &e) {
-        qWarning() << "ImageEditing::getPictureBrightness failed:" << e.what();
+        qCWarning(lcImaging) << "ImageEditing::getPictureBrightness failed:" << e.what();
     }
 }
 
@@ -260,7 +261,7 @@ void ImageEditing::gammaCorrection(const cv::Mat &source, cv::Mat &destination, 
 
 double ImageEditing::getPictureScale(const cv::Mat &first, const cv::Mat &second)
 {
-    qDebug() << "ImageEditing::getPictureScale";
+    qCDebug(lcImaging) << "ImageEditing::getPictureScale";
     try {
         double b1 = 0.0, b2 = 0.0;
         getPictureBrightness(first, b1);
@@ -305,7 +306,7 @@ double ImageEditing::getPictureScale(const cv::Mat &first, const cv::Mat &second
         const float sum = h00 * h00 + h01 * h01;
         return static_cast<double>(static_cast<float>(std::sqrt(double(sum))));
     } catch (const cv::Exception &e) {
-        qWarning() << "ImageEditing::getPictureScale failed:" << e.what();
+        qCWarning(lcImaging) << "ImageEditing::getPictureScale failed:" << e.what();
         return 0.0;
     }
 }
@@ -359,14 +360,14 @@ cv::Mat ImageEditing::findAlignmentHomography(const cv::Mat &reference, const cv
         scale.at<double>(1, 1) = 1.0 / s;
         return scale * h * scale.inv(cv::DECOMP_LU);
     } catch (const cv::Exception &e) {
-        qWarning() << "ImageEditing::findAlignmentHomography failed:" << e.what();
+        qCWarning(lcImaging) << "ImageEditing::findAlignmentHomography failed:" << e.what();
         return cv::Mat();
     }
 }
 
 QImage ImageEditing::automaticPictureAlignment(const QImage &reference, const QImage &overlay, bool &ok)
 {
-    qDebug() << "ImageEditing::automaticPictureAlignment";
+    qCDebug(lcImaging) << "ImageEditing::automaticPictureAlignment";
     try {
         // RGB888 wraps as R,G,B; exchanged it is B,G,R like every other
         // wrapped picture, so that the warped overlay keeps its colours.
@@ -380,7 +381,7 @@ QImage ImageEditing::automaticPictureAlignment(const QImage &reference, const QI
             ok = false;
             return QImage();
         }
-        qDebug() << "ImageEditing::automaticPictureAlignment" << "H End";
+        qCDebug(lcImaging) << "ImageEditing::automaticPictureAlignment" << "H End";
 
         cv::Mat warped;
         cv::warpPerspective(overlayMat, warped, h, referenceMat.size(), cv::INTER_LANCZOS4,
@@ -395,7 +396,7 @@ QImage ImageEditing::automaticPictureAlignment(const QImage &reference, const QI
             ok = false;
         return result;
     } catch (const cv::Exception &e) {
-        qWarning() << "ImageEditing::automaticPictureAlignment failed:" << e.what();
+        qCWarning(lcImaging) << "ImageEditing::automaticPictureAlignment failed:" << e.what();
         ok = false;
         return QImage();
     }
@@ -414,29 +415,29 @@ bool ImageEditing::alignmentWarpRefused(const cv::Mat &homography)
     const float shear = (h11 * h01 + h10 * h00) / (h11 * h00 - h10 * h01);
     const bool refused = std::fabs(angle) > 50.0 && std::fabs(shear) > 0.5f;
     if (refused)
-        qWarning() << "ImageEditing: alignment refused, angle" << angle << "shear" << shear;
+        qCWarning(lcImaging) << "ImageEditing: alignment refused, angle" << angle << "shear" << shear;
     return refused;
 }
 
 QImage ImageEditing::automaticImageStitching(const std::vector<cv::Mat> &pictures, bool &ok)
 {
-    qDebug() << "ImageEditing::automaticImageStitching";
+    qCDebug(lcImaging) << "ImageEditing::automaticImageStitching";
     ok = false;
     try {
         cv::Ptr<cv::Stitcher> stitcher = cv::Stitcher::create(cv::Stitcher::PANORAMA);
         stitcher->setFeaturesFinder(cv::ORB::create(1500, 1.3f, 5));
         stitcher->setWaveCorrection(false);
-        qDebug() << "set Features" << pictures.size();
+        qCDebug(lcImaging) << "set Features" << pictures.size();
         cv::Mat panorama;
         const cv::Stitcher::Status status = stitcher->stitch(pictures, panorama);
-        qDebug() << "stitched";
+        qCDebug(lcImaging) << "stitched";
         if (status != cv::Stitcher::OK)
             return QImage();
         const QImage result = Mat2QImage(panorama);
         ok = !result.isNull();
         return result;
     } catch (const cv::Exception &e) {
-        qWarning() << "ImageEditing::automaticImageStitching failed:" << e.what();
+        qCWarning(lcImaging) << "ImageEditing::automaticImageStitching failed:" << e.what();
         return QImage();
     }
 }

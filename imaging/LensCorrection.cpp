@@ -1,6 +1,7 @@
 #include "imaging/LensCorrection.h"
 
 #include "imaging/ImageEditing.h"
+#include "imaging/ImagingLog.h"
 #include "platform/SettingsFile.h"
 
 #include <QDebug>
@@ -137,7 +138,7 @@ bool LensCorrection::prepare(Member member, double zoom, int lens, int width, in
 void LensCorrection::correct(Member member, QImage *picture, int width, int height, bool rgbOrder)
 {
     if (const char *line = entryLine(member))
-        qDebug() << line;
+        qCDebug(lcImaging) << line;
     if (!picture)
         return;
 
@@ -155,7 +156,7 @@ void LensCorrection::correct(Member member, QImage *picture, int width, int heig
     const bool calibrated = prepare(member, zoom, lens, width, height, setup);
     if (setup.band == 0 || width <= 0 || height <= 0)
         return;
-    qDebug().nospace() << "Lens Correction Done " << (isQ74(member) ? setup.row : setup.band);
+    qCDebug(lcImaging).nospace() << "Lens Correction Done " << (isQ74(member) ? setup.row : setup.band);
     if (!calibrated || picture->isNull())
         return;
 
@@ -177,6 +178,6 @@ void LensCorrection::correct(Member member, QImage *picture, int width, int heig
             return;
         *picture = rgbOrder ? result : result.rgbSwapped();
     } catch (const cv::Exception &e) {
-        qWarning() << "Lens correction failed:" << e.what();
+        qCWarning(lcImaging) << "Lens correction failed:" << e.what();
     }
 }

@@ -1,5 +1,6 @@
 #include "imaging/UndistortionMapFile.h"
 
+#include "imaging/ImagingLog.h"
 #include "platform/SettingsFile.h"
 
 #include <QDateTime>
@@ -206,7 +207,7 @@ bool UndistortionMapFile::writeBinary(const QString &path, const cv::Mat &map1, 
             ok = file.write(reinterpret_cast<const char *>(maps[i].ptr(r)), rowBytes) == rowBytes;
     }
     if (!ok || !file.commit()) {
-        qWarning() << "UndistortionMapFile: cannot write" << path << file.errorString();
+        qCWarning(lcImaging) << "UndistortionMapFile: cannot write" << path << file.errorString();
         file.cancelWriting();
         return false;
     }
@@ -275,17 +276,17 @@ bool UndistortionMapFile::store(const QString &path, const cv::Mat &map1, const 
         fs << "map2" << map2;
         text = fs.releaseAndGetString();
     } catch (const cv::Exception &e) {
-        qWarning() << "UndistortionMapFile: cannot encode the maps:" << e.what();
+        qCWarning(lcImaging) << "UndistortionMapFile: cannot encode the maps:" << e.what();
         return false;
     }
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "UndistortionMapFile: cannot write" << path << file.errorString();
+        qCWarning(lcImaging) << "UndistortionMapFile: cannot write" << path << file.errorString();
         return false;
     }
     if (file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit()) {
-        qWarning() << "UndistortionMapFile: cannot write" << path << file.errorString();
+        qCWarning(lcImaging) << "UndistortionMapFile: cannot write" << path << file.errorString();
         file.cancelWriting();
         return false;
     }
@@ -350,7 +351,7 @@ bool UndistortionMapFile::readXml(const QString &path, cv::Mat &map1, cv::Mat &m
         while (!xml.atEnd())
             xml.readNext();
         if (xml.hasError()) {
-            qWarning() << "UndistortionMapFile: damaged file" << path << xml.errorString();
+            qCWarning(lcImaging) << "UndistortionMapFile: damaged file" << path << xml.errorString();
             return false;
         }
     }
@@ -364,10 +365,10 @@ bool UndistortionMapFile::readXml(const QString &path, cv::Mat &map1, cv::Mat &m
     } catch (const std::exception &e) {
         // OpenCV throws more than cv::Exception on a damaged file (a short one
         // gives std::length_error): any of them is a refused file.
-        qWarning() << "UndistortionMapFile: cannot read" << path << e.what();
+        qCWarning(lcImaging) << "UndistortionMapFile: cannot read" << path << e.what();
         return false;
     } catch (...) {
-        qWarning() << "UndistortionMapFile: cannot read" << path;
+        qCWarning(lcImaging) << "UndistortionMapFile: cannot read" << path;
         return false;
     }
     if (first.empty() || second.empty())

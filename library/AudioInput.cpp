@@ -2,6 +2,7 @@
 
 #include "library/AudioInfo.h"
 #include "library/AudioSource.h"
+#include "library/LibraryLog.h"
 #include "library/WavFile.h"
 
 #include <QDebug>
@@ -92,7 +93,7 @@ void AudioInput::received(const QByteArray &data)
 
 void AudioInput::sourceFailed(const QString &reason)
 {
-    qWarning() << "audio input failed:" << reason;
+    qCWarning(lcLibrary) << "audio input failed:" << reason;
     m_sourceStarted = false;
     const bool wasRecording = m_recording;
     // What was recorded before the input went away is still a whole note.

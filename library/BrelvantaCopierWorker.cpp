@@ -1,6 +1,7 @@
 #include "library/BrelvantaCopierWorker.h"
 
 #include "library/FileCopier.h"
+#include "library/LibraryLog.h"
 
 #include <QDebug>
 
@@ -27,7 +28,7 @@ BrelvantaCopierWorker::BrelvantaCopierWorker(const QString &source, const QStrin
 
 void BrelvantaCopierWorker::run()
 {
-    qDebug() << "BrelvantaCopierWorker::run" << m_source << m_destination;
+    qCDebug(lcLibrary) << "BrelvantaCopierWorker::run" << m_source << m_destination;
     int lastPercent = -1;
     const std::function<void()> hook = chunkHook();
     const FileCopier::Result result = FileCopier::copy(

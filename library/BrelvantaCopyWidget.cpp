@@ -2,6 +2,7 @@
 
 #include "library/BrelvantaCopyHelper.h"
 #include "library/FileCopier.h"
+#include "library/LibraryLog.h"
 #include "widgets/BrelvantaCustom.h"
 #include "widgets/BrelvantaStyle.h"
 #include "widgets/Prompt.h"
@@ -138,7 +139,7 @@ void BrelvantaCopyWidget::showDstWindow()
 
 void BrelvantaCopyWidget::startCopy()
 {
-    qDebug() << "BrelvantaCopyWidget::startCopy" << m_source << m_destination;
+    qCDebug(lcLibrary) << "BrelvantaCopyWidget::startCopy" << m_source << m_destination;
     if (m_destination.isEmpty()) {
         emit copyIsFinished();
         Prompt::warning(nullptr, tr("Copy File"), tr("Failed to copy, no exporting location has been selected."));

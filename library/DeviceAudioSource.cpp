@@ -1,5 +1,7 @@
 #include "library/DeviceAudioSource.h"
 
+#include "library/LibraryLog.h"
+
 #include <QAudioInput>
 #include <QDebug>
 
@@ -8,7 +10,7 @@ DeviceAudioSource::DeviceAudioSource(const QAudioDeviceInfo &device, const QAudi
     , m_format(wanted)
 {
     if (!m_device.isFormatSupported(wanted)) {
-        qWarning() << "Default format not supported - trying to use nearest";
+        qCWarning(lcLibrary) << "Default format not supported - trying to use nearest";
         m_format = m_device.nearestFormat(wanted);
     }
 }
@@ -56,7 +58,7 @@ void DeviceAudioSource::readMore()
 
 void DeviceAudioSource::stateChanged(QAudio::State state)
 {
-    qDebug() << "state =" << state;
+    qCDebug(lcLibrary) << "state =" << state;
     if (!m_input || state != QAudio::StoppedState || m_input->error() == QAudio::NoError)
         return;
     readMore();

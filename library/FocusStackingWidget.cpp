@@ -2,6 +2,7 @@
 
 #include "imaging/FocusStacking.h"
 #include "imaging/ImageEditing.h"
+#include "library/LibraryLog.h"
 #include "platform/OpenCvIo.h"
 #include "platform/SettingsFile.h"
 #include "widgets/BrelvantaHelp.h"
@@ -87,7 +88,7 @@ bool hasPictureSuffix(const QString &fileName)
 FocusStackingWidget::FocusStackingWidget(QWidget *parent)
     : QWidget(parent)
 {
-    qDebug() << "FocusStackingWidget::FocusStackingWidget";
+    qCDebug(lcLibrary) << "FocusStackingWidget::FocusStackingWidget";
     auto *title = new QLabel(tr("Focus Stacking"), this);
     title->setMaximumHeight(20);
     title->setFont(buttonFont());
@@ -165,7 +166,7 @@ FocusStackingWidget::FocusStackingWidget(QWidget *parent)
 
 FocusStackingWidget::~FocusStackingWidget()
 {
-    qDebug() << "FocusStackingWidget::~FocusStackingWidget";
+    qCDebug(lcLibrary) << "FocusStackingWidget::~FocusStackingWidget";
 }
 
 void FocusStackingWidget::setMessage(const QString &text, const QString &style)
@@ -177,7 +178,7 @@ void FocusStackingWidget::setMessage(const QString &text, const QString &style)
 void FocusStackingWidget::addImage(const QString &folder, const QString &fileName)
 {
     const QString path = folder + fileName;
-    qDebug() << "FocusStackingWidget::addImage" << path;
+    qCDebug(lcLibrary) << "FocusStackingWidget::addImage" << path;
     if (m_pictures.size() >= MaximumPictures) {
         setMessage(tr("Can add a Maximum of 40 Images!"), red);
         return;
@@ -204,14 +205,14 @@ void FocusStackingWidget::addImage(const QString &folder, const QString &fileNam
 
 void FocusStackingWidget::removeFile(const QString &path)
 {
-    qDebug() << "FocusStackingWidget::removeFile";
+    qCDebug(lcLibrary) << "FocusStackingWidget::removeFile";
     if (m_pictures.removeOne(path))
         showImagesWidgetItems();
 }
 
 void FocusStackingWidget::showImagesWidgetItems()
 {
-    qDebug() << "FocusStackingWidget::showImagesWidgetItems";
+    qCDebug(lcLibrary) << "FocusStackingWidget::showImagesWidgetItems";
     pictureView->clear();
     for (const QString &path : m_pictures)
         new QListWidgetItem(QIcon(path), QFileInfo(path).fileName(), pictureView);
@@ -219,7 +220,7 @@ void FocusStackingWidget::showImagesWidgetItems()
 
 void FocusStackingWidget::removeSelectedItem(const QPoint &point)
 {
-    qDebug() << "FocusStackingWidget::removeSelectedItem";
+    qCDebug(lcLibrary) << "FocusStackingWidget::removeSelectedItem";
     QListWidgetItem *item = pictureView->itemAt(point);
     progressBar->setValue(0);
     messageLabel->setText(QString());
@@ -233,7 +234,7 @@ void FocusStackingWidget::removeSelectedItem(const QPoint &point)
 
 void FocusStackingWidget::showImage(QListWidgetItem *item)
 {
-    qDebug() << "FocusStackingWidget::showImage";
+    qCDebug(lcLibrary) << "FocusStackingWidget::showImage";
     const int row = pictureView->row(item);
     if (row >= 0 && row < m_pictures.size())
         emit showFocusImage(m_pictures.at(row));
@@ -254,7 +255,7 @@ bool FocusStackingWidget::eventFilter(QObject *watched, QEvent *event)
 
 void FocusStackingWidget::processFocusStacking()
 {
-    qDebug() << "FocusStackingWidget::processFocusStacking";
+    qCDebug(lcLibrary) << "FocusStackingWidget::processFocusStacking";
     progressBar->setValue(0);
     int failures = 0;
     if (m_pictures.size() < 2) {
@@ -298,7 +299,7 @@ void FocusStackingWidget::processFocusStacking()
 
 void FocusStackingWidget::clearImageWidget()
 {
-    qDebug() << "FocusStackingWidget::clearImageWidget";
+    qCDebug(lcLibrary) << "FocusStackingWidget::clearImageWidget";
     messageLabel->setText(QString());
     progressBar->setValue(0);
     pictureView->clear();
@@ -308,7 +309,7 @@ void FocusStackingWidget::clearImageWidget()
 
 void FocusStackingWidget::selectImages()
 {
-    qDebug() << "FocusStackingWidget::selectImages";
+    qCDebug(lcLibrary) << "FocusStackingWidget::selectImages";
     QString start = QDir::homePath();
     {
         SettingsFile settings;

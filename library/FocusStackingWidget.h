@@ -24,7 +24,8 @@ public:
     explicit FocusStackingWidget(QWidget *parent = nullptr);
     ~FocusStackingWidget() override;
 
-    void removeFile(const QString &path);
+    // The browser calls it by name when it deletes a picture.
+    Q_INVOKABLE void removeFile(const QString &path);
     QStringList pictures() const { return m_pictures; }
 
     QLabel *messageLabel = nullptr;

@@ -1,5 +1,6 @@
 #include "library/ReportAttributes.h"
 
+#include "library/LibraryLog.h"
 #include "library/LoadingDialog.h"
 #include "library/ReportView.h"
 #include "widgets/BrelvantaCustom.h"
@@ -440,6 +441,6 @@ bool ReportAttributes::createPDF(const QString &fileName)
     }
     // 10.
     if (!isMailing() && !m_openWithDesktop(fileName))
-        qDebug() << "fail";
+        qCDebug(lcLibrary) << "fail";
     return true;
 }

@@ -1,5 +1,7 @@
 #include "library/ReportView.h"
 
+#include "library/LibraryLog.h"
+
 #include <QDebug>
 #include <QFont>
 #include <QGraphicsPixmapItem>
@@ -153,7 +155,7 @@ void ReportView::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::MiddleButton) {
         event->ignore();
     } else if (m_holdsPicture) {
-        qDebug() << "ReportView: slot" << m_number << "emptied";
+        qCDebug(lcLibrary) << "ReportView: slot" << m_number << "emptied";
         removeImage();
         emit mouseReleased(m_imageId, m_prefix, m_position);
         m_position = QPoint(0, 0);

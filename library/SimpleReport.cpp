@@ -1,5 +1,6 @@
 #include "library/SimpleReport.h"
 
+#include "library/LibraryLog.h"
 #include "library/ReferenceScene.h"
 #include "library/ReportView.h"
 #include "platform/MailHandoff.h"
@@ -397,7 +398,7 @@ void SimpleReport::setTemplate(const QString &name)
     // 3.
     const QPixmap logo = settings.value(QStringLiteral("logo/") + name).value<QPixmap>();
     if (logo.isNull()) {
-        qDebug() << "Failed to load logo Image";
+        qCDebug(lcLibrary) << "Failed to load logo Image";
         ui.logoImage->setFrameShape(QFrame::Box);
     } else {
         showLogo(logo);

@@ -1,5 +1,7 @@
 #include "platform/OpenCvIo.h"
 
+#include "platform/PlatformLog.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -59,7 +61,7 @@ const OpenCvIo::Functions *load()
             return entry();
         failures << path + QStringLiteral(": no entry point");
     }
-    qWarning() << "OpenCvIo: pictures and videos cannot be read or written:" << moduleName
+    qCWarning(lcPlatform) << "OpenCvIo: pictures and videos cannot be read or written:" << moduleName
                << (failures.isEmpty() ? QStringLiteral("not found in %1").arg(folders.join(QStringLiteral(", ")))
                                       : failures.join(QStringLiteral("; ")));
     return nullptr;

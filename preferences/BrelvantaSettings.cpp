@@ -2,6 +2,7 @@
 
 #include "platform/SettingsFile.h"
 #include "preferences/PreferenceKeys.h"
+#include "preferences/PreferencesLog.h"
 #include "widgets/BrelvantaCustom.h"
 #include "widgets/BrelvantaStyle.h"
 #include "widgets/CameraControlsPassword.h"
@@ -100,7 +101,7 @@ QGroupBox *group(const QString &title, const QList<QWidget *> &rows, QWidget *pa
 
 BrelvantaSettings::BrelvantaSettings()
 {
-    qDebug() << "BrelvantaSettings::BrelvantaSettings";
+    qCDebug(lcPreferences) << "BrelvantaSettings::BrelvantaSettings";
     // 1. The window and its page.
     setWindowTitle(tr("Preferences"));
     setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
@@ -359,7 +360,7 @@ QGroupBox *BrelvantaSettings::createPasswordGroup()
 
 void BrelvantaSettings::update()
 {
-    qDebug() << "BrelvantaSettings::update";
+    qCDebug(lcPreferences) << "BrelvantaSettings::update";
     updateTavrix();
 }
 
@@ -440,7 +441,7 @@ void BrelvantaSettings::loadCategories()
 
 void BrelvantaSettings::updateCategories(const QString &group)
 {
-    qDebug() << "Read Categories " << group;
+    qCDebug(lcPreferences) << "Read Categories " << group;
     m_categoryGroup = group;
     SettingsFile settings;
     settings.beginGroup(group);
@@ -458,7 +459,7 @@ QStringList BrelvantaSettings::categories() const
 
 void BrelvantaSettings::showHideCategories(bool show)
 {
-    qDebug() << "BrelvantaSettings::showHideCategories" << show;
+    qCDebug(lcPreferences) << "BrelvantaSettings::showHideCategories" << show;
 }
 
 // ---------------------------------------------------------------------------
@@ -501,7 +502,7 @@ QString BrelvantaSettings::recordingSizeText(double minutes)
 
 void BrelvantaSettings::showEvent(QShowEvent *event)
 {
-    qDebug() << "BrelvantaSettings::showEvent";
+    qCDebug(lcPreferences) << "BrelvantaSettings::showEvent";
     QDialog::showEvent(event);
 }
 
@@ -588,7 +589,7 @@ void BrelvantaSettings::savePreferences()
 
 void BrelvantaSettings::saveTavrixPreferences()
 {
-    qDebug() << "BrelvantaSettings::saveTavrixPreferences";
+    qCDebug(lcPreferences) << "BrelvantaSettings::saveTavrixPreferences";
     QList<bool> changes;
     for (int i = 0; i < PreferenceChangeCount; ++i)
         changes << false;
@@ -642,7 +643,7 @@ void BrelvantaSettings::saveTavrixPreferences()
 
 void BrelvantaSettings::toggleCameraControlsPassword(bool checked)
 {
-    qDebug() << "BrelvantaSettings::toggleCameraControlsPassword" << checked;
+    qCDebug(lcPreferences) << "BrelvantaSettings::toggleCameraControlsPassword" << checked;
     const auto keepLock = [this](bool on) {
         CameraControlsPassword::setLockOn(on);
         m_enablePassword->setChecked(CameraControlsPassword::lockOn());
@@ -664,7 +665,7 @@ void BrelvantaSettings::toggleCameraControlsPassword(bool checked)
 
 void BrelvantaSettings::changeCameraSettingsPassword()
 {
-    qDebug() << "BrelvantaSettings::changeCameraSettingsPassword";
+    qCDebug(lcPreferences) << "BrelvantaSettings::changeCameraSettingsPassword";
     if ((CameraControlsPassword::isSet() || CameraControlsPassword::lockOn())
         && CameraControlsPassword::askLogin() != CameraControlsPassword::Login::Accepted)
         return;

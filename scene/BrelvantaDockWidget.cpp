@@ -1,5 +1,7 @@
 #include "scene/BrelvantaDockWidget.h"
 
+#include "scene/SceneLog.h"
+
 #include <QCloseEvent>
 #include <QDebug>
 #include <QHBoxLayout>
@@ -42,7 +44,7 @@ BrelvantaDockWidget::~BrelvantaDockWidget() = default;
 
 void BrelvantaDockWidget::closeEvent(QCloseEvent *event)
 {
-    qDebug() << "BrelvantaDockWidget::closeEvent";
+    qCDebug(lcScene) << "BrelvantaDockWidget::closeEvent";
     if (hasTitleBar && titleWidget) {
         // A dock shown again has the default title bar.
         setTitleBarWidget(nullptr);

@@ -15,6 +15,7 @@
 #include "scene/SceneData.h"
 #include "scene/SceneHost.h"
 #include "ui_calibrationForm.h"
+#include "scene/SceneLog.h"
 #include "widgets/Prompt.h"
 
 #include <QApplication>
@@ -262,11 +263,11 @@ void BrelvantaMeasurementsHandler::forgetItem(BrelvantaMeasurementsSegment *item
 
 void BrelvantaMeasurementsHandler::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
-    qDebug() << "BrelvantaMeasurementsHandler::mousePressEvent" << sceneData->currentTool;
+    qCDebug(lcScene) << "BrelvantaMeasurementsHandler::mousePressEvent" << sceneData->currentTool;
     lastPressPos = event->scenePos();
     lastPressRight = event->button() == Qt::RightButton;
     if (pressedButton != noButton) {
-        qDebug() << "event ignored";
+        qCDebug(lcScene) << "event ignored";
         event->ignore();
         return;
     }
@@ -389,9 +390,9 @@ void BrelvantaMeasurementsHandler::mouseMoveEvent(QGraphicsSceneMouseEvent *even
 
 void BrelvantaMeasurementsHandler::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
-    qDebug() << "BrelvantaMeasurementsHandler::mouseReleaseEvent" << sceneData->currentTool;
+    qCDebug(lcScene) << "BrelvantaMeasurementsHandler::mouseReleaseEvent" << sceneData->currentTool;
     if (int(event->button()) != pressedButton) {
-        qDebug() << "event ignored";
+        qCDebug(lcScene) << "event ignored";
         event->ignore();
         return;
     }
@@ -533,7 +534,7 @@ void BrelvantaMeasurementsHandler::mouseDoubleClickEvent(QGraphicsSceneMouseEven
 
 void BrelvantaMeasurementsHandler::wheelEvent(QGraphicsSceneWheelEvent *event)
 {
-    qDebug() << "BrelvantaMeasurementsHandler::wheelEvent";
+    qCDebug(lcScene) << "BrelvantaMeasurementsHandler::wheelEvent";
     if (event->delta() > 0)
         emit scrollingDown();
     else if (event->delta() < 0)
@@ -546,7 +547,7 @@ void BrelvantaMeasurementsHandler::wheelEvent(QGraphicsSceneWheelEvent *event)
 
 void BrelvantaMeasurementsHandler::keyPressEvent(QKeyEvent *event)
 {
-    qDebug() << "BrelvantaMeasurementsHandler::keyPressEvent" << event->key();
+    qCDebug(lcScene) << "BrelvantaMeasurementsHandler::keyPressEvent" << event->key();
     if (calibrating)
         return;
     if (event->matches(QKeySequence::Undo)) {
@@ -560,23 +561,23 @@ void BrelvantaMeasurementsHandler::keyPressEvent(QKeyEvent *event)
     } else if (event->matches(QKeySequence::Delete)) {
         // The item goes when the key is released.
     } else if (event->matches(QKeySequence::SelectNextChar)) {
-        qDebug() << "RIGHT";
+        qCDebug(lcScene) << "RIGHT";
         emit moveScroll(QPointF(-30, 0));
     } else if (event->matches(QKeySequence::SelectPreviousChar)) {
-        qDebug() << "LEFT";
+        qCDebug(lcScene) << "LEFT";
         emit moveScroll(QPointF(30, 0));
     } else if (event->key() == Qt::Key_Escape) {
         escape();
     } else if (event->matches(QKeySequence::SelectPreviousLine)) {
-        qDebug() << "UP";
+        qCDebug(lcScene) << "UP";
         emit moveScroll(QPointF(0, 30));
     } else if (event->matches(QKeySequence::SelectNextLine)) {
-        qDebug() << "DOWN";
+        qCDebug(lcScene) << "DOWN";
         emit moveScroll(QPointF(0, -30));
     } else if (event->key() == Qt::Key_F11) {
         host->captureImageClicked();
     } else if (event->key() == Qt::Key_Control) {
-        qDebug() << "Control pressed";
+        qCDebug(lcScene) << "Control pressed";
         shared().controlKeyHeld = true;
         return;
     }
@@ -603,7 +604,7 @@ void BrelvantaMeasurementsHandler::escape()
 
 void BrelvantaMeasurementsHandler::keyReleaseEvent(QKeyEvent *event)
 {
-    qDebug() << "BrelvantaMeasurementsHandler::keyReleaseEvent" << event->key();
+    qCDebug(lcScene) << "BrelvantaMeasurementsHandler::keyReleaseEvent" << event->key();
     if (calibrating)
         return;
     if (event->key() == Qt::Key_Control) {
@@ -760,7 +761,7 @@ void BrelvantaMeasurementsHandler::delUndos()
 
 void BrelvantaMeasurementsHandler::dropRedoHistory()
 {
-    qDebug() << "BrelvantaMeasurementsHandler::delUndos";
+    qCDebug(lcScene) << "BrelvantaMeasurementsHandler::delUndos";
     while (!itemList.isEmpty()) {
         BrelvantaMeasurementsSegment *last = itemList.last();
         last->clearInternalsUndos();
@@ -856,7 +857,7 @@ void BrelvantaMeasurementsHandler::redo()
 
 void BrelvantaMeasurementsHandler::clearMeasure()
 {
-    qDebug() << "BrelvantaMeasurementsHandler::clearMeasure";
+    qCDebug(lcScene) << "BrelvantaMeasurementsHandler::clearMeasure";
     const QList<BrelvantaMeasurementsSegment *> items = itemList;
     for (BrelvantaMeasurementsSegment *item : items)
         forgetItem(item);
@@ -872,7 +873,7 @@ void BrelvantaMeasurementsHandler::clearMeasure()
 
 void BrelvantaMeasurementsHandler::deleteScene()
 {
-    qDebug() << "BrelvantaMeasurementsHandler::deleteScene";
+    qCDebug(lcScene) << "BrelvantaMeasurementsHandler::deleteScene";
     // A calibration in progress ends as cancelled; its line outlives the clear.
     if (calibrating && calibrationLine) {
         removeItem(calibrationLine);
@@ -1005,7 +1006,7 @@ void BrelvantaMeasurementsHandler::updateTable()
 
 void BrelvantaMeasurementsHandler::refreshTable()
 {
-    qDebug() << "BrelvantaMeasurementsHandler::updateTable";
+    qCDebug(lcScene) << "BrelvantaMeasurementsHandler::updateTable";
     const QSet<BrelvantaMeasurementsSegment *> changed = itemsMaybeChanged();
     for (BrelvantaMeasurementsSegment *item : changed)
         numbering.touch(item);
@@ -1081,7 +1082,7 @@ void BrelvantaMeasurementsHandler::drawCount(int category, QPointF point)
         SettingsFile settings;
         const QString key = QLatin1String(categoryKeyPrefix) + QString::number(category);
         if (settings.contains(key)) {
-            qDebug() << "found category in settings!";
+            qCDebug(lcScene) << "found category in settings!";
             const QString stored = settings.value(key).toString();
             // An empty stored name would give labels without a letter.
             if (!stored.isEmpty() && stored != tr("Category"))
@@ -1143,7 +1144,7 @@ QGraphicsPixmapItem *BrelvantaMeasurementsHandler::pictureItem() const
 
 void BrelvantaMeasurementsHandler::storeBackground()
 {
-    qDebug() << "BrelvantaMeasurementsHandler::storeBackground";
+    qCDebug(lcScene) << "BrelvantaMeasurementsHandler::storeBackground";
     keptPicture = ShownPicture();
     if (QGraphicsPixmapItem *picture = pictureItem()) {
         picture->setTransform(QTransform());
@@ -1153,7 +1154,7 @@ void BrelvantaMeasurementsHandler::storeBackground()
 
 void BrelvantaMeasurementsHandler::flipHorizontal(bool)
 {
-    qDebug() << "Flip Scene";
+    qCDebug(lcScene) << "Flip Scene";
     if (QGraphicsPixmapItem *picture = pictureItem()) {
         QTransform t = picture->transform();
         t.translate(0, sceneRect().height());
@@ -1164,7 +1165,7 @@ void BrelvantaMeasurementsHandler::flipHorizontal(bool)
 
 void BrelvantaMeasurementsHandler::flipVertical(bool)
 {
-    qDebug() << "Flip Scene";
+    qCDebug(lcScene) << "Flip Scene";
     if (QGraphicsPixmapItem *picture = pictureItem()) {
         QTransform t = picture->transform();
         t.translate(sceneRect().width(), 0);
@@ -1175,7 +1176,7 @@ void BrelvantaMeasurementsHandler::flipVertical(bool)
 
 void BrelvantaMeasurementsHandler::blackAndWhite(bool on)
 {
-    qDebug() << "BrelvantaMeasurementsHandler::blackAndWhite";
+    qCDebug(lcScene) << "BrelvantaMeasurementsHandler::blackAndWhite";
     QGraphicsPixmapItem *picture = pictureItem();
     if (!picture)
         return;
@@ -1190,7 +1191,7 @@ void BrelvantaMeasurementsHandler::blackAndWhite(bool on)
 
 void BrelvantaMeasurementsHandler::clahe(bool on)
 {
-    qDebug() << "BrelvantaMeasurementsHandler::clahe";
+    qCDebug(lcScene) << "BrelvantaMeasurementsHandler::clahe";
     QGraphicsPixmapItem *picture = pictureItem();
     if (!picture || !on)
         return;

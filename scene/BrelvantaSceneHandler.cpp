@@ -9,6 +9,7 @@
 #include "scene/MeasurementItemFactory.h"
 #include "scene/SceneData.h"
 #include "scene/SceneHost.h"
+#include "scene/SceneLog.h"
 
 #include <QAction>
 #include <QDebug>
@@ -791,7 +792,7 @@ void BrelvantaSceneHandler::unusedHook(qint32) {}
 
 void BrelvantaSceneHandler::updateCategoryList(QStringList)
 {
-    qDebug() << "BrelvantaSceneHandler::updateCategoryList";
+    qCDebug(lcScene) << "BrelvantaSceneHandler::updateCategoryList";
 }
 
 void BrelvantaSceneHandler::updateTable() {}

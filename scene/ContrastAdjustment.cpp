@@ -2,6 +2,7 @@
 
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaViewHandler.h"
+#include "scene/SceneLog.h"
 #include "widgets/BrelvantaHelp.h"
 #include "widgets/Prompt.h"
 
@@ -70,8 +71,8 @@ ContrastAdjustment::ContrastAdjustment(BrelvantaViewHandler *viewArg, QWidget *p
 
 ContrastAdjustment::~ContrastAdjustment()
 {
-    qDebug() << "ContrastAdjustment::~ContrastAdjustment";
-    qDebug() << "ContrastAdjustment::remove";
+    qCDebug(lcScene) << "ContrastAdjustment::~ContrastAdjustment";
+    qCDebug(lcScene) << "ContrastAdjustment::remove";
     close();
     delete form;
     delete optionGroup;

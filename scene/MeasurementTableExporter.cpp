@@ -4,6 +4,7 @@
 #include "formats/ExcelInterop.h"
 #include "platform/SettingsFile.h"
 #include "scene/MeasurementTableView.h"
+#include "scene/SceneLog.h"
 #include "widgets/Prompt.h"
 
 #include <QApplication>
@@ -84,7 +85,7 @@ MeasurementTableExporter::~MeasurementTableExporter() = default;
 
 void MeasurementTableExporter::exportExcelSheetAs()
 {
-    qDebug() << "BrelvantaMeasurementsHandler::exportExcelSheetAs";
+    qCDebug(lcScene) << "BrelvantaMeasurementsHandler::exportExcelSheetAs";
     if (!m_table || m_table->rowCount() == 0) {
         Prompt::information(m_parent, QCoreApplication::translate("BrelvantaMeasurementsHandler", "Export Failed!"), QCoreApplication::translate("BrelvantaMeasurementsHandler", "No Measurements to Export!"));
         return;
@@ -127,7 +128,7 @@ void MeasurementTableExporter::exportExcelSheetAs()
 
 void MeasurementTableExporter::exportAsExcelFile(const QString &fileName)
 {
-    qDebug() << "BrelvantaMeasurementsHandler::exportAsExcelFile" << fileName;
+    qCDebug(lcScene) << "BrelvantaMeasurementsHandler::exportAsExcelFile" << fileName;
     bool offerCsv = false;
     {
         WaitCursor wait;
@@ -149,7 +150,7 @@ void MeasurementTableExporter::exportAsExcelFile(const QString &fileName)
             m_table->rows()->disableCells();
             workbook->saveAs(QDir::toNativeSeparators(fileName));
         } catch (const std::exception &e) {
-            qWarning() << "BrelvantaMeasurementsHandler::exportAsExcelFile:" << e.what();
+            qCWarning(lcScene) << "BrelvantaMeasurementsHandler::exportAsExcelFile:" << e.what();
             offerCsv = true;
         }
     }
@@ -169,7 +170,7 @@ void MeasurementTableExporter::exportAsExcelFile(const QString &fileName)
 
 void MeasurementTableExporter::writeAsCSVFile(const QString &fileName)
 {
-    qDebug() << "BrelvantaMeasurementsHandler::writeAsCSVFile" << fileName;
+    qCDebug(lcScene) << "BrelvantaMeasurementsHandler::writeAsCSVFile" << fileName;
     try {
         CsvFileWriter csv(fileName.toUtf8().toStdString(), ";");
         for (const char *header : headers)
@@ -183,7 +184,7 @@ void MeasurementTableExporter::writeAsCSVFile(const QString &fileName)
         m_table->rows()->disableCells();
         csv.close();
     } catch (const std::exception &e) {
-        qWarning() << "BrelvantaMeasurementsHandler::writeAsCSVFile:" << e.what();
+        qCWarning(lcScene) << "BrelvantaMeasurementsHandler::writeAsCSVFile:" << e.what();
         Prompt::critical(nullptr, QCoreApplication::translate("BrelvantaMeasurementsHandler", "Export Error!"), QCoreApplication::translate("BrelvantaMeasurementsHandler", "Failed to export CSV Sheet!"));
     }
 }

@@ -1,6 +1,7 @@
 #include "widgets/BrelvantaCustom.h"
 
 #include "platform/SettingsFile.h"
+#include "widgets/WidgetsLog.h"
 
 #include <QDebug>
 #include <QDir>
@@ -53,12 +54,12 @@ void writeSetting(const QString &group, const QString &key, const QString &value
     settings.setValue(keyPath(group, key), value);
     settings.sync();
     if (settings.status() != QSettings::NoError)
-        qWarning() << "BrelvantaCustom::writeSetting: could not write" << settings.fileName();
+        qCWarning(lcWidgets) << "BrelvantaCustom::writeSetting: could not write" << settings.fileName();
 }
 
 QString lastUsedFolder()
 {
-    qDebug() << "BrelvantaCustom::lastUsedFolder";
+    qCDebug(lcWidgets) << "BrelvantaCustom::lastUsedFolder";
     SettingsFile settings;
     settings.sync();
     QString folder = QStringLiteral("/home");

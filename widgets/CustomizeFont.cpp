@@ -3,6 +3,7 @@
 #include "platform/SettingsFile.h"
 #include "widgets/BrelvantaColorDialog.h"
 #include "widgets/BrelvantaFontDialog.h"
+#include "widgets/WidgetsLog.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -125,7 +126,7 @@ void CustomizeFont::okReleased()
     settings.setValue(backgroundKey, m_backgroundCheck->isChecked());
     settings.sync();
     if (settings.status() != QSettings::NoError)
-        qWarning() << "CustomizeFont: the label font could not be stored in" << settings.fileName();
+        qCWarning(lcWidgets) << "CustomizeFont: the label font could not be stored in" << settings.fileName();
     accept();
 }
 
@@ -157,7 +158,7 @@ void CustomizeFont::fontSelected(QFont font)
 
 void CustomizeFont::colorSelected(QColor color)
 {
-    qDebug() << "CustomizeFont::colorSelected" << color;
+    qCDebug(lcWidgets) << "CustomizeFont::colorSelected" << color;
 }
 
 void CustomizeFont::showEvent(QShowEvent *event)

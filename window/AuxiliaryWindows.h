@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QString>
 
@@ -35,8 +36,8 @@ public:
     static AuxiliaryWindowFactory *instance();
 };
 
-// Carries a signal known only by name to a function: connect the signal to
-// forward() by name, and forwarded() to the function.
+// Carries a signal known only by its signature on to a member function: the
+// window's signal is connected to one of these signals, and that one by pointer.
 class AuxiliarySignalRelay : public QObject
 {
     Q_OBJECT
@@ -44,9 +45,7 @@ class AuxiliarySignalRelay : public QObject
 public:
     using QObject::QObject;
 
-public slots:
-    void forward() { emit forwarded(); }
-
 signals:
     void forwarded();
+    void imageForwarded(QImage image);
 };

@@ -25,6 +25,7 @@
 #include "window/FullVersionMenu.h"
 #include "window/MainWindowForm.h"
 #include "window/MainWindowSceneHost.h"
+#include "window/WindowLog.h"
 
 #include <QActionGroup>
 #include <QButtonGroup>
@@ -62,7 +63,7 @@ constexpr double maximumFontPoints = 400.0;
 
 void reportIgnored(const QSettings &settings, const QString &key)
 {
-    qWarning() << "readSettings: ignoring the stored" << key << settings.value(key) << "and using the default";
+    qCWarning(lcWindow) << "readSettings: ignoring the stored" << key << settings.value(key) << "and using the default";
 }
 
 // The stored item thickness; 0 when missing or unusable.
@@ -160,15 +161,15 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
 
     // 3.
     ui->actionSave->setShortcuts({QKeySequence(Qt::Key_F10), QKeySequence(Qt::CTRL | Qt::Key_S)});
-    qDebug() << "BrelvantaMainWindow::BrelvantaMainWindow";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::BrelvantaMainWindow";
 
     // 4. The picture browser; the window lays it out below the folder tree.
     picturesWidget = new PicturesWidget;
-    connect(picturesWidget, SIGNAL(selectImage(QString)), this, SLOT(changeImage(QString)));
-    connect(picturesWidget, SIGNAL(saveAsImageClicked()), this, SLOT(saveAsImageClicked()));
-    connect(picturesWidget, SIGNAL(setLoading(int)), this, SLOT(setLoading(int)));
-    connect(picturesWidget, SIGNAL(saveVideoAs(QString)), this, SLOT(saveVideoAs(QString)));
-    connect(picturesWidget, SIGNAL(saveAudioAs(QString)), this, SLOT(saveAudioAs(QString)));
+    connect(picturesWidget, &PicturesWidget::selectImage, this, &BrelvantaMainWindow::changeImage);
+    connect(picturesWidget, &PicturesWidget::saveAsImageClicked, this, &BrelvantaMainWindow::saveAsImageClicked);
+    connect(picturesWidget, &PicturesWidget::setLoading, this, &BrelvantaMainWindow::setLoading);
+    connect(picturesWidget, &PicturesWidget::saveVideoAs, this, &BrelvantaMainWindow::saveVideoAs);
+    connect(picturesWidget, &PicturesWidget::saveAudioAs, this, &BrelvantaMainWindow::saveAudioAs);
     productName = QStringLiteral("Brelvanta");
 
     // 5. Page Up and Page Down have no receiver: they do nothing in the window.
@@ -207,16 +208,16 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
     ui->actionDXF_Overlay_Window->setToolTip(QStringLiteral("DXF Edit and Overlay"));
 
     // 9. Capture bar and zoom.
-    connect(captureBar->recordVideoButton, SIGNAL(toggled(bool)), this, SLOT(recordVideo(bool)));
-    connect(captureBar->recordAudioButton, SIGNAL(toggled(bool)), this, SLOT(recordAudio(bool)));
-    connect(captureBar->playPauseButton, SIGNAL(clicked()), this, SLOT(playPauseVideoSwitch()));
-    connect(ui->actionPlay, SIGNAL(triggered()), captureBar->playPauseButton, SLOT(toggle()));
-    connect(captureBar->saveImageButton, SIGNAL(clicked()), this, SLOT(saveImageClicked()));
-    connect(captureBar->captureImageButton, SIGNAL(clicked()), this, SLOT(captureImageClicked()));
-    connect(ui->actionMeasurement_Display, SIGNAL(toggled(bool)), this, SLOT(measurementDisplay(bool)));
-    connect(ui->actionZoom_Out, SIGNAL(triggered()), this, SLOT(zoomOut()));
-    connect(ui->actionZoom_In, SIGNAL(triggered()), this, SLOT(zoomIn()));
-    connect(ui->actionZoom_Fit, SIGNAL(triggered()), this, SLOT(zoomFit()));
+    connect(captureBar->recordVideoButton, &QAbstractButton::toggled, this, &BrelvantaMainWindow::recordVideo);
+    connect(captureBar->recordAudioButton, &QAbstractButton::toggled, this, &BrelvantaMainWindow::recordAudio);
+    connect(captureBar->playPauseButton, &QAbstractButton::clicked, this, &BrelvantaMainWindow::playPauseVideoSwitch);
+    connect(ui->actionPlay, &QAction::triggered, captureBar->playPauseButton, &QAbstractButton::toggle);
+    connect(captureBar->saveImageButton, &QAbstractButton::clicked, this, &BrelvantaMainWindow::saveImageClicked);
+    connect(captureBar->captureImageButton, &QAbstractButton::clicked, this, &BrelvantaMainWindow::captureImageClicked);
+    connect(ui->actionMeasurement_Display, &QAction::toggled, this, &BrelvantaMainWindow::measurementDisplay);
+    connect(ui->actionZoom_Out, &QAction::triggered, this, &BrelvantaMainWindow::zoomOut);
+    connect(ui->actionZoom_In, &QAction::triggered, this, &BrelvantaMainWindow::zoomIn);
+    connect(ui->actionZoom_Fit, &QAction::triggered, this, &BrelvantaMainWindow::zoomFit);
     ui->actionZoom_In->setShortcut(QKeySequence(Qt::Key_F4));
     ui->actionZoom_Out->setShortcut(QKeySequence(Qt::Key_F3));
     captureBar->recordAudioButton->hide();
@@ -229,44 +230,44 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
     popupDialog = new QDialog(this);
 
     // 11. Actions.
-    connect(ui->actionSelect, SIGNAL(triggered(bool)), this, SLOT(changeCursor(bool)));
-    connect(ui->actionSelect, SIGNAL(triggered()), this, SLOT(mouseSelectCursor()));
-    connect(ui->actionAbout, SIGNAL(triggered()), this, SLOT(brelvantaAboutClicked()));
-    connect(logoButton, SIGNAL(pressed()), this, SLOT(brelvantaAboutClicked()));
-    connect(ui->actionQuick_Help_2, SIGNAL(triggered()), this, SLOT(brelvantaHelpClicked()));
-    connect(ui->actionPanning, SIGNAL(triggered()), this, SLOT(mousePanCursor()));
-    connect(ui->actionCalibrate, SIGNAL(triggered()), this, SLOT(calibrationClicked()));
-    connect(ui->actionCount, SIGNAL(triggered()), this, SLOT(countingClicked()));
-    connect(ui->actionCount, SIGNAL(toggled(bool)), this, SLOT(countToggled(bool)));
-    connect(ui->actionClear, SIGNAL(triggered()), this, SLOT(clearButtonClicked()));
-    connect(ui->actionUndo, SIGNAL(triggered()), this, SLOT(undoButtonClicked()));
-    connect(ui->actionRedo, SIGNAL(triggered()), this, SLOT(redoButtonClicked()));
-    connect(ui->actionSave, SIGNAL(triggered()), this, SLOT(saveImageClicked()));
-    connect(ui->actionSaveAs, SIGNAL(triggered()), this, SLOT(saveAsImageClicked()));
-    connect(ui->actionTable, SIGNAL(toggled(bool)), this, SLOT(measurementTableClicked(bool)));
+    connect(ui->actionSelect, &QAction::triggered, this, &BrelvantaMainWindow::changeCursor);
+    connect(ui->actionSelect, &QAction::triggered, this, &BrelvantaMainWindow::mouseSelectCursor);
+    connect(ui->actionAbout, &QAction::triggered, this, &BrelvantaMainWindow::brelvantaAboutClicked);
+    connect(logoButton, &QAbstractButton::pressed, this, &BrelvantaMainWindow::brelvantaAboutClicked);
+    connect(ui->actionQuick_Help_2, &QAction::triggered, this, &BrelvantaMainWindow::brelvantaHelpClicked);
+    connect(ui->actionPanning, &QAction::triggered, this, &BrelvantaMainWindow::mousePanCursor);
+    connect(ui->actionCalibrate, &QAction::triggered, this, &BrelvantaMainWindow::calibrationClicked);
+    connect(ui->actionCount, &QAction::triggered, this, &BrelvantaMainWindow::countingClicked);
+    connect(ui->actionCount, &QAction::toggled, this, &BrelvantaMainWindow::countToggled);
+    connect(ui->actionClear, &QAction::triggered, this, &BrelvantaMainWindow::clearButtonClicked);
+    connect(ui->actionUndo, &QAction::triggered, this, &BrelvantaMainWindow::undoButtonClicked);
+    connect(ui->actionRedo, &QAction::triggered, this, &BrelvantaMainWindow::redoButtonClicked);
+    connect(ui->actionSave, &QAction::triggered, this, &BrelvantaMainWindow::saveImageClicked);
+    connect(ui->actionSaveAs, &QAction::triggered, this, &BrelvantaMainWindow::saveAsImageClicked);
+    connect(ui->actionTable, &QAction::toggled, this, &BrelvantaMainWindow::measurementTableClicked);
     connect(ui->actionExportTable, &QAction::triggered, this, &BrelvantaMainWindow::exportMeasurementsTable);
-    connect(ui->actionCross, SIGNAL(triggered()), this, SLOT(crossHairClicked()));
-    connect(ui->actionGrid, SIGNAL(triggered()), this, SLOT(gridButtonClicked()));
-    connect(ui->actionAnnotationLine, SIGNAL(triggered()), this, SLOT(annotationLineClicked()));
-    connect(ui->actionRuler, SIGNAL(triggered()), this, SLOT(crossHairRulerClicked()));
-    connect(ui->actionGraticule, SIGNAL(toggled(bool)), this, SLOT(graticuleFunc(bool)));
-    connect(ui->actionInfo, SIGNAL(triggered()), this, SLOT(imageInfoClicked()));
-    connect(ui->actionBrowse, SIGNAL(triggered()), this, SLOT(selectFolderClicked()));
-    connect(ui->actionOpen, SIGNAL(triggered()), this, SLOT(openFileClicked()));
-    connect(ui->actionSnap, SIGNAL(triggered()), this, SLOT(captureImageClicked()));
-    connect(ui->actionFullSize, SIGNAL(triggered()), this, SLOT(fullView()));
-    connect(ui->actionAdjustment, SIGNAL(triggered()), this, SLOT(openAdjust()));
-    connect(toolPanel->adjustmentButton, SIGNAL(clicked()), this, SLOT(openAdjust()));
-    connect(ui->actionNewFolder, SIGNAL(triggered()), this, SLOT(newFolder()));
-    connect(ui->actionSetRoot, SIGNAL(triggered()), this, SLOT(setDirectoryRoot()));
-    connect(ui->actionSetHomeRoot, SIGNAL(triggered()), this, SLOT(setHomeDirectoryRoot()));
-    connect(ui->actionDelFolder, SIGNAL(triggered()), this, SLOT(deleteFolder()));
-    connect(ui->actionReFolder, SIGNAL(triggered()), this, SLOT(renameFolder()));
-    connect(ui->actionPreview, SIGNAL(triggered()), this, SLOT(previewFunc()));
-    connect(ui->actionPrint, SIGNAL(triggered()), this, SLOT(printFunc()));
-    connect(ui->actionCreate_Report, SIGNAL(triggered()), this, SLOT(simpleReport()));
-    connect(itemColorDialog, SIGNAL(colorSelected(QColor)), this, SLOT(changeColorOfItem(QColor)));
-    connect(snapShortcut, SIGNAL(activated()), this, SLOT(snapShortcutFunc()));
+    connect(ui->actionCross, &QAction::triggered, this, &BrelvantaMainWindow::crossHairClicked);
+    connect(ui->actionGrid, &QAction::triggered, this, &BrelvantaMainWindow::gridButtonClicked);
+    connect(ui->actionAnnotationLine, &QAction::triggered, this, &BrelvantaMainWindow::annotationLineClicked);
+    connect(ui->actionRuler, &QAction::triggered, this, &BrelvantaMainWindow::crossHairRulerClicked);
+    connect(ui->actionGraticule, &QAction::toggled, this, &BrelvantaMainWindow::graticuleFunc);
+    connect(ui->actionInfo, &QAction::triggered, this, &BrelvantaMainWindow::imageInfoClicked);
+    connect(ui->actionBrowse, &QAction::triggered, this, &BrelvantaMainWindow::selectFolderClicked);
+    connect(ui->actionOpen, &QAction::triggered, this, &BrelvantaMainWindow::openFileClicked);
+    connect(ui->actionSnap, &QAction::triggered, this, &BrelvantaMainWindow::captureImageClicked);
+    connect(ui->actionFullSize, &QAction::triggered, this, &BrelvantaMainWindow::fullView);
+    connect(ui->actionAdjustment, &QAction::triggered, this, &BrelvantaMainWindow::openAdjust);
+    connect(toolPanel->adjustmentButton, &QAbstractButton::clicked, this, &BrelvantaMainWindow::openAdjust);
+    connect(ui->actionNewFolder, &QAction::triggered, this, &BrelvantaMainWindow::newFolder);
+    connect(ui->actionSetRoot, &QAction::triggered, this, &BrelvantaMainWindow::setDirectoryRoot);
+    connect(ui->actionSetHomeRoot, &QAction::triggered, this, &BrelvantaMainWindow::setHomeDirectoryRoot);
+    connect(ui->actionDelFolder, &QAction::triggered, this, &BrelvantaMainWindow::deleteFolder);
+    connect(ui->actionReFolder, &QAction::triggered, this, &BrelvantaMainWindow::renameFolder);
+    connect(ui->actionPreview, &QAction::triggered, this, &BrelvantaMainWindow::previewFunc);
+    connect(ui->actionPrint, &QAction::triggered, this, &BrelvantaMainWindow::printFunc);
+    connect(ui->actionCreate_Report, &QAction::triggered, this, &BrelvantaMainWindow::simpleReport);
+    connect(itemColorDialog, &QColorDialog::colorSelected, this, &BrelvantaMainWindow::changeColorOfItem);
+    connect(snapShortcut, &QShortcut::activated, this, &BrelvantaMainWindow::snapShortcutFunc);
     captureBar->saveCopyButton->setDefaultAction(ui->actionSaveAs);
     captureBar->saveCopyButton->setIcon(QIcon(QStringLiteral(":/Tavrix/images/transparent icons/Save-as-copyW.png")));
     ui->actionCreate_Report->setVisible(false);
@@ -287,13 +288,13 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
     // 13. The still-picture scene and its view.
     measurementScene = new BrelvantaMeasurementsHandler(this, &sceneData);
     measurementScene->setHost(std::make_unique<MainWindowSceneHost>(this));
-    connect(measurementScene, SIGNAL(scrollingUp()), this, SLOT(scrollUp()));
-    connect(measurementScene, SIGNAL(scrollingDown()), this, SLOT(scrollDown()));
-    connect(measurementScene, SIGNAL(moveScroll(QPointF)), this, SLOT(panning(QPointF)), Qt::DirectConnection);
-    connect(measurementScene, SIGNAL(fullScreenClick(QPointF)), this, SLOT(fullScreenClick(QPointF)));
+    connect(measurementScene, &BrelvantaMeasurementsHandler::scrollingUp, this, &BrelvantaMainWindow::scrollUp);
+    connect(measurementScene, &BrelvantaMeasurementsHandler::scrollingDown, this, &BrelvantaMainWindow::scrollDown);
+    connect(measurementScene, &BrelvantaMeasurementsHandler::moveScroll, this, &BrelvantaMainWindow::panning, Qt::DirectConnection);
+    connect(measurementScene, &BrelvantaMeasurementsHandler::fullScreenClick, this, &BrelvantaMainWindow::fullScreenClick);
     imageView = new BrelvantaViewHandler(measurementScene);
     // Queued, so that a wheel zoom runs after the wheel event is handled.
-    connect(imageView, SIGNAL(zoomWheel(QPoint, QPoint, int)), this, SLOT(zoomWheel(QPoint, QPoint, int)),
+    connect(imageView, &BrelvantaViewHandler::zoomWheel, this, &BrelvantaMainWindow::zoomWheel,
             Qt::QueuedConnection);
     imageView->setWindowIcon(windowIcon());
     imageView->newAdjustment();
@@ -304,8 +305,8 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
 
     // 14.
     imageScrollArea = new BrelvantaViewScrollArea(this);
-    connect(imageScrollArea, SIGNAL(scrollUp()), this, SLOT(scrollUp()));
-    connect(imageScrollArea, SIGNAL(scrollDown()), this, SLOT(scrollDown()));
+    connect(imageScrollArea, &BrelvantaViewScrollArea::scrollUp, this, &BrelvantaMainWindow::scrollUp);
+    connect(imageScrollArea, &BrelvantaViewScrollArea::scrollDown, this, &BrelvantaMainWindow::scrollDown);
     imageScrollArea->setWidget(imageView);
     imageScrollArea->setAlignment(Qt::AlignCenter);
     imageScrollArea->setContentsMargins(0, 0, 0, 0);
@@ -314,11 +315,11 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
     // 15. The live scene and its view.
     liveScene = new BrelvantaLiveScene(this, &sceneData);
     liveScene->setHost(std::make_unique<MainWindowSceneHost>(this));
-    connect(liveScene, SIGNAL(moveScroll(QPointF)), this, SLOT(panning(QPointF)), Qt::DirectConnection);
+    connect(liveScene, &BrelvantaLiveScene::moveScroll, this, &BrelvantaMainWindow::panning, Qt::DirectConnection);
     videoView = new BrelvantaVideoView(liveScene);
     videoView->setFrameShadow(QFrame::Plain);
     videoView->setWindowIcon(windowIcon());
-    connect(videoView, SIGNAL(zoomWheel(QPoint, QPoint, int)), this, SLOT(zoomWheel(QPoint, QPoint, int)),
+    connect(videoView, &BrelvantaVideoView::zoomWheel, this, &BrelvantaMainWindow::zoomWheel,
             Qt::QueuedConnection);
     liveScrollArea = new BrelvantaViewScrollArea(this);
     liveScrollArea->setWidget(videoView);
@@ -338,7 +339,7 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
 
     // 17.
     ui->folderView->verticalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar:vertical {width:10px;}"));
-    connect(ui->folderView, SIGNAL(clicked(QModelIndex)), this, SLOT(getSourcePath()));
+    connect(ui->folderView, &QAbstractItemView::clicked, this, &BrelvantaMainWindow::getSourcePath);
     ui->menuMagnifications->setContextMenuPolicy(Qt::CustomContextMenu);
 
     // 18. The magnifications manager.
@@ -347,28 +348,28 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
     magnificationForm = new Ui::magnificationDialog;
     magnificationForm->setupUi(magnificationDialog);
     magnificationDialog->setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
-    connect(magnificationForm->resetErrorButton, SIGNAL(pressed()), this, SLOT(resetAutoCalibrationError()));
-    connect(magnificationForm->ok, SIGNAL(pressed()), magnificationDialog, SLOT(accept()));
-    connect(magnificationForm->cancel, SIGNAL(pressed()), magnificationDialog, SLOT(reject()));
-    connect(magnificationForm->Help, SIGNAL(clicked()), this, SLOT(magnificationHelp()));
-    connect(magnificationForm->addButton, SIGNAL(clicked(bool)), this, SLOT(addNewCalibration()));
-    connect(magnificationForm->removeButton, SIGNAL(clicked(bool)), this, SLOT(removeCalibration()));
-    connect(magnificationForm->calibrateButton, SIGNAL(clicked(bool)), this, SLOT(calibratedSelectedMagnification()));
+    connect(magnificationForm->resetErrorButton, &QAbstractButton::pressed, this, &BrelvantaMainWindow::resetAutoCalibrationError);
+    connect(magnificationForm->ok, &QAbstractButton::pressed, magnificationDialog, &QDialog::accept);
+    connect(magnificationForm->cancel, &QAbstractButton::pressed, magnificationDialog, &QDialog::reject);
+    connect(magnificationForm->Help, &QAbstractButton::clicked, this, &BrelvantaMainWindow::magnificationHelp);
+    connect(magnificationForm->addButton, &QAbstractButton::clicked, this, &BrelvantaMainWindow::addNewCalibration);
+    connect(magnificationForm->removeButton, &QAbstractButton::clicked, this, &BrelvantaMainWindow::removeCalibration);
+    connect(magnificationForm->calibrateButton, &QAbstractButton::clicked, this, &BrelvantaMainWindow::calibratedSelectedMagnification);
 
     // 19. Launchers.
-    connect(ui->actionEditMagnification, SIGNAL(triggered()), this, SLOT(openMagnification()));
-    connect(toolPanel->calibrationsButton, SIGNAL(clicked()), this, SLOT(displayMagnificationMenu()));
-    connect(toolPanel->focusStackingButton, SIGNAL(clicked(bool)), this, SLOT(enableFocusStackingGUI(bool)));
-    connect(toolPanel->distortionButton, SIGNAL(clicked(bool)), this, SLOT(setLensCorrection(bool)));
-    connect(ui->actionCompare_Image, SIGNAL(triggered()), this, SLOT(showCompareWindow()));
-    connect(ui->actionOverlay_View, SIGNAL(triggered()), this, SLOT(showOverlayWindow()));
-    connect(ui->actionLiveCompare, SIGNAL(triggered()), this, SLOT(showCompareLiveWindow()));
-    connect(ui->actionFull_Screen, SIGNAL(triggered()), this, SLOT(fullScreenView()));
-    connect(ui->actionDXF_Overlay_Window, SIGNAL(triggered()), this, SLOT(showDXFWindow()));
+    connect(ui->actionEditMagnification, &QAction::triggered, this, &BrelvantaMainWindow::openMagnification);
+    connect(toolPanel->calibrationsButton, &QAbstractButton::clicked, this, &BrelvantaMainWindow::displayMagnificationMenu);
+    connect(toolPanel->focusStackingButton, &QAbstractButton::clicked, this, &BrelvantaMainWindow::enableFocusStackingGUI);
+    connect(toolPanel->distortionButton, &QAbstractButton::clicked, this, &BrelvantaMainWindow::setLensCorrection);
+    connect(ui->actionCompare_Image, &QAction::triggered, this, &BrelvantaMainWindow::showCompareWindow);
+    connect(ui->actionOverlay_View, &QAction::triggered, this, &BrelvantaMainWindow::showOverlayWindow);
+    connect(ui->actionLiveCompare, &QAction::triggered, this, &BrelvantaMainWindow::showCompareLiveWindow);
+    connect(ui->actionFull_Screen, &QAction::triggered, this, &BrelvantaMainWindow::fullScreenView);
+    connect(ui->actionDXF_Overlay_Window, &QAction::triggered, this, &BrelvantaMainWindow::showDXFWindow);
 
     // 20.
-    connect(ui->actionPreferences, SIGNAL(triggered()), this, SLOT(openPreferences()));
-    connect(toolPanel->preferencesButton, SIGNAL(clicked()), this, SLOT(openPreferences()));
+    connect(ui->actionPreferences, &QAction::triggered, this, &BrelvantaMainWindow::openPreferences);
+    connect(toolPanel->preferencesButton, &QAbstractButton::clicked, this, &BrelvantaMainWindow::openPreferences);
 
     // 21.
     picturesWidget->setFixedWidth(270);
@@ -376,13 +377,13 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
     ui->verticalLayout_4->addWidget(picturesWidget);
 
     // 22. The edit buttons of the top band.
-    connect(ui->SelectButton, SIGNAL(toggled(bool)), this, SLOT(changeCursor(bool)));
-    connect(ui->SelectButton, SIGNAL(pressed()), this, SLOT(mouseSelectCursor()));
+    connect(ui->SelectButton, &QAbstractButton::toggled, this, &BrelvantaMainWindow::changeCursor);
+    connect(ui->SelectButton, &QAbstractButton::pressed, this, &BrelvantaMainWindow::mouseSelectCursor);
     ui->UndoButton->setDefaultAction(ui->actionUndo);
     ui->RedoButton->setDefaultAction(ui->actionRedo);
     ui->EraseButton->setDefaultAction(ui->actionClear);
-    connect(ui->actionSelect, SIGNAL(toggled(bool)), ui->SelectButton, SLOT(setChecked(bool)));
-    connect(ui->ZoomButton, SIGNAL(pressed()), this, SLOT(showZoomMenu()));
+    connect(ui->actionSelect, &QAction::toggled, ui->SelectButton, &QAbstractButton::setChecked);
+    connect(ui->ZoomButton, &QAbstractButton::pressed, this, &BrelvantaMainWindow::showZoomMenu);
     ui->ZoomButton->installEventFilter(this);
     toolPanel->measurementButton->installEventFilter(this);
     toolPanel->deviceSettingsButton->installEventFilter(this);
@@ -390,7 +391,7 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
     // 23.
     toolPanel->reportButton->setDefaultAction(ui->actionCreate_Report);
     toolPanel->reportButton->setIcon(QIcon(QStringLiteral(":/Tavrix/images/transparent icons/view-file-white.png")));
-    connect(toolPanel->magnificationButton, SIGNAL(clicked()), this, SLOT(openMagnification()));
+    connect(toolPanel->magnificationButton, &QAbstractButton::clicked, this, &BrelvantaMainWindow::openMagnification);
 
     // 24. The side tool panel, its measurement button carrying the simple line.
     ui->verticalLayout_5->addWidget(toolPanel);
@@ -403,7 +404,7 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
 BrelvantaMainWindow::~BrelvantaMainWindow()
 {
     // 1.
-    qDebug() << "BrelvantaMainWindow::~BrelvantaMainWindow";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::~BrelvantaMainWindow";
     closingDown = true;
     delete picturesWidget;
     picturesWidget = nullptr;
@@ -486,7 +487,7 @@ BrelvantaMainWindow::~BrelvantaMainWindow()
     }
 
     // 9. The popup menus have no parent: each popup keeps its last one.
-    qDebug() << "BrelvantaMainWindow::~BrelvantaMainWindow"
+    qCDebug(lcWindow) << "BrelvantaMainWindow::~BrelvantaMainWindow"
              << "END";
     for (QMenu *menu : {notationMenu, fontsMenu, zoomMenu, devicePropertiesMenu, overlayMenu, measurementsMenu,
                         magnificationPopup})
@@ -531,7 +532,7 @@ void BrelvantaMainWindow::buildMagnificationTable()
         if (n < maxEntries)
             last = std::max(last, n);
         else
-            qWarning() << "BrelvantaMainWindow::readSettings: magnification key" << n << "ignored";
+            qCWarning(lcWindow) << "BrelvantaMainWindow::readSettings: magnification key" << n << "ignored";
     }
     for (int n = 0; n <= last; ++n) {
         const QString key = QString::number(n);
@@ -543,7 +544,7 @@ void BrelvantaMainWindow::buildMagnificationTable()
         QString unit = settings.value(unitKey).toString();
         if (!ok || !settings.contains(unitKey) || !CalibrationRange::usable(calibration, unit)) {
             if (!settings.contains(nameKey) || !settings.contains(calibrationKey) || !settings.contains(unitKey))
-                qWarning() << "BrelvantaMainWindow::readSettings: incomplete magnification" << key
+                qCWarning(lcWindow) << "BrelvantaMainWindow::readSettings: incomplete magnification" << key
                            << "kept uncalibrated";
             calibration = 1.0;
             unit = QStringLiteral("pixels");
@@ -681,7 +682,7 @@ void BrelvantaMainWindow::readSettings()
 
     settings.sync();
     if (settings.status() == QSettings::AccessError) {
-        qWarning() << "BrelvantaMainWindow::readSettings: the defaults could not be stored in" << settings.fileName();
+        qCWarning(lcWindow) << "BrelvantaMainWindow::readSettings: the defaults could not be stored in" << settings.fileName();
         Prompt::warning(nullptr, tr("Settings"),
                         tr("The settings file %1 cannot be written.\nChanges made in this session will not be kept.")
                             .arg(QDir::toNativeSeparators(settings.fileName())));
@@ -766,7 +767,7 @@ void BrelvantaMainWindow::saveProgState()
 
     settings.sync();
     if (settings.status() == QSettings::AccessError) {
-        qWarning() << "BrelvantaMainWindow::saveProgState: the program state could not be saved in"
+        qCWarning(lcWindow) << "BrelvantaMainWindow::saveProgState: the program state could not be saved in"
                    << settings.fileName();
         Prompt::warning(this, tr("Settings"),
                         tr("The settings could not be saved in %1.\nThe window, folders, font and magnifications "
@@ -786,11 +787,11 @@ void BrelvantaMainWindow::reTranslateUI()
 
 bool BrelvantaMainWindow::exitOk()
 {
-    qDebug() << "BrelvantaMainWindow::exitOk";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::exitOk";
     mouseSelectCursor();
     changeCursor(true);
     if (!sceneData.saved) {
-        qDebug() << "BrelvantaMainWindow::exitOk" << 1;
+        qCDebug(lcWindow) << "BrelvantaMainWindow::exitOk" << 1;
         const QMessageBox::StandardButton answer =
             Prompt::warning(this, QStringLiteral("Brelvanta"),
                             tr("Unsaved Measurements will be erased.\nAre you sure you want to continue?"),
@@ -803,13 +804,13 @@ bool BrelvantaMainWindow::exitOk()
                                  countingForm->GiantEdit, countingForm->HemorrhageEdit, countingForm->AvascularEdit})
             field->setText(QStringLiteral("0"));
     }
-    qDebug() << "Exit OK Exits";
+    qCDebug(lcWindow) << "Exit OK Exits";
     return sceneData.saved;
 }
 
 void BrelvantaMainWindow::openPreferences()
 {
-    qDebug() << "BrelvantaMainWindow::openPreferences";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::openPreferences";
     if (!preferencesDialog)
         return;
     preferencesDialog->update();
@@ -822,7 +823,7 @@ void BrelvantaMainWindow::openPreferences()
 
 void BrelvantaMainWindow::applySettings(QList<bool> changes)
 {
-    qDebug() << "BrelvantaMainWindow::applySettings";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::applySettings";
     SettingsFile settings;
 
     // 0. Item thickness.

@@ -579,7 +579,9 @@ private:
     QWidget *createAuxiliaryWindow(AuxiliaryWindowKind kind);
     void showAuxiliaryWindow(QWidget *window);
     void applyCentralGeometry(QWidget *window);
-    void connectAuxiliaryWindow(QWidget *window, const char *signal, const char *slot);
+    // signature as the window declares the signal, e.g. "saveImage(QImage)".
+    void connectAuxiliaryWindow(QWidget *window, const char *signature, void (BrelvantaMainWindow::*slot)());
+    void connectAuxiliaryWindow(QWidget *window, const char *signature, void (BrelvantaMainWindow::*slot)(QImage));
     void deleteAuxiliaryWindow(QWidget *&window);
     void takeOverDxfGraticule();
     // A picture picked in the browser goes to the open auxiliary window

@@ -18,12 +18,14 @@
 #include "window/DeviceResolutionDialog.h"
 #include "window/FullVersionMenu.h"
 #include "window/MainWindowForm.h"
+#include "window/WindowLog.h"
 
 #include <QAbstractButton>
 #include <QDebug>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -48,7 +50,7 @@ bool sameLength(double a, double b)
 
 void BrelvantaMainWindow::graticuleFunc(bool on)
 {
-    qDebug() << "BrelvantaMainWindow::graticuleFunc";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::graticuleFunc";
     if (!on)
         return;
     const QString pathKey = QStringLiteral("Graticule/path");
@@ -67,7 +69,7 @@ void BrelvantaMainWindow::graticuleFunc(bool on)
     }
     if (!path.isEmpty()) {
         graticuleShown = true;
-        qDebug() << path;
+        qCDebug(lcWindow) << path;
         if (!DXFImage::checkDXF(currentScene, path)) {
             ui->actionGraticule->setChecked(false);
             graticuleShown = false;
@@ -120,6 +122,20 @@ void invokeOn(QWidget *window, const char *member, QGenericArgument first = QGen
         QMetaObject::invokeMethod(window, member, Qt::DirectConnection, first, second, third);
 }
 
+// A relay that repeats the window's signal as relaySignal, or nullptr when
+// the window does not declare the signal.
+AuxiliarySignalRelay *relayFor(QWidget *window, const char *signature, const QMetaMethod &relaySignal)
+{
+    const QByteArray normalized = QMetaObject::normalizedSignature(signature);
+    const QMetaObject *meta = window->metaObject();
+    const int index = meta->indexOfSignal(normalized.constData());
+    if (index < 0)
+        return nullptr;
+    auto *relay = new AuxiliarySignalRelay(window);
+    QObject::connect(window, meta->method(index), relay, relaySignal);
+    return relay;
+}
+
 } // namespace
 
 AuxiliaryWindowsOpen BrelvantaMainWindow::auxiliaryWindowsOpen() const
@@ -156,12 +172,20 @@ QWidget *BrelvantaMainWindow::createAuxiliaryWindow(AuxiliaryWindowKind kind)
     return nullptr;
 }
 
-void BrelvantaMainWindow::connectAuxiliaryWindow(QWidget *window, const char *signal, const char *slot)
+void BrelvantaMainWindow::connectAuxiliaryWindow(QWidget *window, const char *signature,
+                                                 void (BrelvantaMainWindow::*slot)())
 {
-    // SIGNAL() puts a code character in front of the signature.
-    const QByteArray signature = QMetaObject::normalizedSignature(signal + 1);
-    if (window->metaObject()->indexOfSignal(signature.constData()) >= 0)
-        connect(window, signal, this, slot);
+    const QMetaMethod relaySignal = QMetaMethod::fromSignal(&AuxiliarySignalRelay::forwarded);
+    if (AuxiliarySignalRelay *relay = relayFor(window, signature, relaySignal))
+        connect(relay, &AuxiliarySignalRelay::forwarded, this, slot);
+}
+
+void BrelvantaMainWindow::connectAuxiliaryWindow(QWidget *window, const char *signature,
+                                                 void (BrelvantaMainWindow::*slot)(QImage))
+{
+    const QMetaMethod relaySignal = QMetaMethod::fromSignal(&AuxiliarySignalRelay::imageForwarded);
+    if (AuxiliarySignalRelay *relay = relayFor(window, signature, relaySignal))
+        connect(relay, &AuxiliarySignalRelay::imageForwarded, this, slot);
 }
 
 void BrelvantaMainWindow::showAuxiliaryWindow(QWidget *window)
@@ -206,16 +230,16 @@ void BrelvantaMainWindow::setChildButtonsEnabled(QWidget *widget, bool enabled)
 
 void BrelvantaMainWindow::showCompareWindow()
 {
-    qDebug() << "BrelvantaMainWindow::showCompareWindow";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::showCompareWindow";
     if (auxiliaryWindowsOpen().any())
         return;
     QWidget *window = createAuxiliaryWindow(AuxiliaryWindowKind::Compare);
     if (!window)
         return;
     compareWindow = window;
-    connectAuxiliaryWindow(window, SIGNAL(destroySignal()), SLOT(destroyCompareWindow()));
-    connectAuxiliaryWindow(window, SIGNAL(itemDroppedSignal()), SLOT(generateDropData()));
-    connectAuxiliaryWindow(window, SIGNAL(saveImage(QImage)), SLOT(saveOverlayImage(QImage)));
+    connectAuxiliaryWindow(window, "destroySignal()", &BrelvantaMainWindow::destroyCompareWindow);
+    connectAuxiliaryWindow(window, "itemDroppedSignal()", &BrelvantaMainWindow::generateDropData);
+    connectAuxiliaryWindow(window, "saveImage(QImage)", &BrelvantaMainWindow::saveOverlayImage);
     compareWindowOpen = true;
     showAuxiliaryWindow(window);
     applyCentralGeometry(window);
@@ -223,7 +247,7 @@ void BrelvantaMainWindow::showCompareWindow()
 
 void BrelvantaMainWindow::showOverlayWindow()
 {
-    qDebug() << "BrelvantaMainWindow::showOverlayWindow";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::showOverlayWindow";
     if (auxiliaryWindowsOpen().any())
         return;
     QWidget *window = createAuxiliaryWindow(AuxiliaryWindowKind::Overlay);
@@ -232,9 +256,9 @@ void BrelvantaMainWindow::showOverlayWindow()
     playVideo();
     overlayWindow = window;
     window->setWindowTitle(tr("Interval Display"));
-    connectAuxiliaryWindow(window, SIGNAL(destroySignal()), SLOT(destroyOverlayWindow()));
-    connectAuxiliaryWindow(window, SIGNAL(itemDroppedSignal()), SLOT(generateDropData()));
-    connectAuxiliaryWindow(window, SIGNAL(saveOverlay(QImage)), SLOT(saveOverlayImage(QImage)));
+    connectAuxiliaryWindow(window, "destroySignal()", &BrelvantaMainWindow::destroyOverlayWindow);
+    connectAuxiliaryWindow(window, "itemDroppedSignal()", &BrelvantaMainWindow::generateDropData);
+    connectAuxiliaryWindow(window, "saveOverlay(QImage)", &BrelvantaMainWindow::saveOverlayImage);
     overlayWindowOpen = true;
     showAuxiliaryWindow(window);
     overlayLiveEnabled();
@@ -243,7 +267,7 @@ void BrelvantaMainWindow::showOverlayWindow()
 
 void BrelvantaMainWindow::showCompareLiveWindow()
 {
-    qDebug() << "BrelvantaMainWindow::showCompareLiveWindow";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::showCompareLiveWindow";
     if (auxiliaryWindowsOpen().any() || !videoRunning)
         return;
     if (!exitOk())
@@ -266,11 +290,11 @@ void BrelvantaMainWindow::showCompareLiveWindow()
                                    ui->actionRectangle, ui->actionGrid, ui->actionRuler};
     invokeOn(window, "setToolBarActions", Q_ARG(QList<QAction *>, actions));
 
-    connectAuxiliaryWindow(window, SIGNAL(destroySignal()), SLOT(destroyCompareLiveWindow()));
-    connectAuxiliaryWindow(window, SIGNAL(spaceSignal()), SLOT(playPauseVideoSwitch()));
-    connectAuxiliaryWindow(window, SIGNAL(itemDroppedSignal()), SLOT(generateDropData()));
-    connectAuxiliaryWindow(window, SIGNAL(captureImageWithMeasurements()), SLOT(saveImageClicked()));
-    connectAuxiliaryWindow(window, SIGNAL(captureImageWithoutMeasurements()), SLOT(captureImageClicked()));
+    connectAuxiliaryWindow(window, "destroySignal()", &BrelvantaMainWindow::destroyCompareLiveWindow);
+    connectAuxiliaryWindow(window, "spaceSignal()", &BrelvantaMainWindow::playPauseVideoSwitch);
+    connectAuxiliaryWindow(window, "itemDroppedSignal()", &BrelvantaMainWindow::generateDropData);
+    connectAuxiliaryWindow(window, "captureImageWithMeasurements()", &BrelvantaMainWindow::saveImageClicked);
+    connectAuxiliaryWindow(window, "captureImageWithoutMeasurements()", &BrelvantaMainWindow::captureImageClicked);
     window->setWindowFlags(Qt::Window);
     window->setWindowIcon(windowIcon());
 
@@ -294,7 +318,7 @@ void BrelvantaMainWindow::showCompareLiveWindow()
 
 void BrelvantaMainWindow::showDXFWindow()
 {
-    qDebug() << "BrelvantaMainWindow::showDXFWindow";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::showDXFWindow";
     if (auxiliaryWindowsOpen().any())
         return;
     QWidget *window = createAuxiliaryWindow(AuxiliaryWindowKind::Dxf);
@@ -308,13 +332,9 @@ void BrelvantaMainWindow::showDXFWindow()
     dxfWindow = window;
     window->setWindowTitle(tr("DXF Edit and Overlay"));
     placeCameraControlsPanel(true);
-    connectAuxiliaryWindow(window, SIGNAL(destroySignal()), SLOT(destroyDXFOverlayWindow()));
-    connectAuxiliaryWindow(window, SIGNAL(saveDXFOverlayImage(QImage)), SLOT(saveOverlayImage(QImage)));
-    if (window->metaObject()->indexOfSignal("cameraControlsClicked()") >= 0) {
-        auto *relay = new AuxiliarySignalRelay(window);
-        connect(window, SIGNAL(cameraControlsClicked()), relay, SLOT(forward()));
-        connect(relay, &AuxiliarySignalRelay::forwarded, this, [this] { openCameraSettings(); });
-    }
+    connectAuxiliaryWindow(window, "destroySignal()", &BrelvantaMainWindow::destroyDXFOverlayWindow);
+    connectAuxiliaryWindow(window, "saveDXFOverlayImage(QImage)", &BrelvantaMainWindow::saveOverlayImage);
+    connectAuxiliaryWindow(window, "cameraControlsClicked()", &BrelvantaMainWindow::openCameraSettings);
     dxfWindowOpen = true;
     showAuxiliaryWindow(window);
     dxfLiveEnabled();
@@ -323,7 +343,7 @@ void BrelvantaMainWindow::showDXFWindow()
 
 void BrelvantaMainWindow::destroyCompareWindow()
 {
-    qDebug() << "BrelvantaMainWindow::destroyCompareWindow";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::destroyCompareWindow";
     if (!compareWindowOpen)
         return;
     compareWindowOpen = false;
@@ -333,7 +353,7 @@ void BrelvantaMainWindow::destroyCompareWindow()
 
 void BrelvantaMainWindow::destroyOverlayWindow()
 {
-    qDebug() << "BrelvantaMainWindow::destroyOverlayWindow";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::destroyOverlayWindow";
     if (!overlayWindowOpen)
         return;
     overlayLiveDisabled();
@@ -344,7 +364,7 @@ void BrelvantaMainWindow::destroyOverlayWindow()
 
 void BrelvantaMainWindow::destroyCompareLiveWindow()
 {
-    qDebug() << "BrelvantaMainWindow::destroyCompareLiveWindow";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::destroyCompareLiveWindow";
     if (!liveCompareWindowOpen)
         return;
     ui->actionCompare_Image->setEnabled(true);
@@ -362,7 +382,7 @@ void BrelvantaMainWindow::destroyCompareLiveWindow()
 
 void BrelvantaMainWindow::destroyDXFOverlayWindow()
 {
-    qDebug() << "BrelvantaMainWindow::destroyDXFOverlayWindow";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::destroyDXFOverlayWindow";
     if (!dxfWindowOpen)
         return;
     dxfLiveDisabled();
@@ -486,7 +506,7 @@ void BrelvantaMainWindow::generateDropData()
 
 void BrelvantaMainWindow::simpleReport()
 {
-    qDebug() << "BrelvantaMainWindow::simpleReport";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::simpleReport";
     // A report being written is never thrown away: its window comes forward.
     if (!reportWindow)
         reportWindow = new ReportAttributes;
@@ -497,7 +517,7 @@ void BrelvantaMainWindow::simpleReport()
 
 void BrelvantaMainWindow::recordAudio(bool on)
 {
-    qDebug() << "BrelvantaMainWindow::recordAudio" << on;
+    qCDebug(lcWindow) << "BrelvantaMainWindow::recordAudio" << on;
     VereviduZiveziv *button = captureBar->recordAudioButton;
     {
         const QSignalBlocker blocker(button);
@@ -537,7 +557,7 @@ void BrelvantaMainWindow::recordAudio(bool on)
 
 void BrelvantaMainWindow::openAdjust()
 {
-    qDebug() << "BrelvantaMainWindow::openAdjust";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::openAdjust";
     // The adjustment dialogs keep their values per kind of camera.
     int adjustmentType = 0;
     if (MagnificationTable::offersPredefined(captureDeviceName))
@@ -565,7 +585,7 @@ void BrelvantaMainWindow::claheFunc(bool on)
 
 void BrelvantaMainWindow::rightClickCamera(QMouseEvent *event)
 {
-    qDebug() << "BrelvantaMainWindow::rightClickCamera";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::rightClickCamera";
     CaptureKit &kit = CaptureKit::instance();
     captureDeviceCount = kit.listDevices();
     QMenu menu;

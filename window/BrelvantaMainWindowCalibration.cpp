@@ -12,6 +12,7 @@
 #include "widgets/VereviduZiveziv.h"
 #include "window/FullVersionMenu.h"
 #include "window/MainWindowForm.h"
+#include "window/WindowLog.h"
 
 #include <QButtonGroup>
 #include <QDebug>
@@ -448,7 +449,7 @@ void BrelvantaMainWindow::calibratedSelectedMagnification()
 
 void BrelvantaMainWindow::calibrationClicked()
 {
-    qDebug() << "BrelvantaMainWindow::calibrationClicked";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::calibrationClicked";
     pauseVideo();
     magnificationDialog->close();
     if (ui->actionRuler->isChecked())
@@ -469,7 +470,7 @@ void BrelvantaMainWindow::calibrationClicked()
 
 void BrelvantaMainWindow::calibrateDone(bool accepted)
 {
-    qDebug() << "BrelvantaMainWindow::calibrateDone" << accepted;
+    qCDebug(lcWindow) << "BrelvantaMainWindow::calibrateDone" << accepted;
     ensureStatusLabels();
     if (accepted) {
         const double c = sceneData.calibration;
@@ -509,7 +510,7 @@ void BrelvantaMainWindow::calibrateDone(bool accepted)
 
 void BrelvantaMainWindow::setLensCorrection(bool on)
 {
-    qDebug() << "BrelvantaMainWindow::setLensCorrection" << on;
+    qCDebug(lcWindow) << "BrelvantaMainWindow::setLensCorrection" << on;
     QToolButton *button = toolPanel->distortionButton;
     if (!on) {
         if (videoRunning && videoHandler)
@@ -537,7 +538,7 @@ void BrelvantaMainWindow::setLensCorrection(bool on)
 
 bool BrelvantaMainWindow::calibrateCamera()
 {
-    qDebug() << "BrelvantaMainWindow::calibrateCamera";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::calibrateCamera";
     QImage picture;
     const bool live = imageMode == 0;
     if (!live) {

@@ -8,6 +8,7 @@
 #include "widgets/Prompt.h"
 #include "window/FolderOperations.h"
 #include "window/MainWindowForm.h"
+#include "window/WindowLog.h"
 
 #include <QDebug>
 #include <QDesktopServices>
@@ -244,13 +245,13 @@ void BrelvantaMainWindow::toggleTree()
 
 void BrelvantaMainWindow::brelvantaHelpClicked()
 {
-    qDebug() << "BrelvantaMainWindow::brelvantaHelpClicked";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::brelvantaHelpClicked";
     BrelvantaHelp::showTopic(this, BrelvantaHelp::helpFile, BrelvantaHelp::generalTopic);
 }
 
 void BrelvantaMainWindow::magnificationHelp()
 {
-    qDebug() << "BrelvantaMainWindow::magnificationHelp";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::magnificationHelp";
     BrelvantaHelp::showTopic(magnificationDialog, BrelvantaHelp::helpFile, BrelvantaHelp::magnificationTopic);
 }
 
@@ -265,13 +266,13 @@ void BrelvantaMainWindow::buildAboutWindow()
     aboutWindow->setWindowTitle(tr("About Brelvanta"));
     aboutForm->linkLabel->setTextFormat(Qt::RichText);
     aboutForm->linkLabel->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(makerWebSite, makerWebSiteText));
-    connect(aboutForm->OKpushButton_2, SIGNAL(clicked()), this, SLOT(licenseAgreement()));
-    connect(aboutForm->linkLabel, SIGNAL(linkActivated(QString)), this, SLOT(openWebLink(QString)));
+    connect(aboutForm->OKpushButton_2, &QAbstractButton::clicked, this, &BrelvantaMainWindow::licenseAgreement);
+    connect(aboutForm->linkLabel, &QLabel::linkActivated, this, &BrelvantaMainWindow::openWebLink);
 }
 
 void BrelvantaMainWindow::brelvantaAboutClicked()
 {
-    qDebug() << "BrelvantaMainWindow::brelvantaAboutClicked";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::brelvantaAboutClicked";
     if (!aboutWindow)
         buildAboutWindow();
     aboutForm->aboutLabel->setText(QStringLiteral("\nBRELVANTA ZEL\n") + tr("Version:") + QStringLiteral(" 1.0 \n"));
@@ -315,6 +316,6 @@ void BrelvantaMainWindow::licenseAgreement()
 
 void BrelvantaMainWindow::openWebLink(QString link)
 {
-    qDebug() << "BrelvantaMainWindow::openWebLink";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::openWebLink";
     QDesktopServices::openUrl(QUrl(link, QUrl::TolerantMode));
 }

@@ -9,6 +9,7 @@
 #include "window/CameraCaptureBox.h"
 #include "window/FullVersionMenu.h"
 #include "window/MainWindowForm.h"
+#include "window/WindowLog.h"
 #include "window/ZoomKeyTiming.h"
 
 #include <QAbstractButton>
@@ -28,7 +29,7 @@
 
 void BrelvantaMainWindow::keyPressEvent(QKeyEvent *event)
 {
-    qDebug() << "BrelvantaMainWindow::keyPressEvent" << event->key();
+    qCDebug(lcWindow) << "BrelvantaMainWindow::keyPressEvent" << event->key();
     QMainWindow::keyPressEvent(event);
     const int key = event->key();
     switch (key) {
@@ -78,7 +79,7 @@ void BrelvantaMainWindow::keyPressEvent(QKeyEvent *event)
         break;
     }
     if (key == Qt::Key_Space && !event->isAutoRepeat()) {
-        qDebug() << "Space";
+        qCDebug(lcWindow) << "Space";
         playPauseVideoSwitch();
     }
 }
@@ -93,7 +94,7 @@ void BrelvantaMainWindow::changeEvent(QEvent *event)
     // while it still handles the window's maximise: the request is repeated
     // (the full-screen layout would be wrong in any other state).
     if (event->type() == QEvent::WindowStateChange && fullScreen && !isFullScreen() && !isMinimized()) {
-        qDebug() << "BrelvantaMainWindow::changeEvent: full screen asked again";
+        qCDebug(lcWindow) << "BrelvantaMainWindow::changeEvent: full screen asked again";
         QTimer::singleShot(0, this, [this] {
             if (fullScreen && !isFullScreen() && !isMinimized())
                 showFullScreen();
@@ -112,7 +113,7 @@ void BrelvantaMainWindow::resizeEvent(QResizeEvent *event)
 
 void BrelvantaMainWindow::keyReleaseEvent(QKeyEvent *event)
 {
-    qDebug() << "BrelvantaMainWindow::keyReleaseEvent";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::keyReleaseEvent";
     QMainWindow::keyReleaseEvent(event);
     const int key = event->key();
     const bool repeated = event->isAutoRepeat();
@@ -127,7 +128,7 @@ void BrelvantaMainWindow::keyReleaseEvent(QKeyEvent *event)
         if (fullScreen && !repeated)
             saveImageClicked();
     } else if (key == Qt::Key_F12) {
-        qDebug() << "BrelvantaMainWindow::keyReleaseEvent";
+        qCDebug(lcWindow) << "BrelvantaMainWindow::keyReleaseEvent";
         automaticallyDetectDevice();
     } else if ((key == Qt::Key_Q || key == Qt::Key_W) && !repeated && headPanel) {
         const bool fast = ZoomKeyTiming::isFast(zoomKeyPressTime, ZoomKeyTiming::now());
@@ -189,7 +190,7 @@ bool BrelvantaMainWindow::eventFilter(QObject *watched, QEvent *event)
         }
     }
     if (toolPanel && watched == toolPanel->graticuleButton && contextMenu) {
-        qDebug() << "BrelvantaMainWindow::eventFilter";
+        qCDebug(lcWindow) << "BrelvantaMainWindow::eventFilter";
         if (graticuleShown) {
             if (graticuleItem)
                 graticuleItem->hide();
@@ -218,7 +219,7 @@ bool BrelvantaMainWindow::eventFilter(QObject *watched, QEvent *event)
     if (type == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space) {
         // Space held down plays or pauses once.
         if (!static_cast<QKeyEvent *>(event)->isAutoRepeat()) {
-            qDebug() << "BrelvantaMainWindow::eventFilter";
+            qCDebug(lcWindow) << "BrelvantaMainWindow::eventFilter";
             playPauseVideoSwitch();
         }
         return true;
@@ -418,7 +419,7 @@ QWidget *BrelvantaMainWindow::buildZoomColumn()
 
 void BrelvantaMainWindow::showZoomMenu()
 {
-    qDebug() << "BrelvantaMainWindow::showZoomMenu";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::showZoomMenu";
     changeCursor(true);
     QWidget *column = buildZoomColumn();
     if (!fullScreen) {

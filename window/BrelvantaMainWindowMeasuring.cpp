@@ -17,6 +17,7 @@
 #include "window/CameraCaptureBox.h"
 #include "window/FullVersionMenu.h"
 #include "window/MainWindowForm.h"
+#include "window/WindowLog.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -48,7 +49,7 @@ const QStringList &defaultCategoryNames()
 
 void BrelvantaMainWindow::undoButtonClicked()
 {
-    qDebug() << "BrelvantaMainWindow::undoButtonClicked";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::undoButtonClicked";
     if (imageMode != 0 && currentScene)
         currentScene->undo();
     updateCapillaryTable();
@@ -56,7 +57,7 @@ void BrelvantaMainWindow::undoButtonClicked()
 
 void BrelvantaMainWindow::redoButtonClicked()
 {
-    qDebug() << "BrelvantaMainWindow::redoButtonClicked";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::redoButtonClicked";
     if (imageMode != 0 && currentScene)
         currentScene->redo();
     updateCapillaryTable();
@@ -64,7 +65,7 @@ void BrelvantaMainWindow::redoButtonClicked()
 
 void BrelvantaMainWindow::clearButtonClicked()
 {
-    qDebug() << "BrelvantaMainWindow::clearButtonClicked";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::clearButtonClicked";
     if (imageMode != 0 && !sceneData.saved) {
         const QMessageBox::StandardButton answer =
             Prompt::warning(nullptr, tr("Clear all"),
@@ -282,7 +283,7 @@ QAction *BrelvantaMainWindow::annotationAction(int code) const
 
 void BrelvantaMainWindow::disconnectLineAction()
 {
-    qDebug() << "BrelvantaMainWindow::disconnectLineAction";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::disconnectLineAction";
     if (QAction *action = measurementToolAction(toolButtonAction))
         toolPanel->measurementButton->removeAction(action);
 }
@@ -295,13 +296,13 @@ void BrelvantaMainWindow::setMeasurementToolAction()
 
 void BrelvantaMainWindow::mouseSelectCursor()
 {
-    qDebug() << "BrelvantaMainWindow::mouseSelectCursor";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::mouseSelectCursor";
     ensureStatusLabels();
     instructionLabel->setText(tr("Select an item by left mouse button."));
     sceneData.lastChosenTool = IDLE_ACTION;
     sceneData.currentTool = IDLE_ACTION;
     sceneData.concentric = false;
-    qDebug() << "BrelvantaMainWindow::mouseSelectCursor"
+    qCDebug(lcWindow) << "BrelvantaMainWindow::mouseSelectCursor"
              << "end";
 }
 
@@ -337,7 +338,7 @@ void BrelvantaMainWindow::changedMeasurementType(QAction *)
 
 void BrelvantaMainWindow::enableCross(bool on)
 {
-    qDebug() << "BrelvantaMainWindow::enableCross";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::enableCross";
     if (!currentScene || currentScene->isCrossHairShown() == on)
         return;
     ui->actionCross->toggle();
@@ -346,7 +347,7 @@ void BrelvantaMainWindow::enableCross(bool on)
 
 void BrelvantaMainWindow::imageInfoClicked()
 {
-    qDebug() << "BrelvantaMainWindow::imageInfoClicked";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::imageInfoClicked";
     if (imageMode != 0 && currentScene) {
         if (currentScene->imageInfoShown) {
             currentScene->removeImageInfo();
@@ -368,13 +369,13 @@ void BrelvantaMainWindow::imageInfoClicked()
 
 void BrelvantaMainWindow::openColorDialogFont()
 {
-    qDebug() << "BrelvantaMainWindow::openColorDialogFont";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::openColorDialogFont";
     if (!fontDialog)
         fontDialog = new CustomizeFont(sceneData.labelFont, sceneData.labelBrush.color());
     if (Prompt::exec(*fontDialog) != QDialog::Accepted)
         return;
     fontDialog->setWindowFlags(Qt::WindowStaysOnTopHint);
-    qDebug() << "BrelvantaMainWindow::openColorDialogFont"
+    qCDebug(lcWindow) << "BrelvantaMainWindow::openColorDialogFont"
              << "Accepted!";
     QFont font;
     QColor color;
@@ -387,18 +388,18 @@ void BrelvantaMainWindow::openColorDialogFont()
         currentScene->setItemFont(font);
         currentScene->setBackgroundVisibility(background);
     }
-    qDebug() << font.family();
+    qCDebug(lcWindow) << font.family();
     changeColorOfFontIcon(color);
 }
 
 void BrelvantaMainWindow::changeColorOfFontIcon(QColor)
 {
-    qDebug() << "BrelvantaMainWindow::changeColorOfFontIcon";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::changeColorOfFontIcon";
 }
 
 void BrelvantaMainWindow::openColorDialogItem()
 {
-    qDebug() << "BrelvantaMainWindow::openColorDialogItem";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::openColorDialogItem";
     itemColorDialog->setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
     itemColorDialog->setWindowFlags(Qt::WindowStaysOnTopHint);
     itemColorDialog->setCurrentColor(sceneData.itemColor);
@@ -408,7 +409,7 @@ void BrelvantaMainWindow::openColorDialogItem()
 
 void BrelvantaMainWindow::changeColorOfItem(QColor color)
 {
-    qDebug() << "BrelvantaMainWindow::changeColorOfItem";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::changeColorOfItem";
     sceneData.itemColor = color;
     if (currentScene)
         currentScene->updateItemColor(color);
@@ -438,7 +439,7 @@ QList<QLineEdit *> categoryCounters(Ui::CountingForm *form)
 
 void BrelvantaMainWindow::countingClicked()
 {
-    qDebug() << "BrelvantaMainWindow::countingClicked";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::countingClicked";
     if (imageMode == 0)
         pauseVideo();
     imageView->setCursor(Qt::CrossCursor);
@@ -466,13 +467,13 @@ void BrelvantaMainWindow::countingClicked()
 // Nothing connects the two: kept for callers by name.
 void BrelvantaMainWindow::selectCount(bool on)
 {
-    qDebug() << "BrelvantaMainWindow::selectCount" << on;
+    qCDebug(lcWindow) << "BrelvantaMainWindow::selectCount" << on;
     ui->actionCount->setChecked(on);
 }
 
 void BrelvantaMainWindow::buttonCountFunc(bool)
 {
-    qDebug() << "BrelvantaMainWindow::buttonCountFunc";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::buttonCountFunc";
     if (imageMode == 0)
         pauseVideo();
     imageView->setCursor(Qt::CrossCursor);
@@ -519,7 +520,7 @@ void BrelvantaMainWindow::readCountingCategories()
 void BrelvantaMainWindow::updateCapillaryTable()
 {
     const int rows = measurementTable ? measurementTable->rowCount() : 0;
-    qDebug() << "Capillary tables---<>" << rows;
+    qCDebug(lcWindow) << "Capillary tables---<>" << rows;
     const QList<QLabel *> labels = categoryLabels(countingForm);
     if (labels.isEmpty() || !measurementTable)
         return;
@@ -528,7 +529,7 @@ void BrelvantaMainWindow::updateCapillaryTable()
         names << label->text();
     const QVector<int> totals = capillaryTotals.totals(measurementTable->rows(), names);
     setCapillaryIds(totals.at(0), totals.at(1), totals.at(2), totals.at(3), totals.at(4), totals.at(5));
-    qDebug() << "Capillary tables---<>" << rows;
+    qCDebug(lcWindow) << "Capillary tables---<>" << rows;
 }
 
 void BrelvantaMainWindow::setCapillaryIds(int id0, int id1, int id2, int id3, int id4, int id5)

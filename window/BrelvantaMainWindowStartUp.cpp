@@ -22,6 +22,7 @@
 #include "window/CameraCaptureBox.h"
 #include "window/FullVersionMenu.h"
 #include "window/MainWindowForm.h"
+#include "window/WindowLog.h"
 
 #include <QAbstractButton>
 #include <QActionGroup>
@@ -52,14 +53,14 @@ const int statusLabelMinimumWidth = 40;
 bool BrelvantaMainWindow::initializeBrelvantaSoftware()
 {
     // 1.
-    qDebug() << "BrelvantaMainWindow::initializeBrelvantaSoftware";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::initializeBrelvantaSoftware";
     startingUp = true;
     currentScene = liveScene;
 
     // 2. A folder that cannot be made is not worth a message at start.
     const QString database = StandardFolders::pictures() + QStringLiteral("/BrelvantaDatabase");
     if (!QDir(database).exists() && !QDir().mkpath(database))
-        qWarning() << "BrelvantaMainWindow::initializeBrelvantaSoftware: cannot create" << database;
+        qCWarning(lcWindow) << "BrelvantaMainWindow::initializeBrelvantaSoftware: cannot create" << database;
 
     // 3.
     videoRunning = false;
@@ -111,7 +112,7 @@ bool BrelvantaMainWindow::initializeBrelvantaSoftware()
     detectSettingsDevice();
     CaptureKit &kit = CaptureKit::instance();
     const QString kitName = deviceIndex >= 0 && deviceIndex < kit.listDevices() ? kit.deviceName(deviceIndex) : QString();
-    qDebug() << "sedDefCali called" << kitName;
+    qCDebug(lcWindow) << "sedDefCali called" << kitName;
     if (kitName == QLatin1String("Varnoke 5MP Cam") || kitName == QLatin1String("Vevidad 5MP Cam")) {
         referenceFrameWidth = 2000;
         int width = 2000;
@@ -122,7 +123,7 @@ bool BrelvantaMainWindow::initializeBrelvantaSoftware()
         int width = liveFrameSize().width();
         setDefCalibration(width);
     }
-    qDebug() << "sedDefCali called ?";
+    qCDebug(lcWindow) << "sedDefCali called ?";
     deviceLabel->setText(tr("Device Name: ") + (captureDeviceName.isEmpty() ? kitName : captureDeviceName));
 
     // 13.
@@ -141,7 +142,7 @@ bool BrelvantaMainWindow::initializeBrelvantaSoftware()
 
     // 16.
     menuBar()->show();
-    qDebug() << "settings calibration" << sceneData.magnificationIndex;
+    qCDebug(lcWindow) << "settings calibration" << sceneData.magnificationIndex;
 
     // 17.
     const QList<QAction *> entries = magnificationGroup->actions();
@@ -257,7 +258,7 @@ bool BrelvantaMainWindow::initializeBrelvantaSoftware()
 void BrelvantaMainWindow::windowsDidLoad()
 {
     // 1.
-    qDebug() << "BrelvantaMainWindow::windowsDidLoad";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::windowsDidLoad";
 
     // 2.
     ui->actionLiveCompare->setEnabled(true);
@@ -350,7 +351,7 @@ void BrelvantaMainWindow::buildCountingWindow()
 
 void BrelvantaMainWindow::closeEvent(QCloseEvent *event)
 {
-    qDebug() << "BrelvantaMainWindow::closeEvent";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::closeEvent";
     // A second close while the first one waits for the recorder.
     if (closing) {
         event->ignore();
@@ -395,7 +396,7 @@ void BrelvantaMainWindow::closeEvent(QCloseEvent *event)
     if (measurementScene && measurementScene->isCalibrating())
         measurementScene->calibrationDialog->reject();
 
-    qDebug() << "BrelvantaMainWindow::closeEvent";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::closeEvent";
     saveProgState();
     if (countingWindow)
         countingWindow->hide();
@@ -406,7 +407,7 @@ void BrelvantaMainWindow::closeEvent(QCloseEvent *event)
         if (window != this)
             window->close();
     }
-    qDebug() << "BrelvantaMainWindow::closeEvent"
+    qCDebug(lcWindow) << "BrelvantaMainWindow::closeEvent"
              << "end";
 }
 

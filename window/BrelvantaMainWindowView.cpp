@@ -17,6 +17,7 @@
 #include "window/CameraCaptureBox.h"
 #include "window/FullVersionMenu.h"
 #include "window/MainWindowForm.h"
+#include "window/WindowLog.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -86,7 +87,7 @@ void BrelvantaMainWindow::showDigitalZoom()
 
 double BrelvantaMainWindow::zoom(double factor)
 {
-    qDebug() << "BrelvantaMainWindow::zoom" << factor;
+    qCDebug(lcWindow) << "BrelvantaMainWindow::zoom" << factor;
     if (liveCompareWindowOpen || factor == 0.0)
         return 1.0;
     double applied = 1.0;
@@ -138,20 +139,20 @@ double BrelvantaMainWindow::zoomAroundCentre(double factor)
 void BrelvantaMainWindow::zoomIn()
 {
     fitFollowsArea = false;
-    qDebug() << "BrelvantaMainWindow::zoomIn";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::zoomIn";
     zoomAroundCentre(6.0 / 5.0);
 }
 
 void BrelvantaMainWindow::zoomOut()
 {
     fitFollowsArea = false;
-    qDebug() << "BrelvantaMainWindow::zoomOut";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::zoomOut";
     zoomAroundCentre(5.0 / 6.0);
 }
 
 void BrelvantaMainWindow::zoomWheel(QPoint viewPosition, QPoint parentPosition, int delta)
 {
-    qDebug() << "BrelvantaMainWindow::zoomWheel" << delta;
+    qCDebug(lcWindow) << "BrelvantaMainWindow::zoomWheel" << delta;
     if (liveCompareWindowOpen)
         return;
     const bool cameraHead = cameraHeadPresent || cameraControlsEnabled;
@@ -184,13 +185,13 @@ void BrelvantaMainWindow::zoomWheel(QPoint viewPosition, QPoint parentPosition, 
 
 double BrelvantaMainWindow::zoomFitFactor(double heightRatio, double widthRatio)
 {
-    qDebug() << "BrelvantaMainWindow::zoomFitFactor" << heightRatio << widthRatio;
+    qCDebug(lcWindow) << "BrelvantaMainWindow::zoomFitFactor" << heightRatio << widthRatio;
     return heightRatio > widthRatio ? 1.0 / heightRatio : 1.0 / widthRatio;
 }
 
 void BrelvantaMainWindow::fullView()
 {
-    qDebug() << "BrelvantaMainWindow::fullView";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::fullView";
     digitalZoomPercent = 100;
     if (imageMode != 0) {
         imageZoomCoefficient = 1.0;
@@ -214,7 +215,7 @@ void BrelvantaMainWindow::fullView()
 
 void BrelvantaMainWindow::zoomFit()
 {
-    qDebug() << "BrelvantaMainWindow::zoomFit";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::zoomFit";
     if (liveCompareWindowOpen || dxfWindowOpen)
         return;
     fullView();
@@ -294,7 +295,7 @@ void BrelvantaMainWindow::restoreNormalLayout()
 
 void BrelvantaMainWindow::fullScreenView()
 {
-    qDebug() << "BrelvantaMainWindow::fullScreenView";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::fullScreenView";
     if (liveCompareWindowOpen)
         return;
 
@@ -393,7 +394,7 @@ void BrelvantaMainWindow::fullScreenView()
 
 void BrelvantaMainWindow::resizeImageArea()
 {
-    qDebug() << "BrelvantaMainWindow::resizeImageArea";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::resizeImageArea";
     const QSize desktop = QGuiApplication::primaryScreen()->virtualGeometry().size();
     const QSize frame = liveFrameSize();
     if (frame.width() <= 0 || frame.height() <= 0)
@@ -418,7 +419,7 @@ void BrelvantaMainWindow::resizeImageArea()
 
 void BrelvantaMainWindow::fullScreenClick(QPointF position)
 {
-    qDebug() << "BrelvantaMainWindow::fullScreenClick";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::fullScreenClick";
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(closeFullscreenAction);
@@ -427,7 +428,7 @@ void BrelvantaMainWindow::fullScreenClick(QPointF position)
 
 void BrelvantaMainWindow::mousePanCursor()
 {
-    qDebug() << "BrelvantaMainWindow::mousePanCursor";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::mousePanCursor";
     if (instructionLabel)
         instructionLabel->setText(tr("Pan the image with the left mouse button."));
     sceneData.currentTool = PAN_ACTION;
@@ -452,14 +453,14 @@ void BrelvantaMainWindow::panning(QPointF delta)
 
 void BrelvantaMainWindow::scrollUp()
 {
-    qDebug() << "BrelvantaMainWindow::scrollUp";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::scrollUp";
     if (fullScreen && imageMode == 2)
         picturesWidget->loadNextImage();
 }
 
 void BrelvantaMainWindow::scrollDown()
 {
-    qDebug() << "BrelvantaMainWindow::scrollDown";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::scrollDown";
     if (fullScreen && imageMode == 2)
         picturesWidget->loadPreviousImage();
 }
@@ -468,14 +469,14 @@ void BrelvantaMainWindow::scrollDown()
 // picture captured or a video recorded is what the live view showed.
 void BrelvantaMainWindow::flipHorizontal(bool on)
 {
-    qDebug() << "BrelvantaMainWindow::flipHorizontal" << on;
+    qCDebug(lcWindow) << "BrelvantaMainWindow::flipHorizontal" << on;
     if (imageMode == 0 && videoHandler && videoHandler->grabber())
         videoHandler->grabber()->setHorizontalFlip(on);
 }
 
 void BrelvantaMainWindow::flipVertical(bool on)
 {
-    qDebug() << "BrelvantaMainWindow::flipVertical" << on;
+    qCDebug(lcWindow) << "BrelvantaMainWindow::flipVertical" << on;
     if (imageMode == 0 && videoHandler && videoHandler->grabber())
         videoHandler->grabber()->setVerticalFlip(on);
 }
@@ -498,7 +499,7 @@ void BrelvantaMainWindow::openWithDesktop(const QString &path)
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        qDebug() << "fail" << path;
+        qCDebug(lcWindow) << "fail" << path;
 }
 
 bool BrelvantaMainWindow::offerToReport(const QString &path)
@@ -516,18 +517,16 @@ bool BrelvantaMainWindow::offerToReport(const QString &path)
         }
         info = QString::fromUtf8(side.readAll());
     }
-    // The report window is reached by its slot's name.
     // Read as the view reads it: a TIFF too, a measured JPEG in one pass.
     QString error;
     const QPixmap pixmap = QPixmap::fromImage(PictureFile::load(path, &error));
-    QMetaObject::invokeMethod(reportWindow, "addReportImages", Qt::DirectConnection, Q_ARG(QPixmap, pixmap),
-                              Q_ARG(QString, QFileInfo(path).fileName()), Q_ARG(QString, info));
+    reportWindow->addReportImages(pixmap, QFileInfo(path).fileName(), info);
     return true;
 }
 
 void BrelvantaMainWindow::changeImage(QString path)
 {
-    qDebug() << "BrelvantaMainWindow::changeImage" << path;
+    qCDebug(lcWindow) << "BrelvantaMainWindow::changeImage" << path;
     // 1.
     if (currentScene == measurementScene && measurementScene->isCalibrating())
         return;
@@ -614,7 +613,7 @@ void BrelvantaMainWindow::changeImage(QString path)
 
 void BrelvantaMainWindow::changeScene(QImage image)
 {
-    qDebug() << "BrelvantaMainWindow::changeScene";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::changeScene";
     storedPictureShown = false;
     if (!offerImageToAuxiliaryWindow(image, false)) {
         ui->actionInfo->setChecked(false);
@@ -640,7 +639,7 @@ void BrelvantaMainWindow::changeScene(QImage image)
 
 void BrelvantaMainWindow::changeNVCScene(QImage image)
 {
-    qDebug() << "BrelvantaMainWindow::changeNVCScene";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::changeNVCScene";
     if (!offerImageToAuxiliaryWindow(image, true)) {
         ui->actionInfo->setChecked(false);
         exitOk();
@@ -665,12 +664,12 @@ void BrelvantaMainWindow::changeNVCScene(QImage image)
 void BrelvantaMainWindow::changeVideo(QString path)
 {
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        qDebug() << "failed to open" << path;
+        qCDebug(lcWindow) << "failed to open" << path;
 }
 
 void BrelvantaMainWindow::displayFreezedImage(QImage image)
 {
-    qDebug() << "BrelvantaMainWindow::displayFreezedImage";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::displayFreezedImage";
     // 1. and 2.
     frameWidth = image.width();
     frameHeight = image.height();
@@ -698,7 +697,7 @@ void BrelvantaMainWindow::displayFreezedImage(QImage image)
 
 void BrelvantaMainWindow::openFileClicked()
 {
-    qDebug() << "BrelvantaMainWindow::openFileClicked";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::openFileClicked";
     const QString chosen =
         Prompt::openFileName(this, tr("Open File"), BrelvantaCustom::lastUsedFolder(),
                              tr("Images (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)"));
@@ -711,7 +710,7 @@ void BrelvantaMainWindow::openFileClicked()
 
 void BrelvantaMainWindow::saveAsImageClicked()
 {
-    qDebug() << "BrelvantaMainWindow::saveAsImageClicked";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::saveAsImageClicked";
     // 1.
     if (imageMode == 0 && liveFrameSize().width() < 10) {
         Prompt::handler()->message(QMessageBox::NoIcon, nullptr, QString(), tr("There is no live image to capture!"),
@@ -803,7 +802,7 @@ bool BrelvantaMainWindow::freezeForPrinting()
 
 void BrelvantaMainWindow::printFunc()
 {
-    qDebug() << "BrelvantaMainWindow::printFunc";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::printFunc";
     if (!freezeForPrinting())
         return;
     QPrinter printer(QPrinter::HighResolution);
@@ -816,7 +815,7 @@ void BrelvantaMainWindow::printFunc()
 
 void BrelvantaMainWindow::previewFunc()
 {
-    qDebug() << "BrelvantaMainWindow::previewFunc";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::previewFunc";
     if (!freezeForPrinting())
         return;
     QPrinter printer(QPrinter::HighResolution);
@@ -831,7 +830,7 @@ void BrelvantaMainWindow::previewFunc()
 
 void BrelvantaMainWindow::print(QPrinter *printer)
 {
-    qDebug() << "BrelvantaMainWindow::print";
+    qCDebug(lcWindow) << "BrelvantaMainWindow::print";
     QPainter painter;
     if (!painter.begin(printer)) {
         Prompt::warning(this, tr("Print"), tr("The printer could not be started."));

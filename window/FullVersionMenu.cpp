@@ -1,6 +1,7 @@
 #include "window/FullVersionMenu.h"
 
 #include "widgets/VereviduZiveziv.h"
+#include "window/WindowLog.h"
 
 #include <QDebug>
 #include <QGridLayout>
@@ -76,5 +77,5 @@ FullVersionMenu::FullVersionMenu(QWidget *parent)
 
 FullVersionMenu::~FullVersionMenu()
 {
-    qDebug() << "FullVersionMenu::~FullVersionMenu";
+    qCDebug(lcWindow) << "FullVersionMenu::~FullVersionMenu";
 }

@@ -31,6 +31,7 @@
 #include "window/CameraCaptureBox.h"
 #include "window/FullVersionMenu.h"
 #include "window/MainWindowForm.h"
+#include "window/WindowLog.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -74,10 +75,10 @@ MainWindowCameraControls::MainWindowCameraControls()
                                  Qt::white);
     searchingSplash->hide();
 
-    connect(ui->actionInput_Device, SIGNAL(triggered()), this, SLOT(chooseDevice()));
-    connect(ui->actionDetectDevice, SIGNAL(triggered()), this, SLOT(automaticallyDetectDevice()));
-    connect(ui->actionPlay, SIGNAL(triggered()), this, SLOT(playPauseVideoSwitch()));
-    connect(ui->actionCamera_Pin, SIGNAL(triggered()), this, SLOT(videoPin()));
+    connect(ui->actionInput_Device, &QAction::triggered, this, &BrelvantaMainWindow::chooseDevice);
+    connect(ui->actionDetectDevice, &QAction::triggered, this, &BrelvantaMainWindow::automaticallyDetectDevice);
+    connect(ui->actionPlay, &QAction::triggered, this, &BrelvantaMainWindow::playPauseVideoSwitch);
+    connect(ui->actionCamera_Pin, &QAction::triggered, this, &BrelvantaMainWindow::videoPin);
     connect(ui->actionStop, &QAction::triggered, this, &BrelvantaMainWindow::stopVideo);
     connect(ui->actionPause, &QAction::triggered, this, &BrelvantaMainWindow::pauseVideo);
 }
@@ -91,7 +92,7 @@ MainWindowCameraControls::~MainWindowCameraControls()
     // The head is given back on the command threads; the program waits for
     // that a little before it ends.
     if (!CameraCommandQueue::drain(3000))
-        qWarning() << "MainWindowCameraControls: the camera head did not answer its release";
+        qCWarning(lcWindow) << "MainWindowCameraControls: the camera head did not answer its release";
     delete searchingSplash;
 }
 
@@ -101,7 +102,7 @@ MainWindowCameraControls::~MainWindowCameraControls()
 
 void MainWindowCameraControls::enableFocusStackingGUI(bool show)
 {
-    qDebug() << "MainWindowCameraControls::enableFocusStackingGUI" << show;
+    qCDebug(lcWindow) << "MainWindowCameraControls::enableFocusStackingGUI" << show;
     toolPanel->cameraControlsButton->setEnabled(false);
     if (ui->actionTable->isChecked())
         measurementTableClicked(false);
@@ -140,7 +141,7 @@ void MainWindowCameraControls::enableFocusStackingGUI(bool show)
 
 void MainWindowCameraControls::focusStacking(bool on)
 {
-    qDebug() << "MainWindowCameraControls::focusStacking" << on;
+    qCDebug(lcWindow) << "MainWindowCameraControls::focusStacking" << on;
     if (on) {
         toolPanel->focusStackingButton->setChecked(true);
         if (cameraControlsEnabled && cameraControls) {
@@ -198,7 +199,7 @@ void MainWindowCameraControls::focusStacking(bool on)
 
 void MainWindowCameraControls::focusStackingControlsEnabled()
 {
-    qDebug() << "MainWindowCameraControls::focusStackingControlsEnabled";
+    qCDebug(lcWindow) << "MainWindowCameraControls::focusStackingControlsEnabled";
     QCoreApplication::processEvents();
     toolPanel->focusStackingButton->setEnabled(true);
     updateFSGUI();
@@ -244,7 +245,7 @@ void MainWindowCameraControls::updateFSGUI()
 
 void MainWindowCameraControls::initializeautomatedFS()
 {
-    qDebug() << "MainWindowCameraControls::initializeautomatedFS";
+    qCDebug(lcWindow) << "MainWindowCameraControls::initializeautomatedFS";
     if (!focusStackingWidget)
         return;
     if (automatedFocusStackingRunning) {
@@ -330,7 +331,7 @@ void MainWindowCameraControls::automateFocusStacking()
 
 void MainWindowCameraControls::processAutomatedFocusStacking()
 {
-    qDebug() << "MainWindowCameraControls::processAutomatedFocusStacking";
+    qCDebug(lcWindow) << "MainWindowCameraControls::processAutomatedFocusStacking";
     if (!automatedFocusStackingRunning || !automatedFocusStacking || !focusStackingWidget)
         return;
     QLabel *message = focusStackingWidget->messageLabel;
@@ -376,7 +377,7 @@ void MainWindowCameraControls::processAutomatedFocusStacking()
 
 void MainWindowCameraControls::resultImageStacking(QImage &result)
 {
-    qDebug() << "MainWindowCameraControls::resultImageStacking";
+    qCDebug(lcWindow) << "MainWindowCameraControls::resultImageStacking";
     changeScene(result);
     saveFocusStackingImage(result);
 }
@@ -439,7 +440,7 @@ void MainWindowCameraControls::releaseCameraControls()
 
 void MainWindowCameraControls::cameraSettings(bool on)
 {
-    qDebug() << "MainWindowCameraControls::cameraSettings" << on;
+    qCDebug(lcWindow) << "MainWindowCameraControls::cameraSettings" << on;
     if (enteringCameraSettings)
         return;
     toolPanel->focusStackingButton->setEnabled(false);
@@ -489,7 +490,7 @@ void MainWindowCameraControls::cameraSettings(bool on)
 
 void MainWindowCameraControls::cameraSettingsControlsEnabled()
 {
-    qDebug() << "MainWindowCameraControls::cameraSettingsControlsEnabled";
+    qCDebug(lcWindow) << "MainWindowCameraControls::cameraSettingsControlsEnabled";
     if (enteringCameraSettings || !cameraControls)
         return;
     enteringCameraSettings = true;
@@ -615,7 +616,7 @@ void MainWindowCameraControls::hideCameraControlWidgets()
 
 void MainWindowCameraControls::cameraFailure()
 {
-    qDebug() << "MainWindowCameraControls::cameraFailure";
+    qCDebug(lcWindow) << "MainWindowCameraControls::cameraFailure";
     if (automatedFocusStackingRunning) {
         // A series still under way reports once it is stacked; one that the
         // failure has ended is cancelled first.
@@ -697,7 +698,7 @@ double millimetresPer(const QString &unit)
 
 void MainWindowCameraControls::setAutoMagnification(double fieldWidth, double magnification, int model)
 {
-    qDebug() << "MainWindowCameraControls::setAutoMagnification" << fieldWidth << magnification << model;
+    qCDebug(lcWindow) << "MainWindowCameraControls::setAutoMagnification" << fieldWidth << magnification << model;
     if (toolPanel->distortionButton->isChecked())
         setLensCorrection(false);
     if (imageMode != 0)
@@ -958,13 +959,13 @@ void MainWindowCameraControls::initiateProduct(int categoryCode, const QString &
     SettingsFile settings;
     settings.beginGroup(categoryName);
     if (settings.contains(initiatedKey)) {
-        qDebug() << "Product is already initiated with default settings";
+        qCDebug(lcWindow) << "Product is already initiated with default settings";
         return;
     }
     // Every capillaroscope gets its first-run defaults once.
     if (capillaroscope && videoHandler) {
         ui->actionCamera_Pin->setEnabled(true);
-        qDebug() << "Capillaroscopy 5MP" << categoryCode;
+        qCDebug(lcWindow) << "Capillaroscopy 5MP" << categoryCode;
         videoHandler->initDeviceProperties(NVCDeviceDefaults{true, true, false, 6, 30, 160});
         videoHandler->setAdjustmentContrast(160);
     }
@@ -973,17 +974,17 @@ void MainWindowCameraControls::initiateProduct(int categoryCode, const QString &
 
 void MainWindowCameraControls::detectSettingsDevice()
 {
-    qDebug() << "MainWindowCameraControls::detectSettingsDevice";
+    qCDebug(lcWindow) << "MainWindowCameraControls::detectSettingsDevice";
     if (!prepareDetection())
         return;
     const QStringList devices = listCaptureDevices();
     const ProductCategory product = BrelvantaCameraPreferences::loadProductCategory(devices, productName);
-    qDebug() << "product category" << product.categoryCode << product.categoryName;
+    qCDebug(lcWindow) << "product category" << product.categoryCode << product.categoryName;
 
     const QString stored = SettingsFile().value(deviceNameKey).toString();
     if (!stored.isEmpty() && devices.contains(stored)) {
         deviceIndex = devices.indexOf(stored);
-        qDebug() << "found previous stored device";
+        qCDebug(lcWindow) << "found previous stored device";
         restartCamera();
         return;
     }
@@ -1009,12 +1010,12 @@ void MainWindowCameraControls::detectSettingsDevice()
 
 void MainWindowCameraControls::automaticallyDetectDevice()
 {
-    qDebug() << "MainWindowCameraControls::automaticallyDetectDevice";
+    qCDebug(lcWindow) << "MainWindowCameraControls::automaticallyDetectDevice";
     if (!prepareDetection())
         return;
     const QStringList devices = listCaptureDevices();
     const ProductCategory product = BrelvantaCameraPreferences::loadProductCategory(devices, productName);
-    qDebug() << "product category" << product.categoryCode << product.categoryName;
+    qCDebug(lcWindow) << "product category" << product.categoryCode << product.categoryName;
     // Without a known product the first device is opened, as at start-up.
     if (product.categoryCode == 10) {
         if (deviceCount > 0) {
@@ -1030,7 +1031,7 @@ void MainWindowCameraControls::automaticallyDetectDevice()
 
 void MainWindowCameraControls::chooseDevice()
 {
-    qDebug() << "MainWindowCameraControls::chooseDevice";
+    qCDebug(lcWindow) << "MainWindowCameraControls::chooseDevice";
     if (captureBar->recordVideoButton->isChecked())
         captureBar->recordVideoButton->toggle();
     sceneData.saved = true;
@@ -1059,7 +1060,7 @@ void MainWindowCameraControls::chooseDevice()
 
 void MainWindowCameraControls::restartCamera()
 {
-    qDebug() << "MainWindowCameraControls::restartCamera";
+    qCDebug(lcWindow) << "MainWindowCameraControls::restartCamera";
     if (!videoRunning) {
         if (!videoHandler) {
             switchOnCamera();
@@ -1080,7 +1081,7 @@ void MainWindowCameraControls::restartCamera()
 
 void MainWindowCameraControls::removeCaptureController()
 {
-    qDebug() << "MainWindowCameraControls::removeCaptureController";
+    qCDebug(lcWindow) << "MainWindowCameraControls::removeCaptureController";
     if (!videoHandler)
         return;
     // The new handler is made only once the old one is gone.
@@ -1090,7 +1091,7 @@ void MainWindowCameraControls::removeCaptureController()
 
 void MainWindowCameraControls::terminateCamera()
 {
-    qDebug() << "MainWindowCameraControls::terminateCamera";
+    qCDebug(lcWindow) << "MainWindowCameraControls::terminateCamera";
     abandonAutomatedRun();
     if (captureBar->recordVideoButton->isChecked())
         captureBar->recordVideoButton->toggle();
@@ -1109,7 +1110,7 @@ void MainWindowCameraControls::terminateCamera()
 
 void MainWindowCameraControls::switchOnCamera()
 {
-    qDebug() << "MainWindowCameraControls::switchOnCamera";
+    qCDebug(lcWindow) << "MainWindowCameraControls::switchOnCamera";
     if (closing || videoHandler)
         return;
     ui->actionCamera_Pin->setEnabled(false);
@@ -1117,7 +1118,7 @@ void MainWindowCameraControls::switchOnCamera()
     liveScrollArea->show();
     videoView->clearFrame();
 
-    qDebug() << "captureController Initialized";
+    qCDebug(lcWindow) << "captureController Initialized";
     videoHandler = new BrelvantaVideoHandler;
     connect(videoHandler, &BrelvantaVideoHandler::cameraClosingFailure, this, &BrelvantaMainWindow::restartSoftware);
     connect(videoHandler, &BrelvantaVideoHandler::updateVideoSignal, this, &BrelvantaMainWindow::updateLiveScene,
@@ -1149,13 +1150,13 @@ void MainWindowCameraControls::switchOnCamera()
 
 void MainWindowCameraControls::videoPin()
 {
-    qDebug() << "MainWindowCameraControls::videoPin";
+    qCDebug(lcWindow) << "MainWindowCameraControls::videoPin";
     if (capillaroscopeNames().contains(captureDeviceName)) {
         NVCResolution dialog(nullptr, captureDeviceName, productName);
         if (Prompt::exec(dialog) == QDialog::Accepted)
             restartCamera();
         else
-            qDebug() << "Goes here? Canceled";
+            qCDebug(lcWindow) << "Goes here? Canceled";
         return;
     }
     if (captureDeviceName == ultraHdCapture || captureDeviceName == ultraHdCapturePlus) {
@@ -1182,7 +1183,7 @@ void MainWindowCameraControls::videoPin()
 
 void MainWindowCameraControls::changeResolution(int width, int height)
 {
-    qDebug() << "MainWindowCameraControls::changeResolution" << width << height;
+    qCDebug(lcWindow) << "MainWindowCameraControls::changeResolution" << width << height;
     {
         SettingsFile settings;
         if (!settings.contains(storedWidthKey) || settings.value(storedWidthKey).toInt() == width)
@@ -1192,14 +1193,14 @@ void MainWindowCameraControls::changeResolution(int width, int height)
         settings.setValue(storedHeightKey, height);
         settings.sync();
         if (settings.status() != QSettings::NoError)
-            qWarning() << "MainWindowCameraControls: the new frame size was not stored" << settings.fileName();
+            qCWarning(lcWindow) << "MainWindowCameraControls: the new frame size was not stored" << settings.fileName();
     }
     restartCamera();
 }
 
 void MainWindowCameraControls::capillaroscopyDeviceFailure()
 {
-    qDebug() << "MainWindowCameraControls::capillaroscopyDeviceFailure";
+    qCDebug(lcWindow) << "MainWindowCameraControls::capillaroscopyDeviceFailure";
     abandonAutomatedRun();
     if (!capillaroscopeNames().contains(captureDeviceName)) {
         captureDeviceLost();
@@ -1219,7 +1220,7 @@ QString MainWindowCameraControls::currentDeviceName() const
 void MainWindowCameraControls::captureDeviceLost()
 {
     const QString name = currentDeviceName();
-    qWarning() << "The camera is disconnected:" << name;
+    qCWarning(lcWindow) << "The camera is disconnected:" << name;
     // The last frame stays on display, marked; no other camera is taken.
     lostDeviceName = name;
     showLiveState(tr("Not live: the camera \"%1\" is disconnected.").arg(name));
@@ -1253,7 +1254,7 @@ void MainWindowCameraControls::watchLostDevice()
     const int index = devices.indexOf(lostDeviceName);
     if (index < 0 || !CaptureKit::instance().isDevicePresent(index))
         return;
-    qDebug() << "The camera is back:" << lostDeviceName;
+    qCDebug(lcWindow) << "The camera is back:" << lostDeviceName;
     deviceReturnWatch->stop();
     lostDeviceName.clear();
     deviceIndex = index;
@@ -1300,7 +1301,7 @@ void MainWindowCameraControls::hideLiveState()
 
 void MainWindowCameraControls::restartSoftware()
 {
-    qDebug() << "MainWindowCameraControls::restartSoftware";
+    qCDebug(lcWindow) << "MainWindowCameraControls::restartSoftware";
     if (closing) {
         QCoreApplication::exit(0);
         return;
@@ -1335,12 +1336,12 @@ void MainWindowCameraControls::enableCameraPin()
 
 void MainWindowCameraControls::playVideo()
 {
-    qDebug() << "MainWindowCameraControls::playVideo" << imageMode;
+    qCDebug(lcWindow) << "MainWindowCameraControls::playVideo" << imageMode;
     if (imageMode == 0 || !videoHandler)
         return;
     CaptureKit &kit = CaptureKit::instance();
     if (!exitOk()) {
-        qDebug() << "sceneData.saveFlag == false";
+        qCDebug(lcWindow) << "sceneData.saveFlag == false";
         if (liveCompareWindowOpen)
             destroyCompareLiveWindow();
         captureBar->playPauseButton->setChecked(true);
@@ -1380,11 +1381,11 @@ void MainWindowCameraControls::playVideo()
     const int height = videoHandler->getFrameHeight();
 
     if (!videoRunning) {
-        qDebug() << "Init Camera View";
+        qCDebug(lcWindow) << "Init Camera View";
         initCameraView(width, height);
         captureDeviceName = kit.deviceName(deviceIndex);
         enableCameraPin();
-        qDebug() << "playVideo(): cameraConnected =" << videoRunning;
+        qCDebug(lcWindow) << "playVideo(): cameraConnected =" << videoRunning;
         if (videoRunning) {
             // A camera that runs ends the watch for a lost one.
             lostDeviceName.clear();
@@ -1437,7 +1438,7 @@ void MainWindowCameraControls::playVideo()
     setDefCalibration(definedWidth);
     referenceFrameWidth = width;
     setCalibration(magnificationGroup->checkedAction());
-    qDebug() << "######Live Image running#####";
+    qCDebug(lcWindow) << "######Live Image running#####";
 
     captureBar->playPauseButton->setChecked(false);
     rescaleCalibrationForFrameWidth();
@@ -1445,7 +1446,7 @@ void MainWindowCameraControls::playVideo()
 
 void MainWindowCameraControls::stopVideo()
 {
-    qDebug() << "MainWindowCameraControls::stopVideo";
+    qCDebug(lcWindow) << "MainWindowCameraControls::stopVideo";
     if (captureBar->recordVideoButton->isChecked())
         captureBar->recordVideoButton->toggle();
     if (imageMode != 0)
@@ -1460,12 +1461,12 @@ void MainWindowCameraControls::stopVideo()
 
 void MainWindowCameraControls::pauseVideo()
 {
-    qDebug() << "MainWindowCameraControls::pauseVideo";
+    qCDebug(lcWindow) << "MainWindowCameraControls::pauseVideo";
     if (captureBar->recordVideoButton->isChecked())
         captureBar->recordVideoButton->toggle();
     if (imageMode != 0)
         return;
-    qDebug() << "liveFlag = true";
+    qCDebug(lcWindow) << "liveFlag = true";
     sceneData.title = tr("Untitled");
     // The frozen picture keeps the calibration of the moment it was frozen.
     if (videoHandler)
@@ -1498,13 +1499,13 @@ void MainWindowCameraControls::pauseVideo()
                                  + QString::number(frameHeight));
     imageView->setCursor(Qt::ArrowCursor);
     imageMode = 1;
-    qDebug() << "######Freezed image running#####";
+    qCDebug(lcWindow) << "######Freezed image running#####";
     rescaleCalibrationForFrameWidth();
 }
 
 void MainWindowCameraControls::playPauseVideoSwitch()
 {
-    qDebug() << "MainWindowCameraControls::playPauseVideoSwitch" << imageMode;
+    qCDebug(lcWindow) << "MainWindowCameraControls::playPauseVideoSwitch" << imageMode;
     if (currentScene == measurementScene && measurementScene->isCalibrating()) {
         ui->actionPlay->setChecked(true);
         captureBar->playPauseButton->setChecked(true);
@@ -1539,7 +1540,7 @@ void MainWindowCameraControls::playPauseVideoSwitch()
 
 void MainWindowCameraControls::initCameraView(int width, int height)
 {
-    qDebug() << "MainWindowCameraControls::initCameraView" << width << height;
+    qCDebug(lcWindow) << "MainWindowCameraControls::initCameraView" << width << height;
     currentScene = liveScene;
     liveScene->showMagnificationText();
     if (liveCompareWindowOpen) {
@@ -1572,7 +1573,7 @@ void MainWindowCameraControls::initCameraView(int width, int height)
 
 void MainWindowCameraControls::initImageView()
 {
-    qDebug() << "MainWindowCameraControls::initImageView";
+    qCDebug(lcWindow) << "MainWindowCameraControls::initImageView";
     if (imageMode == 0)
         stopVideo();
     if (digitalZoomLabel)
@@ -1590,7 +1591,7 @@ void MainWindowCameraControls::initImageView()
 
 void MainWindowCameraControls::deleteImageView()
 {
-    qDebug() << "MainWindowCameraControls::deleteImageView";
+    qCDebug(lcWindow) << "MainWindowCameraControls::deleteImageView";
     if (currentScene) {
         currentScene->removeMeasurementLine();
         currentScene->clearAllItems();
@@ -1673,7 +1674,7 @@ void MainWindowCameraControls::overlayLiveDisabled()
 
 void MainWindowCameraControls::recordVideo(bool start)
 {
-    qDebug() << "MainWindowCameraControls::recordVideo" << start << recordingStartFailed;
+    qCDebug(lcWindow) << "MainWindowCameraControls::recordVideo" << start << recordingStartFailed;
     if (start) {
         if (imageMode != 0)
             playPauseVideoSwitch();

@@ -16,6 +16,7 @@
 #include "widgets/VereviduZiveziv.h"
 #include "window/FullVersionMenu.h"
 #include "window/MainWindowForm.h"
+#include "window/WindowLog.h"
 
 #include <QDebug>
 #include <QFile>
@@ -27,21 +28,21 @@
 
 MainwindowMeasurements::MainwindowMeasurements()
 {
-    connect(ui->actionLine, SIGNAL(triggered()), this, SLOT(lineItemClicked()));
-    connect(ui->actionsimple_line, SIGNAL(triggered()), this, SLOT(simplelineItemClicked()));
-    connect(ui->actionCircle3Points, SIGNAL(triggered()), this, SLOT(circle3PItemClicked()));
-    connect(ui->actionCircleByRad, SIGNAL(triggered()), this, SLOT(radiusCircleItemClicked()));
-    connect(ui->actionAngle2Lines, SIGNAL(triggered()), this, SLOT(angle2LItemClicked()));
-    connect(ui->actionAngle3Points, SIGNAL(triggered()), this, SLOT(angle3PItemClicked()));
-    connect(ui->actionCurve, SIGNAL(triggered()), this, SLOT(curveItemClicked()));
-    connect(ui->actionFreeForm, SIGNAL(triggered()), this, SLOT(freeFormItemClicked()));
-    connect(ui->actionPolygon, SIGNAL(triggered()), this, SLOT(polygonItemClicked()));
-    connect(ui->actionFree_Line, SIGNAL(triggered()), this, SLOT(freelineItemClicked()));
-    connect(ui->actionRectangle, SIGNAL(triggered()), this, SLOT(rectangleItemClicked()));
-    connect(ui->actionConcentricCircle3Point, SIGNAL(triggered()), this, SLOT(concentric3PCircleItemClicked()));
-    connect(ui->actionConcentricCircleByRadius, SIGNAL(triggered()), this, SLOT(concentricBRCircleItemClicked()));
-    connect(ui->actionCircle_Drawing, SIGNAL(triggered()), this, SLOT(drawCircleItemClicked()));
-    connect(ui->actionArrow_Drawing, SIGNAL(triggered()), this, SLOT(drawArrowItemClicked()));
+    connect(ui->actionLine, &QAction::triggered, this, &BrelvantaMainWindow::lineItemClicked);
+    connect(ui->actionsimple_line, &QAction::triggered, this, &BrelvantaMainWindow::simplelineItemClicked);
+    connect(ui->actionCircle3Points, &QAction::triggered, this, &BrelvantaMainWindow::circle3PItemClicked);
+    connect(ui->actionCircleByRad, &QAction::triggered, this, &BrelvantaMainWindow::radiusCircleItemClicked);
+    connect(ui->actionAngle2Lines, &QAction::triggered, this, &BrelvantaMainWindow::angle2LItemClicked);
+    connect(ui->actionAngle3Points, &QAction::triggered, this, &BrelvantaMainWindow::angle3PItemClicked);
+    connect(ui->actionCurve, &QAction::triggered, this, &BrelvantaMainWindow::curveItemClicked);
+    connect(ui->actionFreeForm, &QAction::triggered, this, &BrelvantaMainWindow::freeFormItemClicked);
+    connect(ui->actionPolygon, &QAction::triggered, this, &BrelvantaMainWindow::polygonItemClicked);
+    connect(ui->actionFree_Line, &QAction::triggered, this, &BrelvantaMainWindow::freelineItemClicked);
+    connect(ui->actionRectangle, &QAction::triggered, this, &BrelvantaMainWindow::rectangleItemClicked);
+    connect(ui->actionConcentricCircle3Point, &QAction::triggered, this, &BrelvantaMainWindow::concentric3PCircleItemClicked);
+    connect(ui->actionConcentricCircleByRadius, &QAction::triggered, this, &BrelvantaMainWindow::concentricBRCircleItemClicked);
+    connect(ui->actionCircle_Drawing, &QAction::triggered, this, &BrelvantaMainWindow::drawCircleItemClicked);
+    connect(ui->actionArrow_Drawing, &QAction::triggered, this, &BrelvantaMainWindow::drawArrowItemClicked);
     sceneData.concentric = false;
 }
 
@@ -50,7 +51,7 @@ MainwindowMeasurements::MainwindowMeasurements()
 
 void MainwindowMeasurements::chooseMeasuringTool(const char *slot, int tool, int code, const QString &instruction)
 {
-    qDebug() << QStringLiteral("MainwindowMeasurements::%1").arg(QLatin1String(slot));
+    qCDebug(lcWindow) << QStringLiteral("MainwindowMeasurements::%1").arg(QLatin1String(slot));
     if (imageMode == 0)
         pauseVideo();
     if (tool == CURVE_ACTION)
@@ -191,7 +192,7 @@ void MainwindowMeasurements::drawArrowItemClicked()
 
 void MainwindowMeasurements::annotationLineClicked()
 {
-    qDebug() << "MainwindowMeasurements::annotationLineClicked";
+    qCDebug(lcWindow) << "MainwindowMeasurements::annotationLineClicked";
     ensureStatusLabels();
     if (annotationArmed) {
         annotationArmed = false;
@@ -210,7 +211,7 @@ void MainwindowMeasurements::annotationLineClicked()
 
 void MainwindowMeasurements::connectAnnotationAction()
 {
-    qDebug() << "MainwindowMeasurements::connectAnnotationAction";
+    qCDebug(lcWindow) << "MainwindowMeasurements::connectAnnotationAction";
     VereviduZiveziv *button = toolPanel->annotationButton;
     const QList<QAction *> actions = button->actions();
     for (QAction *action : actions)
@@ -224,7 +225,7 @@ void MainwindowMeasurements::connectAnnotationAction()
 
 void MainwindowMeasurements::disconnectOverlayAction()
 {
-    qDebug() << "MainwindowMeasurements::disconnectOverlayAction";
+    qCDebug(lcWindow) << "MainwindowMeasurements::disconnectOverlayAction";
     if (QAction *action = overlayAction(overlayButtonAction))
         toolPanel->overlayButton->removeAction(action);
 }
@@ -238,7 +239,7 @@ void MainwindowMeasurements::putOverlayAction(int code, QAction *action)
 
 void MainwindowMeasurements::crossHairClicked()
 {
-    qDebug() << "MainwindowMeasurements::crossHairClicked";
+    qCDebug(lcWindow) << "MainwindowMeasurements::crossHairClicked";
     if (currentScene) {
         if (currentScene->isCrossHairShown())
             currentScene->hideCrossHair();
@@ -251,7 +252,7 @@ void MainwindowMeasurements::crossHairClicked()
 
 void MainwindowMeasurements::crossHairRulerClicked()
 {
-    qDebug() << "MainwindowMeasurements::crossHairRulerClicked";
+    qCDebug(lcWindow) << "MainwindowMeasurements::crossHairRulerClicked";
     if (currentScene) {
         if (currentScene->isRulerShown())
             currentScene->deleteRuler();
@@ -263,7 +264,7 @@ void MainwindowMeasurements::crossHairRulerClicked()
 
 void MainwindowMeasurements::measurementDisplay(bool on)
 {
-    qDebug() << "MainwindowMeasurements::measurementDisplay";
+    qCDebug(lcWindow) << "MainwindowMeasurements::measurementDisplay";
     if (on) {
         if (storedPictureShown && sceneData.unit == QLatin1String("pixels"))
             return;
@@ -277,7 +278,7 @@ void MainwindowMeasurements::measurementDisplay(bool on)
 
 void MainwindowMeasurements::measurementTableClicked(bool on)
 {
-    qDebug() << "MainwindowMeasurements::measurementTableClicked";
+    qCDebug(lcWindow) << "MainwindowMeasurements::measurementTableClicked";
     if (on) {
         ui->actionTable->setChecked(true);
         ui->actionTable->setIconText(tr("Hide table"));
@@ -291,7 +292,7 @@ void MainwindowMeasurements::measurementTableClicked(bool on)
         if (tableDock)
             tableDock->show();
     } else {
-        qDebug() << "MainwindowMeasurements::measurementTableClicked"
+        qCDebug(lcWindow) << "MainwindowMeasurements::measurementTableClicked"
                  << " false";
         ui->actionTable->setChecked(false);
         ui->actionTable->setIconText(tr("Show table"));
@@ -305,13 +306,13 @@ void MainwindowMeasurements::measurementTableClicked(bool on)
     update();
     ui->folderView->show();
     picturesWidget->show();
-    qDebug() << "MainwindowMeasurements::measurementTableClicked"
+    qCDebug(lcWindow) << "MainwindowMeasurements::measurementTableClicked"
              << "end";
 }
 
 void MainwindowMeasurements::gridButtonClicked()
 {
-    qDebug() << "MainwindowMeasurements::gridButtonClicked"
+    qCDebug(lcWindow) << "MainwindowMeasurements::gridButtonClicked"
              << "Current Calibration:" << sceneData.calibration << ", current Unit:" << sceneData.unit;
     ui->actionSelect->toggle();
     mouseSelectCursor();
@@ -320,7 +321,7 @@ void MainwindowMeasurements::gridButtonClicked()
         if (currentScene->isGridShown()) {
             currentScene->hideGrid();
         } else {
-            qDebug() << "MainwindowMeasurements::gridButtonClicked" << sceneData.calibrated;
+            qCDebug(lcWindow) << "MainwindowMeasurements::gridButtonClicked" << sceneData.calibrated;
             const bool shown = OverlaySizes::lengthUnit(sceneData.unit).isEmpty() ? askPixelGridSize()
                                                                                   : askCalibratedGridSize();
             if (shown)
@@ -334,7 +335,7 @@ void MainwindowMeasurements::gridButtonClicked()
 
 bool MainwindowMeasurements::askCalibratedGridSize()
 {
-    qDebug() << "MeasureData calibrated";
+    qCDebug(lcWindow) << "MeasureData calibrated";
     const double calibration = sceneData.calibration;
     if (!MagnificationTable::usable(calibration))
         return false;
@@ -378,7 +379,7 @@ bool MainwindowMeasurements::askPixelGridSize()
 {
     if (sceneData.unit != QLatin1String("pixels"))
         return false;
-    qDebug() << "Grid Func Pixels";
+    qCDebug(lcWindow) << "Grid Func Pixels";
     SettingsFile settings;
     for (;;) {
         const bool hasStored = settings.contains(OverlaySizes::gridPixelSizeKey);
@@ -414,16 +415,16 @@ void MainwindowMeasurements::rectangleItemClicked()
     ui->actionSelect->setChecked(true);
     mouseSelectCursor();
     imageView->setCursor(Qt::ArrowCursor);
-    qDebug() << "MainwindowMeasurements::rectangleItemClicked";
+    qCDebug(lcWindow) << "MainwindowMeasurements::rectangleItemClicked";
     if (currentScene && currentScene->isRectangleShown()) {
-        qDebug() << "rectangle is enabled";
+        qCDebug(lcWindow) << "rectangle is enabled";
         currentScene->deleteRectangle();
         ui->actionRectangle->setChecked(false);
     } else if (!rectangleCommandReady) {
         // The size dialog is open: the trigger only changed the check state.
         ui->actionRectangle->toggle();
     } else if (currentScene) {
-        qDebug() << "do once is true";
+        qCDebug(lcWindow) << "do once is true";
         placeRectangle();
     }
     putOverlayAction(1, ui->actionRectangle);
@@ -558,7 +559,7 @@ void MainwindowMeasurements::updateSnapMeasurement()
 
 bool MainwindowMeasurements::readCalibrationAndUnit(QString picturePath, QString &unit, double &calibration)
 {
-    qDebug() << "MainwindowMeasurements::readCalibrationAndUnit";
+    qCDebug(lcWindow) << "MainwindowMeasurements::readCalibrationAndUnit";
     // Only the suffix changes: a folder name holding it stays as it is.
     const QFileInfo picture(picturePath);
     QFile file(picture.path() + QLatin1Char('/') + picture.completeBaseName() + QStringLiteral(".txt"));
@@ -578,5 +579,5 @@ bool MainwindowMeasurements::readCalibrationAndUnit(QString picturePath, QString
 void MainwindowMeasurements::addGridToImages(QString, QString)
 {
     // Nothing in the program draws a grid into picture files.
-    qDebug() << "MainwindowMeasurements::addGridToImages";
+    qCDebug(lcWindow) << "MainwindowMeasurements::addGridToImages";
 }

@@ -17,6 +17,7 @@
 #include "scene/PictureTableKeys.h"
 #include "widgets/Prompt.h"
 #include "window/MainWindowForm.h"
+#include "window/WindowLog.h"
 
 #include <QActionGroup>
 #include <QDebug>
@@ -45,8 +46,8 @@ NVCMainWindow::~NVCMainWindow()
 {
     folderModel = nullptr;
     delete copyWidget;
-    qDebug() << "NVCMainWindow::~NVCMainWindow";
-    qDebug() << "capillaroscopy mainwindow destructor called!";
+    qCDebug(lcWindow) << "NVCMainWindow::~NVCMainWindow";
+    qCDebug(lcWindow) << "capillaroscopy mainwindow destructor called!";
 }
 
 QString NVCMainWindow::freeFileName(const QString &folder, const QString &name)
@@ -86,7 +87,7 @@ void NVCMainWindow::captureImageClicked()
 
 void NVCMainWindow::savePictureCommand(bool withMeasurements)
 {
-    qDebug() << "NVCMainWindow::savePictureCommand" << withMeasurements;
+    qCDebug(lcWindow) << "NVCMainWindow::savePictureCommand" << withMeasurements;
     if (noLiveImage()) {
         Prompt::information(nullptr, QString(), tr("There is no live image to capture!"));
         return;
@@ -235,7 +236,7 @@ bool NVCMainWindow::writePicture(const QImage &picture, const QString &filePath,
 void NVCMainWindow::reportWriteFailure(const QString &filePath, const QString &reason)
 {
     lastWriteError = reason;
-    qWarning() << "NVCMainWindow: could not write" << filePath << reason;
+    qCWarning(lcWindow) << "NVCMainWindow: could not write" << filePath << reason;
     Prompt::warning(this, tr("Image Not Saved"),
                     tr("The picture could not be saved as\n%1\n\n%2").arg(QDir::toNativeSeparators(filePath), reason));
 }
@@ -305,7 +306,7 @@ void NVCMainWindow::saveAudio(QString name, QByteArray data)
     // The recorder's name is a plain file name; anything else is refused.
     const QString fileName = QFileInfo(name).fileName();
     if (data.isEmpty()) {
-        qWarning() << "an empty audio note is not stored" << name;
+        qCWarning(lcWindow) << "an empty audio note is not stored" << name;
         return;
     }
     if (!currentFolder.isEmpty() && !fileName.isEmpty() && fileName == name) {
@@ -317,13 +318,13 @@ void NVCMainWindow::saveAudio(QString name, QByteArray data)
         else if (file.write(data) != data.size() || !file.commit())
             reason = file.errorString();
         if (!reason.isEmpty()) {
-            qWarning() << "failed to write" << filePath << reason;
+            qCWarning(lcWindow) << "failed to write" << filePath << reason;
             Prompt::warning(this, tr("Audio Note Not Saved"),
                             tr("The audio note could not be saved as\n%1\n\n%2")
                                 .arg(QDir::toNativeSeparators(filePath), reason));
         }
     } else {
-        qWarning() << "failed to write" << name;
+        qCWarning(lcWindow) << "failed to write" << name;
     }
     if (picturesWidget)
         picturesWidget->loadPictures(currentFolder);

@@ -1,5 +1,6 @@
 #include "platform/capture/CaptureKit.h"
 
+#include "platform/PlatformLog.h"
 #include "platform/capture/SimulatedCaptureKit.h"
 #include "platform/capture/V4l2CaptureKit.h"
 
@@ -13,7 +14,7 @@ std::unique_ptr<CaptureKit> kitInstance;
 
 CaptureKit::CaptureKit()
 {
-    qDebug("VIDEOINPUT LIBRARY");
+    qCDebug(lcPlatform, "VIDEOINPUT LIBRARY");
 }
 
 CaptureKit::~CaptureKit() = default;
@@ -42,7 +43,7 @@ void CaptureKit::resetInstance()
 void CaptureKit::setUseCallback(bool useCallback)
 {
     if (m_callbackChosen) {
-        qDebug() << "ERROR: setUseCallback can only be called before setup";
+        qCDebug(lcPlatform) << "ERROR: setUseCallback can only be called before setup";
         return;
     }
     m_callbackChosen = true;

@@ -1,5 +1,6 @@
 #include "platform/capture/SimulatedCaptureKit.h"
 
+#include "platform/PlatformLog.h"
 #include "platform/capture/CaptureTestPattern.h"
 #include "platform/capture/CaptureWorker.h"
 #include "platform/capture/FramePacer.h"
@@ -108,7 +109,7 @@ QVector<SimulatedCaptureKit::Device> SimulatedCaptureKit::parseDevices(const QSt
         if (eq >= 0) {
             const QRegularExpressionMatch m = sizePattern.match(entry.mid(eq + 1));
             if (!m.hasMatch()) {
-                qWarning() << "Simulated device left out, size not readable:" << entry;
+                qCWarning(lcPlatform) << "Simulated device left out, size not readable:" << entry;
                 continue;
             }
             d.width = m.captured(1).toInt();
@@ -116,7 +117,7 @@ QVector<SimulatedCaptureKit::Device> SimulatedCaptureKit::parseDevices(const QSt
         }
         if (d.name.isEmpty() || d.width < CaptureTestPattern::minimumSide || d.height < CaptureTestPattern::minimumSide
             || d.width > maximumSide || d.height > maximumSide) {
-            qWarning() << "Simulated device left out:" << entry;
+            qCWarning(lcPlatform) << "Simulated device left out:" << entry;
             continue;
         }
         devices.append(d);
@@ -296,7 +297,7 @@ void SimulatedCaptureKit::stopDevice(int index)
     }
     s->feed->wake.notify_all();
     if (!s->worker.finish(closeTimeout()))
-        qWarning() << "Simulated device does not stop; its thread is left to end on its own:" << s->device.name;
+        qCWarning(lcPlatform) << "Simulated device does not stop; its thread is left to end on its own:" << s->device.name;
     s->feed.reset();
 }
 
@@ -356,7 +357,7 @@ void SimulatedCaptureKit::applyControl(const QString &text) const
     for (const auto &s : m_streams) {
         const QString state = states.value(s->device.name, QStringLiteral("live"));
         if (state != QLatin1String("live") && state != QLatin1String("gone") && state != QLatin1String("stalled"))
-            qWarning() << "Simulated device state not known, taken as live:" << s->device.name << state;
+            qCWarning(lcPlatform) << "Simulated device state not known, taken as live:" << s->device.name << state;
         s->state->vanished = state == QLatin1String("gone");
         s->state->setStalled(state == QLatin1String("stalled"));
     }

@@ -1,5 +1,6 @@
 #include "platform/capture/V4l2CaptureKit.h"
 
+#include "platform/PlatformLog.h"
 #include "platform/capture/FrameTransform.h"
 
 #include "platform/capture/CaptureWorker.h"
@@ -140,7 +141,7 @@ struct V4l2CaptureKit::Stream
         while (!stopping) {
             if (!capture->read(frame) || frame.empty()) {
                 if (!QFileInfo::exists(sysfsNode)) {
-                    qWarning() << "V4L2 device is gone:" << sysfsNode;
+                    qCWarning(lcPlatform) << "V4L2 device is gone:" << sysfsNode;
                     lost = true;
                     break;
                 }
@@ -275,7 +276,7 @@ bool V4l2CaptureKit::setup(int index, int width, int height)
     auto s = std::make_shared<Stream>();
     s->sysfsNode = m_sysfsFolder + QStringLiteral("/video%1").arg(node);
     if (!s->capture->open(node, cv::CAP_V4L2)) {
-        qWarning() << "V4L2 device cannot be opened:" << devicePath;
+        qCWarning(lcPlatform) << "V4L2 device cannot be opened:" << devicePath;
         return false;
     }
     if (choice.isValid()) {
@@ -291,7 +292,7 @@ bool V4l2CaptureKit::setup(int index, int width, int height)
     // What the driver settled on, which is what gets delivered.
     s->width = int(s->capture->get(cv::CAP_PROP_FRAME_WIDTH));
     s->height = int(s->capture->get(cv::CAP_PROP_FRAME_HEIGHT));
-    qDebug() << "V4L2 device" << devicePath << "opened at" << s->width << "x" << s->height
+    qCDebug(lcPlatform) << "V4L2 device" << devicePath << "opened at" << s->width << "x" << s->height
              << fourccText(std::uint32_t(s->capture->get(cv::CAP_PROP_FOURCC))) << s->capture->get(cv::CAP_PROP_FPS)
              << "fps";
     s->worker.start([s] { s->read(); });
@@ -373,7 +374,7 @@ void V4l2CaptureKit::stopDevice(int index)
     // A read can hang for seconds in the driver; the thread then closes the
     // device itself when the read returns.
     if (!s->worker.finish(closeTimeout()))
-        qWarning() << "V4L2 device does not stop; it is closed when its read returns:" << s->sysfsNode;
+        qCWarning(lcPlatform) << "V4L2 device does not stop; it is closed when its read returns:" << s->sysfsNode;
 }
 
 bool V4l2CaptureKit::isDeviceLost(int index) const

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,6 +56,9 @@ class TestCaptureKit : public QObject
     Q_OBJECT
 
 private slots:
+    // The lines these cases expect are debug lines, which are off unless switched on.
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("brelvanta.platform.debug=true")); }
+
     void parsesTheDeviceList_data()
     {
         QTest::addColumn<QString>("text");

@@ -7,6 +7,7 @@
 #include "platform/SettingsFile.h"
 
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTest>
 
 #include <opencv2/imgproc.hpp>
@@ -53,6 +54,9 @@ class TestLensCorrection : public QObject
     Q_OBJECT
 
 private slots:
+    // The lines these cases expect are debug lines, which are off unless switched on.
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("brelvanta.imaging.debug=true")); }
+
     void setup_data()
     {
         QTest::addColumn<Member>("member");

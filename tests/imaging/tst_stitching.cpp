@@ -2,6 +2,7 @@
 
 #include "imaging/ImageEditing.h"
 
+#include <QLoggingCategory>
 #include <QTest>
 
 class TestStitching : public QObject
@@ -9,6 +10,9 @@ class TestStitching : public QObject
     Q_OBJECT
 
 private slots:
+    // The lines these cases expect are debug lines, which are off unless switched on.
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("brelvanta.imaging.debug=true")); }
+
     void joinsOverlappingCrops()
     {
         const cv::Mat scene = SyntheticPicture::textured(cv::Size(900, 480), 11);

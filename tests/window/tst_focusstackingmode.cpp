@@ -11,6 +11,7 @@
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "imaging/FocusStacking.h"
 #include "library/FocusStackingWidget.h"
+#include "library/PicturesWidget.h"
 #include "platform/capture/SimulatedCaptureKit.h"
 #include "platform/serial/SerialPortCatalog.h"
 #include "platform/SettingsFile.h"
@@ -274,6 +275,32 @@ private slots:
         QVERIFY(!panel()->autoButton->isEnabled());
         QVERIFY(panel()->manualButton->isEnabled());
         QVERIFY(!m_window->cameraHeadPresent);
+    }
+
+    // A picture the browser deletes leaves the panel, as one it opens joins it.
+    void deletedPictureLeavesThePanel()
+    {
+        QVERIFY(startHead());
+        QVERIFY(startProgram());
+        clickFocusStacking();
+        QVERIFY(panel());
+        const QString folder = m_window->currentFolder;
+        const QString path = folder + QStringLiteral("layer.png");
+        QImage picture(64, 48, QImage::Format_RGB888);
+        picture.fill(QColor(10, 120, 230));
+        QVERIFY(picture.save(path));
+        PicturesWidget *browser = m_window->picturesWidget;
+        browser->loadPictures(folder);
+        QTRY_VERIFY_WITH_TIMEOUT(!browser->findItems(QStringLiteral("layer.png"), Qt::MatchExactly).isEmpty(), 10000);
+        browser->addFocusStackingImage(folder, QStringLiteral("layer.png"));
+        QCOMPARE(panel()->pictures(), QStringList{path});
+
+        SettingsFile().setValue(QStringLiteral("Hide Warning Message"), true);
+        browser->clearSelection();
+        browser->findItems(QStringLiteral("layer.png"), Qt::MatchExactly).first()->setSelected(true);
+        browser->deleteSelectedFiles();
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(panel()->pictures().isEmpty());
     }
 
     void manualResultIsShownAndSaved()

@@ -1,0 +1,3 @@
+#include "compare/CompareLog.h"
+
+Q_LOGGING_CATEGORY(lcCompare, "brelvanta.compare", QtWarningMsg)

@@ -1,0 +1,3 @@
+#include "dxf/DxfLog.h"
+
+Q_LOGGING_CATEGORY(lcDxf, "brelvanta.dxf", QtWarningMsg)

@@ -1,0 +1,3 @@
+#include "scene/SceneLog.h"
+
+Q_LOGGING_CATEGORY(lcScene, "brelvanta.scene", QtWarningMsg)

@@ -1,5 +1,6 @@
 #include "scene/PictureDocument.h"
 
+#include "formats/PictureFile.h"
 #include "scene/MeasurementTable.h"
 #include "scene/MeasurementTableView.h"
 #include "scene/PictureSideFile.h"
@@ -38,6 +39,21 @@ void PictureDocument::clearMagnifications()
 {
     m_values.clear();
     m_units.clear();
+}
+
+QImage PictureDocument::open(const QString &path, QString *error)
+{
+    m_openedCells = {};
+    QImage picture = PictureFile::load(path, error, &m_openedCells);
+    m_openedPath = picture.isNull() ? QString() : path;
+    return picture;
+}
+
+void PictureDocument::loadTable(const QImage &picture, MeasurementTableView &table)
+{
+    readTable(picture, m_openedPath, &m_openedCells, table);
+    // The cells now live in the table.
+    m_openedCells = {};
 }
 
 void PictureDocument::readTable(const QImage &picture, const QString &path, const ImageTextKeys::StoredCells *cells,

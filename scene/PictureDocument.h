@@ -34,6 +34,12 @@ public:
     QList<QString> &calibrationUnits() { return m_units; }
     void clearMagnifications();
 
+    // Reads a picture file, keeping its stored cells for loadTable; a null
+    // image with the reason in *error when it cannot be opened.
+    QImage open(const QString &path, QString *error);
+    // Fills the table from the picture open() returned, once.
+    void loadTable(const QImage &picture, MeasurementTableView &table);
+
     // Fills the table from an opened picture's stored cells (its keys, else
     // its side file) and announces it once, with -1 rows when it had none.
     void readTable(const QImage &picture, const QString &path, const ImageTextKeys::StoredCells *cells,
@@ -47,6 +53,8 @@ signals:
 
 private:
     SceneData &m_data;
+    QString m_openedPath;
+    ImageTextKeys::StoredCells m_openedCells;
     QList<double> m_values;
     QList<QString> m_units;
 };

@@ -538,9 +538,6 @@ private:
     void buildMagnificationTable();
     void buildMeasurementTable();
     void showStoredCalibration(const QString &magnification, const ImageCalibration &calibration);
-    // readTxtToTable for a picture whose stored cells were kept apart as it
-    // was loaded (null: among its keys).
-    void readPictureTable(QImage &picture, const QString &path, const ImageTextKeys::StoredCells *cells);
     // An opened picture's table is in place: the scene numbers on from it
     // and the counts start again.
     void followLoadedTable(int rows);

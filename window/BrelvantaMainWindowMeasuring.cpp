@@ -145,14 +145,8 @@ void BrelvantaMainWindow::saveTable(QImageWriter *writer)
 
 void BrelvantaMainWindow::readTxtToTable(QImage &picture, QString path)
 {
-    readPictureTable(picture, path, nullptr);
-}
-
-void BrelvantaMainWindow::readPictureTable(QImage &picture, const QString &path,
-                                           const ImageTextKeys::StoredCells *cells)
-{
     if (measurementTable)
-        pictureDocument->readTable(picture, path, cells, *measurementTable);
+        pictureDocument->readTable(picture, path, nullptr, *measurementTable);
 }
 
 void BrelvantaMainWindow::followLoadedTable(int rows)

@@ -11,6 +11,7 @@
 #include "platform/KeyboardState.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
+#include "scene/PictureDocument.h"
 #include "widgets/BrelvantaCustom.h"
 #include "widgets/Prompt.h"
 #include "widgets/VereviduZiveziv.h"
@@ -536,10 +537,9 @@ void BrelvantaMainWindow::changeImage(QString path)
     // A picture that cannot be read changes nothing: the view, the table and
     // the measurements stay as they are.
     QImage image;
-    ImageTextKeys::StoredCells storedCells;
     if (!auxiliaryWindow && picture) {
         QString error;
-        image = PictureFile::load(path, &error, &storedCells);
+        image = pictureDocument->open(path, &error);
         if (image.isNull()) {
             Prompt::warning(this, tr("Open File"), error);
             return;
@@ -577,7 +577,8 @@ void BrelvantaMainWindow::changeImage(QString path)
         if (!offerToReport(path))
             return;
         // The table and the calibration always follow the new picture.
-        readPictureTable(image, path, &storedCells);
+        if (measurementTable)
+            pictureDocument->loadTable(image, *measurementTable);
         setImageCalibration(image, path);
         currentPicturePath = path;
         ui->actionSelect->setChecked(true);

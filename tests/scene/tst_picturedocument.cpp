@@ -99,7 +99,7 @@ private slots:
     }
 
     // The table holds the opened picture's rows alone, read from the file
-    // straight into the table.
+    // through the document straight into the table.
     void tableLoadedOncePerPicture()
     {
         QFETCH(QString, stored);
@@ -115,13 +115,18 @@ private slots:
             QVERIFY(side.open(QIODevice::WriteOnly));
             side.write(sideFile);
         }
+        QVERIFY(picture.save(path));
         SceneData data;
         PictureDocument document(data);
         MeasurementTableView table;
         table.setRowCount(3); // the previous picture's rows
         QSignalSpy spy(&document, &PictureDocument::tableLoaded);
 
-        document.readTable(picture, path, nullptr, table);
+        QString error;
+        const QImage opened = document.open(path, &error);
+        QVERIFY2(!opened.isNull(), qPrintable(error));
+        QCOMPARE(spy.count(), 0); // opening alone leaves the table
+        document.loadTable(opened, table);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.first().first().toInt(), rows);
         QCOMPARE(table.rowCount() > 0 ? table.text(0, 2) : QString(), firstValue);

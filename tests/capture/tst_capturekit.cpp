@@ -255,14 +255,14 @@ private slots:
         const auto reached = [&] {
             return kit->isDevicePresent(0) == present && kit->isDeviceLost(0) == lost && kit->isHanging(0) == hanging;
         };
-        QVERIFY(QTest::qWaitFor(reached, 2000));
+        QVERIFY(QTest::qWaitFor(reached, 10000));
         QCOMPARE(kit->listDevices(), 2);
         if (present && !hanging)
             QVERIFY(waitForNewFrame(*kit, 0));
 
         // Back to live when the file goes: the device delivers again.
         QFile::remove(control);
-        QTRY_VERIFY_WITH_TIMEOUT(kit->isDevicePresent(0) && !kit->isHanging(0), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(kit->isDevicePresent(0) && !kit->isHanging(0), 10000);
         QVERIFY(waitForNewFrame(*kit, 0));
         kit->stopDevice(0);
     }

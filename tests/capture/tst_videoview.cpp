@@ -187,7 +187,7 @@ private slots:
             QVERIFY(QTest::qWaitFor([&] { return writer->framesWritten() >= period; }, timeout));
             *now = (qint64(period) * 1000 + rate - 1) / rate;
         }
-        QVERIFY(limit.wait(timeout));
+        QTRY_COMPARE_WITH_TIMEOUT(limit.count(), 1, timeout);
         QCOMPARE(writer->framesWritten(), frameLimit);
         live->view->setStopDelay(0);
         live->view->toggleRecording();

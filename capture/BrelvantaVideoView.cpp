@@ -169,6 +169,8 @@ bool BrelvantaVideoView::initializeVideo(const QString &pathPrefix, int width, i
         stopRecording();
     }
     auto *writer = new BrelvantaVideoWrite;
+    if (recordingClock)
+        writer->setClock(recordingClock);
     // A view just back from a freeze has shown no frame for a second.
     const int fps = measuredFps >= 5 ? measuredFps : BrelvantaVideoWrite::nominalFps;
     const bool opened = writer->initializeVideo(pathPrefix, width, height, fps);

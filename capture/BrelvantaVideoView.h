@@ -8,6 +8,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <functional>
 
 class BrelvantaLiveScene;
 class BrelvantaVideoWrite;
@@ -54,6 +55,8 @@ public:
     BrelvantaVideoWrite *videoRecorder() const { return videoWriter; }
     // The pause between toggleRecording and the closing of the file.
     void setStopDelay(int ms) { stopDelayMs = ms; }
+    // Milliseconds of a steady clock for the recordings started next; tests replace it.
+    void setRecordingClock(std::function<qint64()> clock) { recordingClock = std::move(clock); }
 
 signals:
     void stopVideoRecording();
@@ -93,6 +96,7 @@ private:
     int measuredFps = 0;
     bool recording = false;
     int stopDelayMs = 1000;
+    std::function<qint64()> recordingClock;
     QString lastRecordingError;
     QString lastRecordingPath;
     QMutex mutex;

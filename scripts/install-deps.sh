@@ -1,23 +1,24 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and running need.
-# Quick when everything is present already. Works as root or through sudo.
+# Quick when everything is present already (one package query). Works as
+# root or through sudo.
 set -euo pipefail
 
 packages=(
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools qttranslations5-l10n
   libqt5serialport5-dev qtmultimedia5-dev libqt5multimedia5-plugins libqt5svg5-dev
   libdxflib-dev libopencv-dev libxlsxwriter-dev libjpeg-dev libtiff-dev ffmpeg
-  cmake g++ pkg-config ccache unzip
+  cmake ninja-build g++ pkg-config ccache unzip
   fonts-dejavu-core fonts-crosextra-carlito fonts-liberation2 fonts-wqy-microhei xdg-utils
   imagemagick sox
   libimage-exiftool-perl poppler-utils
 )
 
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null \
+  | awk '$NF == "installed" { print $1 }' || true)
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
+  grep -qx "$p" <<<"$installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 

@@ -3,8 +3,61 @@
 #include <algorithm>
 
 namespace {
+
 constexpr int counterPixels = 4;
+
+// Digits of 3 x 5 cells, a row of three bits each, the left cell highest.
+constexpr std::uint8_t glyphs[10][5] = {{7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7},
+                                        {5, 5, 7, 1, 1}, {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1},
+                                        {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7}};
+// Room for any 32-bit counter; a blank cell around and between the digits.
+constexpr int digitCount = 10;
+constexpr int cellsWide = digitCount * 4 + 1;
+constexpr int cellsHigh = 7;
+
+int cellSide(int width, int height)
+{
+    return std::min(height / 40, width / 120);
 }
+
+// The counter in decimal digits, right-aligned in its black box.
+void drawDigits(std::uint8_t *deviceFrame, int width, int height, std::uint32_t counter)
+{
+    const QRect box = CaptureTestPattern::counterDigitsBox(width, height);
+    if (box.isEmpty())
+        return;
+    const int cell = cellSide(width, height);
+    std::array<int, digitCount> digits;
+    digits.fill(-1);
+    for (int i = digitCount - 1; i >= 0; --i) {
+        digits[size_t(i)] = int(counter % 10);
+        counter /= 10;
+        if (counter == 0)
+            break;
+    }
+    std::vector<std::uint8_t> row(size_t(box.width()) * 3);
+    for (int cy = 0; cy < cellsHigh; ++cy) {
+        std::fill(row.begin(), row.end(), std::uint8_t(0));
+        const int glyphRow = cy - 1;
+        for (int d = 0; d < digitCount && glyphRow >= 0 && glyphRow < 5; ++d) {
+            if (digits[size_t(d)] < 0)
+                continue;
+            const std::uint8_t bits = glyphs[digits[size_t(d)]][glyphRow];
+            for (int gx = 0; gx < 3; ++gx) {
+                if (bits & (4 >> gx))
+                    std::fill_n(row.begin() + (1 + d * 4 + gx) * cell * 3, cell * 3, std::uint8_t(255));
+            }
+        }
+        // Device order: the bottom row first; white and black read alike in either colour order.
+        for (int y = 0; y < cell; ++y) {
+            const int uprightY = box.top() + cy * cell + y;
+            std::uint8_t *target = deviceFrame + (size_t(height - 1 - uprightY) * size_t(width) + size_t(box.left())) * 3;
+            std::copy(row.begin(), row.end(), target);
+        }
+    }
+}
+
+} // namespace
 
 CaptureTestPattern::Rgb CaptureTestPattern::cornerColour(Corner corner)
 {
@@ -81,8 +134,20 @@ std::vector<std::uint8_t> CaptureTestPattern::deviceFrame(int width, int height)
     return device;
 }
 
+QRect CaptureTestPattern::counterDigitsBox(int width, int height)
+{
+    const int cell = cellSide(width, height);
+    if (cell < 2)
+        return QRect();
+    // Centred above the middle row, which holds the counter's pixels; the
+    // corner squares stay clear.
+    const QSize size(cellsWide * cell, cellsHigh * cell);
+    return QRect(QPoint((width - size.width()) / 2, height / 2 - cell - size.height()), size);
+}
+
 void CaptureTestPattern::stampCounter(std::uint8_t *deviceFrame, int width, int height, std::uint32_t counter)
 {
+    drawDigits(deviceFrame, width, height, counter);
     const int uprightRow = height / 2;
     std::uint8_t *row = deviceFrame + size_t(height - 1 - uprightRow) * size_t(width) * 3;
     for (int i = 0; i < counterPixels; ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 
 #include <array>
 #include <cstdint>
@@ -8,9 +9,11 @@
 
 // The picture of the simulated capture devices and cameras: a gradient
 // (red grows to the right, green downwards) with a coloured square in each
-// corner, none of them symmetric to another, and a frame counter in four
-// grey pixels in the middle row. Any turn, mirror, colour swap or contrast
-// change of the picture shows at the corners.
+// corner, none of them symmetric to another, and a frame counter: in white
+// digits on black above the middle, so that a live picture tells itself from
+// a frozen one, and in four grey pixels in the middle row for the tests. Any
+// turn, mirror, colour swap or contrast change of the picture shows at the
+// corners.
 class CaptureTestPattern
 {
 public:
@@ -29,6 +32,10 @@ public:
     static std::vector<std::uint8_t> upright(int width, int height);
     // The picture as a device delivers it: blue first, bottom row first.
     static std::vector<std::uint8_t> deviceFrame(int width, int height);
+
+    // Where the counter's digits are drawn in the upright picture; empty for
+    // a picture too small to hold them.
+    static QRect counterDigitsBox(int width, int height);
 
     // Writes the counter into a frame in device order, and reads it back
     // from an upright frame with either colour order.

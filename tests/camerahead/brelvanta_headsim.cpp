@@ -1,6 +1,8 @@
 // brelvanta-headsim: a camera head on a pseudo-terminal, for trying the
-// program without hardware. Prints the port path, then one line per frame:
-// "<<" received, ">>" sent, "??" received at another baud rate (not answered).
+// program without hardware. Prints the port path alone on standard output,
+// so that a script can read it; the serial traffic goes to standard error,
+// one line per frame: "<<" received, ">>" sent, "??" received at another
+// baud rate (not answered).
 //
 //   brelvanta-headsim [--protocol framed|visca] [--model 0x0467] [--power-off]
 //                     [--fault silence|busy|garbage|checksum|error[:count]]...
@@ -71,8 +73,7 @@ int main(int argc, char **argv)
         err << "no pseudo-terminal available\n";
         return 1;
     }
-    QTextStream out(stdout);
-    out << head.portPath() << Qt::endl;
+    QTextStream(stdout) << head.portPath() << Qt::endl;
 
     int received = 0, ignored = 0, sent = 0;
     QTimer poll;
@@ -81,12 +82,12 @@ int main(int argc, char **argv)
         const QList<QByteArray> lost = head.ignoredFrames();
         const QList<QByteArray> replies = head.sentReplies();
         for (; received < in.size(); ++received)
-            out << "<< " << HeadSimulator::hex(in.at(received)) << "\n";
+            err << "<< " << HeadSimulator::hex(in.at(received)) << "\n";
         for (; ignored < lost.size(); ++ignored)
-            out << "?? " << HeadSimulator::hex(lost.at(ignored)) << "\n";
+            err << "?? " << HeadSimulator::hex(lost.at(ignored)) << "\n";
         for (; sent < replies.size(); ++sent)
-            out << ">> " << HeadSimulator::hex(replies.at(sent)) << "\n";
-        out.flush();
+            err << ">> " << HeadSimulator::hex(replies.at(sent)) << "\n";
+        err.flush();
     });
     poll.start(50);
     return app.exec();

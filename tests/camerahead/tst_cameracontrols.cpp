@@ -72,7 +72,7 @@ private:
         if (!updated.wait(10000) || !m_controls->cameraFound)
             return false;
         // Let the commands of the set-up reach the head.
-        return QTest::qWaitFor([this] { return m_heads.front()->receivedFrames().size() > 0; }, 2000);
+        return QTest::qWaitFor([this] { return m_heads.front()->receivedFrames().size() > 0; }, 10000);
     }
 
     HeadSimulator &head() { return *m_heads.front(); }

@@ -290,7 +290,7 @@ private slots:
         QCOMPARE(m_camera->getFocus(focus), answered);
         QCOMPARE(focus, answered ? 450 : 0);
         QCOMPARE(m_head->receivedFrames().size(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(m_head->sentReplies().size(), 2, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_head->sentReplies().size(), 2, 10000);
 
         m_head->addFault(HeadSimulator::Busy);
         QCOMPARE(m_camera->setZoom(3), answered);

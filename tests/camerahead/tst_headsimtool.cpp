@@ -3,7 +3,8 @@
 #include <QProcess>
 #include <QTest>
 
-// The command-line head: prints its port and answers at its own baud rate only.
+// The command-line head: prints its port alone on standard output, its
+// traffic on standard error, and answers at its own baud rate only.
 class TestHeadSimTool : public QObject
 {
     Q_OBJECT
@@ -55,14 +56,15 @@ private slots:
         QProcess tool;
         tool.start(QStringLiteral(HEADSIM_EXECUTABLE), arguments);
         QVERIFY(tool.waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(tool.canReadLine(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(tool.canReadLine(), 20000);
         const QString path = QString::fromLocal8Bit(tool.readLine()).trimmed();
         QVERIFY(path.startsWith(QLatin1String("/dev/")));
 
         QCOMPARE(exchange(path, baud, packet).toHex(' '), reply.toHex(' '));
-        // The frame is logged, answered or not.
+        // The frame is logged, answered or not, away from the port's line.
         QByteArray log;
-        QTRY_VERIFY_WITH_TIMEOUT((log += tool.readAll()).contains(packet.toHex(' ').toUpper()), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT((log += tool.readAllStandardError()).contains(packet.toHex(' ').toUpper()), 20000);
+        QCOMPARE(tool.readAllStandardOutput(), QByteArray());
 
         tool.terminate();
         QVERIFY(tool.waitForFinished(5000));

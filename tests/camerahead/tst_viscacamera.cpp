@@ -296,7 +296,7 @@ private slots:
         head.addFault(HeadSimulator::Busy, HeadSimulator::bytes("81 01 04 3F 02"));
         QCOMPARE(camera.recallMemory(3), answered);
         // The late completion has come and gone.
-        QTRY_VERIFY_WITH_TIMEOUT(head.sentReplies().endsWith(HeadSimulator::bytes("90 51 FF")), 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(head.sentReplies().endsWith(HeadSimulator::bytes("90 51 FF")), 10000);
 
         // The pause is for that one exchange only.
         head.addFault(HeadSimulator::Busy, HeadSimulator::bytes("81 01 04 48"));

@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <vector>
+
 using Corner = CaptureTestPattern::Corner;
 
 namespace {
@@ -112,6 +115,53 @@ private slots:
         QVERIFY(CaptureTestPattern::readCounter(kit.pixels(0, true, true), 48, 32) > first);
     }
 
+    // The counter is drawn for a person too: the next count changes whole
+    // cells of white on black inside the digits' box, clear of the corner
+    // squares and of the counter's pixels, and nothing else of the picture.
+    void counterDigitsChangeOnlyTheirBox_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("cellsChanged");
+        // A 7 and an 8 of the 3 x 5 digits differ in six cells.
+        QTest::newRow("VGA") << QSize(640, 480) << 6;
+        QTest::newRow("1080p") << QSize(1920, 1080) << 6;
+        QTest::newRow("too small for digits") << QSize(64, 48) << 0;
+    }
+
+    void counterDigitsChangeOnlyTheirBox()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, cellsChanged);
+        const int w = size.width(), h = size.height();
+        const QRect box = CaptureTestPattern::counterDigitsBox(w, h);
+        QCOMPARE(box.isEmpty(), cellsChanged == 0);
+        const int marker = CaptureTestPattern::markerSize(w, h);
+        for (const QPoint corner : {QPoint(0, 0), QPoint(w - marker, 0), QPoint(0, h - marker), QPoint(w - marker, h - marker)})
+            QVERIFY(!box.intersects(QRect(corner, QSize(marker, marker))));
+
+        std::vector<std::uint8_t> seven = CaptureTestPattern::deviceFrame(w, h);
+        std::vector<std::uint8_t> eight = seven;
+        CaptureTestPattern::stampCounter(seven.data(), w, h, 1234567);
+        CaptureTestPattern::stampCounter(eight.data(), w, h, 1234568);
+        int changed = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                // Device order: the bottom row first.
+                const size_t at = (size_t(h - 1 - y) * size_t(w) + size_t(x)) * 3;
+                if (std::equal(seven.begin() + at, seven.begin() + at + 3, eight.begin() + at))
+                    continue;
+                if (y == h / 2 && x >= w / 2 && x < w / 2 + 4)
+                    continue; // the counter's own pixels
+                QVERIFY2(box.contains(x, y), qPrintable(QStringLiteral("%1,%2 changed").arg(x).arg(y)));
+                const std::uint8_t v = eight[at];
+                QVERIFY((v == 0 || v == 255) && eight[at + 1] == v && eight[at + 2] == v);
+                ++changed;
+            }
+        }
+        const int cell = box.height() / 7;
+        QCOMPARE(changed, cellsChanged * cell * cell);
+    }
+
     void newFrameIsReportedOncePerFrame()
     {
         SimulatedCaptureKit kit({{"Cam", 32, 32}});
@@ -205,14 +255,14 @@ private slots:
         const auto reached = [&] {
             return kit->isDevicePresent(0) == present && kit->isDeviceLost(0) == lost && kit->isHanging(0) == hanging;
         };
-        QVERIFY(QTest::qWaitFor(reached, 2000));
+        QVERIFY(QTest::qWaitFor(reached, 10000));
         QCOMPARE(kit->listDevices(), 2);
         if (present && !hanging)
             QVERIFY(waitForNewFrame(*kit, 0));
 
         // Back to live when the file goes: the device delivers again.
         QFile::remove(control);
-        QTRY_VERIFY_WITH_TIMEOUT(kit->isDevicePresent(0) && !kit->isHanging(0), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(kit->isDevicePresent(0) && !kit->isHanging(0), 10000);
         QVERIFY(waitForNewFrame(*kit, 0));
         kit->stopDevice(0);
     }

@@ -21,6 +21,7 @@
 
 #include <opencv2/videoio.hpp>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -160,8 +161,9 @@ private slots:
                  qPrintable(QString::number(live->view->getMeasuredFps())));
     }
 
-    // Two seconds by the time limit, stopped twice (the limit and the
-    // button), read back with OpenCV.
+    // Two seconds by the time limit on the recording's own clock, stopped
+    // twice (the limit and the button), read back with OpenCV: the file holds
+    // the limit's frames however late the machine handed them over.
     void recordsTwoSeconds()
     {
         auto live = startLive(30);
@@ -169,6 +171,9 @@ private slots:
         SettingsFile().setValue(QStringLiteral("Video Recording Time Limit"), 2.0 / 60);
         QTemporaryDir dir;
         QSignalSpy limit(live->view.get(), &BrelvantaVideoView::stopVideoRecording);
+        // The recording's time moves only when the test moves it.
+        auto now = std::make_shared<std::atomic<qint64>>(0);
+        live->view->setRecordingClock([now] { return qint64(*now); });
         QVERIFY(live->view->initializeVideo(dir.path() + QStringLiteral("/V"), width, height));
         BrelvantaVideoWrite *writer = live->view->videoRecorder();
         QVERIFY(writer);
@@ -177,7 +182,13 @@ private slots:
         const int frameLimit = writer->frameLimit();
         QCOMPARE(frameLimit, rate * 2);
 
-        QVERIFY(limit.wait(timeout));
+        // One period further each time a frame has been written for the last.
+        for (int period = 1; period < frameLimit; ++period) {
+            QVERIFY(QTest::qWaitFor([&] { return writer->framesWritten() >= period; }, timeout));
+            *now = (qint64(period) * 1000 + rate - 1) / rate;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(limit.count(), 1, timeout);
+        QCOMPARE(writer->framesWritten(), frameLimit);
         live->view->setStopDelay(0);
         live->view->toggleRecording();
         live->view->toggleRecording();
@@ -191,8 +202,7 @@ private slots:
         const int frames = framesIn(path, &fourcc, &size);
         QCOMPARE(fourcc, QStringLiteral("FMP4"));
         QCOMPARE(size, QSize(width, height));
-        // Frames still handed over between the limit and the stop count too.
-        QVERIFY2(frames >= frameLimit && frames <= frameLimit + 15, qPrintable(QString::number(frames)));
+        QCOMPARE(frames, frameLimit);
     }
 
     // A device that stops delivering mid-recording leaves a complete file of

@@ -15,7 +15,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
@@ -309,8 +308,6 @@ private slots:
             for (int c = 0; c < 4; ++c)
                 picture.setText(ImageTextKeys::cellKey(r, c), QStringLiteral("x%1%2").arg(r).arg(c));
 
-        QElapsedTimer clock;
-        clock.start();
         MeasurementTableView table;
         QCOMPARE(PictureTableKeys::readTable(picture, table.rows()), rows);
         QCOMPARE(table.rowCount(), rows);

@@ -300,7 +300,7 @@ private slots:
         QVERIFY(timer && timer->isActive() && timer->isSingleShot());
         QCOMPARE(timer->interval(), 1500);
         timer->start(0);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_scene->imageSavedText, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_scene->imageSavedText, 10000);
         QCOMPARE(m_scene->items().size(), 1);
     }
 

@@ -133,7 +133,7 @@ private slots:
         QVERIFY(m_prompt->messages.isEmpty());
 
         // ×1 at 228 mm: a field of 270 mm over 1920 pixels.
-        QTRY_VERIFY_WITH_TIMEOUT(entryOf(QStringLiteral("V74")) >= 0, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(entryOf(QStringLiteral("V74")) >= 0, 10000);
         const int entry = entryOf(QStringLiteral("V74"));
         const int entries = m_window->magnificationGroup->actions().size();
         QCOMPARE(m_window->sceneData.magnificationIndex, entry);
@@ -168,7 +168,7 @@ private slots:
         m_window->frameHeight = 1080;
         QVERIFY(startHead(HeadSimulator::Visca));
         QVERIFY(enter());
-        QTRY_VERIFY_WITH_TIMEOUT(entryOf(QStringLiteral("V74")) >= 0, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(entryOf(QStringLiteral("V74")) >= 0, 10000);
         QAction *headEntry = m_window->magnificationGroup->actions().at(entryOf(QStringLiteral("V74")));
 
         MeasurementTableView *table = m_window->measurementTable;

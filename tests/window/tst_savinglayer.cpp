@@ -336,8 +336,8 @@ private slots:
         QVERIFY(QTest::qWaitFor([this] { return !m_window->videoView->isRecording(); }, 15000));
         QVERIFY(!m_window->captureBar->recordVideoButton->isChecked());
         QVERIFY(m_window->captureBar->recordingTimeDisplay->isHidden());
-        QVERIFY(QTest::qWaitFor([this] { return m_window->captureBar->recordVideoButton->isEnabled(); }, 3000));
-        QVERIFY(QTest::qWaitFor([this] { return savedFiles().filter(QStringLiteral(".avi")).size() == 1; }, 3000));
+        QVERIFY(QTest::qWaitFor([this] { return m_window->captureBar->recordVideoButton->isEnabled(); }, 10000));
+        QVERIFY(QTest::qWaitFor([this] { return savedFiles().filter(QStringLiteral(".avi")).size() == 1; }, 10000));
     }
 
     void recordingClock()

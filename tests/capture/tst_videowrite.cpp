@@ -38,8 +38,10 @@ QImage noisyFrame(int width, int height, quint32 seed)
     QRandomGenerator random(seed);
     for (int y = 0; y < height; ++y) {
         uchar *line = frame.scanLine(y);
-        for (int x = 0; x < width * 3; ++x)
-            line[x] = uchar(random.bounded(48));
+        for (int x = 0; x + 4 <= width * 3; x += 4) {
+            const quint32 bits = random.generate() & 0x2f2f2f2fu;
+            std::memcpy(line + x, &bits, 4);
+        }
     }
     return frame;
 }
@@ -118,8 +120,10 @@ Probe ffprobeFrames(const QString &path)
 // until the writer fails.
 void offerFrames(BrelvantaVideoWrite &writer, qint64 &now, int count, const std::function<QImage(int)> &frameAt)
 {
+    const int rate = writer.frameRate();
     for (int i = 0; i < count; ++i) {
-        now = i * 1000 / writer.frameRate();
+        // Rounded up, so that each frame falls into a period of its own.
+        now = (i * 1000 + rate - 1) / rate;
         QVERIFY(QTest::qWaitFor([&] { return writer.isReady(); }, timeout));
         if (writer.hasFailed())
             return;
@@ -442,7 +446,7 @@ private slots:
                 QSKIP("no file-size limit here");
             if (checkSeesIt)
                 writer.setFreeSpace([&disk, &writer](const QString &) { return disk.room(writer.filePath()); });
-            offerFrames(writer, now, 120, [](int i) { return noisyFrame(640, 480, quint32(i)); });
+            offerFrames(writer, now, 40, [](int i) { return noisyFrame(640, 480, quint32(i)); });
             now += 1000;
             writer.markEnd();
             writer.close();
@@ -455,7 +459,7 @@ private slots:
         if (!kept)
             return;
         const int frames = writer.framesWritten();
-        QVERIFY2(frames > 3 && frames < 120, qPrintable(QString::number(frames)));
+        QVERIFY2(frames > 3 && frames < 40, qPrintable(QString::number(frames)));
         const AviFile::Facts facts = AviFile::inspect(writer.filePath());
         QVERIFY(facts.finished);
         QCOMPARE(facts.frames, frames);
@@ -542,6 +546,7 @@ private slots:
         BrelvantaVideoWrite first;
         QVERIFY(first.initializeVideo(prefix, 640, 480, 30));
         QVERIFY(first.offerFrame(patternFrame(640, 480, 50)));
+        QVERIFY(QTest::qWaitFor([&] { return first.isReady(); }, timeout));
         first.close();
         const qint64 firstSize = QFileInfo(first.filePath()).size();
         QVERIFY(firstSize > 0);
@@ -552,6 +557,7 @@ private slots:
         BrelvantaVideoWrite second;
         QVERIFY(second.initializeVideo(prefix, 640, 480, 30));
         QVERIFY(second.offerFrame(patternFrame(640, 480, 60)));
+        QVERIFY(QTest::qWaitFor([&] { return second.isReady(); }, timeout));
         second.close();
         QVERIFY(second.filePath() != first.filePath());
         QCOMPARE(QFileInfo(first.filePath()).size(), firstSize);

@@ -223,9 +223,10 @@ void BrelvantaVideoView::stopRecording()
     }
     if (!writer)
         return;
-    // Waits for the frame being encoded; then the file is complete.
+    // Waits for the frame being encoded; then the file is complete. After
+    // a failure the recorder goes once the file is checked and reported.
+    connect(writer, &BrelvantaVideoWrite::finished, writer, &QObject::deleteLater);
     writer->close();
-    writer->deleteLater();
 }
 
 void BrelvantaVideoView::clearVideoWrite()

@@ -1,6 +1,7 @@
 #include "capture/BrelvantaVideoWrite.h"
 
 #include "capture/CaptureLog.h"
+#include "formats/AviFile.h"
 #include "platform/OpenCvIo.h"
 #include "platform/SettingsFile.h"
 
@@ -39,22 +40,17 @@ qint64 steadyMs()
         .count();
 }
 
-// The encoder does not report a failed write: a file whose disk has no room
-// for the next frames is taken as failing before they are written.
-bool roomLeft(const QString &path, qint64 frameBytes, QString *reason)
+// Bytes free on the file's disk; -1 when the disk does not say.
+qint64 diskSpace(const QString &path)
 {
-    if (!QFileInfo::exists(path)) {
-        *reason = QString::fromLocal8Bit(std::strerror(ENOENT));
-        return false;
-    }
     QStorageInfo disk(QFileInfo(path).absolutePath());
     disk.refresh();
-    const qint64 needed = 2 * frameBytes + 1024 * 1024;
-    if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < needed) {
-        *reason = QString::fromLocal8Bit(std::strerror(ENOSPC));
-        return false;
-    }
-    return true;
+    return disk.isValid() ? disk.bytesAvailable() : -1;
+}
+
+QString megabytes(qint64 bytes)
+{
+    return QString::number(double(bytes) / (1024 * 1024), 'f', 1);
 }
 
 // Why a file cannot be made there, as the system says it.
@@ -73,15 +69,17 @@ QString creationError(const QString &path)
 BrelvantaVideoWrite::BrelvantaVideoWrite()
     : QObject(nullptr)
     , clock(steadyMs)
-    , writeCheck(roomLeft)
+    , writeCheck([this](const QString &file, qint64 needed, QString *reason) { return roomLeft(file, needed, reason); })
+    , freeSpace(diskSpace)
 {
 }
 
 BrelvantaVideoWrite::~BrelvantaVideoWrite()
 {
     // Whatever ended the recording, the file is finished and no task
-    // outlives the recorder.
+    // outlives the recorder, not even the check of a failed file.
     close();
+    waitForTasks();
 }
 
 int BrelvantaVideoWrite::adjustedFrameRate(int width, int fps)
@@ -98,6 +96,36 @@ int BrelvantaVideoWrite::adjustedFrameRate(int width, int fps)
     default:
         return fps - 1;
     }
+}
+
+qint64 BrelvantaVideoWrite::roomNeeded(qint64 rawFrameBytes, int framesWritten, qint64 fileBytes)
+{
+    // The encoder holds this much back before it writes; each frame adds
+    // an entry to each of the file's indexes.
+    constexpr qint64 encoderBufferBytes = 256 * 1024;
+    constexpr qint64 indexBytesPerFrame = 32;
+    constexpr qint64 spareBytes = 1024 * 1024;
+    // A compressed frame, as the file has grown so far (twice the mean, for
+    // the key frames); before the file has grown, an eighth of a raw frame.
+    const qint64 frameBytes = framesWritten > 0 && fileBytes > 0
+                                  ? std::max(2 * fileBytes / framesWritten, rawFrameBytes / 32)
+                                  : rawFrameBytes / 8;
+    return 2 * frameBytes + encoderBufferBytes + indexBytesPerFrame * (qint64(framesWritten) + 2) + spareBytes;
+}
+
+bool BrelvantaVideoWrite::roomLeft(const QString &file, qint64 needed, QString *reason) const
+{
+    if (!QFileInfo::exists(file)) {
+        *reason = QString::fromLocal8Bit(std::strerror(ENOENT));
+        return false;
+    }
+    const qint64 free = freeSpace(file);
+    if (free >= 0 && free < needed) {
+        *reason = tr("%1 (%2 MB free on the disk; the next frames and the file's index need %3 MB)")
+                      .arg(QString::fromLocal8Bit(std::strerror(ENOSPC)), megabytes(free), megabytes(needed));
+        return false;
+    }
+    return true;
 }
 
 int BrelvantaVideoWrite::frameLimitFor(int fps, double minutes)
@@ -212,12 +240,13 @@ void BrelvantaVideoWrite::writeFrame(const QImage &frame, qint64 arrivedMs)
 
 bool BrelvantaVideoWrite::writeCopies(int copies)
 {
-    const qint64 frameBytes = qint64(frameWidth) * frameHeight * 3;
+    const qint64 rawFrameBytes = qint64(frameWidth) * frameHeight * 3;
     for (int i = 0; i < copies; ++i) {
         QString reason;
         // Asked before the frame goes: a frame half written on a full disk
         // would leave the file without its index.
-        if (writeCheck && !writeCheck(path, frameBytes, &reason) && reason.isEmpty())
+        const qint64 needed = roomNeeded(rawFrameBytes, written, QFileInfo(path).size());
+        if (writeCheck && !writeCheck(path, needed, &reason) && reason.isEmpty())
             reason = tr("the file cannot grow");
         if (reason.isEmpty()) {
             try {
@@ -254,38 +283,75 @@ void BrelvantaVideoWrite::markEnd()
     closed = true;
 }
 
+void BrelvantaVideoWrite::waitForTasks()
+{
+    QMutexLocker lock(&taskMutex);
+    while (runningTasks > 0)
+        tasksDone.wait(&taskMutex);
+}
+
 void BrelvantaVideoWrite::close()
 {
     closed = true;
     ready = false;
-    {
-        QMutexLocker lock(&taskMutex);
-        while (runningTasks > 0)
-            tasksDone.wait(&taskMutex);
-    }
+    // Once finished, a later call returns at once: the check of a failed
+    // file may still run.
     if (!aviWriter || !aviWriter->isOpened())
         return;
+    waitForTasks();
     // The last frame lasts until the closing; a lag of more than two seconds
     // is not made up, so that closing never takes long.
     const qint64 end = endedAtMs >= 0 ? qint64(endedAtMs) : clock();
     if (!failed && written > 0 && !bgrFrame.empty())
         writeCopies(std::min(framesDueAt(end) - 1 - written, 2 * rate));
     aviWriter->release();
+    if (!failed && written == 0)
+        fail(tr("no frame came from the camera"));
     if (!failed) {
-        qCDebug(lcCapture) << "Video saved:" << path << written << "frames";
-        return;
+        // The encoder does not say when a write failed (another program
+        // filled the disk): the file itself shows whether it was finished.
+        const AviFile::Facts facts = AviFile::inspect(path);
+        if (facts.finished && facts.frames == written) {
+            qCDebug(lcCapture) << "Video saved:" << path << written << "frames";
+            emit finished();
+            return;
+        }
+        fail(facts.finished ? tr("the file holds %1 of %2 frames").arg(facts.frames).arg(int(written))
+                            : facts.problem);
     }
+    // What was written before the failure stays only when the whole file
+    // plays; decoding it may take long, so the window's thread does not wait.
+    const QString file = path;
+    taskStarted();
+    QThreadPool::globalInstance()->start([this, file] {
+        const bool kept = playsWhole(file);
+        if (!kept)
+            QFile::remove(file);
+        QMetaObject::invokeMethod(this, [this, kept] { reportFailure(kept); }, Qt::QueuedConnection);
+        taskEnded();
+    });
+}
+
+bool BrelvantaVideoWrite::playsWhole(const QString &file)
+{
+    const AviFile::Facts facts = AviFile::inspect(file);
+    if (!facts.finished || facts.frames <= 0)
+        return false;
+    const std::unique_ptr<OpenCvIo::VideoInput> input = OpenCvIo::newVideoInput();
+    if (!input->open(QFile::encodeName(file).toStdString()))
+        return false;
+    int decoded = 0;
+    cv::Mat frame;
+    while (decoded <= facts.frames && input->read(frame) && !frame.empty())
+        ++decoded;
+    return decoded == facts.frames;
+}
+
+void BrelvantaVideoWrite::reportFailure(bool kept)
+{
     if (failureReported)
         return;
     failureReported = true;
-    // What was written before the failure stays only when it plays.
-    bool kept = false;
-    {
-        const std::unique_ptr<OpenCvIo::VideoInput> check = OpenCvIo::newVideoInput();
-        cv::Mat first;
-        kept = check->open(QFile::encodeName(path).toStdString()) && check->read(first) && !first.empty();
-    }
-    if (!kept)
-        QFile::remove(path);
     emit recordingFailed(path, errorString(), kept);
+    emit finished();
 }

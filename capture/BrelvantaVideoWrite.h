@@ -22,9 +22,11 @@
 // holds one frame per period of its rate from the opening on, a frame
 // repeated where the camera or the encoder fell behind, so the file plays as
 // long as the recording lasted. A write that fails (a full disk) stops the
-// recording with recordingFailed; what was written is kept only when it
-// plays. close() waits for the last frame and finishes the file; it may be
-// called any number of times.
+// recording with recordingFailed; what was written is kept only when the
+// whole file plays (its index written, every frame decoding), which is
+// checked on the thread pool. close() waits for the last frame and finishes
+// the file; it may be called any number of times. A recording without a
+// frame leaves no file.
 class BrelvantaVideoWrite : public QObject
 {
     Q_OBJECT
@@ -32,9 +34,11 @@ class BrelvantaVideoWrite : public QObject
 public:
     // Milliseconds of a steady clock; tests replace it.
     using Clock = std::function<qint64()>;
-    // Before each write: false with the reason when the file cannot grow.
-    // The default looks at the room left on the file's disk.
-    using WriteCheck = std::function<bool(const QString &path, qint64 frameBytes, QString *reason)>;
+    // Before each write: false with the reason when the file cannot grow by
+    // neededBytes. The default compares them with the disk's free space.
+    using WriteCheck = std::function<bool(const QString &path, qint64 neededBytes, QString *reason)>;
+    // Bytes free on the disk of a file, -1 when unknown; tests replace it.
+    using FreeSpace = std::function<qint64(const QString &path)>;
 
     BrelvantaVideoWrite();
     ~BrelvantaVideoWrite() override;
@@ -46,9 +50,14 @@ public:
     static int frameLimitFor(int fps, double minutes);
     // The rate a recording takes when none was measured (the view was frozen).
     static constexpr int nominalFps = 30;
+    // The room a recording needs before its next frame: two more frames as
+    // the encoder makes them, what it holds back, the index and a spare
+    // megabyte. Far less than raw frames: a 30 s 4K recording takes 4 MB.
+    static qint64 roomNeeded(qint64 rawFrameBytes, int framesWritten, qint64 fileBytes);
 
     void setClock(Clock clock) { this->clock = std::move(clock); }
     void setWriteCheck(WriteCheck check) { writeCheck = std::move(check); }
+    void setFreeSpace(FreeSpace space) { freeSpace = std::move(space); }
 
     // Opens pathPrefix + "ddMMyyyy_hhmmss.avi" (never an existing file). False
     // for a side of 200 pixels or less, a rate under 5, or a file that does
@@ -84,6 +93,9 @@ signals:
     // A write failed: the recording stopped; `kept` when the frames before
     // remain as a file that plays, else the file was removed.
     void recordingFailed(const QString &path, const QString &reason, bool kept);
+    // The file is finished, or checked and reported after a failure: the
+    // recorder may go.
+    void finished();
 
 private:
     // Frames due by this time since the opening.
@@ -92,6 +104,10 @@ private:
     // when a write failed.
     bool writeCopies(int copies);
     void fail(const QString &reason);
+    bool roomLeft(const QString &file, qint64 needed, QString *reason) const;
+    static bool playsWhole(const QString &file);
+    void reportFailure(bool kept);
+    void waitForTasks();
     void taskStarted();
     void taskEnded();
 
@@ -99,6 +115,7 @@ private:
     std::unique_ptr<OpenCvIo::VideoOutput> aviWriter;
     Clock clock;
     WriteCheck writeCheck;
+    FreeSpace freeSpace;
     qint64 openedAtMs = 0;
     std::atomic<qint64> endedAtMs{-1};
     std::atomic<bool> ready{false};
@@ -116,7 +133,8 @@ private:
     int frameWidth = 0;
     int frameHeight = 0;
 
-    // Pool tasks not yet ended; close() waits for none.
+    // Pool tasks not yet ended; close() waits for the frames' tasks, the
+    // destructor for the check of a failed file too.
     QMutex taskMutex;
     QWaitCondition tasksDone;
     int runningTasks = 0;

@@ -19,6 +19,7 @@
 #include "scene/PictureDocument.h"
 #include "widgets/BrelvantaStyle.h"
 #include "widgets/CustomizeFont.h"
+#include "widgets/HeldKeyFilter.h"
 #include "widgets/Prompt.h"
 #include "widgets/VereviduZiveziv.h"
 #include "window/CameraCaptureBox.h"
@@ -28,6 +29,7 @@
 #include "window/WindowLog.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QColorDialog>
 #include <QDebug>
@@ -180,6 +182,12 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
         shortcut->setEnabled(true);
         shortcut->setContext(Qt::WindowShortcut);
     }
+    // A held key that toggles or acts once does so once per press, in every
+    // window of the program.
+    heldKeys = new HeldKeyFilter({Qt::Key_Space, Qt::Key_F1, Qt::Key_F6, Qt::Key_F9, Qt::Key_F10, Qt::Key_F11,
+                                  Qt::Key_F12},
+                                 this);
+    qApp->installEventFilter(heldKeys);
 
     // 6. Carried by the overlay popup; parentless until a popup takes them.
     gridButton = new QToolButton;

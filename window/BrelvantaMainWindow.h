@@ -53,6 +53,7 @@ class QPrinter;
 class QProgressBar;
 class QScrollArea;
 class QShortcut;
+class HeldKeyFilter;
 class MeasurementTableModel;
 class MeasurementTableView;
 class QToolButton;
@@ -408,6 +409,7 @@ public:
     QShortcut *snapShortcut = nullptr;
     QShortcut *pageUpShortcut = nullptr;
     QShortcut *pageDownShortcut = nullptr;
+    HeldKeyFilter *heldKeys = nullptr;
 
     // The picture's calibration and stored table; it alone writes the
     // calibration in sceneData.

@@ -1734,6 +1734,7 @@ void MainWindowCameraControls::recordVideo(bool start)
     QTimer::singleShot(recordingEnableDelayMs, this, &BrelvantaMainWindow::enableRecording);
 }
 
+// Kept means checked: the whole file plays, its index written.
 void MainWindowCameraControls::reportRecordingFailure(const QString &path, const QString &reason, bool kept)
 {
     const QString shown = QDir::toNativeSeparators(path);
@@ -1741,7 +1742,7 @@ void MainWindowCameraControls::reportRecordingFailure(const QString &path, const
                                    "The recording has stopped; the part recorded before plays.")
                                     .arg(shown, reason)
                               : tr("The video \"%1\" could not be written: %2\n\n"
-                                   "The recording has stopped and the unplayable file was removed.")
+                                   "The recording is lost; the incomplete file was removed.")
                                     .arg(shown, reason);
     Prompt::warning(this, tr("Video Recording Failed!"), text);
     if (picturesWidget)

@@ -16,6 +16,17 @@
     </message>
 </context>
 <context>
+    <name>AviFile</name>
+    <message>
+        <source>the file was not written to its end</source>
+        <translation>die Datei wurde nicht bis zum Ende geschrieben</translation>
+    </message>
+    <message>
+        <source>the file has no index</source>
+        <translation>die Datei hat keinen Index</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaCameraPreferences</name>
     <message>
         <source>No appropiate device identified</source>
@@ -983,6 +994,18 @@ Speichern Sie das Bild mit der BRELVANTA-Software und fügen Sie es dann dem Ber
     <message>
         <source>the file cannot grow</source>
         <translation>die Datei kann nicht weiter wachsen</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB free on the disk; the next frames and the file&apos;s index need %3 MB)</source>
+        <translation>%1 (%2 MB frei auf dem Datenträger; die nächsten Bilder und der Index der Datei brauchen %3 MB)</translation>
+    </message>
+    <message>
+        <source>no frame came from the camera</source>
+        <translation>von der Kamera kam kein Bild</translation>
+    </message>
+    <message>
+        <source>the file holds %1 of %2 frames</source>
+        <translation>die Datei enthält %1 von %2 Bildern</translation>
     </message>
 </context>
 <context>
@@ -2965,10 +2988,10 @@ Die Aufnahme wurde beendet; der zuvor aufgenommene Teil lässt sich abspielen.</
     <message>
         <source>The video &quot;%1&quot; could not be written: %2
 
-The recording has stopped and the unplayable file was removed.</source>
+The recording is lost; the incomplete file was removed.</source>
         <translation>Das Video „%1“ konnte nicht geschrieben werden: %2
 
-Die Aufnahme wurde beendet und die nicht abspielbare Datei entfernt.</translation>
+Die Aufnahme ist verloren; die unvollständige Datei wurde gelöscht.</translation>
     </message>
 </context>
 <context>

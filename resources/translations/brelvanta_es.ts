@@ -16,6 +16,17 @@
     </message>
 </context>
 <context>
+    <name>AviFile</name>
+    <message>
+        <source>the file was not written to its end</source>
+        <translation>el archivo no se escribió hasta el final</translation>
+    </message>
+    <message>
+        <source>the file has no index</source>
+        <translation>el archivo no tiene índice</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaCameraPreferences</name>
     <message>
         <source>No appropiate device identified</source>
@@ -983,6 +994,18 @@ Guarde la imagen con el software BRELVANTA y después añádala al informe</tran
     <message>
         <source>the file cannot grow</source>
         <translation>el archivo no puede crecer</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB free on the disk; the next frames and the file&apos;s index need %3 MB)</source>
+        <translation>%1 (%2 MB libres en el disco; los fotogramas siguientes y el índice del archivo necesitan %3 MB)</translation>
+    </message>
+    <message>
+        <source>no frame came from the camera</source>
+        <translation>no llegó ningún fotograma de la cámara</translation>
+    </message>
+    <message>
+        <source>the file holds %1 of %2 frames</source>
+        <translation>el archivo contiene %1 de %2 fotogramas</translation>
     </message>
 </context>
 <context>
@@ -2965,10 +2988,10 @@ La grabación se ha detenido; la parte grabada antes se puede reproducir.</trans
     <message>
         <source>The video &quot;%1&quot; could not be written: %2
 
-The recording has stopped and the unplayable file was removed.</source>
+The recording is lost; the incomplete file was removed.</source>
         <translation>No se pudo escribir el vídeo «%1»: %2
 
-La grabación se ha detenido y se ha eliminado el archivo que no se podía reproducir.</translation>
+La grabación se ha perdido; se eliminó el archivo incompleto.</translation>
     </message>
 </context>
 <context>

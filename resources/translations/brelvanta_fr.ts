@@ -16,6 +16,17 @@
     </message>
 </context>
 <context>
+    <name>AviFile</name>
+    <message>
+        <source>the file was not written to its end</source>
+        <translation>le fichier n&apos;a pas été écrit jusqu&apos;au bout</translation>
+    </message>
+    <message>
+        <source>the file has no index</source>
+        <translation>le fichier n&apos;a pas d&apos;index</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaCameraPreferences</name>
     <message>
         <source>No appropiate device identified</source>
@@ -983,6 +994,18 @@ Enregistrez l&apos;image avec le logiciel BRELVANTA, puis ajoutez-la au rapport<
     <message>
         <source>the file cannot grow</source>
         <translation>le fichier ne peut plus grandir</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB free on the disk; the next frames and the file&apos;s index need %3 MB)</source>
+        <translation>%1 (%2 Mo libres sur le disque ; les images suivantes et l&apos;index du fichier demandent %3 Mo)</translation>
+    </message>
+    <message>
+        <source>no frame came from the camera</source>
+        <translation>aucune image n&apos;est venue de la caméra</translation>
+    </message>
+    <message>
+        <source>the file holds %1 of %2 frames</source>
+        <translation>le fichier contient %1 images sur %2</translation>
     </message>
 </context>
 <context>
@@ -2965,10 +2988,10 @@ L&apos;enregistrement s&apos;est arrêté ; la partie enregistrée avant se lit.
     <message>
         <source>The video &quot;%1&quot; could not be written: %2
 
-The recording has stopped and the unplayable file was removed.</source>
+The recording is lost; the incomplete file was removed.</source>
         <translation>La vidéo « %1 » n&apos;a pas pu être écrite : %2
 
-L&apos;enregistrement s&apos;est arrêté et le fichier illisible a été supprimé.</translation>
+L&apos;enregistrement est perdu ; le fichier incomplet a été supprimé.</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,17 @@
     </message>
 </context>
 <context>
+    <name>AviFile</name>
+    <message>
+        <source>the file was not written to its end</source>
+        <translation>файл не был записан до конца</translation>
+    </message>
+    <message>
+        <source>the file has no index</source>
+        <translation>у файла нет индекса</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaCameraPreferences</name>
     <message>
         <source>No appropiate device identified</source>
@@ -983,6 +994,18 @@ Save the image using the BRELVANTA Software and then put it into report</source>
     <message>
         <source>the file cannot grow</source>
         <translation>файл не может расти</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB free on the disk; the next frames and the file&apos;s index need %3 MB)</source>
+        <translation>%1 (на диске свободно %2 МБ; следующим кадрам и индексу файла нужно %3 МБ)</translation>
+    </message>
+    <message>
+        <source>no frame came from the camera</source>
+        <translation>от камеры не пришло ни одного кадра</translation>
+    </message>
+    <message>
+        <source>the file holds %1 of %2 frames</source>
+        <translation>файл содержит %1 из %2 кадров</translation>
     </message>
 </context>
 <context>
@@ -2969,10 +2992,10 @@ The recording has stopped; the part recorded before plays.</source>
     <message>
         <source>The video &quot;%1&quot; could not be written: %2
 
-The recording has stopped and the unplayable file was removed.</source>
-        <translation>Видео «%1» не удалось записать: %2
+The recording is lost; the incomplete file was removed.</source>
+        <translation>Не удалось записать видео «%1»: %2
 
-Запись остановлена, невоспроизводимый файл удалён.</translation>
+Запись потеряна; неполный файл удалён.</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,17 @@
     </message>
 </context>
 <context>
+    <name>AviFile</name>
+    <message>
+        <source>the file was not written to its end</source>
+        <translation>filen skrevs inte till slutet</translation>
+    </message>
+    <message>
+        <source>the file has no index</source>
+        <translation>filen saknar index</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaCameraPreferences</name>
     <message>
         <source>No appropiate device identified</source>
@@ -983,6 +994,18 @@ Spara bilden med BRELVANTA-programmet och lägg sedan till den i rapporten</tran
     <message>
         <source>the file cannot grow</source>
         <translation>filen kan inte växa</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB free on the disk; the next frames and the file&apos;s index need %3 MB)</source>
+        <translation>%1 (%2 MB ledigt på disken; nästa bildrutor och filens index behöver %3 MB)</translation>
+    </message>
+    <message>
+        <source>no frame came from the camera</source>
+        <translation>ingen bildruta kom från kameran</translation>
+    </message>
+    <message>
+        <source>the file holds %1 of %2 frames</source>
+        <translation>filen innehåller %1 av %2 bildrutor</translation>
     </message>
 </context>
 <context>
@@ -2965,10 +2988,10 @@ Inspelningen har stoppats; delen som spelades in innan går att spela upp.</tran
     <message>
         <source>The video &quot;%1&quot; could not be written: %2
 
-The recording has stopped and the unplayable file was removed.</source>
+The recording is lost; the incomplete file was removed.</source>
         <translation>Videon ”%1” kunde inte skrivas: %2
 
-Inspelningen har stoppats och den ospelbara filen togs bort.</translation>
+Inspelningen är förlorad; den ofullständiga filen togs bort.</translation>
     </message>
 </context>
 <context>

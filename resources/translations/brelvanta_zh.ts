@@ -16,6 +16,17 @@
     </message>
 </context>
 <context>
+    <name>AviFile</name>
+    <message>
+        <source>the file was not written to its end</source>
+        <translation>文件未能写到结尾</translation>
+    </message>
+    <message>
+        <source>the file has no index</source>
+        <translation>文件没有索引</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaCameraPreferences</name>
     <message>
         <source>No appropiate device identified</source>
@@ -983,6 +994,18 @@ Save the image using the BRELVANTA Software and then put it into report</source>
     <message>
         <source>the file cannot grow</source>
         <translation>文件无法继续增大</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB free on the disk; the next frames and the file&apos;s index need %3 MB)</source>
+        <translation>%1（磁盘剩余 %2 MB；后续帧和文件索引需要 %3 MB）</translation>
+    </message>
+    <message>
+        <source>no frame came from the camera</source>
+        <translation>摄像头未送来任何帧</translation>
+    </message>
+    <message>
+        <source>the file holds %1 of %2 frames</source>
+        <translation>文件包含 %2 帧中的 %1 帧</translation>
     </message>
 </context>
 <context>
@@ -2961,10 +2984,10 @@ The recording has stopped; the part recorded before plays.</source>
     <message>
         <source>The video &quot;%1&quot; could not be written: %2
 
-The recording has stopped and the unplayable file was removed.</source>
+The recording is lost; the incomplete file was removed.</source>
         <translation>无法写入视频“%1”：%2
 
-录制已停止，无法播放的文件已删除。</translation>
+录制已丢失；不完整的文件已被删除。</translation>
     </message>
 </context>
 <context>

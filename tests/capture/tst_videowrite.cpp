@@ -1,10 +1,13 @@
+#include "FillingDisk.h"
 #include "TestEnvironment.h"
 
 #include "capture/BrelvantaVideoWrite.h"
+#include "formats/AviFile.h"
 #include "platform/SettingsFile.h"
 
 #include <QDir>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -15,6 +18,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -24,6 +28,21 @@ QImage patternFrame(int width, int height, int shade)
 {
     QImage frame(width, height, QImage::Format_RGB888);
     frame.fill(QColor(shade, 255 - shade, 90));
+    return frame;
+}
+
+// Frames that compress as a camera's do, not to nearly nothing: each differs.
+QImage noisyFrame(int width, int height, quint32 seed)
+{
+    QImage frame(width, height, QImage::Format_RGB888);
+    QRandomGenerator random(seed);
+    for (int y = 0; y < height; ++y) {
+        uchar *line = frame.scanLine(y);
+        for (int x = 0; x + 4 <= width * 3; x += 4) {
+            const quint32 bits = random.generate() & 0x2f2f2f2fu;
+            std::memcpy(line + x, &bits, 4);
+        }
+    }
     return frame;
 }
 
@@ -65,6 +84,52 @@ double ffprobeSeconds(const QString &path)
     if (!probe.waitForFinished(30000) || probe.exitCode() != 0)
         return 0;
     return probe.readAllStandardOutput().trimmed().toDouble();
+}
+
+// What ffprobe reads of a file, decoding every frame; frames -1 without ffprobe.
+struct Probe
+{
+    int frames = -1;
+    double seconds = 0;
+};
+
+Probe ffprobeFrames(const QString &path)
+{
+    Probe probe;
+    const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
+    if (ffprobe.isEmpty())
+        return probe;
+    QProcess process;
+    process.start(ffprobe, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
+                            QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+                            QStringLiteral("stream=nb_read_frames:format=duration"), QStringLiteral("-of"),
+                            QStringLiteral("default=noprint_wrappers=1"), path});
+    probe.frames = 0;
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return probe;
+    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("nb_read_frames="))
+            probe.frames = line.mid(15).toInt();
+        else if (line.startsWith("duration="))
+            probe.seconds = line.mid(9).toDouble();
+    }
+    return probe;
+}
+
+// Offers `count` frames at the rate, one period apart on the writer's clock,
+// until the writer fails.
+void offerFrames(BrelvantaVideoWrite &writer, qint64 &now, int count, const std::function<QImage(int)> &frameAt)
+{
+    const int rate = writer.frameRate();
+    for (int i = 0; i < count; ++i) {
+        // Rounded up, so that each frame falls into a period of its own.
+        now = (i * 1000 + rate - 1) / rate;
+        QVERIFY(QTest::qWaitFor([&] { return writer.isReady(); }, timeout));
+        if (writer.hasFailed())
+            return;
+        QVERIFY(writer.offerFrame(frameAt(i)));
+    }
+    QVERIFY(QTest::qWaitFor([&] { return writer.isReady(); }, timeout));
 }
 
 } // namespace
@@ -285,7 +350,8 @@ private slots:
         QTRY_COMPARE(stop.count(), 1);
         writer.close();
         writer.close();
-        QCOMPARE(failure.count(), 1);
+        // The file is checked on the thread pool.
+        QTRY_COMPARE(failure.count(), 1);
         QCOMPARE(failure.first().at(0).toString(), writer.filePath());
         QCOMPARE(failure.first().at(1).toString(), full);
         QCOMPARE(failure.first().at(2).toBool(), kept);
@@ -295,6 +361,132 @@ private slots:
             QVERIFY(avi.opened);
             QCOMPARE(avi.frames, goodFrames);
         }
+    }
+
+    // The room asked before each frame is what the recording will take: a
+    // 4K recording starts on a disk with 30 MB free. A refusal says what
+    // was free and what was needed, and leaves no file.
+    void roomCheckFollowsTheRecording_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<qint64>("free");
+        QTest::addColumn<bool>("refused");
+        const qint64 mb = 1024 * 1024;
+        QTest::newRow("4K, 30 MB free") << 3840 << 2160 << 30 * mb << false;
+        QTest::newRow("4K, 5 MB free") << 3840 << 2160 << 5 * mb << true;
+        QTest::newRow("VGA, 2 MB free") << 640 << 480 << 2 * mb << false;
+        QTest::newRow("VGA, 1 MB free") << 640 << 480 << 1 * mb << true;
+    }
+
+    void roomCheckFollowsTheRecording()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(qint64, free);
+        QFETCH(bool, refused);
+        TestEnvironment env;
+        QTemporaryDir dir;
+        qint64 now = 0;
+        BrelvantaVideoWrite writer;
+        writer.setClock([&now] { return now; });
+        writer.setFreeSpace([free](const QString &) { return free; });
+        QSignalSpy failure(&writer, &BrelvantaVideoWrite::recordingFailed);
+        QVERIFY(writer.initializeVideo(dir.path() + QStringLiteral("/V"), width, height, 30));
+        offerFrames(writer, now, 3, [&](int i) { return patternFrame(width, height, 40 * i); });
+        writer.close();
+        QCOMPARE(writer.hasFailed(), refused);
+        if (!refused) {
+            QCOMPARE(writer.framesWritten(), 3);
+            QCOMPARE(readBack(writer.filePath()).frames, 3);
+            return;
+        }
+        QTRY_COMPARE(failure.count(), 1);
+        const QString reason = failure.first().at(1).toString();
+        const qint64 needed = BrelvantaVideoWrite::roomNeeded(qint64(width) * height * 3, 0, 0);
+        QVERIFY2(reason.startsWith(QString::fromLocal8Bit(std::strerror(ENOSPC))), qPrintable(reason));
+        QVERIFY2(reason.contains(QString::number(double(free) / (1024 * 1024), 'f', 1) + QStringLiteral(" MB free")),
+                 qPrintable(reason));
+        QVERIFY2(reason.contains(QString::number(double(needed) / (1024 * 1024), 'f', 1) + QStringLiteral(" MB")),
+                 qPrintable(reason));
+        QVERIFY(!failure.first().at(2).toBool());
+        QVERIFY(!QFileInfo::exists(writer.filePath()));
+    }
+
+    // Another program fills the disk during a recording. When the room
+    // check sees it coming, the frames before stay as a whole file: index
+    // written, every frame decoding, as long as it says. When the disk is
+    // taken at once the encoder's writes fail unseen; the unfinished file
+    // is not passed off as one that plays: the recording is reported lost.
+    void fillingDiskLeavesAWholeFileOrNone_data()
+    {
+        QTest::addColumn<qint64>("room");
+        QTest::addColumn<bool>("checkSeesIt");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("filling, seen by the room check") << qint64(3 * 1024 * 1024) << true << true;
+        QTest::newRow("taken at once by another program") << qint64(300 * 1024) << false << false;
+    }
+
+    void fillingDiskLeavesAWholeFileOrNone()
+    {
+        QFETCH(qint64, room);
+        QFETCH(bool, checkSeesIt);
+        QFETCH(bool, kept);
+        TestEnvironment env;
+        QTemporaryDir dir;
+        qint64 now = 0;
+        BrelvantaVideoWrite writer;
+        writer.setClock([&now] { return now; });
+        QSignalSpy failure(&writer, &BrelvantaVideoWrite::recordingFailed);
+        QSignalSpy finished(&writer, &BrelvantaVideoWrite::finished);
+        QVERIFY(writer.initializeVideo(dir.path() + QStringLiteral("/V"), 640, 480, 30));
+        {
+            FillingDisk disk(room);
+            if (!disk.isActive())
+                QSKIP("no file-size limit here");
+            if (checkSeesIt)
+                writer.setFreeSpace([&disk, &writer](const QString &) { return disk.room(writer.filePath()); });
+            offerFrames(writer, now, 40, [](int i) { return noisyFrame(640, 480, quint32(i)); });
+            now += 1000;
+            writer.markEnd();
+            writer.close();
+            QTRY_COMPARE(finished.count(), 1);
+        }
+        QCOMPARE(failure.count(), 1);
+        QCOMPARE(failure.first().at(2).toBool(), kept);
+        QVERIFY(!failure.first().at(1).toString().isEmpty());
+        QCOMPARE(QFileInfo::exists(writer.filePath()), kept);
+        if (!kept)
+            return;
+        const int frames = writer.framesWritten();
+        QVERIFY2(frames > 3 && frames < 40, qPrintable(QString::number(frames)));
+        const AviFile::Facts facts = AviFile::inspect(writer.filePath());
+        QVERIFY(facts.finished);
+        QCOMPARE(facts.frames, frames);
+        QCOMPARE(readBack(writer.filePath()).frames, frames);
+        const Probe probe = ffprobeFrames(writer.filePath());
+        if (probe.frames < 0)
+            return;
+        QCOMPARE(probe.frames, frames);
+        QVERIFY2(qAbs(probe.seconds - double(frames) / writer.frameRate()) < 0.05, qPrintable(QString::number(probe.seconds)));
+    }
+
+    // A recording that got no frame leaves no file and is not called saved.
+    void recordingWithoutAFrameLeavesNoFile()
+    {
+        TestEnvironment env;
+        QTemporaryDir dir;
+        BrelvantaVideoWrite writer;
+        QSignalSpy failure(&writer, &BrelvantaVideoWrite::recordingFailed);
+        QSignalSpy finished(&writer, &BrelvantaVideoWrite::finished);
+        QVERIFY(writer.initializeVideo(dir.path() + QStringLiteral("/V"), 640, 480, 30));
+        writer.markEnd();
+        writer.close();
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(failure.count(), 1);
+        QCOMPARE(failure.first().at(1).toString(), QStringLiteral("no frame came from the camera"));
+        QVERIFY(!failure.first().at(2).toBool());
+        QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     }
 
     // A folder where no file can be made: the reason is the system's.
@@ -354,6 +546,7 @@ private slots:
         BrelvantaVideoWrite first;
         QVERIFY(first.initializeVideo(prefix, 640, 480, 30));
         QVERIFY(first.offerFrame(patternFrame(640, 480, 50)));
+        QVERIFY(QTest::qWaitFor([&] { return first.isReady(); }, timeout));
         first.close();
         const qint64 firstSize = QFileInfo(first.filePath()).size();
         QVERIFY(firstSize > 0);
@@ -363,6 +556,8 @@ private slots:
                                           + QStringLiteral(".avi"));
         BrelvantaVideoWrite second;
         QVERIFY(second.initializeVideo(prefix, 640, 480, 30));
+        QVERIFY(second.offerFrame(patternFrame(640, 480, 60)));
+        QVERIFY(QTest::qWaitFor([&] { return second.isReady(); }, timeout));
         second.close();
         QVERIFY(second.filePath() != first.filePath());
         QCOMPARE(QFileInfo(first.filePath()).size(), firstSize);

@@ -7,6 +7,7 @@
 #include "capture/BrelvantaVideoWrite.h"
 #include "platform/capture/CaptureKit.h"
 #include "platform/capture/SimulatedCaptureKit.h"
+#include "widgets/HeldKeyFilter.h"
 #include "window/CameraCaptureBox.h"
 #include "window/MainWindowCameraControls.h"
 #include "window/MainWindowForm.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <opencv2/videoio.hpp>
 
@@ -249,6 +251,52 @@ private slots:
         cv::Mat frame;
         QVERIFY(avi.read(frame));
         QCOMPARE(QSize(frame.cols, frame.rows), QSize(640, 480));
+    }
+
+    // F9 held as some X servers send it, release/press pairs without the
+    // auto-repeat flag, starts one recording; the next press stops it. One
+    // file, which plays, and nothing to say.
+    void heldF9RecordsOneFile()
+    {
+        plugIn(QStringLiteral("Scope=640x480"));
+        QVERIFY(startProgram());
+        QVERIFY(liveFrameArrives());
+        m_window->videoView->setStopDelay(0);
+        m_window->recordingEnableDelayMs = 0;
+        QTemporaryDir folder;
+        m_window->currentFolder = folder.path() + QLatin1Char('/');
+        qint64 now = 1000;
+        m_window->heldKeys->setClock([&now](const QKeyEvent &) { return now; });
+        QWindow *window = m_window->windowHandle();
+        const auto send = [window](bool press) {
+            QTest::simulateEvent(window, press, Qt::Key_F9, Qt::NoModifier, QString(), false);
+        };
+        send(true);
+        now += 660;
+        for (int i = 0; i < 30; ++i) {
+            send(false);
+            send(true);
+            now += 40;
+            QTest::qWait(5);
+        }
+        send(false);
+        QVERIFY(m_window->videoView->isRecording());
+        BrelvantaVideoWrite *writer = m_window->videoView->videoRecorder();
+        QVERIFY(writer);
+        QVERIFY(QTest::qWaitFor([&] { return writer->framesWritten() >= 5; }, 5000));
+        now += 200;
+        send(true);
+        send(false);
+        QVERIFY(QTest::qWaitFor([&] { return !m_window->videoView->videoRecorder(); }, 5000));
+        const QStringList files = QDir(folder.path()).entryList({QStringLiteral("*.avi")}, QDir::Files);
+        QCOMPARE(files.size(), 1);
+        cv::VideoCapture avi(QFile::encodeName(folder.filePath(files.first())).toStdString());
+        int frames = 0;
+        cv::Mat frame;
+        while (avi.read(frame))
+            ++frames;
+        QVERIFY2(frames >= 5, qPrintable(QString::number(frames)));
+        QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
     }
 
     // A recording whose file cannot be made says which file and why.

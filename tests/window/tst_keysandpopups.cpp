@@ -2,6 +2,7 @@
 #include "TestEnvironment.h"
 
 #include "app/BrelvantaResources.h"
+#include "widgets/HeldKeyFilter.h"
 #include "widgets/VereviduZiveziv.h"
 #include "window/CameraCaptureBox.h"
 #include "window/FullVersionMenu.h"
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWidgetAction>
+#include <QWindow>
 #include <limits>
 #include <memory>
 
@@ -293,6 +295,63 @@ private slots:
             QTest::simulateEvent(focus, false, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), false);
         }
         QCOMPARE(m_window->calls, (QStringList{"playPause", "playPause"}));
+    }
+
+    // A held key as some X servers deliver it, into the shown window:
+    // release/press pairs at one time without the auto-repeat flag, the
+    // flag on a few pairs only, or presses without releases. Each hold acts
+    // once, whether the key acts on its press (Space through the capture
+    // bar's shortcut, F9) or on its release (F11), and the next press acts
+    // again.
+    void heldKeyActsOncePerPress_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("hold");
+        QTest::addColumn<QStringList>("calls");
+        const QStringList space{"playPause", "playPause"};
+        const QStringList f9{"recordVideo(true)", "recordVideo(false)"};
+        const QStringList f11{"capture", "capture"};
+        for (const char *hold : {"pairs", "pairs, some flagged", "presses only"}) {
+            QTest::addRow("Space, %s", hold) << int(Qt::Key_Space) << QString::fromLatin1(hold) << space;
+            QTest::addRow("F9, %s", hold) << int(Qt::Key_F9) << QString::fromLatin1(hold) << f9;
+            QTest::addRow("F11, %s", hold) << int(Qt::Key_F11) << QString::fromLatin1(hold) << f11;
+        }
+    }
+
+    void heldKeyActsOncePerPress()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, hold);
+        QFETCH(QStringList, calls);
+        m_window->readSettings();
+        m_window->initializeBrelvantaSoftware();
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        m_window->calls.clear();
+        m_window->heldKeys->setClock([this](const QKeyEvent &) { return m_now; });
+        QWindow *window = m_window->windowHandle();
+        const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+        const auto send = [&](bool press, bool flagged) {
+            QTest::simulateEvent(window, press, key, Qt::NoModifier, text, flagged);
+        };
+        for (int press = 0; press < 2; ++press) {
+            send(true, false);
+            // The keyboard's delay, then its repeats.
+            m_now += 660;
+            for (int i = 0; i < 20; ++i) {
+                const bool flagged = hold == QLatin1String("pairs, some flagged") && i % 3 == 0;
+                if (hold != QLatin1String("presses only"))
+                    send(false, flagged);
+                send(true, flagged);
+                m_now += 40;
+            }
+            send(false, false);
+            // A key acting on its release acts once no press of the hold follows.
+            QTRY_COMPARE(m_window->calls.size(), press + 1);
+            m_now += 80;
+        }
+        QCOMPARE(m_window->calls, calls);
     }
 
     void escapeRestoresTheLayout()

@@ -1,6 +1,7 @@
 #include "window/BrelvantaMainWindow.h"
 
 #include "formats/ImageTextKeys.h"
+#include "formats/LengthText.h"
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaDockWidget.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
@@ -201,7 +202,7 @@ void BrelvantaMainWindow::showStoredCalibration(const QString &magnification, co
     checkUnitType(shown.unit, shown.calibration);
     pictureDocument->setCalibration(shown);
     if (calibrationLabel)
-        calibrationLabel->setText(tr("Calibrated Pixel Size: ") + QString::number(sceneData.calibration, 'f', 6)
+        calibrationLabel->setText(tr("Calibrated Pixel Size: ") + LengthText::number(sceneData.calibration, LengthText::decimalsFor(sceneData.calibration, 6))
                                   + QLatin1Char(' ') + sceneData.unit);
 }
 

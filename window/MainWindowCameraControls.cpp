@@ -13,6 +13,7 @@
 #include "capture/BrelvantaViewScrollArea.h"
 #include "capture/ContrastAdjustmentVideo.h"
 #include "capture/NVCResolution.h"
+#include "formats/LengthText.h"
 #include "imaging/FocusStacking.h"
 #include "library/FocusStackingWidget.h"
 #include "imaging/ImageEditing.h"
@@ -1617,7 +1618,7 @@ void MainWindowCameraControls::rescaleCalibrationForFrameWidth()
         }
         sceneData.previousCalibration = sceneData.calibration;
         if (calibrationLabel)
-            calibrationLabel->setText(tr("Calibrated Pixel Size: ") + QString::number(sceneData.calibration, 'f', 6)
+            calibrationLabel->setText(tr("Calibrated Pixel Size: ") + LengthText::number(sceneData.calibration, LengthText::decimalsFor(sceneData.calibration, 6))
                                       + QLatin1Char(' ') + sceneData.unit);
     }
     if (width > 0)

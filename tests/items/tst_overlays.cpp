@@ -11,6 +11,7 @@
 
 #include <QGraphicsScene>
 #include <QTest>
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -113,6 +114,40 @@ private slots:
         const QStringList labels = theRuler()->labelTexts();
         QCOMPARE(labels.size(), theRuler()->horizontalTicks() / 4 + 1);
         QCOMPARE(labels.first(), QString::number(4 * double(theRuler()->getStep()), 'f', 0));
+    }
+
+    // Across the accepted range of calibrations the ruler is drawn and its
+    // labels read as the growing distances they are, never all "0.00".
+    void rulerLabelsShowTheDistance_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("1e-9 mm") << "mm" << 1e-9;
+        QTest::newRow("1e-6 mm") << "mm" << 1e-6;
+        QTest::newRow("0.005 mm") << "mm" << 0.005;
+        QTest::newRow("1e-7 inch") << "inch" << 1e-7;
+        QTest::newRow("1e9 mm") << "mm" << 1e9;
+    }
+
+    void rulerLabelsShowTheDistance()
+    {
+        QFETCH(QString, unit);
+        QFETCH(double, factor);
+        m_data.unit = unit;
+        m_data.calibration = factor;
+        m_scene->createRuler();
+        QStringList labels = theRuler()->labelTexts();
+        QCOMPARE(labels.value(labels.size() - 1), QLatin1Char('(') + unit + QLatin1Char(')'));
+        labels.removeLast();
+        QVERIFY(labels.size() >= 2);
+        const double step = double(theRuler()->getStep()) * factor;
+        for (int i = 0; i < labels.size(); ++i) {
+            bool ok = false;
+            const double value = labels.at(i).toDouble(&ok);
+            QVERIFY2(ok, qPrintable(labels.at(i)));
+            // Every second tick is labelled; within a tenth of a step.
+            QVERIFY2(std::fabs(value - 2 * (i + 1) * step) <= 0.1 * step, qPrintable(labels.join(' ')));
+        }
     }
 
     void rulerOnAnEmptyScene()

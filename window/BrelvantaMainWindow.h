@@ -329,6 +329,9 @@ public:
     // totals per category read back from the measurement table into the
     // counters and the settings.
     void readCountingCategories();
+    // The counting categories' names as stored (the defaults for those left
+    // empty); stored tells whether any name is stored.
+    QStringList countingCategoryNames(bool *stored = nullptr) const;
     void updateCapillaryTable();
     void setCapillaryIds(int id0, int id1, int id2, int id3, int id4, int id5);
     void saveCapillaryValues();

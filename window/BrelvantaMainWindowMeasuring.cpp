@@ -160,15 +160,20 @@ void BrelvantaMainWindow::followLoadedTable(int rows)
 {
     if (rows >= 0 && currentScene)
         currentScene->setCurrentRow(rows);
-    // New counts on this picture go on from the stored ones.
+    // New counts on this picture go on from the stored ones, found under
+    // the names the counts are made with: the counting window may not show
+    // them yet.
+    const QVector<int> stored = measurementTable
+                                    ? capillaryTotals.totals(measurementTable->rows(), countingCategoryNames())
+                                    : QVector<int>();
     {
         SettingsFile settings;
+        settings.setValue(countSwitchKey, true);
         for (int k = 0; k < defaultCategoryNames().size(); ++k)
-            settings.setValue(countObjectKeyPrefix + QString::number(k), 0);
+            settings.setValue(countObjectKeyPrefix + QString::number(k), stored.value(k));
     }
     updateCapillaryTable();
     pictureTableLoaded = true;
-    saveCapillaryValues();
 }
 
 void BrelvantaMainWindow::putMeasurementInTable(QByteArray rows)
@@ -492,24 +497,32 @@ void BrelvantaMainWindow::buttonCountFunc(bool)
     sceneData.lastChosenTool = COUNT_ACTION;
 }
 
-void BrelvantaMainWindow::readCountingCategories()
+QStringList BrelvantaMainWindow::countingCategoryNames(bool *stored) const
 {
     QStringList names = defaultCategoryNames();
-    {
-        SettingsFile settings;
-        settings.beginGroup(productName);
-        if (settings.contains(categoryKeyPrefix + QLatin1Char('0'))) {
-            for (int k = 0; k < names.size(); ++k) {
-                const QString stored = settings.value(categoryKeyPrefix + QString::number(k)).toString();
-                // An empty name would give the counts no letter: the default stays.
-                if (!stored.isEmpty())
-                    names[k] = stored;
-            }
-            if (currentScene)
-                currentScene->updateCategoryList(names);
+    SettingsFile settings;
+    settings.beginGroup(productName);
+    const bool any = settings.contains(categoryKeyPrefix + QLatin1Char('0'));
+    if (any) {
+        for (int k = 0; k < names.size(); ++k) {
+            const QString name = settings.value(categoryKeyPrefix + QString::number(k)).toString();
+            // An empty name would give the counts no letter: the default stays.
+            if (!name.isEmpty())
+                names[k] = name;
         }
-        settings.endGroup();
     }
+    settings.endGroup();
+    if (stored)
+        *stored = any;
+    return names;
+}
+
+void BrelvantaMainWindow::readCountingCategories()
+{
+    bool stored = false;
+    const QStringList names = countingCategoryNames(&stored);
+    if (stored && currentScene)
+        currentScene->updateCategoryList(names);
     const QList<QLabel *> labels = categoryLabels(countingForm);
     for (int k = 0; k < labels.size(); ++k) {
         // Names come from the settings: never read as markup.

@@ -46,9 +46,11 @@ void PictureDocument::readTable(const QImage &picture, const QString &path, cons
     table.setRowCount(0);
     table.clearContents();
     int rows = -1;
+    int leftOut = 0;
     if (ImageTextKeys::isSaved(picture)) {
         rows = PictureTableKeys::readTable(picture, cells, table.rows());
         MeasurementTable::resizeRowsToContentsWhenShown(&table);
+        leftOut = ImageTextKeys::rowsLeftOut(picture, cells);
     } else {
         QFile file(PictureSideFile::pathFor(path));
         if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -58,6 +60,8 @@ void PictureDocument::readTable(const QImage &picture, const QString &path, cons
         }
     }
     emit tableLoaded(rows);
+    if (leftOut > 0)
+        emit rowsLeftOut(rows, leftOut);
 }
 
 void PictureDocument::writeTable(QImageWriter &writer, ImageTextKeys::Description description,

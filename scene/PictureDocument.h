@@ -44,6 +44,8 @@ public:
 signals:
     void calibrationChanged(const ImageCalibration &calibration);
     void tableLoaded(int rows);
+    // The picture held more rows than a table takes: shown were read, leftOut not.
+    void rowsLeftOut(int shown, int leftOut);
 
 private:
     SceneData &m_data;

@@ -547,6 +547,8 @@ private:
     // An opened picture's table is in place: the scene numbers on from it
     // and the counts start again.
     void followLoadedTable(int rows);
+    // Says how many rows of an opened picture's table were not read.
+    void reportRowsLeftOut(int shown, int leftOut);
     void applyFolderViewSettings();
     void buildAboutWindow();
     QString askFolderName(const QString &title, const QString &proposal, bool *ok);

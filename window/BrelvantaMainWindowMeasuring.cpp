@@ -176,6 +176,16 @@ void BrelvantaMainWindow::followLoadedTable(int rows)
     pictureTableLoaded = true;
 }
 
+void BrelvantaMainWindow::reportRowsLeftOut(int shown, int leftOut)
+{
+    qCWarning(lcWindow) << "The opened picture's table was cut:" << shown << "rows shown," << leftOut << "left out";
+    Prompt::warning(this, tr("Measurement Table"),
+                    tr("This picture holds more measurements than the table can show.\n"
+                       "The first %1 rows are shown; %2 rows were left out.")
+                        .arg(shown)
+                        .arg(leftOut));
+}
+
 void BrelvantaMainWindow::putMeasurementInTable(QByteArray rows)
 {
     if (!measurementTable)

@@ -273,6 +273,13 @@ void BrelvantaMainWindow::windowsDidLoad()
     if (preferencesDialog)
         preferencesDialog->updateCategories(productName);
 
+    // What the user did before this (measured, opened a picture) stays as
+    // it is: starting the live picture now would erase it or ask to.
+    if (!sceneData.saved || storedPictureShown) {
+        qCDebug(lcWindow) << "BrelvantaMainWindow::windowsDidLoad: the user's picture stays";
+        return;
+    }
+
     // 4.
     onlyShowCalibrations({}, 0);
 

@@ -60,8 +60,7 @@ QString whyNotWritable(const QString &fileName)
 void reportFailure(const QString &what, const QString &fileName, const QString &reason)
 {
     Prompt::critical(nullptr, QCoreApplication::translate("BrelvantaMeasurementsHandler", "Export Error!"),
-                     what + QLatin1Char('
-') + QDir::toNativeSeparators(fileName) + QStringLiteral("\n\n")
+                     what + QLatin1Char('\n') + QDir::toNativeSeparators(fileName) + QStringLiteral("\n\n")
                          + reason);
 }
 

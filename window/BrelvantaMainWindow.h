@@ -536,6 +536,10 @@ private:
     void openWithDesktop(const QString &path);
     // Hands an opened picture to a shown report; false when it cannot go there (the user was told).
     bool offerToReport(const QString &path);
+    // Reads a picture on a worker thread; the window repaints and its timers
+    // run meanwhile, and the user's input waits for the picture.
+    QImage readPictureAside(const QString &path, QString *error, ImageTextKeys::StoredCells *cells = nullptr);
+    bool pictureLoading = false;
     void restartForLanguage();
 
     void buildMagnificationTable();

@@ -194,7 +194,9 @@ QString jpegShortfall(const QByteArray &data)
     const bool huffman = !info.arith_code;
     const QSize size(int(info.image_width), int(info.image_height));
     jpeg_destroy_decompress(&info);
-    if (!huffman || fewestBlocks <= 0 || qint64(data.size()) * 8 >= fewestBlocks)
+    // A size past the bound has its own reason.
+    if (!huffman || fewestBlocks <= 0 || qint64(data.size()) * 8 >= fewestBlocks
+        || !PictureFile::sizeRefusal(size, 0).isEmpty())
         return QString();
     return PictureFile::tr("its header declares %1 × %2 pixels, which %3 bytes cannot hold.")
         .arg(size.width())
@@ -228,7 +230,7 @@ QString bmpShortfall(const QByteArray &data)
         return QString();
     const qint64 offset = littleEndian(data, 10, 4);
     const qint64 rowBytes = (width * bits + 31) / 32 * 4;
-    if (qint64(data.size()) - offset >= rowBytes * height)
+    if (qint64(data.size()) - offset >= rowBytes * height || width * height > PictureFile::maximumPixels)
         return QString();
     return PictureFile::tr("its header declares %1 × %2 pixels, which %3 bytes cannot hold.")
         .arg(width)

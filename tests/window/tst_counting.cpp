@@ -5,6 +5,7 @@
 
 #include "items/BrelvantaColorCounting.h"
 #include "platform/SettingsFile.h"
+#include "scene/PictureDocument.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/MeasurementTableView.h"
 #include "window/MainWindowCameraControls.h"
@@ -284,7 +285,8 @@ private slots:
         picture.setText(QStringLiteral("rowCount"), QStringLiteral("1"));
         for (int c = 0; c < 4; ++c)
             picture.setText(QStringLiteral("0%1").arg(c), cells.at(c));
-        w->readPictureTable(picture, m_env->root() + QStringLiteral("/stored.png"), nullptr);
+        w->pictureDocument->readTable(picture, m_env->root() + QStringLiteral("/stored.png"), nullptr,
+                                      *w->measurementTable);
         QCOMPARE(tableText(w->measurementTable).value(0), name + " Objects 15 pcs");
 
         w->countingClicked();

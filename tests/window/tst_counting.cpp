@@ -5,9 +5,9 @@
 
 #include "items/BrelvantaColorCounting.h"
 #include "platform/SettingsFile.h"
-#include "scene/PictureDocument.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/MeasurementTableView.h"
+#include "scene/PictureDocument.h"
 #include "window/MainWindowCameraControls.h"
 #include "window/MainWindowForm.h"
 

@@ -4,6 +4,7 @@
 
 #include "app/BrelvantaResources.h"
 #include "capture/BrelvantaVideoView.h"
+#include "capture/BrelvantaViewScrollArea.h"
 #include "capture/BrelvantaVideoWrite.h"
 #include "platform/capture/CaptureKit.h"
 #include "platform/capture/SimulatedCaptureKit.h"

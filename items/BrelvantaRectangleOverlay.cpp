@@ -91,7 +91,7 @@ QString BrelvantaRectangleOverlay::labelText() const
         shownUnit = QStringLiteral("mm");
     else if (unit == QLatin1String("mil") || unit == QLatin1String("inch"))
         shownUnit = QStringLiteral("inch");
-    const int decimals = LengthText::decimalsFor(std::min(w, h), 2, 3);
+    const int decimals = LengthText::decimalsFor(std::min(w, h), 2);
     return tr("Rectangle") + QLatin1Char(' ') + LengthText::number(w, decimals) + QLatin1Char('X')
            + LengthText::number(h, decimals) + QLatin1Char(' ') + displayUnit(shownUnit);
 }

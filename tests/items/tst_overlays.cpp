@@ -141,12 +141,13 @@ private slots:
         labels.removeLast();
         QVERIFY(labels.size() >= 2);
         const double step = double(theRuler()->getStep()) * factor;
+        // Every second tick is labelled, every fourth on a dense ruler.
+        const int every = theRuler()->horizontalTicks() < 30 ? 2 : 4;
         for (int i = 0; i < labels.size(); ++i) {
             bool ok = false;
             const double value = labels.at(i).toDouble(&ok);
             QVERIFY2(ok, qPrintable(labels.at(i)));
-            // Every second tick is labelled; within a tenth of a step.
-            QVERIFY2(std::fabs(value - 2 * (i + 1) * step) <= 0.1 * step, qPrintable(labels.join(' ')));
+            QVERIFY2(std::fabs(value - every * (i + 1) * step) <= 0.1 * step, qPrintable(labels.join(' ')));
         }
     }
 

@@ -326,7 +326,7 @@ private slots:
         const QString locked = m_dir.filePath(QStringLiteral("locked"));
         QVERIFY(QDir().mkpath(locked));
         QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        if (QFileInfo(locked).isWritable())
+        if (name.startsWith(QLatin1String("locked/")) && QFileInfo(locked).isWritable())
             QSKIP("Running with rights that write into any folder");
         const QString path = m_dir.filePath(name);
         m_prompt->files.enqueue(path);
@@ -358,7 +358,7 @@ private slots:
     // not pretend Excel is missing.
     void workbookSaveFailureSaysWhy()
     {
-        const QString path = m_dir.filePath(QStringLiteral("table.xlsx"));
+        const QString path = m_dir.filePath(QStringLiteral("unsaved.xlsx"));
         m_prompt->files.enqueue(path);
         MeasurementTableExporter exporter(m_table.get(), nullptr);
         exporter.makeWorkbook = [] { return std::unique_ptr<ExcelInterop>(new UnsavableWorkbook); };

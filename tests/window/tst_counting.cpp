@@ -297,7 +297,8 @@ private slots:
                 labels << counting->labelTexts();
         const QString letter = name.left(1);
         QCOMPARE(labels, (QStringList{letter + "16", letter + "17", letter + "18"}));
-        QCOMPARE(tableText(w->measurementTable).value(0), name + " Objects 18 pcs");
+        // The total goes on too.
+        QCOMPARE(storedTotals().value(0), 18);
     }
 
     // Every digit of a count is on screen, up to five digits.

@@ -394,14 +394,14 @@ int ImageComparisonWidget::firstFreeView() const
     return 0;
 }
 
-void ImageComparisonWidget::fillFirstFreeView(const QImage &picture)
+void ImageComparisonWidget::fillFirstFreeView(const QImage &picture, const QString &file)
 {
     const int view = firstFreeView();
     if (view == 0)
         return;
     addImage(view, picture, view <= 2 ? view : 0);
     m_pictures[view - 1] = picture;
-    m_pictureFiles[view - 1].clear();
+    m_pictureFiles[view - 1] = file;
     m_frames[view - 1]->imageDropped();
 }
 
@@ -415,7 +415,7 @@ void ImageComparisonWidget::changeImage()
         reportBadPicture(error);
         return;
     }
-    fillFirstFreeView(picture);
+    fillFirstFreeView(picture, m_storedPath);
 }
 
 void ImageComparisonWidget::changeScene(QImage image)

@@ -114,7 +114,7 @@ private:
     void buildSizeMenu();
     void buildOverlayPanel();
     void addImage(int index, const QImage &picture, int overlaySlot);
-    void fillFirstFreeView(const QImage &picture);
+    void fillFirstFreeView(const QImage &picture, const QString &file = QString());
     int firstFreeView() const;
     void applySizeMode();
     void deleteSceneItems(QGraphicsScene *scene);

@@ -461,6 +461,8 @@ public:
     int annotationButtonAction = 0;
     bool annotationArmed = false;
     bool storedPictureShown = false;
+    // A picture is being read aside (see readPictureAside).
+    bool pictureLoading = false;
     QMenu *magnificationPopup = nullptr;
     QDirModel *folderModel = nullptr;
     QPersistentModelIndex folderRoot; // invalid while the tree has no root
@@ -539,7 +541,6 @@ private:
     // Reads a picture on a worker thread; the window repaints and its timers
     // run meanwhile, and the user's input waits for the picture.
     QImage readPictureAside(const QString &path, QString *error, ImageTextKeys::StoredCells *cells = nullptr);
-    bool pictureLoading = false;
     void restartForLanguage();
 
     void buildMagnificationTable();

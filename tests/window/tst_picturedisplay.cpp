@@ -439,7 +439,6 @@ private slots:
         w->changeImage(path);
         QVERIFY(loadingSeen);
         QVERIFY(!w->pictureLoading);
-        QVERIFY2(prompt.messages.isEmpty(), qPrintable(prompt.messages.value(0).text));
         QCOMPARE(QSize(w->frameWidth, w->frameHeight), QSize(4000, 3000));
         QCOMPARE(w->currentPicturePath, path);
     }

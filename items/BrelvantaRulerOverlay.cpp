@@ -158,10 +158,15 @@ void BrelvantaRulerOverlay::addLabel(const QString &text, QPointF at)
 
 void BrelvantaRulerOverlay::drawAxisTicks(QPointF origin, QPointF s, int n, bool withLabels)
 {
-    const double f = usedFactor();
-    const QString shownUnit = usedUnit();
+    double f = usedFactor();
+    QString shownUnit = usedUnit();
     QPointF c = origin + s;
     const double stepLength = QLineF(c, center).length();
+    // Below a hundredth of the unit the smaller unit keeps the labels short.
+    if (2 * stepLength * f < 0.01 && (shownUnit == QLatin1String("mm") || shownUnit == QLatin1String("inch"))) {
+        f *= 1000;
+        shownUnit = shownUnit == QLatin1String("mm") ? QStringLiteral("µm") : QStringLiteral("mil");
+    }
     // Enough decimals that neighbouring labels differ, however small the calibration.
     int decimals = LengthText::decimalsFor(2 * stepLength * f, f * 100 < 1 ? 2 : 1);
     if (shownUnit == QLatin1String("pixels"))

@@ -15,7 +15,8 @@ int decimalsFor(double value, int least, int significant)
     const double magnitude = std::fabs(value);
     if (!(magnitude > 0) || !std::isfinite(magnitude))
         return std::clamp(least, 0, mostDecimals);
-    const int needed = significant - 1 - int(std::floor(std::log10(magnitude)));
+    // A hair's tolerance: a step of 0.1 computed as 0.0999… is still 0.1.
+    const int needed = significant - 1 - int(std::floor(std::log10(magnitude) + 1e-6));
     return std::clamp(std::max(least, needed), 0, mostDecimals);
 }
 

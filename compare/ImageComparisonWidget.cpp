@@ -39,6 +39,7 @@
 #include <QVBoxLayout>
 #include <QWidgetAction>
 #include <QWindow>
+#include <algorithm>
 
 #include <opencv2/imgproc.hpp>
 
@@ -393,13 +394,14 @@ int ImageComparisonWidget::firstFreeView() const
     return 0;
 }
 
-void ImageComparisonWidget::fillFirstFreeView(const QImage &picture)
+void ImageComparisonWidget::fillFirstFreeView(const QImage &picture, const QString &file)
 {
     const int view = firstFreeView();
     if (view == 0)
         return;
     addImage(view, picture, view <= 2 ? view : 0);
     m_pictures[view - 1] = picture;
+    m_pictureFiles[view - 1] = file;
     m_frames[view - 1]->imageDropped();
 }
 
@@ -413,7 +415,7 @@ void ImageComparisonWidget::changeImage()
         reportBadPicture(error);
         return;
     }
-    fillFirstFreeView(picture);
+    fillFirstFreeView(picture, m_storedPath);
 }
 
 void ImageComparisonWidget::changeScene(QImage image)
@@ -458,6 +460,7 @@ void ImageComparisonWidget::itemDropped(int view)
     scene->clear();
     addImage(view, picture, view <= 2 ? view : 0);
     m_pictures[view - 1] = picture;
+    m_pictureFiles[view - 1] = m_storedPath;
     m_frames[view - 1]->imageDropped();
     if (view == 1)
         m_view1Path = m_storedPath;
@@ -471,6 +474,7 @@ void ImageComparisonWidget::clearView(int view)
     ImageComparisonFrame *frame = m_frames[view - 1];
     deleteSceneItems(scene);
     m_pictures[view - 1] = QImage();
+    m_pictureFiles[view - 1].clear();
     frame->clearView();
     scene->clear();
     frame->setTitle(QStringLiteral(" "));
@@ -777,7 +781,13 @@ cv::Mat ImageComparisonWidget::stitchMatrix(const QImage &picture)
     return bgr;
 }
 
-std::vector<cv::Mat> ImageComparisonWidget::collectStitchImages() const
+QString ImageComparisonWidget::pictureName(int view) const
+{
+    const QString file = view >= 1 && view <= 4 ? m_pictureFiles[view - 1] : QString();
+    return file.isEmpty() ? tr("The picture in view %1").arg(view) : QDir::toNativeSeparators(file);
+}
+
+std::vector<cv::Mat> ImageComparisonWidget::collectStitchImages(std::vector<int> *views) const
 {
     std::vector<cv::Mat> pictures;
     for (int view = 1; view <= 4; ++view) {
@@ -787,6 +797,8 @@ std::vector<cv::Mat> ImageComparisonWidget::collectStitchImages() const
         if (view > 1 && frame->isHidden())
             continue;
         pictures.push_back(stitchMatrix(m_pictures[view - 1]));
+        if (views)
+            views->push_back(view);
     }
     return pictures;
 }
@@ -794,7 +806,8 @@ std::vector<cv::Mat> ImageComparisonWidget::collectStitchImages() const
 void ImageComparisonWidget::stitchPanorama(bool on)
 {
     if (on) {
-        const std::vector<cv::Mat> pictures = collectStitchImages();
+        std::vector<int> views;
+        const std::vector<cv::Mat> pictures = collectStitchImages(&views);
         if (pictures.size() < 2) {
             Prompt::information(this, tr("Image Stitching"), tr("Not enough images to perform stitching!"));
             m_panoramaButton->setChecked(false);
@@ -802,13 +815,24 @@ void ImageComparisonWidget::stitchPanorama(bool on)
         }
         QApplication::setOverrideCursor(Qt::WaitCursor);
         bool ok = false;
-        const QImage panorama = ImageEditing::automaticImageStitching(pictures, ok);
+        std::vector<int> joined;
+        const QImage panorama = ImageEditing::automaticImageStitching(pictures, ok, &joined);
         QApplication::restoreOverrideCursor();
         if (!ok || panorama.isNull()) {
             Prompt::information(this, tr("Image Stitching"), tr("Failed to find similarity between images!"));
             m_panoramaButton->setChecked(false);
             return;
         }
+        // The joiner drops a picture it cannot place: the user must know which.
+        QStringList leftOut;
+        for (std::size_t k = 0; k < views.size(); ++k)
+            if (std::find(joined.begin(), joined.end(), int(k)) == joined.end())
+                leftOut << pictureName(views[k]);
+        if (!leftOut.isEmpty())
+            Prompt::information(this, tr("Image Stitching"),
+                                tr("These pictures have nothing in common with the others and are not in the "
+                                   "panorama:\n%1")
+                                    .arg(leftOut.join(QLatin1Char('\n'))));
         m_panorama = panorama;
         hideViews();
         m_panoramaFrame->show();

@@ -114,13 +114,16 @@ private:
     void buildSizeMenu();
     void buildOverlayPanel();
     void addImage(int index, const QImage &picture, int overlaySlot);
-    void fillFirstFreeView(const QImage &picture);
+    void fillFirstFreeView(const QImage &picture, const QString &file = QString());
     int firstFreeView() const;
     void applySizeMode();
     void deleteSceneItems(QGraphicsScene *scene);
     void panAllViews(QPointF delta);
     void panView(int view, QPointF delta);
-    std::vector<cv::Mat> collectStitchImages() const;
+    // The pictures to join, and the view each comes from.
+    std::vector<cv::Mat> collectStitchImages(std::vector<int> *views = nullptr) const;
+    // The name a message gives the picture in a view.
+    QString pictureName(int view) const;
     void settleLayout();
     void setSyncVisible(bool visible);
     void hideViews();
@@ -135,6 +138,7 @@ private:
     std::array<ImageComparisonFrame *, 4> m_frames{};
     std::array<CompareSceneHandler *, 4> m_scenes{};
     std::array<QImage, 4> m_pictures;
+    std::array<QString, 4> m_pictureFiles;
     ImageComparisonFrame *m_panoramaFrame = nullptr;
     CompareSceneHandler *m_panoramaScene = nullptr;
     QImage m_panorama;

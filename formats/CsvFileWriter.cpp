@@ -38,7 +38,7 @@ CsvFileWriter::CsvFileWriter(const std::string &fileName, const std::string &sep
     , m_separator(separator)
 {
     if (!m_file.open(QIODevice::WriteOnly))
-        throw std::ios_base::failure(m_file.errorString().toStdString());
+        throw Failure(m_file.errorString());
 }
 
 CsvFileWriter::~CsvFileWriter()
@@ -65,7 +65,7 @@ std::string CsvFileWriter::quoted(const std::string &cell)
 void CsvFileWriter::write(const std::string &bytes)
 {
     if (m_closed || m_file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
-        throw std::ios_base::failure(m_file.errorString().toStdString());
+        throw Failure(m_file.errorString());
 }
 
 CsvFileWriter &CsvFileWriter::operator<<(const std::string &cell)
@@ -96,5 +96,5 @@ void CsvFileWriter::close()
         return;
     m_closed = true;
     if (!m_file.commit())
-        throw std::ios_base::failure(m_file.errorString().toStdString());
+        throw Failure(m_file.errorString());
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QSaveFile>
+#include <QString>
+#include <ios>
 #include <string>
 
 // Writes a table as CSV: every cell quoted (inner quotes doubled) and
@@ -8,10 +10,25 @@
 // spreadsheet would run as a formula (starting with "=", "+", "-", "@", a
 // tab or a CR) is written with a leading apostrophe; numbers stay numbers.
 // The file appears only when close succeeds, whole; any failure throws
-// std::ios_base::failure.
+// CsvFileWriter::Failure, a std::ios_base::failure with the file's reason.
 class CsvFileWriter
 {
 public:
+    class Failure : public std::ios_base::failure
+    {
+    public:
+        explicit Failure(const QString &reason)
+            : std::ios_base::failure(reason.toStdString())
+            , m_reason(reason)
+        {
+        }
+        // The reason as the file gave it, without the stream's suffix.
+        QString reason() const { return m_reason; }
+
+    private:
+        QString m_reason;
+    };
+
     CsvFileWriter(const std::string &fileName, const std::string &separator);
     ~CsvFileWriter();
     CsvFileWriter(const CsvFileWriter &) = delete;

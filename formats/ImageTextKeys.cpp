@@ -601,6 +601,27 @@ int ImageTextKeys::storedRowCount(const QImage &image, const StoredCells *cells)
     return int(std::min<qlonglong>({stated, qlonglong(lastRow) + 1, qlonglong(maxRows)}));
 }
 
+int ImageTextKeys::rowsLeftOut(const QImage &image, const StoredCells *cells)
+{
+    bool ok = false;
+    const qlonglong stated = image.text(QStringLiteral("rowCount")).trimmed().toLongLong(&ok);
+    if (!ok || stated <= maxRows)
+        return 0;
+    int lastRow = -1;
+    if (cells) {
+        lastRow = cells->lastRow();
+    } else {
+        const QStringList keys = image.textKeys();
+        for (const QString &key : keys) {
+            int column = 0;
+            bool canonical = false;
+            lastRow = std::max(lastRow, cellRow(key, &column, &canonical));
+        }
+    }
+    const qlonglong held = std::min(stated, qlonglong(lastRow) + 1);
+    return int(std::max<qlonglong>(0, held - maxRows));
+}
+
 bool ImageTextKeys::readCalibration(const QImage &image, ImageCalibration *calibration)
 {
     bool ok = false;

@@ -78,6 +78,9 @@ public:
     static int storedRowCount(const QImage &image);
     // The same for a picture whose cell keys were kept apart (null: among its keys).
     static int storedRowCount(const QImage &image, const StoredCells *cells);
+    // The rows a picture holds past maxRows, which are not read: the lesser
+    // of its "rowCount" and its last cell key, beyond maxRows.
+    static int rowsLeftOut(const QImage &image, const StoredCells *cells);
     // The stored calibration; false (and uncalibrated) when it is missing or
     // not a positive number.
     static bool readCalibration(const QImage &image, ImageCalibration *calibration);

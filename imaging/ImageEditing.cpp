@@ -419,10 +419,13 @@ bool ImageEditing::alignmentWarpRefused(const cv::Mat &homography)
     return refused;
 }
 
-QImage ImageEditing::automaticImageStitching(const std::vector<cv::Mat> &pictures, bool &ok)
+QImage ImageEditing::automaticImageStitching(const std::vector<cv::Mat> &pictures, bool &ok,
+                                             std::vector<int> *joined)
 {
     qCDebug(lcImaging) << "ImageEditing::automaticImageStitching";
     ok = false;
+    if (joined)
+        joined->clear();
     try {
         cv::Ptr<cv::Stitcher> stitcher = cv::Stitcher::create(cv::Stitcher::PANORAMA);
         stitcher->setFeaturesFinder(cv::ORB::create(1500, 1.3f, 5));
@@ -435,6 +438,8 @@ QImage ImageEditing::automaticImageStitching(const std::vector<cv::Mat> &picture
             return QImage();
         const QImage result = Mat2QImage(panorama);
         ok = !result.isNull();
+        if (ok && joined)
+            *joined = stitcher->component();
         return result;
     } catch (const cv::Exception &e) {
         qCWarning(lcImaging) << "ImageEditing::automaticImageStitching failed:" << e.what();

@@ -81,6 +81,9 @@ public:
     // time shears by more than 0.5: such an alignment is refused.
     static bool alignmentWarpRefused(const cv::Mat &homography);
 
-    // Panorama of 3-channel B,G,R matrices; ok is always written.
-    static QImage automaticImageStitching(const std::vector<cv::Mat> &pictures, bool &ok);
+    // Panorama of 3-channel B,G,R matrices; ok is always written. joined,
+    // when given, receives the indices of the pictures the panorama holds:
+    // pictures that match none of the others are left out of it.
+    static QImage automaticImageStitching(const std::vector<cv::Mat> &pictures, bool &ok,
+                                          std::vector<int> *joined = nullptr);
 };

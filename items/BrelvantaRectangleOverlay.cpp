@@ -1,9 +1,11 @@
 #include "items/BrelvantaRectangleOverlay.h"
 
+#include "formats/LengthText.h"
 #include "platform/SettingsFile.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsTextItem>
+#include <algorithm>
 
 namespace {
 
@@ -89,8 +91,9 @@ QString BrelvantaRectangleOverlay::labelText() const
         shownUnit = QStringLiteral("mm");
     else if (unit == QLatin1String("mil") || unit == QLatin1String("inch"))
         shownUnit = QStringLiteral("inch");
-    return tr("Rectangle") + QLatin1Char(' ') + QString::number(w, 'f', 2) + QLatin1Char('X')
-           + QString::number(h, 'f', 2) + QLatin1Char(' ') + displayUnit(shownUnit);
+    const int decimals = LengthText::decimalsFor(std::min(w, h), 2);
+    return tr("Rectangle") + QLatin1Char(' ') + LengthText::number(w, decimals) + QLatin1Char('X')
+           + LengthText::number(h, decimals) + QLatin1Char(' ') + displayUnit(shownUnit);
 }
 
 bool BrelvantaRectangleOverlay::containsPoint(QPointF p) const

@@ -1,6 +1,7 @@
 #include "items/BrelvantaRulerOverlay.h"
 
 #include "formats/CalibrationRange.h"
+#include "formats/LengthText.h"
 #include "platform/SettingsFile.h"
 
 #include <QGraphicsLineItem>
@@ -71,19 +72,24 @@ void BrelvantaRulerOverlay::niceStep(float &step) const
 {
     const double f = usedFactor();
     const double e = double(step) * f;
-    const int whole = int(e);
+    // In doubles: a huge calibration would overflow an int.
+    const double whole = std::floor(e);
     double units = e;
     if (whole > 50)
-        units = whole - whole % 50 + 50;
+        units = whole - std::fmod(whole, 50) + 50;
     else if (whole > 10)
-        units = whole - whole % 10 + 10;
+        units = whole - std::fmod(whole, 10) + 10;
     else if (whole >= 1)
         units = whole;
     else if (e > 0.1)
         units = 0.5 * (int(std::floor(10 * e)) / 5 + 1);
     else if (e > 0.01)
         units = 0.05 * (int(std::floor(100 * e)) / 5 + 1);
-    else
+    else if (e > 0) {
+        // The same steps a power of ten further down.
+        const double p = std::pow(10.0, std::floor(std::log10(e)));
+        units = 5 * p * (int(std::floor(e / p + 1e-9)) / 5 + 1);
+    } else
         return;
     step = float(units / f);
 }
@@ -152,19 +158,25 @@ void BrelvantaRulerOverlay::addLabel(const QString &text, QPointF at)
 
 void BrelvantaRulerOverlay::drawAxisTicks(QPointF origin, QPointF s, int n, bool withLabels)
 {
-    const double f = usedFactor();
-    const QString shownUnit = usedUnit();
-    int decimals = f * 100 < 1 ? 2 : 1;
-    if (shownUnit == QLatin1String("pixels"))
-        decimals = 0;
+    double f = usedFactor();
+    QString shownUnit = usedUnit();
     QPointF c = origin + s;
     const double stepLength = QLineF(c, center).length();
+    // Below a hundredth of the unit the smaller unit keeps the labels short.
+    if (2 * stepLength * f < 0.01 && (shownUnit == QLatin1String("mm") || shownUnit == QLatin1String("inch"))) {
+        f *= 1000;
+        shownUnit = shownUnit == QLatin1String("mm") ? QStringLiteral("µm") : QStringLiteral("mil");
+    }
+    // Enough decimals that neighbouring labels differ, however small the calibration.
+    int decimals = LengthText::decimalsFor(2 * stepLength * f, f * 100 < 1 ? 2 : 1);
+    if (shownUnit == QLatin1String("pixels"))
+        decimals = 0;
     for (int i = 1; i <= n; ++i) {
         const double half = i % 2 == 0 ? 40 : 25;
         auto *tick = new QGraphicsLineItem(c.x(), c.y() - half, c.x(), c.y() + half, this);
         tick->setPen(pen);
         if (withLabels && i % 2 == 0 && (n < 30 || i % 4 == 0))
-            addLabel(QString::number(i * stepLength * f, 'f', decimals), QPointF(c.x() - 15, c.y() + 45));
+            addLabel(LengthText::number(i * stepLength * f, decimals), QPointF(c.x() - 15, c.y() + 45));
         c += s;
     }
     if (withLabels)

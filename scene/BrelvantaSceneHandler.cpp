@@ -1,6 +1,7 @@
 #include "scene/BrelvantaSceneHandler.h"
 
 #include "formats/CalibrationRange.h"
+#include "formats/LengthText.h"
 #include "items/BrelvantaItemsGroup.h"
 #include "items/BrelvantaMeasurementsSegment.h"
 #include "items/MeasurementShared.h"
@@ -84,7 +85,7 @@ ScaleBar scaleBarFor(double c, const QString &unit)
         long long n = static_cast<long long>(std::trunc(L));
         if (n > 10)
             n = n / 10 * 10;
-        bar.label = QString::number(n) + QLatin1Char(' ') + unit;
+        bar.label = LengthText::number(double(n), 0) + QLatin1Char(' ') + unit;
         bar.length = ceilPixels(n / c);
     } else if (L < 1 && unit == QLatin1String("mm")) {
         const long long n = (static_cast<long long>(std::trunc(std::trunc(1000 * L) / 100)) + 1) * 100;
@@ -239,9 +240,10 @@ void BrelvantaSceneHandler::displayMeasurementLine()
             bar.shown *= 1000;
             bar.unit = bar.unit == QLatin1String("inch") ? QStringLiteral("mil") : QStringLiteral("µm");
         }
-        const double m = std::floor(bar.shown);
+        // Below one unit, a round fraction of it: never a bar of no length.
+        const double m = bar.shown >= 1 ? std::floor(bar.shown) : LengthText::roundBelow(bar.shown);
         bar.length = bar.shown > 0 ? int(std::trunc(m / bar.shown * 400)) : 0;
-        bar.label = QString::number(static_cast<long long>(m)) + QLatin1Char(' ') + bar.unit;
+        bar.label = LengthText::number(m, LengthText::decimalsFor(m, 0, 1)) + QLatin1Char(' ') + bar.unit;
     }
 
     measurementLineBar = new QGraphicsRectItem(W - bar.length - 40, H - 50, bar.length, 20);
@@ -257,7 +259,10 @@ void BrelvantaSceneHandler::displayMeasurementLine()
     measurementLineLabel->setHtml(labelDiv(bar.label.toHtmlEscaped()));
     addItem(measurementLineLabel);
     tiles.seal();
-    measurementLineLabel->setPos(W - (3 * bar.length) / 4 - 40, H - 105);
+    // A label wider than its place beside the bar stays inside the picture.
+    const double labelWidth = measurementLineLabel->boundingRect().width();
+    const double labelX = std::min(double(W - (3 * bar.length) / 4 - 40), W - labelWidth - 10);
+    measurementLineLabel->setPos(std::max(0.0, labelX), H - 105);
     measurementLineShown = true;
 }
 

@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <cmath>
 #include <exception>
+#include <stdexcept>
 
 namespace {
 
@@ -36,14 +37,31 @@ bool numberOf(const QVariant &data, double *value)
 }
 
 // Writing never truncates: a file that exists must take an append, a new
-// one needs a writable folder.
-bool canWrite(const QString &fileName)
+// one needs a writable folder. Empty when it can be written, else the reason.
+QString whyNotWritable(const QString &fileName)
 {
     QFile file(fileName);
-    if (file.exists())
-        return file.open(QIODevice::WriteOnly | QIODevice::Append);
-    const QFileInfo folder(QFileInfo(fileName).absolutePath());
-    return folder.isDir() && folder.isWritable();
+    if (file.exists()) {
+        if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+            return QString();
+        return file.errorString();
+    }
+    const QString path = QFileInfo(fileName).absolutePath();
+    const QFileInfo folder(path);
+    if (!folder.exists())
+        return QCoreApplication::translate("BrelvantaMeasurementsHandler", "The folder %1 does not exist.").arg(QDir::toNativeSeparators(path));
+    if (!folder.isDir())
+        return QCoreApplication::translate("BrelvantaMeasurementsHandler", "%1 is not a folder.").arg(QDir::toNativeSeparators(path));
+    if (!folder.isWritable())
+        return QCoreApplication::translate("BrelvantaMeasurementsHandler", "The folder %1 cannot be written to.").arg(QDir::toNativeSeparators(path));
+    return QString();
+}
+
+void reportFailure(const QString &what, const QString &fileName, const QString &reason)
+{
+    Prompt::critical(nullptr, QCoreApplication::translate("BrelvantaMeasurementsHandler", "Export Error!"),
+                     what + QLatin1Char('\n') + QDir::toNativeSeparators(fileName) + QStringLiteral("\n\n")
+                         + reason);
 }
 
 enum class Format { Excel, Csv };
@@ -114,9 +132,10 @@ void MeasurementTableExporter::exportExcelSheetAs()
         fileName += format == Format::Csv ? QStringLiteral(".csv") : QStringLiteral(".xlsx");
     {
         WaitCursor wait;
-        if (!canWrite(fileName)) {
-            Prompt::critical(nullptr, QCoreApplication::translate("BrelvantaMeasurementsHandler", "Export Error!"),
-                             QCoreApplication::translate("BrelvantaMeasurementsHandler", "Failed to export Excel Sheet! Cannot write while the excel sheet is open!"));
+        const QString reason = whyNotWritable(fileName);
+        if (!reason.isEmpty()) {
+            reportFailure(format == Format::Csv ? QCoreApplication::translate("BrelvantaMeasurementsHandler", "Failed to export CSV Sheet!") : QCoreApplication::translate("BrelvantaMeasurementsHandler", "Failed to export Excel Sheet!"),
+                          fileName, reason);
             return;
         }
     }
@@ -130,6 +149,7 @@ void MeasurementTableExporter::exportAsExcelFile(const QString &fileName)
 {
     qCDebug(lcScene) << "BrelvantaMeasurementsHandler::exportAsExcelFile" << fileName;
     bool offerCsv = false;
+    QString failure;
     {
         WaitCursor wait;
         try {
@@ -146,13 +166,21 @@ void MeasurementTableExporter::exportAsExcelFile(const QString &fileName)
                         workbook->setCellValue(r + 2, c + 1, cell.toString());
                 }
             }
+            workbook->saveAs(QDir::toNativeSeparators(fileName));
             // An exported row looks disabled until the table is written again.
             m_table->rows()->disableCells();
-            workbook->saveAs(QDir::toNativeSeparators(fileName));
-        } catch (const std::exception &e) {
+        } catch (const std::invalid_argument &e) {
+            // No workbook could be started at all.
             qCWarning(lcScene) << "BrelvantaMeasurementsHandler::exportAsExcelFile:" << e.what();
             offerCsv = true;
+        } catch (const std::exception &e) {
+            qCWarning(lcScene) << "BrelvantaMeasurementsHandler::exportAsExcelFile:" << e.what();
+            failure = QString::fromLocal8Bit(e.what());
         }
+    }
+    if (!failure.isEmpty()) {
+        reportFailure(QCoreApplication::translate("BrelvantaMeasurementsHandler", "Failed to export Excel Sheet!"), fileName, failure);
+        return;
     }
     if (!offerCsv)
         return;
@@ -181,10 +209,13 @@ void MeasurementTableExporter::writeAsCSVFile(const QString &fileName)
                 csv << m_table->text(r, c).toUtf8().toStdString();
             csv << CsvFileWriter::endl;
         }
-        m_table->rows()->disableCells();
         csv.close();
+        m_table->rows()->disableCells();
+    } catch (const CsvFileWriter::Failure &e) {
+        qCWarning(lcScene) << "BrelvantaMeasurementsHandler::writeAsCSVFile:" << e.reason();
+        reportFailure(QCoreApplication::translate("BrelvantaMeasurementsHandler", "Failed to export CSV Sheet!"), fileName, e.reason());
     } catch (const std::exception &e) {
         qCWarning(lcScene) << "BrelvantaMeasurementsHandler::writeAsCSVFile:" << e.what();
-        Prompt::critical(nullptr, QCoreApplication::translate("BrelvantaMeasurementsHandler", "Export Error!"), QCoreApplication::translate("BrelvantaMeasurementsHandler", "Failed to export CSV Sheet!"));
+        reportFailure(QCoreApplication::translate("BrelvantaMeasurementsHandler", "Failed to export CSV Sheet!"), fileName, QString::fromLocal8Bit(e.what()));
     }
 }

@@ -43,10 +43,16 @@ void PictureDocument::clearMagnifications()
 
 QImage PictureDocument::open(const QString &path, QString *error)
 {
-    m_openedCells = {};
-    QImage picture = PictureFile::load(path, error, &m_openedCells);
-    m_openedPath = picture.isNull() ? QString() : path;
+    ImageTextKeys::StoredCells cells;
+    QImage picture = PictureFile::load(path, error, &cells);
+    opened(picture.isNull() ? QString() : path, std::move(cells));
     return picture;
+}
+
+void PictureDocument::opened(const QString &path, ImageTextKeys::StoredCells cells)
+{
+    m_openedPath = path;
+    m_openedCells = std::move(cells);
 }
 
 void PictureDocument::loadTable(const QImage &picture, MeasurementTableView &table)
@@ -62,9 +68,11 @@ void PictureDocument::readTable(const QImage &picture, const QString &path, cons
     table.setRowCount(0);
     table.clearContents();
     int rows = -1;
+    int leftOut = 0;
     if (ImageTextKeys::isSaved(picture)) {
         rows = PictureTableKeys::readTable(picture, cells, table.rows());
         MeasurementTable::resizeRowsToContentsWhenShown(&table);
+        leftOut = ImageTextKeys::rowsLeftOut(picture, cells);
     } else {
         QFile file(PictureSideFile::pathFor(path));
         if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -74,6 +82,8 @@ void PictureDocument::readTable(const QImage &picture, const QString &path, cons
         }
     }
     emit tableLoaded(rows);
+    if (leftOut > 0)
+        emit rowsLeftOut(rows, leftOut);
 }
 
 void PictureDocument::writeTable(QImageWriter &writer, ImageTextKeys::Description description,

@@ -37,6 +37,8 @@ public:
     // Reads a picture file, keeping its stored cells for loadTable; a null
     // image with the reason in *error when it cannot be opened.
     QImage open(const QString &path, QString *error);
+    // The same for a picture read elsewhere (off the window's thread).
+    void opened(const QString &path, ImageTextKeys::StoredCells cells);
     // Fills the table from the picture open() returned, once.
     void loadTable(const QImage &picture, MeasurementTableView &table);
 
@@ -50,6 +52,8 @@ public:
 signals:
     void calibrationChanged(const ImageCalibration &calibration);
     void tableLoaded(int rows);
+    // The picture held more rows than a table takes: shown were read, leftOut not.
+    void rowsLeftOut(int shown, int leftOut);
 
 private:
     SceneData &m_data;

@@ -138,6 +138,7 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
     // 1. Start values (in the member initialisers), then the form.
     pictureDocument = new PictureDocument(sceneData, this);
     connect(pictureDocument, &PictureDocument::tableLoaded, this, &BrelvantaMainWindow::followLoadedTable);
+    connect(pictureDocument, &PictureDocument::rowsLeftOut, this, &BrelvantaMainWindow::reportRowsLeftOut);
     calibrationValues = &pictureDocument->calibrationValues();
     calibrationUnits = &pictureDocument->calibrationUnits();
     magnificationGroup = new QActionGroup(this);

@@ -330,6 +330,9 @@ public:
     // totals per category read back from the measurement table into the
     // counters and the settings.
     void readCountingCategories();
+    // The counting categories' names as stored (the defaults for those left
+    // empty); stored tells whether any name is stored.
+    QStringList countingCategoryNames(bool *stored = nullptr) const;
     void updateCapillaryTable();
     void setCapillaryIds(int id0, int id1, int id2, int id3, int id4, int id5);
     void saveCapillaryValues();
@@ -460,6 +463,8 @@ public:
     int annotationButtonAction = 0;
     bool annotationArmed = false;
     bool storedPictureShown = false;
+    // A picture is being read aside (see readPictureAside).
+    bool pictureLoading = false;
     QMenu *magnificationPopup = nullptr;
     QDirModel *folderModel = nullptr;
     QPersistentModelIndex folderRoot; // invalid while the tree has no root
@@ -535,6 +540,9 @@ private:
     void openWithDesktop(const QString &path);
     // Hands an opened picture to a shown report; false when it cannot go there (the user was told).
     bool offerToReport(const QString &path);
+    // Reads a picture on a worker thread; the window repaints and its timers
+    // run meanwhile, and the user's input waits for the picture.
+    QImage readPictureAside(const QString &path, QString *error, ImageTextKeys::StoredCells *cells = nullptr);
     void restartForLanguage();
 
     void buildMagnificationTable();
@@ -543,6 +551,8 @@ private:
     // An opened picture's table is in place: the scene numbers on from it
     // and the counts start again.
     void followLoadedTable(int rows);
+    // Says how many rows of an opened picture's table were not read.
+    void reportRowsLeftOut(int shown, int leftOut);
     void applyFolderViewSettings();
     void buildAboutWindow();
     QString askFolderName(const QString &title, const QString &proposal, bool *ok);

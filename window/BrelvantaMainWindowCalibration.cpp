@@ -2,6 +2,7 @@
 
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
+#include "formats/LengthText.h"
 #include "items/BrelvantaItemsGroup.h"
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
@@ -110,7 +111,7 @@ void BrelvantaMainWindow::setCalibration(QAction *entry)
         calibrationLabel->setText(tr("Calibrated Pixel Size: Uncalibrated"));
         sceneData.calibrated = false;
     } else {
-        calibrationLabel->setText(tr("Calibrated Pixel Size: ") + QString::number(c, 'f', 6) + QLatin1Char(' ')
+        calibrationLabel->setText(tr("Calibrated Pixel Size: ") + LengthText::number(c, LengthText::decimalsFor(c, 6)) + QLatin1Char(' ')
                                   + BrelvantaItemsGroup::displayUnit(unit));
         sceneData.calibrated = true;
     }
@@ -487,7 +488,7 @@ void BrelvantaMainWindow::calibrateDone(bool accepted)
                 c, frameWidth > 0 ? frameWidth : MagnificationTable::normalWidth);
             (*calibrationUnits)[listIndex] = sceneData.unit;
         }
-        calibrationLabel->setText(tr("Calibrated Pixel Size: ") + QString::number(c, 'f', 6) + QLatin1Char(' ')
+        calibrationLabel->setText(tr("Calibrated Pixel Size: ") + LengthText::number(c, LengthText::decimalsFor(c, 6)) + QLatin1Char(' ')
                                   + BrelvantaItemsGroup::displayUnit(sceneData.unit));
         sceneData.previousCalibration = c;
         sceneData.saved = true;

@@ -1,6 +1,7 @@
 #include "window/BrelvantaMainWindow.h"
 
 #include "formats/ImageTextKeys.h"
+#include "formats/LengthText.h"
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaDockWidget.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
@@ -153,15 +154,30 @@ void BrelvantaMainWindow::followLoadedTable(int rows)
 {
     if (rows >= 0 && currentScene)
         currentScene->setCurrentRow(rows);
-    // New counts on this picture go on from the stored ones.
+    // New counts on this picture go on from the stored ones, found under
+    // the names the counts are made with: the counting window may not show
+    // them yet.
+    const QVector<int> stored = measurementTable
+                                    ? capillaryTotals.totals(measurementTable->rows(), countingCategoryNames())
+                                    : QVector<int>();
     {
         SettingsFile settings;
+        settings.setValue(countSwitchKey, true);
         for (int k = 0; k < defaultCategoryNames().size(); ++k)
-            settings.setValue(countObjectKeyPrefix + QString::number(k), 0);
+            settings.setValue(countObjectKeyPrefix + QString::number(k), stored.value(k));
     }
     updateCapillaryTable();
     pictureTableLoaded = true;
-    saveCapillaryValues();
+}
+
+void BrelvantaMainWindow::reportRowsLeftOut(int shown, int leftOut)
+{
+    qCWarning(lcWindow) << "The opened picture's table was cut:" << shown << "rows shown," << leftOut << "left out";
+    Prompt::warning(this, tr("Measurement Table"),
+                    tr("This picture holds more measurements than the table can show.\n"
+                       "The first %1 rows are shown; %2 rows were left out.")
+                        .arg(shown)
+                        .arg(leftOut));
 }
 
 void BrelvantaMainWindow::putMeasurementInTable(QByteArray rows)
@@ -195,7 +211,7 @@ void BrelvantaMainWindow::showStoredCalibration(const QString &magnification, co
     checkUnitType(shown.unit, shown.calibration);
     pictureDocument->setCalibration(shown);
     if (calibrationLabel)
-        calibrationLabel->setText(tr("Calibrated Pixel Size: ") + QString::number(sceneData.calibration, 'f', 6)
+        calibrationLabel->setText(tr("Calibrated Pixel Size: ") + LengthText::number(sceneData.calibration, LengthText::decimalsFor(sceneData.calibration, 6))
                                   + QLatin1Char(' ') + sceneData.unit);
 }
 
@@ -485,24 +501,32 @@ void BrelvantaMainWindow::buttonCountFunc(bool)
     sceneData.lastChosenTool = COUNT_ACTION;
 }
 
-void BrelvantaMainWindow::readCountingCategories()
+QStringList BrelvantaMainWindow::countingCategoryNames(bool *stored) const
 {
     QStringList names = defaultCategoryNames();
-    {
-        SettingsFile settings;
-        settings.beginGroup(productName);
-        if (settings.contains(categoryKeyPrefix + QLatin1Char('0'))) {
-            for (int k = 0; k < names.size(); ++k) {
-                const QString stored = settings.value(categoryKeyPrefix + QString::number(k)).toString();
-                // An empty name would give the counts no letter: the default stays.
-                if (!stored.isEmpty())
-                    names[k] = stored;
-            }
-            if (currentScene)
-                currentScene->updateCategoryList(names);
+    SettingsFile settings;
+    settings.beginGroup(productName);
+    const bool any = settings.contains(categoryKeyPrefix + QLatin1Char('0'));
+    if (any) {
+        for (int k = 0; k < names.size(); ++k) {
+            const QString name = settings.value(categoryKeyPrefix + QString::number(k)).toString();
+            // An empty name would give the counts no letter: the default stays.
+            if (!name.isEmpty())
+                names[k] = name;
         }
-        settings.endGroup();
     }
+    settings.endGroup();
+    if (stored)
+        *stored = any;
+    return names;
+}
+
+void BrelvantaMainWindow::readCountingCategories()
+{
+    bool stored = false;
+    const QStringList names = countingCategoryNames(&stored);
+    if (stored && currentScene)
+        currentScene->updateCategoryList(names);
     const QList<QLabel *> labels = categoryLabels(countingForm);
     for (int k = 0; k < labels.size(); ++k) {
         // Names come from the settings: never read as markup.

@@ -4,6 +4,7 @@
 #include "capture/BrelvantaStatusLabel.h"
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
+#include "formats/LengthText.h"
 #include "items/BrelvantaItemsGroup.h"
 #include "platform/capture/CaptureKit.h"
 #include "platform/SettingsFile.h"
@@ -165,7 +166,7 @@ bool BrelvantaMainWindow::initializeBrelvantaSoftware()
         if (QAction *entry = entries.value(sceneData.magnificationIndex))
             magnificationName = entry->text();
     }
-    calibrationLabel->setText(tr("Calibrated Pixel Size: ") + QString::number(sceneData.calibration, 'f', 6)
+    calibrationLabel->setText(tr("Calibrated Pixel Size: ") + LengthText::number(sceneData.calibration, LengthText::decimalsFor(sceneData.calibration, 6))
                               + QLatin1Char(' ') + BrelvantaItemsGroup::displayUnit(sceneData.unit));
     if (QAction *entry = entries.value(sceneData.magnificationIndex))
         magnificationLabel->setText(tr("Magnification: ") + entry->text());
@@ -271,6 +272,13 @@ void BrelvantaMainWindow::windowsDidLoad()
     // 3.
     if (preferencesDialog)
         preferencesDialog->updateCategories(productName);
+
+    // What the user did before this (measured, opened a picture) stays as
+    // it is: starting the live picture now would erase it or ask to.
+    if (!sceneData.saved || storedPictureShown) {
+        qCDebug(lcWindow) << "BrelvantaMainWindow::windowsDidLoad: the user's picture stays";
+        return;
+    }
 
     // 4.
     onlyShowCalibrations({}, 0);

@@ -24,8 +24,10 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QGraphicsPixmapItem>
 #include <QGuiApplication>
 #include <QLocale>
@@ -39,6 +41,8 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
+#include <memory>
 #include <algorithm>
 #include <cmath>
 
@@ -520,9 +524,37 @@ bool BrelvantaMainWindow::offerToReport(const QString &path)
     }
     // Read as the view reads it: a TIFF too, a measured JPEG in one pass.
     QString error;
-    const QPixmap pixmap = QPixmap::fromImage(PictureFile::load(path, &error));
+    const QPixmap pixmap = QPixmap::fromImage(readPictureAside(path, &error));
     reportWindow->addReportImages(pixmap, QFileInfo(path).fileName(), info);
     return true;
+}
+
+QImage BrelvantaMainWindow::readPictureAside(const QString &path, QString *error, ImageTextKeys::StoredCells *cells)
+{
+    struct Read
+    {
+        QImage picture;
+        QString error;
+        ImageTextKeys::StoredCells cells;
+    };
+    // Shared with the worker: a loop ended by the program's exit may leave first.
+    auto read = std::make_shared<Read>();
+    QFutureWatcher<void> watcher;
+    QEventLoop loop;
+    connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(QtConcurrent::run([read, path] { read->picture = PictureFile::load(path, &read->error, &read->cells); }));
+    if (!watcher.isFinished()) {
+        pictureLoading = true;
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        QApplication::restoreOverrideCursor();
+        pictureLoading = false;
+    }
+    watcher.waitForFinished();
+    *error = read->error;
+    if (cells)
+        *cells = std::move(read->cells);
+    return read->picture;
 }
 
 void BrelvantaMainWindow::changeImage(QString path)
@@ -531,6 +563,11 @@ void BrelvantaMainWindow::changeImage(QString path)
     // 1.
     if (currentScene == measurementScene && measurementScene->isCalibrating())
         return;
+    // One picture at a time: an open asked for while one is read is dropped.
+    if (pictureLoading) {
+        qCDebug(lcWindow) << "BrelvantaMainWindow::changeImage: a picture is being read, not opening" << path;
+        return;
+    }
 
     const bool auxiliaryWindow = liveCompareWindowOpen || compareWindowOpen || overlayWindowOpen || dxfWindowOpen;
     const bool picture = PictureFile::kindOf(path) == PictureFile::Picture;
@@ -539,11 +576,13 @@ void BrelvantaMainWindow::changeImage(QString path)
     QImage image;
     if (!auxiliaryWindow && picture) {
         QString error;
-        image = pictureDocument->open(path, &error);
+        ImageTextKeys::StoredCells storedCells;
+        image = readPictureAside(path, &error, &storedCells);
         if (image.isNull()) {
             Prompt::warning(this, tr("Open File"), error);
             return;
         }
+        pictureDocument->opened(path, std::move(storedCells));
     }
 
     // 2.

@@ -13,6 +13,7 @@
 #include "capture/BrelvantaViewScrollArea.h"
 #include "capture/ContrastAdjustmentVideo.h"
 #include "capture/NVCResolution.h"
+#include "formats/LengthText.h"
 #include "imaging/FocusStacking.h"
 #include "library/FocusStackingWidget.h"
 #include "imaging/ImageEditing.h"
@@ -1074,6 +1075,9 @@ void MainWindowCameraControls::restartCamera()
     }
     videoView->clearFrame();
     stopVideo();
+    // Stopping a camera that hangs takes seconds: the view says what goes on.
+    showLiveState(tr("Restarting the camera \"%1\"...").arg(currentDeviceName()));
+    liveStateBanner->repaint();
     videoHandler->stopCameraThread();
     QThread::msleep(static_cast<unsigned long>(restartPauseMs));
     removeCaptureController();
@@ -1222,13 +1226,8 @@ void MainWindowCameraControls::captureDeviceLost()
     const QString name = currentDeviceName();
     qCWarning(lcWindow) << "The camera is disconnected:" << name;
     // The last frame stays on display, marked; no other camera is taken.
-    lostDeviceName = name;
     showLiveState(tr("Not live: the camera \"%1\" is disconnected.").arg(name));
-    if (!deviceReturnWatch) {
-        deviceReturnWatch = new QTimer(this);
-        connect(deviceReturnWatch, &QTimer::timeout, this, [this] { watchLostDevice(); });
-    }
-    deviceReturnWatch->start(deviceWatchMs);
+    watchForDevice(name);
     const QMessageBox::StandardButton answer = Prompt::warning(
         this, tr("Camera Disconnected"),
         tr("The camera \"%1\" is disconnected. The picture on display is the last one it delivered.\n\n"
@@ -1242,6 +1241,16 @@ void MainWindowCameraControls::captureDeviceLost()
             deviceIndex = devices.indexOf(name);
         restartCamera();
     }
+}
+
+void MainWindowCameraControls::watchForDevice(const QString &name)
+{
+    lostDeviceName = name;
+    if (!deviceReturnWatch) {
+        deviceReturnWatch = new QTimer(this);
+        connect(deviceReturnWatch, &QTimer::timeout, this, [this] { watchLostDevice(); });
+    }
+    deviceReturnWatch->start(deviceWatchMs);
 }
 
 void MainWindowCameraControls::watchLostDevice()
@@ -1281,16 +1290,32 @@ void MainWindowCameraControls::showLiveState(const QString &text)
         liveStateBanner->setWordWrap(true);
         liveStateBanner->setStyleSheet(QStringLiteral(
             "QLabel { color: white; background-color: rgba(160, 0, 0, 210); padding: 8px; font-weight: bold; }"));
+        liveScrollArea->installEventFilter(this);
     }
     liveStateBanner->setText(text);
+    placeLiveState();
+    liveStateBanner->show();
+    liveStateBanner->raise();
+}
+
+void MainWindowCameraControls::placeLiveState()
+{
+    if (!liveStateBanner)
+        return;
     // Over the top of the picture, clear of the magnification text.
     const int width = qBound(200, liveScrollArea->width() - 40, 700);
     liveStateBanner->ensurePolished(); // the style sheet's padding counts
     liveStateBanner->setFixedWidth(width);
     liveStateBanner->setFixedHeight(liveStateBanner->heightForWidth(width));
     liveStateBanner->move(qMax(0, (liveScrollArea->width() - width) / 2), 20);
-    liveStateBanner->show();
-    liveStateBanner->raise();
+}
+
+bool MainWindowCameraControls::eventFilter(QObject *watched, QEvent *event)
+{
+    // Shown before the window is laid out, the banner follows the area's size.
+    if (watched == liveScrollArea && event->type() == QEvent::Resize)
+        placeLiveState();
+    return BrelvantaMainWindow::eventFilter(watched, event);
 }
 
 void MainWindowCameraControls::hideLiveState()
@@ -1396,6 +1421,9 @@ void MainWindowCameraControls::playVideo()
         } else if (!captureDeviceName.isEmpty()) {
             showLiveState(tr("No picture: the camera \"%1\" could not be started. Press F12 to try again.")
                               .arg(captureDeviceName));
+            // A camera that is not there at all comes back by itself once plugged in.
+            if (!kit.isDevicePresent(deviceIndex))
+                watchForDevice(captureDeviceName);
         }
     } else {
         if (digitalZoomLabel && liveViewWidth < 0 && !redetectionTried) {
@@ -1617,7 +1645,7 @@ void MainWindowCameraControls::rescaleCalibrationForFrameWidth()
         }
         sceneData.previousCalibration = sceneData.calibration;
         if (calibrationLabel)
-            calibrationLabel->setText(tr("Calibrated Pixel Size: ") + QString::number(sceneData.calibration, 'f', 6)
+            calibrationLabel->setText(tr("Calibrated Pixel Size: ") + LengthText::number(sceneData.calibration, LengthText::decimalsFor(sceneData.calibration, 6))
                                       + QLatin1Char(' ') + sceneData.unit);
     }
     if (width > 0)

@@ -106,6 +106,7 @@ public:
     int deviceWatchMs = 1000;
     void captureDeviceLost();
     void captureDeviceStalled(bool stalled);
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // The camera head's silence, shown in the status bar until it answers.
     QLabel *headStatusLabel = nullptr;
     void showHeadAnswering(bool answering);
@@ -140,6 +141,10 @@ private:
     void releaseCameraNow();
     void showLiveState(const QString &text);
     void hideLiveState();
+    // The banner over the top of the live area, as wide as the area allows.
+    void placeLiveState();
+    // Watches for the named camera and restarts it once it is present.
+    void watchForDevice(const QString &name);
     void watchLostDevice();
     QString currentDeviceName() const;
     bool cameraStalledShown = false;

@@ -566,6 +566,16 @@ Speichern Sie das Bild mit der BRELVANTA-Software und fügen Sie es dann dem Ber
         <source>The image could not be loaded.</source>
         <translation>Das Bild konnte nicht geladen werden.</translation>
     </message>
+    <message>
+        <source>Measurement Table</source>
+        <translation>Messtabelle</translation>
+    </message>
+    <message>
+        <source>This picture holds more measurements than the table can show.
+The first %1 rows are shown; %2 rows were left out.</source>
+        <translation>Dieses Bild enthält mehr Messungen, als die Tabelle anzeigen kann.
+Die ersten %1 Zeilen werden angezeigt; %2 Zeilen wurden ausgelassen.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -602,10 +612,6 @@ Speichern Sie das Bild mit der BRELVANTA-Software und fügen Sie es dann dem Ber
         <translation>Exportfehler!</translation>
     </message>
     <message>
-        <source>Failed to export Excel Sheet! Cannot write while the excel sheet is open!</source>
-        <translation>Export der Excel-Tabelle fehlgeschlagen! Schreiben nicht möglich, solange die Excel-Tabelle geöffnet ist!</translation>
-    </message>
-    <message>
         <source>Failed to export Excel Sheet! Probably excel is not installed!
  Would you like to export as CSV?</source>
         <translation>Export der Excel-Tabelle fehlgeschlagen! Wahrscheinlich ist Excel nicht installiert!
@@ -638,6 +644,22 @@ Speichern Sie das Bild mit der BRELVANTA-Software und fügen Sie es dann dem Ber
     <message>
         <source>CSV File (*.csv)</source>
         <translation>CSV-Datei (*.csv)</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to.</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Failed to export Excel Sheet!</source>
+        <translation>Export der Excel-Tabelle fehlgeschlagen!</translation>
     </message>
 </context>
 <context>
@@ -2258,6 +2280,16 @@ Möchten Sie wirklich eine andere DXF-Datei wählen?</translation>
         <source>Wrong source!</source>
         <translation>Falsche Quelle!</translation>
     </message>
+    <message>
+        <source>The picture in view %1</source>
+        <translation>Das Bild in Ansicht %1</translation>
+    </message>
+    <message>
+        <source>These pictures have nothing in common with the others and are not in the panorama:
+%1</source>
+        <translation>Diese Bilder haben nichts mit den anderen gemeinsam und sind nicht im Panorama:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>LiveComparisonView</name>
@@ -2993,6 +3025,10 @@ The recording is lost; the incomplete file was removed.</source>
 
 Die Aufnahme ist verloren; die unvollständige Datei wurde gelöscht.</translation>
     </message>
+    <message>
+        <source>Restarting the camera &quot;%1&quot;...</source>
+        <translation>Die Kamera „%1“ wird neu gestartet...</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -3354,6 +3390,14 @@ Das Bild wurde nicht gespeichert als
     <message>
         <source>there is not enough memory to decode it.</source>
         <translation>es ist nicht genug Speicher frei, um es zu dekodieren.</translation>
+    </message>
+    <message>
+        <source>its header declares %1 × %2 pixels, which %3 bytes cannot hold.</source>
+        <translation>sein Kopf gibt %1 × %2 Pixel an, die %3 Byte nicht fassen können.</translation>
+    </message>
+    <message>
+        <source>the decoder could not make a picture of %1 × %2 pixels from it.</source>
+        <translation>der Decoder konnte daraus kein Bild mit %1 × %2 Pixeln erzeugen.</translation>
     </message>
 </context>
 <context>

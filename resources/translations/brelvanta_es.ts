@@ -566,6 +566,16 @@ Guarde la imagen con el software BRELVANTA y después añádala al informe</tran
         <source>The image could not be loaded.</source>
         <translation>No se pudo cargar la imagen.</translation>
     </message>
+    <message>
+        <source>Measurement Table</source>
+        <translation>Tabla de mediciones</translation>
+    </message>
+    <message>
+        <source>This picture holds more measurements than the table can show.
+The first %1 rows are shown; %2 rows were left out.</source>
+        <translation>Esta imagen contiene más mediciones de las que la tabla puede mostrar.
+Se muestran las primeras %1 filas; se omitieron %2 filas.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -602,10 +612,6 @@ Guarde la imagen con el software BRELVANTA y después añádala al informe</tran
         <translation>¡Error de exportación!</translation>
     </message>
     <message>
-        <source>Failed to export Excel Sheet! Cannot write while the excel sheet is open!</source>
-        <translation>¡Error al exportar la hoja de Excel! ¡No se puede escribir mientras la hoja de Excel está abierta!</translation>
-    </message>
-    <message>
         <source>Failed to export Excel Sheet! Probably excel is not installed!
  Would you like to export as CSV?</source>
         <translation>¡Error al exportar la hoja de Excel! ¡Probablemente Excel no está instalado!
@@ -638,6 +644,22 @@ Guarde la imagen con el software BRELVANTA y después añádala al informe</tran
     <message>
         <source>CSV File (*.csv)</source>
         <translation>Archivo CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>La carpeta %1 no existe.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to.</source>
+        <translation>No se puede escribir en la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Failed to export Excel Sheet!</source>
+        <translation>¡Error al exportar la hoja de Excel!</translation>
     </message>
 </context>
 <context>
@@ -2258,6 +2280,16 @@ Are you sure you want to choose another dxf??</source>
         <source>Wrong source!</source>
         <translation>¡Origen incorrecto!</translation>
     </message>
+    <message>
+        <source>The picture in view %1</source>
+        <translation>La imagen de la vista %1</translation>
+    </message>
+    <message>
+        <source>These pictures have nothing in common with the others and are not in the panorama:
+%1</source>
+        <translation>Estas imágenes no tienen nada en común con las demás y no están en el panorama:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>LiveComparisonView</name>
@@ -2993,6 +3025,10 @@ The recording is lost; the incomplete file was removed.</source>
 
 La grabación se ha perdido; se eliminó el archivo incompleto.</translation>
     </message>
+    <message>
+        <source>Restarting the camera &quot;%1&quot;...</source>
+        <translation>Reiniciando la cámara «%1»...</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -3354,6 +3390,14 @@ La imagen no se guardó como
     <message>
         <source>there is not enough memory to decode it.</source>
         <translation>no hay memoria suficiente para decodificarla.</translation>
+    </message>
+    <message>
+        <source>its header declares %1 × %2 pixels, which %3 bytes cannot hold.</source>
+        <translation>su cabecera declara %1 × %2 píxeles, que %3 bytes no pueden contener.</translation>
+    </message>
+    <message>
+        <source>the decoder could not make a picture of %1 × %2 pixels from it.</source>
+        <translation>el decodificador no pudo obtener de él una imagen de %1 × %2 píxeles.</translation>
     </message>
 </context>
 <context>

@@ -566,6 +566,16 @@ Enregistrez l&apos;image avec le logiciel BRELVANTA, puis ajoutez-la au rapport<
         <source>The image could not be loaded.</source>
         <translation>L&apos;image n&apos;a pas pu être chargée.</translation>
     </message>
+    <message>
+        <source>Measurement Table</source>
+        <translation>Tableau des mesures</translation>
+    </message>
+    <message>
+        <source>This picture holds more measurements than the table can show.
+The first %1 rows are shown; %2 rows were left out.</source>
+        <translation>Cette image contient plus de mesures que le tableau ne peut en afficher.
+Les %1 premières lignes sont affichées ; %2 lignes ont été omises.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -602,10 +612,6 @@ Enregistrez l&apos;image avec le logiciel BRELVANTA, puis ajoutez-la au rapport<
         <translation>Erreur d&apos;exportation !</translation>
     </message>
     <message>
-        <source>Failed to export Excel Sheet! Cannot write while the excel sheet is open!</source>
-        <translation>Échec de l&apos;exportation de la feuille Excel ! Impossible d&apos;écrire tant que la feuille Excel est ouverte !</translation>
-    </message>
-    <message>
         <source>Failed to export Excel Sheet! Probably excel is not installed!
  Would you like to export as CSV?</source>
         <translation>Échec de l&apos;exportation de la feuille Excel ! Excel n&apos;est probablement pas installé !
@@ -638,6 +644,22 @@ Enregistrez l&apos;image avec le logiciel BRELVANTA, puis ajoutez-la au rapport<
     <message>
         <source>CSV File (*.csv)</source>
         <translation>Fichier CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to.</source>
+        <translation>Impossible d&apos;écrire dans le dossier %1.</translation>
+    </message>
+    <message>
+        <source>Failed to export Excel Sheet!</source>
+        <translation>Échec de l&apos;exportation de la feuille Excel !</translation>
     </message>
 </context>
 <context>
@@ -2258,6 +2280,16 @@ Voulez-vous vraiment choisir un autre dxf ?</translation>
         <source>Wrong source!</source>
         <translation>Mauvaise source !</translation>
     </message>
+    <message>
+        <source>The picture in view %1</source>
+        <translation>L&apos;image de la vue %1</translation>
+    </message>
+    <message>
+        <source>These pictures have nothing in common with the others and are not in the panorama:
+%1</source>
+        <translation>Ces images n&apos;ont rien en commun avec les autres et ne figurent pas dans le panorama :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>LiveComparisonView</name>
@@ -2993,6 +3025,10 @@ The recording is lost; the incomplete file was removed.</source>
 
 L&apos;enregistrement est perdu ; le fichier incomplet a été supprimé.</translation>
     </message>
+    <message>
+        <source>Restarting the camera &quot;%1&quot;...</source>
+        <translation>Redémarrage de la caméra « %1 »...</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -3354,6 +3390,14 @@ L&apos;image n&apos;a pas été enregistrée sous
     <message>
         <source>there is not enough memory to decode it.</source>
         <translation>la mémoire disponible ne suffit pas pour la décoder.</translation>
+    </message>
+    <message>
+        <source>its header declares %1 × %2 pixels, which %3 bytes cannot hold.</source>
+        <translation>son en-tête annonce %1 × %2 pixels, que %3 octets ne peuvent pas contenir.</translation>
+    </message>
+    <message>
+        <source>the decoder could not make a picture of %1 × %2 pixels from it.</source>
+        <translation>le décodeur n&apos;a pas pu en tirer une image de %1 × %2 pixels.</translation>
     </message>
 </context>
 <context>

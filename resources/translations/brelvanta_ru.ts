@@ -566,6 +566,16 @@ Save the image using the BRELVANTA Software and then put it into report</source>
         <source>The image could not be loaded.</source>
         <translation>Не удалось загрузить изображение.</translation>
     </message>
+    <message>
+        <source>Measurement Table</source>
+        <translation>Таблица измерений</translation>
+    </message>
+    <message>
+        <source>This picture holds more measurements than the table can show.
+The first %1 rows are shown; %2 rows were left out.</source>
+        <translation>Это изображение содержит больше измерений, чем может показать таблица.
+Показаны первые %1 строк; %2 строк пропущено.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -602,10 +612,6 @@ Save the image using the BRELVANTA Software and then put it into report</source>
         <translation>Ошибка экспорта!</translation>
     </message>
     <message>
-        <source>Failed to export Excel Sheet! Cannot write while the excel sheet is open!</source>
-        <translation>Не удалось экспортировать лист Excel! Запись невозможна, пока лист Excel открыт!</translation>
-    </message>
-    <message>
         <source>Failed to export Excel Sheet! Probably excel is not installed!
  Would you like to export as CSV?</source>
         <translation>Не удалось экспортировать лист Excel! Вероятно, Excel не установлен!
@@ -638,6 +644,22 @@ Save the image using the BRELVANTA Software and then put it into report</source>
     <message>
         <source>CSV File (*.csv)</source>
         <translation>Файл CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Папка %1 не существует.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 не является папкой.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to.</source>
+        <translation>Запись в папку %1 невозможна.</translation>
+    </message>
+    <message>
+        <source>Failed to export Excel Sheet!</source>
+        <translation>Не удалось экспортировать лист Excel!</translation>
     </message>
 </context>
 <context>
@@ -2262,6 +2284,16 @@ Are you sure you want to choose another dxf??</source>
         <source>Wrong source!</source>
         <translation>Неверный источник!</translation>
     </message>
+    <message>
+        <source>The picture in view %1</source>
+        <translation>Изображение в окне %1</translation>
+    </message>
+    <message>
+        <source>These pictures have nothing in common with the others and are not in the panorama:
+%1</source>
+        <translation>Эти изображения не имеют ничего общего с остальными и не вошли в панораму:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>LiveComparisonView</name>
@@ -2997,6 +3029,10 @@ The recording is lost; the incomplete file was removed.</source>
 
 Запись потеряна; неполный файл удалён.</translation>
     </message>
+    <message>
+        <source>Restarting the camera &quot;%1&quot;...</source>
+        <translation>Перезапуск камеры «%1»...</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -3358,6 +3394,14 @@ The picture was not saved as
     <message>
         <source>there is not enough memory to decode it.</source>
         <translation>недостаточно памяти для его декодирования.</translation>
+    </message>
+    <message>
+        <source>its header declares %1 × %2 pixels, which %3 bytes cannot hold.</source>
+        <translation>его заголовок указывает %1 × %2 пикселей, которые не помещаются в %3 байт.</translation>
+    </message>
+    <message>
+        <source>the decoder could not make a picture of %1 × %2 pixels from it.</source>
+        <translation>декодер не смог получить из него изображение размером %1 × %2 пикселей.</translation>
     </message>
 </context>
 <context>

@@ -566,6 +566,16 @@ Spara bilden med BRELVANTA-programmet och lägg sedan till den i rapporten</tran
         <source>The image could not be loaded.</source>
         <translation>Bilden kunde inte läsas in.</translation>
     </message>
+    <message>
+        <source>Measurement Table</source>
+        <translation>Mättabell</translation>
+    </message>
+    <message>
+        <source>This picture holds more measurements than the table can show.
+The first %1 rows are shown; %2 rows were left out.</source>
+        <translation>Bilden innehåller fler mätningar än tabellen kan visa.
+De första %1 raderna visas; %2 rader utelämnades.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -602,10 +612,6 @@ Spara bilden med BRELVANTA-programmet och lägg sedan till den i rapporten</tran
         <translation>Exportfel!</translation>
     </message>
     <message>
-        <source>Failed to export Excel Sheet! Cannot write while the excel sheet is open!</source>
-        <translation>Det gick inte att exportera Excel-bladet! Kan inte skriva medan Excel-bladet är öppet!</translation>
-    </message>
-    <message>
         <source>Failed to export Excel Sheet! Probably excel is not installed!
  Would you like to export as CSV?</source>
         <translation>Det gick inte att exportera Excel-bladet! Excel är troligen inte installerat!
@@ -638,6 +644,22 @@ Spara bilden med BRELVANTA-programmet och lägg sedan till den i rapporten</tran
     <message>
         <source>CSV File (*.csv)</source>
         <translation>CSV-fil (*.csv)</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Mappen %1 finns inte.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 är ingen mapp.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to.</source>
+        <translation>Det går inte att skriva i mappen %1.</translation>
+    </message>
+    <message>
+        <source>Failed to export Excel Sheet!</source>
+        <translation>Det gick inte att exportera Excel-bladet!</translation>
     </message>
 </context>
 <context>
@@ -2258,6 +2280,16 @@ Vill du verkligen välja en annan dxf?</translation>
         <source>Wrong source!</source>
         <translation>Fel källa!</translation>
     </message>
+    <message>
+        <source>The picture in view %1</source>
+        <translation>Bilden i vy %1</translation>
+    </message>
+    <message>
+        <source>These pictures have nothing in common with the others and are not in the panorama:
+%1</source>
+        <translation>Dessa bilder har inget gemensamt med de andra och finns inte i panoramat:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>LiveComparisonView</name>
@@ -2993,6 +3025,10 @@ The recording is lost; the incomplete file was removed.</source>
 
 Inspelningen är förlorad; den ofullständiga filen togs bort.</translation>
     </message>
+    <message>
+        <source>Restarting the camera &quot;%1&quot;...</source>
+        <translation>Kameran ”%1” startas om...</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -3354,6 +3390,14 @@ Bilden sparades inte som
     <message>
         <source>there is not enough memory to decode it.</source>
         <translation>det finns inte tillräckligt med minne för att avkoda den.</translation>
+    </message>
+    <message>
+        <source>its header declares %1 × %2 pixels, which %3 bytes cannot hold.</source>
+        <translation>dess huvud anger %1 × %2 pixlar, vilket %3 byte inte kan rymma.</translation>
+    </message>
+    <message>
+        <source>the decoder could not make a picture of %1 × %2 pixels from it.</source>
+        <translation>avkodaren kunde inte skapa en bild på %1 × %2 pixlar av den.</translation>
     </message>
 </context>
 <context>

@@ -566,6 +566,16 @@ Save the image using the BRELVANTA Software and then put it into report</source>
         <source>The image could not be loaded.</source>
         <translation>无法加载图像。</translation>
     </message>
+    <message>
+        <source>Measurement Table</source>
+        <translation>测量表</translation>
+    </message>
+    <message>
+        <source>This picture holds more measurements than the table can show.
+The first %1 rows are shown; %2 rows were left out.</source>
+        <translation>此图片包含的测量数据超出表格可显示的数量。
+显示前 %1 行；省略了 %2 行。</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -602,10 +612,6 @@ Save the image using the BRELVANTA Software and then put it into report</source>
         <translation>导出错误！</translation>
     </message>
     <message>
-        <source>Failed to export Excel Sheet! Cannot write while the excel sheet is open!</source>
-        <translation>导出 Excel 表格失败！Excel 表格打开时无法写入！</translation>
-    </message>
-    <message>
         <source>Failed to export Excel Sheet! Probably excel is not installed!
  Would you like to export as CSV?</source>
         <translation>导出 Excel 表格失败！可能未安装 Excel！
@@ -638,6 +644,22 @@ Save the image using the BRELVANTA Software and then put it into report</source>
     <message>
         <source>CSV File (*.csv)</source>
         <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>文件夹 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 不是文件夹。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to.</source>
+        <translation>无法写入文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>Failed to export Excel Sheet!</source>
+        <translation>导出 Excel 表格失败！</translation>
     </message>
 </context>
 <context>
@@ -2254,6 +2276,16 @@ Are you sure you want to choose another dxf??</source>
         <source>Wrong source!</source>
         <translation>来源错误！</translation>
     </message>
+    <message>
+        <source>The picture in view %1</source>
+        <translation>视图 %1 中的图片</translation>
+    </message>
+    <message>
+        <source>These pictures have nothing in common with the others and are not in the panorama:
+%1</source>
+        <translation>这些图片与其他图片没有共同之处，未包含在全景图中：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>LiveComparisonView</name>
@@ -2989,6 +3021,10 @@ The recording is lost; the incomplete file was removed.</source>
 
 录制已丢失；不完整的文件已被删除。</translation>
     </message>
+    <message>
+        <source>Restarting the camera &quot;%1&quot;...</source>
+        <translation>正在重新启动相机“%1”...</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -3350,6 +3386,14 @@ The picture was not saved as
     <message>
         <source>there is not enough memory to decode it.</source>
         <translation>没有足够的内存来解码它。</translation>
+    </message>
+    <message>
+        <source>its header declares %1 × %2 pixels, which %3 bytes cannot hold.</source>
+        <translation>其文件头声明了 %1 × %2 像素，而 %3 字节无法容纳这些像素。</translation>
+    </message>
+    <message>
+        <source>the decoder could not make a picture of %1 × %2 pixels from it.</source>
+        <translation>解码器无法从中生成 %1 × %2 像素的图片。</translation>
     </message>
 </context>
 <context>

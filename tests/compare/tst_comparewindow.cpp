@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QGraphicsOpacityEffect>
 #include <QGraphicsPixmapItem>
@@ -387,6 +388,26 @@ private slots:
         QVERIFY(!m_window->panoramaFrame()->isVisible());
         QVERIFY(m_window->frame(1)->isVisible() && m_window->frame(2)->isVisible());
         QVERIFY(m_window->button(QStringLiteral("1 Image"))->isEnabled());
+    }
+
+    // A picture the joiner cannot place is named, not dropped without a word.
+    void panoramaNamesThePicturesLeftOut()
+    {
+        click(QStringLiteral("4 Images"));
+        const cv::Mat scene = SyntheticPicture::textured(cv::Size(900, 480), 11);
+        const QString unrelated = m_env->root() + QStringLiteral("/unrelated.png");
+        QVERIFY(fromMat(SyntheticPicture::textured(cv::Size(560, 480), 77)).save(unrelated));
+        m_window->changeScene(fromMat(scene(cv::Rect(0, 0, 560, 480)).clone()));
+        fromBrowser(unrelated);
+        m_window->changeScene(fromMat(scene(cv::Rect(340, 0, 560, 480)).clone()));
+        m_window->stitchPanorama(true);
+        QVERIFY(m_window->panoramaFrame()->isVisible());
+        QVERIFY(m_window->panorama().width() > 820 && m_window->panorama().width() < 980);
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QCOMPARE(m_prompt->messages.first().text,
+                 QStringLiteral("These pictures have nothing in common with the others and are not in the "
+                                "panorama:\n%1")
+                     .arg(QDir::toNativeSeparators(unrelated)));
     }
 
     void panoramaIsStitchedAndSaved()

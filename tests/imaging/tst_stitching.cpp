@@ -4,6 +4,7 @@
 
 #include <QLoggingCategory>
 #include <QTest>
+#include <algorithm>
 
 class TestStitching : public QObject
 {
@@ -25,6 +26,23 @@ private slots:
         // About the width of the whole scene, far more than one crop.
         QVERIFY2(panorama.width() > 820 && panorama.width() < 980, qPrintable(QString::number(panorama.width())));
         QVERIFY(panorama.height() > 430 && panorama.height() < 530);
+    }
+
+    // A picture that matches none of the others is left out, and the
+    // caller learns which.
+    void tellsWhichPicturesWereJoined()
+    {
+        const cv::Mat scene = SyntheticPicture::textured(cv::Size(900, 480), 11);
+        const std::vector<cv::Mat> pictures{scene(cv::Rect(0, 0, 560, 480)).clone(),
+                                            SyntheticPicture::textured(cv::Size(560, 480), 77),
+                                            scene(cv::Rect(340, 0, 560, 480)).clone()};
+        bool ok = false;
+        std::vector<int> joined{5};
+        const QImage panorama = ImageEditing::automaticImageStitching(pictures, ok, &joined);
+        QVERIFY(ok);
+        QVERIFY2(panorama.width() > 820 && panorama.width() < 980, qPrintable(QString::number(panorama.width())));
+        std::sort(joined.begin(), joined.end());
+        QCOMPARE(joined, (std::vector<int>{0, 2}));
     }
 
     void failures_data()

@@ -11,6 +11,7 @@
 
 #include <QGraphicsScene>
 #include <QTest>
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -113,6 +114,46 @@ private slots:
         const QStringList labels = theRuler()->labelTexts();
         QCOMPARE(labels.size(), theRuler()->horizontalTicks() / 4 + 1);
         QCOMPARE(labels.first(), QString::number(4 * double(theRuler()->getStep()), 'f', 0));
+    }
+
+    // Across the accepted range of calibrations the ruler is drawn and its
+    // labels read as the growing distances they are, never all "0.00".
+    void rulerLabelsShowTheDistance_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<QString>("shownUnit");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("1e-9 mm") << "mm" << 1e-9 << "µm" << 1000.0;
+        QTest::newRow("1e-6 mm") << "mm" << 1e-6 << "µm" << 1000.0;
+        QTest::newRow("0.005 mm") << "mm" << 0.005 << "mm" << 1.0;
+        QTest::newRow("1e-7 inch") << "inch" << 1e-7 << "mil" << 1000.0;
+        QTest::newRow("1e-9 µm") << "µm" << 1e-9 << "µm" << 1.0;
+        QTest::newRow("1e9 mm") << "mm" << 1e9 << "mm" << 1.0;
+    }
+
+    void rulerLabelsShowTheDistance()
+    {
+        QFETCH(QString, unit);
+        QFETCH(double, factor);
+        QFETCH(QString, shownUnit);
+        QFETCH(double, scale);
+        m_data.unit = unit;
+        m_data.calibration = factor;
+        m_scene->createRuler();
+        QStringList labels = theRuler()->labelTexts();
+        QCOMPARE(labels.value(labels.size() - 1), QLatin1Char('(') + shownUnit + QLatin1Char(')'));
+        labels.removeLast();
+        QVERIFY(labels.size() >= 2);
+        const double step = double(theRuler()->getStep()) * factor * scale;
+        // Every second tick is labelled, every fourth on a dense ruler.
+        const int every = theRuler()->horizontalTicks() < 30 ? 2 : 4;
+        for (int i = 0; i < labels.size(); ++i) {
+            bool ok = false;
+            const double value = labels.at(i).toDouble(&ok);
+            QVERIFY2(ok, qPrintable(labels.at(i)));
+            QVERIFY2(std::fabs(value - every * (i + 1) * step) <= 0.1 * step, qPrintable(labels.join(' ')));
+        }
     }
 
     void rulerOnAnEmptyScene()

@@ -133,6 +133,51 @@ private slots:
         QCOMPARE(data.calibration, 1.0); // reading the table leaves the calibration alone
     }
 
+    // A picture with more rows than the table takes says how many were not read.
+    void rowsLeftOutAreTold_data()
+    {
+        QTest::addColumn<QString>("rowCount");
+        QTest::addColumn<int>("lastRow");
+        QTest::addColumn<bool>("keptApart");
+        QTest::addColumn<int>("leftOut");
+        QTest::newRow("50,000 rows") << "50000" << 49999 << false << 40000;
+        QTest::newRow("50,000 rows, cells kept apart") << "50000" << 49999 << true << 40000;
+        QTest::newRow("count above the cells") << "50000" << 10002 << false << 3;
+        QTest::newRow("cells above the count") << "10001" << 20000 << false << 1;
+        QTest::newRow("exactly the limit") << "10000" << 9999 << false << 0;
+    }
+
+    void rowsLeftOutAreTold()
+    {
+        QFETCH(QString, rowCount);
+        QFETCH(int, lastRow);
+        QFETCH(bool, keptApart);
+        QFETCH(int, leftOut);
+        QImage picture = pictureWithKeys();
+        picture.setText("rowCount", rowCount);
+        ImageTextKeys::StoredCells cells;
+        for (const int row : {0, 1, lastRow}) {
+            for (int c = 0; c < 4; ++c) {
+                const QString key = ImageTextKeys::cellKey(row, c);
+                const QString value = c == 2 ? QStringLiteral("1") : QStringLiteral("x");
+                if (keptApart)
+                    QVERIFY(cells.take(key, value));
+                else
+                    picture.setText(key, value);
+            }
+        }
+        SceneData data;
+        PictureDocument document(data);
+        MeasurementTableView table;
+        QSignalSpy spy(&document, &PictureDocument::rowsLeftOut);
+        document.readTable(picture, QString(), keptApart ? &cells : nullptr, table);
+        QCOMPARE(spy.count(), leftOut > 0 ? 1 : 0);
+        if (leftOut > 0) {
+            QCOMPARE(spy.first().at(0).toInt(), ImageTextKeys::maxRows);
+            QCOMPARE(spy.first().at(1).toInt(), leftOut);
+        }
+    }
+
     // A saved picture carries the calibration in force, whatever the
     // description was filled with.
     void savedTableCarriesTheCalibration()

@@ -153,6 +153,11 @@ private slots:
         QTest::newRow("not a number") << nan << "mm" << 1920 << 400 << "400 pixels";
         QTest::newRow("denormal") << 1e-320 << "mm" << 1920 << 400 << "400 pixels";
         QTest::newRow("absurdly large") << 1e300 << "mm" << 1920 << 400 << "400 pixels";
+        // The ends of the accepted range: a bar with a label that shows the number.
+        QTest::newRow("1e-6 mm, a fraction of a µm") << 1e-6 << "mm" << 1920 << 200 << "0.2 µm";
+        QTest::newRow("1e-9 mm") << 1e-9 << "mm" << 1920 << 200 << "0.0002 µm";
+        QTest::newRow("1e-6 µm") << 1e-6 << "µm" << 1920 << 200 << "0.0002 µm";
+        QTest::newRow("1e9 mm, short") << 1e9 << "mm" << 1920 << 400 << "4e+11 mm";
     }
 
     void scaleBar()
@@ -173,6 +178,7 @@ private slots:
         QCOMPARE(m_scene->measurementLineBar->brush().color(), m_data.overlayColor);
         QCOMPARE(m_scene->measurementLineLabel->toPlainText(), label);
         QCOMPARE(m_scene->measurementLineLabel->pos(), QPointF(width - (3 * length) / 4 - 40, height - 105));
+        QVERIFY(m_scene->measurementLineLabel->sceneBoundingRect().right() <= width);
     }
 
     void scaleBarItems()

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -82,6 +83,16 @@ public:
     {
         throw std::invalid_argument("Failed to initialize interop with Excel (probably Excel is not installed)");
     }
+};
+
+class UnsavableWorkbook : public ExcelInterop
+{
+public:
+    UnsavableWorkbook()
+        : ExcelInterop(NoWorkbook{})
+    {
+    }
+    void saveAs(const QString &) override { throw std::runtime_error("No space left on device"); }
 };
 
 } // namespace
@@ -293,12 +304,70 @@ private slots:
         QCOMPARE(m_prompt->files.size(), 1); // nothing was asked
     }
 
+    // Each failure names the file and its own reason, never another one.
+    void failuresSayTheirReason_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("firstLine");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("csv into a missing folder")
+            << "missing/table.csv" << "Failed to export CSV Sheet!" << "The folder %1/missing does not exist.";
+        QTest::newRow("workbook into a missing folder")
+            << "missing/table.xlsx" << "Failed to export Excel Sheet!" << "The folder %1/missing does not exist.";
+        QTest::newRow("csv into a read-only folder")
+            << "locked/table.csv" << "Failed to export CSV Sheet!" << "The folder %1/locked cannot be written to.";
+    }
+
+    void failuresSayTheirReason()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, firstLine);
+        QFETCH(QString, reason);
+        const QString locked = m_dir.filePath(QStringLiteral("locked"));
+        QVERIFY(QDir().mkpath(locked));
+        QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        if (name.startsWith(QLatin1String("locked/")) && QFileInfo(locked).isWritable())
+            QSKIP("Running with rights that write into any folder");
+        const QString path = m_dir.filePath(name);
+        m_prompt->files.enqueue(path);
+
+        MeasurementTableExporter(m_table.get(), nullptr).exportExcelSheetAs();
+
+        QCOMPARE(m_prompt->messages.size(), 1);
+        const QStringList lines = m_prompt->messages.first().text.split(QLatin1Char('\n'));
+        QCOMPARE(lines.value(0), firstLine);
+        QCOMPARE(lines.value(1), QDir::toNativeSeparators(path));
+        QCOMPARE(lines.last(), reason.arg(QDir::toNativeSeparators(m_dir.path())));
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    }
+
+    // A file the writer itself cannot make gives the file's own reason.
     void unwritableCsvIsReported()
     {
         const QString path = m_dir.filePath(QStringLiteral("missing/table.csv"));
         MeasurementTableExporter(m_table.get(), nullptr).writeAsCSVFile(path);
         QCOMPARE(m_prompt->messages.size(), 1);
-        QCOMPARE(m_prompt->messages.first().text, QStringLiteral("Failed to export CSV Sheet!"));
+        const QStringList lines = m_prompt->messages.first().text.split(QLatin1Char('\n'));
+        QCOMPARE(lines.value(0), QStringLiteral("Failed to export CSV Sheet!"));
+        QVERIFY2(lines.last().contains(QStringLiteral("No such file or directory")), qPrintable(lines.last()));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    // A workbook that was built but could not be saved says why, and does
+    // not pretend Excel is missing.
+    void workbookSaveFailureSaysWhy()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("unsaved.xlsx"));
+        m_prompt->files.enqueue(path);
+        MeasurementTableExporter exporter(m_table.get(), nullptr);
+        exporter.makeWorkbook = [] { return std::unique_ptr<ExcelInterop>(new UnsavableWorkbook); };
+        exporter.exportExcelSheetAs();
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QCOMPARE(m_prompt->messages.first().icon, QMessageBox::Critical);
+        QCOMPARE(m_prompt->messages.first().text,
+                 QStringLiteral("Failed to export Excel Sheet!\n%1\n\nNo space left on device")
+                     .arg(QDir::toNativeSeparators(path)));
         QVERIFY(!QFile::exists(path));
     }
 };

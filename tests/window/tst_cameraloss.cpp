@@ -4,6 +4,7 @@
 
 #include "app/BrelvantaResources.h"
 #include "capture/BrelvantaVideoView.h"
+#include "capture/BrelvantaViewScrollArea.h"
 #include "capture/BrelvantaVideoWrite.h"
 #include "platform/capture/CaptureKit.h"
 #include "platform/capture/SimulatedCaptureKit.h"
@@ -25,6 +26,7 @@
 #include <opencv2/videoio.hpp>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -214,6 +216,53 @@ private slots:
         QVERIFY(bannerShows(QStringLiteral("\"Scope\" could not be started")));
         QVERIFY(!m_window->videoRunning);
         QVERIFY(writeControl(""));
+        QVERIFY(liveFrameArrives());
+        QVERIFY(pictureMoves());
+        QVERIFY(bannerGone());
+    }
+
+    // A camera missing at the start is said so across the top of the live
+    // area and is started by itself once it is plugged in.
+    void cameraGoneAtStartIsPickedUpWhenPluggedIn()
+    {
+        plugIn(QStringLiteral("Scope=640x480"));
+        QVERIFY(writeControl("Scope=gone\n"));
+        QVERIFY(startProgram());
+        m_window->showMaximized();
+        QVERIFY(bannerShows(QStringLiteral("\"Scope\"")));
+        QVERIFY(!m_window->videoRunning);
+        const auto centred = [this] {
+            const int area = m_window->liveScrollArea->width();
+            const QRect banner = m_window->liveStateBanner->geometry();
+            return area > 300 && banner.width() == qBound(200, area - 40, 700)
+                   && std::abs(banner.center().x() - area / 2) <= 1;
+        };
+        QTRY_VERIFY2(centred(), qPrintable(QStringLiteral("banner %1 px at %2 in %3 px")
+                                               .arg(m_window->liveStateBanner->width())
+                                               .arg(m_window->liveStateBanner->x())
+                                               .arg(m_window->liveScrollArea->width())));
+
+        QVERIFY(writeControl("Scope=live\n"));
+        QVERIFY(liveFrameArrives());
+        QVERIFY(pictureMoves());
+        QVERIFY(bannerGone());
+        QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
+    }
+
+    // F12 on a camera that delivers nothing says that it restarts while the
+    // stop takes its time, never a grey view without a word.
+    void restartOfAStalledCameraIsSaid()
+    {
+        plugIn(QStringLiteral("Scope=640x480"));
+        QVERIFY(startProgram());
+        QVERIFY(liveFrameArrives());
+        m_kit->setStalled(0, true);
+        QVERIFY(bannerShows(QStringLiteral("\"Scope\" delivers no picture")));
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : m_window.get(), Qt::Key_F12);
+        QVERIFY(m_window->liveStateBanner->isVisible());
+        QCOMPARE(m_window->liveStateBanner->text(), QStringLiteral("Restarting the camera \"Scope\"..."));
+        m_kit->setStalled(0, false);
         QVERIFY(liveFrameArrives());
         QVERIFY(pictureMoves());
         QVERIFY(bannerGone());

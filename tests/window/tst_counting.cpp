@@ -3,9 +3,11 @@
 #include "SceneInput.h"
 #include "TestEnvironment.h"
 
+#include "items/BrelvantaColorCounting.h"
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/MeasurementTableView.h"
+#include "scene/PictureDocument.h"
 #include "window/MainWindowCameraControls.h"
 #include "window/MainWindowForm.h"
 
@@ -258,6 +260,45 @@ private slots:
         for (int k = 0; k < 6; ++k)
             values << settings.value(QStringLiteral("CapValues/CapillaryObject%1").arg(k)).toString();
         QCOMPARE(values, expected);
+    }
+
+    // A reopened picture's counts go on from the stored ones from the first
+    // new mark on, whichever names the counting window showed before.
+    void countsGoOnFromAReopenedPicture_data()
+    {
+        QTest::addColumn<QVariantMap>("settings");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("default names") << QVariantMap{} << "A";
+        QTest::newRow("stored names") << QVariantMap{{"Brelvanta/Category/0", "Normal"}} << "Normal";
+    }
+
+    void countsGoOnFromAReopenedPicture()
+    {
+        QFETCH(QVariantMap, settings);
+        QFETCH(QString, name);
+        store(settings);
+        auto w = openWindow();
+        QImage picture(800, 600, QImage::Format_RGB32);
+        picture.fill(Qt::darkGray);
+        const QStringList cells{name, "Objects", "15", "pcs"};
+        picture.setText(QStringLiteral("SaveFlag"), QStringLiteral("1"));
+        picture.setText(QStringLiteral("rowCount"), QStringLiteral("1"));
+        for (int c = 0; c < 4; ++c)
+            picture.setText(QStringLiteral("0%1").arg(c), cells.at(c));
+        w->pictureDocument->readTable(picture, m_env->root() + QStringLiteral("/stored.png"), nullptr,
+                                      *w->measurementTable);
+        QCOMPARE(tableText(w->measurementTable).value(0), name + " Objects 15 pcs");
+
+        w->countingClicked();
+        count(*w, 0, 3);
+        QStringList labels;
+        for (QGraphicsItem *item : w->measurementScene->items())
+            if (auto *counting = dynamic_cast<BrelvantaColorCounting *>(item))
+                labels << counting->labelTexts();
+        const QString letter = name.left(1);
+        QCOMPARE(labels, (QStringList{letter + "16", letter + "17", letter + "18"}));
+        // The total goes on too.
+        QCOMPARE(storedTotals().value(0), 18);
     }
 
     // Every digit of a count is on screen, up to five digits.

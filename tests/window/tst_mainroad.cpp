@@ -592,6 +592,33 @@ private slots:
             QCOMPARE(m_window->currentScene, static_cast<BrelvantaSceneHandler *>(m_window->measurementScene));
     }
 
+    // Measurements made before the late start are neither erased nor
+    // questioned by it; the user goes live when they choose to.
+    void lateStartKeepsWhatTheUserDid()
+    {
+        m_window = std::make_unique<MainWindowCameraControls>();
+        m_window->lateStartDelayMs = 3600 * 1000; // run by hand below
+        m_window->readSettings();
+        m_window->initializeBrelvantaSoftware();
+        m_window->generateSourcePath();
+        m_window->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(drawDistance(viewLine(m_window->imageView, QPointF(200, 200), QPointF(900, 600))));
+        QCOMPARE(m_window->measurementTable->rowCount(), 1);
+
+        m_window->windowsDidLoad();
+        QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
+        QCOMPARE(m_window->measurementTable->rowCount(), 1);
+        QVERIFY(!m_window->sceneData.saved);
+        // The rest of the late start still happened.
+        QVERIFY(m_window->toolPanel->reportButton->isEnabled());
+
+        m_prompt->buttons.enqueue(QMessageBox::Ok);
+        QTest::mouseClick(m_window->captureBar->playPauseButton, Qt::LeftButton);
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QVERIFY(waitForLiveFrame());
+    }
+
     // The overlay window from the tool panel lays a picture over the running
     // video, follows the camera through a restart at another resolution and
     // closes while frames flow.

@@ -448,6 +448,28 @@ private slots:
         QVERIFY(!w->magnificationPopup->isVisible());
     }
 
+    // The status bar shows the calibration in force, however small.
+    void statusBarShowsTheCalibration_data()
+    {
+        QTest::addColumn<double>("calibration");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("usual") << 0.0123 << "0.012300";
+        QTest::newRow("1e-6 mm") << 1e-6 << "0.0000010";
+        QTest::newRow("1e-9 mm") << 1e-9 << "0.0000000010";
+    }
+
+    void statusBarShowsTheCalibration()
+    {
+        QFETCH(double, calibration);
+        QFETCH(QString, text);
+        TestEnvironment env;
+        FakePrompt prompt;
+        store({{"MagNames/0", "A"}, {"Calibrations/0", calibration}, {"Units/0", "mm"}, {"Brelvanta/Current Mag", 7}});
+        auto w = openWindow();
+        QCOMPARE(w->sceneData.calibration, calibration);
+        QCOMPARE(w->calibrationLabel->text(), QStringLiteral("Calibrated Pixel Size: %1 mm").arg(text));
+    }
+
     // A calibration at a frame width of 2592 is stored normalised, and the
     // same object measures the same at 1920.
     void calibrationIsNormalised()

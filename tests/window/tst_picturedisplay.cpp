@@ -21,9 +21,11 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <cstdlib>
 #include <memory>
@@ -322,6 +324,12 @@ private slots:
         QTest::newRow("JPEG of 65000 x 65000") << "huge.jpg" << "larger than the 500 megapixels";
         QTest::newRow("PNG of 40000 x 30000") << "huge.png" << "larger than the 500 megapixels";
         QTest::newRow("TIFF of 100000 x 100000") << "huge.tiff" << "larger than the 500 megapixels";
+        // Under the bound, but the file cannot hold what its header declares:
+        // refused from the header, never decoded into grey.
+        QTest::newRow("JPEG declaring 22000 x 22000")
+            << "hollow.jpg" << "is damaged and was not opened: its header declares 22000 × 22000 pixels, which";
+        QTest::newRow("BMP declaring 22000 x 22000")
+            << "hollow.bmp" << "is damaged and was not opened: its header declares 22000 × 22000 pixels, which";
     }
 
     void damagedPicturesAreRefused()
@@ -366,6 +374,22 @@ private slots:
                 bytes[frame + i + 1] = char(65000 & 0xFF);
             }
             writeBytes(path, bytes);
+        } else if (name == "hollow.jpg") {
+            QByteArray bytes = fileBytes(writePicture(path, QSize(16, 16), nullptr));
+            const int frame = bytes.indexOf(QByteArray("\xFF\xC0", 2));
+            QVERIFY(frame > 0);
+            for (int i : {5, 7}) {
+                bytes[frame + i] = char(22000 >> 8);
+                bytes[frame + i + 1] = char(22000 & 0xFF);
+            }
+            writeBytes(path, bytes);
+        } else if (name == "hollow.bmp") {
+            QByteArray bytes = fileBytes(writePicture(path, QSize(16, 16), nullptr));
+            QCOMPARE(bytes.left(2), QByteArray("BM"));
+            for (int at : {18, 22})
+                for (int i = 0; i < 4; ++i)
+                    bytes[at + i] = char(22000 >> (8 * i));
+            writeBytes(path, bytes);
         } else if (name == "huge.png") {
             QByteArray bytes = fileBytes(writePicture(path, QSize(16, 16), nullptr));
             QCOMPARE(bytes.mid(12, 4), QByteArray("IHDR"));
@@ -398,6 +422,25 @@ private slots:
         QCOMPARE(w->sceneData.title, QStringLiteral("first.png"));
         QCOMPARE(w->currentPicturePath, first);
         QCOMPARE(w->resolutionLabel->text(), QStringLiteral("Format: 300x150"));
+    }
+
+    // The window's own events go on while a picture is decoded.
+    void pictureIsDecodedBesideTheWindow()
+    {
+        TestEnvironment env;
+        FakePrompt prompt;
+        auto w = startedWindow();
+        const QString path = env.home() + "/large.jpg";
+        QImage image(4000, 3000, QImage::Format_RGB32);
+        QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(image.bits()), int(image.sizeInBytes() / 4));
+        QVERIFY(QImageWriter(path, "jpeg").write(image));
+        bool loadingSeen = false;
+        QTimer::singleShot(0, w.get(), [&] { loadingSeen = w->pictureLoading; });
+        w->changeImage(path);
+        QVERIFY(loadingSeen);
+        QVERIFY(!w->pictureLoading);
+        QCOMPARE(QSize(w->frameWidth, w->frameHeight), QSize(4000, 3000));
+        QCOMPARE(w->currentPicturePath, path);
     }
 
     void pictureSizeBounds_data()

@@ -58,6 +58,10 @@ DXFScene::DXFScene(QGraphicsScene *imageScene, DxfWindow *window) : m_imageScene
     m_innerScene->setItemIndexMethod(QGraphicsScene::NoIndex);
     m_view->setScene(m_innerScene);
     m_view->setRenderHint(QPainter::Antialiasing);
+    // Every item sets its own pen and brush: no painter state to save between them.
+    m_view->setOptimizationFlag(QGraphicsView::DontSavePainterState);
+    // The overlay is painted again with every frame of the picture below it.
+    m_view->setDrawingCache(true);
     m_group = new QGraphicsItemGroup;
     m_innerScene->addItem(m_group);
 

@@ -1,7 +1,6 @@
 #include "dxf/DXFGraphicsView.h"
 
 #include <QCoreApplication>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -31,26 +30,17 @@ void DXFGraphicsView::sceneChanged(const QList<QRectF> &rects)
 {
     if (!m_cacheValid)
         return;
-    QRegion touched;
     for (const QRectF &rect : rects) {
         // A pen of a few pixels paints a little outside the item's box.
-        touched += mapFromScene(rect).boundingRect().adjusted(-4, -4, 4, 4);
+        m_stale += mapFromScene(rect).boundingRect().adjusted(-4, -4, 4, 4);
     }
-    m_stale += touched;
-    if (!m_painting)
-        viewport()->update(touched);
 }
 
-void DXFGraphicsView::paintEvent(QPaintEvent *event)
+void DXFGraphicsView::paintCached(QPainter *painter, const QRect &exposed)
 {
-    if (!m_cacheOn || !scene()) {
-        QGraphicsView::paintEvent(event);
-        return;
-    }
     // Changes the scene has not told yet are told now, so that nothing old is copied.
-    m_painting = true;
-    QCoreApplication::sendPostedEvents(scene(), QEvent::MetaCall);
-    m_painting = false;
+    if (scene())
+        QCoreApplication::sendPostedEvents(scene(), QEvent::MetaCall);
     const QRect whole = viewport()->rect();
     const qreal ratio = viewport()->devicePixelRatioF();
     const QPointF origin = mapToScene(QPoint(0, 0));
@@ -58,23 +48,24 @@ void DXFGraphicsView::paintEvent(QPaintEvent *event)
         m_cachedOrigin != origin) {
         m_cache = QPixmap(whole.size() * ratio);
         m_cache.setDevicePixelRatio(ratio);
+        // With an alpha channel: the picture below shows through the drawing.
+        m_cache.fill(Qt::transparent);
         m_cachedTransform = transform();
         m_cachedOrigin = origin;
         m_stale = whole;
         m_cacheValid = true;
     }
-    if (!m_stale.isEmpty()) {
-        const QRect stale = (m_stale & whole).boundingRect();
-        m_stale = QRegion();
-        QPainter cache(&m_cache);
-        cache.setCompositionMode(QPainter::CompositionMode_Source);
-        cache.fillRect(stale, Qt::transparent);
-        cache.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        cache.setRenderHints(renderHints());
-        cache.setClipRect(stale);
-        render(&cache, QRectF(stale), stale, Qt::IgnoreAspectRatio);
+    const QRect stale = (m_stale & whole).boundingRect();
+    m_stale = QRegion();
+    if (!stale.isEmpty()) {
+        {
+            QPainter clear(&m_cache);
+            clear.setCompositionMode(QPainter::CompositionMode_Source);
+            clear.fillRect(stale, Qt::transparent);
+        }
+        // The view's own paint, into the kept picture.
+        viewport()->render(&m_cache, stale.topLeft(), QRegion(stale), QWidget::RenderFlags());
     }
-    QPainter painter(viewport());
-    for (const QRect &rect : event->region())
-        painter.drawPixmap(rect, m_cache, QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
+    const QRect part = exposed & whole;
+    painter->drawPixmap(QRectF(part), m_cache, QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
 }

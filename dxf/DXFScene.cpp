@@ -1,6 +1,7 @@
 #include "dxf/DXFScene.h"
 
 #include "dxf/DXFGraphicsView.h"
+#include "dxf/DxfOverlayProxy.h"
 #include "dxf/QDXFCalibratedPolygon.h"
 #include "dxf/QDXFCircleItem.h"
 #include "dxf/QDXFGraphicsEllipseItem.h"
@@ -70,7 +71,9 @@ DXFScene::DXFScene(QGraphicsScene *imageScene, DxfWindow *window) : m_imageScene
     m_carrier->setBrush(Qt::NoBrush);
     m_carrier->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
     imageScene->addItem(m_carrier);
-    m_proxy = imageScene->addWidget(m_view);
+    m_proxy = new DxfOverlayProxy;
+    m_proxy->setWidget(m_view);
+    imageScene->addItem(m_proxy);
     m_proxy->setParentItem(m_carrier);
     m_proxy->setZValue(1000);
     m_proxy->setGeometry(imageRect);

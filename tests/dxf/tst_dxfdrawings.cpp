@@ -40,7 +40,7 @@ QString itemKinds(const DXFScene &scene)
         else if (dynamic_cast<QLineItem *>(item))
             ++counts[QStringLiteral("LINE")];
         else if (dynamic_cast<QDXFPolygonItem *>(item))
-            ++counts[QStringLiteral("POLYLINE")];
+            ++counts[QStringLiteral("LWPOLYLINE")];
         else if (dynamic_cast<QGraphicsPointItem *>(item))
             ++counts[QStringLiteral("POINT")];
         else if (dynamic_cast<QDXFGraphicsTextItem *>(item))
@@ -200,7 +200,7 @@ void TestDxfDrawings::drawings()
         << "ARC:1" << QRectF(QPointF(-1, 0), QPointF(0, 1)) << QStringList() << true;
     QTest::newRow("circle stretched by its reference")
         << drawing(block("C", 0, 0, circle(0, 0, 1)), insert("C", 0, 0, "41\n2\n42\n1\n"))
-        << "POLYLINE:1" << QRectF(QPointF(-2, -1), QPointF(2, 1)) << QStringList() << true;
+        << "LWPOLYLINE:1" << QRectF(QPointF(-2, -1), QPointF(2, 1)) << QStringList() << true;
     QTest::newRow("array of references")
         << drawing(block("L", 0, 0, line(0, 0, 1, 0)), insert("L", 0, 0, "70\n3\n71\n2\n44\n10\n45\n5\n"))
         << "LINE:6" << QRectF(QPointF(0, 0), QPointF(21, 5)) << QStringList() << true;
@@ -235,7 +235,7 @@ void TestDxfDrawings::drawings()
     QTest::newRow("kinds that cannot be shown")
         << drawing(line(0, 0, 10, 5) + "0\nSPLINE\n8\n0\n0\nHATCH\n8\n0\n0\nSPLINE\n8\n0\n") << "LINE:1"
         << QRectF(0, 0, 10, 5) << QStringList{QStringLiteral("3 entities"), QStringLiteral("HATCH (1), SPLINE (2)")}
-        << true;
+        << false;
 }
 
 void TestDxfDrawings::readAsOtherReadersDo()

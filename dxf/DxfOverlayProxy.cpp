@@ -1,0 +1,16 @@
+#include "dxf/DxfOverlayProxy.h"
+
+#include "dxf/DXFGraphicsView.h"
+
+#include <QStyleOptionGraphicsItem>
+
+void DxfOverlayProxy::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    auto *view = qobject_cast<DXFGraphicsView *>(this->widget());
+    if (!view || !view->drawingCache() || !option) {
+        QGraphicsProxyWidget::paint(painter, option, widget);
+        return;
+    }
+    // The view has no frame and no scroll bars: its viewport is the whole widget.
+    view->paintCached(painter, option->exposedRect.toAlignedRect());
+}

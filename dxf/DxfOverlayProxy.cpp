@@ -6,11 +6,9 @@
 
 void DxfOverlayProxy::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
-    auto *view = qobject_cast<DXFGraphicsView *>(this->widget());
-    if (!view || !view->drawingCache() || !option) {
-        QGraphicsProxyWidget::paint(painter, option, widget);
-        return;
-    }
     // The view has no frame and no scroll bars: its viewport is the whole widget.
-    view->paintCached(painter, option->exposedRect.toAlignedRect());
+    auto *view = qobject_cast<DXFGraphicsView *>(this->widget());
+    if (view && view->drawingCache() && option && view->paintCached(painter, option->exposedRect.toAlignedRect()))
+        return;
+    QGraphicsProxyWidget::paint(painter, option, widget);
 }

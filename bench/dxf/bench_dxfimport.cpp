@@ -23,10 +23,8 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -67,9 +65,9 @@ QString drawingPath()
         int handle = 0x100;
         for (const Line &l : lines()) {
             bytes += "0\nLINE\n5\n" + QByteArray::number(handle++, 16).toUpper() +
-                     "\n100\nAcDbEntity\n8\n0\n62\n7\n100\nAcDbLine\n10\n" + QByteArray::number(l.x1, 'f', 12) +
-                     "\n20\n" + QByteArray::number(l.y1, 'f', 12) + "\n30\n0.0\n11\n" +
-                     QByteArray::number(l.x2, 'f', 12) + "\n21\n" + QByteArray::number(l.y2, 'f', 12) +
+                     "\n100\nAcDbEntity\n8\n0\n62\n7\n100\nAcDbLine\n10\n" + QByteArray::number(l.x1, 'f', 8) +
+                     "\n20\n" + QByteArray::number(l.y1, 'f', 8) + "\n30\n0.0\n11\n" +
+                     QByteArray::number(l.x2, 'f', 8) + "\n21\n" + QByteArray::number(l.y2, 'f', 8) +
                      "\n31\n0.0\n";
         }
         bytes += "0\nENDSEC\n0\nEOF\n";
@@ -96,31 +94,19 @@ void bareParse(benchmark::State &state)
     state.counters["MB"] = double(QFile(drawingPath()).size()) / 1e6;
 }
 
-long residentBytes()
-{
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    statm >> size >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-}
-
 void readDrawing(benchmark::State &state)
 {
     const QString path = drawingPath();
     QGraphicsScene imageScene(0, 0, 1920, 1080);
-    double bytesPerEntity = 0;
     for (auto _ : state) {
-        const long before = residentBytes();
         auto *handler = new DXFSceneHandler(&imageScene, nullptr);
         const DxfImport::Result result = DxfImport::read(*handler, path, imageScene.sceneRect(), 0.98);
         state.PauseTiming();
         if (!result.ok || handler->items().size() != lineCount)
             state.SkipWithError("the drawing was not read whole");
-        bytesPerEntity = double(residentBytes() - before) / lineCount;
         delete handler;
         state.ResumeTiming();
     }
-    state.counters["bytes_per_entity"] = bytesPerEntity;
 }
 
 DxfWindow &window()

@@ -103,6 +103,8 @@ private:
     // A curve that a stretched placement no longer keeps round: drawn as a polyline.
     void curve(QPointF centre, QPointF u, QPointF v, double from, double to, const Placement &placement);
     void skip(bool invalid, int name, int count = 1);
+    // Every entity drawn and every reference followed counts: nested arrays
+    // of references cannot make the walk endless.
     bool full() const { return m_emitted >= ReadDXFValues::entityLimit; }
 
     const DxfCollector &m_collector;
@@ -161,6 +163,7 @@ void DxfCollector::Replay::run(const QVector<Record> &records, const Placement &
 
 void DxfCollector::Replay::insert(const Record &record, const Placement &outer, int depth)
 {
+    ++m_emitted;
     const int block = m_collector.m_blockOf.value(record.name, -1);
     const double *v = record.v;
     if (block < 0 || v[2] == 0 || v[3] == 0) {
@@ -192,6 +195,7 @@ void DxfCollector::Replay::insert(const Record &record, const Placement &outer, 
             own.ty = v[1] + sine * ox + cosine * oy - (own.c * definition.base.x() + own.d * definition.base.y());
             Placement placement = own.then(outer);
             placement.colour = record.colour == 0 ? outer.colour : record.colour;
+            ++m_emitted;
             run(definition.records, placement, depth + 1);
         }
     }

@@ -105,7 +105,10 @@ for e in msp:
     counts[e.dxftype()] = counts.get(e.dxftype(), 0) + 1
 print(" ".join("%s:%d" % (k, counts[k]) for k in sorted(counts)))
 box = bbox.extents(msp)
-print("%r %r %r %r" % (box.extmin.x, box.extmin.y, box.extmax.x, box.extmax.y))
+if box.has_data:
+    print("%r %r %r %r" % (box.extmin.x, box.extmin.y, box.extmax.x, box.extmax.y))
+else:
+    print("0 0 0 0")
 )";
     Independent result;
     QProcess python;
@@ -207,6 +210,11 @@ void TestDxfDrawings::drawings()
     QTest::newRow("references nested past the bound")
         << drawing(block("SELF", 0, 0, line(0, 0, 1, 1) + insert("SELF", 0, 0)), insert("SELF", 0, 0))
         << "LINE:16" << QRectF(0, 0, 1, 1) << QStringList{QStringLiteral("deeper than 16")} << false;
+    // A million references at every level: the walk ends all the same.
+    QTest::newRow("arrays of references nested past the bound")
+        << drawing(block("ARRAY", 0, 0, insert("ARRAY", 0, 0, "70\n1000\n71\n1000\n44\n1\n45\n1\n")),
+                   insert("ARRAY", 0, 0))
+        << "" << QRectF(0, 0, 1000, 500) << QStringList{QStringLiteral("deeper than 16")} << false;
     QTest::newRow("reference to a block the file lacks")
         << drawing(QByteArray(), insert("NONE", 0, 0) + line(0, 0, 10, 5)) << "LINE:1" << QRectF(0, 0, 10, 5)
         << QStringList{QStringLiteral("INSERT (1)")} << false;
@@ -294,7 +302,8 @@ void TestDxfDrawings::exportKeepsTheModelSpace()
     const Independent other = readIndependently(saved, true);
     QVERIFY2(other.ok, qPrintable(other.error));
     QCOMPARE(other.kinds, kinds);
-    QVERIFY(near(other.extents, extents));
+    if (!kinds.isEmpty())
+        QVERIFY(near(other.extents, extents));
 }
 
 void TestDxfDrawings::countsUsePluralForms_data()

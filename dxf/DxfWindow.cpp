@@ -9,7 +9,6 @@
 #include "dxf/DxfLog.h"
 #include "dxf/Image2DXF.h"
 #include "dxf/ReadDXFValues.h"
-#include "compare/CompareToolButton.h"
 #include "platform/SettingsFile.h"
 #include "widgets/Prompt.h"
 
@@ -167,8 +166,13 @@ void DxfWindow::initializeTopWidget()
     m_arrowPad->setStyleSheet(QStringLiteral("background-color:rgba(0,0,0,0);"));
     auto *pad = new QGridLayout(m_arrowPad);
     const auto arrow = [this](const QString &icon, const QString &tip) {
-        auto *button = new CompareToolButton(m_arrowPad, QStringLiteral(":/Tavrix/images/transparent icons/") + icon,
-                                             QString(), false, tip);
+        auto *button = new QToolButton(m_arrowPad);
+        button->setIcon(QIcon(QStringLiteral(":/Tavrix/images/transparent icons/") + icon));
+        button->setToolTip(tip);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setStyleSheet(QStringLiteral("QToolButton{background-color:#5097b5;border-radius:3px;}"
+                                             "QToolButton:hover{background-color:#c0c0c0;}"
+                                             "QToolButton:pressed{background-color:#b3b3b3;}"));
         button->setFixedSize(20, 20);
         button->setIconSize(QSize(15, 15));
         button->setAutoRepeat(true);

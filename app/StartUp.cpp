@@ -20,6 +20,7 @@
 #include <QIcon>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <memory>
 
 namespace {
@@ -201,6 +202,16 @@ void migrateCapillaroscopySettings()
 int installTranslators(int language)
 {
     static const char *const codes[] = {"fr", "de", "sv", "zh", "ru", "es"};
+    if (language == 0) {
+        // English texts are the sources themselves: only their plural forms are translated.
+        auto *plurals = new QTranslator(QCoreApplication::instance());
+        if (!plurals->load(QStringLiteral("brelvanta_en"), TranslatorLoader::programTranslationsFolder())) {
+            delete plurals;
+            return 0;
+        }
+        QCoreApplication::installTranslator(plurals);
+        return 1;
+    }
     if (language < 1 || language > 6)
         return 0;
     const QString code = QLatin1String(codes[language - 1]);

@@ -1,6 +1,7 @@
 #include "dxf/DXFScene.h"
 
 #include "dxf/DXFGraphicsView.h"
+#include "dxf/DxfOverlayProxy.h"
 #include "dxf/QDXFCalibratedPolygon.h"
 #include "dxf/QDXFCircleItem.h"
 #include "dxf/QDXFGraphicsEllipseItem.h"
@@ -58,6 +59,10 @@ DXFScene::DXFScene(QGraphicsScene *imageScene, DxfWindow *window) : m_imageScene
     m_innerScene->setItemIndexMethod(QGraphicsScene::NoIndex);
     m_view->setScene(m_innerScene);
     m_view->setRenderHint(QPainter::Antialiasing);
+    // Every item sets its own pen and brush: no painter state to save between them.
+    m_view->setOptimizationFlag(QGraphicsView::DontSavePainterState);
+    // The overlay is painted again with every frame of the picture below it.
+    m_view->setDrawingCache(true);
     m_group = new QGraphicsItemGroup;
     m_innerScene->addItem(m_group);
 
@@ -66,7 +71,9 @@ DXFScene::DXFScene(QGraphicsScene *imageScene, DxfWindow *window) : m_imageScene
     m_carrier->setBrush(Qt::NoBrush);
     m_carrier->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
     imageScene->addItem(m_carrier);
-    m_proxy = imageScene->addWidget(m_view);
+    m_proxy = new DxfOverlayProxy;
+    m_proxy->setWidget(m_view);
+    imageScene->addItem(m_proxy);
     m_proxy->setParentItem(m_carrier);
     m_proxy->setZValue(1000);
     m_proxy->setGeometry(imageRect);

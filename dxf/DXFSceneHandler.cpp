@@ -21,7 +21,9 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -38,9 +40,18 @@ void DXFSceneHandler::setOffset(double dx, double dy)
 
 QPen DXFSceneHandler::penFromColorIndex(int index)
 {
-    QPen pen(QBrush(DxfPalette::color(index)), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    pen.setCosmetic(true);
-    return pen;
+    // Made once per colour: a drawing asks for one per entity, and equal
+    // pens sharing their data are cheaper to paint one after the other.
+    static const QVector<QPen> pens = [] {
+        QVector<QPen> made;
+        for (int i = 0; i < 256; ++i) {
+            QPen pen(QBrush(DxfPalette::color(i)), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+            pen.setCosmetic(true);
+            made << pen;
+        }
+        return made;
+    }();
+    return pens.at(index >= 0 && index <= 255 ? index : 255);
 }
 
 int DXFSceneHandler::nearestColorIndex(const QColor &color)
@@ -163,6 +174,12 @@ void DXFSceneHandler::addMTextItem(double x, double y, QString text, const QStri
 
 void DXFSceneHandler::moveItem(double dx, double dy)
 {
+    if (m_items.isEmpty())
+        return;
+    QHash<QGraphicsItem *, QPen> pens;
+    for (QGraphicsItem *item : qAsConst(m_items))
+        pens[item] = UndoFramework::currentPen(item);
+    recordEdit({m_items, pens, Snapshot});
     for (QGraphicsItem *item : qAsConst(m_items))
         item->moveBy(dx, dy);
 }
@@ -233,23 +250,29 @@ void writeTables(DL_Dxf &dxf, DL_WriterA &dw)
 
 } // namespace
 
-bool DXFSceneHandler::writeDXF(const QString &path) const
+bool DXFSceneHandler::writeDXF(const QString &path, QString *error) const
 {
+    const auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
     // Written beside the target and renamed over it, so that a failed write
     // never leaves half a drawing under the user's name.
     QSaveFile target(path);
     if (!target.open(QIODevice::WriteOnly))
-        return false;
+        return fail(target.errorString());
     QTemporaryFile scratch(path + QStringLiteral(".XXXXXX"));
     if (!scratch.open())
-        return false;
+        return fail(scratch.errorString());
     scratch.close();
 
     {
         DL_Dxf dxf;
+        errno = 0;
         std::unique_ptr<DL_WriterA> dw(dxf.out(QFile::encodeName(scratch.fileName()).constData(), DL_Codes::AC1015));
         if (!dw)
-            return false;
+            return fail(QString::fromLocal8Bit(std::strerror(errno)));
         writeTables(dxf, *dw);
         dw->sectionEntities();
 
@@ -384,11 +407,13 @@ bool DXFSceneHandler::writeDXF(const QString &path) const
 
     QFile written(scratch.fileName());
     if (!written.open(QIODevice::ReadOnly))
-        return false;
+        return fail(written.errorString());
     const QByteArray bytes = written.readAll();
-    if (bytes.isEmpty() || target.write(bytes) != bytes.size())
-        return false;
-    return target.commit();
+    if (bytes.isEmpty())
+        return fail(written.errorString());
+    if (target.write(bytes) != bytes.size() || !target.commit())
+        return fail(target.errorString());
+    return true;
 }
 
 void DXFSceneHandler::addThresholdOutlines(const QImage &picture, bool automatic, int filter, int lower, int higher)

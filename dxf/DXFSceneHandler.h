@@ -35,12 +35,13 @@ public:
     // Outlines of the picture's edges, each an open polygon of the drawing.
     void addThresholdOutlines(const QImage &picture, bool automatic, int filter, int lower, int higher);
     void addOutlinePath(const QPainterPath &path);
-    // Moves the whole drawing by (dx, dy) drawing units.
+    // Moves the whole drawing by (dx, dy) drawing units, as one step of the history.
     void moveItem(double dx, double dy);
 
     // Writes the visible drawing as DXF R2000 in the drawing's own
-    // coordinates; false when the file could not be written.
-    bool writeDXF(const QString &path) const;
+    // coordinates; false when the file could not be written, with the
+    // system's reason in error.
+    bool writeDXF(const QString &path, QString *error = nullptr) const;
 
     static QPen penFromColorIndex(int index);
     static int nearestColorIndex(const QColor &color);

@@ -1,37 +1,71 @@
 #include "dxf/DxfImport.h"
 
 #include "dxf/DXFSceneHandler.h"
+#include "dxf/DxfCollector.h"
 #include "dxf/DxfLineStream.h"
 
 #include <dxflib/dl_dxf.h>
 
 #include <QFile>
+#include <QStringList>
 
 #include <cmath>
 #include <istream>
 
 namespace {
 
-// Runs one pass; false when dxflib could not read the stream.
-bool runPass(const QString &path, ReadDXFValues &receiver, bool observe, const DxfImport::Progress &progress, int from,
-             int to, bool *cancelled, int *cutLines)
+// Bytes other programs leave after the end of a drawing: a Ctrl-Z, NUL
+// padding up to a block, line ends.
+bool padding(char c)
+{
+    return c == '\0' || c == '\x1a' || c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Where the file's text ends, padding left out; -1 when it could not be read.
+qint64 contentEnd(QFile &file)
+{
+    constexpr qint64 block = 4096;
+    qint64 end = file.size();
+    while (end > 0) {
+        const qint64 from = qMax<qint64>(0, end - block);
+        if (!file.seek(from))
+            return -1;
+        const QByteArray bytes = file.read(end - from);
+        if (bytes.size() != end - from)
+            return -1;
+        for (int i = bytes.size() - 1; i >= 0; --i) {
+            if (!padding(bytes.at(i)))
+                return from + i + 1;
+        }
+        end = from;
+    }
+    return 0;
+}
+
+// One reading of the file into the collector; false when dxflib could not read it.
+bool collect(const QString &path, DxfCollector &collector, const DxfImport::Progress &progress, bool *cancelled,
+             int *cutLines)
 {
     DxfLineStream source(
         path,
-        [&](qint64 done, qint64 total) {
-            return !progress || progress(from + int(total > 0 ? done * (to - from) / total : 0));
-        },
-        observe ? DxfLineStream::GroupObserver([&](int code, const QByteArray &value) { receiver.noteGroup(code, value); })
-                : DxfLineStream::GroupObserver());
+        [&](qint64 done, qint64 total) { return !progress || progress(int(total > 0 ? done * 90 / total : 0)); },
+        [&](int code, const char *value, int length) { collector.noteGroup(code, value, length); });
     if (!source.isOpen())
         return false;
     std::istream stream(&source);
     DL_Dxf dxf;
-    const bool ok = dxf.in(stream, &receiver);
-    receiver.finish();
+    const bool ok = dxf.in(stream, &collector);
     *cancelled = source.cancelled();
     *cutLines = source.cutLines();
     return ok;
+}
+
+QString kindList(const QMap<QByteArray, int> &kinds)
+{
+    QStringList parts;
+    for (auto it = kinds.cbegin(); it != kinds.cend(); ++it)
+        parts << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(it.key())).arg(it.value());
+    return parts.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -40,14 +74,19 @@ QString DxfImport::checkFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return tr("The file could not be opened.");
-    const qint64 size = file.size();
-    const QByteArray head = file.read(4096);
-    if (head.trimmed().isEmpty() && size <= 4096)
+        return tr("The file could not be opened.") + QLatin1Char(' ') + file.errorString();
+    const qint64 end = contentEnd(file);
+    if (end < 0)
+        return tr("The file could not be read.") + QLatin1Char(' ') + file.errorString();
+    if (end == 0)
         return tr("The file is empty.");
+    file.seek(0);
+    QByteArray head = file.read(qMin<qint64>(end, 4096));
     const QString notText = tr("The file is not a DXF drawing in text form.");
     if (head.contains('\0') || head.startsWith("AutoCAD Binary DXF"))
         return notText;
+    if (head.startsWith("\xEF\xBB\xBF"))
+        head.remove(0, 3);
     const QList<QByteArray> lines = head.split('\n');
     for (const QByteArray &line : lines) {
         const QByteArray code = line.trimmed();
@@ -60,16 +99,10 @@ QString DxfImport::checkFile(const QString &path)
         break;
     }
     // A complete drawing ends with the group "0 / EOF".
-    file.seek(qMax<qint64>(0, size - 256));
-    const QList<QByteArray> tail = file.read(256).split('\n');
-    QByteArray last;
-    for (auto it = tail.crbegin(); it != tail.crend(); ++it) {
-        if (!it->trimmed().isEmpty()) {
-            last = it->trimmed();
-            break;
-        }
-    }
-    if (last != "EOF")
+    const qint64 from = qMax<qint64>(0, end - 256);
+    file.seek(from);
+    const QList<QByteArray> tail = file.read(end - from).split('\n');
+    if (tail.isEmpty() || tail.last().trimmed() != "EOF")
         return tr("The file ends before the end of the drawing; it may have been cut short.");
     return QString();
 }
@@ -82,20 +115,27 @@ DxfImport::Result DxfImport::read(DXFSceneHandler &handler, const QString &path,
     if (!result.error.isEmpty())
         return result;
 
+    // dxflib reads the file once; both passes run over what it reported.
     bool cancelled = false;
     int cut = 0;
-    ReadDXFValues measure(&handler, true);
-    const bool measured = runPass(path, measure, false, progress, 0, 50, &cancelled, &cut);
+    DxfCollector collector;
+    const bool read = collect(path, collector, progress, &cancelled, &cut);
     if (cancelled) {
         result.cancelled = true;
         return result;
     }
-    if (!measured) {
+    if (!read) {
         result.error = tr("The file could not be read.");
         return result;
     }
 
-    QRectF extents = measure.getExtents();
+    DxfImportReport report;
+    QRectF extents;
+    {
+        ReadDXFValues measure(&handler, true);
+        collector.replay(measure, &report);
+        extents = measure.getExtents();
+    }
     double scale = 1.0;
     if (!(extents.width() > 0)) {
         extents = sceneRect;
@@ -112,20 +152,17 @@ DxfImport::Result DxfImport::read(DXFSceneHandler &handler, const QString &path,
     const QPointF offset(sceneRect.width() / 2 - extents.center().x(), sceneRect.height() / 2 - extents.center().y());
     draw.setOffset(offset.x(), offset.y());
     handler.beginBulkAdd();
-    const bool drawn = runPass(path, draw, true, progress, 50, 100, &cancelled, &cut);
+    collector.replay(draw, nullptr);
     handler.endBulkAdd();
-    if (cancelled) {
+    if (progress && !progress(100)) {
         result.cancelled = true;
-        return result;
-    }
-    if (!drawn) {
-        result.error = tr("The file could not be read.");
         return result;
     }
     handler.doneEditing(extents);
     result.ok = true;
-    result.report = draw.report();
-    result.report.clamped += cut;
+    report.add(draw.report());
+    report.clamped += cut;
+    result.report = report;
     result.extents = extents;
     result.scale = scale;
     result.offset = offset;
@@ -138,9 +175,14 @@ QString DxfImport::reportText(const DxfImportReport &report)
         return QString();
     QStringList parts;
     if (report.unsupported)
-        parts << tr("%n entities of kinds that cannot be shown were skipped.", nullptr, report.unsupported);
+        parts << tr("%n entities of kinds that cannot be shown were skipped: %1.", nullptr, report.unsupported)
+                     .arg(kindList(report.unsupportedKinds));
     if (report.invalid)
-        parts << tr("%n entities with values that cannot be drawn were skipped.", nullptr, report.invalid);
+        parts << tr("%n entities with values that cannot be drawn were skipped: %1.", nullptr, report.invalid)
+                     .arg(kindList(report.invalidKinds));
+    if (report.tooDeep)
+        parts << tr("%n block references nested deeper than %1 levels were not drawn.", nullptr, report.tooDeep)
+                     .arg(DxfCollector::depthLimit);
     if (report.overLimit)
         parts << tr("%n entities beyond the limit of one drawing were skipped.", nullptr, report.overLimit);
     if (report.clamped)

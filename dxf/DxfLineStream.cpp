@@ -1,11 +1,35 @@
 #include "dxf/DxfLineStream.h"
 
+#include <cstring>
+
+namespace {
+
+bool space(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// The group code as dxflib reads it: leading digits, 0 when there are none.
+int codeOf(const char *text, int length)
+{
+    int i = 0;
+    bool negative = false;
+    if (i < length && (text[i] == '-' || text[i] == '+'))
+        negative = text[i++] == '-';
+    long code = 0;
+    for (; i < length && text[i] >= '0' && text[i] <= '9' && code < 100000; ++i)
+        code = code * 10 + (text[i] - '0');
+    return int(negative ? -code : code);
+}
+
+} // namespace
+
 DxfLineStream::DxfLineStream(const QString &path, Progress progress, GroupObserver observer)
     : m_file(path), m_progress(std::move(progress)), m_observer(std::move(observer))
 {
     m_file.open(QIODevice::ReadOnly);
     m_raw.resize(1 << 16);
-    m_out.reserve(1 << 16);
+    m_out.resize(1 << 16);
 }
 
 bool DxfLineStream::refill()
@@ -16,28 +40,38 @@ bool DxfLineStream::refill()
         const qint64 n = m_file.read(m_raw.data(), qint64(m_raw.size()));
         if (n <= 0)
             return false;
-        m_out.clear();
-        for (qint64 i = 0; i < n; ++i) {
-            const char c = m_raw[size_t(i)];
-            if (c == '\n') {
-                m_lineLength = 0;
-                if (m_observer)
-                    endLine();
-            } else if (++m_lineLength > lineLimit) {
-                if (m_lineLength == lineLimit + 1)
-                    ++m_cutLines;
-                continue;
+        // Cut lines only get shorter: the output fits in a block.
+        char *out = m_out.data();
+        const char *p = m_raw.data();
+        const char *const end = p + n;
+        while (p < end) {
+            const char *newline = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
+            const qint64 length = (newline ? newline : end) - p;
+            const qint64 kept = qBound<qint64>(0, lineLimit - m_lineLength, length);
+            if (kept < length && m_lineLength <= lineLimit)
+                ++m_cutLines;
+            std::memcpy(out, p, size_t(kept));
+            out += kept;
+            if (m_observer && m_lineUsed < observedLength) {
+                const int taken = int(qMin<qint64>(kept, observedLength - m_lineUsed));
+                std::memcpy(m_line + m_lineUsed, p, size_t(taken));
+                m_lineUsed += taken;
             }
-            m_out.push_back(c);
-            if (m_observer && c != '\n' && m_line.size() < 64)
-                m_line.append(c);
+            m_lineLength += length;
+            if (!newline)
+                break;
+            *out++ = '\n';
+            if (m_observer)
+                endLine();
+            m_lineLength = 0;
+            p = newline + 1;
         }
         if (m_progress && !m_progress(m_file.pos(), m_file.size())) {
             m_cancelled = true;
             return false;
         }
-        if (!m_out.empty()) {
-            setg(m_out.data(), m_out.data(), m_out.data() + m_out.size());
+        if (out != m_out.data()) {
+            setg(m_out.data(), m_out.data(), out);
             return true;
         }
     }
@@ -45,16 +79,25 @@ bool DxfLineStream::refill()
 
 void DxfLineStream::endLine()
 {
-    const QByteArray line = m_line.trimmed();
-    m_line.clear();
-    if (m_codeLine) {
-        bool number = false;
-        m_code = line.toInt(&number);
-        if (!number)
-            m_code = -1;
-    } else if (m_code == 0 || m_code == 2) {
-        m_observer(m_code, line);
+    const char *text = m_line;
+    int length = m_lineUsed;
+    m_lineUsed = 0;
+    // A byte-order mark before the first code.
+    if (m_firstLine && length >= 3 && std::memcmp(text, "\xEF\xBB\xBF", 3) == 0) {
+        text += 3;
+        length -= 3;
     }
+    m_firstLine = false;
+    while (length > 0 && space(*text)) {
+        ++text;
+        --length;
+    }
+    while (length > 0 && space(text[length - 1]))
+        --length;
+    if (m_codeLine)
+        m_code = codeOf(text, length);
+    else
+        m_observer(m_code, text, length);
     m_codeLine = !m_codeLine;
 }
 
@@ -79,11 +122,13 @@ DxfLineStream::pos_type DxfLineStream::seekoff(off_type off, std::ios_base::seek
 
 DxfLineStream::pos_type DxfLineStream::seekpos(pos_type pos, std::ios_base::openmode)
 {
-    if (off_type(pos) != 0 || !m_file.isOpen() || !m_file.seek(0))
+    // Once groups were handed on, a rewind would hand them on twice.
+    if (off_type(pos) != 0 || !m_file.isOpen() || (m_observer && m_file.pos() > 0) || !m_file.seek(0))
         return pos_type(off_type(-1));
     m_lineLength = 0;
     m_codeLine = true;
-    m_line.clear();
+    m_firstLine = true;
+    m_lineUsed = 0;
     setg(nullptr, nullptr, nullptr);
     return pos_type(0);
 }

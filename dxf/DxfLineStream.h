@@ -16,9 +16,13 @@ public:
     // Returns false to stop the reading; gets the bytes read and the file size.
     using Progress = std::function<bool(qint64 done, qint64 total)>;
     static constexpr int lineLimit = 1000;
+    // The part of a value the observer sees.
+    static constexpr int observedLength = 64;
 
-    // Gets each group of code 0 or 2 (code, trimmed value).
-    using GroupObserver = std::function<void(int code, const QByteArray &value)>;
+    // Gets every group as the file has it: the code as dxflib reads it and
+    // the value trimmed, at most observedLength characters of it. Runs ahead
+    // of dxflib, a block of the file at a time.
+    using GroupObserver = std::function<void(int code, const char *value, int length)>;
 
     explicit DxfLineStream(const QString &path, Progress progress = {}, GroupObserver observer = {});
 
@@ -39,11 +43,13 @@ private:
     Progress m_progress;
     std::vector<char> m_raw;
     std::vector<char> m_out;
-    int m_lineLength = 0;
+    qint64 m_lineLength = 0;
     bool m_cancelled = false;
     int m_cutLines = 0;
     GroupObserver m_observer;
     bool m_codeLine = true;
+    bool m_firstLine = true;
     int m_code = -1;
-    QByteArray m_line;
+    char m_line[observedLength];
+    int m_lineUsed = 0;
 };

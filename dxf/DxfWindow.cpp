@@ -26,6 +26,7 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsTextItem>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImageWriter>
@@ -128,7 +129,9 @@ void DxfWindow::initializeTopWidget()
     selectButton->setChecked(true);
     undoButton = toolButton(m_toolStrip, tr("Undo"));
     redoButton = toolButton(m_toolStrip, tr("Redo"));
-    for (QToolButton *button : {selectButton, undoButton, redoButton})
+    moveItemsButton = toolButton(m_toolStrip, tr("Move DXF Items"), true);
+    moveItemsButton->hide();
+    for (QToolButton *button : {selectButton, undoButton, redoButton, moveItemsButton})
         strip->addWidget(button);
     zoomButton = toolButton(m_toolStrip, tr("Zoom"));
     for (QToolButton *button : {zoomButton, eraseButton, closeButton})
@@ -156,6 +159,35 @@ void DxfWindow::initializeTopWidget()
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     row->addWidget(m_view, 1);
+    // The arrow pad moves the whole drawing a drawing unit a click; the
+    // tool strip's button that shows it stays hidden.
+    m_arrowPad = new QWidget(m_view);
+    m_arrowPad->setFixedSize(80, 80);
+    m_arrowPad->setStyleSheet(QStringLiteral("background-color:rgba(0,0,0,0);"));
+    auto *pad = new QGridLayout(m_arrowPad);
+    const auto arrow = [this](const QString &icon, const QString &tip) {
+        auto *button = new QToolButton(m_arrowPad);
+        button->setIcon(QIcon(QStringLiteral(":/Tavrix/images/transparent icons/") + icon));
+        button->setToolTip(tip);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setStyleSheet(QStringLiteral("QToolButton{background-color:#5097b5;border-radius:3px;}"
+                                             "QToolButton:hover{background-color:#c0c0c0;}"
+                                             "QToolButton:pressed{background-color:#b3b3b3;}"));
+        button->setFixedSize(20, 20);
+        button->setIconSize(QSize(15, 15));
+        button->setAutoRepeat(true);
+        return button;
+    };
+    moveUpButton = arrow(QStringLiteral("up-arrow.png"), tr("Move Up"));
+    moveDownButton = arrow(QStringLiteral("down-arrow.png"), tr("Move Down"));
+    moveLeftButton = arrow(QStringLiteral("left-arrow.png"), tr("Move Left"));
+    moveRightButton = arrow(QStringLiteral("right-arrow.png"), tr("Move Right"));
+    pad->addWidget(moveUpButton, 0, 1);
+    pad->addWidget(moveLeftButton, 1, 0);
+    pad->addWidget(moveRightButton, 1, 2);
+    pad->addWidget(moveDownButton, 2, 1);
+    m_arrowPad->move(0, 0);
+    m_arrowPad->hide();
     m_sidePanel = new QWidget(this);
     auto *side = new QVBoxLayout(m_sidePanel);
     m_toolGroup = new QButtonGroup(this);
@@ -230,6 +262,11 @@ void DxfWindow::initializeTopWidget()
     connect(cameraControlsButton, &QToolButton::clicked, this, &DxfWindow::cameraControlsClicked);
     connect(scaleSlider, &QSlider::valueChanged, this, &DxfWindow::changeScalingValue);
     connect(resetButton, &QToolButton::clicked, this, &DxfWindow::resetDXFView);
+    connect(moveItemsButton, &QToolButton::toggled, this, &DxfWindow::selectAllItems);
+    connect(moveUpButton, &QToolButton::clicked, this, &DxfWindow::moveUp);
+    connect(moveDownButton, &QToolButton::clicked, this, &DxfWindow::moveDown);
+    connect(moveLeftButton, &QToolButton::clicked, this, &DxfWindow::moveLeft);
+    connect(moveRightButton, &QToolButton::clicked, this, &DxfWindow::moveRight);
 }
 
 QSize DxfWindow::settingsFrameSize() const
@@ -452,23 +489,61 @@ void DxfWindow::mouseScroll(QWheelEvent *event)
 
 void DxfWindow::changeScalingValue(int value)
 {
-    m_drawingScale = value / 100.0;
+    // The slider scales from the drawing's fit: 100 shows it fitted to the picture.
+    const double factor = value / 100.0;
+    m_drawingScale = m_fittedScale * factor;
     if (m_handler)
         m_handler->updateSceneScaling(m_drawingScale);
-    scaleLabel->setText(QString::number(m_drawingScale, 'g', 6));
+    scaleLabel->setText(QString::number(factor, 'g', 6));
 }
 
-void DxfWindow::resetDXFView()
+void DxfWindow::showFitted()
 {
-    m_drawingScale = 1.0;
+    m_drawingScale = m_fittedScale;
     if (m_handler) {
-        m_handler->setScale(1.0);
-        m_handler->updateSceneScaling(1.0);
-        m_handler->resetItemPositions();
+        m_handler->setScale(m_fittedScale);
+        m_handler->updateSceneScaling(m_fittedScale);
     }
     const QSignalBlocker blocker(scaleSlider);
     scaleSlider->setValue(100);
     scaleLabel->setText(QString::number(scaleSlider->value() / 100.0));
+}
+
+void DxfWindow::resetDXFView()
+{
+    showFitted();
+    if (m_handler)
+        m_handler->resetItemPositions();
+}
+
+void DxfWindow::selectAllItems(bool on)
+{
+    m_arrowPad->setVisible(on);
+}
+
+void DxfWindow::moveUp()
+{
+    // The overlay's y axis points up.
+    if (m_handler)
+        m_handler->moveItem(0, 1);
+}
+
+void DxfWindow::moveDown()
+{
+    if (m_handler)
+        m_handler->moveItem(0, -1);
+}
+
+void DxfWindow::moveLeft()
+{
+    if (m_handler)
+        m_handler->moveItem(-1, 0);
+}
+
+void DxfWindow::moveRight()
+{
+    if (m_handler)
+        m_handler->moveItem(1, 0);
 }
 
 void DxfWindow::zoomMenu()
@@ -707,6 +782,7 @@ void DxfWindow::addDummyDXF()
     handler->doneEditing(sceneRect);
     const double scale = qMin(sceneRect.height() / m_extents.height(), sceneRect.width() / m_extents.width());
     m_drawingScale = std::isfinite(scale) && scale > 0 ? scale : 1.0;
+    m_fittedScale = m_drawingScale;
     handler->setScale(m_drawingScale);
     adoptOverlay(handler, QStringLiteral(" "));
     idleActionEnabled();
@@ -740,8 +816,10 @@ bool DxfWindow::readDXFFile(const QString &path)
     m_blankOverlay = false;
     m_dxfPath = path;
     m_extents = result.extents;
-    m_drawingScale = result.scale;
+    m_fittedScale = result.scale;
     adoptOverlay(handler, path);
+    // Fitted before anything is told: the message's own paint shows the drawing as it stays.
+    showFitted();
     const QString told = DxfImport::reportText(result.report);
     if (!told.isEmpty())
         Prompt::information(nullptr, tr("DXF File"), told);
@@ -891,7 +969,7 @@ void DxfWindow::saveDXFFile()
     bool saved = false;
     QString error;
     if (suffix.compare(QLatin1String("dxf"), Qt::CaseInsensitive) == 0) {
-        saved = m_handler->writeDXF(path);
+        saved = m_handler->writeDXF(path, &error);
     } else {
         if (suffix.isEmpty())
             path += QStringLiteral(".png");

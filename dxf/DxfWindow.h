@@ -76,6 +76,13 @@ public:
     QToolButton *annotationButton = nullptr;
     QSlider *scaleSlider = nullptr;
     QLabel *scaleLabel = nullptr;
+    // The hidden "Move DXF Items" button and the arrow pad it would show.
+    QToolButton *moveItemsButton = nullptr;
+    QToolButton *moveUpButton = nullptr;
+    QToolButton *moveDownButton = nullptr;
+    QToolButton *moveLeftButton = nullptr;
+    QToolButton *moveRightButton = nullptr;
+    QWidget *arrowPad() const { return m_arrowPad; }
     // The exit button of the full-screen panel (null outside full screen).
     QToolButton *panelExitButton = nullptr;
     QDialog *fullScreenPanel() const { return m_fullScreenPanel; }
@@ -111,7 +118,13 @@ public slots:
     void zoomOut();
     void mouseScroll(QWheelEvent *event);
     void changeScalingValue(int value);
+    // The drawing back to its fit and its place.
     void resetDXFView();
+    void selectAllItems(bool on);
+    void moveUp();
+    void moveDown();
+    void moveLeft();
+    void moveRight();
     void enableFullScreen(bool on);
     void zoomMenu();
     void showFullScreenZoomMenu();
@@ -149,6 +162,8 @@ private:
     void setCalibrationLabel();
     void adoptOverlay(DXFSceneHandler *handler, const QString &label);
     bool isPlaceholder() const;
+    // The drawing scale of the fit, the slider at 100.
+    void showFitted();
     // Asks before a drawing that holds work is replaced.
     bool drawingMayBeReplaced();
 
@@ -161,6 +176,9 @@ private:
     bool m_blankOverlay = false;
     DXFSceneHandler *m_handler = nullptr;
     double m_drawingScale = 1.0;
+    // The drawing scale that fits the drawing to the picture.
+    double m_fittedScale = 1.0;
+    QWidget *m_arrowPad = nullptr;
     QRectF m_extents;
     int m_zoomPercent = 100;
     DXFGraphicsScene *m_imageScene = nullptr;

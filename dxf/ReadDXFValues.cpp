@@ -2,10 +2,8 @@
 
 #include "dxf/DXFSceneHandler.h"
 #include "dxf/DxfLog.h"
-#include "dxf/QGraphicsArcItem.h"
 
 #include <QDebug>
-#include <QSet>
 
 #include <cmath>
 
@@ -22,7 +20,48 @@ bool usable(double v, T... rest)
     return usable(v) && usable(rest...);
 }
 
+// The box of the arc that runs counter-clockwise from one angle to the other:
+// its ends and every axis point it passes.
+QRectF arcBox(double cx, double cy, double r, double fromDegrees, double toDegrees)
+{
+    double from = std::fmod(fromDegrees, 360.0);
+    if (from < 0)
+        from += 360;
+    double span = std::fmod(toDegrees - fromDegrees, 360.0);
+    if (span <= 0)
+        span += 360;
+    const auto at = [&](double degrees) {
+        const double radians = degrees * M_PI / 180;
+        return QPointF(cx + r * std::cos(radians), cy + r * std::sin(radians));
+    };
+    QRectF box(at(from), QSizeF(0, 0));
+    const auto take = [&box](const QPointF &p) {
+        box.setLeft(qMin(box.left(), p.x()));
+        box.setRight(qMax(box.right(), p.x()));
+        box.setTop(qMin(box.top(), p.y()));
+        box.setBottom(qMax(box.bottom(), p.y()));
+    };
+    take(at(from + span));
+    for (int axis = 0; axis < 8; ++axis) {
+        const double degrees = axis * 90.0;
+        if (degrees > from && degrees < from + span)
+            take(QPointF(cx + r * std::cos(degrees * M_PI / 180), cy + r * std::sin(degrees * M_PI / 180)));
+    }
+    return box;
+}
+
 } // namespace
+
+void DxfImportReport::add(const DxfImportReport &other)
+{
+    for (auto it = other.unsupportedKinds.cbegin(); it != other.unsupportedKinds.cend(); ++it)
+        addUnsupported(it.key(), it.value());
+    for (auto it = other.invalidKinds.cbegin(); it != other.invalidKinds.cend(); ++it)
+        addInvalid(it.key(), it.value());
+    clamped += other.clamped;
+    overLimit += other.overLimit;
+    tooDeep += other.tooDeep;
+}
 
 ReadDXFValues::ReadDXFValues(DXFSceneHandler *handler, bool measureOnly)
     : m_measureOnly(measureOnly), m_handler(handler)
@@ -59,10 +98,12 @@ void ReadDXFValues::addPoint(const DL_PointData &data)
 {
     finishPolyline();
     if (!usable(data.x, data.y)) {
-        ++m_report.invalid;
+        m_report.addInvalid("POINT");
         return;
     }
-    if (drawing() && admit())
+    if (m_measureOnly)
+        takeExtents(data.x, data.y);
+    else if (drawing() && admit())
         m_handler->addDXFPoint(data.x, data.y, attributes.getColor());
 }
 
@@ -70,7 +111,7 @@ void ReadDXFValues::addLine(const DL_LineData &data)
 {
     finishPolyline();
     if (!usable(data.x1, data.y1, data.x2, data.y2)) {
-        ++m_report.invalid;
+        m_report.addInvalid("LINE");
         return;
     }
     if (m_measureOnly) {
@@ -86,13 +127,12 @@ void ReadDXFValues::addArc(const DL_ArcData &data)
     finishPolyline();
     if (!usable(data.cx, data.cy, data.radius) || data.radius <= 0 || !std::isfinite(data.angle1) ||
         !std::isfinite(data.angle2) || std::fabs(data.angle1) > 1e6 || std::fabs(data.angle2) > 1e6) {
-        ++m_report.invalid;
+        m_report.addInvalid("ARC");
         return;
     }
     if (m_measureOnly) {
-        QGraphicsArcItem probe;
-        probe.setArc(QPointF(data.cx, data.cy), data.radius, data.angle1, data.angle2);
-        const QRectF box = static_cast<const QGraphicsEllipseItem &>(probe).boundingRect();
+        // The arc itself, as other readers measure it (not the pie down to its centre).
+        const QRectF box = arcBox(data.cx, data.cy, data.radius, data.angle1, data.angle2);
         takeExtents(box.left(), box.top());
         takeExtents(box.right(), box.bottom());
     } else if (drawing() && admit()) {
@@ -104,7 +144,7 @@ void ReadDXFValues::addCircle(const DL_CircleData &data)
 {
     finishPolyline();
     if (!usable(data.cx, data.cy, data.radius) || data.radius <= 0) {
-        ++m_report.invalid;
+        m_report.addInvalid("CIRCLE");
         return;
     }
     if (m_measureOnly) {
@@ -121,7 +161,7 @@ void ReadDXFValues::addEllipse(const DL_EllipseData &data)
     // The ratio of minor to major axis is at most 1; a hair above is rounding.
     if (!usable(data.cx, data.cy, data.mx, data.my) || !std::isfinite(data.ratio) || data.ratio <= 0 ||
         data.ratio > 1.000001 || (data.mx == 0 && data.my == 0)) {
-        ++m_report.invalid;
+        m_report.addInvalid("ELLIPSE");
         return;
     }
     const double ratio = qMin(data.ratio, 1.0);
@@ -202,7 +242,7 @@ void ReadDXFValues::finishPolyline()
     if (m_measureOnly)
         return;
     if (m_polylineBad || m_vertices.size() < 2) {
-        ++m_report.invalid;
+        m_report.addInvalid(m_polylineKind);
     } else if (drawing() && admit()) {
         m_handler->startPolyline(m_polylineColor);
         for (int i = 0; i < m_vertices.size(); ++i)
@@ -224,7 +264,7 @@ void ReadDXFValues::addMText(const DL_MTextData &data)
     std::string whole = m_mtextChunks + data.text;
     m_mtextChunks.clear();
     if (!usable(data.ipx, data.ipy)) {
-        ++m_report.invalid;
+        m_report.addInvalid("MTEXT");
         return;
     }
     if (!drawing())
@@ -258,25 +298,6 @@ void ReadDXFValues::addMText(const DL_MTextData &data)
     if (clamped)
         ++m_report.clamped;
     m_handler->addMTextItem(data.ipx, data.ipy, text, QString::fromStdString(data.style), height, width, angle);
-}
-
-void ReadDXFValues::noteGroup(int groupCode, const QByteArray &value)
-{
-    if (groupCode == 2 && m_expectSectionName) {
-        m_inEntitySection = value == "ENTITIES" || value == "BLOCKS";
-        m_expectSectionName = false;
-        return;
-    }
-    if (groupCode != 0)
-        return;
-    m_expectSectionName = value == "SECTION";
-    if (!m_inEntitySection)
-        return;
-    static const QSet<QByteArray> known{"LINE",   "ARC",    "CIRCLE", "ELLIPSE", "LWPOLYLINE",
-                                        "POLYLINE", "VERTEX", "SEQEND", "POINT", "MTEXT",
-                                        "SECTION", "ENDSEC", "EOF",    "BLOCK",  "ENDBLK"};
-    if (!known.contains(value))
-        ++m_report.unsupported;
 }
 
 QRectF ReadDXFValues::getExtents() const

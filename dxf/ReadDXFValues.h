@@ -3,6 +3,7 @@
 #include <dxflib/dl_creationadapter.h>
 
 #include <QByteArray>
+#include <QMap>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -20,13 +21,29 @@ struct DxfImportReport
     int invalid = 0;     // entities with values that cannot be drawn (not finite, huge, no radius, too few vertices)
     int clamped = 0;     // values cut to a size that can be drawn (long texts, huge text heights)
     int overLimit = 0;   // entities beyond the most one drawing may hold
+    int tooDeep = 0;     // block references nested beyond the depth followed
+    // The skipped entities by kind, as the file names them.
+    QMap<QByteArray, int> unsupportedKinds;
+    QMap<QByteArray, int> invalidKinds;
 
-    bool any() const { return unsupported || invalid || clamped || overLimit; }
+    bool any() const { return unsupported || invalid || clamped || overLimit || tooDeep; }
+    void addUnsupported(const QByteArray &kind, int count = 1)
+    {
+        unsupported += count;
+        unsupportedKinds[kind] += count;
+    }
+    void addInvalid(const QByteArray &kind, int count = 1)
+    {
+        invalid += count;
+        invalidKinds[kind] += count;
+    }
+    void add(const DxfImportReport &other);
 };
 
-// Receives dxflib's callbacks for one pass over a file: the measuring pass
-// collects the extents, the drawing pass makes the items. Values from the
-// file are checked before they reach the items: a DXF file is outside input.
+// Receives the entities of a drawing for one pass (DxfCollector replays
+// them): the measuring pass collects the extents, the drawing pass makes the
+// items. Values from the file are checked before they reach the items: a DXF
+// file is outside input.
 class ReadDXFValues : public DL_CreationAdapter
 {
 public:
@@ -49,9 +66,8 @@ public:
     void addMTextChunk(const std::string &text) override;
     void addMText(const DL_MTextData &data) override;
 
-    // Every group of code 0 or 2 as the file has it (trimmed): counts the
-    // entities of kinds the overlay does not show.
-    void noteGroup(int groupCode, const QByteArray &value);
+    // The kind the next polyline is told as when it is skipped.
+    void setPolylineKind(const QByteArray &kind) { m_polylineKind = kind; }
 
     // Ends a polyline still open when the file ends.
     void finish();
@@ -90,9 +106,8 @@ private:
     int m_polylineColor = 0;
     QVector<QPointF> m_vertices;
 
+    QByteArray m_polylineKind = "POLYLINE";
     std::string m_mtextChunks;
-    bool m_inEntitySection = false;
-    bool m_expectSectionName = false;
     int m_entities = 0;
     DxfImportReport m_report;
 };

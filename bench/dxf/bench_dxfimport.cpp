@@ -1,10 +1,14 @@
-// Importing a generated drawing of 100,000 entities into the overlay, beside
-// dxflib's bare parse of the same file into a creation interface that does
-// nothing (the floor), and the memory the overlay takes per entity.
+// A drawing of 100,000 lines (about 12 MB) as a drafting program writes
+// it: read into the overlay beside dxflib's bare parse of the same file
+// into a creation interface that does nothing (the floor); opened in the DXF
+// window up to the drawing painted; one repaint of it at full view beside the
+// same lines painted as one path in a bare view, and the same repaint when
+// every item is painted again (the view's kept picture dropped). The ratios
+// are printed last.
+#include "dxf/DXFGraphicsView.h"
 #include "dxf/DXFSceneHandler.h"
 #include "dxf/DxfImport.h"
-#include "dxf/DxfLineStream.h"
-#include "dxf/ReadDXFValues.h"
+#include "dxf/DxfWindow.h"
 
 #include <dxflib/dl_creationadapter.h>
 #include <dxflib/dl_dxf.h>
@@ -13,49 +17,63 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGraphicsPathItem>
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QTemporaryDir>
 
-#include <fstream>
-#include <istream>
-#include <unistd.h>
+#include <cstdio>
+#include <map>
+#include <memory>
 
 namespace {
 
-constexpr int entityCount = 100000;
+constexpr int lineCount = 100000;
+const QSize windowSize(1600, 900);
+
+struct Line
+{
+    double x1, y1, x2, y2;
+};
+
+const std::vector<Line> &lines()
+{
+    static const std::vector<Line> all = [] {
+        std::vector<Line> made;
+        made.reserve(lineCount);
+        quint64 seed = 12345;
+        const auto next = [&seed] {
+            seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+            return double(seed >> 11) / double(1ULL << 53);
+        };
+        for (int i = 0; i < lineCount; ++i) {
+            const double x = next() * 1000;
+            const double y = next() * 700;
+            made.push_back({x, y, x + next() * 10 - 5, y + next() * 10 - 5});
+        }
+        return made;
+    }();
+    return all;
+}
 
 QString drawingPath()
 {
     static QTemporaryDir dir;
     static const QString path = [] {
         const QString p = dir.path() + QStringLiteral("/generated.dxf");
+        QByteArray bytes("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n");
+        int handle = 0x100;
+        for (const Line &l : lines()) {
+            bytes += "0\nLINE\n5\n" + QByteArray::number(handle++, 16).toUpper() +
+                     "\n100\nAcDbEntity\n8\n0\n62\n7\n100\nAcDbLine\n10\n" + QByteArray::number(l.x1, 'f', 8) +
+                     "\n20\n" + QByteArray::number(l.y1, 'f', 8) + "\n30\n0.0\n11\n" +
+                     QByteArray::number(l.x2, 'f', 8) + "\n21\n" + QByteArray::number(l.y2, 'f', 8) +
+                     "\n31\n0.0\n";
+        }
+        bytes += "0\nENDSEC\n0\nEOF\n";
         QFile file(p);
         file.open(QIODevice::WriteOnly);
-        file.write("0\nSECTION\n2\nENTITIES\n");
-        for (int i = 0; i < entityCount; ++i) {
-            const double x = (i % 400) * 2.5;
-            const double y = (i / 400) * 2.5;
-            QByteArray e;
-            switch (i % 5) {
-            case 0:
-            case 1:
-                e = QStringLiteral("0\nLINE\n8\n0\n62\n%1\n10\n%2\n20\n%3\n30\n0\n11\n%4\n21\n%5\n31\n0\n")
-                        .arg(i % 255 + 1).arg(x).arg(y).arg(x + 2).arg(y + 1.5).toLatin1();
-                break;
-            case 2:
-                e = QStringLiteral("0\nCIRCLE\n8\n0\n10\n%1\n20\n%2\n30\n0\n40\n1.1\n").arg(x).arg(y).toLatin1();
-                break;
-            case 3:
-                e = QStringLiteral("0\nARC\n8\n0\n10\n%1\n20\n%2\n30\n0\n40\n1\n50\n15\n51\n200\n").arg(x).arg(y).toLatin1();
-                break;
-            default:
-                e = QStringLiteral("0\nLWPOLYLINE\n8\n0\n90\n4\n70\n1\n10\n%1\n20\n%2\n10\n%3\n20\n%2\n10\n%3\n20\n%4\n10\n%1\n20\n%4\n")
-                        .arg(x).arg(y).arg(x + 2).arg(y + 2).toLatin1();
-                break;
-            }
-            file.write(e);
-        }
-        file.write("0\nENDSEC\n0\nEOF\n");
+        file.write(bytes);
         return p;
     }();
     return path;
@@ -65,14 +83,6 @@ struct DoNothing : DL_CreationAdapter
 {
 };
 
-long residentBytes()
-{
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    statm >> size >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-}
-
 void bareParse(benchmark::State &state)
 {
     const std::string path = drawingPath().toStdString();
@@ -81,49 +91,145 @@ void bareParse(benchmark::State &state)
         DL_Dxf dxf;
         benchmark::DoNotOptimize(dxf.in(path, &nothing));
     }
-    state.counters["entities"] = entityCount;
+    state.counters["MB"] = double(QFile(drawingPath()).size()) / 1e6;
 }
 
-// One pass of the import's own reading (checked line stream, extents only):
-// the import runs this, then a drawing pass.
-void measuringPass(benchmark::State &state)
-{
-    const QString path = drawingPath();
-    for (auto _ : state) {
-        DxfLineStream source(path);
-        std::istream stream(&source);
-        ReadDXFValues measure(nullptr, true);
-        DL_Dxf dxf;
-        benchmark::DoNotOptimize(dxf.in(stream, &measure));
-    }
-    state.counters["entities"] = entityCount;
-}
-
-void overlayImport(benchmark::State &state)
+void readDrawing(benchmark::State &state)
 {
     const QString path = drawingPath();
     QGraphicsScene imageScene(0, 0, 1920, 1080);
-    double bytesPerEntity = 0;
     for (auto _ : state) {
-        const long before = residentBytes();
         auto *handler = new DXFSceneHandler(&imageScene, nullptr);
         const DxfImport::Result result = DxfImport::read(*handler, path, imageScene.sceneRect(), 0.98);
         state.PauseTiming();
-        if (!result.ok || handler->items().size() != entityCount)
+        if (!result.ok || handler->items().size() != lineCount)
             state.SkipWithError("the drawing was not read whole");
-        bytesPerEntity = double(residentBytes() - before) / entityCount;
         delete handler;
         state.ResumeTiming();
     }
-    state.counters["entities"] = entityCount;
-    state.counters["bytes_per_entity"] = bytesPerEntity;
 }
+
+DxfWindow &window()
+{
+    static std::unique_ptr<DxfWindow> shown = [] {
+        auto w = std::make_unique<DxfWindow>(nullptr, 0.01, QStringLiteral("mm"));
+        w->resize(windowSize);
+        w->show();
+        QApplication::processEvents();
+        return w;
+    }();
+    return *shown;
+}
+
+// From the open command to the drawing painted in the window.
+void openToPainted(benchmark::State &state)
+{
+    const QString path = drawingPath();
+    DxfWindow &w = window();
+    for (auto _ : state) {
+        if (!w.readDXFFile(path))
+            state.SkipWithError("the drawing was not read");
+        w.resetDXFView();
+        w.setFormat(true);
+        w.repaint();
+        state.PauseTiming();
+        w.removeDXFFile();
+        w.addDummyDXF();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+// One repaint at full view: repaintDrawing/0 as the window repaints (with
+// the overlay's kept picture), repaintDrawing/1 with every item painted again.
+void repaintDrawing(benchmark::State &state)
+{
+    const bool everyItem = state.range(0) != 0;
+    DxfWindow &w = window();
+    w.removeDXFFile();
+    if (!w.readDXFFile(drawingPath()))
+        state.SkipWithError("the drawing was not read");
+    w.resetDXFView();
+    w.setFormat(true);
+    QApplication::processEvents();
+    w.view()->viewport()->repaint();
+    for (auto _ : state) {
+        if (everyItem)
+            w.overlay()->view()->invalidateDrawingCache();
+        w.view()->viewport()->repaint();
+    }
+    w.removeDXFFile();
+    w.addDummyDXF();
+}
+
+// The floor for painting: the same lines as one path, same pen, in a bare view.
+void repaintBarePath(benchmark::State &state)
+{
+    QPainterPath path;
+    for (const Line &l : lines()) {
+        path.moveTo(l.x1, l.y1);
+        path.lineTo(l.x2, l.y2);
+    }
+    QGraphicsScene scene;
+    QPen pen(Qt::white, 2);
+    pen.setCosmetic(true);
+    scene.addPath(path, pen);
+    QGraphicsView view(&scene);
+    view.setRenderHint(QPainter::Antialiasing);
+    view.resize(window().view()->viewport()->size());
+    view.show();
+    view.fitInView(path.boundingRect(), Qt::KeepAspectRatio);
+    QApplication::processEvents();
+    for (auto _ : state)
+        view.viewport()->repaint();
+}
+
+// The console lines, then each figure against its floor.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const std::pair<const char *, const char *> pairs[] = {{"readDrawing", "bareParse"},
+                                                               {"openToPainted", "bareParse"},
+                                                               {"repaintDrawing/0", "repaintBarePath"},
+                                                               {"repaintDrawing/1", "repaintBarePath"}};
+        for (const auto &pair : pairs) {
+            const auto figure = find(pair.first);
+            const auto floor = find(pair.second);
+            if (figure > 0 && floor > 0)
+                std::printf("%-18s against %-16s %.2f\n", pair.first, pair.second, figure / floor);
+        }
+    }
+
+private:
+    double find(const std::string &prefix) const
+    {
+        for (const auto &entry : m_times)
+            if (entry.first.compare(0, prefix.size(), prefix) == 0)
+                return entry.second;
+        return 0;
+    }
+
+    std::map<std::string, double> m_times;
+};
 
 } // namespace
 
 BENCHMARK(bareParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(measuringPass)->Unit(benchmark::kMillisecond);
-BENCHMARK(overlayImport)->Unit(benchmark::kMillisecond);
+BENCHMARK(readDrawing)->Unit(benchmark::kMillisecond);
+BENCHMARK(openToPainted)->Unit(benchmark::kMillisecond);
+BENCHMARK(repaintDrawing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(repaintBarePath)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -131,7 +237,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     drawingPath();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -1717,20 +1717,6 @@ Die ersten %1 Zeilen werden angezeigt; %2 Zeilen wurden ausgelassen.</translatio
         <translation>Die Datei konnte nicht gelesen werden.</translation>
     </message>
     <message numerus="yes">
-        <source>%n entities of kinds that cannot be shown were skipped.</source>
-        <translation>
-            <numerusform>%n Element einer Art, die nicht angezeigt werden kann, wurde übersprungen.</numerusform>
-            <numerusform>%n Elemente von Arten, die nicht angezeigt werden können, wurden übersprungen.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entities with values that cannot be drawn were skipped.</source>
-        <translation>
-            <numerusform>%n Element mit Werten, die nicht gezeichnet werden können, wurde übersprungen.</numerusform>
-            <numerusform>%n Elemente mit Werten, die nicht gezeichnet werden können, wurden übersprungen.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n entities beyond the limit of one drawing were skipped.</source>
         <translation>
             <numerusform>%n Element über der Grenze einer Zeichnung wurde übersprungen.</numerusform>
@@ -1742,6 +1728,27 @@ Die ersten %1 Zeilen werden angezeigt; %2 Zeilen wurden ausgelassen.</translatio
         <translation>
             <numerusform>%n Wert wurde auf eine zeichenbare Größe gekürzt.</numerusform>
             <numerusform>%n Werte wurden auf eine zeichenbare Größe gekürzt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities of kinds that cannot be shown were skipped: %1.</source>
+        <translation>
+            <numerusform>%n Element einer Art, die nicht angezeigt werden kann, wurde übersprungen: %1.</numerusform>
+            <numerusform>%n Elemente von Arten, die nicht angezeigt werden können, wurden übersprungen: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities with values that cannot be drawn were skipped: %1.</source>
+        <translation>
+            <numerusform>%n Element mit Werten, die nicht gezeichnet werden können, wurde übersprungen: %1.</numerusform>
+            <numerusform>%n Elemente mit Werten, die nicht gezeichnet werden können, wurden übersprungen: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n block references nested deeper than %1 levels were not drawn.</source>
+        <translation>
+            <numerusform>%n Blockreferenz, tiefer als %1 Ebenen verschachtelt, wurde nicht gezeichnet.</numerusform>
+            <numerusform>%n Blockreferenzen, tiefer als %1 Ebenen verschachtelt, wurden nicht gezeichnet.</numerusform>
         </translation>
     </message>
 </context>
@@ -1928,6 +1935,26 @@ Möchten Sie wirklich eine andere DXF-Datei wählen?</translation>
     <message>
         <source>Optical Edge Detection</source>
         <translation>Optische Kantenerkennung</translation>
+    </message>
+    <message>
+        <source>Move DXF Items</source>
+        <translation>DXF-Elemente verschieben</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>Nach links verschieben</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Nach rechts verschieben</translation>
     </message>
 </context>
 <context>

@@ -1717,20 +1717,6 @@ Se muestran las primeras %1 filas; se omitieron %2 filas.</translation>
         <translation>No se pudo leer el archivo.</translation>
     </message>
     <message numerus="yes">
-        <source>%n entities of kinds that cannot be shown were skipped.</source>
-        <translation>
-            <numerusform>Se omitió %n entidad de un tipo que no se puede mostrar.</numerusform>
-            <numerusform>Se omitieron %n entidades de tipos que no se pueden mostrar.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entities with values that cannot be drawn were skipped.</source>
-        <translation>
-            <numerusform>Se omitió %n entidad con valores que no se pueden dibujar.</numerusform>
-            <numerusform>Se omitieron %n entidades con valores que no se pueden dibujar.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n entities beyond the limit of one drawing were skipped.</source>
         <translation>
             <numerusform>Se omitió %n entidad por encima del límite de un dibujo.</numerusform>
@@ -1742,6 +1728,27 @@ Se muestran las primeras %1 filas; se omitieron %2 filas.</translation>
         <translation>
             <numerusform>Se recortó %n valor a un tamaño que se puede dibujar.</numerusform>
             <numerusform>Se recortaron %n valores a un tamaño que se puede dibujar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities of kinds that cannot be shown were skipped: %1.</source>
+        <translation>
+            <numerusform>Se omitió %n entidad de un tipo que no se puede mostrar: %1.</numerusform>
+            <numerusform>Se omitieron %n entidades de tipos que no se pueden mostrar: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities with values that cannot be drawn were skipped: %1.</source>
+        <translation>
+            <numerusform>Se omitió %n entidad con valores que no se pueden dibujar: %1.</numerusform>
+            <numerusform>Se omitieron %n entidades con valores que no se pueden dibujar: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n block references nested deeper than %1 levels were not drawn.</source>
+        <translation>
+            <numerusform>No se dibujó %n referencia de bloque anidada a más de %1 niveles.</numerusform>
+            <numerusform>No se dibujaron %n referencias de bloque anidadas a más de %1 niveles.</numerusform>
         </translation>
     </message>
 </context>
@@ -1928,6 +1935,26 @@ Are you sure you want to choose another dxf??</source>
     <message>
         <source>Optical Edge Detection</source>
         <translation>Detección óptica de bordes</translation>
+    </message>
+    <message>
+        <source>Move DXF Items</source>
+        <translation>Mover elementos DXF</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Mover hacia arriba</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Mover hacia abajo</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>Mover a la izquierda</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Mover a la derecha</translation>
     </message>
 </context>
 <context>

@@ -1717,20 +1717,6 @@ Les %1 premières lignes sont affichées ; %2 lignes ont été omises.</translat
         <translation>Le fichier n&apos;a pas pu être lu.</translation>
     </message>
     <message numerus="yes">
-        <source>%n entities of kinds that cannot be shown were skipped.</source>
-        <translation>
-            <numerusform>%n entité d&apos;un type qui ne peut pas être affiché a été ignorée.</numerusform>
-            <numerusform>%n entités de types qui ne peuvent pas être affichés ont été ignorées.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entities with values that cannot be drawn were skipped.</source>
-        <translation>
-            <numerusform>%n entité avec des valeurs impossibles à dessiner a été ignorée.</numerusform>
-            <numerusform>%n entités avec des valeurs impossibles à dessiner ont été ignorées.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n entities beyond the limit of one drawing were skipped.</source>
         <translation>
             <numerusform>%n entité au-delà de la limite d&apos;un dessin a été ignorée.</numerusform>
@@ -1742,6 +1728,27 @@ Les %1 premières lignes sont affichées ; %2 lignes ont été omises.</translat
         <translation>
             <numerusform>%n valeur a été réduite à une taille qui peut être dessinée.</numerusform>
             <numerusform>%n valeurs ont été réduites à une taille qui peut être dessinée.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities of kinds that cannot be shown were skipped: %1.</source>
+        <translation>
+            <numerusform>%n entité d&apos;un type qui ne peut pas être affiché a été ignorée : %1.</numerusform>
+            <numerusform>%n entités de types qui ne peuvent pas être affichés ont été ignorées : %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities with values that cannot be drawn were skipped: %1.</source>
+        <translation>
+            <numerusform>%n entité avec des valeurs impossibles à dessiner a été ignorée : %1.</numerusform>
+            <numerusform>%n entités avec des valeurs impossibles à dessiner ont été ignorées : %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n block references nested deeper than %1 levels were not drawn.</source>
+        <translation>
+            <numerusform>%n référence de bloc imbriquée au-delà de %1 niveaux n&apos;a pas été dessinée.</numerusform>
+            <numerusform>%n références de bloc imbriquées au-delà de %1 niveaux n&apos;ont pas été dessinées.</numerusform>
         </translation>
     </message>
 </context>
@@ -1928,6 +1935,26 @@ Voulez-vous vraiment choisir un autre dxf ?</translation>
     <message>
         <source>Optical Edge Detection</source>
         <translation>Détection optique des contours</translation>
+    </message>
+    <message>
+        <source>Move DXF Items</source>
+        <translation>Déplacer les éléments DXF</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Déplacer vers le haut</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Déplacer vers le bas</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>Déplacer vers la gauche</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Déplacer vers la droite</translation>
     </message>
 </context>
 <context>

@@ -1717,22 +1717,6 @@ The first %1 rows are shown; %2 rows were left out.</source>
         <translation>Не удалось прочитать файл.</translation>
     </message>
     <message numerus="yes">
-        <source>%n entities of kinds that cannot be shown were skipped.</source>
-        <translation>
-            <numerusform>Пропущен %n объект типа, который нельзя показать.</numerusform>
-            <numerusform>Пропущено %n объекта типов, которые нельзя показать.</numerusform>
-            <numerusform>Пропущено %n объектов типов, которые нельзя показать.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entities with values that cannot be drawn were skipped.</source>
-        <translation>
-            <numerusform>Пропущен %n объект со значениями, которые нельзя нарисовать.</numerusform>
-            <numerusform>Пропущено %n объекта со значениями, которые нельзя нарисовать.</numerusform>
-            <numerusform>Пропущено %n объектов со значениями, которые нельзя нарисовать.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n entities beyond the limit of one drawing were skipped.</source>
         <translation>
             <numerusform>Пропущен %n объект сверх предела одного чертежа.</numerusform>
@@ -1746,6 +1730,30 @@ The first %1 rows are shown; %2 rows were left out.</source>
             <numerusform>%n значение сокращено до размера, который можно нарисовать.</numerusform>
             <numerusform>%n значения сокращены до размера, который можно нарисовать.</numerusform>
             <numerusform>%n значений сокращены до размера, который можно нарисовать.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities of kinds that cannot be shown were skipped: %1.</source>
+        <translation>
+            <numerusform>Пропущен %n объект типа, который нельзя показать: %1.</numerusform>
+            <numerusform>Пропущено %n объекта типов, которые нельзя показать: %1.</numerusform>
+            <numerusform>Пропущено %n объектов типов, которые нельзя показать: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities with values that cannot be drawn were skipped: %1.</source>
+        <translation>
+            <numerusform>Пропущен %n объект со значениями, которые нельзя нарисовать: %1.</numerusform>
+            <numerusform>Пропущено %n объекта со значениями, которые нельзя нарисовать: %1.</numerusform>
+            <numerusform>Пропущено %n объектов со значениями, которые нельзя нарисовать: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n block references nested deeper than %1 levels were not drawn.</source>
+        <translation>
+            <numerusform>%n ссылка на блок с вложенностью глубже %1 уровней не нарисована.</numerusform>
+            <numerusform>%n ссылки на блоки с вложенностью глубже %1 уровней не нарисованы.</numerusform>
+            <numerusform>%n ссылок на блоки с вложенностью глубже %1 уровней не нарисовано.</numerusform>
         </translation>
     </message>
 </context>
@@ -1932,6 +1940,26 @@ Are you sure you want to choose another dxf??</source>
     <message>
         <source>Optical Edge Detection</source>
         <translation>Оптическое выделение контуров</translation>
+    </message>
+    <message>
+        <source>Move DXF Items</source>
+        <translation>Переместить объекты DXF</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Сдвинуть вверх</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Сдвинуть вниз</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>Сдвинуть влево</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Сдвинуть вправо</translation>
     </message>
 </context>
 <context>

@@ -1717,20 +1717,6 @@ De första %1 raderna visas; %2 rader utelämnades.</translation>
         <translation>Filen kunde inte läsas.</translation>
     </message>
     <message numerus="yes">
-        <source>%n entities of kinds that cannot be shown were skipped.</source>
-        <translation>
-            <numerusform>%n objekt av en typ som inte kan visas hoppades över.</numerusform>
-            <numerusform>%n objekt av typer som inte kan visas hoppades över.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entities with values that cannot be drawn were skipped.</source>
-        <translation>
-            <numerusform>%n objekt med värden som inte kan ritas hoppades över.</numerusform>
-            <numerusform>%n objekt med värden som inte kan ritas hoppades över.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n entities beyond the limit of one drawing were skipped.</source>
         <translation>
             <numerusform>%n objekt utöver gränsen för en ritning hoppades över.</numerusform>
@@ -1742,6 +1728,27 @@ De första %1 raderna visas; %2 rader utelämnades.</translation>
         <translation>
             <numerusform>%n värde kortades till en storlek som kan ritas.</numerusform>
             <numerusform>%n värden kortades till en storlek som kan ritas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities of kinds that cannot be shown were skipped: %1.</source>
+        <translation>
+            <numerusform>%n objekt av en typ som inte kan visas hoppades över: %1.</numerusform>
+            <numerusform>%n objekt av typer som inte kan visas hoppades över: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities with values that cannot be drawn were skipped: %1.</source>
+        <translation>
+            <numerusform>%n objekt med värden som inte kan ritas hoppades över: %1.</numerusform>
+            <numerusform>%n objekt med värden som inte kan ritas hoppades över: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n block references nested deeper than %1 levels were not drawn.</source>
+        <translation>
+            <numerusform>%n blockreferens nästlad djupare än %1 nivåer ritades inte.</numerusform>
+            <numerusform>%n blockreferenser nästlade djupare än %1 nivåer ritades inte.</numerusform>
         </translation>
     </message>
 </context>
@@ -1928,6 +1935,26 @@ Vill du verkligen välja en annan dxf?</translation>
     <message>
         <source>Optical Edge Detection</source>
         <translation>Optisk kantdetektering</translation>
+    </message>
+    <message>
+        <source>Move DXF Items</source>
+        <translation>Flytta DXF-objekt</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Flytta upp</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Flytta ned</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>Flytta vänster</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Flytta höger</translation>
     </message>
 </context>
 <context>

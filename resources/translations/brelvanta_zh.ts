@@ -1717,18 +1717,6 @@ The first %1 rows are shown; %2 rows were left out.</source>
         <translation>无法读取该文件。</translation>
     </message>
     <message numerus="yes">
-        <source>%n entities of kinds that cannot be shown were skipped.</source>
-        <translation>
-            <numerusform>已跳过 %n 个无法显示类型的图元。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entities with values that cannot be drawn were skipped.</source>
-        <translation>
-            <numerusform>已跳过 %n 个数值无法绘制的图元。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n entities beyond the limit of one drawing were skipped.</source>
         <translation>
             <numerusform>已跳过超出单个图纸上限的 %n 个图元。</numerusform>
@@ -1738,6 +1726,24 @@ The first %1 rows are shown; %2 rows were left out.</source>
         <source>%n values were cut to a size that can be drawn.</source>
         <translation>
             <numerusform>%n 个数值已被截断为可绘制的大小。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities of kinds that cannot be shown were skipped: %1.</source>
+        <translation>
+            <numerusform>已跳过 %n 个无法显示类型的图元：%1。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entities with values that cannot be drawn were skipped: %1.</source>
+        <translation>
+            <numerusform>已跳过 %n 个数值无法绘制的图元：%1。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n block references nested deeper than %1 levels were not drawn.</source>
+        <translation>
+            <numerusform>有 %n 个嵌套超过 %1 层的块参照未绘制。</numerusform>
         </translation>
     </message>
 </context>
@@ -1924,6 +1930,26 @@ Are you sure you want to choose another dxf??</source>
     <message>
         <source>Optical Edge Detection</source>
         <translation>光学边缘检测</translation>
+    </message>
+    <message>
+        <source>Move DXF Items</source>
+        <translation>移动 DXF 图元</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>左移</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>右移</translation>
     </message>
 </context>
 <context>

@@ -71,7 +71,8 @@ private slots:
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<int>("expectedResult");
         QTest::addColumn<int>("expectedTranslators");
-        QTest::newRow("English") << QVariant(0) << 1 << 0;
+        // English: the plural forms of its own texts.
+        QTest::newRow("English") << QVariant(0) << 1 << 1;
         QTest::newRow("French") << QVariant(1) << 2 << 2;
         QTest::newRow("Spanish") << QVariant(6) << 7 << 2;
     }

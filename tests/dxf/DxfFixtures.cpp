@@ -22,6 +22,47 @@ QByteArray line(double x1, double y1, double x2, double y2, int colour)
         .toLatin1();
 }
 
+namespace {
+
+QString number(double v)
+{
+    return QString::number(v, 'g', 17);
+}
+
+} // namespace
+
+QByteArray drawing(const QByteArray &blocks, const QByteArray &entities)
+{
+    return QByteArray("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nBLOCKS\n") + blocks +
+           QByteArray("0\nENDSEC\n0\nSECTION\n2\nENTITIES\n") + entities + QByteArray("0\nENDSEC\n0\nEOF\n");
+}
+
+QByteArray block(const QByteArray &name, double baseX, double baseY, const QByteArray &entities)
+{
+    return "0\nBLOCK\n8\n0\n2\n" + name + "\n70\n0\n10\n" + number(baseX).toLatin1() + "\n20\n" +
+           number(baseY).toLatin1() + "\n30\n0\n3\n" + name + "\n" + entities + "0\nENDBLK\n8\n0\n";
+}
+
+QByteArray insert(const QByteArray &name, double x, double y, const QByteArray &extra)
+{
+    return "0\nINSERT\n8\n0\n" + extra + "2\n" + name + "\n10\n" + number(x).toLatin1() + "\n20\n" +
+           number(y).toLatin1() + "\n30\n0\n";
+}
+
+QByteArray circle(double x, double y, double radius)
+{
+    return QStringLiteral("0\nCIRCLE\n8\n0\n10\n%1\n20\n%2\n30\n0\n40\n%3\n")
+        .arg(number(x), number(y), number(radius))
+        .toLatin1();
+}
+
+QByteArray arc(double x, double y, double radius, double from, double to)
+{
+    return QStringLiteral("0\nARC\n8\n0\n10\n%1\n20\n%2\n30\n0\n40\n%3\n50\n%4\n51\n%5\n")
+        .arg(number(x), number(y), number(radius), number(from), number(to))
+        .toLatin1();
+}
+
 QString write(const QString &folder, const QString &name, const QByteArray &bytes)
 {
     const QString path = folder + QLatin1Char('/') + name;

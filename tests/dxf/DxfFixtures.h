@@ -13,6 +13,14 @@ namespace DxfFixtures {
 // A complete file around the given ENTITIES body ("0\nLINE\n8\n0\n...").
 QByteArray drawing(const QByteArray &entities);
 QByteArray line(double x1, double y1, double x2, double y2, int colour = 7);
+// A drawing with a BLOCKS section before its entities.
+QByteArray drawing(const QByteArray &blocks, const QByteArray &entities);
+// A block definition with its base point.
+QByteArray block(const QByteArray &name, double baseX, double baseY, const QByteArray &entities);
+// A block reference; extra holds further groups (scale 41/42, angle 50, array 70/71/44/45, paper space 67).
+QByteArray insert(const QByteArray &name, double x, double y, const QByteArray &extra = QByteArray());
+QByteArray circle(double x, double y, double radius);
+QByteArray arc(double x, double y, double radius, double from, double to);
 // Writes bytes to a file; returns the path.
 QString write(const QString &folder, const QString &name, const QByteArray &bytes);
 

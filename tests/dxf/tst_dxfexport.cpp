@@ -288,12 +288,14 @@ void TestDxfExport::failedWriteLeavesTheOldFile()
 }
 
 // dxflib prints reals into a buffer of fixed size; a value of hundreds of
-// digits used to overflow it (found by the fuzz target).
+// digits used to overflow it (found by the fuzz target). An end parameter
+// beyond any turn count is read as the whole ellipse (one that overflows to
+// infinity skips the ellipse, as every non-finite value does).
 void TestDxfExport::hugeValuesNeverReachTheWriter()
 {
     const QString source = importFixture(
         line(0, 0, 10, 10) +
-        "0\nELLIPSE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n3\n21\n4\n31\n0\n40\n0.5\n41\n0\n42\n6.21e3088\n");
+        "0\nELLIPSE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n3\n21\n4\n31\n0\n40\n0.5\n41\n0\n42\n6.21e30\n");
     QVERIFY(!source.isEmpty());
     auto *far = new QLineItem;
     far->setLine(0, 0, 1e300, 1);

@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QThreadPool>
 #include <QMenu>
 #include <QPointer>
@@ -45,6 +46,10 @@ private slots:
     void placeholderSize();
     void liveAndStop();
     void openDrawingThroughTheButton();
+    void openedDrawingIsFitted_data();
+    void openedDrawingIsFitted();
+    void arrowPadMovesTheDrawing_data();
+    void arrowPadMovesTheDrawing();
     void badFileKeepsTheDrawing_data();
     void badFileKeepsTheDrawing();
     void skippedEntitiesAreToldOnce();
@@ -160,8 +165,8 @@ void TestDxfWindow::openDrawingThroughTheButton()
     QCOMPARE(window->overlay()->items().size(), 1);
     QCOMPARE(window->fileLabel->text(), path);
     QCOMPARE(SettingsFile().value(QStringLiteral("DXF prev Location")).toString(), path);
-    // Opening resets the drawing scale to 1.
-    QCOMPARE(window->drawingScale(), 1.0);
+    // Opening shows the drawing fitted: 200 x 100 units on 1920 x 1080 pixels.
+    QVERIFY(qAbs(window->drawingScale() - 9.6 * 0.98) < 1e-9);
     QCOMPARE(window->scaleSlider->value(), 100);
     QVERIFY(m_prompt->messages.isEmpty());
 
@@ -170,6 +175,89 @@ void TestDxfWindow::openDrawingThroughTheButton()
     QTest::mouseClick(window->openButton, Qt::LeftButton);
     QCOMPARE(m_prompt->messages.size(), 1);
     QCOMPARE(window->fileLabel->text(), path);
+}
+
+void TestDxfWindow::openedDrawingIsFitted_data()
+{
+    QTest::addColumn<QByteArray>("entities");
+    QTest::addColumn<QRectF>("extents");
+    QTest::newRow("10 units") << line(0, 0, 10, 10) << QRectF(0, 0, 10, 10);
+    QTest::newRow("5000 units, wide") << line(-2500, 40, 2500, 140) << QRectF(-2500, 40, 5000, 100);
+}
+
+void TestDxfWindow::openedDrawingIsFitted()
+{
+    QFETCH(QByteArray, entities);
+    QFETCH(QRectF, extents);
+    DxfWindow *window = makeWindow();
+    // A kind the overlay cannot show brings the message.
+    const QString path = write(m_dir->path(), QStringLiteral("plan.dxf"), drawing(entities + "0\nSPLINE\n8\n0\n"));
+    m_prompt->files.enqueue(path);
+    QTest::mouseClick(window->openButton, Qt::LeftButton);
+    QCOMPARE(m_prompt->messages.size(), 1);
+    QVERIFY(m_prompt->messages.first().text.contains(QStringLiteral("SPLINE (1)")));
+
+    // After the message the drawing fills 98 % of the picture, centred on it.
+    const QRectF picture = window->imageScene()->sceneRect();
+    const double fitted = qMin(picture.width() / extents.width(), picture.height() / extents.height()) * 0.98;
+    QVERIFY(qAbs(window->drawingScale() - fitted) < 1e-9 * fitted);
+    QCOMPARE(window->scaleSlider->value(), 100);
+    DXFSceneHandler *overlay = window->overlay();
+    const QRectF shown = overlay->view()->mapFromScene(extents.translated(overlay->offset())).boundingRect();
+    QVERIFY2(qAbs(shown.width() - extents.width() * fitted) <= 2 && qAbs(shown.height() - extents.height() * fitted) <= 2,
+             qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
+    QVERIFY(qAbs(shown.center().x() - picture.width() / 2) <= 2 && qAbs(shown.center().y() - picture.height() / 2) <= 2);
+
+    // The slider scales from the fit, and the reset comes back to it.
+    window->scaleSlider->setValue(250);
+    QVERIFY(qAbs(window->drawingScale() - 2.5 * fitted) < 1e-9 * fitted);
+    QCOMPARE(window->scaleLabel->text(), QStringLiteral("2.5"));
+    window->resetDXFView();
+    QVERIFY(qAbs(window->drawingScale() - fitted) < 1e-9 * fitted);
+    QCOMPARE(window->scaleLabel->text(), QStringLiteral("1"));
+}
+
+void TestDxfWindow::arrowPadMovesTheDrawing_data()
+{
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<QPointF>("step");
+    QTest::newRow("up") << "Move Up" << QPointF(0, 1);
+    QTest::newRow("down") << "Move Down" << QPointF(0, -1);
+    QTest::newRow("left") << "Move Left" << QPointF(-1, 0);
+    QTest::newRow("right") << "Move Right" << QPointF(1, 0);
+}
+
+void TestDxfWindow::arrowPadMovesTheDrawing()
+{
+    QFETCH(QString, tip);
+    QFETCH(QPointF, step);
+    DxfWindow *window = makeWindow();
+    QVERIFY(window->readDXFFile(write(m_dir->path(), QStringLiteral("in.dxf"),
+                                      drawing(line(0, 0, 10, 10) + line(5, 5, 8, 2)))));
+    // Hidden like the button that would show it.
+    QVERIFY(!window->arrowPad()->isVisible());
+    QVERIFY(!window->moveItemsButton->isVisible());
+    window->moveItemsButton->toggle();
+    QVERIFY(window->arrowPad()->isVisible());
+
+    QToolButton *arrow = nullptr;
+    for (QToolButton *button : {window->moveUpButton, window->moveDownButton, window->moveLeftButton,
+                                window->moveRightButton}) {
+        if (button->toolTip() == tip)
+            arrow = button;
+    }
+    QVERIFY(arrow);
+    QVERIFY(arrow->autoRepeat());
+    QTest::mouseClick(arrow, Qt::LeftButton);
+    QTest::mouseClick(arrow, Qt::LeftButton);
+    // Every item moves, in drawing units, whatever the drawing scale.
+    for (QGraphicsItem *item : window->overlay()->items())
+        QCOMPARE(item->pos(), step * 2);
+    window->undo();
+    for (QGraphicsItem *item : window->overlay()->items())
+        QCOMPARE(item->pos(), step);
+    window->moveItemsButton->toggle();
+    QVERIFY(!window->arrowPad()->isVisible());
 }
 
 void TestDxfWindow::badFileKeepsTheDrawing_data()
@@ -271,6 +359,11 @@ void TestDxfWindow::failedSaveIsToldAndKeepsTheOldFile()
     QCOMPARE(m_prompt->messages.size(), 1);
     QCOMPARE(m_prompt->messages.first().icon, QMessageBox::Warning);
     QVERIFY(m_prompt->messages.first().text.contains(missing));
+    // With the system's reason, as a save of the file itself would give it.
+    QSaveFile probe(missing);
+    QVERIFY(!probe.open(QIODevice::WriteOnly));
+    QVERIFY2(m_prompt->messages.first().text.endsWith(QLatin1Char('\n') + probe.errorString()),
+             qPrintable(m_prompt->messages.first().text));
 
     QDir(m_dir->path()).mkdir(QStringLiteral("locked"));
     const QString locked = m_dir->path() + QStringLiteral("/locked");
@@ -284,6 +377,7 @@ void TestDxfWindow::failedSaveIsToldAndKeepsTheOldFile()
     if (m_prompt->messages.size() == 1)
         QSKIP("the folder stays writable here (running as root)");
     QCOMPARE(m_prompt->messages.size(), 2);
+    QVERIFY2(m_prompt->messages.last().text.contains(QLatin1Char('\n')), qPrintable(m_prompt->messages.last().text));
     QCOMPARE(file.readAll(), QByteArray("precious"));
 }
 
@@ -312,6 +406,7 @@ void TestDxfWindow::magnificationTracking_data()
     QTest::addColumn<double>("pixelSize");
     QTest::addColumn<QString>("unit");
     QTest::addColumn<double>("scale");
+    // The drawing scale against the fit.
     QTest::newRow("same unit") << true << 0.02 << "mm" << 0.5;
     QTest::newRow("mm to µm") << true << 10.0 << QStringLiteral("µm") << 1.0;
     QTest::newRow("mm to inch") << true << 0.001 << "inch" << 1.0;
@@ -327,9 +422,10 @@ void TestDxfWindow::magnificationTracking()
     DxfWindow *window = makeWindow();
     QVERIFY(window->readDXFFile(write(m_dir->path(), QStringLiteral("in.dxf"), drawing(line(0, 0, 10, 10)))));
     window->resetDXFView();
+    const double fitted = window->drawingScale();
     window->trackingButton->setChecked(tracking);
     window->updateCalibration(pixelSize, unit);
-    QVERIFY(qAbs(window->drawingScale() - scale) < 1e-9);
+    QVERIFY(qAbs(window->drawingScale() - scale * fitted) < 1e-9 * fitted);
     QCOMPARE(DXFScene::calibrationUnit, unit);
     QVERIFY(window->calibrationLabel->text().endsWith(QLatin1Char(' ') + unit));
 }

@@ -1,0 +1,626 @@
+#include "dxf/DxfCollector.h"
+
+#include <QtMath>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// Kinds the overlay draws or that only frame the drawing; their names are
+// interned first, so that a smaller number means a known kind.
+const char *const knownKinds[] = {"LINE",   "ARC",    "CIRCLE", "ELLIPSE", "LWPOLYLINE", "POLYLINE", "VERTEX",
+                                  "SEQEND", "POINT",  "MTEXT",  "INSERT",  "BLOCK",      "ENDBLK",   "SECTION",
+                                  "ENDSEC", "EOF",    // the layout's own frame, never drawing:
+                                  "VIEWPORT", "ATTDEF"};
+constexpr int knownCount = int(sizeof(knownKinds) / sizeof(knownKinds[0]));
+
+bool realCode(int code)
+{
+    return (code >= 10 && code <= 59) || (code >= 110 && code <= 149) || (code >= 210 && code <= 239) ||
+           (code >= 460 && code <= 469) || (code >= 1010 && code <= 1059);
+}
+
+// Whether a value dxflib reads as a number is one: dxflib turns "nan" and
+// "inf" into 0 and a too large exponent into the largest double.
+bool finiteText(const char *value, int length)
+{
+    bool plain = length < 300;
+    for (int i = 0; plain && i < length; ++i) {
+        const char c = value[i];
+        plain = (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+';
+    }
+    if (plain)
+        return true;
+    const QByteArray text = QByteArray::fromRawData(value, length);
+    if (!std::isfinite(text.toDouble()))
+        return false;
+    QByteArray word = text.toLower();
+    if (word.startsWith('-') || word.startsWith('+'))
+        word.remove(0, 1);
+    return !word.startsWith("nan") && !word.startsWith("inf");
+}
+
+QByteArray upper(const std::string &name)
+{
+    return QByteArray::fromStdString(name).toUpper();
+}
+
+} // namespace
+
+// Where a block's entities land: x' = a x + b y + tx, y' = c x + d y + ty,
+// and the colour that BYBLOCK stands for.
+struct DxfCollector::Placement
+{
+    double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    int colour = 0;
+    bool identity = true;
+
+    QPointF map(double x, double y) const { return QPointF(a * x + b * y + tx, c * x + d * y + ty); }
+    QPointF turn(double x, double y) const { return QPointF(a * x + b * y, c * x + d * y); }
+    double det() const { return a * d - b * c; }
+    double scale() const { return std::sqrt(std::fabs(det())); }
+    bool mirrored() const { return det() < 0; }
+    // The angle the x axis is turned by, in degrees.
+    double turnDegrees() const { return qRadiansToDegrees(std::atan2(c, a)); }
+    // Circles stay circles: a turn, one scale, perhaps a mirror.
+    bool similar() const
+    {
+        const double tolerance = 1e-9 * (std::fabs(a) + std::fabs(b) + std::fabs(c) + std::fabs(d));
+        return (std::fabs(a - d) <= tolerance && std::fabs(b + c) <= tolerance) ||
+               (std::fabs(a + d) <= tolerance && std::fabs(b - c) <= tolerance);
+    }
+    // This placement followed by outer.
+    Placement then(const Placement &outer) const
+    {
+        Placement p;
+        p.a = outer.a * a + outer.b * c;
+        p.b = outer.a * b + outer.b * d;
+        p.c = outer.c * a + outer.d * c;
+        p.d = outer.c * b + outer.d * d;
+        p.tx = outer.a * tx + outer.b * ty + outer.tx;
+        p.ty = outer.c * tx + outer.d * ty + outer.ty;
+        p.identity = false;
+        return p;
+    }
+};
+
+// One walk over the model space into a reader, block references expanded.
+class DxfCollector::Replay
+{
+public:
+    Replay(const DxfCollector &collector, ReadDXFValues &target, DxfImportReport *report)
+        : m_collector(collector), m_target(target), m_report(report)
+    {
+    }
+
+    void run(const QVector<Record> &records, const Placement &placement, int depth);
+
+private:
+    void draw(const Record &record, const Placement &placement);
+    void insert(const Record &record, const Placement &placement, int depth);
+    void setColour(int colour);
+    // A curve that a stretched placement no longer keeps round: drawn as a polyline.
+    void curve(QPointF centre, QPointF u, QPointF v, double from, double to, const Placement &placement);
+    void skip(bool invalid, int name, int count = 1);
+    // Every entity drawn and every reference followed counts: nested arrays
+    // of references cannot make the walk endless.
+    bool full() const { return m_emitted >= ReadDXFValues::entityLimit; }
+
+    const DxfCollector &m_collector;
+    ReadDXFValues &m_target;
+    DxfImportReport *m_report;
+    int m_emitted = 0;
+    int m_colour = -1;
+};
+
+void DxfCollector::Replay::skip(bool invalid, int name, int count)
+{
+    if (!m_report)
+        return;
+    const QByteArray kind = name >= 0 ? m_collector.m_names.at(name) : QByteArray("?");
+    if (invalid)
+        m_report->addInvalid(kind, count);
+    else
+        m_report->addUnsupported(kind, count);
+}
+
+void DxfCollector::Replay::setColour(int colour)
+{
+    if (colour == m_colour)
+        return;
+    m_colour = colour;
+    m_target.setAttributes(DL_Attributes("0", colour, 0, "BYLAYER", 1.0));
+}
+
+void DxfCollector::Replay::run(const QVector<Record> &records, const Placement &placement, int depth)
+{
+    for (int i = 0; i < records.size(); ++i) {
+        if (full()) {
+            if (depth == 0 && m_report)
+                m_report->overLimit += records.size() - i;
+            return;
+        }
+        const Record &record = records.at(i);
+        switch (record.kind) {
+        case Kind::Unsupported:
+            skip(false, record.name);
+            break;
+        case Kind::Invalid:
+            skip(true, record.name);
+            break;
+        case Kind::Insert:
+            insert(record, placement, depth);
+            break;
+        default:
+            setColour(record.colour == 0 && depth > 0 ? placement.colour : record.colour);
+            draw(record, placement);
+            ++m_emitted;
+            break;
+        }
+    }
+}
+
+void DxfCollector::Replay::insert(const Record &record, const Placement &outer, int depth)
+{
+    ++m_emitted;
+    const int block = m_collector.m_blockOf.value(record.name, -1);
+    const double *v = record.v;
+    if (block < 0 || v[2] == 0 || v[3] == 0) {
+        skip(true, m_collector.m_insertKind);
+        return;
+    }
+    if (depth >= depthLimit) {
+        if (m_report)
+            ++m_report->tooDeep;
+        return;
+    }
+    const Block &definition = m_collector.m_blocks.at(block);
+    const double angle = qDegreesToRadians(v[4]);
+    const double cosine = std::cos(angle);
+    const double sine = std::sin(angle);
+    const int columns = qMax(1, record.count);
+    const int rows = qMax(1, record.first);
+    for (int row = 0; row < rows && !full(); ++row) {
+        for (int column = 0; column < columns && !full(); ++column) {
+            // The array steps run along the reference's own turned axes.
+            const double ox = column * v[5];
+            const double oy = row * v[6];
+            Placement own;
+            own.a = cosine * v[2];
+            own.b = -sine * v[3];
+            own.c = sine * v[2];
+            own.d = cosine * v[3];
+            own.tx = v[0] + cosine * ox - sine * oy - (own.a * definition.base.x() + own.b * definition.base.y());
+            own.ty = v[1] + sine * ox + cosine * oy - (own.c * definition.base.x() + own.d * definition.base.y());
+            Placement placement = own.then(outer);
+            placement.colour = record.colour == 0 ? outer.colour : record.colour;
+            ++m_emitted;
+            run(definition.records, placement, depth + 1);
+        }
+    }
+}
+
+void DxfCollector::Replay::curve(QPointF centre, QPointF u, QPointF v, double from, double to,
+                                 const Placement &placement)
+{
+    while (to <= from)
+        to += 2 * M_PI;
+    const bool closed = to - from >= 2 * M_PI - 1e-9;
+    const int steps = qBound(8, int(std::ceil(64 * (to - from) / (2 * M_PI))), 64);
+    m_target.setPolylineKind("POLYLINE");
+    m_target.addPolyline(DL_PolylineData(closed ? steps : steps + 1, 0, 0, closed ? 1 : 0));
+    for (int i = 0; i < (closed ? steps : steps + 1); ++i) {
+        const double t = from + (to - from) * i / steps;
+        const QPointF p = centre + u * std::cos(t) + v * std::sin(t);
+        const QPointF q = placement.map(p.x(), p.y());
+        m_target.addVertex(DL_VertexData(q.x(), q.y(), 0, 0));
+    }
+    m_target.endSequence();
+}
+
+void DxfCollector::Replay::draw(const Record &r, const Placement &p)
+{
+    const double *v = r.v;
+    switch (r.kind) {
+    case Kind::Point: {
+        const QPointF a = p.map(v[0], v[1]);
+        m_target.addPoint(DL_PointData(a.x(), a.y(), 0));
+        break;
+    }
+    case Kind::Line: {
+        const QPointF a = p.map(v[0], v[1]);
+        const QPointF b = p.map(v[2], v[3]);
+        m_target.addLine(DL_LineData(a.x(), a.y(), 0, b.x(), b.y(), 0));
+        break;
+    }
+    case Kind::Circle:
+        if (p.identity || p.similar()) {
+            const QPointF c = p.map(v[0], v[1]);
+            m_target.addCircle(DL_CircleData(c.x(), c.y(), 0, v[2] * p.scale()));
+        } else {
+            curve(QPointF(v[0], v[1]), QPointF(v[2], 0), QPointF(0, v[2]), 0, 2 * M_PI, p);
+        }
+        break;
+    case Kind::Arc:
+        if (p.identity) {
+            m_target.addArc(DL_ArcData(v[0], v[1], 0, v[2], v[3], v[4]));
+        } else if (p.similar()) {
+            // A mirror runs the arc the other way round: its ends swap.
+            const QPointF c = p.map(v[0], v[1]);
+            const double turn = p.turnDegrees();
+            const double from = p.mirrored() ? turn - v[4] : turn + v[3];
+            m_target.addArc(DL_ArcData(c.x(), c.y(), 0, v[2] * p.scale(), from, from + (v[4] - v[3])));
+        } else {
+            curve(QPointF(v[0], v[1]), QPointF(v[2], 0), QPointF(0, v[2]), qDegreesToRadians(v[3]),
+                  qDegreesToRadians(v[4]), p);
+        }
+        break;
+    case Kind::Ellipse:
+        if (p.identity || p.similar()) {
+            const QPointF c = p.map(v[0], v[1]);
+            const QPointF major = p.turn(v[2], v[3]);
+            const bool mirrored = p.mirrored();
+            m_target.addEllipse(DL_EllipseData(c.x(), c.y(), 0, major.x(), major.y(), 0, v[4],
+                                               mirrored ? -v[6] : v[5], mirrored ? -v[5] : v[6]));
+        } else {
+            const QPointF u(v[2], v[3]);
+            const QPointF w(-v[3] * v[4], v[2] * v[4]);
+            curve(QPointF(v[0], v[1]), u, w, v[5], v[6], p);
+        }
+        break;
+    case Kind::Polyline: {
+        m_target.setPolylineKind(m_collector.m_names.value(r.name));
+        m_target.addPolyline(DL_PolylineData(r.count, 0, 0, r.flags & 1));
+        for (int i = 0; i < r.count; ++i) {
+            const QPointF &vertex = m_collector.m_vertices.at(r.first + i);
+            const QPointF a = p.map(vertex.x(), vertex.y());
+            m_target.addVertex(DL_VertexData(a.x(), a.y(), 0, 0));
+        }
+        m_target.endSequence();
+        break;
+    }
+    case Kind::Text: {
+        DL_MTextData data = m_collector.m_texts.at(r.first);
+        if (!p.identity) {
+            const QPointF a = p.map(data.ipx, data.ipy);
+            data.ipx = a.x();
+            data.ipy = a.y();
+            data.height *= p.scale();
+            data.width *= p.scale();
+            data.angle += qDegreesToRadians(p.turnDegrees());
+        }
+        m_target.addMText(data);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+DxfCollector::DxfCollector()
+{
+    for (const char *kind : knownKinds)
+        intern(QByteArray(kind));
+    m_insertKind = intern(QByteArray("INSERT"));
+}
+
+int DxfCollector::intern(const QByteArray &name)
+{
+    if (m_lastKind >= 0 && name == m_lastKindName)
+        return m_lastKind;
+    auto it = m_nameIndex.constFind(name);
+    int index;
+    if (it != m_nameIndex.constEnd()) {
+        index = it.value();
+    } else {
+        index = m_names.size();
+        const QByteArray copy(name.constData(), name.size());
+        m_names.append(copy);
+        m_nameIndex.insert(copy, index);
+    }
+    m_lastKind = index;
+    m_lastKindName = m_names.at(index);
+    return index;
+}
+
+void DxfCollector::noteGroup(int code, const char *value, int length)
+{
+    if (code == 0 || code == 9) {
+        Seen seen;
+        if (code == 0) {
+            // Kind names are shown to the user: letters, digits and underscores only.
+            QByteArray name = QByteArray::fromRawData(value, qMin(length, 32));
+            bool clean = true;
+            for (char c : name)
+                clean = clean && ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_');
+            if (!clean) {
+                QByteArray kept;
+                for (char c : name.toUpper()) {
+                    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')
+                        kept.append(c);
+                }
+                name = kept.isEmpty() ? QByteArray("?") : kept;
+            }
+            seen.kind = intern(name);
+            if (name == "ENDSEC")
+                m_inDrawnSection = false;
+            m_expectSection = name == "SECTION";
+        } else {
+            m_expectSection = false;
+        }
+        seen.drawnSection = m_inDrawnSection;
+        m_seen.push_back(seen);
+        return;
+    }
+    if (m_seen.empty())
+        return;
+    if (code == 2 && m_expectSection) {
+        const QByteArray name = QByteArray::fromRawData(value, length);
+        m_inDrawnSection = name == "ENTITIES" || name == "BLOCKS";
+        m_expectSection = false;
+        return;
+    }
+    Seen &seen = m_seen.back();
+    if (code == 67)
+        seen.paperSpace = length > 0 && value[0] == '1';
+    else if (realCode(code) && !finiteText(value, length))
+        seen.nonFinite = true;
+}
+
+const DxfCollector::Seen &DxfCollector::current() const
+{
+    static const Seen unseen;
+    const int index = m_groups - 1;
+    return index >= 0 && index < int(m_seen.size()) ? m_seen[size_t(index)] : unseen;
+}
+
+void DxfCollector::endSection()
+{
+    // The entity begun at the previous group is complete: a kind dxflib
+    // reports nothing of is counted where it would have been drawn.
+    const Seen &done = current();
+    if (done.kind >= knownCount && done.drawnSection && !done.paperSpace && !m_skipBlock) {
+        Record record;
+        record.kind = Kind::Unsupported;
+        record.name = done.kind;
+        add(record);
+    }
+    ++m_groups;
+}
+
+QVector<DxfCollector::Record> &DxfCollector::records()
+{
+    return m_block >= 0 ? m_blocks[m_block].records : m_model;
+}
+
+void DxfCollector::add(const Record &record)
+{
+    if (m_recorded >= ReadDXFValues::entityLimit) {
+        ++m_overLimit;
+        return;
+    }
+    ++m_recorded;
+    records().append(record);
+}
+
+bool DxfCollector::admit()
+{
+    finishPolyline();
+    if (m_skipBlock || attributes.isInPaperSpace())
+        return false;
+    const Seen &seen = current();
+    if (seen.nonFinite) {
+        Record record;
+        record.kind = Kind::Invalid;
+        record.name = seen.kind;
+        add(record);
+        return false;
+    }
+    return true;
+}
+
+int DxfCollector::colour() const
+{
+    const int colour = attributes.getColor();
+    if (colour != 256)
+        return colour;
+    return m_layerColours.value(upper(attributes.getLayer()), 256);
+}
+
+void DxfCollector::addLayer(const DL_LayerData &data)
+{
+    // A layer switched off has its colour negative.
+    m_layerColours.insert(upper(data.name), std::abs(attributes.getColor()));
+}
+
+void DxfCollector::addBlock(const DL_BlockData &data)
+{
+    finishPolyline();
+    const QByteArray name = upper(data.name);
+    // The layouts' own blocks: model space is drawn from the entities, paper space never.
+    m_skipBlock = name.startsWith("*MODEL_SPACE") || name.startsWith("*PAPER_SPACE");
+    m_block = -1;
+    if (m_skipBlock || !std::isfinite(data.bpx) || !std::isfinite(data.bpy))
+        return;
+    m_block = m_blocks.size();
+    m_blocks.append(Block{QPointF(data.bpx, data.bpy), {}});
+    m_blockOf.insert(intern(name), m_block);
+}
+
+void DxfCollector::endBlock()
+{
+    finishPolyline();
+    m_block = -1;
+    m_skipBlock = false;
+}
+
+void DxfCollector::addPoint(const DL_PointData &data)
+{
+    if (!admit())
+        return;
+    Record r;
+    r.kind = Kind::Point;
+    r.colour = colour();
+    r.v[0] = data.x;
+    r.v[1] = data.y;
+    add(r);
+}
+
+void DxfCollector::addLine(const DL_LineData &data)
+{
+    if (!admit())
+        return;
+    Record r;
+    r.kind = Kind::Line;
+    r.colour = colour();
+    r.v[0] = data.x1;
+    r.v[1] = data.y1;
+    r.v[2] = data.x2;
+    r.v[3] = data.y2;
+    add(r);
+}
+
+void DxfCollector::addArc(const DL_ArcData &data)
+{
+    if (!admit())
+        return;
+    Record r;
+    r.kind = Kind::Arc;
+    r.colour = colour();
+    r.v[0] = data.cx;
+    r.v[1] = data.cy;
+    r.v[2] = data.radius;
+    r.v[3] = data.angle1;
+    r.v[4] = data.angle2;
+    add(r);
+}
+
+void DxfCollector::addCircle(const DL_CircleData &data)
+{
+    if (!admit())
+        return;
+    Record r;
+    r.kind = Kind::Circle;
+    r.colour = colour();
+    r.v[0] = data.cx;
+    r.v[1] = data.cy;
+    r.v[2] = data.radius;
+    add(r);
+}
+
+void DxfCollector::addEllipse(const DL_EllipseData &data)
+{
+    if (!admit())
+        return;
+    Record r;
+    r.kind = Kind::Ellipse;
+    r.colour = colour();
+    r.v[0] = data.cx;
+    r.v[1] = data.cy;
+    r.v[2] = data.mx;
+    r.v[3] = data.my;
+    r.v[4] = data.ratio;
+    r.v[5] = data.angle1;
+    r.v[6] = data.angle2;
+    add(r);
+}
+
+void DxfCollector::addPolyline(const DL_PolylineData &data)
+{
+    finishPolyline();
+    m_polyline = -2; // vertices that follow belong to nothing drawn
+    if (m_skipBlock || attributes.isInPaperSpace() || m_recorded >= ReadDXFValues::entityLimit)
+        return;
+    Record r;
+    r.kind = Kind::Polyline;
+    r.flags = data.flags & 1;
+    r.colour = colour();
+    r.name = current().kind;
+    r.first = m_vertices.size();
+    add(r);
+    m_polyline = records().size() - 1;
+    m_polylineBad = current().nonFinite;
+}
+
+void DxfCollector::addVertex(const DL_VertexData &data)
+{
+    // A vertex without a polyline header is not drawn.
+    if (m_polyline < 0)
+        return;
+    if (current().nonFinite || m_vertices.size() >= 4 * ReadDXFValues::entityLimit) {
+        m_polylineBad = true;
+        return;
+    }
+    m_vertices.append(QPointF(data.x, data.y));
+    ++records()[m_polyline].count;
+}
+
+void DxfCollector::endSequence()
+{
+    finishPolyline();
+}
+
+void DxfCollector::finishPolyline()
+{
+    if (m_polyline >= 0 && m_polylineBad) {
+        // Told once, as the kind of its header.
+        Record &r = records()[m_polyline];
+        m_vertices.resize(r.first);
+        r.kind = Kind::Invalid;
+        r.count = 0;
+    }
+    m_polyline = -1;
+    m_polylineBad = false;
+}
+
+void DxfCollector::addMTextChunk(const std::string &text)
+{
+    if (m_chunks.size() < std::string::size_type(ReadDXFValues::textLimit) * 4)
+        m_chunks += text;
+}
+
+void DxfCollector::addMText(const DL_MTextData &data)
+{
+    std::string whole = m_chunks + data.text;
+    m_chunks.clear();
+    if (!admit() || m_recorded >= ReadDXFValues::entityLimit)
+        return;
+    DL_MTextData kept = data;
+    kept.text = std::move(whole);
+    Record r;
+    r.kind = Kind::Text;
+    r.colour = colour();
+    r.first = m_texts.size();
+    m_texts.append(kept);
+    add(r);
+}
+
+void DxfCollector::addInsert(const DL_InsertData &data)
+{
+    if (!admit())
+        return;
+    Record r;
+    r.kind = Kind::Insert;
+    r.colour = colour();
+    r.name = intern(upper(data.name));
+    r.count = data.cols;
+    r.first = data.rows;
+    r.v[0] = data.ipx;
+    r.v[1] = data.ipy;
+    r.v[2] = data.sx;
+    r.v[3] = data.sy;
+    r.v[4] = data.angle;
+    r.v[5] = data.colSp;
+    r.v[6] = data.rowSp;
+    add(r);
+}
+
+void DxfCollector::replay(ReadDXFValues &target, DxfImportReport *report) const
+{
+    if (report)
+        report->overLimit += m_overLimit;
+    Replay walk(*this, target, report);
+    walk.run(m_model, Placement(), 0);
+    target.finish();
+}

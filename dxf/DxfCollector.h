@@ -1,0 +1,121 @@
+#pragma once
+
+#include "dxf/ReadDXFValues.h"
+
+#include <dxflib/dl_creationadapter.h>
+
+#include <QByteArray>
+#include <QHash>
+#include <QPointF>
+#include <QVector>
+
+#include <string>
+#include <vector>
+
+// Receives dxflib's callbacks for one reading of a file and keeps what a
+// drawing shows: the model-space entities in file order and the block
+// definitions. The measuring and the drawing pass then run over memory
+// (replay), where each block reference (INSERT) becomes its block's entities
+// placed by the reference's point, scale and rotation. Paper space and
+// blocks nobody references are not drawn.
+//
+// The line stream reads ahead of dxflib and hands every group to noteGroup:
+// that is where values dxflib would read as 0 (NaN, inf) and the kinds it
+// does not report are seen. dxflib calls endSection at every group of code 0
+// or 9, so both count the same entities and meet at the same number.
+class DxfCollector : public DL_CreationAdapter
+{
+public:
+    // Block references inside block definitions followed this deep.
+    static constexpr int depthLimit = 16;
+
+    DxfCollector();
+
+    void noteGroup(int code, const char *value, int length);
+
+    void addLayer(const DL_LayerData &data) override;
+    void addBlock(const DL_BlockData &data) override;
+    void endBlock() override;
+    void addPoint(const DL_PointData &data) override;
+    void addLine(const DL_LineData &data) override;
+    void addArc(const DL_ArcData &data) override;
+    void addCircle(const DL_CircleData &data) override;
+    void addEllipse(const DL_EllipseData &data) override;
+    void addPolyline(const DL_PolylineData &data) override;
+    void addVertex(const DL_VertexData &data) override;
+    void endSequence() override;
+    void addMTextChunk(const std::string &text) override;
+    void addMText(const DL_MTextData &data) override;
+    void addInsert(const DL_InsertData &data) override;
+    void endSection() override;
+
+    // Feeds the model-space entities to target, block references expanded.
+    // What is left out is added to report when one is given.
+    void replay(ReadDXFValues &target, DxfImportReport *report) const;
+
+private:
+    enum class Kind : quint8 { Point, Line, Arc, Circle, Ellipse, Polyline, Text, Insert, Unsupported, Invalid };
+
+    struct Record
+    {
+        Kind kind;
+        quint8 flags = 0; // polyline: 1 closed; insert: nothing
+        int colour = 0;
+        int name = -1;  // the entity's kind (Unsupported, Invalid, Polyline) or the referenced block (Insert)
+        int first = 0;  // Polyline: first vertex; Text: index of its text
+        int count = 0;  // Polyline: vertices; Insert: columns
+        double v[9] = {};
+    };
+
+    struct Block
+    {
+        QPointF base;
+        QVector<Record> records;
+    };
+
+    // What the stream saw of one entity (one group of code 0 or 9).
+    struct Seen
+    {
+        int kind = -1;
+        bool paperSpace = false;
+        bool nonFinite = false;
+        bool drawnSection = false; // ENTITIES or BLOCKS
+    };
+
+    struct Placement;
+    class Replay;
+
+    const Seen &current() const;
+    QVector<Record> &records();
+    // Whether the entity dxflib reports is drawn: not in paper space, and
+    // without values dxflib could not read (then it is counted as invalid).
+    bool admit();
+    void add(const Record &record);
+    int colour() const;
+    void finishPolyline();
+    int intern(const QByteArray &name);
+
+    std::vector<Seen> m_seen;
+    int m_groups = 0;          // groups of code 0 or 9 dxflib has finished
+    bool m_expectSection = false;
+    bool m_inDrawnSection = false;
+    int m_lastKind = -1;
+    int m_insertKind = -1;
+    QByteArray m_lastKindName;
+
+    QVector<QByteArray> m_names;
+    QHash<QByteArray, int> m_nameIndex;
+    QHash<QByteArray, int> m_layerColours;
+    QHash<int, int> m_blockOf; // block name index -> block
+    QVector<Block> m_blocks;
+    int m_block = -1; // the block being defined, or -1 for model space
+    bool m_skipBlock = false;
+    QVector<Record> m_model;
+    QVector<QPointF> m_vertices;
+    QVector<DL_MTextData> m_texts;
+    std::string m_chunks;
+    int m_polyline = -1; // index in records() of the open polyline
+    bool m_polylineBad = false;
+    int m_recorded = 0;
+    int m_overLimit = 0;
+};

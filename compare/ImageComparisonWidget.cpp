@@ -178,9 +178,6 @@ void ImageComparisonWidget::buildToolBar()
     m_toolBar->addWidget(spacer);
     m_toolBar->addWidget(m_closeButton);
     m_toolBar->addWidget(rightGap);
-    // Nothing in the window shows the panorama button: the panorama starts
-    // only through stitchPanorama(true).
-    m_panoramaAction->setVisible(false);
     m_saveAction->setVisible(false);
     m_saveCopyAction->setVisible(false);
 

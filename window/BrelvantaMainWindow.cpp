@@ -199,13 +199,12 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
     toolPanel->graticuleButton->setDefaultAction(ui->actionGraticule);
     toolPanel->dxfButton->setDefaultAction(ui->actionDXF_Overlay_Window);
 
-    // 8.
-    captureBar->recordVideoButton->hide();
+    // 8. Video and audio notes keep their buttons: F1 works only through a shown one.
     toolPanel->reportButton->hide();
     toolPanel->cameraControlsButton->installEventFilter(this);
     toolPanel->annotationButton->installEventFilter(this);
     toolPanel->overlayButton->installEventFilter(this);
-    ui->actionDXF_Overlay_Window->setToolTip(QStringLiteral("DXF Edit and Overlay"));
+    ui->actionDXF_Overlay_Window->setToolTip(tr("DXF Edit and Overlay"));
 
     // 9. Capture bar and zoom.
     connect(captureBar->recordVideoButton, &QAbstractButton::toggled, this, &BrelvantaMainWindow::recordVideo);
@@ -220,8 +219,6 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
     connect(ui->actionZoom_Fit, &QAction::triggered, this, &BrelvantaMainWindow::zoomFit);
     ui->actionZoom_In->setShortcut(QKeySequence(Qt::Key_F4));
     ui->actionZoom_Out->setShortcut(QKeySequence(Qt::Key_F3));
-    captureBar->recordAudioButton->hide();
-    toolPanel->reportButton->hide();
 
     // 10.
     itemColorDialog = new QColorDialog;

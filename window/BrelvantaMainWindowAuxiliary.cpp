@@ -540,13 +540,11 @@ void BrelvantaMainWindow::recordAudio(bool on)
             if (audioRecorder && !audioRecorder->isRecording())
                 recordAudio(false);
         }, Qt::QueuedConnection);
-        button->setIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/Stop2.png")));
-        button->setToolTip(tr("Stop Recording"));
+        captureBar->showAudioRecording(true);
         audioRecorder->startRecording();
         return;
     }
-    button->setIcon(QIcon(QStringLiteral(":/Tavrix/images/transparent icons/Microphone_1W.png")));
-    button->setToolTip(tr("Record Audio"));
+    captureBar->showAudioRecording(false);
     if (!audioRecorder)
         return;
     audioRecorder->stopRecording();

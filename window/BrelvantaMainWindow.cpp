@@ -162,6 +162,7 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
     // 3.
     ui->actionSave->setShortcuts({QKeySequence(Qt::Key_F10), QKeySequence(Qt::CTRL | Qt::Key_S)});
     qCDebug(lcWindow) << "BrelvantaMainWindow::BrelvantaMainWindow";
+    setAcceptDrops(true);
 
     // 4. The picture browser; the window lays it out below the folder tree.
     picturesWidget = new PicturesWidget;

@@ -258,6 +258,8 @@ public slots:
     void changeScene(QImage image);
     void changeNVCScene(QImage image);
     void changeImage(QString path);
+    // A file dropped on the window: a picture opens, anything else is refused with the reason.
+    void openDroppedFile(const QString &path);
     void changeVideo(QString path);
     void saveAsImageClicked();
     void openFileClicked();
@@ -375,6 +377,11 @@ protected:
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Files dropped from outside open as from the Open command; they are
+    // always taken as a copy, so the file manager never removes the original.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     QMenu *createPopupMenu() override;
 
 public:
@@ -578,7 +585,7 @@ private:
     // The window from the factory, or nullptr after saying it is not available.
     QWidget *createAuxiliaryWindow(AuxiliaryWindowKind kind);
     void showAuxiliaryWindow(QWidget *window);
-    void applyCentralGeometry(QWidget *window);
+    void placeAuxiliaryWindow(QWidget *window);
     // signature as the window declares the signal, e.g. "saveImage(QImage)".
     void connectAuxiliaryWindow(QWidget *window, const char *signature, void (BrelvantaMainWindow::*slot)());
     void connectAuxiliaryWindow(QWidget *window, const char *signature, void (BrelvantaMainWindow::*slot)(QImage));

@@ -127,6 +127,10 @@ public:
     virtual double cameraMagnificationFactor() = 0;
     virtual void placeCameraControlsPanel(bool inDxfWindow) = 0;
     virtual void terminateCamera() {}
+    // The capillaroscope camera's properties window, offered in the device
+    // popup; only a capillaroscope that is the live device has one.
+    virtual bool capillaroscopeLive() const { return false; }
+    virtual void openCapillaroscopeProperties() {}
     virtual void initCameraView(int width, int height) = 0;
     virtual void initImageView() = 0;
     virtual void deleteImageView() = 0;
@@ -480,6 +484,7 @@ public:
     QMenu *fontsMenu = nullptr;
     QMenu *zoomMenu = nullptr;
     QMenu *devicePropertiesMenu = nullptr;
+    QAction *capillaroscopePropertiesAction = nullptr;
     QMenu *overlayMenu = nullptr;
     QMenu *measurementsMenu = nullptr;
     QString magnificationName;

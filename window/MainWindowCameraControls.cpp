@@ -6,9 +6,11 @@
 #include "camerahead/CameraSettingsKeys.h"
 #include "camerahead/Presets.h"
 #include "camerahead/ZoomandFocus.h"
+#include "capture/BrelvantaFrameGrabber.h"
 #include "capture/BrelvantaLiveScene.h"
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/LiveFrameRelay.h"
+#include "capture/NVCProperties.h"
 #include "capture/BrelvantaVideoView.h"
 #include "capture/BrelvantaViewScrollArea.h"
 #include "capture/ContrastAdjustmentVideo.h"
@@ -28,6 +30,7 @@
 #include "widgets/ElidedLabel.h"
 #include "widgets/Prompt.h"
 #include "widgets/VereviduZiveziv.h"
+#include "widgets/WindowPlacement.h"
 #include "window/CameraCaptureBox.h"
 #include "window/FullVersionMenu.h"
 #include "window/MainWindowForm.h"
@@ -923,6 +926,11 @@ void MainWindowCameraControls::releaseCameraNow()
 {
     if (!videoHandler)
         return;
+    // The properties window belongs to the camera that goes.
+    if (capillaroscopeProperties) {
+        capillaroscopeProperties->cameraLost();
+        capillaroscopeProperties->close();
+    }
     videoHandler->disconnect(this);
     videoHandler->stopCameraThread();
     delete videoHandler;
@@ -1146,6 +1154,34 @@ void MainWindowCameraControls::switchOnCamera()
     videoHandler->loadAdjustmentMode(productName);
     if (cameraHeadPresent || cameraControlsEnabled)
         rescaleCalibrationForFrameWidth();
+}
+
+bool MainWindowCameraControls::capillaroscopeLive() const
+{
+    const BrelvantaFrameGrabber *grabber = videoHandler ? videoHandler->grabber() : nullptr;
+    return videoRunning && capillaroscopeNames().contains(captureDeviceName) && grabber
+           && grabber->isCapillaroscopeOpen() && grabber->propertyItems();
+}
+
+void MainWindowCameraControls::openCapillaroscopeProperties()
+{
+    qCDebug(lcWindow) << "MainWindowCameraControls::openCapillaroscopeProperties";
+    if (capillaroscopeProperties) {
+        capillaroscopeProperties->show();
+        capillaroscopeProperties->raise();
+        capillaroscopeProperties->activateWindow();
+        return;
+    }
+    if (!capillaroscopeLive()) {
+        Prompt::information(this, tr("Camera Properties"),
+                            tr("The camera properties are those of the capillaroscope camera: choose it as the live "
+                               "device first."));
+        return;
+    }
+    capillaroscopeProperties = new NVCProperties(videoHandler->grabber()->propertyItems(), this);
+    capillaroscopeProperties->setAttribute(Qt::WA_DeleteOnClose);
+    WindowPlacement::centreOver(capillaroscopeProperties, this);
+    capillaroscopeProperties->show();
 }
 
 void MainWindowCameraControls::videoPin()

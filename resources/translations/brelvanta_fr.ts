@@ -114,6 +114,16 @@
         <translation>Impossible d&apos;ouvrir le fichier d&apos;aide.
 %1</translation>
     </message>
+    <message>
+        <source>No program on this computer could show the help page. The help pages are in the folder:
+%1
+
+Open %2 there with a web browser.</source>
+        <translation>Aucun programme de cet ordinateur n&apos;a pu afficher la page d&apos;aide. Les pages d&apos;aide se trouvent dans le dossier :
+%1
+
+Ouvrez-y %2 avec un navigateur web.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMainWindow</name>
@@ -292,10 +302,6 @@ En choisissant « J&apos;accepte », vous acceptez ces conditions.</translation>
     <message>
         <source>Error!</source>
         <translation>Erreur !</translation>
-    </message>
-    <message>
-        <source>Turn on Camera controls to calibrate the camera!</source>
-        <translation>Activez les commandes de la caméra pour calibrer la caméra !</translation>
     </message>
     <message>
         <source>The lens correction could not be switched on.</source>
@@ -490,14 +496,6 @@ Résolution de l&apos;image : </translation>
         <translation>L&apos;image chargée doit avoir la même taille que l&apos;image en direct </translation>
     </message>
     <message>
-        <source>Stop Recording</source>
-        <translation>Arrêter l&apos;enregistrement</translation>
-    </message>
-    <message>
-        <source>Record Audio</source>
-        <translation>Enregistrer l&apos;audio</translation>
-    </message>
-    <message>
         <source>Loaded data files </source>
         <translation>Fichiers de données chargés </translation>
     </message>
@@ -554,6 +552,34 @@ Enregistrez l&apos;image avec le logiciel BRELVANTA, puis ajoutez-la au rapport<
     <message>
         <source>The image could not be loaded.</source>
         <translation>L&apos;image n&apos;a pas pu être chargée.</translation>
+    </message>
+    <message>
+        <source>Distortion Correction</source>
+        <translation>Correction de distorsion</translation>
+    </message>
+    <message>
+        <source>Distortion correction needs a camera head: the correction is made for the lens the head reports, at its lowest magnification.
+
+Connect the camera head and try again.</source>
+        <translation>La correction de distorsion nécessite une tête de caméra : la correction est calculée pour l&apos;objectif que la tête indique, à son plus faible grossissement.
+
+Connectez la tête de caméra et réessayez.</translation>
+    </message>
+    <message>
+        <source>Camera Properties</source>
+        <translation>Propriétés de la caméra</translation>
+    </message>
+    <message>
+        <source>Camera Properties: exposure and white balance of the capillaroscope camera</source>
+        <translation>Propriétés de la caméra : exposition et balance des blancs de la caméra du capillaroscope</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be opened: only picture files open here, not folders.</source>
+        <translation>« %1 » ne peut pas être ouvert : seuls des fichiers d&apos;images s&apos;ouvrent ici, pas des dossiers.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be opened: only pictures open here (JPEG, PNG, BMP and TIFF files).</source>
+        <translation>« %1 » ne peut pas être ouvert : seules des images s&apos;ouvrent ici (fichiers JPEG, PNG, BMP et TIFF).</translation>
     </message>
 </context>
 <context>
@@ -968,13 +994,6 @@ Enregistrez l&apos;image avec le logiciel BRELVANTA, puis ajoutez-la au rapport<
     </message>
 </context>
 <context>
-    <name>BrelvantaVideoView</name>
-    <message>
-        <source>Dropped</source>
-        <translation>Déposé</translation>
-    </message>
-</context>
-<context>
     <name>BrelvantaVideoWrite</name>
     <message>
         <source>the video encoder cannot write this file</source>
@@ -1010,6 +1029,10 @@ Enregistrez l&apos;image avec le logiciel BRELVANTA, puis ajoutez-la au rapport<
     <message>
         <source>Capture Video [F9]</source>
         <translation>Capturer une vidéo [F9]</translation>
+    </message>
+    <message>
+        <source>Stop Recording [F1]</source>
+        <translation>Arrêter l&apos;enregistrement [F1]</translation>
     </message>
 </context>
 <context>
@@ -2969,6 +2992,10 @@ The recording has stopped and the unplayable file was removed.</source>
         <translation>La vidéo « %1 » n&apos;a pas pu être écrite : %2
 
 L&apos;enregistrement s&apos;est arrêté et le fichier illisible a été supprimé.</translation>
+    </message>
+    <message>
+        <source>The camera properties are those of the capillaroscope camera: choose it as the live device first.</source>
+        <translation>Les propriétés de la caméra sont celles de la caméra du capillaroscope : choisissez-la d&apos;abord comme appareil en direct.</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,16 @@
         <translation>Det gick inte att öppna hjälpfilen.
 %1</translation>
     </message>
+    <message>
+        <source>No program on this computer could show the help page. The help pages are in the folder:
+%1
+
+Open %2 there with a web browser.</source>
+        <translation>Inget program på den här datorn kunde visa hjälpsidan. Hjälpsidorna finns i mappen:
+%1
+
+Öppna %2 där med en webbläsare.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMainWindow</name>
@@ -292,10 +302,6 @@ Genom att välja &quot;Jag godkänner&quot; accepterar du dessa villkor.</transl
     <message>
         <source>Error!</source>
         <translation>Fel!</translation>
-    </message>
-    <message>
-        <source>Turn on Camera controls to calibrate the camera!</source>
-        <translation>Slå på kamerakontrollerna för att kalibrera kameran!</translation>
     </message>
     <message>
         <source>The lens correction could not be switched on.</source>
@@ -490,14 +496,6 @@ Bildupplösning: </translation>
         <translation>Den inlästa bilden måste ha samma storlek som livebilden </translation>
     </message>
     <message>
-        <source>Stop Recording</source>
-        <translation>Stoppa inspelningen</translation>
-    </message>
-    <message>
-        <source>Record Audio</source>
-        <translation>Spela in ljud</translation>
-    </message>
-    <message>
         <source>Loaded data files </source>
         <translation>Datafiler inlästa </translation>
     </message>
@@ -554,6 +552,34 @@ Spara bilden med BRELVANTA-programmet och lägg sedan till den i rapporten</tran
     <message>
         <source>The image could not be loaded.</source>
         <translation>Bilden kunde inte läsas in.</translation>
+    </message>
+    <message>
+        <source>Distortion Correction</source>
+        <translation>Distorsionskorrigering</translation>
+    </message>
+    <message>
+        <source>Distortion correction needs a camera head: the correction is made for the lens the head reports, at its lowest magnification.
+
+Connect the camera head and try again.</source>
+        <translation>Distorsionskorrigeringen kräver ett kamerahuvud: korrigeringen görs för det objektiv som huvudet anger, vid dess lägsta förstoring.
+
+Anslut kamerahuvudet och försök igen.</translation>
+    </message>
+    <message>
+        <source>Camera Properties</source>
+        <translation>Kameraegenskaper</translation>
+    </message>
+    <message>
+        <source>Camera Properties: exposure and white balance of the capillaroscope camera</source>
+        <translation>Kameraegenskaper: exponering och vitbalans för kapillaroskopkameran</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be opened: only picture files open here, not folders.</source>
+        <translation>”%1” kan inte öppnas: här öppnas bara bildfiler, inte mappar.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be opened: only pictures open here (JPEG, PNG, BMP and TIFF files).</source>
+        <translation>”%1” kan inte öppnas: här öppnas bara bilder (JPEG-, PNG-, BMP- och TIFF-filer).</translation>
     </message>
 </context>
 <context>
@@ -968,13 +994,6 @@ Spara bilden med BRELVANTA-programmet och lägg sedan till den i rapporten</tran
     </message>
 </context>
 <context>
-    <name>BrelvantaVideoView</name>
-    <message>
-        <source>Dropped</source>
-        <translation>Släppt</translation>
-    </message>
-</context>
-<context>
     <name>BrelvantaVideoWrite</name>
     <message>
         <source>the video encoder cannot write this file</source>
@@ -1010,6 +1029,10 @@ Spara bilden med BRELVANTA-programmet och lägg sedan till den i rapporten</tran
     <message>
         <source>Capture Video [F9]</source>
         <translation>Spela in video [F9]</translation>
+    </message>
+    <message>
+        <source>Stop Recording [F1]</source>
+        <translation>Stoppa inspelningen [F1]</translation>
     </message>
 </context>
 <context>
@@ -2969,6 +2992,10 @@ The recording has stopped and the unplayable file was removed.</source>
         <translation>Videon ”%1” kunde inte skrivas: %2
 
 Inspelningen har stoppats och den ospelbara filen togs bort.</translation>
+    </message>
+    <message>
+        <source>The camera properties are those of the capillaroscope camera: choose it as the live device first.</source>
+        <translation>Kameraegenskaperna gäller kapillaroskopkameran: välj den först som liveenhet.</translation>
     </message>
 </context>
 <context>

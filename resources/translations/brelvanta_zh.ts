@@ -114,6 +114,16 @@
         <translation>无法打开帮助文件。
 %1</translation>
     </message>
+    <message>
+        <source>No program on this computer could show the help page. The help pages are in the folder:
+%1
+
+Open %2 there with a web browser.</source>
+        <translation>此计算机上没有程序能够显示帮助页面。帮助页面位于文件夹：
+%1
+
+请在该处用网页浏览器打开 %2。</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMainWindow</name>
@@ -292,10 +302,6 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
     <message>
         <source>Error!</source>
         <translation>错误！</translation>
-    </message>
-    <message>
-        <source>Turn on Camera controls to calibrate the camera!</source>
-        <translation>请打开相机控制以校准相机！</translation>
     </message>
     <message>
         <source>The lens correction could not be switched on.</source>
@@ -490,14 +496,6 @@ Image resolution: </source>
         <translation>加载的图像必须与实时图像大小相同 </translation>
     </message>
     <message>
-        <source>Stop Recording</source>
-        <translation>停止录制</translation>
-    </message>
-    <message>
-        <source>Record Audio</source>
-        <translation>录制音频</translation>
-    </message>
-    <message>
         <source>Loaded data files </source>
         <translation>数据文件已加载 </translation>
     </message>
@@ -554,6 +552,34 @@ Save the image using the BRELVANTA Software and then put it into report</source>
     <message>
         <source>The image could not be loaded.</source>
         <translation>无法加载图像。</translation>
+    </message>
+    <message>
+        <source>Distortion Correction</source>
+        <translation>畸变校正</translation>
+    </message>
+    <message>
+        <source>Distortion correction needs a camera head: the correction is made for the lens the head reports, at its lowest magnification.
+
+Connect the camera head and try again.</source>
+        <translation>畸变校正需要摄像头：校正针对摄像头报告的镜头，在其最低放大倍率下进行。
+
+请连接摄像头后重试。</translation>
+    </message>
+    <message>
+        <source>Camera Properties</source>
+        <translation>相机属性</translation>
+    </message>
+    <message>
+        <source>Camera Properties: exposure and white balance of the capillaroscope camera</source>
+        <translation>相机属性：毛细血管镜相机的曝光和白平衡</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be opened: only picture files open here, not folders.</source>
+        <translation>无法打开“%1”：此处只能打开图片文件，不能打开文件夹。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be opened: only pictures open here (JPEG, PNG, BMP and TIFF files).</source>
+        <translation>无法打开“%1”：此处只能打开图片（JPEG、PNG、BMP 和 TIFF 文件）。</translation>
     </message>
 </context>
 <context>
@@ -968,13 +994,6 @@ Save the image using the BRELVANTA Software and then put it into report</source>
     </message>
 </context>
 <context>
-    <name>BrelvantaVideoView</name>
-    <message>
-        <source>Dropped</source>
-        <translation>已放下</translation>
-    </message>
-</context>
-<context>
     <name>BrelvantaVideoWrite</name>
     <message>
         <source>the video encoder cannot write this file</source>
@@ -1010,6 +1029,10 @@ Save the image using the BRELVANTA Software and then put it into report</source>
     <message>
         <source>Capture Video [F9]</source>
         <translation>录制视频 [F9]</translation>
+    </message>
+    <message>
+        <source>Stop Recording [F1]</source>
+        <translation>停止录音 [F1]</translation>
     </message>
 </context>
 <context>
@@ -2965,6 +2988,10 @@ The recording has stopped and the unplayable file was removed.</source>
         <translation>无法写入视频“%1”：%2
 
 录制已停止，无法播放的文件已删除。</translation>
+    </message>
+    <message>
+        <source>The camera properties are those of the capillaroscope camera: choose it as the live device first.</source>
+        <translation>相机属性属于毛细血管镜相机：请先将其选为实时设备。</translation>
     </message>
 </context>
 <context>

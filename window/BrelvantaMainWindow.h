@@ -262,8 +262,6 @@ public slots:
     void changeScene(QImage image);
     void changeNVCScene(QImage image);
     void changeImage(QString path);
-    // A file dropped on the window: a picture opens, anything else is refused with the reason.
-    void openDroppedFile(const QString &path);
     void changeVideo(QString path);
     void saveAsImageClicked();
     void openFileClicked();
@@ -543,6 +541,8 @@ private:
     void restoreNormalLayout();
     bool freezeForPrinting();
     void openWithDesktop(const QString &path);
+    // A file dropped on the window: a picture opens, anything else is refused with the reason.
+    void openDroppedFile(const QString &path);
     // Hands an opened picture to a shown report; false when it cannot go there (the user was told).
     bool offerToReport(const QString &path);
     void restartForLanguage();

@@ -113,12 +113,13 @@ private slots:
         const SyntheticAudioScope audio;
         QVERIFY(startProgram());
         VereviduZiveziv *button = m_window->captureBar->recordAudioButton;
+        // A button's key clicks it as the mouse would, a moment later.
         QTest::keyClick(m_window.get(), Qt::Key_F1);
-        QVERIFY(m_window->audioRecorder && m_window->audioRecorder->isRecording());
+        QTRY_VERIFY(m_window->audioRecorder && m_window->audioRecorder->isRecording());
         QVERIFY(button->isChecked());
         QCOMPARE(button->toolTip(), QStringLiteral("Stop Recording [F1]"));
         QTest::keyClick(m_window.get(), Qt::Key_F1);
-        QVERIFY(!m_window->audioRecorder);
+        QTRY_VERIFY(!m_window->audioRecorder);
         QVERIFY(!button->isChecked());
         QCOMPARE(button->toolTip(), QStringLiteral("Record Audio [F1]"));
     }
@@ -186,8 +187,10 @@ private slots:
 
         if (opens) {
             QTRY_COMPARE(m_window->openedFilePath, path);
-            QCOMPARE(m_window->imageMode, 1);
-            QVERIFY(m_prompt->messages.isEmpty());
+            QCOMPARE(m_window->imageMode, 2); // a stored picture on display
+            // As from the Open command: an uncalibrated picture says only that.
+            for (const FakePrompt::Message &shown : qAsConst(m_prompt->messages))
+                QCOMPARE(shown.text, QStringLiteral("The image is not calibrated."));
             QVERIFY(QFile::exists(path));
         } else {
             QTRY_COMPARE(m_prompt->messages.size(), 1);

@@ -36,6 +36,7 @@
 #include "window/MainWindowForm.h"
 #include "window/WindowLog.h"
 
+#include <QAbstractButton>
 #include <QActionGroup>
 #include <QApplication>
 #include <QBitmap>
@@ -1293,6 +1294,14 @@ void MainWindowCameraControls::watchLostDevice()
     qCDebug(lcWindow) << "The camera is back:" << lostDeviceName;
     deviceReturnWatch->stop();
     lostDeviceName.clear();
+    // The message about its loss, if still open, no longer holds: it closes as its Close button would.
+    auto *message = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (message && message->windowTitle() == tr("Camera Disconnected")) {
+        if (QAbstractButton *close = message->escapeButton())
+            close->click();
+        else
+            message->reject();
+    }
     deviceIndex = index;
     restartCamera();
 }

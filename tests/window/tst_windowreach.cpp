@@ -4,6 +4,7 @@
 #include "TestEnvironment.h"
 
 #include "app/BrelvantaResources.h"
+#include "capture/NVCProperties.h"
 #include "library/AudioInput.h"
 #include "widgets/VereviduZiveziv.h"
 #include "window/CameraCaptureBox.h"
@@ -11,6 +12,7 @@
 #include "window/MainWindowCameraControls.h"
 #include "window/MainWindowForm.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -105,6 +107,42 @@ private slots:
                                                                      .arg(inWindow.y())
                                                                      .arg(inWindow.width())
                                                                      .arg(inWindow.height())));
+    }
+
+    // The capillaroscope camera's properties window is reached from the
+    // device popup while that camera is live; with another camera the
+    // entry is there but off.
+    void capillaroscopePropertiesFromTheDevicePopup_data()
+    {
+        QTest::addColumn<QString>("devices");
+        QTest::addColumn<QString>("cameras");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("capillaroscope live") << "Vevidad 5MP Cam=64x48" << "Vevidad 5MP Cam" << true;
+        QTest::newRow("another camera live") << "Scope=64x48" << QString() << false;
+    }
+
+    void capillaroscopePropertiesFromTheDevicePopup()
+    {
+        QFETCH(QString, devices);
+        QFETCH(QString, cameras);
+        QFETCH(bool, offered);
+        m_devices.reset();
+        m_devices = std::make_unique<SimulatedCaptureScope>(devices, cameras);
+        QVERIFY(startProgram());
+        QTRY_VERIFY(m_window->videoRunning);
+        QTest::mouseClick(m_window->toolPanel->deviceSettingsButton, Qt::LeftButton);
+        auto *entry = m_window->findChild<QAction *>(QStringLiteral("capillaroscopePropertiesAction"));
+        QVERIFY(entry);
+        QCOMPARE(entry->isEnabled(), offered);
+        if (!offered)
+            return;
+        entry->trigger();
+        auto *properties = m_window->findChild<NVCProperties *>();
+        QVERIFY(properties);
+        QVERIFY(QTest::qWaitForWindowExposed(properties));
+        // Asked again, the open window comes forward; no second one.
+        entry->trigger();
+        QCOMPARE(m_window->findChildren<NVCProperties *>().size(), 1);
     }
 
     // F1 starts an audio note and F1 again ends it, as the button's tooltip says.

@@ -3,10 +3,8 @@
 #include "capture/BrelvantaLiveScene.h"
 #include "capture/BrelvantaVideoWrite.h"
 #include "capture/CaptureLog.h"
-#include "widgets/Prompt.h"
 
 #include <QDebug>
-#include <QDragEnterEvent>
 #include <QPixmap>
 
 #include <cstring>
@@ -19,7 +17,8 @@ BrelvantaVideoView::BrelvantaVideoView(BrelvantaLiveScene *scene)
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setAcceptDrops(true);
+    // A file dropped on the live picture goes to the window the view is in.
+    setAcceptDrops(false);
     // Precise, so that a second holds at most 1000 / 15 display ticks.
     displayTimer.setTimerType(Qt::PreciseTimer);
     fpsTimer.setTimerType(Qt::PreciseTimer);
@@ -236,23 +235,3 @@ void BrelvantaVideoView::clearVideoWrite()
         stopRecording();
 }
 
-// ---------------------------------------------------------------------------
-// Drag and drop
-
-void BrelvantaVideoView::dragEnterEvent(QDragEnterEvent *event)
-{
-    event->setDropAction(Qt::MoveAction);
-    event->accept();
-}
-
-void BrelvantaVideoView::dragMoveEvent(QDragMoveEvent *event)
-{
-    event->setDropAction(Qt::MoveAction);
-    event->accept();
-}
-
-void BrelvantaVideoView::dropEvent(QDropEvent *event)
-{
-    event->accept();
-    Prompt::information(this, QString(), tr("Dropped"));
-}

@@ -69,11 +69,6 @@ public slots:
     void toggleRecording();
     void clearVideoWrite();
 
-protected:
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dragMoveEvent(QDragMoveEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
-
 private:
     // Frames of the old size are not kept; the memory kept is at most this many frames.
     static constexpr int maxSpareFrames = 2;

@@ -32,18 +32,23 @@ QStringList CompareSceneHandler::takeDroppedFiles()
     return files;
 }
 
+// Every drag is taken as a copy: on a move the browser would drop the
+// thumbnails that were dragged in.
 void CompareSceneHandler::dragEnterEvent(QGraphicsSceneDragDropEvent *event)
 {
+    event->setDropAction(Qt::CopyAction);
     event->setAccepted(true);
 }
 
 void CompareSceneHandler::dragMoveEvent(QGraphicsSceneDragDropEvent *event)
 {
+    event->setDropAction(Qt::CopyAction);
     event->setAccepted(true);
 }
 
 void CompareSceneHandler::dropEvent(QGraphicsSceneDragDropEvent *event)
 {
+    event->setDropAction(Qt::CopyAction);
     event->setAccepted(true);
     m_droppedFiles.clear();
     if (const QMimeData *data = event->mimeData()) {

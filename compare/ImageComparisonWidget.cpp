@@ -10,6 +10,7 @@
 #include "imaging/ImageEditing.h"
 #include "widgets/BrelvantaCustom.h"
 #include "widgets/Prompt.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -125,7 +126,6 @@ ImageComparisonWidget::ImageComparisonWidget(QWidget *parent) : QWidget(parent)
     m_frames[2]->hide();
     m_frames[3]->hide();
     repaint();
-    QTimer::singleShot(100, this, &ImageComparisonWidget::maximize);
 }
 
 ImageComparisonWidget::~ImageComparisonWidget()
@@ -179,9 +179,6 @@ void ImageComparisonWidget::buildToolBar()
     m_toolBar->addWidget(spacer);
     m_toolBar->addWidget(m_closeButton);
     m_toolBar->addWidget(rightGap);
-    // Nothing in the window shows the panorama button: the panorama starts
-    // only through stitchPanorama(true).
-    m_panoramaAction->setVisible(false);
     m_saveAction->setVisible(false);
     m_saveCopyAction->setVisible(false);
 
@@ -921,18 +918,10 @@ void ImageComparisonWidget::maximize()
     // The screen's free area with the left edge at 270, so that the picture
     // browser stays in reach. The window is not left maximised: a window
     // manager would keep a maximised window over the whole area.
-    const QScreen *screen = windowHandle() && windowHandle()->screen() ? windowHandle()->screen()
-                                                                        : QGuiApplication::primaryScreen();
-    QRect area = screen ? screen->availableGeometry() : geometry();
-    area.setLeft(270);
-    if (isMaximized())
+    if (isMaximized() || isFullScreen())
         showNormal();
+    WindowPlacement::placeFrame(this, WindowPlacement::freeArea(this, 270));
     show();
-    repaint();
-    const QSize frameExtra = frameGeometry().size() - geometry().size();
-    move(area.topLeft());
-    resize(area.size() - frameExtra);
-    repaint();
 }
 
 void ImageComparisonWidget::closeEvent(QCloseEvent *event)
@@ -953,10 +942,10 @@ void ImageComparisonWidget::dragEnterEvent(QDragEnterEvent *event)
 
 void ImageComparisonWidget::dragMoveEvent(QDragMoveEvent *event)
 {
-    event->accept();
+    WindowDrag::takeAsCopy(event);
 }
 
 void ImageComparisonWidget::dropEvent(QDropEvent *event)
 {
-    event->accept();
+    WindowDrag::takeAsCopy(event);
 }

@@ -7,6 +7,7 @@
 #include "compare/WindowDrag.h"
 #include "scene/BrelvantaViewHandler.h"
 #include "widgets/Prompt.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -148,7 +149,6 @@ void LiveComparisonWidget::attachLiveImage(QWidget *liveView, int frameWidth, in
     rebuildRow();
     m_poll->start(pollMs);
     resize(800, 600);
-    QTimer::singleShot(100, this, &LiveComparisonWidget::maximize);
 }
 
 void LiveComparisonWidget::rebuildRow()
@@ -326,18 +326,11 @@ void LiveComparisonWidget::clearView()
 void LiveComparisonWidget::maximize()
 {
     // The screen's free area from x = 270, less 50 above and below.
-    const QScreen *screen = windowHandle() && windowHandle()->screen() ? windowHandle()->screen()
-                                                                        : QGuiApplication::primaryScreen();
-    QRect area = screen ? screen->availableGeometry() : geometry();
     if (isMaximized())
         showNormal();
+    const QRect area = WindowPlacement::freeArea(this, 270).adjusted(0, 50, 0, -50);
+    WindowPlacement::placeFrame(this, area);
     show();
-    const QSize frameExtra = frameGeometry().size() - geometry().size();
-    area.setLeft(270);
-    area.setTop(area.top() + 50);
-    area.setBottom(area.bottom() - 50);
-    move(area.topLeft());
-    resize(area.size() - frameExtra);
 }
 
 // Gives the main window's live view back out of this window's layout.
@@ -393,12 +386,12 @@ void LiveComparisonWidget::dragEnterEvent(QDragEnterEvent *event)
 
 void LiveComparisonWidget::dragMoveEvent(QDragMoveEvent *event)
 {
-    event->accept();
+    WindowDrag::takeAsCopy(event);
 }
 
 void LiveComparisonWidget::dropEvent(QDropEvent *event)
 {
-    event->accept();
+    WindowDrag::takeAsCopy(event);
     if (m_view && m_view->underMouse())
         itemDropped();
     repaint();

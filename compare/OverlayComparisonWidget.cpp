@@ -9,6 +9,7 @@
 #include "imaging/ImageEditing.h"
 #include "platform/SettingsFile.h"
 #include "widgets/Prompt.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -85,7 +86,6 @@ OverlayComparisonWidget::OverlayComparisonWidget(QWidget *parent)
     connect(m_intervalTicker, &PeriodicTicker::tick, this, &OverlayComparisonWidget::updateFlickering);
 
     update();
-    QTimer::singleShot(100, this, &OverlayComparisonWidget::maximize);
 }
 
 OverlayComparisonWidget::~OverlayComparisonWidget()
@@ -624,16 +624,10 @@ void OverlayComparisonWidget::maximize()
 {
     // The screen's free area with the left edge at 270, so that the picture
     // browser stays in reach.
-    const QScreen *screen = windowHandle() && windowHandle()->screen() ? windowHandle()->screen()
-                                                                        : QGuiApplication::primaryScreen();
-    QRect area = screen ? screen->availableGeometry() : geometry();
-    area.setLeft(270);
     if (isMaximized() || isFullScreen())
         showNormal();
+    WindowPlacement::placeFrame(this, WindowPlacement::freeArea(this, 270));
     show();
-    const QSize frameExtra = frameGeometry().size() - geometry().size();
-    move(area.topLeft());
-    resize(area.size() - frameExtra);
 }
 
 void OverlayComparisonWidget::resizeEvent(QResizeEvent *event)
@@ -671,11 +665,11 @@ void OverlayComparisonWidget::dragEnterEvent(QDragEnterEvent *event)
 
 void OverlayComparisonWidget::dragMoveEvent(QDragMoveEvent *event)
 {
-    event->accept();
+    WindowDrag::takeAsCopy(event);
 }
 
 void OverlayComparisonWidget::dropEvent(QDropEvent *event)
 {
     emit itemDroppedSignal();
-    event->accept();
+    WindowDrag::takeAsCopy(event);
 }

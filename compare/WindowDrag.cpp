@@ -14,5 +14,15 @@ void WindowDrag::enter(QWidget *window, QDragEnterEvent *event, const QString &w
         event->accept();
         return;
     }
-    event->acceptProposedAction();
+    takeAsCopy(event);
+}
+
+void WindowDrag::takeAsCopy(QDropEvent *event)
+{
+    if (!(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
 }

@@ -11,6 +11,7 @@
 #include "dxf/ReadDXFValues.h"
 #include "platform/SettingsFile.h"
 #include "widgets/Prompt.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -83,7 +84,6 @@ DxfWindow::DxfWindow(QWidget *parent, double pixelSize, const QString &unit)
     connect(m_view, &DXFGraphicsView::scrollWheel, this, &DxfWindow::mouseScroll);
     connect(&m_liveTimer, &QTimer::timeout, this, qOverload<>(&DxfWindow::updateLiveScene));
     addDummyDXF();
-    QTimer::singleShot(50, this, &DxfWindow::maximize);
     m_liveTimer.start(15);
 }
 
@@ -437,9 +437,12 @@ void DxfWindow::closeEvent(QCloseEvent *event)
 
 void DxfWindow::maximize()
 {
-    showMaximized();
-    const QRect maximised = geometry();
-    setGeometry(QRect(QPoint(270, maximised.top()), maximised.bottomRight()));
+    // The screen's free area right of the picture browser, placed at once:
+    // a maximised window would cover the browser.
+    if (isMaximized() || isFullScreen())
+        showNormal();
+    WindowPlacement::placeFrame(this, WindowPlacement::freeArea(this, 270));
+    show();
     setFormat(true);
 }
 
@@ -562,7 +565,7 @@ void DxfWindow::enableFullScreen(bool on)
         setFormat(true);
     } else {
         m_layout->setContentsMargins(9, 0, 9, 0);
-        showMaximized();
+        maximize();
         if (m_fullScreenPanel) {
             // Its own exit button may be what brought us here: delete it later.
             m_fullScreenPanel->hide();

@@ -4,9 +4,22 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QProcess>
 #include <QUrl>
 
 namespace {
+
+std::function<void(const QString &)> &failureNotice()
+{
+    static std::function<void(const QString &)> notice;
+    return notice;
+}
+
+void reportFailure(const QString &page)
+{
+    if (failureNotice())
+        failureNotice()(page);
+}
 
 class DesktopViewer : public HelpLauncher::Viewer
 {
@@ -16,8 +29,29 @@ public:
         const QString page = HelpLauncher::topicPage(topic);
         if (!QFileInfo(page).isFile())
             return HelpLauncher::Result::NotInstalled;
+#ifdef Q_OS_UNIX
+        // xdg-open is started and left to run: with no program for web
+        // pages it ends in failure, which the desktop services never tell.
+        auto *opener = new QProcess;
+        QObject::connect(opener, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), opener,
+                         [opener, page](int code, QProcess::ExitStatus status) {
+                             if (status != QProcess::NormalExit || code != 0)
+                                 reportFailure(page);
+                             opener->deleteLater();
+                         });
+        QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, page](QProcess::ProcessError error) {
+            if (error != QProcess::FailedToStart)
+                return;
+            reportFailure(page);
+            opener->deleteLater();
+        });
+        opener->setProcessChannelMode(QProcess::ForwardedChannels);
+        opener->start(QStringLiteral("xdg-open"), {page});
+        return HelpLauncher::Result::Opened;
+#else
         return QDesktopServices::openUrl(QUrl::fromLocalFile(page)) ? HelpLauncher::Result::Opened
                                                                     : HelpLauncher::Result::OpenFailed;
+#endif
     }
 };
 
@@ -47,4 +81,9 @@ HelpLauncher::Result HelpLauncher::showTopic(const QString &helpFile, const QStr
 void HelpLauncher::setViewer(Viewer *viewer)
 {
     g_viewer = viewer;
+}
+
+void HelpLauncher::setFailureNotice(std::function<void(const QString &page)> notice)
+{
+    failureNotice() = std::move(notice);
 }

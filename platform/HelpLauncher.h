@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Opens a topic of the program's help. The help is addressed as
 // "<help file path>::/<topic>"; on this platform the topics are HTML pages
 // in the "help" folder beside the executable, opened by the desktop.
@@ -27,4 +29,8 @@ public:
 
     // nullptr restores the desktop viewer.
     static void setViewer(Viewer *viewer);
+
+    // Told the page when the desktop viewer had it opened but no program
+    // could show it; that is known only after showTopic has returned.
+    static void setFailureNotice(std::function<void(const QString &page)> notice);
 };

@@ -4,6 +4,9 @@
 #include "widgets/Prompt.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QWidget>
 
 const QString BrelvantaHelp::helpFile = QStringLiteral("ZELHelp.chm");
 const QString BrelvantaHelp::generalTopic = QStringLiteral("WorkingwithBRELVANTAZELSoftware.htm");
@@ -11,6 +14,14 @@ const QString BrelvantaHelp::magnificationTopic = QStringLiteral("MagnificationM
 
 bool BrelvantaHelp::showTopic(QWidget *parent, const QString &helpFile, const QString &topic)
 {
+    // A page handed to the desktop may still find no program to show it.
+    QPointer<QWidget> asking(parent);
+    HelpLauncher::setFailureNotice([asking](const QString &page) {
+        Prompt::warning(asking, tr("Help"),
+                        tr("No program on this computer could show the help page. The help pages are in the "
+                           "folder:\n%1\n\nOpen %2 there with a web browser.")
+                            .arg(QDir::toNativeSeparators(QFileInfo(page).absolutePath()), QFileInfo(page).fileName()));
+    });
     const HelpLauncher::Result result = HelpLauncher::showTopic(helpFile, topic);
     const QString page = QDir::toNativeSeparators(HelpLauncher::topicPage(topic));
     switch (result) {

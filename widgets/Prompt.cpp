@@ -13,10 +13,28 @@
 
 namespace {
 
+// A window manager keeps a stay-on-top window above every ordinary one, a
+// modal box of the main window too: while such a window is shown, the box
+// must stay on top as well, or it opens unseen and blocks the program.
+void keepAboveStayOnTopWindows(QWidget &dialog)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const bool stayOnTopShown = std::any_of(windows.cbegin(), windows.cend(), [&dialog](const QWidget *window) {
+        return window != &dialog && window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
+    if (stayOnTopShown && !dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
+
 class DialogHandler : public Prompt::Handler
 {
 public:
-    int exec(QDialog &dialog) override { return dialog.exec(); }
+    int exec(QDialog &dialog) override
+    {
+        if (!dialog.isVisible())
+            keepAboveStayOnTopWindows(dialog);
+        return dialog.exec();
+    }
 
     QMessageBox::StandardButton message(QMessageBox::Icon icon, QWidget *parent, const QString &title,
                                         const QString &text, QMessageBox::StandardButtons buttons,
@@ -31,6 +49,7 @@ public:
             button->setMinimumWidth(std::max(70, button->fontMetrics().horizontalAdvance(button->text()) + 12));
         const QIcon windowIcon = parent ? parent->window()->windowIcon() : QApplication::windowIcon();
         box.setWindowIcon(windowIcon);
+        keepAboveStayOnTopWindows(box);
         return static_cast<QMessageBox::StandardButton>(box.exec());
     }
 

@@ -165,6 +165,7 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
     // 3.
     ui->actionSave->setShortcuts({QKeySequence(Qt::Key_F10), QKeySequence(Qt::CTRL | Qt::Key_S)});
     qCDebug(lcWindow) << "BrelvantaMainWindow::BrelvantaMainWindow";
+    setAcceptDrops(true);
 
     // 4. The picture browser; the window lays it out below the folder tree.
     picturesWidget = new PicturesWidget;
@@ -208,13 +209,12 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
     toolPanel->graticuleButton->setDefaultAction(ui->actionGraticule);
     toolPanel->dxfButton->setDefaultAction(ui->actionDXF_Overlay_Window);
 
-    // 8.
-    captureBar->recordVideoButton->hide();
+    // 8. Video and audio notes keep their buttons: F1 works only through a shown one.
     toolPanel->reportButton->hide();
     toolPanel->cameraControlsButton->installEventFilter(this);
     toolPanel->annotationButton->installEventFilter(this);
     toolPanel->overlayButton->installEventFilter(this);
-    ui->actionDXF_Overlay_Window->setToolTip(QStringLiteral("DXF Edit and Overlay"));
+    ui->actionDXF_Overlay_Window->setToolTip(tr("DXF Edit and Overlay"));
 
     // 9. Capture bar and zoom.
     connect(captureBar->recordVideoButton, &QAbstractButton::toggled, this, &BrelvantaMainWindow::recordVideo);
@@ -229,8 +229,6 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
     connect(ui->actionZoom_Fit, &QAction::triggered, this, &BrelvantaMainWindow::zoomFit);
     ui->actionZoom_In->setShortcut(QKeySequence(Qt::Key_F4));
     ui->actionZoom_Out->setShortcut(QKeySequence(Qt::Key_F3));
-    captureBar->recordAudioButton->hide();
-    toolPanel->reportButton->hide();
 
     // 10.
     itemColorDialog = new QColorDialog;

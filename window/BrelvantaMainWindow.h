@@ -128,6 +128,10 @@ public:
     virtual double cameraMagnificationFactor() = 0;
     virtual void placeCameraControlsPanel(bool inDxfWindow) = 0;
     virtual void terminateCamera() {}
+    // The capillaroscope camera's properties window, offered in the device
+    // popup; only a capillaroscope that is the live device has one.
+    virtual bool capillaroscopeLive() const { return false; }
+    virtual void openCapillaroscopeProperties() {}
     virtual void initCameraView(int width, int height) = 0;
     virtual void initImageView() = 0;
     virtual void deleteImageView() = 0;
@@ -379,6 +383,11 @@ protected:
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Files dropped from outside open as from the Open command; they are
+    // always taken as a copy, so the file manager never removes the original.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     QMenu *createPopupMenu() override;
 
 public:
@@ -480,6 +489,7 @@ public:
     QMenu *fontsMenu = nullptr;
     QMenu *zoomMenu = nullptr;
     QMenu *devicePropertiesMenu = nullptr;
+    QAction *capillaroscopePropertiesAction = nullptr;
     QMenu *overlayMenu = nullptr;
     QMenu *measurementsMenu = nullptr;
     QString magnificationName;
@@ -538,6 +548,8 @@ private:
     void restoreNormalLayout();
     bool freezeForPrinting();
     void openWithDesktop(const QString &path);
+    // A file dropped on the window: a picture opens, anything else is refused with the reason.
+    void openDroppedFile(const QString &path);
     // Hands an opened picture to a shown report; false when it cannot go there (the user was told).
     bool offerToReport(const QString &path);
     // Reads a picture on a worker thread; the window repaints and its timers
@@ -587,7 +599,7 @@ private:
     // The window from the factory, or nullptr after saying it is not available.
     QWidget *createAuxiliaryWindow(AuxiliaryWindowKind kind);
     void showAuxiliaryWindow(QWidget *window);
-    void applyCentralGeometry(QWidget *window);
+    void placeAuxiliaryWindow(QWidget *window);
     // signature as the window declares the signal, e.g. "saveImage(QImage)".
     void connectAuxiliaryWindow(QWidget *window, const char *signature, void (BrelvantaMainWindow::*slot)());
     void connectAuxiliaryWindow(QWidget *window, const char *signature, void (BrelvantaMainWindow::*slot)(QImage));

@@ -14,6 +14,7 @@
 #include "scene/MagnificationTable.h"
 #include "widgets/Prompt.h"
 #include "widgets/VereviduZiveziv.h"
+#include "widgets/WindowPlacement.h"
 #include "window/CameraCaptureBox.h"
 #include "window/DeviceResolutionDialog.h"
 #include "window/FullVersionMenu.h"
@@ -136,6 +137,20 @@ AuxiliarySignalRelay *relayFor(QWidget *window, const char *signature, const QMe
     return relay;
 }
 
+// An owned window stays above its owner, also while the user picks
+// pictures in the browser or presses on a thumbnail to drag it in; X11
+// window managers keep only transient (dialog type) windows above the
+// window they belong to.
+void keepAboveMainWindow(QWidget *window)
+{
+#ifdef Q_OS_WIN
+    window->setWindowFlags(Qt::Window);
+#else
+    window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+#endif
+}
+
 } // namespace
 
 AuxiliaryWindowsOpen BrelvantaMainWindow::auxiliaryWindowsOpen() const
@@ -190,22 +205,22 @@ void BrelvantaMainWindow::connectAuxiliaryWindow(QWidget *window, const char *si
 
 void BrelvantaMainWindow::showAuxiliaryWindow(QWidget *window)
 {
-#ifdef Q_OS_WIN
-    window->setWindowFlags(Qt::Window);
-#else
-    // An owned window stays above its owner, also while the user picks
-    // pictures in the browser; X11 window managers keep only transient
-    // (dialog type) windows above the window they belong to.
-    window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-#endif
+    keepAboveMainWindow(window);
     window->setWindowIcon(windowIcon());
+    placeAuxiliaryWindow(window);
     window->show();
 }
 
-void BrelvantaMainWindow::applyCentralGeometry(QWidget *window)
+// Placed before it is shown and without a timer, so that the first open is
+// as right as the tenth: the window's own placement where it has one, else
+// the screen's free area right of the picture browser.
+void BrelvantaMainWindow::placeAuxiliaryWindow(QWidget *window)
 {
-    window->setGeometry(ui->centralwidget->geometry());
+    if (window->metaObject()->indexOfMethod("maximize()") >= 0) {
+        invokeOn(window, "maximize");
+        return;
+    }
+    WindowPlacement::placeFrame(window, WindowPlacement::freeArea(window, 270));
 }
 
 // The window asked for its own end from its close handler: it goes once
@@ -242,7 +257,6 @@ void BrelvantaMainWindow::showCompareWindow()
     connectAuxiliaryWindow(window, "saveImage(QImage)", &BrelvantaMainWindow::saveOverlayImage);
     compareWindowOpen = true;
     showAuxiliaryWindow(window);
-    applyCentralGeometry(window);
 }
 
 void BrelvantaMainWindow::showOverlayWindow()
@@ -262,7 +276,6 @@ void BrelvantaMainWindow::showOverlayWindow()
     overlayWindowOpen = true;
     showAuxiliaryWindow(window);
     overlayLiveEnabled();
-    applyCentralGeometry(window);
 }
 
 void BrelvantaMainWindow::showCompareLiveWindow()
@@ -278,7 +291,6 @@ void BrelvantaMainWindow::showCompareLiveWindow()
     if (!window)
         return;
     liveCompareWindow = window;
-    const QRect central = ui->centralwidget->geometry();
 
     fullView();
     menuBar()->hide();
@@ -295,7 +307,7 @@ void BrelvantaMainWindow::showCompareLiveWindow()
     connectAuxiliaryWindow(window, "itemDroppedSignal()", &BrelvantaMainWindow::generateDropData);
     connectAuxiliaryWindow(window, "captureImageWithMeasurements()", &BrelvantaMainWindow::saveImageClicked);
     connectAuxiliaryWindow(window, "captureImageWithoutMeasurements()", &BrelvantaMainWindow::captureImageClicked);
-    window->setWindowFlags(Qt::Window);
+    keepAboveMainWindow(window);
     window->setWindowIcon(windowIcon());
 
     // The live view moves into the window for as long as it is open.
@@ -303,16 +315,8 @@ void BrelvantaMainWindow::showCompareLiveWindow()
     invokeOn(window, "attachLiveImage", Q_ARG(QWidget *, liveView), Q_ARG(int, videoHandler->getFrameWidth()),
              Q_ARG(int, videoHandler->getFrameHeight()));
 
-    // The central area's width, at its minimum height, centred a little
-    // above the middle of the screen.
-    window->setGeometry(central.left(), central.top(), central.width(), 0);
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const int screenHeight = screen ? screen->geometry().height() : 0;
-    window->setGeometry(central.left(), screenHeight / 2 - window->height() / 2 - 30, central.width(),
-                        window->height());
-
-    window->repaint();
     liveCompareWindowOpen = true;
+    placeAuxiliaryWindow(window);
     window->show();
 }
 
@@ -338,7 +342,6 @@ void BrelvantaMainWindow::showDXFWindow()
     dxfWindowOpen = true;
     showAuxiliaryWindow(window);
     dxfLiveEnabled();
-    applyCentralGeometry(window);
 }
 
 void BrelvantaMainWindow::destroyCompareWindow()
@@ -540,13 +543,11 @@ void BrelvantaMainWindow::recordAudio(bool on)
             if (audioRecorder && !audioRecorder->isRecording())
                 recordAudio(false);
         }, Qt::QueuedConnection);
-        button->setIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/Stop2.png")));
-        button->setToolTip(tr("Stop Recording"));
+        captureBar->showAudioRecording(true);
         audioRecorder->startRecording();
         return;
     }
-    button->setIcon(QIcon(QStringLiteral(":/Tavrix/images/transparent icons/Microphone_1W.png")));
-    button->setToolTip(tr("Record Audio"));
+    captureBar->showAudioRecording(false);
     if (!audioRecorder)
         return;
     audioRecorder->stopRecording();

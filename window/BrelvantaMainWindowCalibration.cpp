@@ -524,7 +524,11 @@ void BrelvantaMainWindow::setLensCorrection(bool on)
         return;
     }
     if (!cameraHeadPresent && !cameraControlsEnabled) {
-        Prompt::warning(this, tr("Error!"), tr("Turn on Camera controls to calibrate the camera!"));
+        // The correction is made for the lens the head reports: the camera
+        // controls could only say that no head was found.
+        Prompt::warning(this, tr("Distortion Correction"),
+                        tr("Distortion correction needs a camera head: the correction is made for the lens the head "
+                           "reports, at its lowest magnification.\n\nConnect the camera head and try again."));
         button->setChecked(false);
         return;
     }

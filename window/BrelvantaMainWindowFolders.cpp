@@ -6,6 +6,7 @@
 #include "widgets/BrelvantaHelp.h"
 #include "widgets/BrelvantaStyle.h"
 #include "widgets/Prompt.h"
+#include "widgets/WindowPlacement.h"
 #include "window/FolderOperations.h"
 #include "window/MainWindowForm.h"
 #include "window/WindowLog.h"
@@ -276,6 +277,8 @@ void BrelvantaMainWindow::brelvantaAboutClicked()
     if (!aboutWindow)
         buildAboutWindow();
     aboutForm->aboutLabel->setText(QStringLiteral("\nBRELVANTA ZEL\n") + tr("Version:") + QStringLiteral(" 1.0 \n"));
+    if (!aboutWindow->isVisible())
+        WindowPlacement::centreOver(aboutWindow, this);
     aboutWindow->show();
 }
 

@@ -340,8 +340,19 @@ void BrelvantaMainWindow::showDevicepropertiesMenu()
     const QString greyed = withDisabledLook(plainPopupButtonStyle, QStringLiteral("#b3b3b3"));
     QToolButton *input = popupButton(ui->actionInput_Device, greyed, 32);
     input->setToolTip(tr("Select Device"));
+    if (!capillaroscopePropertiesAction) {
+        capillaroscopePropertiesAction = new QAction(
+            QIcon(QStringLiteral(":/Tavrix/images/transparent icons/camsettings.png")), tr("Camera Properties"), this);
+        capillaroscopePropertiesAction->setObjectName(QStringLiteral("capillaroscopePropertiesAction"));
+        capillaroscopePropertiesAction->setToolTip(tr("Camera Properties: exposure and white balance of the "
+                                                      "capillaroscope camera"));
+        connect(capillaroscopePropertiesAction, &QAction::triggered, this,
+                &BrelvantaMainWindow::openCapillaroscopeProperties);
+    }
+    capillaroscopePropertiesAction->setEnabled(capillaroscopeLive());
     QWidget *strip = toolPopupStrip({input, popupButton(ui->actionDetectDevice, plainPopupButtonStyle, 32),
-                                     popupButton(ui->actionCamera_Pin, greyed, 32)},
+                                     popupButton(ui->actionCamera_Pin, greyed, 32),
+                                     popupButton(capillaroscopePropertiesAction, greyed, 32)},
                                     Qt::Horizontal);
     runToolPopup(devicePropertiesMenu, strip, QPoint(230, 20));
 }

@@ -234,9 +234,10 @@ bool BrelvantaMainWindow::initializeBrelvantaSoftware()
         entry->setChecked(true);
 
     // 27. The Measurements and Magnifications menus stay: they are the way
-    // in to the table, its export and the tools the panel has no button for.
-    for (QMenu *menu : {ui->menuDevice, ui->menuTransport})
-        menu->menuAction()->setVisible(false);
+    // in to the table, its export and the tools the panel has no button for;
+    // so does View, the only way in to panning and full size. The Device
+    // commands are all in the device settings popup.
+    ui->menuDevice->menuAction()->setVisible(false);
 
     // 28. The top band: the logo, then the capture bar, left-aligned.
     ui->horizontalLayout->addWidget(logoButton, 0, Qt::AlignLeft);

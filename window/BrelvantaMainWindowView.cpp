@@ -24,6 +24,8 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -32,6 +34,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrintDialog>
@@ -555,6 +558,74 @@ QImage BrelvantaMainWindow::readPictureAside(const QString &path, QString *error
     if (cells)
         *cells = std::move(read->cells);
     return read->picture;
+}
+
+namespace {
+
+// The local files a drag carries, when it may be taken as a copy.
+QStringList droppableFiles(const QDropEvent *event)
+{
+    QStringList files;
+    if (!(event->possibleActions() & Qt::CopyAction) || !event->mimeData())
+        return files;
+    const QList<QUrl> urls = event->mimeData()->urls();
+    for (const QUrl &url : urls) {
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    }
+    return files;
+}
+
+} // namespace
+
+void BrelvantaMainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    dragMoveEvent(event);
+}
+
+void BrelvantaMainWindow::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (droppableFiles(event).isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void BrelvantaMainWindow::dropEvent(QDropEvent *event)
+{
+    const QStringList files = droppableFiles(event);
+    if (files.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    // Opened once the drag has returned: a modal box inside a running drag
+    // holds the file manager too.
+    const QString path = files.first();
+    QTimer::singleShot(0, this, [this, path] { openDroppedFile(path); });
+}
+
+void BrelvantaMainWindow::openDroppedFile(const QString &path)
+{
+    qCDebug(lcWindow) << "BrelvantaMainWindow::openDroppedFile" << path;
+    const QFileInfo file(path);
+    if (!file.isFile()) {
+        Prompt::warning(this, tr("Open File"),
+                        tr("'%1' cannot be opened: only picture files open here, not folders.").arg(file.fileName()));
+        return;
+    }
+    if (PictureFile::kindOf(path) != PictureFile::Picture) {
+        Prompt::warning(this, tr("Open File"),
+                        tr("'%1' cannot be opened: only pictures open here (JPEG, PNG, BMP and TIFF files).")
+                            .arg(file.fileName()));
+        return;
+    }
+    openedFilePath = path;
+    changeImage(path);
+    BrelvantaCustom::setLastUsedFolder(file.absolutePath());
 }
 
 void BrelvantaMainWindow::changeImage(QString path)

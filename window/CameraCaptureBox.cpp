@@ -56,8 +56,8 @@ CameraCaptureBox::CameraCaptureBox(QWidget *parent)
                                             45, 45, 8, 8);
     recordAudioButton->setCheckable(true);
     recordAudioButton->setStyleSheet(VereviduZiveziv::checkedStateStyle());
-    recordAudioButton->setToolTip(tr("Record Audio [F1]"));
     recordAudioButton->setShortcut(QKeySequence(Qt::Key_F1));
+    showAudioRecording(false);
 
     recordVideoButton = plainButton(QString(), 45, tr("Capture Video [F9]"));
     recordVideoButton->setCheckable(true);
@@ -87,6 +87,17 @@ CameraCaptureBox::~CameraCaptureBox()
 {
     // The buttons, the time display and the layout belong to the container.
     delete captureContainer;
+}
+
+void CameraCaptureBox::showAudioRecording(bool recording)
+{
+    if (recording) {
+        recordAudioButton->setIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/Stop2.png")));
+        recordAudioButton->setToolTip(tr("Stop Recording [F1]"));
+    } else {
+        recordAudioButton->setIcon(QIcon(transparentIcons + QStringLiteral("Microphone_1W.png")));
+        recordAudioButton->setToolTip(tr("Record Audio [F1]"));
+    }
 }
 
 QString CameraCaptureBox::plainStyle()

@@ -21,6 +21,8 @@ public:
     ~CameraCaptureBox() override;
 
     static QString plainStyle();
+    // The audio button's picture and tooltip while a note is or is not recorded.
+    void showAudioRecording(bool recording);
 
     QToolButton *playPauseButton;
     QShortcut *playPauseShortcut;

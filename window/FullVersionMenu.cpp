@@ -44,7 +44,6 @@ FullVersionMenu::FullVersionMenu(QWidget *parent)
     deviceSettingsButton = toolButton(QStringLiteral("device-settings.png"), 55, tr("Device Settings"));
     cameraControlsButton = toolButton(QStringLiteral("camsettings.png"), 28, tr("Camera Controls"), true);
     focusStackingButton = toolButton(QStringLiteral("focusstackingIcon.png"), 30, tr("Focus Stacking"), true);
-    focusStackingButton->hide();
     calibrationsButton = toolButton(QString(), 45, tr("Predefined Calibrations"));
     calibrationsButton->setText(QStringLiteral("UC"));
     QFont captionFont(QStringLiteral("Verdana"), 9);

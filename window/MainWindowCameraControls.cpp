@@ -6,9 +6,11 @@
 #include "camerahead/CameraSettingsKeys.h"
 #include "camerahead/Presets.h"
 #include "camerahead/ZoomandFocus.h"
+#include "capture/BrelvantaFrameGrabber.h"
 #include "capture/BrelvantaLiveScene.h"
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/LiveFrameRelay.h"
+#include "capture/NVCProperties.h"
 #include "capture/BrelvantaVideoView.h"
 #include "capture/BrelvantaViewScrollArea.h"
 #include "capture/ContrastAdjustmentVideo.h"
@@ -29,11 +31,13 @@
 #include "widgets/ElidedLabel.h"
 #include "widgets/Prompt.h"
 #include "widgets/VereviduZiveziv.h"
+#include "widgets/WindowPlacement.h"
 #include "window/CameraCaptureBox.h"
 #include "window/FullVersionMenu.h"
 #include "window/MainWindowForm.h"
 #include "window/WindowLog.h"
 
+#include <QAbstractButton>
 #include <QActionGroup>
 #include <QApplication>
 #include <QBitmap>
@@ -924,6 +928,11 @@ void MainWindowCameraControls::releaseCameraNow()
 {
     if (!videoHandler)
         return;
+    // The properties window belongs to the camera that goes.
+    if (capillaroscopeProperties) {
+        capillaroscopeProperties->cameraLost();
+        capillaroscopeProperties->close();
+    }
     videoHandler->disconnect(this);
     videoHandler->stopCameraThread();
     delete videoHandler;
@@ -1152,6 +1161,34 @@ void MainWindowCameraControls::switchOnCamera()
         rescaleCalibrationForFrameWidth();
 }
 
+bool MainWindowCameraControls::capillaroscopeLive() const
+{
+    const BrelvantaFrameGrabber *grabber = videoHandler ? videoHandler->grabber() : nullptr;
+    return videoRunning && capillaroscopeNames().contains(captureDeviceName) && grabber
+           && grabber->isCapillaroscopeOpen() && grabber->propertyItems();
+}
+
+void MainWindowCameraControls::openCapillaroscopeProperties()
+{
+    qCDebug(lcWindow) << "MainWindowCameraControls::openCapillaroscopeProperties";
+    if (capillaroscopeProperties) {
+        capillaroscopeProperties->show();
+        capillaroscopeProperties->raise();
+        capillaroscopeProperties->activateWindow();
+        return;
+    }
+    if (!capillaroscopeLive()) {
+        Prompt::information(this, tr("Camera Properties"),
+                            tr("The camera properties are those of the capillaroscope camera: choose it as the live "
+                               "device first."));
+        return;
+    }
+    capillaroscopeProperties = new NVCProperties(videoHandler->grabber()->propertyItems(), this);
+    capillaroscopeProperties->setAttribute(Qt::WA_DeleteOnClose);
+    WindowPlacement::centreOver(capillaroscopeProperties, this);
+    capillaroscopeProperties->show();
+}
+
 void MainWindowCameraControls::videoPin()
 {
     qCDebug(lcWindow) << "MainWindowCameraControls::videoPin";
@@ -1266,6 +1303,14 @@ void MainWindowCameraControls::watchLostDevice()
     qCDebug(lcWindow) << "The camera is back:" << lostDeviceName;
     deviceReturnWatch->stop();
     lostDeviceName.clear();
+    // The message about its loss, if still open, no longer holds: it closes as its Close button would.
+    auto *message = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (message && message->windowTitle() == tr("Camera Disconnected")) {
+        if (QAbstractButton *close = message->escapeButton())
+            close->click();
+        else
+            message->reject();
+    }
     deviceIndex = index;
     restartCamera();
 }

@@ -11,6 +11,7 @@
 class CameraControls;
 class FocusStacking;
 class FocusStackingWidget;
+class NVCProperties;
 class QLabel;
 class QSplashScreen;
 class QTimer;
@@ -37,6 +38,8 @@ public:
     double cameraMagnificationFactor() override;
     void placeCameraControlsPanel(bool inDxfWindow) override;
     void terminateCamera() override;
+    bool capillaroscopeLive() const override;
+    void openCapillaroscopeProperties() override;
     void initCameraView(int width, int height) override;
     void initImageView() override;
     void deleteImageView() override;
@@ -124,6 +127,8 @@ public:
     bool saveAutomatedFrames = false;
     // The picture browser's focus-stacking window while the mode is on.
     QPointer<FocusStackingWidget> focusStackingWidget;
+    // Open while the user edits the live capillaroscope's properties.
+    QPointer<NVCProperties> capillaroscopeProperties;
     // Given to each new controller; tests shorten the waits.
     CameraHeadTiming cameraHeadTiming;
     // After a resolution change the head restarts before it is reset.

@@ -16,6 +16,7 @@
 #include "scene/MeasurementTableView.h"
 #include "scene/PictureTableKeys.h"
 #include "widgets/Prompt.h"
+#include "widgets/WindowPlacement.h"
 #include "window/MainWindowForm.h"
 #include "window/WindowLog.h"
 
@@ -297,8 +298,11 @@ void NVCMainWindow::saveAudioAs(QString name)
         mousePanCursor();
     else
         mouseSelectCursor();
-    if (!name.isEmpty() && QFileInfo(name).fileName() == name)
+    if (!name.isEmpty() && QFileInfo(name).fileName() == name) {
+        if (!copyWidget->isVisible())
+            WindowPlacement::centreOver(copyWidget, this);
         copyWidget->show(currentFolder + name);
+    }
 }
 
 void NVCMainWindow::saveAudio(QString name, QByteArray data)

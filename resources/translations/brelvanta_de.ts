@@ -125,6 +125,16 @@
         <translation>Die Hilfedatei konnte nicht geöffnet werden.
 %1</translation>
     </message>
+    <message>
+        <source>No program on this computer could show the help page. The help pages are in the folder:
+%1
+
+Open %2 there with a web browser.</source>
+        <translation>Kein Programm auf diesem Computer konnte die Hilfeseite anzeigen. Die Hilfeseiten liegen im Ordner:
+%1
+
+Öffnen Sie dort %2 mit einem Webbrowser.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMainWindow</name>
@@ -303,10 +313,6 @@ Mit „Ich stimme zu“ akzeptieren Sie diese Bedingungen.</translation>
     <message>
         <source>Error!</source>
         <translation>Fehler!</translation>
-    </message>
-    <message>
-        <source>Turn on Camera controls to calibrate the camera!</source>
-        <translation>Schalten Sie die Kamerasteuerung ein, um die Kamera zu kalibrieren!</translation>
     </message>
     <message>
         <source>The lens correction could not be switched on.</source>
@@ -501,14 +507,6 @@ Bildauflösung: </translation>
         <translation>Das geladene Bild muss dieselbe Größe wie das Livebild haben </translation>
     </message>
     <message>
-        <source>Stop Recording</source>
-        <translation>Aufnahme beenden</translation>
-    </message>
-    <message>
-        <source>Record Audio</source>
-        <translation>Audio aufnehmen</translation>
-    </message>
-    <message>
         <source>Loaded data files </source>
         <translation>Datendateien geladen </translation>
     </message>
@@ -575,6 +573,32 @@ Speichern Sie das Bild mit der BRELVANTA-Software und fügen Sie es dann dem Ber
 The first %1 rows are shown; %2 rows were left out.</source>
         <translation>Dieses Bild enthält mehr Messungen, als die Tabelle anzeigen kann.
 Die ersten %1 Zeilen werden angezeigt; %2 Zeilen wurden ausgelassen.</translation>
+        <source>Distortion Correction</source>
+        <translation>Verzeichnungskorrektur</translation>
+    </message>
+    <message>
+        <source>Distortion correction needs a camera head: the correction is made for the lens the head reports, at its lowest magnification.
+
+Connect the camera head and try again.</source>
+        <translation>Die Verzeichnungskorrektur braucht einen Kamerakopf: Die Korrektur gilt für das Objektiv, das der Kopf meldet, bei seiner kleinsten Vergrößerung.
+
+Schließen Sie den Kamerakopf an und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Camera Properties</source>
+        <translation>Kameraeigenschaften</translation>
+    </message>
+    <message>
+        <source>Camera Properties: exposure and white balance of the capillaroscope camera</source>
+        <translation>Kameraeigenschaften: Belichtung und Weißabgleich der Kapillarmikroskop-Kamera</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be opened: only picture files open here, not folders.</source>
+        <translation>„%1“ kann nicht geöffnet werden: Hier öffnen sich nur Bilddateien, keine Ordner.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be opened: only pictures open here (JPEG, PNG, BMP and TIFF files).</source>
+        <translation>„%1“ kann nicht geöffnet werden: Hier öffnen sich nur Bilder (JPEG-, PNG-, BMP- und TIFF-Dateien).</translation>
     </message>
 </context>
 <context>
@@ -1001,13 +1025,6 @@ Die ersten %1 Zeilen werden angezeigt; %2 Zeilen wurden ausgelassen.</translatio
     </message>
 </context>
 <context>
-    <name>BrelvantaVideoView</name>
-    <message>
-        <source>Dropped</source>
-        <translation>Abgelegt</translation>
-    </message>
-</context>
-<context>
     <name>BrelvantaVideoWrite</name>
     <message>
         <source>the video encoder cannot write this file</source>
@@ -1055,6 +1072,10 @@ Die ersten %1 Zeilen werden angezeigt; %2 Zeilen wurden ausgelassen.</translatio
     <message>
         <source>Capture Video [F9]</source>
         <translation>Video aufnehmen [F9]</translation>
+    </message>
+    <message>
+        <source>Stop Recording [F1]</source>
+        <translation>Aufnahme beenden [F1]</translation>
     </message>
 </context>
 <context>
@@ -3055,6 +3076,10 @@ Die Aufnahme ist verloren; die unvollständige Datei wurde gelöscht.</translati
     <message>
         <source>Restarting the camera &quot;%1&quot;...</source>
         <translation>Die Kamera „%1“ wird neu gestartet...</translation>
+    </message>
+    <message>
+        <source>The camera properties are those of the capillaroscope camera: choose it as the live device first.</source>
+        <translation>Die Kameraeigenschaften sind die der Kapillarmikroskop-Kamera: Wählen Sie sie zuerst als Live-Gerät.</translation>
     </message>
 </context>
 <context>

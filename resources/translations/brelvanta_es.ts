@@ -125,6 +125,16 @@
         <translation>No se pudo abrir el archivo de ayuda.
 %1</translation>
     </message>
+    <message>
+        <source>No program on this computer could show the help page. The help pages are in the folder:
+%1
+
+Open %2 there with a web browser.</source>
+        <translation>Ningún programa de este equipo pudo mostrar la página de ayuda. Las páginas de ayuda están en la carpeta:
+%1
+
+Abra allí %2 con un navegador web.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMainWindow</name>
@@ -303,10 +313,6 @@ Al elegir &quot;Acepto&quot; acepta estas condiciones.</translation>
     <message>
         <source>Error!</source>
         <translation>¡Error!</translation>
-    </message>
-    <message>
-        <source>Turn on Camera controls to calibrate the camera!</source>
-        <translation>¡Active los controles de la cámara para calibrarla!</translation>
     </message>
     <message>
         <source>The lens correction could not be switched on.</source>
@@ -501,14 +507,6 @@ Resolución de la imagen: </translation>
         <translation>La imagen cargada debe tener el mismo tamaño que la imagen en vivo </translation>
     </message>
     <message>
-        <source>Stop Recording</source>
-        <translation>Detener la grabación</translation>
-    </message>
-    <message>
-        <source>Record Audio</source>
-        <translation>Grabar audio</translation>
-    </message>
-    <message>
         <source>Loaded data files </source>
         <translation>Archivos de datos cargados </translation>
     </message>
@@ -575,6 +573,32 @@ Guarde la imagen con el software BRELVANTA y después añádala al informe</tran
 The first %1 rows are shown; %2 rows were left out.</source>
         <translation>Esta imagen contiene más mediciones de las que la tabla puede mostrar.
 Se muestran las primeras %1 filas; se omitieron %2 filas.</translation>
+        <source>Distortion Correction</source>
+        <translation>Corrección de distorsión</translation>
+    </message>
+    <message>
+        <source>Distortion correction needs a camera head: the correction is made for the lens the head reports, at its lowest magnification.
+
+Connect the camera head and try again.</source>
+        <translation>La corrección de distorsión necesita un cabezal de cámara: la corrección se hace para el objetivo que indica el cabezal, con su menor aumento.
+
+Conecte el cabezal de cámara e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Camera Properties</source>
+        <translation>Propiedades de la cámara</translation>
+    </message>
+    <message>
+        <source>Camera Properties: exposure and white balance of the capillaroscope camera</source>
+        <translation>Propiedades de la cámara: exposición y balance de blancos de la cámara del capilaroscopio</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be opened: only picture files open here, not folders.</source>
+        <translation>«%1» no se puede abrir: aquí solo se abren archivos de imagen, no carpetas.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be opened: only pictures open here (JPEG, PNG, BMP and TIFF files).</source>
+        <translation>«%1» no se puede abrir: aquí solo se abren imágenes (archivos JPEG, PNG, BMP y TIFF).</translation>
     </message>
 </context>
 <context>
@@ -1001,13 +1025,6 @@ Se muestran las primeras %1 filas; se omitieron %2 filas.</translation>
     </message>
 </context>
 <context>
-    <name>BrelvantaVideoView</name>
-    <message>
-        <source>Dropped</source>
-        <translation>Soltado</translation>
-    </message>
-</context>
-<context>
     <name>BrelvantaVideoWrite</name>
     <message>
         <source>the video encoder cannot write this file</source>
@@ -1055,6 +1072,10 @@ Se muestran las primeras %1 filas; se omitieron %2 filas.</translation>
     <message>
         <source>Capture Video [F9]</source>
         <translation>Capturar vídeo [F9]</translation>
+    </message>
+    <message>
+        <source>Stop Recording [F1]</source>
+        <translation>Detener la grabación [F1]</translation>
     </message>
 </context>
 <context>
@@ -3055,6 +3076,10 @@ La grabación se ha perdido; se eliminó el archivo incompleto.</translation>
     <message>
         <source>Restarting the camera &quot;%1&quot;...</source>
         <translation>Reiniciando la cámara «%1»...</translation>
+    </message>
+    <message>
+        <source>The camera properties are those of the capillaroscope camera: choose it as the live device first.</source>
+        <translation>Las propiedades de la cámara son las de la cámara del capilaroscopio: elíjala primero como dispositivo en directo.</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,16 @@
         <translation>Impossible d&apos;ouvrir le fichier d&apos;aide.
 %1</translation>
     </message>
+    <message>
+        <source>No program on this computer could show the help page. The help pages are in the folder:
+%1
+
+Open %2 there with a web browser.</source>
+        <translation>Aucun programme de cet ordinateur n&apos;a pu afficher la page d&apos;aide. Les pages d&apos;aide se trouvent dans le dossier :
+%1
+
+Ouvrez-y %2 avec un navigateur web.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMainWindow</name>
@@ -303,10 +313,6 @@ En choisissant « J&apos;accepte », vous acceptez ces conditions.</translation>
     <message>
         <source>Error!</source>
         <translation>Erreur !</translation>
-    </message>
-    <message>
-        <source>Turn on Camera controls to calibrate the camera!</source>
-        <translation>Activez les commandes de la caméra pour calibrer la caméra !</translation>
     </message>
     <message>
         <source>The lens correction could not be switched on.</source>
@@ -501,14 +507,6 @@ Résolution de l&apos;image : </translation>
         <translation>L&apos;image chargée doit avoir la même taille que l&apos;image en direct </translation>
     </message>
     <message>
-        <source>Stop Recording</source>
-        <translation>Arrêter l&apos;enregistrement</translation>
-    </message>
-    <message>
-        <source>Record Audio</source>
-        <translation>Enregistrer l&apos;audio</translation>
-    </message>
-    <message>
         <source>Loaded data files </source>
         <translation>Fichiers de données chargés </translation>
     </message>
@@ -575,6 +573,32 @@ Enregistrez l&apos;image avec le logiciel BRELVANTA, puis ajoutez-la au rapport<
 The first %1 rows are shown; %2 rows were left out.</source>
         <translation>Cette image contient plus de mesures que le tableau ne peut en afficher.
 Les %1 premières lignes sont affichées ; %2 lignes ont été omises.</translation>
+        <source>Distortion Correction</source>
+        <translation>Correction de distorsion</translation>
+    </message>
+    <message>
+        <source>Distortion correction needs a camera head: the correction is made for the lens the head reports, at its lowest magnification.
+
+Connect the camera head and try again.</source>
+        <translation>La correction de distorsion nécessite une tête de caméra : la correction est calculée pour l&apos;objectif que la tête indique, à son plus faible grossissement.
+
+Connectez la tête de caméra et réessayez.</translation>
+    </message>
+    <message>
+        <source>Camera Properties</source>
+        <translation>Propriétés de la caméra</translation>
+    </message>
+    <message>
+        <source>Camera Properties: exposure and white balance of the capillaroscope camera</source>
+        <translation>Propriétés de la caméra : exposition et balance des blancs de la caméra du capillaroscope</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be opened: only picture files open here, not folders.</source>
+        <translation>« %1 » ne peut pas être ouvert : seuls des fichiers d&apos;images s&apos;ouvrent ici, pas des dossiers.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be opened: only pictures open here (JPEG, PNG, BMP and TIFF files).</source>
+        <translation>« %1 » ne peut pas être ouvert : seules des images s&apos;ouvrent ici (fichiers JPEG, PNG, BMP et TIFF).</translation>
     </message>
 </context>
 <context>
@@ -1001,13 +1025,6 @@ Les %1 premières lignes sont affichées ; %2 lignes ont été omises.</translat
     </message>
 </context>
 <context>
-    <name>BrelvantaVideoView</name>
-    <message>
-        <source>Dropped</source>
-        <translation>Déposé</translation>
-    </message>
-</context>
-<context>
     <name>BrelvantaVideoWrite</name>
     <message>
         <source>the video encoder cannot write this file</source>
@@ -1055,6 +1072,10 @@ Les %1 premières lignes sont affichées ; %2 lignes ont été omises.</translat
     <message>
         <source>Capture Video [F9]</source>
         <translation>Capturer une vidéo [F9]</translation>
+    </message>
+    <message>
+        <source>Stop Recording [F1]</source>
+        <translation>Arrêter l&apos;enregistrement [F1]</translation>
     </message>
 </context>
 <context>
@@ -3055,6 +3076,10 @@ L&apos;enregistrement est perdu ; le fichier incomplet a été supprimé.</trans
     <message>
         <source>Restarting the camera &quot;%1&quot;...</source>
         <translation>Redémarrage de la caméra « %1 »...</translation>
+    </message>
+    <message>
+        <source>The camera properties are those of the capillaroscope camera: choose it as the live device first.</source>
+        <translation>Les propriétés de la caméra sont celles de la caméra du capillaroscope : choisissez-la d&apos;abord comme appareil en direct.</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,16 @@
         <translation>Не удалось открыть файл справки.
 %1</translation>
     </message>
+    <message>
+        <source>No program on this computer could show the help page. The help pages are in the folder:
+%1
+
+Open %2 there with a web browser.</source>
+        <translation>Ни одна программа на этом компьютере не смогла показать страницу справки. Страницы справки находятся в папке:
+%1
+
+Откройте там %2 в веб-браузере.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMainWindow</name>
@@ -303,10 +313,6 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
     <message>
         <source>Error!</source>
         <translation>Ошибка!</translation>
-    </message>
-    <message>
-        <source>Turn on Camera controls to calibrate the camera!</source>
-        <translation>Включите управление камерой, чтобы откалибровать камеру!</translation>
     </message>
     <message>
         <source>The lens correction could not be switched on.</source>
@@ -501,14 +507,6 @@ Image resolution: </source>
         <translation>Загруженное изображение должно иметь тот же размер, что и живое изображение </translation>
     </message>
     <message>
-        <source>Stop Recording</source>
-        <translation>Остановить запись</translation>
-    </message>
-    <message>
-        <source>Record Audio</source>
-        <translation>Записать звук</translation>
-    </message>
-    <message>
         <source>Loaded data files </source>
         <translation>Файлы данных загружены </translation>
     </message>
@@ -575,6 +573,32 @@ Save the image using the BRELVANTA Software and then put it into report</source>
 The first %1 rows are shown; %2 rows were left out.</source>
         <translation>Это изображение содержит больше измерений, чем может показать таблица.
 Показаны первые %1 строк; %2 строк пропущено.</translation>
+        <source>Distortion Correction</source>
+        <translation>Коррекция дисторсии</translation>
+    </message>
+    <message>
+        <source>Distortion correction needs a camera head: the correction is made for the lens the head reports, at its lowest magnification.
+
+Connect the camera head and try again.</source>
+        <translation>Для коррекции дисторсии нужна камерная головка: коррекция рассчитывается для объектива, о котором сообщает головка, при её наименьшем увеличении.
+
+Подключите камерную головку и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Camera Properties</source>
+        <translation>Свойства камеры</translation>
+    </message>
+    <message>
+        <source>Camera Properties: exposure and white balance of the capillaroscope camera</source>
+        <translation>Свойства камеры: экспозиция и баланс белого камеры капилляроскопа</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be opened: only picture files open here, not folders.</source>
+        <translation>«%1» не удаётся открыть: здесь открываются только файлы изображений, а не папки.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be opened: only pictures open here (JPEG, PNG, BMP and TIFF files).</source>
+        <translation>«%1» не удаётся открыть: здесь открываются только изображения (файлы JPEG, PNG, BMP и TIFF).</translation>
     </message>
 </context>
 <context>
@@ -1001,13 +1025,6 @@ The first %1 rows are shown; %2 rows were left out.</source>
     </message>
 </context>
 <context>
-    <name>BrelvantaVideoView</name>
-    <message>
-        <source>Dropped</source>
-        <translation>Перетащено</translation>
-    </message>
-</context>
-<context>
     <name>BrelvantaVideoWrite</name>
     <message>
         <source>the video encoder cannot write this file</source>
@@ -1055,6 +1072,10 @@ The first %1 rows are shown; %2 rows were left out.</source>
     <message>
         <source>Capture Video [F9]</source>
         <translation>Записать видео [F9]</translation>
+    </message>
+    <message>
+        <source>Stop Recording [F1]</source>
+        <translation>Остановить запись [F1]</translation>
     </message>
 </context>
 <context>
@@ -3060,6 +3081,10 @@ The recording is lost; the incomplete file was removed.</source>
     <message>
         <source>Restarting the camera &quot;%1&quot;...</source>
         <translation>Перезапуск камеры «%1»...</translation>
+    </message>
+    <message>
+        <source>The camera properties are those of the capillaroscope camera: choose it as the live device first.</source>
+        <translation>Свойства камеры относятся к камере капилляроскопа: сначала выберите её в качестве устройства живого изображения.</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,16 @@
         <translation>Det gick inte att öppna hjälpfilen.
 %1</translation>
     </message>
+    <message>
+        <source>No program on this computer could show the help page. The help pages are in the folder:
+%1
+
+Open %2 there with a web browser.</source>
+        <translation>Inget program på den här datorn kunde visa hjälpsidan. Hjälpsidorna finns i mappen:
+%1
+
+Öppna %2 där med en webbläsare.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMainWindow</name>
@@ -303,10 +313,6 @@ Genom att välja &quot;Jag godkänner&quot; accepterar du dessa villkor.</transl
     <message>
         <source>Error!</source>
         <translation>Fel!</translation>
-    </message>
-    <message>
-        <source>Turn on Camera controls to calibrate the camera!</source>
-        <translation>Slå på kamerakontrollerna för att kalibrera kameran!</translation>
     </message>
     <message>
         <source>The lens correction could not be switched on.</source>
@@ -501,14 +507,6 @@ Bildupplösning: </translation>
         <translation>Den inlästa bilden måste ha samma storlek som livebilden </translation>
     </message>
     <message>
-        <source>Stop Recording</source>
-        <translation>Stoppa inspelningen</translation>
-    </message>
-    <message>
-        <source>Record Audio</source>
-        <translation>Spela in ljud</translation>
-    </message>
-    <message>
         <source>Loaded data files </source>
         <translation>Datafiler inlästa </translation>
     </message>
@@ -575,6 +573,32 @@ Spara bilden med BRELVANTA-programmet och lägg sedan till den i rapporten</tran
 The first %1 rows are shown; %2 rows were left out.</source>
         <translation>Bilden innehåller fler mätningar än tabellen kan visa.
 De första %1 raderna visas; %2 rader utelämnades.</translation>
+        <source>Distortion Correction</source>
+        <translation>Distorsionskorrigering</translation>
+    </message>
+    <message>
+        <source>Distortion correction needs a camera head: the correction is made for the lens the head reports, at its lowest magnification.
+
+Connect the camera head and try again.</source>
+        <translation>Distorsionskorrigeringen kräver ett kamerahuvud: korrigeringen görs för det objektiv som huvudet anger, vid dess lägsta förstoring.
+
+Anslut kamerahuvudet och försök igen.</translation>
+    </message>
+    <message>
+        <source>Camera Properties</source>
+        <translation>Kameraegenskaper</translation>
+    </message>
+    <message>
+        <source>Camera Properties: exposure and white balance of the capillaroscope camera</source>
+        <translation>Kameraegenskaper: exponering och vitbalans för kapillaroskopkameran</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be opened: only picture files open here, not folders.</source>
+        <translation>”%1” kan inte öppnas: här öppnas bara bildfiler, inte mappar.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be opened: only pictures open here (JPEG, PNG, BMP and TIFF files).</source>
+        <translation>”%1” kan inte öppnas: här öppnas bara bilder (JPEG-, PNG-, BMP- och TIFF-filer).</translation>
     </message>
 </context>
 <context>
@@ -1001,13 +1025,6 @@ De första %1 raderna visas; %2 rader utelämnades.</translation>
     </message>
 </context>
 <context>
-    <name>BrelvantaVideoView</name>
-    <message>
-        <source>Dropped</source>
-        <translation>Släppt</translation>
-    </message>
-</context>
-<context>
     <name>BrelvantaVideoWrite</name>
     <message>
         <source>the video encoder cannot write this file</source>
@@ -1055,6 +1072,10 @@ De första %1 raderna visas; %2 rader utelämnades.</translation>
     <message>
         <source>Capture Video [F9]</source>
         <translation>Spela in video [F9]</translation>
+    </message>
+    <message>
+        <source>Stop Recording [F1]</source>
+        <translation>Stoppa inspelningen [F1]</translation>
     </message>
 </context>
 <context>
@@ -3055,6 +3076,10 @@ Inspelningen är förlorad; den ofullständiga filen togs bort.</translation>
     <message>
         <source>Restarting the camera &quot;%1&quot;...</source>
         <translation>Kameran ”%1” startas om...</translation>
+    </message>
+    <message>
+        <source>The camera properties are those of the capillaroscope camera: choose it as the live device first.</source>
+        <translation>Kameraegenskaperna gäller kapillaroskopkameran: välj den först som liveenhet.</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,16 @@
         <translation>无法打开帮助文件。
 %1</translation>
     </message>
+    <message>
+        <source>No program on this computer could show the help page. The help pages are in the folder:
+%1
+
+Open %2 there with a web browser.</source>
+        <translation>此计算机上没有程序能够显示帮助页面。帮助页面位于文件夹：
+%1
+
+请在该处用网页浏览器打开 %2。</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMainWindow</name>
@@ -303,10 +313,6 @@ By choosing &quot;I Agree&quot; you accept these terms.</source>
     <message>
         <source>Error!</source>
         <translation>错误！</translation>
-    </message>
-    <message>
-        <source>Turn on Camera controls to calibrate the camera!</source>
-        <translation>请打开相机控制以校准相机！</translation>
     </message>
     <message>
         <source>The lens correction could not be switched on.</source>
@@ -501,14 +507,6 @@ Image resolution: </source>
         <translation>加载的图像必须与实时图像大小相同 </translation>
     </message>
     <message>
-        <source>Stop Recording</source>
-        <translation>停止录制</translation>
-    </message>
-    <message>
-        <source>Record Audio</source>
-        <translation>录制音频</translation>
-    </message>
-    <message>
         <source>Loaded data files </source>
         <translation>数据文件已加载 </translation>
     </message>
@@ -575,6 +573,32 @@ Save the image using the BRELVANTA Software and then put it into report</source>
 The first %1 rows are shown; %2 rows were left out.</source>
         <translation>此图片包含的测量数据超出表格可显示的数量。
 显示前 %1 行；省略了 %2 行。</translation>
+        <source>Distortion Correction</source>
+        <translation>畸变校正</translation>
+    </message>
+    <message>
+        <source>Distortion correction needs a camera head: the correction is made for the lens the head reports, at its lowest magnification.
+
+Connect the camera head and try again.</source>
+        <translation>畸变校正需要摄像头：校正针对摄像头报告的镜头，在其最低放大倍率下进行。
+
+请连接摄像头后重试。</translation>
+    </message>
+    <message>
+        <source>Camera Properties</source>
+        <translation>相机属性</translation>
+    </message>
+    <message>
+        <source>Camera Properties: exposure and white balance of the capillaroscope camera</source>
+        <translation>相机属性：毛细血管镜相机的曝光和白平衡</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be opened: only picture files open here, not folders.</source>
+        <translation>无法打开“%1”：此处只能打开图片文件，不能打开文件夹。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be opened: only pictures open here (JPEG, PNG, BMP and TIFF files).</source>
+        <translation>无法打开“%1”：此处只能打开图片（JPEG、PNG、BMP 和 TIFF 文件）。</translation>
     </message>
 </context>
 <context>
@@ -1001,13 +1025,6 @@ The first %1 rows are shown; %2 rows were left out.</source>
     </message>
 </context>
 <context>
-    <name>BrelvantaVideoView</name>
-    <message>
-        <source>Dropped</source>
-        <translation>已放下</translation>
-    </message>
-</context>
-<context>
     <name>BrelvantaVideoWrite</name>
     <message>
         <source>the video encoder cannot write this file</source>
@@ -1055,6 +1072,10 @@ The first %1 rows are shown; %2 rows were left out.</source>
     <message>
         <source>Capture Video [F9]</source>
         <translation>录制视频 [F9]</translation>
+    </message>
+    <message>
+        <source>Stop Recording [F1]</source>
+        <translation>停止录音 [F1]</translation>
     </message>
 </context>
 <context>
@@ -3050,6 +3071,10 @@ The recording is lost; the incomplete file was removed.</source>
     <message>
         <source>Restarting the camera &quot;%1&quot;...</source>
         <translation>正在重新启动相机“%1”...</translation>
+    </message>
+    <message>
+        <source>The camera properties are those of the capillaroscope camera: choose it as the live device first.</source>
+        <translation>相机属性属于毛细血管镜相机：请先将其选为实时设备。</translation>
     </message>
 </context>
 <context>

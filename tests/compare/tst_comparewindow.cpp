@@ -13,9 +13,12 @@
 #include "scene/MeasurementTableView.h"
 #include "scene/PictureTableKeys.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDataStream>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QGraphicsOpacityEffect>
 #include <QGraphicsPixmapItem>
@@ -123,6 +126,50 @@ private slots:
         m_prompt.reset();
         m_env.reset();
         ImageComparisonFrame::setSyncEnabled(false);
+    }
+
+    // The panorama is one of the window's views: its button is in the tool
+    // bar, and with a single picture it says why nothing is stitched.
+    void panoramaViewWithinReach()
+    {
+        CompareToolButton *panorama = m_window->button(QStringLiteral("Panorama View"));
+        QVERIFY(panorama && panorama->isVisible());
+        fromBrowser(picture(QStringLiteral("a.png"), Qt::red));
+        panorama->click();
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QCOMPARE(m_prompt->messages.first().text, QStringLiteral("Not enough images to perform stitching!"));
+        QVERIFY(!panorama->isChecked());
+    }
+
+    // A thumbnail dragged in from the browser is taken as a copy, over a view
+    // or beside it: on a move the browser drops the thumbnails it gave.
+    void dragFromTheBrowserIsACopy_data()
+    {
+        QTest::addColumn<bool>("overView");
+        QTest::newRow("over a view") << true;
+        QTest::newRow("beside the views") << false;
+    }
+
+    void dragFromTheBrowserIsACopy()
+    {
+        QFETCH(bool, overView);
+        QWidget *target = overView ? m_window->frame(1)->view()->viewport() : static_cast<QWidget *>(m_window.get());
+        const QPoint at = overView ? target->rect().center() : QPoint(2, 2);
+        QMimeData data;
+        data.setData(QStringLiteral("application/x-qabstractitemmodeldatalist"), QByteArray());
+        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QVERIFY(enter.isAccepted());
+        QCOMPARE(enter.dropAction(), Qt::CopyAction);
+        QDragMoveEvent move(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+        QVERIFY(move.isAccepted());
+        QCOMPARE(move.dropAction(), Qt::CopyAction);
+        QDropEvent drop(QPointF(at), offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(drop.dropAction(), Qt::CopyAction);
     }
 
     void newPicturesFillTheFirstFreeView()

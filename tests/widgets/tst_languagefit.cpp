@@ -34,7 +34,10 @@
 #include "widgets/CustomizeFont.h"
 #include "widgets/Prompt.h"
 #include "widgets/SharedInputForms.h"
+#include "window/CameraCaptureBox.h"
 #include "window/DeviceResolutionDialog.h"
+#include "window/FullVersionMenu.h"
+#include "window/MainWindowCameraControls.h"
 #include "ui_CameraControl.h"
 #include "ui_CountingForm.h"
 #include "ui_MainWindowCameraControls.h"
@@ -341,6 +344,59 @@ private slots:
             delete translator;
         }
         QCOMPARE(seen, 6);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
+
+    // The tool panel and the capture bar as the main window shows them: every
+    // tooltip speaks the user's language (a tooltip left in English is one
+    // the user cannot read), and no button is narrower than its text.
+    void toolPanelAndCaptureBarTranslated_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const char *code : Languages) {
+            if (qstrcmp(code, "en") != 0)
+                QTest::newRow(code) << QString::fromLatin1(code);
+        }
+    }
+
+    void toolPanelAndCaptureBarTranslated()
+    {
+        QFETCH(QString, code);
+        TestEnvironment env;
+        FakePrompt prompt;
+        const auto buttonsOf = [](MainWindowCameraControls &window) {
+            QList<QAbstractButton *> buttons = window.toolPanel->findChildren<QAbstractButton *>();
+            buttons << window.captureBar->captureContainer->findChildren<QAbstractButton *>();
+            return buttons;
+        };
+        QStringList english;
+        {
+            MainWindowCameraControls window;
+            for (QAbstractButton *button : buttonsOf(window))
+                english << button->toolTip();
+        }
+        const QList<QTranslator *> translators = TranslatorLoader::install("brelvanta_" + code, "qt_" + code);
+        const auto removeTranslators = qScopeGuard([&] {
+            for (QTranslator *translator : translators) {
+                QCoreApplication::removeTranslator(translator);
+                delete translator;
+            }
+        });
+        if (translators.isEmpty())
+            QSKIP("the translations of this language are not installed");
+        MainWindowCameraControls window;
+        const QList<QAbstractButton *> buttons = buttonsOf(window);
+        QCOMPARE(buttons.size(), english.size());
+        QStringList untranslated;
+        for (int i = 0; i < buttons.size(); ++i) {
+            if (!english.at(i).isEmpty() && buttons.at(i)->toolTip() == english.at(i))
+                untranslated << english.at(i);
+        }
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QStringLiteral("; "))));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QStringList cut = cutTexts(window.toolPanel);
+        cut << cutTexts(window.captureBar->captureContainer);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 

@@ -610,7 +610,7 @@ private slots:
         QVERIFY(m_window->audioRecorder);
         QVERIFY(m_window->audioRecorder->isRecording());
         qobject_cast<SyntheticAudioSource *>(m_window->audioRecorder->source())->push(100);
-        QCOMPARE(button->toolTip(), QStringLiteral("Stop Recording"));
+        QCOMPARE(button->toolTip(), QStringLiteral("Stop Recording [F1]"));
         // Asked twice, still one recorder.
         AudioInput *recorder = m_window->audioRecorder;
         m_window->recordAudio(true);
@@ -618,7 +618,7 @@ private slots:
 
         m_window->recordAudio(false);
         QVERIFY(!button->isChecked());
-        QCOMPARE(button->toolTip(), QStringLiteral("Record Audio"));
+        QCOMPARE(button->toolTip(), QStringLiteral("Record Audio [F1]"));
         QVERIFY(m_window->audioRecorder == nullptr);
         // The finished note reaches the saving layer once, from the living recorder.
         // 100 ms of 44,100 Hz mono 16-bit sound after the 44-byte header.

@@ -16,12 +16,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <QTimer>
 
 #include <opencv2/videoio.hpp>
 
@@ -202,6 +205,40 @@ private slots:
         QVERIFY(pictureMoves());
         QCOMPARE(m_window->captureDeviceName, QStringLiteral("Scope"));
         QCOMPARE(m_prompt->messages.size(), 1);
+    }
+
+    // The message about an unplugged camera closes by itself once the camera
+    // is back: the user finds the live picture, not a message that no longer holds.
+    void disconnectedMessageClosesWhenTheCameraIsBack()
+    {
+        plugIn(QStringLiteral("Scope=640x480"));
+        QVERIFY(startProgram());
+        QVERIFY(liveFrameArrives());
+        m_prompt.reset(); // the real message box
+        bool shown = false;
+        bool closedByTest = false;
+        QElapsedTimer waiting;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || box->windowTitle() != QStringLiteral("Camera Disconnected"))
+                return;
+            if (!shown) {
+                shown = true;
+                waiting.start();
+                QVERIFY(writeControl("Scope=live\n"));
+            } else if (waiting.elapsed() > 10000) {
+                closedByTest = true;
+                box->reject();
+            }
+        });
+        watch.start(10);
+        QVERIFY(writeControl("Scope=gone\n"));
+        QVERIFY(QTest::qWaitFor([&] { return shown && !QApplication::activeModalWidget(); }, 20000));
+        watch.stop();
+        QVERIFY(!closedByTest);
+        QVERIFY(liveFrameArrives());
+        QVERIFY(bannerGone());
     }
 
     // Retry while the camera is still gone says that it did not start, and

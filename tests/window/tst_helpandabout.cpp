@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <functional>
@@ -135,8 +137,18 @@ private slots:
         QVERIFY(prompt.messages.first().text.contains(QCoreApplication::applicationDirPath() + "/help/" + topic));
     }
 
+    // The page goes to the desktop's opener; when that finds no program to
+    // show it, the user is told so and where the pages are.
+    void installedHelpOpensItsPage_data()
+    {
+        QTest::addColumn<int>("openerExit");
+        QTest::newRow("a browser shows it") << 0;
+        QTest::newRow("no program can show it") << 3;
+    }
+
     void installedHelpOpensItsPage()
     {
+        QFETCH(int, openerExit);
         const QString topic = QStringLiteral("tst_helpandabout_probe.htm");
         const QString page = HelpLauncher::topicPage(topic);
         const QString folder = QFileInfo(page).path();
@@ -145,17 +157,36 @@ private slots:
         QFile file(page);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
-        UrlRecorder recorder;
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+        // The desktop's opener, standing in on the search path: it notes the page and answers.
+        QTemporaryDir bin;
+        const QString opened = bin.filePath(QStringLiteral("opened"));
+        QFile opener(bin.filePath(QStringLiteral("xdg-open")));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\nexit %2\n").arg(opened).arg(openerExit).toUtf8());
+        opener.close();
+        opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toUtf8() + ':' + path);
+        const auto restore = qScopeGuard([&] {
+            qputenv("PATH", path);
+            QFile::remove(page);
+            if (madeFolder)
+                QDir().rmdir(folder);
+        });
         FakePrompt prompt;
-        const bool opened = BrelvantaHelp::showTopic(nullptr, BrelvantaHelp::helpFile, topic);
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        QFile::remove(page);
-        if (madeFolder)
-            QDir().rmdir(folder);
-        QVERIFY(opened);
-        QCOMPARE(recorder.urls, QList<QUrl>{QUrl::fromLocalFile(page)});
-        QVERIFY(prompt.messages.isEmpty());
+        QVERIFY(BrelvantaHelp::showTopic(nullptr, BrelvantaHelp::helpFile, topic));
+        QTRY_VERIFY(QFile::exists(opened));
+        QFile noted(opened);
+        QVERIFY(noted.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(noted.readAll()), page);
+        if (openerExit == 0) {
+            QTest::qWait(100);
+            QVERIFY(prompt.messages.isEmpty());
+        } else {
+            QTRY_COMPARE(prompt.messages.size(), 1);
+            QVERIFY(prompt.messages.first().text.startsWith(QLatin1String("No program on this computer could show the help page.")));
+            QVERIFY(prompt.messages.first().text.contains(folder));
+        }
     }
 
     void aboutBox()

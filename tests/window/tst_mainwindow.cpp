@@ -387,8 +387,6 @@ private slots:
         QVERIFY(m_window->imageScrollArea->isHidden());
         QVERIFY(m_window->liveScrollArea->isHidden());
         QVERIFY(m_window->toolPanel->reportButton->isHidden());
-        QVERIFY(m_window->captureBar->recordVideoButton->isHidden());
-        QVERIFY(m_window->captureBar->recordAudioButton->isHidden());
         QVERIFY(!m_window->toolPanel->isHidden());
         QCOMPARE(m_window->toolPanel->measurementButton->defaultAction(), m_window->ui->actionsimple_line);
         QCOMPARE(m_window->toolPanel->overlayButton->defaultAction(), m_window->ui->actionGrid);

@@ -80,9 +80,9 @@ private slots:
         QCOMPARE(w->measurementTypeGroup->actions().size(), 17);
         QVERIFY(w->closeFullscreenAction);
         QVERIFY(w->preferencesDialog && w->fontDialog);
-        for (QMenu *menu : {w->ui->menuDevice, w->ui->menuTransport})
-            QVERIFY(!menu->menuAction()->isVisible());
-        for (QMenu *menu : {w->ui->menuMeasurements, w->ui->menuMagnifications})
+        // The Device commands are in the device popup; View is the only way in to panning and full size.
+        QVERIFY(!w->ui->menuDevice->menuAction()->isVisible());
+        for (QMenu *menu : {w->ui->menuMeasurements, w->ui->menuMagnifications, w->ui->menuTransport})
             QVERIFY(menu->menuAction()->isVisible());
 
         SettingsFile s;

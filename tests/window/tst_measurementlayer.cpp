@@ -286,7 +286,11 @@ private slots:
         QTest::addColumn<bool>("cameraHead");
         QTest::addColumn<QString>("message");
         QTest::newRow("no video") << false << true << QString();
-        QTest::newRow("no camera controls") << true << false << "Turn on Camera controls to calibrate the camera!";
+        // Says what it needs rather than sending the user to the camera controls, which find no head either.
+        QTest::newRow("no camera head") << true << false
+                                        << "Distortion correction needs a camera head: the correction is made for the "
+                                           "lens the head reports, at its lowest magnification.\n\nConnect the "
+                                           "camera head and try again.";
         QTest::newRow("correction fails") << true << true << "The lens correction could not be switched on.";
     }
 

@@ -43,7 +43,6 @@ private slots:
     void toolPanelKeepsItsShape()
     {
         FullVersionMenu panel;
-        QVERIFY(panel.focusStackingButton->isHidden());
         QCOMPARE(panel.calibrationsButton->text(), QStringLiteral("UC"));
         QCOMPARE(panel.deviceSettingsButton->iconSize(), QSize(55, 55));
         for (int height : {900, 1400}) {

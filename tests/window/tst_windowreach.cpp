@@ -1,0 +1,252 @@
+#include "FakePrompt.h"
+#include "SimulatedCaptureScope.h"
+#include "SyntheticAudioScope.h"
+#include "TestEnvironment.h"
+
+#include "app/BrelvantaResources.h"
+#include "capture/NVCProperties.h"
+#include "library/AudioInput.h"
+#include "widgets/VereviduZiveziv.h"
+#include "window/CameraCaptureBox.h"
+#include "window/FullVersionMenu.h"
+#include "window/MainWindowCameraControls.h"
+#include "window/MainWindowForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QImage>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+using ButtonOf = std::function<QAbstractButton *(MainWindowCameraControls &)>;
+Q_DECLARE_METATYPE(ButtonOf)
+
+// What a user reaches in the running window: the buttons of built features,
+// their keys, files dropped from a file manager, and where the windows the
+// main window opens appear.
+class TestWindowReach : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<FakePrompt> m_prompt;
+    std::unique_ptr<SimulatedCaptureScope> m_devices;
+    std::unique_ptr<MainWindowCameraControls> m_window;
+
+    bool startProgram()
+    {
+        m_window = std::make_unique<MainWindowCameraControls>();
+        m_window->lateStartDelayMs = 0;
+        m_window->readSettings();
+        m_window->initializeBrelvantaSoftware();
+        m_window->generateSourcePath();
+        m_window->show();
+        m_window->activateWindow();
+        return QTest::qWaitForWindowActive(m_window.get());
+    }
+
+private slots:
+    void initTestCase() { initBrelvantaResources(); }
+
+    void init()
+    {
+        m_env = std::make_unique<TestEnvironment>();
+        m_devices = std::make_unique<SimulatedCaptureScope>(QStringLiteral("Scope=320x240"), QString());
+        m_prompt = std::make_unique<FakePrompt>();
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_prompt.reset();
+        m_devices.reset();
+        m_env.reset();
+    }
+
+    // Built features have a button the user sees, with its translated tooltip and key.
+    void featuresWithinReach_data()
+    {
+        QTest::addColumn<ButtonOf>("button");
+        QTest::addColumn<QString>("toolTip");
+        QTest::newRow("focus stacking")
+            << ButtonOf([](MainWindowCameraControls &w) { return w.toolPanel->focusStackingButton; })
+            << "Focus Stacking";
+        QTest::newRow("audio note")
+            << ButtonOf([](MainWindowCameraControls &w) { return w.captureBar->recordAudioButton; })
+            << "Record Audio [F1]";
+        QTest::newRow("video")
+            << ButtonOf([](MainWindowCameraControls &w) { return w.captureBar->recordVideoButton; })
+            << "Capture Video [F9]";
+        QTest::newRow("DXF window")
+            << ButtonOf([](MainWindowCameraControls &w) { return w.toolPanel->dxfButton; })
+            << "DXF Edit and Overlay";
+    }
+
+    void featuresWithinReach()
+    {
+        QFETCH(ButtonOf, button);
+        QFETCH(QString, toolTip);
+        QVERIFY(startProgram());
+        QAbstractButton *shown = button(*m_window);
+        QVERIFY(shown->isVisible());
+        QCOMPARE(shown->toolTip(), toolTip);
+        // Whole inside the window, not pushed off its edge.
+        const QRect inWindow(shown->mapTo(m_window.get(), QPoint()), shown->size());
+        QVERIFY2(m_window->rect().contains(inWindow), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                     .arg(inWindow.x())
+                                                                     .arg(inWindow.y())
+                                                                     .arg(inWindow.width())
+                                                                     .arg(inWindow.height())));
+    }
+
+    // The capillaroscope camera's properties window is reached from the
+    // device popup while that camera is live; with another camera the
+    // entry is there but off.
+    void capillaroscopePropertiesFromTheDevicePopup_data()
+    {
+        QTest::addColumn<QString>("devices");
+        QTest::addColumn<QString>("cameras");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("capillaroscope live") << "Vevidad 5MP Cam=64x48" << "Vevidad 5MP Cam" << true;
+        QTest::newRow("another camera live") << "Scope=64x48" << QString() << false;
+    }
+
+    void capillaroscopePropertiesFromTheDevicePopup()
+    {
+        QFETCH(QString, devices);
+        QFETCH(QString, cameras);
+        QFETCH(bool, offered);
+        m_devices.reset();
+        m_devices = std::make_unique<SimulatedCaptureScope>(devices, cameras);
+        QVERIFY(startProgram());
+        QTRY_VERIFY(m_window->videoRunning);
+        QTest::mouseClick(m_window->toolPanel->deviceSettingsButton, Qt::LeftButton);
+        auto *entry = m_window->findChild<QAction *>(QStringLiteral("capillaroscopePropertiesAction"));
+        QVERIFY(entry);
+        QCOMPARE(entry->isEnabled(), offered);
+        if (!offered)
+            return;
+        entry->trigger();
+        auto *properties = m_window->findChild<NVCProperties *>();
+        QVERIFY(properties);
+        QVERIFY(QTest::qWaitForWindowExposed(properties));
+        // Asked again, the open window comes forward; no second one.
+        entry->trigger();
+        QCOMPARE(m_window->findChildren<NVCProperties *>().size(), 1);
+    }
+
+    // F1 starts an audio note and F1 again ends it, as the button's tooltip says.
+    void f1RecordsAnAudioNote()
+    {
+        const SyntheticAudioScope audio;
+        QVERIFY(startProgram());
+        VereviduZiveziv *button = m_window->captureBar->recordAudioButton;
+        // A button's key clicks it as the mouse would, a moment later.
+        QTest::keyClick(m_window.get(), Qt::Key_F1);
+        QTRY_VERIFY(m_window->audioRecorder && m_window->audioRecorder->isRecording());
+        QVERIFY(button->isChecked());
+        QCOMPARE(button->toolTip(), QStringLiteral("Stop Recording [F1]"));
+        QTest::keyClick(m_window.get(), Qt::Key_F1);
+        QTRY_VERIFY(!m_window->audioRecorder);
+        QVERIFY(!button->isChecked());
+        QCOMPARE(button->toolTip(), QStringLiteral("Record Audio [F1]"));
+    }
+
+    // A file dragged from a file manager is taken as a copy (a file manager
+    // that is told "move" removes the original); a picture opens, anything
+    // else is refused with its reason.
+    void fileDroppedFromAFileManager_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("picture") << "sample.png" << true << QString();
+        QTest::newRow("upper-case suffix") << "SAMPLE.JPG" << true << QString();
+        QTest::newRow("text file") << "notes.txt" << false
+                                   << "'notes.txt' cannot be opened: only pictures open here (JPEG, PNG, BMP and "
+                                      "TIFF files).";
+        QTest::newRow("folder") << "pictures" << false
+                                << "'pictures' cannot be opened: only picture files open here, not folders.";
+    }
+
+    void fileDroppedFromAFileManager()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, opens);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(file);
+        if (file.contains(QLatin1Char('.'))) {
+            if (opens) {
+                QImage picture(40, 30, QImage::Format_RGB32);
+                picture.fill(Qt::darkCyan);
+                QVERIFY(picture.save(path, file.endsWith(QStringLiteral("JPG")) ? "JPG" : "PNG"));
+            } else {
+                QFile text(path);
+                QVERIFY(text.open(QIODevice::WriteOnly));
+                text.write("not a picture");
+            }
+        } else {
+            QVERIFY(QDir(dir.path()).mkdir(file));
+        }
+        QVERIFY(startProgram());
+        m_prompt->messages.clear();
+
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+        // Sent where the user lets go, over the picture area: the views pass it on.
+        QWidget *under = m_window->childAt(m_window->rect().center());
+        QWidget *target = under ? under : m_window.get();
+        const QPoint at = target->mapFrom(m_window.get(), m_window->rect().center());
+
+        QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QVERIFY(enter.isAccepted());
+        QCOMPARE(enter.dropAction(), Qt::CopyAction);
+        QDragMoveEvent move(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+        QVERIFY(move.isAccepted());
+        QCOMPARE(move.dropAction(), Qt::CopyAction);
+        QDropEvent drop(QPointF(m_window->rect().center()), offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_window.get(), &drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(drop.dropAction(), Qt::CopyAction);
+
+        if (opens) {
+            QTRY_COMPARE(m_window->openedFilePath, path);
+            QCOMPARE(m_window->imageMode, 2); // a stored picture on display
+            // As from the Open command: an uncalibrated picture says only that.
+            for (const FakePrompt::Message &shown : qAsConst(m_prompt->messages))
+                QCOMPARE(shown.text, QStringLiteral("The image is not calibrated."));
+            QVERIFY(QFile::exists(path));
+        } else {
+            QTRY_COMPARE(m_prompt->messages.size(), 1);
+            QCOMPARE(m_prompt->messages.first().text, message);
+        }
+    }
+
+    // A drag that offers only a move is refused: nothing is ever moved away.
+    void dragOfferingOnlyAMoveIsRefused()
+    {
+        QVERIFY(startProgram());
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QDir::temp().filePath(QStringLiteral("any.png")))});
+        QDragEnterEvent enter(m_window->rect().center(), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_window.get(), &enter);
+        QVERIFY(!enter.isAccepted());
+    }
+};
+
+QTEST_MAIN(TestWindowReach)
+#include "tst_windowreach.moc"

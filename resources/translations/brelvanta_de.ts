@@ -716,6 +716,13 @@ Speichern Sie das Bild mit der BRELVANTA-Software und fügen Sie es dann dem Ber
     </message>
 </context>
 <context>
+    <name>BrelvantaPicturesLoader</name>
+    <message>
+        <source>at %1 × %2 pixels it is too large for a thumbnail.</source>
+        <translation>mit %1 × %2 Pixeln ist es zu groß für eine Miniatur.</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaRectangleOverlay</name>
     <message>
         <source>Rectangle</source>
@@ -3262,10 +3269,6 @@ Das Bild wurde nicht gespeichert als
 <context>
     <name>PictureComment</name>
     <message>
-        <source>The picture %1 cannot be read: %2</source>
-        <translation>Das Bild %1 kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
         <source>The picture %1 cannot be written: %2</source>
         <translation>Das Bild %1 kann nicht geschrieben werden: %2</translation>
     </message>
@@ -3331,6 +3334,14 @@ Das Bild wurde nicht gespeichert als
     <message>
         <source>there is not enough memory to decode it.</source>
         <translation>es ist nicht genug Speicher frei, um es zu dekodieren.</translation>
+    </message>
+    <message>
+        <source>its %1 chunk claims %2 bytes, but only %3 follow in the file.</source>
+        <translation>sein Block %1 gibt %2 Bytes an, aber in der Datei folgen nur %3.</translation>
+    </message>
+    <message>
+        <source>its segment %1 claims %2 bytes, but only %3 follow in the file.</source>
+        <translation>sein Segment %1 gibt %2 Bytes an, aber in der Datei folgen nur %3.</translation>
     </message>
 </context>
 <context>
@@ -3430,6 +3441,14 @@ Das Bild wurde nicht gespeichert als
     <message>
         <source>Save A Copy</source>
         <translation>Eine Kopie speichern</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Files not listed, their names not being valid UTF-8: %1</source>
+        <translation>Nicht aufgeführte Dateien, da ihre Namen kein gültiges UTF-8 sind: %1</translation>
     </message>
 </context>
 <context>

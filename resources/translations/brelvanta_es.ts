@@ -716,6 +716,13 @@ Guarde la imagen con el software BRELVANTA y después añádala al informe</tran
     </message>
 </context>
 <context>
+    <name>BrelvantaPicturesLoader</name>
+    <message>
+        <source>at %1 × %2 pixels it is too large for a thumbnail.</source>
+        <translation>con %1 × %2 píxeles es demasiado grande para una miniatura.</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaRectangleOverlay</name>
     <message>
         <source>Rectangle</source>
@@ -3262,10 +3269,6 @@ La imagen no se guardó como
 <context>
     <name>PictureComment</name>
     <message>
-        <source>The picture %1 cannot be read: %2</source>
-        <translation>No se puede leer la imagen %1: %2</translation>
-    </message>
-    <message>
         <source>The picture %1 cannot be written: %2</source>
         <translation>No se puede escribir la imagen %1: %2</translation>
     </message>
@@ -3331,6 +3334,14 @@ La imagen no se guardó como
     <message>
         <source>there is not enough memory to decode it.</source>
         <translation>no hay memoria suficiente para decodificarla.</translation>
+    </message>
+    <message>
+        <source>its %1 chunk claims %2 bytes, but only %3 follow in the file.</source>
+        <translation>su bloque %1 declara %2 bytes, pero en el archivo solo siguen %3.</translation>
+    </message>
+    <message>
+        <source>its segment %1 claims %2 bytes, but only %3 follow in the file.</source>
+        <translation>su segmento %1 declara %2 bytes, pero en el archivo solo siguen %3.</translation>
     </message>
 </context>
 <context>
@@ -3430,6 +3441,14 @@ La imagen no se guardó como
     <message>
         <source>Save A Copy</source>
         <translation>Guardar una copia</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>Files not listed, their names not being valid UTF-8: %1</source>
+        <translation>Archivos no listados, pues sus nombres no son UTF-8 válido: %1</translation>
     </message>
 </context>
 <context>

@@ -716,6 +716,13 @@ Enregistrez l&apos;image avec le logiciel BRELVANTA, puis ajoutez-la au rapport<
     </message>
 </context>
 <context>
+    <name>BrelvantaPicturesLoader</name>
+    <message>
+        <source>at %1 × %2 pixels it is too large for a thumbnail.</source>
+        <translation>avec %1 × %2 pixels, elle est trop grande pour une vignette.</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaRectangleOverlay</name>
     <message>
         <source>Rectangle</source>
@@ -3262,10 +3269,6 @@ L&apos;image n&apos;a pas été enregistrée sous
 <context>
     <name>PictureComment</name>
     <message>
-        <source>The picture %1 cannot be read: %2</source>
-        <translation>L&apos;image %1 ne peut pas être lue : %2</translation>
-    </message>
-    <message>
         <source>The picture %1 cannot be written: %2</source>
         <translation>L&apos;image %1 ne peut pas être écrite : %2</translation>
     </message>
@@ -3331,6 +3334,14 @@ L&apos;image n&apos;a pas été enregistrée sous
     <message>
         <source>there is not enough memory to decode it.</source>
         <translation>la mémoire disponible ne suffit pas pour la décoder.</translation>
+    </message>
+    <message>
+        <source>its %1 chunk claims %2 bytes, but only %3 follow in the file.</source>
+        <translation>son bloc %1 annonce %2 octets, mais seuls %3 suivent dans le fichier.</translation>
+    </message>
+    <message>
+        <source>its segment %1 claims %2 bytes, but only %3 follow in the file.</source>
+        <translation>son segment %1 annonce %2 octets, mais seuls %3 suivent dans le fichier.</translation>
     </message>
 </context>
 <context>
@@ -3430,6 +3441,14 @@ L&apos;image n&apos;a pas été enregistrée sous
     <message>
         <source>Save A Copy</source>
         <translation>Enregistrer une copie</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>Files not listed, their names not being valid UTF-8: %1</source>
+        <translation>Fichiers non listés, leur nom n’étant pas de l’UTF-8 valide : %1</translation>
     </message>
 </context>
 <context>

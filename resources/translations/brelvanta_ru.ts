@@ -716,6 +716,13 @@ Save the image using the BRELVANTA Software and then put it into report</source>
     </message>
 </context>
 <context>
+    <name>BrelvantaPicturesLoader</name>
+    <message>
+        <source>at %1 × %2 pixels it is too large for a thumbnail.</source>
+        <translation>при %1 × %2 пикселей оно слишком велико для миниатюры.</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaRectangleOverlay</name>
     <message>
         <source>Rectangle</source>
@@ -3266,10 +3273,6 @@ The picture was not saved as
 <context>
     <name>PictureComment</name>
     <message>
-        <source>The picture %1 cannot be read: %2</source>
-        <translation>Не удаётся прочитать изображение %1: %2</translation>
-    </message>
-    <message>
         <source>The picture %1 cannot be written: %2</source>
         <translation>Не удаётся записать изображение %1: %2</translation>
     </message>
@@ -3335,6 +3338,14 @@ The picture was not saved as
     <message>
         <source>there is not enough memory to decode it.</source>
         <translation>недостаточно памяти для его декодирования.</translation>
+    </message>
+    <message>
+        <source>its %1 chunk claims %2 bytes, but only %3 follow in the file.</source>
+        <translation>его блок %1 заявляет %2 байт, но в файле за ним следует только %3.</translation>
+    </message>
+    <message>
+        <source>its segment %1 claims %2 bytes, but only %3 follow in the file.</source>
+        <translation>его сегмент %1 заявляет %2 байт, но в файле за ним следует только %3.</translation>
     </message>
 </context>
 <context>
@@ -3434,6 +3445,14 @@ The picture was not saved as
     <message>
         <source>Save A Copy</source>
         <translation>Сохранить копию</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>Files not listed, their names not being valid UTF-8: %1</source>
+        <translation>Файлы, не показанные в списке (их имена — не корректный UTF-8): %1</translation>
     </message>
 </context>
 <context>

@@ -716,6 +716,13 @@ Spara bilden med BRELVANTA-programmet och lägg sedan till den i rapporten</tran
     </message>
 </context>
 <context>
+    <name>BrelvantaPicturesLoader</name>
+    <message>
+        <source>at %1 × %2 pixels it is too large for a thumbnail.</source>
+        <translation>med %1 × %2 pixlar är den för stor för en miniatyr.</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaRectangleOverlay</name>
     <message>
         <source>Rectangle</source>
@@ -3262,10 +3269,6 @@ Bilden sparades inte som
 <context>
     <name>PictureComment</name>
     <message>
-        <source>The picture %1 cannot be read: %2</source>
-        <translation>Bilden %1 kan inte läsas: %2</translation>
-    </message>
-    <message>
         <source>The picture %1 cannot be written: %2</source>
         <translation>Bilden %1 kan inte skrivas: %2</translation>
     </message>
@@ -3331,6 +3334,14 @@ Bilden sparades inte som
     <message>
         <source>there is not enough memory to decode it.</source>
         <translation>det finns inte tillräckligt med minne för att avkoda den.</translation>
+    </message>
+    <message>
+        <source>its %1 chunk claims %2 bytes, but only %3 follow in the file.</source>
+        <translation>dess %1-block anger %2 byte, men bara %3 följer i filen.</translation>
+    </message>
+    <message>
+        <source>its segment %1 claims %2 bytes, but only %3 follow in the file.</source>
+        <translation>dess segment %1 anger %2 byte, men bara %3 följer i filen.</translation>
     </message>
 </context>
 <context>
@@ -3430,6 +3441,14 @@ Bilden sparades inte som
     <message>
         <source>Save A Copy</source>
         <translation>Spara en kopia</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kan inte läsas: %2</translation>
+    </message>
+    <message>
+        <source>Files not listed, their names not being valid UTF-8: %1</source>
+        <translation>Filer som inte listas eftersom deras namn inte är giltig UTF-8: %1</translation>
     </message>
 </context>
 <context>

@@ -716,6 +716,13 @@ Save the image using the BRELVANTA Software and then put it into report</source>
     </message>
 </context>
 <context>
+    <name>BrelvantaPicturesLoader</name>
+    <message>
+        <source>at %1 × %2 pixels it is too large for a thumbnail.</source>
+        <translation>%1 × %2 像素，对缩略图而言过大。</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaRectangleOverlay</name>
     <message>
         <source>Rectangle</source>
@@ -3258,10 +3265,6 @@ The picture was not saved as
 <context>
     <name>PictureComment</name>
     <message>
-        <source>The picture %1 cannot be read: %2</source>
-        <translation>无法读取图像 %1：%2</translation>
-    </message>
-    <message>
         <source>The picture %1 cannot be written: %2</source>
         <translation>无法写入图像 %1：%2</translation>
     </message>
@@ -3327,6 +3330,14 @@ The picture was not saved as
     <message>
         <source>there is not enough memory to decode it.</source>
         <translation>没有足够的内存来解码它。</translation>
+    </message>
+    <message>
+        <source>its %1 chunk claims %2 bytes, but only %3 follow in the file.</source>
+        <translation>其 %1 块声明有 %2 字节，但文件中其后只有 %3 字节。</translation>
+    </message>
+    <message>
+        <source>its segment %1 claims %2 bytes, but only %3 follow in the file.</source>
+        <translation>其段 %1 声明有 %2 字节，但文件中其后只有 %3 字节。</translation>
     </message>
 </context>
 <context>
@@ -3426,6 +3437,14 @@ The picture was not saved as
     <message>
         <source>Save A Copy</source>
         <translation>保存副本</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>Files not listed, their names not being valid UTF-8: %1</source>
+        <translation>未列出的文件（其名称不是有效的 UTF-8）：%1</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+
 namespace {
 
 const QStringList imageFilters{"*.jpg", "*.bmp", "*.tif", "*.tiff", "*.png"};
@@ -80,6 +82,10 @@ private slots:
         QTest::newRow("portrait") << QSize(3000, 4000) << QSize(127, 170) << QByteArray("JPG") << 0;
         QTest::newRow("square") << QSize(900, 900) << QSize(170, 170) << QByteArray("JPG") << 0;
         QTest::newRow("very wide") << QSize(2000, 10) << QSize(170, 1) << QByteArray("JPG") << 0;
+        // Not enlarged: ten thousand small pictures took more than a gigabyte.
+        QTest::newRow("smaller than a thumbnail") << QSize(40, 30) << QSize(40, 30) << QByteArray("JPG") << 0;
+        QTest::newRow("small PNG") << QSize(12, 9) << QSize(12, 9) << QByteArray("PNG") << 0;
+        QTest::newRow("narrow PNG") << QSize(16, 200) << QSize(13, 170) << QByteArray("PNG") << 0;
         // Measured pictures: a key per table cell, read past by the decoder.
         QTest::newRow("measured JPEG") << QSize(400, 300) << QSize(170, 127) << QByteArray("JPG") << 2000;
         QTest::newRow("measured PNG") << QSize(300, 400) << QSize(127, 170) << QByteArray("PNG") << 2000;
@@ -137,6 +143,9 @@ private slots:
         QVERIFY(thumbnails.value("damaged.jpg").isNull());
         QVERIFY(thumbnails.value("vanished.jpg").isNull());
         QCOMPARE(loader.unreadableFiles(), (QSet<QString>{"damaged.jpg", "vanished.jpg"}));
+        // The browser shows why.
+        QVERIFY(!loader.unreadableReason("damaged.jpg").isEmpty());
+        QVERIFY(!loader.unreadableReason("vanished.jpg").isEmpty());
         QVERIFY(loader.folderReadable());
         QVERIFY(!progress.isEmpty());
         QCOMPARE(progress.last().at(0).toInt(), 99);
@@ -199,6 +208,26 @@ private slots:
         QCOMPARE(order, (QStringList{"new.jpg", "middle.jpg", "old.jpg"}));
     }
 
+    // A name that is no valid UTF-8 cannot be listed (Qt drops it): the
+    // pictures among them are counted instead of vanishing without a word.
+    void namesThatAreNoTextAreCounted()
+    {
+        QTemporaryDir dir;
+        writePicture(dir.filePath("a.jpg"));
+        const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+        for (const QByteArray &name : {QByteArray("caf\xe9.jpg"), QByteArray("\xff\xfe.PNG"), QByteArray("\xe9.txt")}) {
+            // Written by its bytes: a QString could not name it.
+            FILE *file = std::fopen((folder + name).constData(), "w");
+            QVERIFY(file);
+            std::fclose(file);
+        }
+        BrelvantaPicturesLoader loader;
+        loader.start();
+        QVERIFY(load(loader, folderOf(dir)));
+        QCOMPARE(loader.getThumbnails().keys(), QStringList{"a.jpg"});
+        QCOMPARE(loader.unlistedNames(), 2);
+    }
+
     // A file written again under its name is read again; an unchanged one never.
     void theCacheKnowsAFileByItsTimeAndSize()
     {
@@ -216,7 +245,7 @@ private slots:
         writePicture(dir.filePath("a.jpg"), 40, 40, Qt::red);
         QVERIFY(load(loader, folderOf(dir)));
         QCOMPARE(loader.decodeCount(), 3);
-        QCOMPARE(loader.getThumbnails().value("a.jpg").size(), QSize(170, 170));
+        QCOMPARE(loader.getThumbnails().value("a.jpg").size(), QSize(40, 40));
 
         loader.removeThumbnail(dir.filePath("b.jpg"));
         QVERIFY(load(loader, folderOf(dir)));

@@ -535,7 +535,9 @@ void UndistortionMapFile::setAside(const QString &path, const QString &refusal)
     const QString aside = path + QStringLiteral(".refused");
     QFile::remove(aside);
     if (QFile::rename(path, aside))
-        qCWarning(lcImaging) << "UndistortionMapFile: refused" << path << "(" << refusal << "), set aside as" << aside;
+        qCWarning(lcImaging).noquote()
+            << QStringLiteral("The lens-correction maps %1 are refused (%2) and set aside as %3").arg(path, refusal, aside);
     else
-        qCWarning(lcImaging) << "UndistortionMapFile: refused" << path << "(" << refusal << "); it cannot be set aside";
+        qCWarning(lcImaging).noquote()
+            << QStringLiteral("The lens-correction maps %1 are refused (%2) and cannot be set aside").arg(path, refusal);
 }

@@ -304,8 +304,8 @@ bool SettingsFileCheck::check(const QString &path)
         return false;
     const QStringList removed = repair(path);
     for (const QString &line : removed)
-        qCWarning(lcPlatform) << "Settings file" << path << "- a damaged value is taken out, its default is used:"
-                              << line;
+        qCWarning(lcPlatform).noquote()
+            << QStringLiteral("Settings file %1: a damaged value is taken out, its default is used: %2").arg(path, line);
     checked.insert(path, stampOf(path));
     return !removed.isEmpty();
 }
@@ -320,9 +320,12 @@ double SettingsFileCheck::number(QSettings &settings, const QString &key, double
     const double value = stored.toDouble(&ok);
     if (ok && std::isfinite(value) && value >= minimum && value <= maximum)
         return value;
-    qCWarning(lcPlatform) << "Settings file" << settings.fileName() << "-" << key << "holds" << stored.toString()
-                          << "and not a number from" << minimum << "to" << maximum << "; its default" << fallback
-                          << "is used";
+    qCWarning(lcPlatform).noquote() << QStringLiteral("Settings file %1: %2 holds \"%3\", no number from %4 to %5; "
+                                                      "its default %6 is used")
+                                           .arg(settings.fileName(), key, stored.toString())
+                                           .arg(minimum, 0, 'g', 12)
+                                           .arg(maximum, 0, 'g', 12)
+                                           .arg(fallback, 0, 'g', 12);
     settings.remove(key);
     return fallback;
 }
@@ -385,6 +388,26 @@ QString SettingsFileCheck::damage(const QByteArray &serialized, bool dateForm)
     }
     case DateTime:
         return sized(9);
+    // Plain numbers of a fixed size: nothing to reserve.
+    case QMetaType::Bool:
+    case QMetaType::Char:
+    case QMetaType::UChar:
+    case QMetaType::SChar:
+        return sized(1);
+    case QMetaType::QChar:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return sized(2);
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Float:
+        return sized(4);
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Double:
+        return sized(8);
     default:
         return QStringLiteral("its type %1 is not one the program stores").arg(stored);
     }

@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(file.write(content), qint64(content.size()));
         file.close();
 
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refused .*set aside"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refused .* set aside as"));
         cv::Mat read1, read2;
         if (atStart) {
             UndistortionMapFile::preload();

@@ -136,8 +136,9 @@ private slots:
         const QMap<QString, QImage> thumbnails = loader.getThumbnails();
         QCOMPARE(thumbnails.keys(), (QStringList{"UPPER.JPG", "a.jpg", "b.png", "clip.avi", "damaged.jpg",
                                                  "report.pdf", "vanished.jpg"}));
-        QCOMPARE(thumbnails.value("a.jpg").size(), QSize(170, 127));
-        QCOMPARE(thumbnails.value("UPPER.JPG").size(), QSize(170, 127));
+        // Smaller than a thumbnail: kept at their size.
+        QCOMPARE(thumbnails.value("a.jpg").size(), QSize(64, 48));
+        QCOMPARE(thumbnails.value("UPPER.JPG").size(), QSize(64, 48));
         QCOMPARE(thumbnails.value("report.pdf").size(), QSize(80, 80));
         QCOMPARE(thumbnails.value("clip.avi").size(), QSize(60, 60));
         QVERIFY(thumbnails.value("damaged.jpg").isNull());
@@ -215,7 +216,8 @@ private slots:
         QTemporaryDir dir;
         writePicture(dir.filePath("a.jpg"));
         const QByteArray folder = QFile::encodeName(dir.path()) + '/';
-        for (const QByteArray &name : {QByteArray("caf\xe9.jpg"), QByteArray("\xff\xfe.PNG"), QByteArray("\xe9.txt")}) {
+        const QList<QByteArray> names{"caf\xe9.jpg", "\xff\xfe.PNG", "\xe9.txt"};
+        for (const QByteArray &name : names) {
             // Written by its bytes: a QString could not name it.
             FILE *file = std::fopen((folder + name).constData(), "w");
             QVERIFY(file);
@@ -223,9 +225,15 @@ private slots:
         }
         BrelvantaPicturesLoader loader;
         loader.start();
-        QVERIFY(load(loader, folderOf(dir)));
-        QCOMPARE(loader.getThumbnails().keys(), QStringList{"a.jpg"});
-        QCOMPARE(loader.unlistedNames(), 2);
+        const bool loaded = load(loader, folderOf(dir));
+        const QStringList listed = loader.getThumbnails().keys();
+        const int unlisted = loader.unlistedNames();
+        // Nor can the temporary folder remove them.
+        for (const QByteArray &name : names)
+            std::remove((folder + name).constData());
+        QVERIFY(loaded);
+        QCOMPARE(listed, QStringList{"a.jpg"});
+        QCOMPARE(unlisted, 2);
     }
 
     // A file written again under its name is read again; an unchanged one never.

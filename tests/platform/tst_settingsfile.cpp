@@ -64,7 +64,7 @@ private slots:
                                             << R"(@Variant(\0\0\0\x42\x18\x1\xff\xff\0\0\0\0\0\0\0\0\0\0\0\x1)"
                                                    + pngHeader + ")";
         QTest::newRow("logo with a text chunk of 2 GB")
-            << "Brelvanta_Templates" << R"(@Variant(\0\0\0\x41\0\0\0\x1)" + pngHeader + R"(\x7f\xff\xff\xfftEXtab)";
+            << "Brelvanta_Templates" << R"(@Variant(\0\0\0\x41\0\0\0\x1)" + pngHeader + R"(\x7f\xff\xff\xfftEXtab))";
         QTest::newRow("logo of 100,000 x 100,000")
             << "Brelvanta_Templates"
             << QByteArray(R"(@Variant(\0\0\0\x41\0\0\0\x1\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\x1\x86\xa0\0\x1\x86\xa0)"

@@ -88,7 +88,8 @@ void readJpeg(const QByteArray &data, PictureHeader &header)
             return;
         }
         if (isFrameStart(marker) && length >= 7) {
-            header.size = sizeOf(bigEndian(b + at + 3, 2), bigEndian(b + at + 5, 2));
+            // Precision, then the height before the width.
+            header.size = sizeOf(bigEndian(b + at + 5, 2), bigEndian(b + at + 3, 2));
             return;
         }
         at += length;

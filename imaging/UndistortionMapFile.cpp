@@ -175,7 +175,11 @@ QString matrixRefusal(const cv::FileNode &node, int which)
     if (r <= 0 || c <= 0 || r > maxSide || c > maxSide)
         return QStringLiteral("its map%1 claims %2 x %3 entries").arg(which + 1).arg(c).arg(r);
     if (qint64(data.size()) != qint64(r) * c * CV_MAT_CN(type))
-        return QStringLiteral("its map%1 holds %2 values for %3 x %4 entries").arg(which + 1).arg(data.size()).arg(c).arg(r);
+        return QStringLiteral("its map%1 holds %2 values for %3 x %4 entries")
+            .arg(which + 1)
+            .arg(data.size())
+            .arg(c)
+            .arg(r);
     return QString();
 }
 
@@ -536,8 +540,10 @@ void UndistortionMapFile::setAside(const QString &path, const QString &refusal)
     QFile::remove(aside);
     if (QFile::rename(path, aside))
         qCWarning(lcImaging).noquote()
-            << QStringLiteral("The lens-correction maps %1 are refused (%2) and set aside as %3").arg(path, refusal, aside);
+            << QStringLiteral("The lens-correction maps %1 are refused (%2) and set aside as %3")
+                   .arg(path, refusal, aside);
     else
         qCWarning(lcImaging).noquote()
-            << QStringLiteral("The lens-correction maps %1 are refused (%2) and cannot be set aside").arg(path, refusal);
+            << QStringLiteral("The lens-correction maps %1 are refused (%2) and cannot be set aside")
+                   .arg(path, refusal);
 }

@@ -74,7 +74,8 @@ int unlistableNames(const QString &folder, const QStringList &filters)
         if (name == "." || name == ".." || QFile::encodeName(QFile::decodeName(name)) == name)
             continue;
         const int dot = name.lastIndexOf('.');
-        if (dot >= 0 && filters.contains(QLatin1String("*.") + QString::fromLatin1(name.mid(dot + 1)), Qt::CaseInsensitive))
+        const QString pattern = QLatin1String("*.") + QString::fromLatin1(name.mid(dot + 1));
+        if (dot >= 0 && filters.contains(pattern, Qt::CaseInsensitive))
             ++count;
     }
     ::closedir(dir);
@@ -343,7 +344,8 @@ void BrelvantaPicturesLoader::run()
 
         bool readable = true;
         const QList<Entry> entries = listFolder(request, &readable);
-        const int unlisted = readable ? unlistableNames(request.folder, request.imageFilters + request.otherFilters) : 0;
+        const int unlisted =
+            readable ? unlistableNames(request.folder, request.imageFilters + request.otherFilters) : 0;
 
         // Cached thumbnails go out with the listing, so a folder seen before shows at once.
         QList<int> toRead;

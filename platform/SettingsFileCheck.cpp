@@ -121,7 +121,6 @@ QStringList unescapedValues(const QByteArray &data, int from, int to, bool utf8)
                                       {'v', '\v'}, {'"', '"'},  {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
     QStringList list;
     QString text;
-    bool isList = false;
     bool inQuotes = false;
     bool quoted = false;
     int i = from;
@@ -158,7 +157,8 @@ QStringList unescapedValues(const QByteArray &data, int from, int to, bool utf8)
                     continue;
                 }
                 while (i < to) {
-                    const int digit = hex ? hexValue(data.at(i)) : (data.at(i) >= '0' && data.at(i) <= '7' ? data.at(i) - '0' : -1);
+                    const char c = data.at(i);
+                    const int digit = hex ? hexValue(c) : (c >= '0' && c <= '7' ? c - '0' : -1);
                     if (digit < 0)
                         break;
                     value = (value << (hex ? 4 : 3)) + quint32(digit);
@@ -187,7 +187,6 @@ QStringList unescapedValues(const QByteArray &data, int from, int to, bool utf8)
         } else if (ch == ',' && !inQuotes) {
             if (!quoted)
                 chopTrailingSpaces(text, chopLimit);
-            isList = true;
             list.append(text);
             text.clear();
             quoted = false;
@@ -198,14 +197,14 @@ QStringList unescapedValues(const QByteArray &data, int from, int to, bool utf8)
             int j = i + 1;
             while (j < to && data.at(j) != '\\' && data.at(j) != '"' && data.at(j) != ',')
                 ++j;
-            text += utf8 ? QString::fromUtf8(data.constData() + i, j - i) : QString::fromLatin1(data.constData() + i, j - i);
+            const char *run = data.constData() + i;
+            text += utf8 ? QString::fromUtf8(run, j - i) : QString::fromLatin1(run, j - i);
             i = j;
         }
     }
     if (!quoted)
         chopTrailingSpaces(text, chopLimit);
     list.append(text);
-    Q_UNUSED(isList);
     return list;
 }
 
@@ -305,7 +304,8 @@ bool SettingsFileCheck::check(const QString &path)
     const QStringList removed = repair(path);
     for (const QString &line : removed)
         qCWarning(lcPlatform).noquote()
-            << QStringLiteral("Settings file %1: a damaged value is taken out, its default is used: %2").arg(path, line);
+            << QStringLiteral("Settings file %1: a damaged value is taken out, its default is used: %2")
+                   .arg(path, line);
     checked.insert(path, stampOf(path));
     return !removed.isEmpty();
 }
@@ -345,7 +345,9 @@ QString SettingsFileCheck::damage(const QByteArray &serialized, bool dateForm)
     if (dateForm && bytes.size() < 5)
         return QStringLiteral("it is cut short");
     const auto sized = [&data](int expected) {
-        return data.size() == expected ? QString() : QStringLiteral("it holds %1 bytes where %2 belong").arg(data.size()).arg(expected);
+        if (data.size() == expected)
+            return QString();
+        return QStringLiteral("it holds %1 bytes where %2 belong").arg(data.size()).arg(expected);
     };
     if (dateForm) {
         if (type != DateTime)
@@ -430,7 +432,8 @@ QStringList SettingsFileCheck::repair(const QString &path)
         const QString reason = valueDamage(data, line.equals + 1, line.start + line.length);
         if (reason.isEmpty())
             continue;
-        removed << QString::fromUtf8(data.mid(line.start, line.equals - line.start)).trimmed() + QLatin1String(": ") + reason;
+        const QString key = QString::fromUtf8(data.mid(line.start, line.equals - line.start)).trimmed();
+        removed << key + QLatin1String(": ") + reason;
         damaged.emplace_back(line.start, line.start + line.length);
     }
     if (damaged.empty())

@@ -354,10 +354,10 @@ QString SettingsFileCheck::damage(const QByteArray &serialized, bool dateForm)
             return QStringLiteral("its type %1 is no date").arg(type);
         if (data.size() < 13)
             return sized(13);
-        const int spec = data.at(12);
-        if (spec == 3) // a time zone, by name
+        const int timeSpec = data.at(12);
+        if (timeSpec == 3) // a time zone, by name
             return QStringLiteral("its time zone is not one the program stores");
-        return sized(spec == 2 ? 17 : 13);
+        return sized(timeSpec == 2 ? 17 : 13);
     }
     switch (type) {
     case Color:

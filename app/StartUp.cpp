@@ -5,6 +5,7 @@
 #include "platform/PlatformFonts.h"
 #include "platform/RestartLauncher.h"
 #include "platform/SettingsFile.h"
+#include "platform/SettingsFileCheck.h"
 #include "platform/SingleInstanceLock.h"
 #include "platform/StandardFolders.h"
 #include "platform/TranslatorLoader.h"
@@ -59,6 +60,8 @@ void takeOverLegacyFile(const QString &legacyPath, int language)
     if (QFile::rename(legacyPath, mainPath))
         return;
 
+    // Its values are checked before Qt decodes any, as the program's own are.
+    SettingsFileCheck::check(legacyPath);
     QSettings legacy(legacyPath, QSettings::IniFormat);
     SettingsFile main;
     const QStringList keys = legacy.allKeys();

@@ -2,6 +2,7 @@
 
 #include "capture/BrelvantaFrameGrabber.h"
 #include "platform/SettingsFile.h"
+#include "platform/SettingsFileCheck.h"
 #include "widgets/BrelvantaHelp.h"
 #include "widgets/Prompt.h"
 
@@ -100,9 +101,12 @@ void ContrastAdjustmentVideo::setContrast(const QString &mode)
     {
         SettingsFile settings;
         const QString key = mode + contrastKey;
+        // A value the slider has not (NaN would read as 0, a flat grey
+        // picture) is replaced by the default.
+        stored = int(SettingsFileCheck::number(settings, key, ui->contrast->minimum(), ui->contrast->maximum(),
+                                                storedContrastDefault));
         if (!settings.contains(key))
-            settings.setValue(key, storedContrastDefault);
-        stored = settings.value(key, storedContrastDefault).toInt();
+            settings.setValue(key, stored);
     }
     // Through the slider's own signal: only a change reaches the capture thread.
     ui->contrast->setValue(stored);

@@ -7,6 +7,7 @@
 #include "compare/OverlaySliderBox.h"
 #include "compare/WindowDrag.h"
 #include "formats/ImageTextKeys.h"
+#include "formats/PictureFile.h"
 #include "imaging/ImageEditing.h"
 #include "widgets/BrelvantaCustom.h"
 #include "widgets/Prompt.h"
@@ -300,10 +301,15 @@ QImage ImageComparisonWidget::loadPicture(const QString &path, QString *error)
     // is spared the texts (a JPEG's comment segments cost it time quadratic
     // in their number).
     QFile file(path);
-    const QByteArray head = file.open(QIODevice::ReadOnly) ? file.peek(8) : QByteArray();
-    const bool keyed = head.startsWith("\xFF\xD8\xFF") || head.startsWith("\x89PNG");
-    const QByteArray bytes = keyed ? file.readAll() : QByteArray();
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     file.close();
+    // The window's bounds, before a decoder reserves anything.
+    const QString refusal = PictureFile::boundsRefusal(bytes);
+    if (!refusal.isEmpty()) {
+        *error = tr("\"%1\" could not be read: %2").arg(name, refusal);
+        return QImage();
+    }
+    const bool keyed = bytes.startsWith("\xFF\xD8\xFF") || bytes.startsWith("\x89PNG");
     QBuffer buffer;
     QImageReader reader;
     if (keyed) {

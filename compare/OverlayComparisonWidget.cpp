@@ -2,6 +2,7 @@
 
 #include "compare/CompareLog.h"
 #include "compare/CompareToolButton.h"
+#include "compare/ImageComparisonWidget.h"
 #include "compare/OverlayComparisonFrame.h"
 #include "compare/OverlaySliderBox.h"
 #include "compare/PeriodicTicker.h"
@@ -217,9 +218,12 @@ void OverlayComparisonWidget::changeScene()
 {
     if (m_path.isEmpty())
         return;
-    const QImage picture(m_path);
-    if (picture.isNull())
+    QString error;
+    const QImage picture = ImageComparisonWidget::loadPicture(m_path, &error);
+    if (picture.isNull()) {
+        Prompt::warning(this, windowTitle(), error);
         return;
+    }
     qCDebug(lcCompare) << "File Name: " << QFileInfo(m_path).fileName();
     placePicture(picture);
     m_alignButton->setEnabled(m_pictureCount == 2);
@@ -600,7 +604,8 @@ void OverlayComparisonWidget::alignOverlayPicture()
     if (liveFrames)
         disconnectLiveFrames();
     const QImage reference = m_reference.toImage();
-    const QImage moving = m_path.isEmpty() ? QImage() : QImage(m_path);
+    QString error;
+    const QImage moving = m_path.isEmpty() ? QImage() : ImageComparisonWidget::loadPicture(m_path, &error);
     if (reference.isNull() || moving.isNull()) {
         Prompt::information(this, tr("Alignment Failure!"), tr("Select two images for alignment!"));
     } else {

@@ -2,6 +2,7 @@
 
 #include "formats/ImageTextKeys.h"
 #include "platform/OpenCvIo.h"
+#include "platform/PictureHeader.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -51,49 +52,6 @@ bool isTiff(const QByteArray &data)
 {
     return data.startsWith(QByteArray("II*\0", 4)) || data.startsWith(QByteArray("MM\0*", 4)) ||
            data.startsWith(QByteArray("II+\0", 4)) || data.startsWith(QByteArray("MM\0+", 4));
-}
-
-// The size a TIFF's first page declares, read from its directory without
-// decoding anything; an invalid size when the header is cut or garbled.
-QSize tiffHeaderSize(const QByteArray &data)
-{
-    if (!isTiff(data))
-        return QSize();
-    const bool little = data[0] == 'I';
-    const bool big = uchar(data[2 + (little ? 0 : 1)]) == 43; // BigTIFF
-    auto number = [&](qint64 at, int bytes, quint64 *out) {
-        if (at < 0 || at + bytes > data.size())
-            return false;
-        quint64 v = 0;
-        for (int i = 0; i < bytes; ++i) {
-            const quint64 b = uchar(data[int(at + (little ? bytes - 1 - i : i))]);
-            v = (v << 8) | b;
-        }
-        *out = v;
-        return true;
-    };
-    quint64 directory = 0, entries = 0;
-    if (!number(big ? 8 : 4, big ? 8 : 4, &directory) || directory > quint64(data.size()))
-        return QSize();
-    if (!number(qint64(directory), big ? 8 : 2, &entries))
-        return QSize();
-    const int entrySize = big ? 20 : 12;
-    quint64 width = 0, height = 0;
-    for (quint64 i = 0; i < entries && i < 4096; ++i) {
-        const qint64 at = qint64(directory) + (big ? 8 : 2) + qint64(i) * entrySize;
-        quint64 tag = 0, type = 0, value = 0;
-        if (!number(at, 2, &tag) || !number(at + 2, 2, &type))
-            return QSize();
-        const int valueBytes = type == 3 ? 2 : type == 4 ? 4 : type == 16 ? 8 : 0;
-        if ((tag != 256 && tag != 257) || valueBytes == 0)
-            continue;
-        if (!number(at + (big ? 12 : 8), valueBytes, &value))
-            return QSize();
-        (tag == 256 ? width : height) = value;
-    }
-    if (width == 0 || height == 0 || width > quint64(INT_MAX) || height > quint64(INT_MAX))
-        return QSize();
-    return QSize(int(width), int(height));
 }
 
 // Memory the system can still give without swapping; 0 when unknown.
@@ -504,6 +462,13 @@ QImage PictureFile::load(const QString &path, QString *error, ImageTextKeys::Sto
         *error = tr("The picture '%1' is incomplete or damaged and was not opened.").arg(name);
         return QImage();
     }
+    bool damaged = false;
+    const QString bounds = boundsRefusal(data, &damaged);
+    if (!bounds.isEmpty()) {
+        *error = damaged ? tr("The picture '%1' is damaged and was not opened: %2").arg(name, bounds)
+                         : tr("The picture '%1' was not opened: %2").arg(name, bounds);
+        return QImage();
+    }
     {
         const QString shortfall = isJpeg(data) ? jpegShortfall(data) : bmpShortfall(data);
         if (!shortfall.isEmpty()) {
@@ -539,7 +504,7 @@ QImage PictureFile::load(const QString &path, QString *error, ImageTextKeys::Sto
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    const QSize size = viaQt ? reader.size() : tiffHeaderSize(data);
+    const QSize size = viaQt ? reader.size() : PictureHeader::read(data).size;
     if (!size.isValid() && (viaQt || isTiff(data))) {
         *error = tr("The picture '%1' is damaged and was not opened: %2")
                      .arg(name, viaQt && !reader.errorString().isEmpty() ? reader.errorString()
@@ -594,6 +559,24 @@ QString PictureFile::writeError(const QImageWriter &writer, const QFileDevice &f
     if (writer.error() != QImageWriter::UnknownError && !writer.errorString().isEmpty())
         return writer.errorString();
     return tr("The picture could not be written to the file.");
+}
+
+QString PictureFile::boundsRefusal(const QByteArray &data, bool *damaged)
+{
+    const PictureHeader header = PictureHeader::read(data);
+    if (damaged)
+        *damaged = header.overrun;
+    if (header.overrun) {
+        return header.isPng ? tr("its %1 chunk claims %2 bytes, but only %3 follow in the file.")
+                                  .arg(QString::fromLatin1(header.part))
+                                  .arg(header.claimed)
+                                  .arg(header.available)
+                            : tr("its segment %1 claims %2 bytes, but only %3 follow in the file.")
+                                  .arg(QString::fromLatin1(header.part))
+                                  .arg(header.claimed)
+                                  .arg(header.available);
+    }
+    return header.size.isValid() ? sizeRefusal(header.size, availableMemory()) : QString();
 }
 
 QString PictureFile::sizeRefusal(const QSize &size, qint64 availableBytes)

@@ -35,6 +35,12 @@ public:
     // Why a picture of this size cannot be opened with this much free memory
     // (0: unknown); empty when it can.
     static QString sizeRefusal(const QSize &size, qint64 availableBytes);
+    // Why no decoder may be given these bytes, read from the header before
+    // anything is reserved: a part that claims more bytes than the file
+    // holds (*damaged set), or a declared size sizeRefusal refuses with the
+    // memory free now. Empty when they may be decoded. Every reader of a
+    // picture asks this first.
+    static QString boundsRefusal(const QByteArray &data, bool *damaged = nullptr);
 
     // Writes in the format of the path's suffix (JPEG at quality 100) with
     // these text keys (a TIFF in its description); false with the reason in

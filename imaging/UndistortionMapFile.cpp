@@ -12,6 +12,7 @@
 #include <QThreadPool>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <exception>
@@ -40,6 +41,146 @@ bool remapType(int which, int type)
 {
     return which == 0 ? (type == CV_16SC2 || type == CV_32FC1 || type == CV_32FC2)
                       : (type == CV_16UC1 || type == CV_32FC1);
+}
+
+// A lens-map text file is refused before OpenCV's parser sees it when it is
+// larger than maps of a 4K frame written as text, is in none of the formats
+// OpenCV reads from memory, or nests deeper than a map does: the parser
+// recurses once a level, and 50,000 levels end the program.
+constexpr qint64 maxTextBytes = qint64(512) * 1024 * 1024;
+constexpr int maxNesting = 16;
+// A map file has about twenty nodes; see nodeMarks.
+constexpr int maxNodeMarks = 1000;
+
+enum class TextFormat { Unknown, Xml, Yaml, Json };
+
+// As OpenCV tells text in memory: by its first bytes, after a byte order mark.
+TextFormat formatOf(const QByteArray &bytes)
+{
+    const QByteArray head = bytes.mid(bytes.startsWith("\xef\xbb\xbf") ? 3 : 0, 5);
+    if (head.startsWith("%YAML"))
+        return TextFormat::Yaml;
+    if (head.startsWith("{"))
+        return TextFormat::Json;
+    if (head.startsWith("<?xml"))
+        return TextFormat::Xml;
+    return TextFormat::Unknown;
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Every mark that can open a node in one of the formats (a tag, a bracket,
+// a key, a sequence entry), quoted or not: their number bounds the nesting
+// whatever a parser makes of quotes and indentation.
+int nodeMarks(const QByteArray &bytes)
+{
+    int marks = 0;
+    const char *b = bytes.constData();
+    const int size = bytes.size();
+    for (int i = 0; i < size; ++i) {
+        const char c = b[i];
+        if (c == '<' || c == '[' || c == '{' || c == ':')
+            ++marks;
+        else if ((c == '-' || c == '?') && (i + 1 == size || isBlank(b[i + 1])))
+            ++marks;
+    }
+    return marks;
+}
+
+// The deepest nesting of elements (XML) or brackets (JSON, YAML); a damaged
+// XML file gives its error instead.
+int nesting(const QByteArray &bytes, TextFormat format, QString *xmlError)
+{
+    int depth = 0, deepest = 0;
+    if (format == TextFormat::Xml) {
+        QXmlStreamReader xml(bytes);
+        while (!xml.atEnd()) {
+            const QXmlStreamReader::TokenType token = xml.readNext();
+            if (token == QXmlStreamReader::StartElement)
+                deepest = std::max(deepest, ++depth);
+            else if (token == QXmlStreamReader::EndElement)
+                --depth;
+        }
+        if (xml.hasError())
+            *xmlError = xml.errorString();
+        return deepest;
+    }
+    char quote = 0;
+    for (int i = 0; i < bytes.size(); ++i) {
+        const char c = bytes.at(i);
+        if (quote) {
+            if (c == '\\' && quote == '"')
+                ++i;
+            else if (c == quote)
+                quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+// Why the text must not reach OpenCV's parser; empty when it may.
+QString textRefusal(const QByteArray &bytes)
+{
+    const TextFormat format = formatOf(bytes);
+    if (format == TextFormat::Unknown)
+        return QStringLiteral("it is no XML, YAML or JSON file of OpenCV");
+    QString xmlError;
+    const int depth = nesting(bytes, format, &xmlError);
+    if (!xmlError.isEmpty())
+        return xmlError;
+    if (depth > maxNesting)
+        return QStringLiteral("it is nested %1 levels deep, a map %2 at most").arg(depth).arg(maxNesting);
+    const int marks = nodeMarks(bytes);
+    if (marks > maxNodeMarks)
+        return QStringLiteral("it has %1 nodes, a map %2 at most").arg(marks).arg(maxNodeMarks);
+    return QString();
+}
+
+// The element type OpenCV writes as dt for each remap form.
+int typeOfFormat(const std::string &dt)
+{
+    if (dt == "2s")
+        return CV_16SC2;
+    if (dt == "w")
+        return CV_16UC1;
+    if (dt == "f")
+        return CV_32FC1;
+    if (dt == "2f")
+        return CV_32FC2;
+    return -1;
+}
+
+// Why the node is no remap table the reader takes, checked before anything
+// is allocated for it; empty when it is one.
+QString matrixRefusal(const cv::FileNode &node, int which)
+{
+    if (!node.isMap())
+        return QStringLiteral("it holds no map%1").arg(which + 1);
+    const cv::FileNode rows = node["rows"], cols = node["cols"], dt = node["dt"], data = node["data"];
+    if (!rows.isInt() || !cols.isInt() || !dt.isString() || !data.isSeq())
+        return QStringLiteral("its map%1 is no matrix").arg(which + 1);
+    const int type = typeOfFormat(dt.string());
+    const int r = int(rows), c = int(cols);
+    if (type < 0 || !remapType(which, type))
+        return QStringLiteral("its map%1 is of no remap type").arg(which + 1);
+    if (r <= 0 || c <= 0 || r > maxSide || c > maxSide)
+        return QStringLiteral("its map%1 claims %2 x %3 entries").arg(which + 1).arg(c).arg(r);
+    if (qint64(data.size()) != qint64(r) * c * CV_MAT_CN(type))
+        return QStringLiteral("its map%1 holds %2 values for %3 x %4 entries")
+            .arg(which + 1)
+            .arg(data.size())
+            .arg(c)
+            .arg(r);
+    return QString();
 }
 
 // What identifies one state of the XML file on disk.
@@ -330,50 +471,79 @@ bool UndistortionMapFile::read(const QString &path, cv::Mat &map1, cv::Mat &map2
         map2 = second;
         return true;
     }
-    if (!readXml(path, first, second))
+    QString refusal;
+    if (!readXml(path, first, second, &refusal)) {
+        if (!refusal.isEmpty())
+            setAside(path, refusal);
         return false;
+    }
     remember(path, stamp, QByteArray(), first, second);
     map1 = first;
     map2 = second;
     return true;
 }
 
-bool UndistortionMapFile::readXml(const QString &path, cv::Mat &map1, cv::Mat &map2)
+bool UndistortionMapFile::readXml(const QString &path, cv::Mat &map1, cv::Mat &map2, QString *refusal)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
+    // Measured before anything is read: any file may have been put there.
+    if (file.size() > maxTextBytes) {
+        *refusal = QStringLiteral("it is %1 MB, a map file %2 MB at most")
+                       .arg(file.size() / (1024 * 1024))
+                       .arg(maxTextBytes / (1024 * 1024));
+        return false;
+    }
     const QByteArray bytes = file.readAll();
     file.close();
-    // OpenCV's XML reader crashes on some cut-off files: let only complete XML through.
-    if (bytes.trimmed().startsWith('<')) {
-        QXmlStreamReader xml(bytes);
-        while (!xml.atEnd())
-            xml.readNext();
-        if (xml.hasError()) {
-            qCWarning(lcImaging) << "UndistortionMapFile: damaged file" << path << xml.errorString();
-            return false;
-        }
-    }
+    *refusal = textRefusal(bytes);
+    if (!refusal->isEmpty())
+        return false;
     cv::Mat first, second;
     try {
         cv::FileStorage fs(bytes.toStdString(), cv::FileStorage::READ | cv::FileStorage::MEMORY);
-        if (!fs.isOpened())
+        if (!fs.isOpened()) {
+            *refusal = QStringLiteral("OpenCV cannot open it");
+            return false;
+        }
+        // Sizes and types are known before a matrix is allocated for them.
+        for (int i = 0; i < 2 && refusal->isEmpty(); ++i)
+            *refusal = matrixRefusal(fs[i == 0 ? "map1" : "map2"], i);
+        if (!refusal->isEmpty())
             return false;
         fs["map1"] >> first;
         fs["map2"] >> second;
     } catch (const std::exception &e) {
         // OpenCV throws more than cv::Exception on a damaged file (a short one
         // gives std::length_error): any of them is a refused file.
-        qCWarning(lcImaging) << "UndistortionMapFile: cannot read" << path << e.what();
+        *refusal = QString::fromLocal8Bit(e.what());
         return false;
     } catch (...) {
-        qCWarning(lcImaging) << "UndistortionMapFile: cannot read" << path;
+        *refusal = QStringLiteral("OpenCV cannot read it");
         return false;
     }
-    if (first.empty() || second.empty())
+    if (first.empty() || second.empty() || first.size() != second.size()) {
+        *refusal = QStringLiteral("its maps are empty or of two sizes");
         return false;
+    }
     map1 = first;
     map2 = second;
     return true;
+}
+
+void UndistortionMapFile::setAside(const QString &path, const QString &refusal)
+{
+    // Kept for a look, under a name nothing reads: the next start does not
+    // meet it again, and the next correction writes new maps.
+    const QString aside = path + QStringLiteral(".refused");
+    QFile::remove(aside);
+    if (QFile::rename(path, aside))
+        qCWarning(lcImaging).noquote()
+            << QStringLiteral("The lens-correction maps %1 are refused (%2) and set aside as %3")
+                   .arg(path, refusal, aside);
+    else
+        qCWarning(lcImaging).noquote()
+            << QStringLiteral("The lens-correction maps %1 are refused (%2) and cannot be set aside")
+                   .arg(path, refusal);
 }

@@ -33,7 +33,10 @@ public:
     // Writes only "map1" and "map2" to another file; its suffix chooses the format.
     static bool writeMaps(const QString &path, const cv::Mat &map1, const cv::Mat &map2);
 
-    // Reads both maps; false when the file is missing or unreadable or either map is empty.
+    // Reads both maps; false when the file is missing or unreadable or either
+    // map is empty. A file that is no map file (too large, too deep, in no
+    // format OpenCV reads, damaged) is refused before OpenCV parses it and
+    // set aside as "<name>.refused", with a warning.
     static bool read(cv::Mat &map1, cv::Mat &map2);
     static bool read(const QString &path, cv::Mat &map1, cv::Mat &map2);
 
@@ -55,5 +58,8 @@ public:
 private:
     static bool store(const QString &path, const cv::Mat &map1, const cv::Mat &map2,
                       const int *enable);
-    static bool readXml(const QString &path, cv::Mat &map1, cv::Mat &map2);
+    // False with the reason in *refusal when the file is there but is no
+    // map file (an empty reason: it cannot be opened).
+    static bool readXml(const QString &path, cv::Mat &map1, cv::Mat &map2, QString *refusal);
+    static void setAside(const QString &path, const QString &refusal);
 };

@@ -1,6 +1,7 @@
 #include "library/BrelvantaPicturesLoader.h"
 
 #include "formats/ImageTextKeys.h"
+#include "formats/PictureFile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <dirent.h>
 #include <utility>
 #include <vector>
 
@@ -56,6 +58,28 @@ QFileInfoList sortedGroup(const QDir &dir, const QStringList &filters, bool list
     for (const auto &entry : order)
         sorted.append(group.at(entry.second));
     return sorted;
+}
+
+// The files of the folder a listing leaves out: Qt lists only names that
+// read back as the same bytes, so a name that is no valid UTF-8 is dropped
+// without a word. Counted here on the bytes, matched by their suffix.
+int unlistableNames(const QString &folder, const QStringList &filters)
+{
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return 0;
+    int count = 0;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == ".." || QFile::encodeName(QFile::decodeName(name)) == name)
+            continue;
+        const int dot = name.lastIndexOf('.');
+        const QString pattern = QLatin1String("*.") + QString::fromLatin1(name.mid(dot + 1));
+        if (dot >= 0 && filters.contains(pattern, Qt::CaseInsensitive))
+            ++count;
+    }
+    ::closedir(dir);
+    return count;
 }
 
 } // namespace
@@ -120,7 +144,20 @@ bool BrelvantaPicturesLoader::folderReadable() const
 QSet<QString> BrelvantaPicturesLoader::unreadableFiles() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_unreadable;
+    const QStringList names = m_unreadable.keys();
+    return QSet<QString>(names.cbegin(), names.cend());
+}
+
+QString BrelvantaPicturesLoader::unreadableReason(const QString &name) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_unreadable.value(name);
+}
+
+int BrelvantaPicturesLoader::unlistedNames() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_unlistedNames;
 }
 
 void BrelvantaPicturesLoader::removeThumbnail(const QString &path)
@@ -151,43 +188,70 @@ int BrelvantaPicturesLoader::decodeCount() const
     return m_decodes;
 }
 
-QImage BrelvantaPicturesLoader::readScaledImage(const QString &path, int side)
+QImage BrelvantaPicturesLoader::readScaledImage(const QString &path, int side, QString *reason)
 {
+    QString unused;
+    QString &why = reason ? *reason : unused;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        why = file.errorString();
+        return QImage();
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    // The window's bounds, before a decoder reserves anything: a header or
+    // a chunk claiming gigabytes in a small file gets no decoder.
+    why = PictureFile::boundsRefusal(bytes);
+    if (!why.isEmpty())
+        return QImage();
     // A measured JPEG or PNG holds a key per table cell: the JPEG decoder
     // would keep every comment segment (at a cost quadratic in their
     // number), the PNG decoder go through every text chunk and warn of all
     // past its thousandth. A thumbnail needs none of them.
     // The buffer outlives the reader that reads from it.
+    const bool jpeg = bytes.startsWith("\xFF\xD8\xFF");
+    const bool png = bytes.startsWith("\x89PNG");
     QBuffer buffer;
-    QImageReader reader;
-    QFile file(path);
-    const QByteArray head = file.open(QIODevice::ReadOnly) ? file.peek(8) : QByteArray();
-    const bool jpeg = head.startsWith("\xFF\xD8\xFF");
-    if (jpeg || head.startsWith("\x89PNG")) {
-        buffer.setData(ImageTextKeys::withoutTexts(file.readAll()));
-        buffer.open(QIODevice::ReadOnly);
-        reader.setDevice(&buffer);
+    buffer.setData(jpeg || png ? ImageTextKeys::withoutTexts(bytes) : bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (jpeg || png)
         reader.setFormat(jpeg ? "jpeg" : "png");
-    } else {
-        reader.setFileName(path);
-    }
+    else
+        reader.setDecideFormatFromContent(true);
     reader.setQuality(0);
     const QSize size = reader.size();
     const qint64 w = size.width();
     const qint64 h = size.height();
-    if (w <= 0 || h <= 0)
+    if (w <= 0 || h <= 0) {
+        why = reader.errorString();
         return QImage();
+    }
     // Only JPEG decodes straight at a smaller size; the other coders read the whole
     // picture first, and a header claiming a giant one must not take the program's memory.
-    if (reader.format() != "jpeg" && w * h > MaxFullDecodePixels)
+    if (!jpeg && w * h > MaxFullDecodePixels) {
+        why = tr("at %1 × %2 pixels it is too large for a thumbnail.").arg(w).arg(h);
         return QImage();
-    QSize scaled(side, side);
-    if (w > h)
-        scaled = QSize(side, int(qMax<qint64>(1, h * side / w)));
-    else if (w < h)
-        scaled = QSize(int(qMax<qint64>(1, w * side / h)), side);
-    reader.setScaledSize(scaled);
-    return reader.read();
+    }
+    // A picture smaller than the thumbnail keeps its size: enlarged, ten
+    // thousand small pictures took more than a gigabyte.
+    if (w > side || h > side) {
+        QSize scaled(side, side);
+        if (w > h)
+            scaled = QSize(side, int(qMax<qint64>(1, h * side / w)));
+        else if (w < h)
+            scaled = QSize(int(qMax<qint64>(1, w * side / h)), side);
+        reader.setScaledSize(scaled);
+    }
+    const QImage thumbnail = reader.read();
+    if (thumbnail.isNull())
+        why = reader.errorString();
+    return thumbnail;
+}
+
+QImage BrelvantaPicturesLoader::readIcon(const QString &resource, int side)
+{
+    return QImage(resource).scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 QString BrelvantaPicturesLoader::cacheKey(const QString &path, const QDateTime &modified, qint64 size)
@@ -280,6 +344,8 @@ void BrelvantaPicturesLoader::run()
 
         bool readable = true;
         const QList<Entry> entries = listFolder(request, &readable);
+        const int unlisted =
+            readable ? unlistableNames(request.folder, request.imageFilters + request.otherFilters) : 0;
 
         // Cached thumbnails go out with the listing, so a folder seen before shows at once.
         QList<int> toRead;
@@ -289,6 +355,7 @@ void BrelvantaPicturesLoader::run()
                 continue;
             m_listedFolder = request.folder;
             m_readable = readable;
+            m_unlistedNames = unlisted;
             m_thumbnails.clear();
             m_ready.clear();
             m_unreadable.clear();
@@ -317,12 +384,13 @@ void BrelvantaPicturesLoader::run()
                 }
             }
             QImage thumbnail;
+            QString reason;
             if (source == entry.path) {
-                thumbnail = readScaledImage(source, side);
+                thumbnail = readScaledImage(source, side, &reason);
             } else {
                 thumbnail = m_icons.value(source);
                 if (thumbnail.isNull()) {
-                    thumbnail = readScaledImage(source, side);
+                    thumbnail = readIcon(source, side);
                     m_icons.insert(source, thumbnail);
                 }
             }
@@ -335,7 +403,7 @@ void BrelvantaPicturesLoader::run()
                 }
                 ++m_decodes;
                 if (thumbnail.isNull()) {
-                    m_unreadable.insert(entry.name);
+                    m_unreadable.insert(entry.name, reason);
                 } else {
                     // Icons are shared resources: caching them per file would only crowd out pictures.
                     if (source == entry.path)

@@ -44,8 +44,13 @@ public:
     // The folder of the current listing, and whether it could be opened.
     QString listedFolder() const;
     bool folderReadable() const;
-    // Names read and found damaged or vanished in the current listing.
+    // Names read and found damaged or vanished in the current listing, and why.
     QSet<QString> unreadableFiles() const;
+    QString unreadableReason(const QString &name) const;
+    // Files of the folder the listing leaves out, their names being no text
+    // in the system's encoding (no valid UTF-8): the files cannot be named
+    // to be opened, but are counted.
+    int unlistedNames() const;
     // Forgets the cached thumbnail of a file (its full path).
     void removeThumbnail(const QString &path);
 
@@ -54,9 +59,11 @@ public:
     // Counts the files actually decoded since construction (tests: cache hits read nothing).
     int decodeCount() const;
 
-    // The picture at path scaled so that its longer side is side; null when
-    // it cannot be read.
-    static QImage readScaledImage(const QString &path, int side);
+    // The picture at path scaled so that its longer side is side (a smaller
+    // one as it is); null, with the reason in *reason, when it cannot be read.
+    static QImage readScaledImage(const QString &path, int side, QString *reason = nullptr);
+    // An icon of the program's resources, scaled to side.
+    static QImage readIcon(const QString &resource, int side);
 
 signals:
     // The folder has been listed: getThumbnails() holds every name.
@@ -99,7 +106,8 @@ private:
     bool m_readable = true;
     QMap<QString, QImage> m_thumbnails;
     QMap<QString, QImage> m_ready;
-    QSet<QString> m_unreadable;
+    QMap<QString, QString> m_unreadable;
+    int m_unlistedNames = 0;
     // Path of every cached file to its key, so that a removal needs no file access.
     QHash<QString, QString> m_keyOfPath;
     struct Cached

@@ -1,8 +1,8 @@
 #include "library/PictureComment.h"
 
 #include "formats/ImageTextKeys.h"
+#include "formats/PictureFile.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -24,29 +24,28 @@ QByteArray fileBytes(const QString &path)
 // thousand text chunks, and a JPEG reader takes time quadratic in them.
 QString PictureComment::read(const QString &path)
 {
-    const QMap<QString, QString> texts = ImageTextKeys::fileTexts(fileBytes(path));
+    const QByteArray bytes = fileBytes(path);
+    const QMap<QString, QString> texts = ImageTextKeys::fileTexts(bytes);
     if (!texts.isEmpty())
         return texts.value(QStringLiteral("Comments"));
+    // A reader would reserve what a damaged header or chunk claims.
+    if (!PictureFile::boundsRefusal(bytes).isEmpty())
+        return QString();
     QImageReader reader(path);
     return reader.text(QStringLiteral("Comments"));
 }
 
 bool PictureComment::write(const QString &path, const QString &comment, QString *error)
 {
-    // The decoder is spared the texts; every key is put back from the bytes.
-    const QByteArray bytes = fileBytes(path);
-    QBuffer buffer;
-    buffer.setData(ImageTextKeys::withoutTexts(bytes));
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    QImage picture = reader.read();
+    // Read as the window reads it: within the same bounds, checked before
+    // anything is reserved, and with every key.
+    QString reason;
+    QImage picture = PictureFile::load(path, &reason);
     if (picture.isNull()) {
         if (error)
-            *error = tr("The picture %1 cannot be read: %2").arg(QFileInfo(path).fileName(), reader.errorString());
+            *error = reason;
         return false;
     }
-    ImageTextKeys::addMissingKeys(&picture, bytes);
     picture.setText(QStringLiteral("SaveFlag"), QStringLiteral("1"));
     picture.setText(QStringLiteral("Comments"), comment);
 

@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
 #include <QUrl>
@@ -131,6 +132,7 @@ void PicturesWidget::showListing()
     if (listed != m_folder)
         return; // a newer folder is on its way
     m_folderMessage = m_loader->folderReadable() ? QString() : tr("The folder %1 cannot be read.").arg(listed);
+    showUnlistedNote(m_loader->unlistedNames());
     m_shownFolder = listed;
     loadThumbnails(thumbnails);
     m_listingShown = true;
@@ -156,10 +158,45 @@ void PicturesWidget::markUnreadable()
 {
     const QSet<QString> unreadable = m_loader->unreadableFiles();
     for (const QString &name : unreadable) {
+        const QString reason = m_loader->unreadableReason(name);
+        const QString text = reason.isEmpty() ? tr("%1 cannot be read.").arg(name)
+                                              : tr("%1 cannot be read: %2").arg(name, reason);
         if (QListWidgetItem *entry = m_items.value(name))
             // A file name is never markup: escaped inside a paragraph that is.
-            entry->setToolTip(QStringLiteral("<p>%1</p>").arg(tr("%1 cannot be read.").arg(name).toHtmlEscaped()));
+            entry->setToolTip(QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped()));
     }
+}
+
+void PicturesWidget::showUnlistedNote(int unlisted)
+{
+    if (unlisted == 0) {
+        if (m_unlistedNote)
+            m_unlistedNote->hide();
+        setViewportMargins(0, 0, 0, 0);
+        return;
+    }
+    if (!m_unlistedNote) {
+        m_unlistedNote = new QLabel(this);
+        m_unlistedNote->setObjectName(QStringLiteral("unlistedNote"));
+        m_unlistedNote->setWordWrap(true);
+        m_unlistedNote->setContentsMargins(4, 2, 4, 2);
+    }
+    m_unlistedNote->setText(tr("Files not listed, their names not being valid UTF-8: %1").arg(unlisted));
+    m_unlistedNote->show();
+    resizeEvent(nullptr);
+}
+
+void PicturesWidget::resizeEvent(QResizeEvent *event)
+{
+    if (event)
+        QListWidget::resizeEvent(event);
+    if (!m_unlistedNote || m_unlistedNote->isHidden())
+        return;
+    // In a margin of its own under the icons, never over one.
+    const QRect inside = contentsRect();
+    const int height = m_unlistedNote->heightForWidth(inside.width());
+    setViewportMargins(0, 0, 0, height);
+    m_unlistedNote->setGeometry(inside.left(), inside.bottom() + 1 - height, inside.width(), height);
 }
 
 void PicturesWidget::showThumbnails()

@@ -102,12 +102,14 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildActions();
     void showListing();
     void showReadyThumbnails();
     void markUnreadable();
+    void showUnlistedNote(int unlisted);
     void openNeighbour(int step);
     void rightClickIcon(QListWidgetItem *item, const QPoint &globalPosition);
     void saveCopyFiles(bool cut);
@@ -119,6 +121,8 @@ private:
     BrelvantaPicturesLoader *m_loader;
     QHash<QString, QListWidgetItem *> m_items;
     QString m_folderMessage;
+    // Below the icons: how many files the listing could not name.
+    class QLabel *m_unlistedNote = nullptr;
     // The folder whose listing the items show (the folder asked for may be on its way).
     QString m_shownFolder;
     bool m_listingShown = false;

@@ -3,6 +3,7 @@
 #include "library/LibraryLog.h"
 #include "library/ReferenceScene.h"
 #include "library/ReportView.h"
+#include "formats/PictureFile.h"
 #include "platform/MailHandoff.h"
 #include "platform/SettingsFile.h"
 #include "widgets/BrelvantaCustom.h"
@@ -579,7 +580,14 @@ void SimpleReport::addLogo()
                                               tr("All Files (*.jpg *.png)"));
     if (path.isEmpty())
         return;
-    m_logo = QPixmap(path);
+    // Read as the window reads a picture, within the same bounds.
+    QString error;
+    const QImage logo = PictureFile::load(path, &error);
+    if (logo.isNull()) {
+        Prompt::warning(this, tr("Open Images"), error);
+        return;
+    }
+    m_logo = QPixmap::fromImage(logo);
     showLogo(m_logo);
     BrelvantaCustom::setLastUsedFolder(QFileInfo(path).absolutePath());
 }
@@ -612,9 +620,15 @@ void SimpleReport::addrefImage()
                                               tr("All Files (*.jpg *.png)"));
     if (path.isEmpty())
         return;
+    QString error;
+    const QImage reference = PictureFile::load(path, &error);
+    if (reference.isNull()) {
+        Prompt::warning(this, tr("Open Images"), error);
+        return;
+    }
     m_referencePresent = true;
     m_referenceScene->clear();
-    QGraphicsPixmapItem *item = m_referenceScene->addPixmap(QPixmap(path));
+    QGraphicsPixmapItem *item = m_referenceScene->addPixmap(QPixmap::fromImage(reference));
     m_referenceScene->setSceneRect(item->boundingRect());
     ui.refImage->fitInView(item, Qt::KeepAspectRatio);
     BrelvantaCustom::setLastUsedFolder(QFileInfo(path).absolutePath());

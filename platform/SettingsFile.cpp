@@ -1,5 +1,7 @@
 #include "platform/SettingsFile.h"
 
+#include "platform/SettingsFileCheck.h"
+
 SettingsFile::SettingsFile(const QString &application)
     : SettingsFile(QSettings::SystemScope, application)
 {
@@ -9,6 +11,11 @@ SettingsFile::SettingsFile(QSettings::Scope scope, const QString &application)
     : QSettings(QSettings::IniFormat, scope, QStringLiteral("Brelvanta"), application)
 {
     setFallbacksEnabled(false);
+    // A value Qt could not decode safely is taken out before any is read:
+    // so far Qt has only split the file into its groups, and decodes a
+    // group's values when one of them is first read.
+    if (SettingsFileCheck::check(fileName()))
+        sync();
 }
 
 SettingsFile *SettingsFile::openLegacy()

@@ -4,6 +4,8 @@
 
 #include <QSettings>
 
+#include <cmath>
+
 const QString OverlaySizes::gridSizeKey = QStringLiteral("Grid/size");
 const QString OverlaySizes::gridUnitKey = QStringLiteral("Grid/sizeUnit");
 const QString OverlaySizes::gridPixelSizeKey = QStringLiteral("GridPixelSize");
@@ -50,7 +52,7 @@ bool OverlaySizes::read(const QSettings &settings, const QString &key, const QSt
         return false;
     bool ok = false;
     double value = settings.value(key).toDouble(&ok);
-    if (!ok)
+    if (!ok || !std::isfinite(value))
         return false;
     const QString stored = settings.value(unitKey).toString();
     if (stored == QLatin1String("mm") && lengthUnit == QLatin1String("inch"))

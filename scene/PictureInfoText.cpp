@@ -1,6 +1,7 @@
 #include "scene/PictureInfoText.h"
 
 #include "formats/ImageTextKeys.h"
+#include "formats/PictureFile.h"
 
 #include <QFile>
 #include <QImage>
@@ -39,9 +40,10 @@ QString PictureInfoText::fromPath(const QString &path)
     // The keys alone, read from the bytes; the pixels are not needed.
     QImage keys(1, 1, QImage::Format_Mono);
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        ImageTextKeys::addMissingKeys(&keys, file.readAll());
-    if (keys.textKeys().isEmpty()) {
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    ImageTextKeys::addMissingKeys(&keys, bytes);
+    // A reader would reserve what a damaged header or chunk claims.
+    if (keys.textKeys().isEmpty() && PictureFile::boundsRefusal(bytes).isEmpty()) {
         QImageReader reader(path);
         const QStringList names = reader.textKeys();
         for (const QString &name : names)

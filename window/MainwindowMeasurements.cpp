@@ -4,6 +4,7 @@
 
 #include "library/PicturesWidget.h"
 #include "platform/SettingsFile.h"
+#include "platform/SettingsFileCheck.h"
 #include "scene/BrelvantaDockWidget.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
@@ -382,8 +383,10 @@ bool MainwindowMeasurements::askPixelGridSize()
     qCDebug(lcWindow) << "Grid Func Pixels";
     SettingsFile settings;
     for (;;) {
+        // A stored size the dialog would not take (1e308 or no number) is
+        // forgotten once, not tried again at every click.
+        const double stored = SettingsFileCheck::number(settings, OverlaySizes::gridPixelSizeKey, 5, 2147483647, 600);
         const bool hasStored = settings.contains(OverlaySizes::gridPixelSizeKey);
-        const double stored = settings.value(OverlaySizes::gridPixelSizeKey).toDouble();
         if (hasStored && useStoredGridSize && stored > 5) {
             sceneData.gridSize = int(stored);
         } else {

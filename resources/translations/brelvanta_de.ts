@@ -773,6 +773,13 @@ Schließen Sie den Kamerakopf an und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
+    <name>BrelvantaPicturesLoader</name>
+    <message>
+        <source>at %1 × %2 pixels it is too large for a thumbnail.</source>
+        <translation>mit %1 × %2 Pixeln ist es zu groß für eine Miniatur.</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaRectangleOverlay</name>
     <message>
         <source>Rectangle</source>
@@ -3373,10 +3380,6 @@ Das Bild wurde nicht gespeichert als
 <context>
     <name>PictureComment</name>
     <message>
-        <source>The picture %1 cannot be read: %2</source>
-        <translation>Das Bild %1 kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
         <source>The picture %1 cannot be written: %2</source>
         <translation>Das Bild %1 kann nicht geschrieben werden: %2</translation>
     </message>
@@ -3450,6 +3453,12 @@ Das Bild wurde nicht gespeichert als
     <message>
         <source>the decoder could not make a picture of %1 × %2 pixels from it.</source>
         <translation>der Decoder konnte daraus kein Bild mit %1 × %2 Pixeln erzeugen.</translation>
+        <source>its %1 chunk claims %2 bytes, but only %3 follow in the file.</source>
+        <translation>sein Block %1 gibt %2 Bytes an, aber in der Datei folgen nur %3.</translation>
+    </message>
+    <message>
+        <source>its segment %1 claims %2 bytes, but only %3 follow in the file.</source>
+        <translation>sein Segment %1 gibt %2 Bytes an, aber in der Datei folgen nur %3.</translation>
     </message>
 </context>
 <context>
@@ -3549,6 +3558,14 @@ Das Bild wurde nicht gespeichert als
     <message>
         <source>Save A Copy</source>
         <translation>Eine Kopie speichern</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Files not listed, their names not being valid UTF-8: %1</source>
+        <translation>Nicht aufgeführte Dateien, da ihre Namen kein gültiges UTF-8 sind: %1</translation>
     </message>
 </context>
 <context>

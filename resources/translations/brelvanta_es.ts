@@ -773,6 +773,13 @@ Conecte el cabezal de cámara e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
+    <name>BrelvantaPicturesLoader</name>
+    <message>
+        <source>at %1 × %2 pixels it is too large for a thumbnail.</source>
+        <translation>con %1 × %2 píxeles es demasiado grande para una miniatura.</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaRectangleOverlay</name>
     <message>
         <source>Rectangle</source>
@@ -3373,10 +3380,6 @@ La imagen no se guardó como
 <context>
     <name>PictureComment</name>
     <message>
-        <source>The picture %1 cannot be read: %2</source>
-        <translation>No se puede leer la imagen %1: %2</translation>
-    </message>
-    <message>
         <source>The picture %1 cannot be written: %2</source>
         <translation>No se puede escribir la imagen %1: %2</translation>
     </message>
@@ -3450,6 +3453,12 @@ La imagen no se guardó como
     <message>
         <source>the decoder could not make a picture of %1 × %2 pixels from it.</source>
         <translation>el decodificador no pudo obtener de él una imagen de %1 × %2 píxeles.</translation>
+        <source>its %1 chunk claims %2 bytes, but only %3 follow in the file.</source>
+        <translation>su bloque %1 declara %2 bytes, pero en el archivo solo siguen %3.</translation>
+    </message>
+    <message>
+        <source>its segment %1 claims %2 bytes, but only %3 follow in the file.</source>
+        <translation>su segmento %1 declara %2 bytes, pero en el archivo solo siguen %3.</translation>
     </message>
 </context>
 <context>
@@ -3549,6 +3558,14 @@ La imagen no se guardó como
     <message>
         <source>Save A Copy</source>
         <translation>Guardar una copia</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>Files not listed, their names not being valid UTF-8: %1</source>
+        <translation>Archivos no listados, pues sus nombres no son UTF-8 válido: %1</translation>
     </message>
 </context>
 <context>

@@ -773,6 +773,13 @@ Connectez la tête de caméra et réessayez.</translation>
     </message>
 </context>
 <context>
+    <name>BrelvantaPicturesLoader</name>
+    <message>
+        <source>at %1 × %2 pixels it is too large for a thumbnail.</source>
+        <translation>avec %1 × %2 pixels, elle est trop grande pour une vignette.</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaRectangleOverlay</name>
     <message>
         <source>Rectangle</source>
@@ -3373,10 +3380,6 @@ L&apos;image n&apos;a pas été enregistrée sous
 <context>
     <name>PictureComment</name>
     <message>
-        <source>The picture %1 cannot be read: %2</source>
-        <translation>L&apos;image %1 ne peut pas être lue : %2</translation>
-    </message>
-    <message>
         <source>The picture %1 cannot be written: %2</source>
         <translation>L&apos;image %1 ne peut pas être écrite : %2</translation>
     </message>
@@ -3450,6 +3453,12 @@ L&apos;image n&apos;a pas été enregistrée sous
     <message>
         <source>the decoder could not make a picture of %1 × %2 pixels from it.</source>
         <translation>le décodeur n&apos;a pas pu en tirer une image de %1 × %2 pixels.</translation>
+        <source>its %1 chunk claims %2 bytes, but only %3 follow in the file.</source>
+        <translation>son bloc %1 annonce %2 octets, mais seuls %3 suivent dans le fichier.</translation>
+    </message>
+    <message>
+        <source>its segment %1 claims %2 bytes, but only %3 follow in the file.</source>
+        <translation>son segment %1 annonce %2 octets, mais seuls %3 suivent dans le fichier.</translation>
     </message>
 </context>
 <context>
@@ -3549,6 +3558,14 @@ L&apos;image n&apos;a pas été enregistrée sous
     <message>
         <source>Save A Copy</source>
         <translation>Enregistrer une copie</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>Files not listed, their names not being valid UTF-8: %1</source>
+        <translation>Fichiers non listés, leur nom n’étant pas de l’UTF-8 valide : %1</translation>
     </message>
 </context>
 <context>

@@ -773,6 +773,13 @@ Connect the camera head and try again.</source>
     </message>
 </context>
 <context>
+    <name>BrelvantaPicturesLoader</name>
+    <message>
+        <source>at %1 × %2 pixels it is too large for a thumbnail.</source>
+        <translation>при %1 × %2 пикселей оно слишком велико для миниатюры.</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaRectangleOverlay</name>
     <message>
         <source>Rectangle</source>
@@ -3378,10 +3385,6 @@ The picture was not saved as
 <context>
     <name>PictureComment</name>
     <message>
-        <source>The picture %1 cannot be read: %2</source>
-        <translation>Не удаётся прочитать изображение %1: %2</translation>
-    </message>
-    <message>
         <source>The picture %1 cannot be written: %2</source>
         <translation>Не удаётся записать изображение %1: %2</translation>
     </message>
@@ -3455,6 +3458,12 @@ The picture was not saved as
     <message>
         <source>the decoder could not make a picture of %1 × %2 pixels from it.</source>
         <translation>декодер не смог получить из него изображение размером %1 × %2 пикселей.</translation>
+        <source>its %1 chunk claims %2 bytes, but only %3 follow in the file.</source>
+        <translation>его блок %1 заявляет %2 байт, но в файле за ним следует только %3.</translation>
+    </message>
+    <message>
+        <source>its segment %1 claims %2 bytes, but only %3 follow in the file.</source>
+        <translation>его сегмент %1 заявляет %2 байт, но в файле за ним следует только %3.</translation>
     </message>
 </context>
 <context>
@@ -3554,6 +3563,14 @@ The picture was not saved as
     <message>
         <source>Save A Copy</source>
         <translation>Сохранить копию</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>Files not listed, their names not being valid UTF-8: %1</source>
+        <translation>Файлы, не показанные в списке (их имена — не корректный UTF-8): %1</translation>
     </message>
 </context>
 <context>

@@ -773,6 +773,13 @@ Anslut kamerahuvudet och försök igen.</translation>
     </message>
 </context>
 <context>
+    <name>BrelvantaPicturesLoader</name>
+    <message>
+        <source>at %1 × %2 pixels it is too large for a thumbnail.</source>
+        <translation>med %1 × %2 pixlar är den för stor för en miniatyr.</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaRectangleOverlay</name>
     <message>
         <source>Rectangle</source>
@@ -3373,10 +3380,6 @@ Bilden sparades inte som
 <context>
     <name>PictureComment</name>
     <message>
-        <source>The picture %1 cannot be read: %2</source>
-        <translation>Bilden %1 kan inte läsas: %2</translation>
-    </message>
-    <message>
         <source>The picture %1 cannot be written: %2</source>
         <translation>Bilden %1 kan inte skrivas: %2</translation>
     </message>
@@ -3450,6 +3453,12 @@ Bilden sparades inte som
     <message>
         <source>the decoder could not make a picture of %1 × %2 pixels from it.</source>
         <translation>avkodaren kunde inte skapa en bild på %1 × %2 pixlar av den.</translation>
+        <source>its %1 chunk claims %2 bytes, but only %3 follow in the file.</source>
+        <translation>dess %1-block anger %2 byte, men bara %3 följer i filen.</translation>
+    </message>
+    <message>
+        <source>its segment %1 claims %2 bytes, but only %3 follow in the file.</source>
+        <translation>dess segment %1 anger %2 byte, men bara %3 följer i filen.</translation>
     </message>
 </context>
 <context>
@@ -3549,6 +3558,14 @@ Bilden sparades inte som
     <message>
         <source>Save A Copy</source>
         <translation>Spara en kopia</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kan inte läsas: %2</translation>
+    </message>
+    <message>
+        <source>Files not listed, their names not being valid UTF-8: %1</source>
+        <translation>Filer som inte listas eftersom deras namn inte är giltig UTF-8: %1</translation>
     </message>
 </context>
 <context>

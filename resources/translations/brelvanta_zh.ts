@@ -773,6 +773,13 @@ Connect the camera head and try again.</source>
     </message>
 </context>
 <context>
+    <name>BrelvantaPicturesLoader</name>
+    <message>
+        <source>at %1 × %2 pixels it is too large for a thumbnail.</source>
+        <translation>%1 × %2 像素，对缩略图而言过大。</translation>
+    </message>
+</context>
+<context>
     <name>BrelvantaRectangleOverlay</name>
     <message>
         <source>Rectangle</source>
@@ -3368,10 +3375,6 @@ The picture was not saved as
 <context>
     <name>PictureComment</name>
     <message>
-        <source>The picture %1 cannot be read: %2</source>
-        <translation>无法读取图像 %1：%2</translation>
-    </message>
-    <message>
         <source>The picture %1 cannot be written: %2</source>
         <translation>无法写入图像 %1：%2</translation>
     </message>
@@ -3445,6 +3448,12 @@ The picture was not saved as
     <message>
         <source>the decoder could not make a picture of %1 × %2 pixels from it.</source>
         <translation>解码器无法从中生成 %1 × %2 像素的图片。</translation>
+        <source>its %1 chunk claims %2 bytes, but only %3 follow in the file.</source>
+        <translation>其 %1 块声明有 %2 字节，但文件中其后只有 %3 字节。</translation>
+    </message>
+    <message>
+        <source>its segment %1 claims %2 bytes, but only %3 follow in the file.</source>
+        <translation>其段 %1 声明有 %2 字节，但文件中其后只有 %3 字节。</translation>
     </message>
 </context>
 <context>
@@ -3544,6 +3553,14 @@ The picture was not saved as
     <message>
         <source>Save A Copy</source>
         <translation>保存副本</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>Files not listed, their names not being valid UTF-8: %1</source>
+        <translation>未列出的文件（其名称不是有效的 UTF-8）：%1</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -141,6 +142,29 @@ private slots:
         QCOMPARE(widget<QSlider>("contrast")->value(), 120);
         QCOMPARE(widget<QLabel>("cValue")->text(), QStringLiteral("10 %"));
         QVERIFY(!widget<QCheckBox>("horizontal")->isChecked() && !widget<QCheckBox>("vertical")->isChecked());
+    }
+
+    // A stored contrast that is no number of the slider's (NaN read as 0 and
+    // turned the live picture flat grey) is replaced by the default once.
+    void damagedStoredContrastFallsBack_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("NaN") << "nan";
+        QTest::newRow("1e308") << "1e308";
+        QTest::newRow("no number") << "bright";
+        QTest::newRow("below the slider") << "-500";
+    }
+
+    void damagedStoredContrastFallsBack()
+    {
+        QFETCH(QString, value);
+        const QString key = mode + QStringLiteral("/adjustmentVideo/contrast");
+        SettingsFile().setValue(key, value);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("adjustmentVideo/contrast holds"));
+        m_dialog->setContrast(mode);
+        QCOMPARE(widget<QSlider>("contrast")->value(), 120);
+        QCOMPARE(m_grabber->calls, QStringList{QStringLiteral("contrast 120")});
+        QCOMPARE(stored(key).toString(), QStringLiteral("120"));
     }
 
     void storedValuesAlreadyShownSendNothing()

@@ -7,7 +7,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
+#include <QThreadPool>
 
 #include <opencv2/calib3d.hpp>
 #include <opencv2/core/persistence.hpp>
@@ -161,6 +163,72 @@ private slots:
         cv::Mat map1, map2;
         QVERIFY(!UndistortionMapFile::read(map1, map2));
         QVERIFY(map1.empty() && map2.empty());
+    }
+
+    // Files no map is written as, in every format the reader takes: nested
+    // deeper than OpenCV's parser survives (it recurses once a level), a
+    // matrix claiming more entries than it holds, no format of OpenCV's.
+    // Each is refused before it is parsed and set aside, also when the
+    // preload at start meets it, and the next correction writes new maps.
+    void hostileMapsAreSetAside_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("atStart");
+        const QByteArray xml = "<?xml version=\"1.0\"?>\n<opencv_storage>\n";
+        const QByteArray deepXml = xml + QByteArray("<a>").repeated(50000) + QByteArray("</a>").repeated(50000)
+                                   + "</opencv_storage>\n";
+        const QByteArray deepJson = "{\"map1\": " + QByteArray("[").repeated(200000) + QByteArray("]").repeated(200000)
+                                    + "}";
+        const QByteArray deepYaml = "%YAML:1.0\nmap1: " + QByteArray("[").repeated(200000)
+                                    + QByteArray("]").repeated(200000) + "\n";
+        for (const bool atStart : {false, true}) {
+            const char *when = atStart ? ", preloaded" : "";
+            QTest::addRow("XML 50,000 deep%s", when) << deepXml << atStart;
+            QTest::addRow("JSON 200,000 deep%s", when) << deepJson << atStart;
+            QTest::addRow("YAML 200,000 deep%s", when) << deepYaml << atStart;
+        }
+        QTest::newRow("a matrix of 100,000 x 100,000")
+            << xml + "<map1 type_id=\"opencv-matrix\"><rows>100000</rows><cols>100000</cols><dt>w</dt>"
+                     "<data>1 2 3</data></map1>\n<map2 type_id=\"opencv-matrix\"><rows>1</rows><cols>1</cols>"
+                     "<dt>w</dt><data>1</data></map2>\n</opencv_storage>\n"
+            << false;
+        QTest::newRow("YAML without its header") << QByteArray("map1: [ 1, 2 ]\n") << false;
+    }
+
+    void hostileMapsAreSetAside()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, atStart);
+        TestEnvironment env;
+        UndistortionMapFile::dropCache();
+        QVERIFY(QDir().mkpath(SettingsLocation::settingsFolder()));
+        cv::Mat map1, map2;
+        makeMaps(16, 12, map1, map2);
+        // The preload reads the XML when its raw copy is not of it.
+        if (atStart)
+            QVERIFY(UndistortionMapFile::write(map1, map2, 1));
+        QFile file(UndistortionMapFile::path());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), qint64(content.size()));
+        file.close();
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refused .* set aside as"));
+        cv::Mat read1, read2;
+        if (atStart) {
+            UndistortionMapFile::preload();
+            QThreadPool::globalInstance()->waitForDone();
+        } else {
+            QVERIFY(!UndistortionMapFile::read(read1, read2));
+        }
+        QVERIFY(!QFile::exists(UndistortionMapFile::path()));
+        QFile aside(UndistortionMapFile::path() + ".refused");
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), content);
+
+        QVERIFY(UndistortionMapFile::write(map1, map2, 1));
+        UndistortionMapFile::dropCache();
+        QVERIFY(UndistortionMapFile::read(read1, read2));
+        QVERIFY(identical(read1, map1));
     }
 
     // The raw copy beside the XML gives back every remap form exactly.

@@ -9,11 +9,13 @@
 
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -212,6 +214,31 @@ private slots:
         tip.setHtml(damaged->toolTip());
         QVERIFY2(tip.toPlainText().contains(name), qPrintable(tip.toPlainText()));
         QVERIFY(!m_browser->findItems("c.jpg", Qt::MatchExactly).value(0)->icon().isNull());
+    }
+
+    // Files whose names are no valid UTF-8 cannot be listed: the browser
+    // says how many there are, under the icons, instead of nothing.
+    void namesThatAreNoTextAreCountedUnderTheIcons()
+    {
+        const QByteArray unlisted = QFile::encodeName(folder()) + "caf\xe9.jpg";
+        FILE *file = std::fopen(unlisted.constData(), "w");
+        QVERIFY(file);
+        std::fclose(file);
+        m_browser->resize(400, 300);
+        m_browser->show();
+        const bool shown = show();
+        // The temporary folder cannot name it to remove it.
+        std::remove(unlisted.constData());
+        QVERIFY(shown);
+        const auto *note = m_browser->findChild<QLabel *>("unlistedNote");
+        QVERIFY(note && note->isVisible());
+        QVERIFY2(note->text().contains(": 1"), qPrintable(note->text()));
+        QVERIFY(note->geometry().top() >= m_browser->viewport()->geometry().bottom());
+
+        // A folder without such names shows no note.
+        std::remove(unlisted.constData());
+        QVERIFY(show());
+        QVERIFY(note->isHidden());
     }
 
     void aFolderThatCannotBeReadIsEmptyAndSaysSo()

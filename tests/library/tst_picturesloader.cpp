@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+
 namespace {
 
 const QStringList imageFilters{"*.jpg", "*.bmp", "*.tif", "*.tiff", "*.png"};
@@ -80,6 +82,10 @@ private slots:
         QTest::newRow("portrait") << QSize(3000, 4000) << QSize(127, 170) << QByteArray("JPG") << 0;
         QTest::newRow("square") << QSize(900, 900) << QSize(170, 170) << QByteArray("JPG") << 0;
         QTest::newRow("very wide") << QSize(2000, 10) << QSize(170, 1) << QByteArray("JPG") << 0;
+        // Not enlarged: ten thousand small pictures took more than a gigabyte.
+        QTest::newRow("smaller than a thumbnail") << QSize(40, 30) << QSize(40, 30) << QByteArray("JPG") << 0;
+        QTest::newRow("small PNG") << QSize(12, 9) << QSize(12, 9) << QByteArray("PNG") << 0;
+        QTest::newRow("narrow PNG") << QSize(16, 200) << QSize(13, 170) << QByteArray("PNG") << 0;
         // Measured pictures: a key per table cell, read past by the decoder.
         QTest::newRow("measured JPEG") << QSize(400, 300) << QSize(170, 127) << QByteArray("JPG") << 2000;
         QTest::newRow("measured PNG") << QSize(300, 400) << QSize(127, 170) << QByteArray("PNG") << 2000;
@@ -130,13 +136,17 @@ private slots:
         const QMap<QString, QImage> thumbnails = loader.getThumbnails();
         QCOMPARE(thumbnails.keys(), (QStringList{"UPPER.JPG", "a.jpg", "b.png", "clip.avi", "damaged.jpg",
                                                  "report.pdf", "vanished.jpg"}));
-        QCOMPARE(thumbnails.value("a.jpg").size(), QSize(170, 127));
-        QCOMPARE(thumbnails.value("UPPER.JPG").size(), QSize(170, 127));
+        // Smaller than a thumbnail: kept at their size.
+        QCOMPARE(thumbnails.value("a.jpg").size(), QSize(64, 48));
+        QCOMPARE(thumbnails.value("UPPER.JPG").size(), QSize(64, 48));
         QCOMPARE(thumbnails.value("report.pdf").size(), QSize(80, 80));
         QCOMPARE(thumbnails.value("clip.avi").size(), QSize(60, 60));
         QVERIFY(thumbnails.value("damaged.jpg").isNull());
         QVERIFY(thumbnails.value("vanished.jpg").isNull());
         QCOMPARE(loader.unreadableFiles(), (QSet<QString>{"damaged.jpg", "vanished.jpg"}));
+        // The browser shows why.
+        QVERIFY(!loader.unreadableReason("damaged.jpg").isEmpty());
+        QVERIFY(!loader.unreadableReason("vanished.jpg").isEmpty());
         QVERIFY(loader.folderReadable());
         QVERIFY(!progress.isEmpty());
         QCOMPARE(progress.last().at(0).toInt(), 99);
@@ -199,6 +209,33 @@ private slots:
         QCOMPARE(order, (QStringList{"new.jpg", "middle.jpg", "old.jpg"}));
     }
 
+    // A name that is no valid UTF-8 cannot be listed (Qt drops it): the
+    // pictures among them are counted instead of vanishing without a word.
+    void namesThatAreNoTextAreCounted()
+    {
+        QTemporaryDir dir;
+        writePicture(dir.filePath("a.jpg"));
+        const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+        const QList<QByteArray> names{"caf\xe9.jpg", "\xff\xfe.PNG", "\xe9.txt"};
+        for (const QByteArray &name : names) {
+            // Written by its bytes: a QString could not name it.
+            FILE *file = std::fopen((folder + name).constData(), "w");
+            QVERIFY(file);
+            std::fclose(file);
+        }
+        BrelvantaPicturesLoader loader;
+        loader.start();
+        const bool loaded = load(loader, folderOf(dir));
+        const QStringList listed = loader.getThumbnails().keys();
+        const int unlisted = loader.unlistedNames();
+        // Nor can the temporary folder remove them.
+        for (const QByteArray &name : names)
+            std::remove((folder + name).constData());
+        QVERIFY(loaded);
+        QCOMPARE(listed, QStringList{"a.jpg"});
+        QCOMPARE(unlisted, 2);
+    }
+
     // A file written again under its name is read again; an unchanged one never.
     void theCacheKnowsAFileByItsTimeAndSize()
     {
@@ -216,7 +253,7 @@ private slots:
         writePicture(dir.filePath("a.jpg"), 40, 40, Qt::red);
         QVERIFY(load(loader, folderOf(dir)));
         QCOMPARE(loader.decodeCount(), 3);
-        QCOMPARE(loader.getThumbnails().value("a.jpg").size(), QSize(170, 170));
+        QCOMPARE(loader.getThumbnails().value("a.jpg").size(), QSize(40, 40));
 
         loader.removeThumbnail(dir.filePath("b.jpg"));
         QVERIFY(load(loader, folderOf(dir)));

@@ -146,6 +146,14 @@ private slots:
                                                << "Enter the grid size [pixels]:" << 5.0 << 12.0;
         QTest::newRow("pixels, stored 40") << "pixels" << 1.0 << with(metric, {{"GridPixelSize", 40.7}}) << -1.0
                                            << "" << 0.0 << 40.0;
+        // A stored size the dialog would not take is forgotten once: it was
+        // read as a negative grid, and "above zero" was asked for ever.
+        QTest::newRow("pixels, stored 1e308 asks with 600")
+            << "pixels" << 1.0 << with(metric, {{"GridPixelSize", 1e308}}) << -1.0 << "Enter the grid size [pixels]:"
+            << 600.0 << 600.0;
+        QTest::newRow("pixels, stored NaN asks with 600")
+            << "pixels" << 1.0 << with(metric, {{"GridPixelSize", "nan"}}) << -1.0 << "Enter the grid size [pixels]:"
+            << 600.0 << 600.0;
     }
 
     void gridSize()

@@ -1,0 +1,452 @@
+#include "platform/SettingsFileCheck.h"
+
+#include "platform/PictureHeader.h"
+#include "platform/PlatformLog.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QSaveFile>
+#include <QSettings>
+
+#include <cmath>
+
+#include <vector>
+
+namespace {
+
+// The tokens of Qt's INI reader (QSettings, Qt 5): the checks must split and
+// unescape a line exactly as it does, or a value could pass them that Qt
+// then reads otherwise.
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool isSpecial(char c)
+{
+    return c == '\n' || c == '\r' || c == '"' || c == ';' || c == '=' || c == '\\';
+}
+
+struct Line
+{
+    int start = 0;
+    int length = 0;
+    int equals = -1;
+};
+
+bool readLine(const QByteArray &data, int &position, Line &line)
+{
+    const int size = data.size();
+    bool inQuotes = false;
+    line.equals = -1;
+    int start = position;
+    while (start < size && isSpace(data.at(start)))
+        ++start;
+    int i = start;
+    while (i < size) {
+        char ch = data.at(i);
+        while (!isSpecial(ch)) {
+            if (++i == size)
+                goto done;
+            ch = data.at(i);
+        }
+        ++i;
+        if (ch == '=') {
+            if (!inQuotes && line.equals == -1)
+                line.equals = i - 1;
+        } else if (ch == '\n' || ch == '\r') {
+            if (i == start + 1) {
+                ++start;
+            } else if (!inQuotes) {
+                --i;
+                goto done;
+            }
+        } else if (ch == '\\') {
+            if (i < size) {
+                const char escaped = data.at(i++);
+                if (i < size) {
+                    const char next = data.at(i);
+                    if ((escaped == '\n' && next == '\r') || (escaped == '\r' && next == '\n'))
+                        ++i;
+                }
+            }
+        } else if (ch == '"') {
+            inQuotes = !inQuotes;
+        } else { // ';'
+            if (i == start + 1) {
+                while (i < size && (ch = data.at(i)) != '\n' && ch != '\r')
+                    ++i;
+                while (i < size && isSpace(data.at(i)))
+                    ++i;
+                start = i;
+            } else if (!inQuotes) {
+                --i;
+                goto done;
+            }
+        }
+    }
+done:
+    position = i;
+    line.start = start;
+    line.length = i - start;
+    return line.length > 0;
+}
+
+void chopTrailingSpaces(QString &text, int limit)
+{
+    int n = text.size();
+    while (n > limit && (text.at(n - 1) == QLatin1Char(' ') || text.at(n - 1) == QLatin1Char('\t')))
+        --n;
+    text.truncate(n);
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The texts of one value, each element of a list apart.
+QStringList unescapedValues(const QByteArray &data, int from, int to, bool utf8)
+{
+    static const char escapes[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'},  {'r', '\r'}, {'t', '\t'},
+                                      {'v', '\v'}, {'"', '"'},  {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
+    QStringList list;
+    QString text;
+    bool inQuotes = false;
+    bool quoted = false;
+    int i = from;
+    const auto skipSpaces = [&] {
+        while (i < to && (data.at(i) == ' ' || data.at(i) == '\t'))
+            ++i;
+    };
+    skipSpaces();
+    int chopLimit = 0;
+    while (i < to) {
+        const char ch = data.at(i);
+        if (ch == '\\') {
+            ++i;
+            if (i >= to)
+                break;
+            const char code = data.at(i++);
+            bool known = false;
+            for (const auto &escape : escapes) {
+                if (code == escape[0]) {
+                    text += QLatin1Char(escape[1]);
+                    known = true;
+                    break;
+                }
+            }
+            if (known) {
+                chopLimit = text.size();
+                continue;
+            }
+            if (code == 'x' || (code >= '0' && code <= '7')) {
+                const bool hex = code == 'x';
+                quint32 value = hex ? 0 : quint32(code - '0');
+                if (hex && (i >= to || hexValue(data.at(i)) < 0)) {
+                    chopLimit = text.size();
+                    continue;
+                }
+                while (i < to) {
+                    const char c = data.at(i);
+                    const int digit = hex ? hexValue(c) : (c >= '0' && c <= '7' ? c - '0' : -1);
+                    if (digit < 0)
+                        break;
+                    value = (value << (hex ? 4 : 3)) + quint32(digit);
+                    ++i;
+                }
+                text += QChar(ushort(value & 0xFFFF));
+                chopLimit = text.size();
+                continue;
+            }
+            if (code == '\n' || code == '\r') {
+                if (i < to) {
+                    const char next = data.at(i);
+                    if ((next == '\n' || next == '\r') && next != code)
+                        ++i;
+                }
+            }
+            chopLimit = text.size();
+        } else if (ch == '"') {
+            ++i;
+            quoted = true;
+            inQuotes = !inQuotes;
+            if (!inQuotes) {
+                skipSpaces();
+                chopLimit = text.size();
+            }
+        } else if (ch == ',' && !inQuotes) {
+            if (!quoted)
+                chopTrailingSpaces(text, chopLimit);
+            list.append(text);
+            text.clear();
+            quoted = false;
+            ++i;
+            skipSpaces();
+            chopLimit = 0;
+        } else {
+            int j = i + 1;
+            while (j < to && data.at(j) != '\\' && data.at(j) != '"' && data.at(j) != ',')
+                ++j;
+            const char *run = data.constData() + i;
+            text += utf8 ? QString::fromUtf8(run, j - i) : QString::fromLatin1(run, j - i);
+            i = j;
+        }
+    }
+    if (!quoted)
+        chopTrailingSpaces(text, chopLimit);
+    list.append(text);
+    return list;
+}
+
+quint32 bigEndian32(const QByteArray &b, int at)
+{
+    return (quint32(uchar(b.at(at))) << 24) | (quint32(uchar(b.at(at + 1))) << 16) | (quint32(uchar(b.at(at + 2))) << 8)
+           | quint32(uchar(b.at(at + 3)));
+}
+
+// Type numbers as a stream of Qt 4's form gives them, turned into Qt 5's
+// as QVariant's reader does.
+quint32 qt5Type(quint32 type)
+{
+    if (type == 127)
+        return 1024; // a user type, read by name
+    if (type >= 128)
+        return type - 97;
+    if (type == 75)
+        return 121;
+    if (type > 75 && type <= 86)
+        return type - 1;
+    return type;
+}
+
+enum Type : quint32 { DateTime = 16, Font = 64, Pixmap = 65, Brush = 66, Color = 67, Image = 70 };
+
+QString pictureDamage(const QByteArray &picture)
+{
+    const PictureHeader header = PictureHeader::read(picture);
+    if (!header.isPng)
+        return QStringLiteral("the picture it holds is no PNG");
+    if (header.overrun)
+        return QStringLiteral("its picture's %1 chunk claims %2 bytes, %3 follow")
+            .arg(QString::fromLatin1(header.part))
+            .arg(header.claimed)
+            .arg(header.available);
+    if (!header.size.isValid())
+        return QStringLiteral("its picture has no size");
+    if (qint64(header.size.width()) * header.size.height() > SettingsFileCheck::maximumPicturePixels)
+        return QStringLiteral("its picture claims %1 x %2 pixels").arg(header.size.width()).arg(header.size.height());
+    return QString();
+}
+
+
+// Why one of the serialized values in the value's bytes must not be decoded.
+// Raw bytes above ASCII are read both ways Qt may read them (Latin-1, or
+// UTF-8 in a file with a byte order mark).
+QString valueDamage(const QByteArray &data, int from, int to)
+{
+    bool high = false;
+    for (int i = from; i < to && !high; ++i)
+        high = uchar(data.at(i)) >= 0x80;
+    for (const bool utf8 : {false, true}) {
+        if (utf8 && !high)
+            break;
+        for (QString value : unescapedValues(data, from, to, utf8)) {
+            // Trailing blanks are dropped by Qt where they were not escaped.
+            chopTrailingSpaces(value, 0);
+            if (!value.endsWith(QLatin1Char(')')))
+                continue;
+            QString reason;
+            if (value.startsWith(QLatin1String("@Variant(")))
+                reason = SettingsFileCheck::damage(value.mid(9).toLatin1(), false);
+            else if (value.startsWith(QLatin1String("@DateTime(")))
+                reason = SettingsFileCheck::damage(value.mid(10).toLatin1(), true);
+            if (!reason.isEmpty())
+                return reason;
+        }
+    }
+    return QString();
+}
+
+// The state of a file when it was last checked.
+struct Stamp
+{
+    qint64 size = -1;
+    qint64 modified = 0;
+    bool operator==(const Stamp &o) const { return size == o.size && modified == o.modified; }
+};
+
+Stamp stampOf(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() ? Stamp{info.size(), info.lastModified().toMSecsSinceEpoch()} : Stamp();
+}
+
+} // namespace
+
+bool SettingsFileCheck::check(const QString &path)
+{
+    static QMutex mutex;
+    static QHash<QString, Stamp> checked;
+    QMutexLocker lock(&mutex);
+    const Stamp before = stampOf(path);
+    if (before.size < 0 || checked.value(path) == before)
+        return false;
+    const QStringList removed = repair(path);
+    for (const QString &line : removed)
+        qCWarning(lcPlatform).noquote()
+            << QStringLiteral("Settings file %1: a damaged value is taken out, its default is used: %2")
+                   .arg(path, line);
+    checked.insert(path, stampOf(path));
+    return !removed.isEmpty();
+}
+
+double SettingsFileCheck::number(QSettings &settings, const QString &key, double minimum, double maximum,
+                                 double fallback)
+{
+    if (!settings.contains(key))
+        return fallback;
+    const QVariant stored = settings.value(key);
+    bool ok = false;
+    const double value = stored.toDouble(&ok);
+    if (ok && std::isfinite(value) && value >= minimum && value <= maximum)
+        return value;
+    qCWarning(lcPlatform).noquote() << QStringLiteral("Settings file %1: %2 holds \"%3\", no number from %4 to %5; "
+                                                      "its default %6 is used")
+                                           .arg(settings.fileName(), key, stored.toString())
+                                           .arg(minimum, 0, 'g', 12)
+                                           .arg(maximum, 0, 'g', 12)
+                                           .arg(fallback, 0, 'g', 12);
+    settings.remove(key);
+    return fallback;
+}
+
+QString SettingsFileCheck::damage(const QByteArray &serialized, bool dateForm)
+{
+    // Qt reads past the closing parenthesis as if it were data; it is not.
+    QByteArray bytes = serialized;
+    if (bytes.endsWith(')'))
+        bytes.chop(1);
+    if (bytes.size() < 4)
+        return QStringLiteral("it is cut short");
+    const quint32 stored = bigEndian32(bytes, 0);
+    const quint32 type = dateForm ? stored : qt5Type(stored);
+    // The date form carries a null flag after the type.
+    const QByteArray data = bytes.mid(dateForm ? 5 : 4);
+    if (dateForm && bytes.size() < 5)
+        return QStringLiteral("it is cut short");
+    const auto sized = [&data](int expected) {
+        if (data.size() == expected)
+            return QString();
+        return QStringLiteral("it holds %1 bytes where %2 belong").arg(data.size()).arg(expected);
+    };
+    if (dateForm) {
+        if (type != DateTime)
+            return QStringLiteral("its type %1 is no date").arg(type);
+        if (data.size() < 13)
+            return sized(13);
+        const int timeSpec = data.at(12);
+        if (timeSpec == 3) // a time zone, by name
+            return QStringLiteral("its time zone is not one the program stores");
+        return sized(timeSpec == 2 ? 17 : 13);
+    }
+    switch (type) {
+    case Color:
+        return sized(11);
+    case Brush: {
+        if (data.isEmpty())
+            return sized(12);
+        const int style = uchar(data.at(0));
+        // A gradient or a texture brings a list or a picture of any claimed size.
+        if (style > 14)
+            return QStringLiteral("its brush style %1 is not one the program stores").arg(style);
+        return sized(12);
+    }
+    case Font: {
+        if (data.size() < 4)
+            return sized(4 + 17);
+        const quint32 family = bigEndian32(data, 0);
+        const qint64 familyBytes = family == 0xFFFFFFFFu ? 0 : qint64(family);
+        if (familyBytes % 2 != 0 || familyBytes > data.size())
+            return QStringLiteral("its family name claims %1 bytes, %2 follow").arg(familyBytes).arg(data.size() - 4);
+        return sized(int(4 + familyBytes + 17));
+    }
+    case Pixmap:
+    case Image: {
+        if (data.size() < 4)
+            return sized(4);
+        if (bigEndian32(data, 0) == 0)
+            return sized(4);
+        return pictureDamage(data.mid(4));
+    }
+    case DateTime:
+        return sized(9);
+    // Plain numbers of a fixed size: nothing to reserve.
+    case QMetaType::Bool:
+    case QMetaType::Char:
+    case QMetaType::UChar:
+    case QMetaType::SChar:
+        return sized(1);
+    case QMetaType::QChar:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return sized(2);
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Float:
+        return sized(4);
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Double:
+        return sized(8);
+    default:
+        return QStringLiteral("its type %1 is not one the program stores").arg(stored);
+    }
+}
+
+QStringList SettingsFileCheck::repair(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = file.readAll();
+    file.close();
+    int position = data.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    QStringList removed;
+    std::vector<std::pair<int, int>> damaged;
+    Line line;
+    while (readLine(data, position, line)) {
+        if (data.at(line.start) == '[' || line.equals < 0)
+            continue;
+        const QString reason = valueDamage(data, line.equals + 1, line.start + line.length);
+        if (reason.isEmpty())
+            continue;
+        const QString key = QString::fromUtf8(data.mid(line.start, line.equals - line.start)).trimmed();
+        removed << key + QLatin1String(": ") + reason;
+        damaged.emplace_back(line.start, line.start + line.length);
+    }
+    if (damaged.empty())
+        return removed;
+    QByteArray kept;
+    int from = 0;
+    for (const auto &[start, end] : damaged) {
+        kept += data.mid(from, start - from);
+        from = end;
+    }
+    kept += data.mid(from);
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(kept) != kept.size() || !out.commit())
+        removed << QStringLiteral("%1 cannot be written: %2").arg(path, out.errorString());
+    return removed;
+}

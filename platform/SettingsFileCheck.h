@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class QSettings;
+
+// Qt decodes a value stored as a serialized object ("@Variant(...)") with no
+// bound on the sizes it claims: one damaged value would end the program each
+// time its group is read. The values of an INI file are checked here, on the
+// file's bytes, before any QSettings decodes them; a damaged one is taken out
+// of the file, so that its key reads its default.
+class SettingsFileCheck
+{
+public:
+    // Takes the damaged values out of the file; one line per value taken
+    // out, with its key and the reason.
+    static QStringList repair(const QString &path);
+
+    // repair() with a warning per value taken out, unless the file is
+    // unchanged since its last check; true when it was changed. Every
+    // SettingsFile checks its file so; other readers of an INI file call it.
+    static bool check(const QString &path);
+
+    // The number stored under key when it is a finite one within [minimum,
+    // maximum], else fallback. A stored value that is no such number is
+    // taken out of the file with a warning, so that it is reported once.
+    static double number(QSettings &settings, const QString &key, double minimum, double maximum, double fallback);
+
+    // Why the serialized value (the bytes after "@Variant(" or, in the
+    // date form, "@DateTime(") must not be decoded; empty when it may.
+    static QString damage(const QByteArray &serialized, bool dateForm = false);
+
+    // A picture kept as a value (a report logo) is refused above this.
+    static constexpr qint64 maximumPicturePixels = 50000000;
+};

@@ -1,0 +1,154 @@
+#include "TestEnvironment.h"
+
+#include "platform/SettingsFile.h"
+#include "platform/SettingsFileCheck.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A 3 x 2 PNG as Qt keeps it in a serialized pixmap, up to its header.
+const QByteArray pngHeader = R"(\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x3\0\0\0\x2\b\x2\0\0\0\x12\x16\xf1M)";
+
+} // namespace
+
+class TestSettingsFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Values kept as serialized Qt objects that claim more than they hold:
+    // Qt's decoder reserves what they claim (or a list that long) as soon as
+    // their group is read, and the program ended at every start, or when the
+    // report window read its templates. Each is taken out of the file with a
+    // warning and reads its default; the other keys stay.
+    void damagedSerializedValuesFallBack_data()
+    {
+        QTest::addColumn<QString>("application");
+        QTest::addColumn<QByteArray>("value");
+        const QByteArray polygon = R"(@Variant(\0\0\0\xa8\x40\0\0\0))";
+        QTest::newRow("polygon of 2^30 points") << "Brelvanta" << polygon;
+        QTest::newRow("in the report templates") << "Brelvanta_Templates" << polygon;
+        QTest::newRow("list of 2^30 values") << "Brelvanta" << QByteArray(R"(@Variant(\0\0\0\t\x40\0\0\0))");
+        QTest::newRow("at sign escaped in hex") << "Brelvanta" << QByteArray(R"(\x40Variant(\0\0\0\xa8\x40\0\0\0))");
+        QTest::newRow("at sign escaped in octal") << "Brelvanta" << QByteArray(R"(\100Variant(\0\0\0\xa8\x40\0\0\0))");
+        QTest::newRow("quoted") << "Brelvanta" << "\"" + polygon + "\"";
+        QTest::newRow("blanks after it") << "Brelvanta" << polygon + "   ";
+        QTest::newRow("second of a list") << "Brelvanta" << "a, " + polygon;
+        QTest::newRow("date form") << "Brelvanta" << QByteArray(R"(@DateTime(\0\0\0G\0\x40\0\0\0))");
+        QTest::newRow("font name of 2 GB") << "Brelvanta" << QByteArray(R"(@Variant(\0\0\0@\x7f\xff\xff\xfe\0\0))");
+        QTest::newRow("brush of a texture") << "Brelvanta"
+                                            << R"(@Variant(\0\0\0\x42\x18\x1\xff\xff\0\0\0\0\0\0\0\0\0\0\0\x1)"
+                                                   + pngHeader + ")";
+        QTest::newRow("logo with a text chunk of 2 GB")
+            << "Brelvanta_Templates" << R"(@Variant(\0\0\0\x41\0\0\0\x1)" + pngHeader + R"(\x7f\xff\xff\xfftEXtab))";
+        QTest::newRow("logo of 100,000 x 100,000")
+            << "Brelvanta_Templates"
+            << QByteArray(R"(@Variant(\0\0\0\x41\0\0\0\x1\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\x1\x86\xa0\0\x1\x86\xa0)"
+                          R"(\b\x2\0\0\0\x12\x16\xf1M\0\0\0\0IEND\xae\x42`\x82))");
+    }
+
+    void damagedSerializedValuesFallBack()
+    {
+        QFETCH(QString, application);
+        QFETCH(QByteArray, value);
+        TestEnvironment env;
+        const QString path = env.settingsPath(application);
+        writeFile(path, "[Font%26Color]\nItem%20Color=" + value + "\nItem%20Thickness=3\n\n[report]\ntitle=T\n");
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("damaged value .*Item%20Color"));
+        SettingsFile settings(application);
+        QCOMPARE(settings.value("Font&Color/Item Color", QColor(Qt::blue)).value<QColor>(), QColor(Qt::blue));
+        QCOMPARE(settings.value("Font&Color/Item Thickness").toInt(), 3);
+        QCOMPARE(settings.value("report/title").toString(), QStringLiteral("T"));
+        // Out of the file: the warning comes once.
+        QVERIFY(!readFile(path).contains("Item%20Color"));
+        QVERIFY(readFile(path).contains("Item%20Thickness=3"));
+    }
+
+    // What Qt writes itself passes untouched: colours, fonts, brushes, a
+    // logo, a list with a colour, a date, a text that looks like a value.
+    void storedObjectsAreKept()
+    {
+        TestEnvironment env;
+        QPixmap logo(3, 2);
+        logo.fill(Qt::red);
+        const QVariantMap values{{"Font&Color/Item Color", QColor(1, 2, 3)},
+                                 {"Font&Color/Font Type", QFont("DejaVu Sans", 12)},
+                                 {"Font&Color/Font Color", QBrush(QColor(44, 44, 61))},
+                                 {"list", QVariantList{QColor(Qt::red), QStringLiteral("x")}},
+                                 {"when", QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5))},
+                                 {"text", QStringLiteral("@Variant(\x01, =;)")}};
+        {
+            SettingsFile settings;
+            for (auto it = values.cbegin(); it != values.cend(); ++it)
+                settings.setValue(it.key(), it.value());
+            settings.setValue("logo/a", logo);
+            settings.setValue("logo/none", QPixmap());
+        }
+        const QByteArray written = readFile(env.settingsPath());
+        SettingsFile settings;
+        QCOMPARE(readFile(env.settingsPath()), written);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            QCOMPARE(settings.value(it.key()), it.value());
+        QCOMPARE(settings.value("logo/a").value<QPixmap>().toImage(), logo.toImage());
+        QVERIFY(settings.value("logo/none").value<QPixmap>().isNull());
+    }
+
+    // A stored number out of its range (a grid of 1e308 pixels, a contrast
+    // of NaN) reads its default once, with a warning, and is taken out.
+    void outOfRangeNumbersFallBackOnce_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<double>("read");
+        QTest::newRow("1e308") << QByteArray("1e308") << 600.0;
+        QTest::newRow("NaN") << QByteArray("nan") << 600.0;
+        QTest::newRow("infinity") << QByteArray("-inf") << 600.0;
+        QTest::newRow("below") << QByteArray("4.5") << 600.0;
+        QTest::newRow("no number") << QByteArray("wide") << 600.0;
+        QTest::newRow("in range") << QByteArray("40.5") << 40.5;
+    }
+
+    void outOfRangeNumbersFallBackOnce()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(double, read);
+        TestEnvironment env;
+        writeFile(env.settingsPath(), "[General]\nGridPixelSize=" + stored + "\n");
+        const bool kept = read != 600.0;
+        if (!kept)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("GridPixelSize holds"));
+        {
+            SettingsFile settings;
+            QCOMPARE(SettingsFileCheck::number(settings, "GridPixelSize", 5, 2147483647, 600), read);
+        }
+        SettingsFile settings;
+        QCOMPARE(settings.contains("GridPixelSize"), kept);
+    }
+};
+
+QTEST_MAIN(TestSettingsFile)
+#include "tst_settingsfile.moc"

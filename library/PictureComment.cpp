@@ -1,13 +1,11 @@
 #include "library/PictureComment.h"
 
 #include "formats/ImageTextKeys.h"
+#include "platform/FileErrorText.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QSaveFile>
 
 namespace {
@@ -31,44 +29,41 @@ QString PictureComment::read(const QString &path)
     return reader.text(QStringLiteral("Comments"));
 }
 
+// Only the comment's own segment or chunk changes: encoding the picture
+// again would cost its quality and grow the file on every edit.
 bool PictureComment::write(const QString &path, const QString &comment, QString *error)
 {
-    // The decoder is spared the texts; every key is put back from the bytes.
-    const QByteArray bytes = fileBytes(path);
-    QBuffer buffer;
-    buffer.setData(ImageTextKeys::withoutTexts(bytes));
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    QImage picture = reader.read();
-    if (picture.isNull()) {
+    const QString name = QFileInfo(path).fileName();
+    const auto fail = [error](const QString &reason) {
         if (error)
-            *error = tr("The picture %1 cannot be read: %2").arg(QFileInfo(path).fileName(), reader.errorString());
+            *error = reason;
         return false;
-    }
-    ImageTextKeys::addMissingKeys(&picture, bytes);
-    picture.setText(QStringLiteral("SaveFlag"), QStringLiteral("1"));
-    picture.setText(QStringLiteral("Comments"), comment);
+    };
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly))
+        return fail(tr("The picture %1 cannot be read: %2").arg(name, FileErrorText::of(source)));
+    const QByteArray bytes = source.readAll();
+    source.close();
 
-    const QByteArray format = QFileInfo(path).fileName().contains(QLatin1String(".jpg")) ? "JPG" : "PNG";
+    const ImageTextKeys::Keys keys{{QStringLiteral("SaveFlag"), QStringLiteral("1")},
+                                   {QStringLiteral("Comments"), comment}};
+    if (bytes.startsWith("\xFF\xD8") && !ImageTextKeys::fitsFormat(keys, "jpeg"))
+        return fail(tr("The comment is too long for the picture %1: a JPEG picture holds at most 65,000 "
+                       "characters of comment.")
+                        .arg(name));
+    const QByteArray edited = ImageTextKeys::withKeysSet(bytes, keys);
+    if (edited.isEmpty())
+        return fail(tr("The comment cannot be stored in %1: it is not a complete JPEG or PNG picture.").arg(name));
+
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = tr("The picture %1 cannot be written: %2").arg(QFileInfo(path).fileName(), file.errorString());
-        return false;
-    }
-    QImageWriter writer(&file, format);
-    writer.setQuality(100);
-    if (!writer.write(picture)) {
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(tr("The picture %1 cannot be written: %2").arg(name, FileErrorText::of(file)));
+    if (file.write(edited) != edited.size()) {
+        const QString reason = FileErrorText::of(file);
         file.cancelWriting();
-        if (error)
-            *error = tr("The picture %1 cannot be written: %2").arg(QFileInfo(path).fileName(), writer.errorString());
-        return false;
+        return fail(tr("The picture %1 cannot be written: %2").arg(name, reason));
     }
-    if (!file.commit()) {
-        if (error)
-            *error = tr("The picture %1 cannot be written: %2").arg(QFileInfo(path).fileName(), file.errorString());
-        return false;
-    }
+    if (!file.commit())
+        return fail(tr("The picture %1 cannot be written: %2").arg(name, FileErrorText::of(file)));
     return true;
 }

@@ -649,6 +649,50 @@ void SimpleReport::checkCompanyCharacters()
     ui.companyEdit->moveCursor(QTextCursor::End);
 }
 
+void SimpleReport::hidePlaceholders()
+{
+    m_hiddenSubtitle.clear();
+    m_hiddenCompany.clear();
+    const QString subtitle = ui.subtitleEdit->text();
+    if (subtitle == tr("Subtitle") || subtitle == tr("subtitle")) {
+        m_hiddenSubtitle = subtitle;
+        ui.subtitleEdit->clear();
+    }
+    const QString company = ui.companyEdit->toPlainText();
+    if (company == tr("Company/institute name and address,\ntelephone")) {
+        m_hiddenCompany = company;
+        ui.companyEdit->clear();
+    }
+    // The logo's placeholder is a label in the logo scene; a logo is a pixmap.
+    m_hiddenLogoItems.clear();
+    const QList<QGraphicsItem *> items = m_logoScene->items();
+    for (QGraphicsItem *item : items) {
+        if (item->isVisible() && qgraphicsitem_cast<QGraphicsProxyWidget *>(item)) {
+            item->hide();
+            m_hiddenLogoItems << item;
+        }
+    }
+    m_logoFrame = ui.logoImage->frameShape();
+    if (!m_hiddenLogoItems.isEmpty())
+        ui.logoImage->setFrameShape(QFrame::NoFrame);
+}
+
+void SimpleReport::showPlaceholders()
+{
+    if (!m_hiddenSubtitle.isEmpty())
+        ui.subtitleEdit->setText(m_hiddenSubtitle);
+    if (!m_hiddenCompany.isEmpty())
+        ui.companyEdit->setPlainText(m_hiddenCompany);
+    const QList<QGraphicsItem *> items = m_logoScene->items();
+    for (QGraphicsItem *item : qAsConst(m_hiddenLogoItems))
+        if (items.contains(item))
+            item->show();
+    m_hiddenLogoItems.clear();
+    m_hiddenSubtitle.clear();
+    m_hiddenCompany.clear();
+    ui.logoImage->setFrameShape(m_logoFrame);
+}
+
 void SimpleReport::sendEmail()
 {
     // A private folder and a harmless name: the Date field is free text, and
@@ -666,9 +710,8 @@ void SimpleReport::sendEmail()
     m_mailing = false;
     if (!written)
         return;
-    MailHandoff::instance()->send({path}, [](bool handedOver) {
-        if (!handedOver)
-            Prompt::information(nullptr, tr("Error!"),
-                                tr("Something has prevented Email to open. Check your default mail!"));
+    MailHandoff::instance()->send({path}, [path](MailHandoff::Result result) {
+        if (result != MailHandoff::HandedOver)
+            Prompt::information(nullptr, MailHandoff::failureTitle(result), MailHandoff::failureText(result, {path}));
     });
 }

@@ -90,7 +90,7 @@ public:
     void send(const QStringList &paths, Finished finished) override
     {
         sent << paths;
-        finished(true);
+        finished(HandedOver);
     }
 };
 

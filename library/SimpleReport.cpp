@@ -14,8 +14,10 @@
 #include <QDate>
 #include <QDebug>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGraphicsPixmapItem>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QGridLayout>
@@ -91,6 +93,7 @@ SimpleReport::SimpleReport()
     m_logoScene = new ReferenceScene(this);
     ui.refImage->setScene(m_referenceScene);
     ui.logoImage->setScene(m_logoScene);
+    ui.logoImage->viewport()->installEventFilter(this);
     // 3.
     setWindowIcon(QIcon(QString::fromLatin1(iconPath)));
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
@@ -433,6 +436,24 @@ void SimpleReport::showLogo(const QPixmap &logo)
     m_logoScene->setSceneRect(item->boundingRect());
     ui.logoImage->fitInView(item, Qt::KeepAspectRatio);
     ui.logoImage->setFrameShape(QFrame::NoFrame);
+}
+
+void SimpleReport::fitLogo()
+{
+    const QList<QGraphicsItem *> items = m_logoScene->items();
+    for (QGraphicsItem *item : items) {
+        if (qgraphicsitem_cast<QGraphicsPixmapItem *>(item)) {
+            ui.logoImage->fitInView(item, Qt::KeepAspectRatio);
+            return;
+        }
+    }
+}
+
+bool SimpleReport::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui.logoImage->viewport() && event->type() == QEvent::Resize)
+        fitLogo();
+    return QDialog::eventFilter(watched, event);
 }
 
 void SimpleReport::showStartLogoPlaceholder()

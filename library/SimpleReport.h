@@ -101,6 +101,10 @@ public slots:
     void openTemplateFunc(QAction *action);
 
 protected:
+    // The logo is fitted to its box whenever the box changes size: fitted
+    // before the window had its layout, it would be cut at the box's edge.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     // The texts that only invite input (the logo's, the subtitle's and the
     // company's of an empty template) are left off the printed page.
     void hidePlaceholders();
@@ -117,6 +121,7 @@ private:
     void showStartLogoPlaceholder();
     void showLogoPlaceholder();
     void showLogo(const QPixmap &logo);
+    void fitLogo();
     void showReferencePlaceholder(int pointSize, int weight);
     bool syncTemplates(class QSettings &settings);
 

@@ -44,7 +44,6 @@ class QButtonGroup;
 class QColorDialog;
 class QDialog;
 class QDirModel;
-class QFileSystemWatcher;
 class QGraphicsPixmapItem;
 class QImageWriter;
 class QLabel;
@@ -461,9 +460,6 @@ public:
     bool storedPictureShown = false;
     QMenu *magnificationPopup = nullptr;
     QDirModel *folderModel = nullptr;
-    // The folders the tree shows open, and the current one: a folder made
-    // in them by another program appears without a restart.
-    QFileSystemWatcher *folderWatcher = nullptr;
     QPersistentModelIndex folderRoot; // invalid while the tree has no root
     QString currentFolder;
     QString databaseFolder;
@@ -549,8 +545,6 @@ private:
     // and the counts start again.
     void followLoadedTable(int rows);
     void applyFolderViewSettings();
-    void watchFolder(const QString &path);
-    void syncFolderNode(const QString &path);
     void buildAboutWindow();
     QString askFolderName(const QString &title, const QString &proposal, bool *ok);
 

@@ -7,6 +7,7 @@
 #include "widgets/BrelvantaStyle.h"
 #include "widgets/Prompt.h"
 #include "window/FolderOperations.h"
+#include "window/FolderTreeWatcher.h"
 #include "window/MainWindowForm.h"
 #include "window/WindowLog.h"
 
@@ -14,7 +15,6 @@
 #include <QDesktopServices>
 #include <QDirModel>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -74,54 +74,13 @@ void BrelvantaMainWindow::generateSourcePath()
         folderModel->setResolveSymlinks(false);
         connect(ui->actionRefreshTree, &QAction::triggered, this, [this] { folderModel->refresh(); });
         // The model reads a folder once; the watcher tells it when one changes.
-        folderWatcher = new QFileSystemWatcher(this);
-        connect(folderWatcher, &QFileSystemWatcher::directoryChanged, this, &BrelvantaMainWindow::syncFolderNode);
-        connect(ui->folderView, &QTreeView::expanded, this, [this](const QModelIndex &index) {
-            const QString path = folderModel->filePath(index);
-            watchFolder(path);
-            syncFolderNode(path);
-        });
-        connect(ui->folderView, &QTreeView::collapsed, this, [this](const QModelIndex &index) {
-            const QString path = folderModel->filePath(index);
-            if (path != QDir(currentFolder).absolutePath())
-                folderWatcher->removePath(path);
-        });
+        new FolderTreeWatcher(folderModel, ui->folderView, this);
     }
     applyFolderViewSettings();
     SettingsFile settings;
     if (settings.contains(folderRootKey))
         showOnlyRootFolderRow(folderModel->index(settings.value(folderRootKey).toString()));
     setSourcePath(currentFolder);
-}
-
-void BrelvantaMainWindow::watchFolder(const QString &path)
-{
-    if (folderWatcher && !path.isEmpty() && !folderWatcher->directories().contains(path))
-        folderWatcher->addPath(path);
-}
-
-// Refreshes a folder's row only when its subfolders differ from what the
-// tree holds: pictures saved into the folder change nothing in the tree.
-void BrelvantaMainWindow::syncFolderNode(const QString &path)
-{
-    if (!folderModel)
-        return;
-    const QModelIndex index = folderModel->index(path);
-    if (!index.isValid() || !QFileInfo(path).isDir()) {
-        // A folder removed by another program: its parent's row is refreshed.
-        const QModelIndex parent = folderModel->index(QFileInfo(path).absolutePath());
-        if (parent.isValid())
-            folderModel->refresh(parent);
-        return;
-    }
-    QStringList shown;
-    for (int row = 0; row < folderModel->rowCount(index); ++row)
-        shown << folderModel->fileName(folderModel->index(row, 0, index));
-    QStringList present = QDir(path).entryList(folderModel->filter());
-    shown.sort();
-    present.sort();
-    if (shown != present)
-        folderModel->refresh(index);
 }
 
 void BrelvantaMainWindow::getSourcePath()
@@ -131,8 +90,8 @@ void BrelvantaMainWindow::getSourcePath()
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     currentFolder = folder;
-    if (index.isValid())
-        watchFolder(folderModel->filePath(index));
+    if (auto *watcher = findChild<FolderTreeWatcher *>(QString(), Qt::FindDirectChildrenOnly); watcher && index.isValid())
+        watcher->setCurrentFolder(folderModel->filePath(index));
     picturesWidget->loadPictures(currentFolder);
     // A folder in sight stays where it is, under the pointer that clicked it:
     // the next right click must land on the folder the user sees there.

@@ -3,9 +3,9 @@
 #include "library/LibraryLog.h"
 #include "library/LoadingDialog.h"
 #include "library/ReportView.h"
+#include "platform/FileErrorText.h"
 #include "widgets/BrelvantaCustom.h"
 #include "widgets/Prompt.h"
-#include "platform/FileErrorText.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDebug>

@@ -113,6 +113,19 @@ QString savePicture(const QString &path, int rows, const QString &comment, int d
     return path;
 }
 
+// Records the file each save dialog proposes.
+class ProposalPrompt : public FakePrompt
+{
+public:
+    QStringList proposals;
+    QString saveFileName(QWidget *parent, const QString &title, const QString &proposal,
+                         const QString &filter) override
+    {
+        proposals << proposal;
+        return FakePrompt::saveFileName(parent, title, proposal, filter);
+    }
+};
+
 class FakeMail : public MailHandoff
 {
 public:
@@ -288,10 +301,11 @@ private slots:
     // Save As PDF proposes the pictures' folder, a folder the user writes to.
     void saveAsPdfOpensInThePictureFolder()
     {
+        ProposalPrompt prompt;
         m_report->setPictureFolder(m_dir->path() + "/");
         m_report->dateField()->setText("2026-01-02");
         m_report->saveAsPdfAction()->trigger();
-        QCOMPARE(m_prompt->saveProposals, QStringList{m_dir->filePath("2026-01-02_report.pdf")});
+        QCOMPARE(prompt.proposals, QStringList{m_dir->filePath("2026-01-02_report.pdf")});
     }
 
     // A click on an empty slot tells how a picture gets there.

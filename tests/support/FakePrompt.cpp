@@ -54,9 +54,8 @@ QStringList FakePrompt::openFileNames(QWidget *, const QString &, const QString 
     return answer.isEmpty() ? QStringList() : answer.split(QLatin1Char('\n'));
 }
 
-QString FakePrompt::saveFileName(QWidget *, const QString &, const QString &proposal, const QString &)
+QString FakePrompt::saveFileName(QWidget *, const QString &, const QString &, const QString &)
 {
-    saveProposals << proposal;
     return files.isEmpty() ? QString() : files.dequeue();
 }
 

@@ -54,8 +54,6 @@ public:
     QStringList openFileNames(QWidget *, const QString &, const QString &, const QString &) override;
     // Where each file dialog started.
     QStringList fileDialogFolders;
-    // The file each save dialog proposed, in order.
-    QStringList saveProposals;
     QString saveFileNameAndFilter(QWidget *, const QString &, const QString &, const QString &filter,
                                   QString *selectedFilter) override;
     QString existingDirectory(QWidget *, const QString &, const QString &) override;

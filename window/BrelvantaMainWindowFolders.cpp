@@ -1,6 +1,7 @@
 #include "window/BrelvantaMainWindow.h"
 
 #include "library/PicturesWidget.h"
+#include "library/ReportAttributes.h"
 #include "platform/SettingsFile.h"
 #include "widgets/BrelvantaCustom.h"
 #include "widgets/BrelvantaHelp.h"
@@ -93,6 +94,8 @@ void BrelvantaMainWindow::getSourcePath()
     if (auto *watcher = findChild<FolderTreeWatcher *>(QString(), Qt::FindDirectChildrenOnly); watcher && index.isValid())
         watcher->setCurrentFolder(folderModel->filePath(index));
     picturesWidget->loadPictures(currentFolder);
+    if (reportWindow)
+        reportWindow->setPictureFolder(currentFolder);
     // A folder in sight stays where it is, under the pointer that clicked it:
     // the next right click must land on the folder the user sees there.
     ui->folderView->scrollTo(index, QAbstractItemView::EnsureVisible);

@@ -8,41 +8,29 @@
 FolderTreeWatcher::FolderTreeWatcher(QDirModel *model, QTreeView *view, QObject *parent)
     : QObject(parent)
     , m_model(model)
-    , m_view(view)
 {
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &FolderTreeWatcher::sync);
-    connect(view, &QTreeView::expanded, this, [this](const QModelIndex &index) {
-        const QString path = m_model->filePath(index);
-        watch(path);
-        // A folder read while it was empty may have been filled since.
-        sync(path);
-    });
-    connect(view, &QTreeView::collapsed, this, [this](const QModelIndex &index) {
-        const QString path = m_model->filePath(index);
-        if (path != m_current)
-            m_watcher.removePath(path);
-    });
-}
-
-void FolderTreeWatcher::watch(const QString &path)
-{
-    if (!path.isEmpty() && !m_watcher.directories().contains(path))
-        m_watcher.addPath(path);
+    // A folder read while it was empty may have been filled since.
+    connect(view, &QTreeView::expanded, this,
+            [this](const QModelIndex &index) { sync(m_model->filePath(index)); });
 }
 
 void FolderTreeWatcher::setCurrentFolder(const QString &path)
 {
     const QString folder = QDir::cleanPath(path);
-    if (folder == m_current)
-        return;
-    if (!m_current.isEmpty() && !m_view->isExpanded(m_model->index(m_current)))
-        m_watcher.removePath(m_current);
-    m_current = folder;
-    watch(folder);
+    QStringList wanted{folder};
+    const QString parentFolder = QFileInfo(folder).absolutePath();
+    if (parentFolder != folder)
+        wanted << parentFolder;
+    const QStringList watched = m_watcher.directories();
+    for (const QString &old : watched)
+        if (!wanted.contains(old))
+            m_watcher.removePath(old);
+    for (const QString &next : qAsConst(wanted))
+        if (!watched.contains(next) && QFileInfo(next).isDir())
+            m_watcher.addPath(next);
 }
 
-// Pictures saved into a folder change nothing in the tree: only a change of
-// its subfolders makes the model read it again.
 void FolderTreeWatcher::sync(const QString &path)
 {
     const QModelIndex index = m_model->index(path);

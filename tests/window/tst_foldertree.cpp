@@ -307,11 +307,12 @@ private slots:
         QCOMPARE(names, (QStringList{"actionRefreshTree", "actionSetRoot", "actionSetHomeRoot", "-", "actionNewFolder",
                                      "actionReFolder", "actionDelFolder"}));
 
-        // Refresh shows a folder made by another program (the watcher may
-        // have shown it already: a change of /tmp reads the tree again).
+        // Refresh shows a folder made by another program in a folder the
+        // tree has read (an opened folder is read again when it changed).
         const QModelIndex b = m_window->folderModel->index(tree("b"));
         QCOMPARE(m_window->folderModel->rowCount(b), 0);
         QDir().mkpath(tree("b/late"));
+        QCOMPARE(m_window->folderModel->rowCount(b), 0);
         m_window->ui->actionRefreshTree->trigger();
         QCOMPARE(m_window->folderModel->rowCount(m_window->folderModel->index(tree("b"))), 1);
     }

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -343,6 +344,164 @@ QMap<QString, QString> textsBy(Walk walk, const QByteArray &data)
     return texts;
 }
 
+// The CRC of a PNG chunk, over its type and data.
+quint32 pngCrc(const QByteArray &bytes)
+{
+    static const auto table = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k)
+                c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes)
+        crc = table[(crc ^ uchar(byte)) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+void appendBigEndian(QByteArray *bytes, quint32 value, int size)
+{
+    for (int k = size - 1; k >= 0; --k)
+        bytes->append(char(value >> (8 * k)));
+}
+
+// One comment segment "key: value".
+QByteArray jpegCommentSegment(const QString &key, const QString &value)
+{
+    const QByteArray text = key.toUtf8() + ": " + value.toUtf8();
+    QByteArray segment("\xFF\xFE", 2);
+    appendBigEndian(&segment, quint32(text.size() + 2), 2);
+    return segment + text;
+}
+
+// A plain text chunk where Latin-1 holds the value, an international one otherwise.
+QByteArray pngTextChunk(const QString &key, const QString &value)
+{
+    const bool latin1 = std::all_of(value.cbegin(), value.cend(), [](QChar c) { return c.unicode() < 256 && c.unicode() != 0; });
+    QByteArray body = latin1 ? QByteArray("tEXt") : QByteArray("iTXt");
+    body += key.toLatin1() + '\0';
+    if (latin1)
+        body += value.toLatin1();
+    else
+        body += QByteArray("\0\0\0\0", 4) + value.toUtf8(); // uncompressed, no language, no translated key
+    QByteArray chunk;
+    appendBigEndian(&chunk, quint32(body.size() - 4), 4);
+    chunk += body;
+    appendBigEndian(&chunk, pngCrc(body), 4);
+    return chunk;
+}
+
+// A text of the file: where it is and the key it holds.
+struct StoredText
+{
+    qsizetype start;
+    qsizetype end;
+    QByteArray key;
+};
+
+// The bytes with each key's first text replaced and its later copies left
+// out; the keys the file lacks go in at `insertAt`.
+QByteArray replaceTexts(const QByteArray &bytes, const std::vector<StoredText> &texts, qsizetype insertAt,
+                        const ImageTextKeys::Keys &keys, QByteArray (*make)(const QString &, const QString &),
+                        QByteArray (*keyBytes)(const QString &))
+{
+    struct Edit
+    {
+        qsizetype start;
+        qsizetype end;
+        QByteArray with;
+    };
+    std::vector<Edit> edits;
+    QByteArray added;
+    for (const auto &[key, value] : keys) {
+        const QByteArray name = keyBytes(key);
+        bool first = true;
+        for (const StoredText &text : texts) {
+            if (text.key != name)
+                continue;
+            edits.push_back({text.start, text.end, first ? make(key, value) : QByteArray()});
+            first = false;
+        }
+        if (first)
+            added += make(key, value);
+    }
+    if (!added.isEmpty())
+        edits.push_back({insertAt, insertAt, added});
+    // An insertion goes before a text that starts where it is made.
+    std::stable_sort(edits.begin(), edits.end(), [](const Edit &a, const Edit &b) {
+        return a.start < b.start || (a.start == b.start && a.end < b.end);
+    });
+    QByteArray result;
+    result.reserve(bytes.size() + added.size() + 1024);
+    qsizetype from = 0;
+    for (const Edit &edit : edits) {
+        result.append(bytes.constData() + from, int(edit.start - from));
+        result += edit.with;
+        from = std::max(from, edit.end);
+    }
+    result.append(bytes.constData() + from, int(bytes.size() - from));
+    return result;
+}
+
+QByteArray jpegWithKeysSet(const QByteArray &jpeg, const ImageTextKeys::Keys &keys)
+{
+    std::vector<StoredText> texts;
+    qsizetype headerEnd = 2, afterApp = 2;
+    bool beforeOthers = true;
+    walkJpegHeader(jpeg, [&](uchar marker, qsizetype segment, qsizetype data, qsizetype end) {
+        headerEnd = end;
+        // New comments follow the application segments (JFIF, Exif) at the start.
+        if (beforeOthers && marker >= 0xE0 && marker <= 0xEF)
+            afterApp = end;
+        else
+            beforeOthers = false;
+        if (marker != 0xFE)
+            return;
+        const QByteArray text = QByteArray::fromRawData(jpeg.constData() + data, int(end - data));
+        const int colon = text.indexOf(": ");
+        const QByteArray key = colon > 0 && !text.left(colon).contains(' ') ? text.left(colon) : QByteArray();
+        texts.push_back({segment, end, key});
+    });
+    // The walk must have reached the picture data, or the layout is not understood.
+    const auto *b = reinterpret_cast<const uchar *>(jpeg.constData());
+    qsizetype at = headerEnd;
+    while (at + 1 < jpeg.size() && b[at] == 0xFF && b[at + 1] == 0xFF)
+        ++at;
+    if (at + 1 >= jpeg.size() || b[at] != 0xFF || b[at + 1] != 0xDA)
+        return QByteArray();
+    const qsizetype insertAt = texts.empty() ? afterApp : texts.back().end;
+    return replaceTexts(jpeg, texts, insertAt, keys, jpegCommentSegment,
+                        [](const QString &key) { return key.toUtf8(); });
+}
+
+QByteArray pngWithKeysSet(const QByteArray &png, const ImageTextKeys::Keys &keys)
+{
+    std::vector<StoredText> texts;
+    qsizetype firstData = -1;
+    const bool whole = walkPngChunks(png, [&](const char *type, const char *data, int size, qsizetype chunk,
+                                              qsizetype end) {
+        if (firstData < 0 && std::memcmp(type, "IDAT", 4) == 0)
+            firstData = chunk;
+        if (!isPngText(type))
+            return;
+        const char *nul = static_cast<const char *>(std::memchr(data, 0, size_t(size)));
+        texts.push_back({chunk, end, nul ? QByteArray(data, int(nul - data)) : QByteArray()});
+    });
+    if (!whole || firstData < 0)
+        return QByteArray();
+    // After the texts before the picture data, or just before it.
+    qsizetype insertAt = firstData;
+    for (const StoredText &text : texts)
+        if (text.end <= firstData)
+            insertAt = text.end;
+    return replaceTexts(png, texts, insertAt, keys, pngTextChunk,
+                        [](const QString &key) { return key.toLatin1(); });
+}
+
 } // namespace
 
 bool ImageTextKeys::fitsFormat(const Keys &keys, const QByteArray &format)
@@ -398,6 +557,15 @@ QByteArray ImageTextKeys::pngWithoutTexts(const QByteArray &png)
 QByteArray ImageTextKeys::withoutTexts(const QByteArray &picture)
 {
     return picture.startsWith("\x89PNG") ? pngWithoutTexts(picture) : jpegWithoutComments(picture);
+}
+
+QByteArray ImageTextKeys::withKeysSet(const QByteArray &picture, const Keys &keys)
+{
+    if (picture.startsWith("\x89PNG"))
+        return pngWithKeysSet(picture, keys);
+    if (picture.startsWith("\xFF\xD8"))
+        return jpegWithKeysSet(picture, keys);
+    return QByteArray();
 }
 
 QByteArray ImageTextKeys::tiffDescription(const Keys &keys)

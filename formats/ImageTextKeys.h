@@ -105,6 +105,12 @@ public:
     // A JPEG or PNG without its texts, any other picture as it is: what a
     // general decoder is given, the keys being read from the bytes apart.
     static QByteArray withoutTexts(const QByteArray &picture);
+    // The same JPEG or PNG with these keys set and every other byte as it
+    // was: a key's comment segment or text chunk is replaced where it is
+    // (a later copy of it dropped), or a new one added after the file's
+    // texts. The picture data is never decoded. Empty for any other file or
+    // a layout that cannot be followed; the keys must fit the format.
+    static QByteArray withKeysSet(const QByteArray &picture, const Keys &keys);
     // A TIFF keeps the keys in its first page's ImageDescription tag, as
     // "key: value" entries separated by a blank line.
     static QByteArray tiffDescription(const Keys &keys);

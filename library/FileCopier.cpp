@@ -1,5 +1,6 @@
 #include "library/FileCopier.h"
 
+#include "platform/FileErrorText.h"
 #include "platform/KernelFileCopy.h"
 
 #include <QFile>
@@ -44,12 +45,12 @@ FileCopier::Result FileCopier::copy(const QString &source, const QString &destin
     QFile in(source);
     // Unbuffered, so that the kernel copy and the read fallback share one file offset.
     if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        result.error = in.errorString();
+        result.error = FileErrorText::of(in);
         return result;
     }
     QSaveFile out(destination);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        result.error = out.errorString();
+        result.error = FileErrorText::of(out);
         return result;
     }
     const qint64 total = in.size();
@@ -72,7 +73,7 @@ FileCopier::Result FileCopier::copy(const QString &source, const QString &destin
             }
             if (step.outcome == KernelFileCopy::Outcome::Failed) {
                 out.cancelWriting();
-                result.error = QString::fromLocal8Bit(std::strerror(step.error));
+                result.error = FileErrorText::forErrno(step.error);
                 return result;
             }
             if (step.outcome == KernelFileCopy::Outcome::EndOfFile)
@@ -84,11 +85,11 @@ FileCopier::Result FileCopier::copy(const QString &source, const QString &destin
             break;
         if (got < 0) {
             out.cancelWriting();
-            result.error = in.errorString();
+            result.error = FileErrorText::of(in);
             return result;
         }
         if (out.write(buffer.constData(), got) != got) {
-            result.error = out.errorString();
+            result.error = FileErrorText::of(out);
             out.cancelWriting();
             return result;
         }
@@ -110,7 +111,7 @@ FileCopier::Result FileCopier::copy(const QString &source, const QString &destin
     if (total == 0 && progress)
         progress(0, 0);
     if (!out.commit()) {
-        result.error = out.errorString();
+        result.error = FileErrorText::of(out);
         return result;
     }
     result.ok = true;

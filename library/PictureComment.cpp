@@ -2,12 +2,11 @@
 
 #include "formats/ImageTextKeys.h"
 #include "formats/PictureFile.h"
+#include "platform/FileErrorText.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QSaveFile>
 
 namespace {
@@ -35,39 +34,47 @@ QString PictureComment::read(const QString &path)
     return reader.text(QStringLiteral("Comments"));
 }
 
+// Only the comment's own segment or chunk changes: encoding the picture
+// again would cost its quality and grow the file on every edit.
 bool PictureComment::write(const QString &path, const QString &comment, QString *error)
 {
-    // Read as the window reads it: within the same bounds, checked before
-    // anything is reserved, and with every key.
-    QString reason;
-    QImage picture = PictureFile::load(path, &reason);
-    if (picture.isNull()) {
+    const QString name = QFileInfo(path).fileName();
+    const auto fail = [error](const QString &reason) {
         if (error)
             *error = reason;
         return false;
-    }
-    picture.setText(QStringLiteral("SaveFlag"), QStringLiteral("1"));
-    picture.setText(QStringLiteral("Comments"), comment);
+    };
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly))
+        return fail(tr("The picture %1 cannot be read: %2").arg(name, FileErrorText::of(source)));
+    const QByteArray bytes = source.readAll();
+    source.close();
 
-    const QByteArray format = QFileInfo(path).fileName().contains(QLatin1String(".jpg")) ? "JPG" : "PNG";
+    // Checked as the window checks it before anything is reserved: a file
+    // that claims more than it holds is not edited either.
+    const QString bounds = PictureFile::boundsRefusal(bytes);
+    if (!bounds.isEmpty())
+        return fail(tr("The picture %1 cannot be edited: %2").arg(name, bounds));
+
+    const ImageTextKeys::Keys keys{{QStringLiteral("SaveFlag"), QStringLiteral("1")},
+                                   {QStringLiteral("Comments"), comment}};
+    if (bytes.startsWith("\xFF\xD8") && !ImageTextKeys::fitsFormat(keys, "jpeg"))
+        return fail(tr("The comment is too long for the picture %1: a JPEG picture holds at most 65,000 "
+                       "characters of comment.")
+                        .arg(name));
+    const QByteArray edited = ImageTextKeys::withKeysSet(bytes, keys);
+    if (edited.isEmpty())
+        return fail(tr("The comment cannot be stored in %1: it is not a complete JPEG or PNG picture.").arg(name));
+
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = tr("The picture %1 cannot be written: %2").arg(QFileInfo(path).fileName(), file.errorString());
-        return false;
-    }
-    QImageWriter writer(&file, format);
-    writer.setQuality(100);
-    if (!writer.write(picture)) {
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(tr("The picture %1 cannot be written: %2").arg(name, FileErrorText::of(file)));
+    if (file.write(edited) != edited.size()) {
+        const QString reason = FileErrorText::of(file);
         file.cancelWriting();
-        if (error)
-            *error = tr("The picture %1 cannot be written: %2").arg(QFileInfo(path).fileName(), writer.errorString());
-        return false;
+        return fail(tr("The picture %1 cannot be written: %2").arg(name, reason));
     }
-    if (!file.commit()) {
-        if (error)
-            *error = tr("The picture %1 cannot be written: %2").arg(QFileInfo(path).fileName(), file.errorString());
-        return false;
-    }
+    if (!file.commit())
+        return fail(tr("The picture %1 cannot be written: %2").arg(name, FileErrorText::of(file)));
     return true;
 }

@@ -45,6 +45,19 @@ std::function<QWidget *()> &focusStackingWindowMaker()
     return maker;
 }
 
+// Every thumbnail in a box of the icon size, centred: items of any shape
+// are then alike in height and their names line up in a row.
+QIcon boxedIcon(const QImage &thumbnail, const QSize &box)
+{
+    QPixmap canvas(box);
+    canvas.fill(Qt::transparent);
+    const QImage fitted = thumbnail.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPainter painter(&canvas);
+    painter.drawImage((box.width() - fitted.width()) / 2, (box.height() - fitted.height()) / 2, fitted);
+    painter.end();
+    return QIcon(canvas);
+}
+
 bool hasSignal(const QObject *object, const char *signature)
 {
     return object->metaObject()->indexOfSignal(signature) >= 0;
@@ -61,8 +74,13 @@ PicturesWidget::PicturesWidget(bool listingOrder, QWidget *parent)
 {
     setViewMode(QListView::IconMode);
     setResizeMode(QListView::Adjust);
+    // Two cells fill the 270-pixel column less its scroll bar; a picture in
+    // 4:3 and one line of its name fill a cell's height.
     setGridSize(QSize(125, 109));
-    setIconSize(QSize(119, 95));
+    setIconSize(QSize(112, 84));
+    setTextElideMode(Qt::ElideMiddle);
+    setWordWrap(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLayoutMode(QListView::Batched);
     setBatchSize(10);
     setMovement(QListView::Free);
@@ -150,7 +168,7 @@ void PicturesWidget::showReadyThumbnails()
         return; // the listing they belong to is announced and shows them all
     for (auto it = ready.cbegin(); it != ready.cend(); ++it) {
         if (QListWidgetItem *entry = m_items.value(it.key()))
-            entry->setIcon(QIcon(QPixmap::fromImage(it.value())));
+            entry->setIcon(boxedIcon(it.value(), iconSize()));
     }
 }
 
@@ -261,9 +279,12 @@ void PicturesWidget::loadThumbnails(const QMap<QString, QImage> &thumbnails)
         entry->setText(name);
         const QImage thumbnail = thumbnails.value(name);
         if (!thumbnail.isNull())
-            entry->setIcon(QIcon(QPixmap::fromImage(thumbnail)));
+            entry->setIcon(boxedIcon(thumbnail, iconSize()));
         entry->setTextAlignment(Qt::AlignJustify);
         entry->setFont(font);
+        // Placed before its thumbnail arrives: a size of its own would leave
+        // it off the grid once the thumbnail changed it.
+        entry->setSizeHint(gridSize() - QSize(4, 1));
         addItem(entry);
         m_items.insert(name, entry);
     }

@@ -2,7 +2,9 @@
 
 #include "library/BrelvantaPicturesLoader.h"
 #include "library/ImageCommentsWidget.h"
+#include "library/FileCopier.h"
 #include "library/PictureComment.h"
+#include "platform/FileErrorText.h"
 #include "platform/MailHandoff.h"
 #include "widgets/BrelvantaGridDialog.h"
 #include "widgets/BrelvantaMessageBox.h"
@@ -34,6 +36,13 @@ bool suffixContainsAny(const QString &suffix, std::initializer_list<const char *
             return true;
     }
     return false;
+}
+
+// Pictures whose comment the program keeps among their keys.
+bool holdsComment(const QString &name)
+{
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    return suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") || suffix == QLatin1String("png");
 }
 
 // The side file of a picture: its name up to the last "." and ".txt".
@@ -78,7 +87,7 @@ void PicturesWidget::rightClickIcon(QListWidgetItem *item, const QPoint &globalP
     QMenu menu;
     if (item) {
         const QString suffix = suffixOf(m_shownFolder + item->text());
-        const bool image = suffixContainsAny(suffix, {"jpg", "bmp", "tif", "png"});
+        const bool image = suffixContainsAny(suffix.toLower(), {"jpg", "jpeg", "bmp", "tif", "png"});
         const bool renamable = image || suffixContainsAny(suffix, {"avi", "wav"});
         fillContextMenu(menu, renamable, image);
     } else {
@@ -201,20 +210,22 @@ void PicturesWidget::pasteFiles()
             continue;
         }
         const QString name = QFileInfo(source).fileName();
-        QFile file(source);
         bool copied = false;
         // Only a name already taken moves on to the next number; any other failure ends this file.
         for (int attempt = 0;; ++attempt) {
             const QString target = m_folder + pasteName(name, attempt);
             if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
                 continue;
-            if (file.copy(target)) {
+            // The copier keeps the system's reason (a full disk) and leaves no partial file.
+            const std::atomic<bool> never{false};
+            const FileCopier::Result result = FileCopier::copy(source, target, never);
+            if (result.ok) {
                 copied = true;
                 break;
             }
             if (QFileInfo::exists(target))
                 continue;
-            failures << tr("%1 could not be pasted: %2").arg(name, file.errorString());
+            failures << tr("%1 could not be pasted: %2").arg(name, result.error);
             break;
         }
         if (copied && m_cutMode && !QFile::remove(source))
@@ -295,7 +306,7 @@ void PicturesWidget::thumbnailChanged(QListWidgetItem *item)
     if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
         failures << tr("%1 could not be renamed: %2 exists already.").arg(oldName, newBase + oldExtension);
     else if (!file.rename(target))
-        failures << tr("%1 could not be renamed: %2").arg(oldName, file.errorString());
+        failures << tr("%1 could not be renamed: %2").arg(oldName, FileErrorText::of(file));
     if (failures.isEmpty()) {
         m_loader->removeThumbnail(folder + oldName);
         const QString side = sideFileOf(folder + oldName);
@@ -339,7 +350,7 @@ void PicturesWidget::deleteSelectedFiles()
         m_loader->removeThumbnail(path);
         QFile file(path);
         if (!file.remove()) {
-            failures << tr("%1 could not be deleted: %2").arg(name, file.errorString());
+            failures << tr("%1 could not be deleted: %2").arg(name, FileErrorText::of(file));
             continue;
         }
         m_pasteAvailable = false;
@@ -358,7 +369,7 @@ void PicturesWidget::openTextFile()
     if (!current)
         return;
     const QString name = current->text();
-    if (!name.contains(QLatin1String("jpg")) && !name.contains(QLatin1String("png")))
+    if (!holdsComment(name))
         return;
     const QString path = m_shownFolder + name;
     const QString side = sideFileOf(path);
@@ -368,7 +379,7 @@ void PicturesWidget::openTextFile()
 void PicturesWidget::openTXTFile(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
-    if (!name.contains(QLatin1String("jpg")) && !name.contains(QLatin1String("png"))) {
+    if (!holdsComment(name)) {
         if (!m_openWithDesktop(path))
             Prompt::warning(this, tr("Comments"), tr("%1 could not be opened.").arg(name));
         return;
@@ -399,10 +410,9 @@ void PicturesWidget::sendEmail()
     const QStringList names = selectedNames();
     for (const QString &name : names)
         paths << QFileInfo(m_shownFolder + name).absoluteFilePath();
-    MailHandoff::instance()->send(paths, [](bool handedOver) {
-        if (!handedOver)
-            Prompt::information(nullptr, tr("Error!"),
-                                tr("Something has prevented Email to open. Check your default mail!"));
+    MailHandoff::instance()->send(paths, [paths](MailHandoff::Result result) {
+        if (result != MailHandoff::HandedOver)
+            Prompt::information(nullptr, MailHandoff::failureTitle(result), MailHandoff::failureText(result, paths));
     });
 }
 

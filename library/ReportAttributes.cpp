@@ -3,6 +3,7 @@
 #include "library/LibraryLog.h"
 #include "library/LoadingDialog.h"
 #include "library/ReportView.h"
+#include "platform/FileErrorText.h"
 #include "widgets/BrelvantaCustom.h"
 #include "widgets/Prompt.h"
 
@@ -45,10 +46,19 @@ QStringList linesOf(const QString &text)
     return lines;
 }
 
-QTextCharFormat textFormat(int pointSize, bool bold)
+// A document laid out in printer pixels would take a point for a screen
+// pixel and print its texts at about a quarter of their size: there the
+// size is given in the document's own units.
+QTextCharFormat textFormat(int pointSize, bool bold, double unitsPerPoint)
 {
     QTextCharFormat format;
-    format.setFontPointSize(pointSize);
+    if (unitsPerPoint > 0) {
+        QFont font;
+        font.setPixelSize(qMax(1, qRound(pointSize * unitsPerPoint)));
+        format.setFont(font, QTextCharFormat::FontPropertiesSpecifiedOnly);
+    } else {
+        format.setFontPointSize(pointSize);
+    }
     format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
     return format;
 }
@@ -77,6 +87,12 @@ void ReportAttributes::addImages()
 {
     for (int i = 0; i < slotCount; ++i) {
         auto *view = new ReportView(i, 1.0, 152, 88);
+        connect(view, &ReportView::emptySlotClicked, this, [this] {
+            Prompt::information(this, tr("Report"),
+                                tr("To put a picture into the report, open it in the main window (click it in "
+                                   "the picture browser) while this window is open. It takes the first free "
+                                   "place. A click on a picture here takes it out again."));
+        });
         m_slots << view;
         form().imagesLayout->addWidget(view, i / 4, i % 4);
     }
@@ -151,7 +167,8 @@ QString ReportAttributes::repairUnit(QString unit)
     return unit;
 }
 
-void ReportAttributes::addPicture(const QPixmap &picture, const QString &heading, QTextCursor &cursor)
+void ReportAttributes::addPicture(const QPixmap &picture, const QString &heading, QTextCursor &cursor,
+                                  double unitsPerPoint)
 {
     QTextDocument *document = cursor.document();
     cursor.movePosition(QTextCursor::End);
@@ -159,7 +176,7 @@ void ReportAttributes::addPicture(const QPixmap &picture, const QString &heading
     block.setTopMargin(0);
     block.setBottomMargin(0);
     block.setLeftMargin(0);
-    QTextCharFormat title = textFormat(18, true);
+    QTextCharFormat title = textFormat(18, true, unitsPerPoint);
     title.setFontFamily(document->defaultFont().family());
     cursor.insertBlock(block, title);
     cursor.insertText(heading, title);
@@ -192,7 +209,7 @@ void ReportAttributes::addPicture(const QPixmap &picture, const QString &heading
     cursor.insertImage(format);
 }
 
-void ReportAttributes::addTable(const QString &text, QTextCursor &cursor)
+void ReportAttributes::addTable(const QString &text, QTextCursor &cursor, double unitsPerPoint)
 {
     bool hasTable = false;
     const QList<QStringList> rows = tableRows(text, &hasTable);
@@ -204,7 +221,7 @@ void ReportAttributes::addTable(const QString &text, QTextCursor &cursor)
     block.setTopMargin(0);
     block.setLeftMargin(0);
     cursor.insertBlock(block);
-    cursor.insertText(QStringLiteral("\n\n\n") + tr("Measurement Results") + QLatin1Char('\n'), textFormat(20, true));
+    cursor.insertText(QStringLiteral("\n\n\n") + tr("Measurement Results") + QLatin1Char('\n'), textFormat(20, true, unitsPerPoint));
 
     QTextTableFormat format;
     format.setCellPadding(5);
@@ -217,8 +234,8 @@ void ReportAttributes::addTable(const QString &text, QTextCursor &cursor)
     format.setWidth(QTextLength(QTextLength::PercentageLength, 90));
     QTextTable *table = cursor.insertTable(1, 4, format);
     const QStringList header{tr("Tool"), tr("Parameter"), tr("Value"), tr("Unit")};
-    const QTextCharFormat headerFormat = textFormat(16, true);
-    const QTextCharFormat cellFormat = textFormat(16, false);
+    const QTextCharFormat headerFormat = textFormat(16, true, unitsPerPoint);
+    const QTextCharFormat cellFormat = textFormat(16, false, unitsPerPoint);
     for (int column = 0; column < 4; ++column)
         table->cellAt(0, column).firstCursorPosition().insertText(header.at(column), headerFormat);
     for (const QStringList &fields : rows) {
@@ -230,7 +247,7 @@ void ReportAttributes::addTable(const QString &text, QTextCursor &cursor)
     cursor.movePosition(QTextCursor::End);
 }
 
-void ReportAttributes::addComments(const QString &text, QTextCursor &cursor)
+void ReportAttributes::addComments(const QString &text, QTextCursor &cursor, double unitsPerPoint)
 {
     const QString key = QStringLiteral("Comments:");
     const int at = text.indexOf(key);
@@ -246,10 +263,10 @@ void ReportAttributes::addComments(const QString &text, QTextCursor &cursor)
     block.setTopMargin(0);
     block.setLeftMargin(0);
     cursor.insertBlock(block);
-    cursor.insertText(QStringLiteral("\n") + tr("Comments"), textFormat(23, true));
+    cursor.insertText(QStringLiteral("\n") + tr("Comments"), textFormat(23, true, unitsPerPoint));
     cursor.insertBlock(block);
     // Plain text: a comment comes from a picture file and is never markup.
-    cursor.insertText(comment, textFormat(23, false));
+    cursor.insertText(comment, textFormat(23, false, unitsPerPoint));
 }
 
 bool ReportAttributes::isTwoPages()
@@ -286,6 +303,7 @@ void ReportAttributes::prepareforPrint()
     // 5.
     f.companyEdit->setStyleSheet(QStringLiteral("border:none;"));
     f.titleFrame->setStyleSheet(QStringLiteral("border:none;"));
+    hidePlaceholders();
     if (layout())
         layout()->activate();
 }
@@ -304,12 +322,16 @@ void ReportAttributes::restoreAfterPrint()
                                 + f.line->height() + f.refImage->height() + 24);
     f.companyEdit->setStyleSheet(QStringLiteral("border:1px solid black;"));
     f.titleFrame->setStyleSheet(QStringLiteral("border:1px solid black;"));
+    showPlaceholders();
 }
 
 void ReportAttributes::saveReportFunc()
 {
-    const QString proposal = BrelvantaCustom::lastUsedFolder() + QLatin1Char('/') + dateField()->text()
-                             + QStringLiteral("_report.pdf");
+    // The pictures' folder is one the user writes to; the last used folder may be any.
+    const QString folder = !m_pictureFolder.isEmpty() && QFileInfo(m_pictureFolder).isDir()
+                               ? QDir(m_pictureFolder).absolutePath()
+                               : BrelvantaCustom::lastUsedFolder();
+    const QString proposal = folder + QLatin1Char('/') + dateField()->text() + QStringLiteral("_report.pdf");
     const QString path = Prompt::saveFileName(this, tr("Report directory"), proposal, tr("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
@@ -326,7 +348,7 @@ bool ReportAttributes::createPDF(const QString &fileName)
     // Written beside the target and renamed over it: an earlier report is never half-overwritten.
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
-        Prompt::warning(this, tr("Report"), tr("The report could not be written to %1:\n%2").arg(shown, file.errorString()));
+        Prompt::warning(this, tr("Report"), tr("The report could not be written to %1:\n%2").arg(shown, FileErrorText::of(file)));
         return false;
     }
     // 2.
@@ -399,13 +421,14 @@ bool ReportAttributes::createPDF(const QString &fileName)
                 QTextDocument document;
                 QTextCursor cursor(&document);
                 const QString text = view->getTextFile();
-                addPicture(view->getImage(), view->getTitle() + QStringLiteral(", ") + getInfo(text, 4) + view->getFlag(),
-                           cursor);
-                addTable(text, cursor);
-                addComments(text, cursor);
                 // The document's pages are the printable area seen through the picture scale,
                 // so nothing drawn at that scale falls off the paper.
                 const double scale = windowScale * pictureScale;
+                const double unitsPerPoint = writer.resolution() / 72.0 / scale;
+                addPicture(view->getImage(), view->getTitle() + QStringLiteral(", ") + getInfo(text, 4) + view->getFlag(),
+                           cursor, unitsPerPoint);
+                addTable(text, cursor, unitsPerPoint);
+                addComments(text, cursor, unitsPerPoint);
                 const QSizeF pageSize(page.width() / scale, page.height() / scale);
                 // The band at the foot stays free for the page number.
                 document.setPageSize(QSizeF(pageSize.width(), pageSize.height() - footer));
@@ -436,7 +459,7 @@ bool ReportAttributes::createPDF(const QString &fileName)
         return false;
     }
     if (!file.commit()) {
-        Prompt::warning(this, tr("Report"), tr("The report could not be written to %1:\n%2").arg(shown, file.errorString()));
+        Prompt::warning(this, tr("Report"), tr("The report could not be written to %1:\n%2").arg(shown, FileErrorText::of(file)));
         return false;
     }
     // 10.

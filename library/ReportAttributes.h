@@ -33,10 +33,17 @@ public:
     static QList<QStringList> tableRows(const QString &text, bool *hasTable = nullptr);
     // A unit whose "µ" or "²" was lost to a replacement character.
     static QString repairUnit(QString unit);
-    // The picture page's content, every text inserted as plain text.
-    static void addPicture(const QPixmap &picture, const QString &heading, QTextCursor &cursor);
-    static void addTable(const QString &text, QTextCursor &cursor);
-    static void addComments(const QString &text, QTextCursor &cursor);
+    // The picture page's content, every text inserted as plain text. With
+    // unitsPerPoint (document units in a printed point) the texts keep their
+    // point sizes on paper whatever the document's units; without it they
+    // are sized for the screen.
+    static void addPicture(const QPixmap &picture, const QString &heading, QTextCursor &cursor,
+                           double unitsPerPoint = 0);
+    static void addTable(const QString &text, QTextCursor &cursor, double unitsPerPoint = 0);
+    static void addComments(const QString &text, QTextCursor &cursor, double unitsPerPoint = 0);
+
+    // Where Save As PDF proposes to write: the folder of the pictures.
+    void setPictureFolder(const QString &folder) { m_pictureFolder = folder; }
 
     // How the written PDF is opened; the desktop's viewer by default.
     void setDesktopOpener(std::function<bool(const QString &path)> opener);
@@ -55,5 +62,6 @@ private:
     LoadingDialog *m_loading = nullptr;
     int m_titleFontSize = 18;
     int m_notesHeight = 0;
+    QString m_pictureFolder;
     std::function<bool(const QString &)> m_openWithDesktop;
 };

@@ -159,6 +159,8 @@ void ReportView::mouseReleaseEvent(QMouseEvent *event)
         removeImage();
         emit mouseReleased(m_imageId, m_prefix, m_position);
         m_position = QPoint(0, 0);
+    } else if (event->button() == Qt::LeftButton) {
+        emit emptySlotClicked(m_number);
     }
     QGraphicsView::mouseReleaseEvent(event);
 }

@@ -35,6 +35,8 @@ public:
 signals:
     void mouseReleased(int imageId, QString prefix, QPoint position);
     void mouseReleased(QString followUpKey);
+    // A click on a slot that holds no picture: the user looks for how to fill it.
+    void emptySlotClicked(int number);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -15,8 +15,10 @@
 #include <QDate>
 #include <QDebug>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGraphicsPixmapItem>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QGridLayout>
@@ -92,6 +94,7 @@ SimpleReport::SimpleReport()
     m_logoScene = new ReferenceScene(this);
     ui.refImage->setScene(m_referenceScene);
     ui.logoImage->setScene(m_logoScene);
+    ui.logoImage->viewport()->installEventFilter(this);
     // 3.
     setWindowIcon(QIcon(QString::fromLatin1(iconPath)));
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
@@ -436,6 +439,24 @@ void SimpleReport::showLogo(const QPixmap &logo)
     ui.logoImage->setFrameShape(QFrame::NoFrame);
 }
 
+void SimpleReport::fitLogo()
+{
+    const QList<QGraphicsItem *> items = m_logoScene->items();
+    for (QGraphicsItem *item : items) {
+        if (qgraphicsitem_cast<QGraphicsPixmapItem *>(item)) {
+            ui.logoImage->fitInView(item, Qt::KeepAspectRatio);
+            return;
+        }
+    }
+}
+
+bool SimpleReport::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui.logoImage->viewport() && event->type() == QEvent::Resize)
+        fitLogo();
+    return QDialog::eventFilter(watched, event);
+}
+
 void SimpleReport::showStartLogoPlaceholder()
 {
     QLabel *label = placeholderLabel(tr("Click here to add logo"));
@@ -663,6 +684,50 @@ void SimpleReport::checkCompanyCharacters()
     ui.companyEdit->moveCursor(QTextCursor::End);
 }
 
+void SimpleReport::hidePlaceholders()
+{
+    m_hiddenSubtitle.clear();
+    m_hiddenCompany.clear();
+    const QString subtitle = ui.subtitleEdit->text();
+    if (subtitle == tr("Subtitle") || subtitle == tr("subtitle")) {
+        m_hiddenSubtitle = subtitle;
+        ui.subtitleEdit->clear();
+    }
+    const QString company = ui.companyEdit->toPlainText();
+    if (company == tr("Company/institute name and address,\ntelephone")) {
+        m_hiddenCompany = company;
+        ui.companyEdit->clear();
+    }
+    // The logo's placeholder is a label in the logo scene; a logo is a pixmap.
+    m_hiddenLogoItems.clear();
+    const QList<QGraphicsItem *> items = m_logoScene->items();
+    for (QGraphicsItem *item : items) {
+        if (item->isVisible() && qgraphicsitem_cast<QGraphicsProxyWidget *>(item)) {
+            item->hide();
+            m_hiddenLogoItems << item;
+        }
+    }
+    m_logoFrame = ui.logoImage->frameShape();
+    if (!m_hiddenLogoItems.isEmpty())
+        ui.logoImage->setFrameShape(QFrame::NoFrame);
+}
+
+void SimpleReport::showPlaceholders()
+{
+    if (!m_hiddenSubtitle.isEmpty())
+        ui.subtitleEdit->setText(m_hiddenSubtitle);
+    if (!m_hiddenCompany.isEmpty())
+        ui.companyEdit->setPlainText(m_hiddenCompany);
+    const QList<QGraphicsItem *> items = m_logoScene->items();
+    for (QGraphicsItem *item : qAsConst(m_hiddenLogoItems))
+        if (items.contains(item))
+            item->show();
+    m_hiddenLogoItems.clear();
+    m_hiddenSubtitle.clear();
+    m_hiddenCompany.clear();
+    ui.logoImage->setFrameShape(m_logoFrame);
+}
+
 void SimpleReport::sendEmail()
 {
     // A private folder and a harmless name: the Date field is free text, and
@@ -680,9 +745,8 @@ void SimpleReport::sendEmail()
     m_mailing = false;
     if (!written)
         return;
-    MailHandoff::instance()->send({path}, [](bool handedOver) {
-        if (!handedOver)
-            Prompt::information(nullptr, tr("Error!"),
-                                tr("Something has prevented Email to open. Check your default mail!"));
+    MailHandoff::instance()->send({path}, [path](MailHandoff::Result result) {
+        if (result != MailHandoff::HandedOver)
+            Prompt::information(nullptr, MailHandoff::failureTitle(result), MailHandoff::failureText(result, {path}));
     });
 }

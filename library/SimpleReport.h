@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QFrame>
 #include <QList>
 #include <QPixmap>
 #include <QString>
@@ -100,6 +101,15 @@ public slots:
     void openTemplateFunc(QAction *action);
 
 protected:
+    // The logo is fitted to its box whenever the box changes size: fitted
+    // before the window had its layout, it would be cut at the box's edge.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // The texts that only invite input (the logo's, the subtitle's and the
+    // company's of an empty template) are left off the printed page.
+    void hidePlaceholders();
+    void showPlaceholders();
+
     QList<ReportView *> m_slots;
     bool m_mailing = false;
 
@@ -111,6 +121,7 @@ private:
     void showStartLogoPlaceholder();
     void showLogoPlaceholder();
     void showLogo(const QPixmap &logo);
+    void fitLogo();
     void showReferencePlaceholder(int pointSize, int weight);
     bool syncTemplates(class QSettings &settings);
 
@@ -135,4 +146,9 @@ private:
     QString m_currentTemplate;
     bool m_templateLocked = false;
     QPixmap m_logo;
+    // What hidePlaceholders took away, to be put back.
+    QString m_hiddenSubtitle;
+    QString m_hiddenCompany;
+    QList<class QGraphicsItem *> m_hiddenLogoItems;
+    QFrame::Shape m_logoFrame = QFrame::Box;
 };

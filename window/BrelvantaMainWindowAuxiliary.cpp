@@ -513,6 +513,7 @@ void BrelvantaMainWindow::simpleReport()
     // A report being written is never thrown away: its window comes forward.
     if (!reportWindow)
         reportWindow = new ReportAttributes;
+    reportWindow->setPictureFolder(currentFolder);
     reportWindow->show();
     reportWindow->raise();
     reportWindow->activateWindow();

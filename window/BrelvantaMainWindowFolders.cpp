@@ -1,6 +1,7 @@
 #include "window/BrelvantaMainWindow.h"
 
 #include "library/PicturesWidget.h"
+#include "library/ReportAttributes.h"
 #include "platform/SettingsFile.h"
 #include "widgets/BrelvantaCustom.h"
 #include "widgets/BrelvantaHelp.h"
@@ -8,6 +9,7 @@
 #include "widgets/Prompt.h"
 #include "widgets/WindowPlacement.h"
 #include "window/FolderOperations.h"
+#include "window/FolderTreeWatcher.h"
 #include "window/MainWindowForm.h"
 #include "window/WindowLog.h"
 
@@ -73,6 +75,8 @@ void BrelvantaMainWindow::generateSourcePath()
         // A link stays a link: commands on it never reach its target.
         folderModel->setResolveSymlinks(false);
         connect(ui->actionRefreshTree, &QAction::triggered, this, [this] { folderModel->refresh(); });
+        // The model reads a folder once; the watcher tells it when one changes.
+        new FolderTreeWatcher(folderModel, ui->folderView, this);
     }
     applyFolderViewSettings();
     SettingsFile settings;
@@ -88,7 +92,11 @@ void BrelvantaMainWindow::getSourcePath()
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     currentFolder = folder;
+    if (auto *watcher = findChild<FolderTreeWatcher *>(QString(), Qt::FindDirectChildrenOnly); watcher && index.isValid())
+        watcher->setCurrentFolder(folderModel->filePath(index));
     picturesWidget->loadPictures(currentFolder);
+    if (reportWindow)
+        reportWindow->setPictureFolder(currentFolder);
     // A folder in sight stays where it is, under the pointer that clicked it:
     // the next right click must land on the folder the user sees there.
     ui->folderView->scrollTo(index, QAbstractItemView::EnsureVisible);

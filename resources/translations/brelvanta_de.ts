@@ -2005,6 +2005,49 @@ Möchten Sie wirklich eine andere DXF-Datei wählen?</translation>
     </message>
 </context>
 <context>
+    <name>FileErrorText</name>
+    <message>
+        <source>the disk is full. Free some space on it, or choose another disk, and try again.</source>
+        <translation>der Datenträger ist voll. Geben Sie Speicherplatz frei oder wählen Sie einen anderen Datenträger und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>your share of the disk (quota) is used up. Free some space, or choose another disk, and try again.</source>
+        <translation>Ihr Anteil am Datenträger (Kontingent) ist aufgebraucht. Geben Sie Speicherplatz frei oder wählen Sie einen anderen Datenträger und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>the disk is read-only (write-protected). Choose another disk.</source>
+        <translation>der Datenträger ist schreibgeschützt. Wählen Sie einen anderen Datenträger.</translation>
+    </message>
+    <message>
+        <source>you do not have permission to change files there. Choose another folder.</source>
+        <translation>Sie haben keine Berechtigung, dort Dateien zu ändern. Wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>the file is too large for that disk.</source>
+        <translation>die Datei ist für diesen Datenträger zu groß.</translation>
+    </message>
+    <message>
+        <source>the name is too long for that disk.</source>
+        <translation>der Name ist für diesen Datenträger zu lang.</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written. Check that it is still connected.</source>
+        <translation>der Datenträger konnte nicht gelesen oder beschrieben werden. Prüfen Sie, ob er noch angeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>the file or folder does not exist (any more).</source>
+        <translation>die Datei oder der Ordner existiert nicht (mehr).</translation>
+    </message>
+    <message>
+        <source>too many files are open. Close some programs and try again.</source>
+        <translation>zu viele Dateien sind geöffnet. Schließen Sie einige Programme und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>the copy could not be written. Check that the disk is not full and can be written.</source>
+        <translation>die Kopie konnte nicht geschrieben werden. Prüfen Sie, ob der Datenträger nicht voll und beschreibbar ist.</translation>
+    </message>
+</context>
+<context>
     <name>FocusStackingWidget</name>
     <message>
         <source>Focus Stacking</source>
@@ -2380,6 +2423,29 @@ Das Referenzbild wird skaliert. </translation>
     <message>
         <source>Wrong source</source>
         <translation>Falsche Quelle</translation>
+    </message>
+</context>
+<context>
+    <name>MailHandoff</name>
+    <message>
+        <source>Send As Email</source>
+        <translation>Als E-Mail senden</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fehler!</translation>
+    </message>
+    <message>
+        <source>Something has prevented Email to open. Check your default mail!</source>
+        <translation>Etwas hat das Öffnen der E-Mail verhindert. Prüfen Sie Ihr Standard-E-Mail-Programm!</translation>
+    </message>
+    <message>
+        <source>No e-mail program is set up on this computer, so the files cannot be attached to a new message.
+Set up an e-mail program as the default for e-mail, or attach the files by hand:
+%1</source>
+        <translation>Auf diesem Computer ist kein E-Mail-Programm eingerichtet, daher können die Dateien nicht an eine neue Nachricht angehängt werden.
+Richten Sie ein E-Mail-Programm als Standard ein oder hängen Sie die Dateien selbst an:
+%1</translation>
     </message>
 </context>
 <context>
@@ -3383,6 +3449,14 @@ Das Bild wurde nicht gespeichert als
         <source>The picture %1 cannot be written: %2</source>
         <translation>Das Bild %1 kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>The comment is too long for the picture %1: a JPEG picture holds at most 65,000 characters of comment.</source>
+        <translation>Der Kommentar ist für das Bild %1 zu lang: Ein JPEG-Bild fasst höchstens 65.000 Zeichen Kommentar.</translation>
+    </message>
+    <message>
+        <source>The comment cannot be stored in %1: it is not a complete JPEG or PNG picture.</source>
+        <translation>Der Kommentar kann nicht in %1 gespeichert werden: Es ist kein vollständiges JPEG- oder PNG-Bild.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -3548,14 +3622,6 @@ Das Bild wurde nicht gespeichert als
         <translation>%1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <source>Error!</source>
-        <translation>Fehler!</translation>
-    </message>
-    <message>
-        <source>Something has prevented Email to open. Check your default mail!</source>
-        <translation>Das E-Mail-Programm konnte nicht geöffnet werden. Prüfen Sie Ihr Standard-E-Mail-Programm!</translation>
-    </message>
-    <message>
         <source>Save A Copy</source>
         <translation>Eine Kopie speichern</translation>
     </message>
@@ -3677,6 +3743,10 @@ Das Bild wurde nicht gespeichert als
     <message>
         <source>the PDF could not be drawn.</source>
         <translation>das PDF konnte nicht gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>To put a picture into the report, open it in the main window (click it in the picture browser) while this window is open. It takes the first free place. A click on a picture here takes it out again.</source>
+        <translation>Um ein Bild in den Bericht aufzunehmen, öffnen Sie es im Hauptfenster (klicken Sie es im Bildbrowser an), während dieses Fenster geöffnet ist. Es nimmt den ersten freien Platz ein. Ein Klick auf ein Bild hier nimmt es wieder heraus.</translation>
     </message>
 </context>
 <context>
@@ -3849,10 +3919,6 @@ Bitte geben Sie einen gültigen Namen ein</translation>
     <message>
         <source>No private temporary folder could be created for the e-mailed report.</source>
         <translation>Für den per E-Mail gesendeten Bericht konnte kein privater temporärer Ordner angelegt werden.</translation>
-    </message>
-    <message>
-        <source>Something has prevented Email to open. Check your default mail!</source>
-        <translation>Etwas hat das Öffnen der E-Mail verhindert. Prüfen Sie Ihr Standard-E-Mail-Programm!</translation>
     </message>
 </context>
 <context>

@@ -2005,6 +2005,49 @@ Are you sure you want to choose another dxf??</source>
     </message>
 </context>
 <context>
+    <name>FileErrorText</name>
+    <message>
+        <source>the disk is full. Free some space on it, or choose another disk, and try again.</source>
+        <translation>el disco está lleno. Libere espacio en él o elija otro disco e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>your share of the disk (quota) is used up. Free some space, or choose another disk, and try again.</source>
+        <translation>su cuota de disco se ha agotado. Libere espacio o elija otro disco e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>the disk is read-only (write-protected). Choose another disk.</source>
+        <translation>el disco es de solo lectura (protegido contra escritura). Elija otro disco.</translation>
+    </message>
+    <message>
+        <source>you do not have permission to change files there. Choose another folder.</source>
+        <translation>no tiene permiso para modificar archivos ahí. Elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>the file is too large for that disk.</source>
+        <translation>el archivo es demasiado grande para ese disco.</translation>
+    </message>
+    <message>
+        <source>the name is too long for that disk.</source>
+        <translation>el nombre es demasiado largo para ese disco.</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written. Check that it is still connected.</source>
+        <translation>no se pudo leer ni escribir el disco. Compruebe que sigue conectado.</translation>
+    </message>
+    <message>
+        <source>the file or folder does not exist (any more).</source>
+        <translation>el archivo o la carpeta no existe (ya).</translation>
+    </message>
+    <message>
+        <source>too many files are open. Close some programs and try again.</source>
+        <translation>hay demasiados archivos abiertos. Cierre algunos programas e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>the copy could not be written. Check that the disk is not full and can be written.</source>
+        <translation>no se pudo escribir la copia. Compruebe que el disco no está lleno y se puede escribir.</translation>
+    </message>
+</context>
+<context>
     <name>FocusStackingWidget</name>
     <message>
         <source>Focus Stacking</source>
@@ -2380,6 +2423,29 @@ La imagen de referencia se escalará. </translation>
     <message>
         <source>Wrong source</source>
         <translation>Origen incorrecto</translation>
+    </message>
+</context>
+<context>
+    <name>MailHandoff</name>
+    <message>
+        <source>Send As Email</source>
+        <translation>Enviar por correo electrónico</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>¡Error!</translation>
+    </message>
+    <message>
+        <source>Something has prevented Email to open. Check your default mail!</source>
+        <translation>Algo ha impedido abrir el correo electrónico. ¡Compruebe su programa de correo predeterminado!</translation>
+    </message>
+    <message>
+        <source>No e-mail program is set up on this computer, so the files cannot be attached to a new message.
+Set up an e-mail program as the default for e-mail, or attach the files by hand:
+%1</source>
+        <translation>No hay ningún programa de correo configurado en este equipo, por lo que los archivos no se pueden adjuntar a un mensaje nuevo.
+Configure un programa de correo predeterminado o adjunte los archivos a mano:
+%1</translation>
     </message>
 </context>
 <context>
@@ -3383,6 +3449,14 @@ La imagen no se guardó como
         <source>The picture %1 cannot be written: %2</source>
         <translation>No se puede escribir la imagen %1: %2</translation>
     </message>
+    <message>
+        <source>The comment is too long for the picture %1: a JPEG picture holds at most 65,000 characters of comment.</source>
+        <translation>El comentario es demasiado largo para la imagen %1: una imagen JPEG admite como máximo 65.000 caracteres de comentario.</translation>
+    </message>
+    <message>
+        <source>The comment cannot be stored in %1: it is not a complete JPEG or PNG picture.</source>
+        <translation>El comentario no se puede guardar en %1: no es una imagen JPEG o PNG completa.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -3548,14 +3622,6 @@ La imagen no se guardó como
         <translation>No se pudo abrir %1.</translation>
     </message>
     <message>
-        <source>Error!</source>
-        <translation>¡Error!</translation>
-    </message>
-    <message>
-        <source>Something has prevented Email to open. Check your default mail!</source>
-        <translation>Algo ha impedido abrir el correo. ¡Compruebe su programa de correo predeterminado!</translation>
-    </message>
-    <message>
         <source>Save A Copy</source>
         <translation>Guardar una copia</translation>
     </message>
@@ -3677,6 +3743,10 @@ La imagen no se guardó como
     <message>
         <source>the PDF could not be drawn.</source>
         <translation>no se pudo dibujar el PDF.</translation>
+    </message>
+    <message>
+        <source>To put a picture into the report, open it in the main window (click it in the picture browser) while this window is open. It takes the first free place. A click on a picture here takes it out again.</source>
+        <translation>Para poner una imagen en el informe, ábrala en la ventana principal (haga clic en ella en el explorador de imágenes) mientras esta ventana está abierta. Ocupa el primer lugar libre. Un clic en una imagen aquí la quita de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -3849,10 +3919,6 @@ Introduzca un nombre válido</translation>
     <message>
         <source>No private temporary folder could be created for the e-mailed report.</source>
         <translation>No se pudo crear una carpeta temporal privada para el informe enviado por correo.</translation>
-    </message>
-    <message>
-        <source>Something has prevented Email to open. Check your default mail!</source>
-        <translation>Algo ha impedido abrir el correo. Compruebe su programa de correo predeterminado.</translation>
     </message>
 </context>
 <context>

@@ -2005,6 +2005,49 @@ Voulez-vous vraiment choisir un autre dxf ?</translation>
     </message>
 </context>
 <context>
+    <name>FileErrorText</name>
+    <message>
+        <source>the disk is full. Free some space on it, or choose another disk, and try again.</source>
+        <translation>le disque est plein. Libérez de l&apos;espace ou choisissez un autre disque, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>your share of the disk (quota) is used up. Free some space, or choose another disk, and try again.</source>
+        <translation>votre quota d&apos;espace disque est épuisé. Libérez de l&apos;espace ou choisissez un autre disque, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>the disk is read-only (write-protected). Choose another disk.</source>
+        <translation>le disque est en lecture seule (protégé en écriture). Choisissez un autre disque.</translation>
+    </message>
+    <message>
+        <source>you do not have permission to change files there. Choose another folder.</source>
+        <translation>vous n&apos;avez pas l&apos;autorisation de modifier des fichiers à cet endroit. Choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <source>the file is too large for that disk.</source>
+        <translation>le fichier est trop volumineux pour ce disque.</translation>
+    </message>
+    <message>
+        <source>the name is too long for that disk.</source>
+        <translation>le nom est trop long pour ce disque.</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written. Check that it is still connected.</source>
+        <translation>le disque n&apos;a pas pu être lu ou écrit. Vérifiez qu&apos;il est toujours connecté.</translation>
+    </message>
+    <message>
+        <source>the file or folder does not exist (any more).</source>
+        <translation>le fichier ou le dossier n&apos;existe pas (ou plus).</translation>
+    </message>
+    <message>
+        <source>too many files are open. Close some programs and try again.</source>
+        <translation>trop de fichiers sont ouverts. Fermez des programmes et réessayez.</translation>
+    </message>
+    <message>
+        <source>the copy could not be written. Check that the disk is not full and can be written.</source>
+        <translation>la copie n&apos;a pas pu être écrite. Vérifiez que le disque n&apos;est pas plein et qu&apos;il est accessible en écriture.</translation>
+    </message>
+</context>
+<context>
     <name>FocusStackingWidget</name>
     <message>
         <source>Focus Stacking</source>
@@ -2380,6 +2423,29 @@ L&apos;image de référence sera mise à l&apos;échelle. </translation>
     <message>
         <source>Wrong source</source>
         <translation>Mauvaise source</translation>
+    </message>
+</context>
+<context>
+    <name>MailHandoff</name>
+    <message>
+        <source>Send As Email</source>
+        <translation>Envoyer par e-mail</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erreur !</translation>
+    </message>
+    <message>
+        <source>Something has prevented Email to open. Check your default mail!</source>
+        <translation>Un problème a empêché l&apos;ouverture de l&apos;e-mail. Vérifiez votre messagerie par défaut !</translation>
+    </message>
+    <message>
+        <source>No e-mail program is set up on this computer, so the files cannot be attached to a new message.
+Set up an e-mail program as the default for e-mail, or attach the files by hand:
+%1</source>
+        <translation>Aucun programme de messagerie n&apos;est configuré sur cet ordinateur : les fichiers ne peuvent pas être joints à un nouveau message.
+Configurez un programme de messagerie par défaut, ou joignez les fichiers vous-même :
+%1</translation>
     </message>
 </context>
 <context>
@@ -3383,6 +3449,14 @@ L&apos;image n&apos;a pas été enregistrée sous
         <source>The picture %1 cannot be written: %2</source>
         <translation>L&apos;image %1 ne peut pas être écrite : %2</translation>
     </message>
+    <message>
+        <source>The comment is too long for the picture %1: a JPEG picture holds at most 65,000 characters of comment.</source>
+        <translation>Le commentaire est trop long pour l&apos;image %1 : une image JPEG contient au plus 65 000 caractères de commentaire.</translation>
+    </message>
+    <message>
+        <source>The comment cannot be stored in %1: it is not a complete JPEG or PNG picture.</source>
+        <translation>Le commentaire ne peut pas être enregistré dans %1 : ce n&apos;est pas une image JPEG ou PNG complète.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -3548,14 +3622,6 @@ L&apos;image n&apos;a pas été enregistrée sous
         <translation>%1 n&apos;a pas pu être ouvert.</translation>
     </message>
     <message>
-        <source>Error!</source>
-        <translation>Erreur !</translation>
-    </message>
-    <message>
-        <source>Something has prevented Email to open. Check your default mail!</source>
-        <translation>Un problème a empêché l&apos;ouverture de la messagerie. Vérifiez votre client de messagerie par défaut !</translation>
-    </message>
-    <message>
         <source>Save A Copy</source>
         <translation>Enregistrer une copie</translation>
     </message>
@@ -3677,6 +3743,10 @@ L&apos;image n&apos;a pas été enregistrée sous
     <message>
         <source>the PDF could not be drawn.</source>
         <translation>le PDF n’a pas pu être dessiné.</translation>
+    </message>
+    <message>
+        <source>To put a picture into the report, open it in the main window (click it in the picture browser) while this window is open. It takes the first free place. A click on a picture here takes it out again.</source>
+        <translation>Pour ajouter une image au rapport, ouvrez-la dans la fenêtre principale (cliquez dessus dans le navigateur d&apos;images) pendant que cette fenêtre est ouverte. Elle prend la première place libre. Un clic sur une image ici la retire.</translation>
     </message>
 </context>
 <context>
@@ -3849,10 +3919,6 @@ Veuillez saisir un nom valide</translation>
     <message>
         <source>No private temporary folder could be created for the e-mailed report.</source>
         <translation>Aucun dossier temporaire privé n’a pu être créé pour le rapport envoyé par e-mail.</translation>
-    </message>
-    <message>
-        <source>Something has prevented Email to open. Check your default mail!</source>
-        <translation>Quelque chose a empêché l’ouverture de la messagerie. Vérifiez votre client de messagerie par défaut !</translation>
     </message>
 </context>
 <context>

@@ -2010,6 +2010,49 @@ Are you sure you want to choose another dxf??</source>
     </message>
 </context>
 <context>
+    <name>FileErrorText</name>
+    <message>
+        <source>the disk is full. Free some space on it, or choose another disk, and try again.</source>
+        <translation>диск заполнен. Освободите на нём место или выберите другой диск и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>your share of the disk (quota) is used up. Free some space, or choose another disk, and try again.</source>
+        <translation>ваша доля диска (квота) исчерпана. Освободите место или выберите другой диск и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>the disk is read-only (write-protected). Choose another disk.</source>
+        <translation>диск доступен только для чтения (защищён от записи). Выберите другой диск.</translation>
+    </message>
+    <message>
+        <source>you do not have permission to change files there. Choose another folder.</source>
+        <translation>у вас нет прав на изменение файлов в этом месте. Выберите другую папку.</translation>
+    </message>
+    <message>
+        <source>the file is too large for that disk.</source>
+        <translation>файл слишком велик для этого диска.</translation>
+    </message>
+    <message>
+        <source>the name is too long for that disk.</source>
+        <translation>имя слишком длинное для этого диска.</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written. Check that it is still connected.</source>
+        <translation>не удалось прочитать или записать диск. Проверьте, что он всё ещё подключён.</translation>
+    </message>
+    <message>
+        <source>the file or folder does not exist (any more).</source>
+        <translation>файл или папка не существует (больше).</translation>
+    </message>
+    <message>
+        <source>too many files are open. Close some programs and try again.</source>
+        <translation>открыто слишком много файлов. Закройте некоторые программы и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>the copy could not be written. Check that the disk is not full and can be written.</source>
+        <translation>не удалось записать копию. Проверьте, что диск не заполнен и доступен для записи.</translation>
+    </message>
+</context>
+<context>
     <name>FocusStackingWidget</name>
     <message>
         <source>Focus Stacking</source>
@@ -2385,6 +2428,29 @@ The reference image will be scaled. </source>
     <message>
         <source>Wrong source</source>
         <translation>Неверный источник</translation>
+    </message>
+</context>
+<context>
+    <name>MailHandoff</name>
+    <message>
+        <source>Send As Email</source>
+        <translation>Отправить по электронной почте</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Ошибка!</translation>
+    </message>
+    <message>
+        <source>Something has prevented Email to open. Check your default mail!</source>
+        <translation>Что-то помешало открыть электронную почту. Проверьте почтовую программу по умолчанию!</translation>
+    </message>
+    <message>
+        <source>No e-mail program is set up on this computer, so the files cannot be attached to a new message.
+Set up an e-mail program as the default for e-mail, or attach the files by hand:
+%1</source>
+        <translation>На этом компьютере не настроена почтовая программа, поэтому файлы нельзя вложить в новое письмо.
+Настройте почтовую программу по умолчанию или вложите файлы вручную:
+%1</translation>
     </message>
 </context>
 <context>
@@ -3388,6 +3454,14 @@ The picture was not saved as
         <source>The picture %1 cannot be written: %2</source>
         <translation>Не удаётся записать изображение %1: %2</translation>
     </message>
+    <message>
+        <source>The comment is too long for the picture %1: a JPEG picture holds at most 65,000 characters of comment.</source>
+        <translation>Комментарий слишком длинный для изображения %1: изображение JPEG вмещает не более 65 000 символов комментария.</translation>
+    </message>
+    <message>
+        <source>The comment cannot be stored in %1: it is not a complete JPEG or PNG picture.</source>
+        <translation>Комментарий нельзя сохранить в %1: это не полное изображение JPEG или PNG.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -3553,14 +3627,6 @@ The picture was not saved as
         <translation>Не удалось открыть %1.</translation>
     </message>
     <message>
-        <source>Error!</source>
-        <translation>Ошибка!</translation>
-    </message>
-    <message>
-        <source>Something has prevented Email to open. Check your default mail!</source>
-        <translation>Не удалось открыть почтовую программу. Проверьте почтовый клиент по умолчанию!</translation>
-    </message>
-    <message>
         <source>Save A Copy</source>
         <translation>Сохранить копию</translation>
     </message>
@@ -3682,6 +3748,10 @@ The picture was not saved as
     <message>
         <source>the PDF could not be drawn.</source>
         <translation>не удалось построить PDF.</translation>
+    </message>
+    <message>
+        <source>To put a picture into the report, open it in the main window (click it in the picture browser) while this window is open. It takes the first free place. A click on a picture here takes it out again.</source>
+        <translation>Чтобы добавить изображение в отчёт, откройте его в главном окне (щёлкните его в обозревателе изображений), пока это окно открыто. Оно займёт первое свободное место. Щелчок по изображению здесь убирает его.</translation>
     </message>
 </context>
 <context>
@@ -3854,10 +3924,6 @@ Please enter a valid name</source>
     <message>
         <source>No private temporary folder could be created for the e-mailed report.</source>
         <translation>Не удалось создать личную временную папку для отправляемого отчёта.</translation>
-    </message>
-    <message>
-        <source>Something has prevented Email to open. Check your default mail!</source>
-        <translation>Что-то помешало открыть почту. Проверьте почтовую программу по умолчанию!</translation>
     </message>
 </context>
 <context>

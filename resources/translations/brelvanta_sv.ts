@@ -2005,6 +2005,49 @@ Vill du verkligen välja en annan dxf?</translation>
     </message>
 </context>
 <context>
+    <name>FileErrorText</name>
+    <message>
+        <source>the disk is full. Free some space on it, or choose another disk, and try again.</source>
+        <translation>disken är full. Frigör utrymme på den, eller välj en annan disk, och försök igen.</translation>
+    </message>
+    <message>
+        <source>your share of the disk (quota) is used up. Free some space, or choose another disk, and try again.</source>
+        <translation>din andel av disken (kvot) är förbrukad. Frigör utrymme, eller välj en annan disk, och försök igen.</translation>
+    </message>
+    <message>
+        <source>the disk is read-only (write-protected). Choose another disk.</source>
+        <translation>disken är skrivskyddad. Välj en annan disk.</translation>
+    </message>
+    <message>
+        <source>you do not have permission to change files there. Choose another folder.</source>
+        <translation>du har inte behörighet att ändra filer där. Välj en annan mapp.</translation>
+    </message>
+    <message>
+        <source>the file is too large for that disk.</source>
+        <translation>filen är för stor för den disken.</translation>
+    </message>
+    <message>
+        <source>the name is too long for that disk.</source>
+        <translation>namnet är för långt för den disken.</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written. Check that it is still connected.</source>
+        <translation>disken kunde inte läsas eller skrivas. Kontrollera att den fortfarande är ansluten.</translation>
+    </message>
+    <message>
+        <source>the file or folder does not exist (any more).</source>
+        <translation>filen eller mappen finns inte (längre).</translation>
+    </message>
+    <message>
+        <source>too many files are open. Close some programs and try again.</source>
+        <translation>för många filer är öppna. Stäng några program och försök igen.</translation>
+    </message>
+    <message>
+        <source>the copy could not be written. Check that the disk is not full and can be written.</source>
+        <translation>kopian kunde inte skrivas. Kontrollera att disken inte är full och går att skriva till.</translation>
+    </message>
+</context>
+<context>
     <name>FocusStackingWidget</name>
     <message>
         <source>Focus Stacking</source>
@@ -2380,6 +2423,29 @@ Referensbilden kommer att skalas. </translation>
     <message>
         <source>Wrong source</source>
         <translation>Fel källa</translation>
+    </message>
+</context>
+<context>
+    <name>MailHandoff</name>
+    <message>
+        <source>Send As Email</source>
+        <translation>Skicka som e-post</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fel!</translation>
+    </message>
+    <message>
+        <source>Something has prevented Email to open. Check your default mail!</source>
+        <translation>Något hindrade e-postprogrammet från att öppnas. Kontrollera ditt standardprogram för e-post!</translation>
+    </message>
+    <message>
+        <source>No e-mail program is set up on this computer, so the files cannot be attached to a new message.
+Set up an e-mail program as the default for e-mail, or attach the files by hand:
+%1</source>
+        <translation>Inget e-postprogram är konfigurerat på den här datorn, så filerna kan inte bifogas i ett nytt meddelande.
+Ställ in ett e-postprogram som standard för e-post, eller bifoga filerna för hand:
+%1</translation>
     </message>
 </context>
 <context>
@@ -3383,6 +3449,14 @@ Bilden sparades inte som
         <source>The picture %1 cannot be written: %2</source>
         <translation>Bilden %1 kan inte skrivas: %2</translation>
     </message>
+    <message>
+        <source>The comment is too long for the picture %1: a JPEG picture holds at most 65,000 characters of comment.</source>
+        <translation>Kommentaren är för lång för bilden %1: en JPEG-bild rymmer högst 65 000 tecken kommentar.</translation>
+    </message>
+    <message>
+        <source>The comment cannot be stored in %1: it is not a complete JPEG or PNG picture.</source>
+        <translation>Kommentaren kan inte sparas i %1: det är inte en fullständig JPEG- eller PNG-bild.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -3548,14 +3622,6 @@ Bilden sparades inte som
         <translation>%1 kunde inte öppnas.</translation>
     </message>
     <message>
-        <source>Error!</source>
-        <translation>Fel!</translation>
-    </message>
-    <message>
-        <source>Something has prevented Email to open. Check your default mail!</source>
-        <translation>Något hindrade e-postprogrammet från att öppnas. Kontrollera ditt standardprogram för e-post!</translation>
-    </message>
-    <message>
         <source>Save A Copy</source>
         <translation>Spara en kopia</translation>
     </message>
@@ -3677,6 +3743,10 @@ Bilden sparades inte som
     <message>
         <source>the PDF could not be drawn.</source>
         <translation>PDF-filen kunde inte ritas.</translation>
+    </message>
+    <message>
+        <source>To put a picture into the report, open it in the main window (click it in the picture browser) while this window is open. It takes the first free place. A click on a picture here takes it out again.</source>
+        <translation>För att lägga in en bild i rapporten öppnar du den i huvudfönstret (klicka på den i bildbläddraren) medan det här fönstret är öppet. Den hamnar på första lediga plats. Ett klick på en bild här tar bort den igen.</translation>
     </message>
 </context>
 <context>
@@ -3849,10 +3919,6 @@ Ange ett giltigt namn</translation>
     <message>
         <source>No private temporary folder could be created for the e-mailed report.</source>
         <translation>Ingen privat tillfällig mapp kunde skapas för den e-postade rapporten.</translation>
-    </message>
-    <message>
-        <source>Something has prevented Email to open. Check your default mail!</source>
-        <translation>Något hindrade e-posten från att öppnas. Kontrollera ditt standardprogram för e-post!</translation>
     </message>
 </context>
 <context>

@@ -2000,6 +2000,49 @@ Are you sure you want to choose another dxf??</source>
     </message>
 </context>
 <context>
+    <name>FileErrorText</name>
+    <message>
+        <source>the disk is full. Free some space on it, or choose another disk, and try again.</source>
+        <translation>磁盘已满。请释放一些空间或选择其他磁盘，然后重试。</translation>
+    </message>
+    <message>
+        <source>your share of the disk (quota) is used up. Free some space, or choose another disk, and try again.</source>
+        <translation>您的磁盘配额已用完。请释放一些空间或选择其他磁盘，然后重试。</translation>
+    </message>
+    <message>
+        <source>the disk is read-only (write-protected). Choose another disk.</source>
+        <translation>磁盘为只读（写保护）。请选择其他磁盘。</translation>
+    </message>
+    <message>
+        <source>you do not have permission to change files there. Choose another folder.</source>
+        <translation>您无权更改该位置的文件。请选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>the file is too large for that disk.</source>
+        <translation>文件对该磁盘来说太大。</translation>
+    </message>
+    <message>
+        <source>the name is too long for that disk.</source>
+        <translation>名称对该磁盘来说太长。</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written. Check that it is still connected.</source>
+        <translation>无法读取或写入磁盘。请检查它是否仍然连接。</translation>
+    </message>
+    <message>
+        <source>the file or folder does not exist (any more).</source>
+        <translation>文件或文件夹不存在（或已不存在）。</translation>
+    </message>
+    <message>
+        <source>too many files are open. Close some programs and try again.</source>
+        <translation>打开的文件过多。请关闭一些程序后重试。</translation>
+    </message>
+    <message>
+        <source>the copy could not be written. Check that the disk is not full and can be written.</source>
+        <translation>无法写入副本。请检查磁盘是否已满以及是否可写。</translation>
+    </message>
+</context>
+<context>
     <name>FocusStackingWidget</name>
     <message>
         <source>Focus Stacking</source>
@@ -2375,6 +2418,29 @@ The reference image will be scaled. </source>
     <message>
         <source>Wrong source</source>
         <translation>错误的来源</translation>
+    </message>
+</context>
+<context>
+    <name>MailHandoff</name>
+    <message>
+        <source>Send As Email</source>
+        <translation>作为电子邮件发送</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>错误！</translation>
+    </message>
+    <message>
+        <source>Something has prevented Email to open. Check your default mail!</source>
+        <translation>有问题导致电子邮件无法打开。请检查您的默认邮件程序！</translation>
+    </message>
+    <message>
+        <source>No e-mail program is set up on this computer, so the files cannot be attached to a new message.
+Set up an e-mail program as the default for e-mail, or attach the files by hand:
+%1</source>
+        <translation>此计算机上未设置电子邮件程序，因此无法将文件附加到新邮件。
+请设置默认电子邮件程序，或手动附加这些文件：
+%1</translation>
     </message>
 </context>
 <context>
@@ -3378,6 +3444,14 @@ The picture was not saved as
         <source>The picture %1 cannot be written: %2</source>
         <translation>无法写入图像 %1：%2</translation>
     </message>
+    <message>
+        <source>The comment is too long for the picture %1: a JPEG picture holds at most 65,000 characters of comment.</source>
+        <translation>图片 %1 的注释太长：JPEG 图片最多只能保存 65,000 个注释字符。</translation>
+    </message>
+    <message>
+        <source>The comment cannot be stored in %1: it is not a complete JPEG or PNG picture.</source>
+        <translation>无法将注释保存到 %1：它不是完整的 JPEG 或 PNG 图片。</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -3543,14 +3617,6 @@ The picture was not saved as
         <translation>无法打开 %1。</translation>
     </message>
     <message>
-        <source>Error!</source>
-        <translation>错误！</translation>
-    </message>
-    <message>
-        <source>Something has prevented Email to open. Check your default mail!</source>
-        <translation>无法打开电子邮件。请检查您的默认邮件程序！</translation>
-    </message>
-    <message>
         <source>Save A Copy</source>
         <translation>保存副本</translation>
     </message>
@@ -3672,6 +3738,10 @@ The picture was not saved as
     <message>
         <source>the PDF could not be drawn.</source>
         <translation>无法绘制 PDF。</translation>
+    </message>
+    <message>
+        <source>To put a picture into the report, open it in the main window (click it in the picture browser) while this window is open. It takes the first free place. A click on a picture here takes it out again.</source>
+        <translation>要将图片放入报告，请在此窗口打开时在主窗口中打开该图片（在图片浏览器中单击它）。它会放入第一个空位。在此处单击图片可将其移除。</translation>
     </message>
 </context>
 <context>
@@ -3844,10 +3914,6 @@ Please enter a valid name</source>
     <message>
         <source>No private temporary folder could be created for the e-mailed report.</source>
         <translation>无法为通过电子邮件发送的报告创建私有临时文件夹。</translation>
-    </message>
-    <message>
-        <source>Something has prevented Email to open. Check your default mail!</source>
-        <translation>某些原因导致无法打开电子邮件。请检查默认邮件程序！</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "library/BrelvantaCopierWorker.h"
 #include "library/BrelvantaCopyWidget.h"
 #include "library/FileCopier.h"
+#include "platform/FileErrorText.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -81,6 +84,42 @@ private slots:
         QFETCH(qint64, total);
         QFETCH(QString, text);
         QCOMPARE(FileCopier::progressText(written, total), text);
+    }
+
+    // Why a file operation failed, as the user reads it: from the errno the
+    // kernel gives and from the system text Qt keeps in its place.
+    void failuresInTheUsersWords_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("full disk") << ENOSPC << "the disk is full";
+        QTest::newRow("quota") << EDQUOT << "quota";
+        QTest::newRow("read-only disk") << EROFS << "read-only";
+        QTest::newRow("no permission") << EACCES << "permission";
+        QTest::newRow("gone") << ENOENT << "does not exist";
+        QTest::newRow("other: the system's text") << EINVAL << QString::fromLocal8Bit(std::strerror(EINVAL));
+    }
+
+    void failuresInTheUsersWords()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, words);
+        const QString text = FileErrorText::forErrno(error);
+        QVERIFY2(text.contains(words), qPrintable(text));
+        QCOMPARE(FileErrorText::forSystemText(QString::fromLocal8Bit(std::strerror(error))), text);
+    }
+
+    // /dev/full stands for a disk that has no room left.
+    void aFullDiskSaysSo()
+    {
+        QFile full(QStringLiteral("/dev/full"));
+        if (!full.open(QIODevice::WriteOnly))
+            QSKIP("no /dev/full here");
+        const QByteArray data = pattern(100000);
+        const bool written = full.write(data) == data.size() && full.flush();
+        QVERIFY(!written);
+        const QString text = FileErrorText::of(full);
+        QVERIFY2(text.contains("the disk is full"), qPrintable(text));
     }
 
     // Every failure leaves an existing destination as it was, and no stray

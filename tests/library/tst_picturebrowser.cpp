@@ -8,8 +8,10 @@
 #include "platform/SettingsFile.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -133,6 +135,52 @@ private slots:
         // Upper-case pictures are read like the others.
         const QListWidgetItem *upper = m_browser->findItems("UPPER.JPG", Qt::MatchExactly).value(0);
         QVERIFY(upper && !upper->icon().isNull());
+    }
+
+    // Thumbnails of mixed shapes in the window's 270-pixel column: two to a
+    // row, rows lined up, every thumbnail and its name whole inside the
+    // column, and no horizontal scroll bar.
+    void mixedShapesLineUpInTheColumn()
+    {
+        const QList<QPair<QString, QSize>> shapes{{"four_three.jpg", {640, 480}},
+                                                  {"sixteen_nine_with_a_long_name.jpg", {1920, 1080}},
+                                                  {"portrait.png", {480, 640}},
+                                                  {"square.png", {800, 800}}};
+        for (const auto &[name, size] : shapes) {
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(Qt::darkRed);
+            QVERIFY(image.save(m_dir->filePath(name)));
+            m_created.insert(name, 5000);
+        }
+        writeBytes(m_dir->filePath("note.wav"), "RIFF");
+        m_browser->resize(270, 700);
+        m_browser->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_browser.get()));
+        QVERIFY(show());
+        QCoreApplication::processEvents();
+
+        const int width = m_browser->viewport()->width();
+        QMap<int, QList<QRect>> rows;
+        for (int row = 0; row < m_browser->count(); ++row) {
+            QListWidgetItem *entry = m_browser->item(row);
+            const QRect rect = m_browser->visualItemRect(entry);
+            const QString where = QStringLiteral("%1 at %2,%3 %4x%5 in %6")
+                                      .arg(entry->text()).arg(rect.x()).arg(rect.y()).arg(rect.width())
+                                      .arg(rect.height()).arg(width);
+            QVERIFY2(rect.left() >= 0 && rect.right() < width, qPrintable(where));
+            // The picture and a line of its name fit the item.
+            const int nameHeight = QFontMetrics(entry->font()).height();
+            QVERIFY2(rect.height() >= m_browser->iconSize().height() + nameHeight, qPrintable(where));
+            QVERIFY2(rect.height() <= m_browser->gridSize().height(), qPrintable(where));
+            rows[rect.top()] << rect;
+        }
+        for (const QList<QRect> &row : qAsConst(rows)) {
+            QVERIFY(row.size() <= 2);
+            for (const QRect &rect : row)
+                QCOMPARE(rect.height(), row.first().height());
+        }
+        QCOMPARE(rows.size(), (m_browser->count() + 1) / 2);
+        QVERIFY(!m_browser->horizontalScrollBar()->isVisible());
     }
 
     void aClickOpensAnyFile_data()

@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -74,6 +75,48 @@ void writeSavedPicture(const QString &path, const char *format)
     QVERIFY(image.save(path, format, 95));
 }
 
+// The parts of a JPEG (its segments, then its coded data to the end) or of
+// a PNG (its chunks), read without the program's own parser; the segments
+// or chunks of the keys named are left out.
+QList<QByteArray> partsOtherThan(const QByteArray &bytes, const QList<QByteArray> &keys)
+{
+    const auto named = [&keys](const QByteArray &text, char end) {
+        return std::any_of(keys.cbegin(), keys.cend(), [&](const QByteArray &key) {
+            return text.startsWith(key + end);
+        });
+    };
+    QList<QByteArray> parts;
+    const auto number = [&bytes](int at, int size) {
+        quint32 v = 0;
+        for (int k = 0; k < size; ++k)
+            v = v << 8 | uchar(bytes[at + k]);
+        return int(v);
+    };
+    if (bytes.startsWith("\xFF\xD8")) {
+        int at = 2;
+        while (at + 4 <= bytes.size() && uchar(bytes[at + 1]) != 0xDA) {
+            const int end = at + 2 + number(at + 2, 2);
+            const QByteArray segment = bytes.mid(at, end - at);
+            if (!segment.startsWith("\xFF\xFE") || !named(segment.mid(4), ':'))
+                parts << segment;
+            at = end;
+        }
+        parts << bytes.mid(at);
+    } else if (bytes.startsWith("\x89PNG")) {
+        int at = 8;
+        while (at + 12 <= bytes.size()) {
+            const int end = at + 12 + number(at, 4);
+            const QByteArray chunk = bytes.mid(at, end - at);
+            const QByteArray body = chunk.mid(8);
+            if (!(chunk.mid(4, 4) == "tEXt" || chunk.mid(4, 4) == "zTXt" || chunk.mid(4, 4) == "iTXt")
+                || !named(body, '\0'))
+                parts << chunk;
+            at = end;
+        }
+    }
+    return parts;
+}
+
 class FakeMail : public MailHandoff
 {
 public:
@@ -82,7 +125,7 @@ public:
     void send(const QStringList &paths, Finished finished) override
     {
         sent << paths;
-        finished(answer);
+        finished(answer ? HandedOver : Failed);
     }
 };
 
@@ -363,16 +406,20 @@ private slots:
     }
 
     // The comment goes into the picture; every other stored key stays, the
-    // keys of a table of any size among them.
+    // keys of a table of any size among them, and every byte outside the
+    // comment is kept: the picture is never encoded again.
     void commentRoundTrip_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("format");
         QTest::addColumn<int>("rows");
-        QTest::newRow("JPEG") << "k.jpg" << QByteArray("JPG") << 1;
-        QTest::newRow("PNG") << "k.png" << QByteArray("PNG") << 1;
-        QTest::newRow("JPEG, 1,000 rows") << "m.jpg" << QByteArray("JPG") << 1000;
-        QTest::newRow("PNG, 1,000 rows") << "m.png" << QByteArray("PNG") << 1000;
+        QTest::addColumn<bool>("fromCamera");
+        QTest::newRow("JPEG") << "k.jpg" << QByteArray("JPG") << 0 << false;
+        QTest::newRow("PNG") << "k.png" << QByteArray("PNG") << 0 << false;
+        QTest::newRow("JPEG with measurements") << "m.jpg" << QByteArray("JPG") << 1 << false;
+        QTest::newRow("JPEG, 1,000 rows") << "l.jpg" << QByteArray("JPG") << 1000 << false;
+        QTest::newRow("PNG, 1,000 rows") << "m.png" << QByteArray("PNG") << 1000 << false;
+        QTest::newRow("JPEG from a camera, Exif and no keys") << "cam.jpeg" << QByteArray("JPG") << 0 << true;
     }
 
     void commentRoundTrip()
@@ -380,24 +427,49 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, format);
         QFETCH(int, rows);
+        QFETCH(bool, fromCamera);
         QMap<QString, QString> keys = storedKeys;
+        if (rows == 0) {
+            for (const char *cell : {"rowCount", "columnCount", "00", "01", "02", "03"})
+                keys.remove(cell);
+        }
         if (rows > 1)
             keys.insert("rowCount", QString::number(rows));
         for (int r = 1; r < rows; ++r)
             for (int c = 0; c < 4; ++c)
                 keys.insert(ImageTextKeys::cellKey(r, c), QStringLiteral("r%1c%2").arg(r).arg(c));
+        if (fromCamera)
+            keys.clear();
         {
-            QImage image(64, 40, QImage::Format_RGB32);
-            image.fill(Qt::darkBlue);
+            // Noise, so that any encoding again would change the pixels.
+            QImage image(160, 120, QImage::Format_RGB32);
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    image.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x ^ y) * 3 % 256));
             for (auto it = keys.cbegin(); it != keys.cend(); ++it)
                 image.setText(it.key(), it.value());
-            QVERIFY(image.save(folder() + name, format.constData(), 95));
+            QVERIFY(image.save(folder() + name, format.constData(), 85));
         }
+        if (fromCamera) {
+            QByteArray bytes = bytesOf(folder() + name);
+            const QByteArray exifBody = QByteArray("Exif\0\0MM\0*\0\0\0\x08\0\0\0\0\0\0", 20);
+            QByteArray app1("\xFF\xE1", 2);
+            app1 += char((exifBody.size() + 2) >> 8);
+            app1 += char((exifBody.size() + 2) & 0xFF);
+            bytes.insert(2, app1 + exifBody);
+            writeBytes(folder() + name, bytes);
+        }
+        const QByteArray before = bytesOf(folder() + name);
+        // A picture from elsewhere is marked as one with keys.
+        const QList<QByteArray> changed = fromCamera ? QList<QByteArray>{"Comments", "SaveFlag"}
+                                                     : QList<QByteArray>{"Comments"};
+        const QList<QByteArray> partsBefore = partsOtherThan(before, changed);
+        QVERIFY(!partsBefore.isEmpty());
         QVERIFY(show(folder()));
         choose(name, "Comments");
         ImageCommentsWidget *editor = m_browser->commentsEditor();
         QVERIFY(editor && editor->isVisible());
-        QCOMPARE(editor->textEdit()->toPlainText(), QStringLiteral("old comment"));
+        QCOMPARE(editor->textEdit()->toPlainText(), fromCamera ? QString() : QStringLiteral("old comment"));
         const QString comment = QStringLiteral("Crack at the <b>left</b> edge\nsecond line: µm");
         editor->textEdit()->clear();
         QTest::keyClicks(editor->textEdit(), "Crack at the <b>left</b> edge");
@@ -405,18 +477,25 @@ private slots:
         QTest::keyClicks(editor->textEdit(), "second line: µm");
         QTest::mouseClick(editor->okButton(), Qt::LeftButton);
         QVERIFY(settle());
+        QVERIFY(m_prompt->messages.isEmpty());
 
-        if (rows == 1) {
+        const QByteArray after = bytesOf(folder() + name);
+        // Everything but the comment byte for byte, in its order: the picture
+        // data, the other keys, the Exif segment.
+        QCOMPARE(partsOtherThan(after, changed), partsBefore);
+        QVERIFY(after.size() < before.size() + 200);
+        QImage shownBefore, shownAfter;
+        QVERIFY(shownBefore.loadFromData(before) && shownAfter.loadFromData(after));
+        QCOMPARE(shownAfter, shownBefore);
+        if (rows <= 1) {
             QImageReader reader(folder() + name);
             const QImage picture = reader.read();
-            QCOMPARE(picture.size(), QSize(64, 40));
             QCOMPARE(picture.text("Comments"), comment);
-            for (auto it = storedKeys.cbegin(); it != storedKeys.cend(); ++it) {
+            for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
                 if (it.key() != QLatin1String("Comments"))
                     QCOMPARE(picture.text(it.key()), it.value());
             }
         }
-        QVERIFY(m_prompt->messages.isEmpty());
 
         // The same as an independent reader sees it.
         const QString exiftool = QStandardPaths::findExecutable("exiftool");
@@ -428,12 +507,16 @@ private slots:
         const QByteArray output = process.readAllStandardOutput();
         // JPEG comment segments hold "key: value"; PNG text chunks are tags of their own.
         QVERIFY2(output.contains("Crack at the <b>left</b> edge"), output.constData());
-        QVERIFY2(output.contains("0.0125"), output.constData());
-        QVERIFY2(output.contains("Distance"), output.constData());
         QVERIFY2(!output.contains("old comment"), output.constData());
+        if (fromCamera)
+            return;
+        QVERIFY2(output.contains("0.0125"), output.constData());
         const QString last = QStringLiteral("r%1c3").arg(rows - 1);
         if (rows > 1)
             QVERIFY2(output.contains(last.toUtf8()), qPrintable(last));
+        if (rows == 0)
+            return;
+        QVERIFY2(output.contains("Distance"), output.constData());
         const QByteArray rowCount = keys.value("rowCount").toUtf8();
         QVERIFY2(output.contains("rowCount: " + rowCount) || output.contains("RowCount: " + rowCount),
                  output.right(400).constData());
@@ -578,6 +661,65 @@ private slots:
             QCOMPARE(video.first().at(0).toString(), name);
         if (signal == "audio")
             QCOMPARE(audio.first().at(0).toString(), name);
+    }
+
+    // Without an e-mail program the user is told so at once, with the files
+    // to attach by hand; xdg-email is not started to try browsers for seconds.
+    void noMailProgramIsToldAtOnce()
+    {
+        XdgEmailHandoff::setMailProgramCheck([] { return false; });
+        choose("a.jpg", "Send As Email");
+        XdgEmailHandoff::setMailProgramCheck(nullptr);
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QCOMPARE(m_prompt->messages.first().title, QStringLiteral("Send As Email"));
+        const QString text = m_prompt->messages.first().text;
+        QVERIFY2(text.contains("No e-mail program is set up"), qPrintable(text));
+        QVERIFY2(text.contains(folder() + "a.jpg"), qPrintable(text));
+    }
+
+    // What the desktop's files say about a handler of mailto links.
+    void mailProgramFromTheDesktopFiles_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("contents");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("nothing") << "" << "" << false;
+        QTest::newRow("a program without mailto") << "data/applications/viewer.desktop"
+                                                  << "[Desktop Entry]\nMimeType=image/png;text/plain;\n" << false;
+        QTest::newRow("a mail program") << "data/applications/mail.desktop"
+                                        << "[Desktop Entry]\nMimeType=message/rfc822;x-scheme-handler/mailto;\n"
+                                        << true;
+        QTest::newRow("a default that is not installed")
+            << "config/mimeapps.list" << "[Default Applications]\nx-scheme-handler/mailto=gone.desktop\n" << false;
+    }
+
+    void mailProgramFromTheDesktopFiles()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, contents);
+        QFETCH(bool, found);
+        QTemporaryDir desktop;
+        QDir().mkpath(desktop.filePath("data/applications"));
+        QDir().mkpath(desktop.filePath("config"));
+        QDir().mkpath(desktop.filePath("system"));
+        if (!file.isEmpty())
+            writeBytes(desktop.filePath(file), contents.toUtf8());
+        const QByteArray names[] = {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"};
+        const QString values[] = {desktop.filePath("data"), desktop.filePath("system"), desktop.filePath("config"),
+                                  desktop.filePath("system")};
+        QByteArray kept[4];
+        for (int i = 0; i < 4; ++i) {
+            kept[i] = qgetenv(names[i]);
+            qputenv(names[i], values[i].toUtf8());
+        }
+        const bool answer = XdgEmailHandoff::desktopHasMailProgram();
+        for (int i = 0; i < 4; ++i) {
+            if (kept[i].isNull())
+                qunsetenv(names[i]);
+            else
+                qputenv(names[i], kept[i]);
+        }
+        QCOMPARE(answer, found);
     }
 
     void xdgEmailGetsOneArgumentPerWord()

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsPixmapItem>
 #include <QGraphicsView>
 #include <QImage>
 #include <QImageWriter>
@@ -26,6 +27,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -56,6 +58,34 @@ QString pdfText(const QString &path)
     return run("pdftotext", {"-layout", path, "-"});
 }
 
+// The words of a PDF with their boxes in points, as pdftotext -bbox reads them.
+struct PdfWord
+{
+    int page;
+    QString text;
+    QRectF box;
+};
+
+QList<PdfWord> pdfWords(const QString &path)
+{
+    const QString html = run("pdftotext", {"-bbox", path, "-"});
+    QList<PdfWord> words;
+    int page = 0;
+    static const QRegularExpression item(QStringLiteral(
+        "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (auto it = item.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0).startsWith(QLatin1String("<page"))) {
+            ++page;
+            continue;
+        }
+        const QPointF from(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF to(m.captured(3).toDouble(), m.captured(4).toDouble());
+        words << PdfWord{page, m.captured(5), QRectF(from, to)};
+    }
+    return words;
+}
+
 // A picture saved the way the program saves it, with its table and comment in its keys.
 QString savePicture(const QString &path, int rows, const QString &comment, int declaredRows = -1)
 {
@@ -83,6 +113,19 @@ QString savePicture(const QString &path, int rows, const QString &comment, int d
     return path;
 }
 
+// Records the file each save dialog proposes.
+class ProposalPrompt : public FakePrompt
+{
+public:
+    QStringList proposals;
+    QString saveFileName(QWidget *parent, const QString &title, const QString &proposal,
+                         const QString &filter) override
+    {
+        proposals << proposal;
+        return FakePrompt::saveFileName(parent, title, proposal, filter);
+    }
+};
+
 class FakeMail : public MailHandoff
 {
 public:
@@ -90,7 +133,7 @@ public:
     void send(const QStringList &paths, Finished finished) override
     {
         sent << paths;
-        finished(true);
+        finished(HandedOver);
     }
 };
 
@@ -169,7 +212,7 @@ private slots:
         QTest::newRow("no picture") << 0 << 3 << 1;
         QTest::newRow("one picture") << 1 << 3 << 2;
         QTest::newRow("three pictures") << 3 << 3 << 4;
-        QTest::newRow("table over two pages") << 1 << 60 << 3;
+        QTest::newRow("table over two pages") << 1 << 30 << 3;
     }
 
     void pagesOfTheReport()
@@ -197,6 +240,83 @@ private slots:
         // The window is back in its screen styling.
         QVERIFY(m_report->form().refImage->isVisibleTo(m_report.get()));
         QVERIFY(m_report->pictureSlots().last()->isVisibleTo(m_report.get()));
+    }
+
+    // The texts of a picture page have their point sizes on paper: a word's
+    // box is its font's height, a little more than the point size.
+    void pictureTextsKeepTheirPointSizes_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("pointSize");
+        QTest::newRow("heading") << "sized.png," << 18;
+        QTest::newRow("table heading") << "Measurement" << 20;
+        QTest::newRow("table header") << "Parameter" << 16;
+        QTest::newRow("table cell") << "Length" << 16;
+        QTest::newRow("comment") << "remarkable" << 23;
+    }
+
+    void pictureTextsKeepTheirPointSizes()
+    {
+        if (!havePoppler())
+            QSKIP("pdfinfo/pdftotext (poppler-utils) are not installed");
+        QFETCH(QString, word);
+        QFETCH(int, pointSize);
+        offer(savePicture(m_dir->filePath("sized.png"), 2, "remarkable"));
+        const QString pdf = saveAsPdf("r.pdf");
+        QVERIFY(m_prompt->messages.isEmpty());
+        const QList<PdfWord> words = pdfWords(pdf);
+        const auto found = std::find_if(words.cbegin(), words.cend(),
+                                        [&](const PdfWord &w) { return w.page >= 2 && w.text == word; });
+        QVERIFY2(found != words.cend(), qPrintable(word));
+        const double height = found->box.height();
+        QVERIFY2(height > pointSize * 0.95 && height < pointSize * 1.6,
+                 qPrintable(QStringLiteral("%1: %2 pt high for %3 pt").arg(word).arg(height).arg(pointSize)));
+        // Inside the paper (A4: 595 × 842 pt).
+        QVERIFY(QRectF(0, 0, 595, 842).contains(found->box));
+    }
+
+    // An empty template's placeholders only invite input: they are not
+    // printed, and they are back on screen afterwards. What the user typed is printed.
+    void placeholdersAreNotPrinted()
+    {
+        if (!havePoppler())
+            QSKIP("pdfinfo/pdftotext (poppler-utils) are not installed");
+        m_report->newTemplateAction()->trigger();
+        QString text = pdfText(saveAsPdf("empty.pdf"));
+        for (const char *placeholder : {"Click here", "add logo", "ubtitle", "Company/institute", "telephone",
+                                        "Click on", "to insert"})
+            QVERIFY2(!text.contains(placeholder), placeholder);
+        QVERIFY(text.contains("ADD TITLE"));
+        QCOMPARE(m_report->form().subtitleEdit->text(), QStringLiteral("subtitle"));
+        QVERIFY(m_report->form().companyEdit->toPlainText().startsWith("Company/institute"));
+        QCOMPARE(m_report->form().logoImage->frameShape(), QFrame::Box);
+
+        m_report->form().subtitleEdit->setText("Bench 4");
+        m_report->form().companyEdit->setPlainText("Lab A, 12 Road");
+        text = pdfText(saveAsPdf("typed.pdf"));
+        QVERIFY(text.contains("Bench 4"));
+        QVERIFY(text.contains("Lab A, 12 Road"));
+    }
+
+    // Save As PDF proposes the pictures' folder, a folder the user writes to.
+    void saveAsPdfOpensInThePictureFolder()
+    {
+        ProposalPrompt prompt;
+        m_report->setPictureFolder(m_dir->path() + "/");
+        m_report->dateField()->setText("2026-01-02");
+        m_report->saveAsPdfAction()->trigger();
+        QCOMPARE(prompt.proposals, QStringList{m_dir->filePath("2026-01-02_report.pdf")});
+    }
+
+    // A click on an empty slot tells how a picture gets there.
+    void emptySlotTellsHowToInsert()
+    {
+        ReportView *slot = m_report->pictureSlots().first();
+        QTest::mouseClick(slot->viewport(), Qt::LeftButton);
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QVERIFY2(m_prompt->messages.first().text.contains("picture browser"),
+                 qPrintable(m_prompt->messages.first().text));
+        QVERIFY(!slot->isImage());
     }
 
     void longNotesSplitTheFirstPage()
@@ -387,6 +507,31 @@ private slots:
         QCOMPARE(m_prompt->files.size(), 1);
         SettingsFile settings(SimpleReport::templatesApplication);
         QCOMPARE(settings.value("report/logo/With logo").value<QPixmap>().size(), QSize(320, 180));
+    }
+
+    // A template's logo fills its box without being cut at the box's edge.
+    void templateLogoFitsItsBox()
+    {
+        QImage logo(400, 100, QImage::Format_RGB32);
+        logo.fill(Qt::red);
+        {
+            SettingsFile settings(SimpleReport::templatesApplication);
+            settings.setValue("report/logo/Lab", QPixmap::fromImage(logo));
+            settings.setValue("report/title/Lab", "Lab report");
+            settings.setValue("report/currentTemplate", "Lab");
+            settings.sync();
+        }
+        openReport();
+        QGraphicsView *view = m_report->form().logoImage;
+        QGraphicsItem *shownLogo = nullptr;
+        for (QGraphicsItem *item : view->scene()->items())
+            if (qgraphicsitem_cast<QGraphicsPixmapItem *>(item))
+                shownLogo = item;
+        QVERIFY(shownLogo);
+        const QRect shown = view->mapFromScene(shownLogo->sceneBoundingRect()).boundingRect();
+        QVERIFY2(view->viewport()->rect().contains(shown),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
+        QVERIFY(shown.width() >= view->viewport()->width() - 8);
     }
 
     void templateFolderThatIsAFile()

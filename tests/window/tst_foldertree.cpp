@@ -137,6 +137,36 @@ private slots:
         QCOMPARE(m_window->currentFolder, QStringLiteral("/"));
     }
 
+    // Folders made or removed by another program while the window runs show
+    // in the tree, so that a new folder can be chosen as a paste target.
+    void foldersMadeElsewhereAppear()
+    {
+        QDirModel *model = m_window->folderModel;
+        const auto children = [model](const QString &path) {
+            const QModelIndex parent = model->index(path);
+            QStringList names;
+            for (int row = 0; row < model->rowCount(parent); ++row)
+                names << model->fileName(model->index(row, 0, parent));
+            names.sort();
+            return names;
+        };
+        QCOMPARE(children(tree("a")), (QStringList{"escape", "sub"}));
+        QVERIFY(QDir().mkdir(tree("a/fresh")));
+        QTRY_COMPARE(children(tree("a")), (QStringList{"escape", "fresh", "sub"}));
+        m_window->setSourcePath(tree("a/fresh"));
+        QCOMPARE(m_window->currentFolder, tree("a/fresh/"));
+        QCOMPARE(m_window->picturesWidget->folder(), tree("a/fresh/"));
+        QVERIFY(QDir(tree("a/sub")).removeRecursively());
+        QTRY_COMPARE(children(tree("a")), (QStringList{"escape", "fresh"}));
+
+        // A folder the tree read while it was empty, opened after another program filled it.
+        QTreeView *view = m_window->ui->folderView;
+        QCOMPARE(model->rowCount(model->index(tree("b"))), 0);
+        QVERIFY(QDir().mkdir(tree("b/late")));
+        view->expand(model->index(tree("b")));
+        QCOMPARE(children(tree("b")), QStringList{"late"});
+    }
+
     void rootShowsOneFolderAndSurvivesARestart()
     {
         QTreeView *view = m_window->ui->folderView;
@@ -277,9 +307,11 @@ private slots:
         QCOMPARE(names, (QStringList{"actionRefreshTree", "actionSetRoot", "actionSetHomeRoot", "-", "actionNewFolder",
                                      "actionReFolder", "actionDelFolder"}));
 
-        // Refresh shows a folder made by another program.
-        QDir().mkpath(tree("b/late"));
+        // Refresh shows a folder made by another program in a folder the
+        // tree has read (an opened folder is read again when it changed).
         const QModelIndex b = m_window->folderModel->index(tree("b"));
+        QCOMPARE(m_window->folderModel->rowCount(b), 0);
+        QDir().mkpath(tree("b/late"));
         QCOMPARE(m_window->folderModel->rowCount(b), 0);
         m_window->ui->actionRefreshTree->trigger();
         QCOMPARE(m_window->folderModel->rowCount(m_window->folderModel->index(tree("b"))), 1);

@@ -626,8 +626,8 @@ void OverlayComparisonWidget::maximize()
     // browser stays in reach.
     if (isMaximized() || isFullScreen())
         showNormal();
-    WindowPlacement::placeFrame(this, WindowPlacement::freeArea(this, 270));
     show();
+    WindowPlacement::placeFrame(this, WindowPlacement::freeArea(this, 270));
 }
 
 void OverlayComparisonWidget::resizeEvent(QResizeEvent *event)

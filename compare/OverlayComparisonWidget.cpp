@@ -626,8 +626,7 @@ void OverlayComparisonWidget::maximize()
     // browser stays in reach.
     if (isMaximized() || isFullScreen())
         showNormal();
-    show();
-    WindowPlacement::placeFrame(this, WindowPlacement::freeArea(this, 270));
+    WindowPlacement::showPlaced(this, WindowPlacement::freeArea(this, 270));
 }
 
 void OverlayComparisonWidget::resizeEvent(QResizeEvent *event)

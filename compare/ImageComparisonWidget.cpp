@@ -926,8 +926,7 @@ void ImageComparisonWidget::maximize()
     // manager would keep a maximised window over the whole area.
     if (isMaximized() || isFullScreen())
         showNormal();
-    WindowPlacement::placeFrame(this, WindowPlacement::freeArea(this, 270));
-    show();
+    WindowPlacement::showPlaced(this, WindowPlacement::freeArea(this, 270));
 }
 
 void ImageComparisonWidget::closeEvent(QCloseEvent *event)

@@ -328,9 +328,7 @@ void LiveComparisonWidget::maximize()
     // The screen's free area from x = 270, less 50 above and below.
     if (isMaximized())
         showNormal();
-    const QRect area = WindowPlacement::freeArea(this, 270).adjusted(0, 50, 0, -50);
-    WindowPlacement::placeFrame(this, area);
-    show();
+    WindowPlacement::showPlaced(this, WindowPlacement::freeArea(this, 270).adjusted(0, 50, 0, -50));
 }
 
 // Gives the main window's live view back out of this window's layout.

@@ -631,8 +631,7 @@ void OverlayComparisonWidget::maximize()
     // browser stays in reach.
     if (isMaximized() || isFullScreen())
         showNormal();
-    WindowPlacement::placeFrame(this, WindowPlacement::freeArea(this, 270));
-    show();
+    WindowPlacement::showPlaced(this, WindowPlacement::freeArea(this, 270));
 }
 
 void OverlayComparisonWidget::resizeEvent(QResizeEvent *event)

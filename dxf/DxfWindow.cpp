@@ -441,8 +441,7 @@ void DxfWindow::maximize()
     // a maximised window would cover the browser.
     if (isMaximized() || isFullScreen())
         showNormal();
-    WindowPlacement::placeFrame(this, WindowPlacement::freeArea(this, 270));
-    show();
+    WindowPlacement::showPlaced(this, WindowPlacement::freeArea(this, 270));
     setFormat(true);
 }
 

@@ -50,10 +50,11 @@ public:
             if (framed.isNull())
                 break;
             m_window->removeEventFilter(this);
-            if (framed != m_guessed) {
-                m_window->move(m_frameArea.topLeft());
-                m_window->resize(m_frameArea.size().shrunkBy(framed));
-            }
+            // The client area inside the real frame: the frame's corner as
+            // Qt knows it may already read as placed.
+            const QRect client = m_frameArea.marginsRemoved(framed);
+            if (framed != m_guessed || m_window->geometry() != client)
+                m_window->setGeometry(client);
             deleteLater();
             break;
         }
@@ -124,4 +125,14 @@ void WindowPlacement::placeFrame(QWidget *window, const QRect &frameArea)
     window->resize(frameArea.size().shrunkBy(margins));
     if (own.isNull() && QGuiApplication::platformName() == QLatin1String("xcb"))
         new FrameCorrection(window, frameArea, margins);
+}
+
+void WindowPlacement::showPlaced(QWidget *window, const QRect &frameArea)
+{
+    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    if (x11)
+        placeFrame(window, frameArea);
+    window->show();
+    if (!x11)
+        placeFrame(window, frameArea);
 }

@@ -21,6 +21,12 @@ QMargins frameMargins(const QWidget *window);
 // the window cannot be that small).
 void placeFrame(QWidget *window, const QRect &frameArea);
 
+// Shows the window with its frame filling frameArea. On X11 it is placed
+// before it is mapped: a window moved while the window manager frames it
+// lands beside its place. Elsewhere it is shown first, so that it takes the
+// focus as any window shown.
+void showPlaced(QWidget *window, const QRect &frameArea);
+
 // Centres the window over owner, whole inside the owner's free screen area
 // (a box that would open in the screen's corner, over the menu bar).
 void centreOver(QWidget *window, const QWidget *owner);

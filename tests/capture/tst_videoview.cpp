@@ -231,7 +231,10 @@ private slots:
         QVERIFY2(framesIn(path) >= written, qPrintable(QString::number(framesIn(path))));
     }
 
-    void dropShowsOnlyAMessage()
+    // A file dragged over the live picture is not the view's: it goes on to
+    // the window the view is in, which opens it; the view itself takes
+    // nothing and shows nothing.
+    void dropGoesToTheWindow()
     {
         TestEnvironment env;
         FakePrompt prompt;
@@ -239,16 +242,13 @@ private slots:
         BrelvantaLiveScene scene(nullptr, &data);
         BrelvantaVideoView view(&scene);
         view.resize(200, 200);
+        QVERIFY(!view.acceptDrops());
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/picture.png"))});
         QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(view.viewport(), &enter);
-        QVERIFY(enter.isAccepted());
-        QCOMPARE(enter.dropAction(), Qt::MoveAction);
-        QDropEvent drop(QPointF(10, 10), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(view.viewport(), &drop);
-        QCOMPARE(prompt.messages.size(), 1);
-        QCOMPARE(prompt.messages.first().text, QStringLiteral("Dropped"));
+        QVERIFY(!enter.isAccepted());
+        QVERIFY(prompt.messages.isEmpty());
         QVERIFY(scene.framePixmap().isNull());
     }
 };

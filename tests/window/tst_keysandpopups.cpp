@@ -452,12 +452,15 @@ private slots:
         QMouseEvent left(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QVERIFY(m_window->eventFilter(m_window->toolPanel->deviceSettingsButton, &left));
         const QList<QToolButton *> buttons = popupButtons(m_window->devicePropertiesMenu);
-        QCOMPARE(buttons.size(), 3);
+        QCOMPARE(buttons.size(), 4);
         QCOMPARE(buttons.at(0)->defaultAction(), m_window->ui->actionInput_Device);
         QCOMPARE(buttons.at(0)->toolTip(), QStringLiteral("Select Device"));
         QCOMPARE(buttons.at(1)->defaultAction(), m_window->ui->actionDetectDevice);
         QCOMPARE(buttons.at(2)->defaultAction(), m_window->ui->actionCamera_Pin);
         QCOMPARE(buttons.at(2)->iconSize(), QSize(32, 32));
+        // The capillaroscope's properties, off while no capillaroscope is live.
+        QCOMPARE(buttons.at(3)->defaultAction()->objectName(), QStringLiteral("capillaroscopePropertiesAction"));
+        QVERIFY(!buttons.at(3)->isEnabled());
     }
 
     void notationPopup()

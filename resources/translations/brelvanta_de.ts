@@ -569,10 +569,6 @@ Speichern Sie das Bild mit der BRELVANTA-Software und fügen Sie es dann dem Ber
         <translation>Messtabelle</translation>
     </message>
     <message>
-        <source>This picture holds more measurements than the table can show.
-The first %1 rows are shown; %2 rows were left out.</source>
-        <translation>Dieses Bild enthält mehr Messungen, als die Tabelle anzeigen kann.
-Die ersten %1 Zeilen werden angezeigt; %2 Zeilen wurden ausgelassen.</translation>
         <source>Distortion Correction</source>
         <translation>Verzeichnungskorrektur</translation>
     </message>
@@ -599,6 +595,12 @@ Schließen Sie den Kamerakopf an und versuchen Sie es erneut.</translation>
     <message>
         <source>&apos;%1&apos; cannot be opened: only pictures open here (JPEG, PNG, BMP and TIFF files).</source>
         <translation>„%1“ kann nicht geöffnet werden: Hier öffnen sich nur Bilder (JPEG-, PNG-, BMP- und TIFF-Dateien).</translation>
+    </message>
+    <message>
+        <source>This picture holds more measurements than the table can show.
+The first %1 rows are shown; %2 rows were left out.</source>
+        <translation>Dieses Bild enthält mehr Messungen, als die Tabelle anzeigen kann.
+Die ersten %1 Zeilen werden angezeigt; %2 Zeilen wurden ausgelassen.</translation>
     </message>
 </context>
 <context>
@@ -3457,6 +3459,14 @@ Das Bild wurde nicht gespeichert als
         <source>The comment cannot be stored in %1: it is not a complete JPEG or PNG picture.</source>
         <translation>Der Kommentar kann nicht in %1 gespeichert werden: Es ist kein vollständiges JPEG- oder PNG-Bild.</translation>
     </message>
+    <message>
+        <source>The picture %1 cannot be read: %2</source>
+        <translation>Das Bild %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be edited: %2</source>
+        <translation>Das Bild %1 kann nicht bearbeitet werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -3525,14 +3535,16 @@ Das Bild wurde nicht gespeichert als
         <translation>sein Kopf gibt %1 × %2 Pixel an, die %3 Byte nicht fassen können.</translation>
     </message>
     <message>
-        <source>the decoder could not make a picture of %1 × %2 pixels from it.</source>
-        <translation>der Decoder konnte daraus kein Bild mit %1 × %2 Pixeln erzeugen.</translation>
         <source>its %1 chunk claims %2 bytes, but only %3 follow in the file.</source>
         <translation>sein Block %1 gibt %2 Bytes an, aber in der Datei folgen nur %3.</translation>
     </message>
     <message>
         <source>its segment %1 claims %2 bytes, but only %3 follow in the file.</source>
         <translation>sein Segment %1 gibt %2 Bytes an, aber in der Datei folgen nur %3.</translation>
+    </message>
+    <message>
+        <source>the decoder could not make a picture of %1 × %2 pixels from it.</source>
+        <translation>der Decoder konnte daraus kein Bild mit %1 × %2 Pixeln erzeugen.</translation>
     </message>
 </context>
 <context>

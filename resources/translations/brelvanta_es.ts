@@ -569,10 +569,6 @@ Guarde la imagen con el software BRELVANTA y después añádala al informe</tran
         <translation>Tabla de mediciones</translation>
     </message>
     <message>
-        <source>This picture holds more measurements than the table can show.
-The first %1 rows are shown; %2 rows were left out.</source>
-        <translation>Esta imagen contiene más mediciones de las que la tabla puede mostrar.
-Se muestran las primeras %1 filas; se omitieron %2 filas.</translation>
         <source>Distortion Correction</source>
         <translation>Corrección de distorsión</translation>
     </message>
@@ -599,6 +595,12 @@ Conecte el cabezal de cámara e inténtelo de nuevo.</translation>
     <message>
         <source>&apos;%1&apos; cannot be opened: only pictures open here (JPEG, PNG, BMP and TIFF files).</source>
         <translation>«%1» no se puede abrir: aquí solo se abren imágenes (archivos JPEG, PNG, BMP y TIFF).</translation>
+    </message>
+    <message>
+        <source>This picture holds more measurements than the table can show.
+The first %1 rows are shown; %2 rows were left out.</source>
+        <translation>Esta imagen contiene más mediciones de las que la tabla puede mostrar.
+Se muestran las primeras %1 filas; se omitieron %2 filas.</translation>
     </message>
 </context>
 <context>
@@ -3457,6 +3459,14 @@ La imagen no se guardó como
         <source>The comment cannot be stored in %1: it is not a complete JPEG or PNG picture.</source>
         <translation>El comentario no se puede guardar en %1: no es una imagen JPEG o PNG completa.</translation>
     </message>
+    <message>
+        <source>The picture %1 cannot be read: %2</source>
+        <translation>No se puede leer la imagen %1: %2</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be edited: %2</source>
+        <translation>No se puede editar la imagen %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -3525,14 +3535,16 @@ La imagen no se guardó como
         <translation>su cabecera declara %1 × %2 píxeles, que %3 bytes no pueden contener.</translation>
     </message>
     <message>
-        <source>the decoder could not make a picture of %1 × %2 pixels from it.</source>
-        <translation>el decodificador no pudo obtener de él una imagen de %1 × %2 píxeles.</translation>
         <source>its %1 chunk claims %2 bytes, but only %3 follow in the file.</source>
         <translation>su bloque %1 declara %2 bytes, pero en el archivo solo siguen %3.</translation>
     </message>
     <message>
         <source>its segment %1 claims %2 bytes, but only %3 follow in the file.</source>
         <translation>su segmento %1 declara %2 bytes, pero en el archivo solo siguen %3.</translation>
+    </message>
+    <message>
+        <source>the decoder could not make a picture of %1 × %2 pixels from it.</source>
+        <translation>el decodificador no pudo obtener de él una imagen de %1 × %2 píxeles.</translation>
     </message>
 </context>
 <context>

@@ -569,10 +569,6 @@ Enregistrez l&apos;image avec le logiciel BRELVANTA, puis ajoutez-la au rapport<
         <translation>Tableau des mesures</translation>
     </message>
     <message>
-        <source>This picture holds more measurements than the table can show.
-The first %1 rows are shown; %2 rows were left out.</source>
-        <translation>Cette image contient plus de mesures que le tableau ne peut en afficher.
-Les %1 premières lignes sont affichées ; %2 lignes ont été omises.</translation>
         <source>Distortion Correction</source>
         <translation>Correction de distorsion</translation>
     </message>
@@ -599,6 +595,12 @@ Connectez la tête de caméra et réessayez.</translation>
     <message>
         <source>&apos;%1&apos; cannot be opened: only pictures open here (JPEG, PNG, BMP and TIFF files).</source>
         <translation>« %1 » ne peut pas être ouvert : seules des images s&apos;ouvrent ici (fichiers JPEG, PNG, BMP et TIFF).</translation>
+    </message>
+    <message>
+        <source>This picture holds more measurements than the table can show.
+The first %1 rows are shown; %2 rows were left out.</source>
+        <translation>Cette image contient plus de mesures que le tableau ne peut en afficher.
+Les %1 premières lignes sont affichées ; %2 lignes ont été omises.</translation>
     </message>
 </context>
 <context>
@@ -3457,6 +3459,14 @@ L&apos;image n&apos;a pas été enregistrée sous
         <source>The comment cannot be stored in %1: it is not a complete JPEG or PNG picture.</source>
         <translation>Le commentaire ne peut pas être enregistré dans %1 : ce n&apos;est pas une image JPEG ou PNG complète.</translation>
     </message>
+    <message>
+        <source>The picture %1 cannot be read: %2</source>
+        <translation>L&apos;image %1 ne peut pas être lue : %2</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be edited: %2</source>
+        <translation>L&apos;image %1 ne peut pas être modifiée : %2</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -3525,14 +3535,16 @@ L&apos;image n&apos;a pas été enregistrée sous
         <translation>son en-tête annonce %1 × %2 pixels, que %3 octets ne peuvent pas contenir.</translation>
     </message>
     <message>
-        <source>the decoder could not make a picture of %1 × %2 pixels from it.</source>
-        <translation>le décodeur n&apos;a pas pu en tirer une image de %1 × %2 pixels.</translation>
         <source>its %1 chunk claims %2 bytes, but only %3 follow in the file.</source>
         <translation>son bloc %1 annonce %2 octets, mais seuls %3 suivent dans le fichier.</translation>
     </message>
     <message>
         <source>its segment %1 claims %2 bytes, but only %3 follow in the file.</source>
         <translation>son segment %1 annonce %2 octets, mais seuls %3 suivent dans le fichier.</translation>
+    </message>
+    <message>
+        <source>the decoder could not make a picture of %1 × %2 pixels from it.</source>
+        <translation>le décodeur n&apos;a pas pu en tirer une image de %1 × %2 pixels.</translation>
     </message>
 </context>
 <context>

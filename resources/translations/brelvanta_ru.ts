@@ -569,10 +569,6 @@ Save the image using the BRELVANTA Software and then put it into report</source>
         <translation>Таблица измерений</translation>
     </message>
     <message>
-        <source>This picture holds more measurements than the table can show.
-The first %1 rows are shown; %2 rows were left out.</source>
-        <translation>Это изображение содержит больше измерений, чем может показать таблица.
-Показаны первые %1 строк; %2 строк пропущено.</translation>
         <source>Distortion Correction</source>
         <translation>Коррекция дисторсии</translation>
     </message>
@@ -599,6 +595,12 @@ Connect the camera head and try again.</source>
     <message>
         <source>&apos;%1&apos; cannot be opened: only pictures open here (JPEG, PNG, BMP and TIFF files).</source>
         <translation>«%1» не удаётся открыть: здесь открываются только изображения (файлы JPEG, PNG, BMP и TIFF).</translation>
+    </message>
+    <message>
+        <source>This picture holds more measurements than the table can show.
+The first %1 rows are shown; %2 rows were left out.</source>
+        <translation>Это изображение содержит больше измерений, чем может показать таблица.
+Показаны первые %1 строк; %2 строк пропущено.</translation>
     </message>
 </context>
 <context>
@@ -3462,6 +3464,14 @@ The picture was not saved as
         <source>The comment cannot be stored in %1: it is not a complete JPEG or PNG picture.</source>
         <translation>Комментарий нельзя сохранить в %1: это не полное изображение JPEG или PNG.</translation>
     </message>
+    <message>
+        <source>The picture %1 cannot be read: %2</source>
+        <translation>Не удаётся прочитать изображение %1: %2</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be edited: %2</source>
+        <translation>Невозможно изменить изображение %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -3530,14 +3540,16 @@ The picture was not saved as
         <translation>его заголовок указывает %1 × %2 пикселей, которые не помещаются в %3 байт.</translation>
     </message>
     <message>
-        <source>the decoder could not make a picture of %1 × %2 pixels from it.</source>
-        <translation>декодер не смог получить из него изображение размером %1 × %2 пикселей.</translation>
         <source>its %1 chunk claims %2 bytes, but only %3 follow in the file.</source>
         <translation>его блок %1 заявляет %2 байт, но в файле за ним следует только %3.</translation>
     </message>
     <message>
         <source>its segment %1 claims %2 bytes, but only %3 follow in the file.</source>
         <translation>его сегмент %1 заявляет %2 байт, но в файле за ним следует только %3.</translation>
+    </message>
+    <message>
+        <source>the decoder could not make a picture of %1 × %2 pixels from it.</source>
+        <translation>декодер не смог получить из него изображение размером %1 × %2 пикселей.</translation>
     </message>
 </context>
 <context>

@@ -569,10 +569,6 @@ Spara bilden med BRELVANTA-programmet och lägg sedan till den i rapporten</tran
         <translation>Mättabell</translation>
     </message>
     <message>
-        <source>This picture holds more measurements than the table can show.
-The first %1 rows are shown; %2 rows were left out.</source>
-        <translation>Bilden innehåller fler mätningar än tabellen kan visa.
-De första %1 raderna visas; %2 rader utelämnades.</translation>
         <source>Distortion Correction</source>
         <translation>Distorsionskorrigering</translation>
     </message>
@@ -599,6 +595,12 @@ Anslut kamerahuvudet och försök igen.</translation>
     <message>
         <source>&apos;%1&apos; cannot be opened: only pictures open here (JPEG, PNG, BMP and TIFF files).</source>
         <translation>”%1” kan inte öppnas: här öppnas bara bilder (JPEG-, PNG-, BMP- och TIFF-filer).</translation>
+    </message>
+    <message>
+        <source>This picture holds more measurements than the table can show.
+The first %1 rows are shown; %2 rows were left out.</source>
+        <translation>Bilden innehåller fler mätningar än tabellen kan visa.
+De första %1 raderna visas; %2 rader utelämnades.</translation>
     </message>
 </context>
 <context>
@@ -3457,6 +3459,14 @@ Bilden sparades inte som
         <source>The comment cannot be stored in %1: it is not a complete JPEG or PNG picture.</source>
         <translation>Kommentaren kan inte sparas i %1: det är inte en fullständig JPEG- eller PNG-bild.</translation>
     </message>
+    <message>
+        <source>The picture %1 cannot be read: %2</source>
+        <translation>Bilden %1 kan inte läsas: %2</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be edited: %2</source>
+        <translation>Bilden %1 kan inte redigeras: %2</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -3525,14 +3535,16 @@ Bilden sparades inte som
         <translation>dess huvud anger %1 × %2 pixlar, vilket %3 byte inte kan rymma.</translation>
     </message>
     <message>
-        <source>the decoder could not make a picture of %1 × %2 pixels from it.</source>
-        <translation>avkodaren kunde inte skapa en bild på %1 × %2 pixlar av den.</translation>
         <source>its %1 chunk claims %2 bytes, but only %3 follow in the file.</source>
         <translation>dess %1-block anger %2 byte, men bara %3 följer i filen.</translation>
     </message>
     <message>
         <source>its segment %1 claims %2 bytes, but only %3 follow in the file.</source>
         <translation>dess segment %1 anger %2 byte, men bara %3 följer i filen.</translation>
+    </message>
+    <message>
+        <source>the decoder could not make a picture of %1 × %2 pixels from it.</source>
+        <translation>avkodaren kunde inte skapa en bild på %1 × %2 pixlar av den.</translation>
     </message>
 </context>
 <context>

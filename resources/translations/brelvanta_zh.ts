@@ -569,10 +569,6 @@ Save the image using the BRELVANTA Software and then put it into report</source>
         <translation>测量表</translation>
     </message>
     <message>
-        <source>This picture holds more measurements than the table can show.
-The first %1 rows are shown; %2 rows were left out.</source>
-        <translation>此图片包含的测量数据超出表格可显示的数量。
-显示前 %1 行；省略了 %2 行。</translation>
         <source>Distortion Correction</source>
         <translation>畸变校正</translation>
     </message>
@@ -599,6 +595,12 @@ Connect the camera head and try again.</source>
     <message>
         <source>&apos;%1&apos; cannot be opened: only pictures open here (JPEG, PNG, BMP and TIFF files).</source>
         <translation>无法打开“%1”：此处只能打开图片（JPEG、PNG、BMP 和 TIFF 文件）。</translation>
+    </message>
+    <message>
+        <source>This picture holds more measurements than the table can show.
+The first %1 rows are shown; %2 rows were left out.</source>
+        <translation>此图片包含的测量数据超出表格可显示的数量。
+显示前 %1 行；省略了 %2 行。</translation>
     </message>
 </context>
 <context>
@@ -3452,6 +3454,14 @@ The picture was not saved as
         <source>The comment cannot be stored in %1: it is not a complete JPEG or PNG picture.</source>
         <translation>无法将注释保存到 %1：它不是完整的 JPEG 或 PNG 图片。</translation>
     </message>
+    <message>
+        <source>The picture %1 cannot be read: %2</source>
+        <translation>无法读取图像 %1：%2</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be edited: %2</source>
+        <translation>无法编辑图片 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -3520,14 +3530,16 @@ The picture was not saved as
         <translation>其文件头声明了 %1 × %2 像素，而 %3 字节无法容纳这些像素。</translation>
     </message>
     <message>
-        <source>the decoder could not make a picture of %1 × %2 pixels from it.</source>
-        <translation>解码器无法从中生成 %1 × %2 像素的图片。</translation>
         <source>its %1 chunk claims %2 bytes, but only %3 follow in the file.</source>
         <translation>其 %1 块声明有 %2 字节，但文件中其后只有 %3 字节。</translation>
     </message>
     <message>
         <source>its segment %1 claims %2 bytes, but only %3 follow in the file.</source>
         <translation>其段 %1 声明有 %2 字节，但文件中其后只有 %3 字节。</translation>
+    </message>
+    <message>
+        <source>the decoder could not make a picture of %1 × %2 pixels from it.</source>
+        <translation>解码器无法从中生成 %1 × %2 像素的图片。</translation>
     </message>
 </context>
 <context>

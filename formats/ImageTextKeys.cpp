@@ -1,6 +1,8 @@
 #include "formats/ImageTextKeys.h"
 
 #include "formats/CalibrationRange.h"
+#include "platform/BoundedInflate.h"
+#include "platform/PictureHeader.h"
 
 #include <QImage>
 #include <QImageWriter>
@@ -180,15 +182,16 @@ QByteArray without(const QByteArray &bytes, const std::vector<std::pair<qsizetyp
 template <typename Add>
 void pngTextChunks(const QByteArray &png, Add add)
 {
-    // zlib data of a chunk; qUncompress wants the length in front, and grows
-    // its buffer when the guess is short.
-    const auto inflate = [](const char *deflated, int size) {
-        QByteArray framed(4, '\0');
-        const quint32 guess = quint32(std::min<qsizetype>(qsizetype(size) * 4 + 64, 1 << 24));
-        for (int k = 0; k < 4; ++k)
-            framed[k] = char(guess >> (24 - 8 * k));
-        framed.append(deflated, size);
-        return qUncompress(framed);
+    // zlib data of a chunk, inflated within what is left of the bound on
+    // all of them together: a value past it reads as empty (readers refuse
+    // such a file with the reason, see PictureHeader).
+    qint64 textLeft = PictureHeader::maxInflatedText;
+    const auto inflate = [&textLeft](const char *deflated, int size) {
+        QByteArray value;
+        if (BoundedInflate::inflate(deflated, size, textLeft, &value) == BoundedInflate::Result::TooLarge)
+            textLeft = 0;
+        textLeft -= value.size();
+        return value;
     };
     walkPngChunks(png, [&](const char *type, const char *data, int size, qsizetype, qsizetype) {
         const bool text = std::memcmp(type, "tEXt", 4) == 0, compressed = std::memcmp(type, "zTXt", 4) == 0,

@@ -126,73 +126,18 @@ QString jpegDamage(const QByteArray &data)
 }
 
 // Empty when the file has room for the picture its header declares; else
-// why not. Each block of a Huffman-coded JPEG takes at least one bit, so a
-// few hundred bytes cannot hold thousands of pixels square: such a file is
-// refused from its header instead of being decoded, slowly, into grey.
-QString jpegShortfall(const QByteArray &data)
+// why not. A few hundred bytes cannot hold thousands of pixels square: such
+// a file is refused from its header instead of being decoded, slowly, into
+// grey.
+QString shortfall(const QByteArray &data)
 {
-    jpeg_decompress_struct info;
-    JpegErrors errors;
-    info.err = jpeg_std_error(&errors.manager);
-    errors.manager.error_exit = jpegFatal;
-    errors.manager.emit_message = jpegMessage;
-    if (setjmp(errors.jump)) {
-        jpeg_destroy_decompress(&info);
-        return QString(); // the decoder says what is wrong
-    }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()), (unsigned long)data.size());
-    jpeg_read_header(&info, TRUE);
-    qint64 fewestBlocks = -1;
-    for (int c = 0; c < info.num_components; ++c) {
-        const qint64 blocks = qint64(info.comp_info[c].width_in_blocks) * info.comp_info[c].height_in_blocks;
-        if (fewestBlocks < 0 || blocks < fewestBlocks)
-            fewestBlocks = blocks;
-    }
-    const bool huffman = !info.arith_code;
-    const QSize size(int(info.image_width), int(info.image_height));
-    jpeg_destroy_decompress(&info);
+    const PictureHeader header = PictureHeader::read(data);
     // A size past the bound has its own reason.
-    if (!huffman || fewestBlocks <= 0 || qint64(data.size()) * 8 >= fewestBlocks
-        || !PictureFile::sizeRefusal(size, 0).isEmpty())
+    if (header.leastBytes <= data.size() || !PictureFile::sizeRefusal(header.size, 0).isEmpty())
         return QString();
     return PictureFile::tr("its header declares %1 × %2 pixels, which %3 bytes cannot hold.")
-        .arg(size.width())
-        .arg(size.height())
-        .arg(data.size());
-}
-
-quint32 littleEndian(const QByteArray &data, int at, int bytes)
-{
-    quint32 value = 0;
-    for (int k = bytes - 1; k >= 0; --k)
-        value = value << 8 | uchar(data.at(at + k));
-    return value;
-}
-
-// The same for an uncompressed BMP: its rows are stored whole, so the file
-// must be as large as they are.
-QString bmpShortfall(const QByteArray &data)
-{
-    if (data.size() < 34 || !data.startsWith("BM"))
-        return QString();
-    const quint32 headerSize = littleEndian(data, 14, 4);
-    const quint32 compression = littleEndian(data, 30, 4);
-    // Only the Windows headers, without compression (0) or with bit fields (3).
-    if (headerSize < 40 || (compression != 0 && compression != 3))
-        return QString();
-    const qint64 width = qint32(littleEndian(data, 18, 4));
-    const qint64 height = std::abs(qint64(qint32(littleEndian(data, 22, 4))));
-    const qint64 bits = littleEndian(data, 28, 2);
-    if (width <= 0 || height <= 0 || bits <= 0 || bits > 32)
-        return QString();
-    const qint64 offset = littleEndian(data, 10, 4);
-    const qint64 rowBytes = (width * bits + 31) / 32 * 4;
-    if (qint64(data.size()) - offset >= rowBytes * height || width * height > PictureFile::maximumPixels)
-        return QString();
-    return PictureFile::tr("its header declares %1 × %2 pixels, which %3 bytes cannot hold.")
-        .arg(width)
-        .arg(height)
+        .arg(header.size.width())
+        .arg(header.size.height())
         .arg(data.size());
 }
 
@@ -470,9 +415,9 @@ QImage PictureFile::load(const QString &path, QString *error, ImageTextKeys::Sto
         return QImage();
     }
     {
-        const QString shortfall = isJpeg(data) ? jpegShortfall(data) : bmpShortfall(data);
-        if (!shortfall.isEmpty()) {
-            *error = tr("The picture '%1' is damaged and was not opened: %2").arg(name, shortfall);
+        const QString missing = shortfall(data);
+        if (!missing.isEmpty()) {
+            *error = tr("The picture '%1' is damaged and was not opened: %2").arg(name, missing);
             return QImage();
         }
     }
@@ -575,6 +520,12 @@ QString PictureFile::boundsRefusal(const QByteArray &data, bool *damaged)
                                   .arg(QString::fromLatin1(header.part))
                                   .arg(header.claimed)
                                   .arg(header.available);
+    }
+    if (header.textTooLarge) {
+        return tr("its compressed text (%1 chunk) inflates to more than %2 MB, more than any text of a "
+                  "picture needs.")
+            .arg(QString::fromLatin1(header.textPart))
+            .arg(PictureHeader::maxInflatedText / (1024 * 1024));
     }
     return header.size.isValid() ? sizeRefusal(header.size, availableMemory()) : QString();
 }

@@ -37,7 +37,8 @@ public:
     static QString sizeRefusal(const QSize &size, qint64 availableBytes);
     // Why no decoder may be given these bytes, read from the header before
     // anything is reserved: a part that claims more bytes than the file
-    // holds (*damaged set), or a declared size sizeRefusal refuses with the
+    // holds (*damaged set), compressed text that inflates past what any
+    // picture's text needs, or a declared size sizeRefusal refuses with the
     // memory free now. Empty when they may be decoded. Every reader of a
     // picture asks this first.
     static QString boundsRefusal(const QByteArray &data, bool *damaged = nullptr);

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <utility>
 #include <opencv2/core/persistence.hpp>
 
 namespace {
@@ -132,16 +133,16 @@ QString textRefusal(const QByteArray &bytes)
 {
     const TextFormat format = formatOf(bytes);
     if (format == TextFormat::Unknown)
-        return QStringLiteral("it is no XML, YAML or JSON file of OpenCV");
+        return UndistortionMapFile::tr("it is no XML, YAML or JSON file of OpenCV");
     QString xmlError;
     const int depth = nesting(bytes, format, &xmlError);
     if (!xmlError.isEmpty())
         return xmlError;
     if (depth > maxNesting)
-        return QStringLiteral("it is nested %1 levels deep, a map %2 at most").arg(depth).arg(maxNesting);
+        return UndistortionMapFile::tr("it is nested %1 levels deep, a map file %2 at most").arg(depth).arg(maxNesting);
     const int marks = nodeMarks(bytes);
     if (marks > maxNodeMarks)
-        return QStringLiteral("it has %1 nodes, a map %2 at most").arg(marks).arg(maxNodeMarks);
+        return UndistortionMapFile::tr("it has %1 nodes, a map file %2 at most").arg(marks).arg(maxNodeMarks);
     return QString();
 }
 
@@ -164,18 +165,18 @@ int typeOfFormat(const std::string &dt)
 QString matrixRefusal(const cv::FileNode &node, int which)
 {
     if (!node.isMap())
-        return QStringLiteral("it holds no map%1").arg(which + 1);
+        return UndistortionMapFile::tr("it holds no map%1").arg(which + 1);
     const cv::FileNode rows = node["rows"], cols = node["cols"], dt = node["dt"], data = node["data"];
     if (!rows.isInt() || !cols.isInt() || !dt.isString() || !data.isSeq())
-        return QStringLiteral("its map%1 is no matrix").arg(which + 1);
+        return UndistortionMapFile::tr("its map%1 is no matrix").arg(which + 1);
     const int type = typeOfFormat(dt.string());
     const int r = int(rows), c = int(cols);
     if (type < 0 || !remapType(which, type))
-        return QStringLiteral("its map%1 is of no remap type").arg(which + 1);
+        return UndistortionMapFile::tr("its map%1 is of no remap type").arg(which + 1);
     if (r <= 0 || c <= 0 || r > maxSide || c > maxSide)
-        return QStringLiteral("its map%1 claims %2 x %3 entries").arg(which + 1).arg(c).arg(r);
+        return UndistortionMapFile::tr("its map%1 claims %2 × %3 entries").arg(which + 1).arg(c).arg(r);
     if (qint64(data.size()) != qint64(r) * c * CV_MAT_CN(type))
-        return QStringLiteral("its map%1 holds %2 values for %3 x %4 entries")
+        return UndistortionMapFile::tr("its map%1 holds %2 values for %3 × %4 entries")
             .arg(which + 1)
             .arg(data.size())
             .arg(c)
@@ -490,7 +491,7 @@ bool UndistortionMapFile::readXml(const QString &path, cv::Mat &map1, cv::Mat &m
         return false;
     // Measured before anything is read: any file may have been put there.
     if (file.size() > maxTextBytes) {
-        *refusal = QStringLiteral("it is %1 MB, a map file %2 MB at most")
+        *refusal = tr("it is %1 MB, a map file %2 MB at most")
                        .arg(file.size() / (1024 * 1024))
                        .arg(maxTextBytes / (1024 * 1024));
         return false;
@@ -504,7 +505,7 @@ bool UndistortionMapFile::readXml(const QString &path, cv::Mat &map1, cv::Mat &m
     try {
         cv::FileStorage fs(bytes.toStdString(), cv::FileStorage::READ | cv::FileStorage::MEMORY);
         if (!fs.isOpened()) {
-            *refusal = QStringLiteral("OpenCV cannot open it");
+            *refusal = tr("OpenCV cannot open it");
             return false;
         }
         // Sizes and types are known before a matrix is allocated for them.
@@ -520,11 +521,11 @@ bool UndistortionMapFile::readXml(const QString &path, cv::Mat &map1, cv::Mat &m
         *refusal = QString::fromLocal8Bit(e.what());
         return false;
     } catch (...) {
-        *refusal = QStringLiteral("OpenCV cannot read it");
+        *refusal = tr("OpenCV cannot read it");
         return false;
     }
     if (first.empty() || second.empty() || first.size() != second.size()) {
-        *refusal = QStringLiteral("its maps are empty or of two sizes");
+        *refusal = tr("its maps are empty or of two sizes");
         return false;
     }
     map1 = first;
@@ -532,18 +533,55 @@ bool UndistortionMapFile::readXml(const QString &path, cv::Mat &map1, cv::Mat &m
     return true;
 }
 
+namespace {
+struct Refusals
+{
+    QMutex mutex;
+    QList<UndistortionMapFile::Refusal> taken;
+    std::function<void()> listener;
+};
+
+Refusals &refusals()
+{
+    static Refusals r;
+    return r;
+}
+} // namespace
+
+QList<UndistortionMapFile::Refusal> UndistortionMapFile::takeRefusals()
+{
+    Refusals &r = refusals();
+    QMutexLocker lock(&r.mutex);
+    return std::exchange(r.taken, {});
+}
+
+void UndistortionMapFile::setRefusalListener(std::function<void()> listener)
+{
+    Refusals &r = refusals();
+    QMutexLocker lock(&r.mutex);
+    r.listener = std::move(listener);
+}
+
 void UndistortionMapFile::setAside(const QString &path, const QString &refusal)
 {
     // Kept for a look, under a name nothing reads: the next start does not
     // meet it again, and the next correction writes new maps.
-    const QString aside = path + QStringLiteral(".refused");
+    QString aside = path + QStringLiteral(".refused");
     QFile::remove(aside);
-    if (QFile::rename(path, aside))
+    if (QFile::rename(path, aside)) {
         qCWarning(lcImaging).noquote()
             << QStringLiteral("The lens-correction maps %1 are refused (%2) and set aside as %3")
                    .arg(path, refusal, aside);
-    else
+    } else {
         qCWarning(lcImaging).noquote()
             << QStringLiteral("The lens-correction maps %1 are refused (%2) and cannot be set aside")
                    .arg(path, refusal);
+        aside.clear();
+    }
+    Refusals &r = refusals();
+    QMutexLocker lock(&r.mutex);
+    r.taken.append(Refusal{path, aside, refusal});
+    // Under the lock: a listener being cleared by its window is never called after.
+    if (r.listener)
+        r.listener();
 }

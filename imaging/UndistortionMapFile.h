@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QList>
 #include <QString>
+#include <functional>
 
 #include <opencv2/core.hpp>
 
@@ -13,6 +16,8 @@
 // then the raw file, and fall back to the XML, which stays the file of record.
 class UndistortionMapFile
 {
+    Q_DECLARE_TR_FUNCTIONS(UndistortionMapFile)
+
 public:
     static QString fileName();
     // The folder of the system-scope INI files, found through "DEV Idododoze".
@@ -51,6 +56,20 @@ public:
     // Reads the maps into memory on a worker thread, so that switching the
     // live correction on does not wait for the disk.
     static void preload();
+
+    // A file set aside: where it was, where it went (empty when it could
+    // not be moved) and why, for the user.
+    struct Refusal
+    {
+        QString path;
+        QString aside;
+        QString reason;
+    };
+    // The files set aside since the last call, oldest first; any thread.
+    static QList<Refusal> takeRefusals();
+    // Called on the thread that set a file aside, once it can be taken, to
+    // tell a window of what a preload met; it must only post. nullptr: none.
+    static void setRefusalListener(std::function<void()> listener);
 
     // Forgets the maps kept in memory (tests).
     static void dropCache();

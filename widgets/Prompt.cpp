@@ -40,6 +40,21 @@ public:
                                         const QString &text, QMessageBox::StandardButtons buttons,
                                         QMessageBox::StandardButton defaultButton) override
     {
+        return show(icon, parent, title, text, buttons, defaultButton, nullptr);
+    }
+
+    QMessageBox::StandardButton closableMessage(QMessageBox::Icon icon, QWidget *parent, const QString &title,
+                                                const QString &text, QMessageBox::StandardButtons buttons,
+                                                QMessageBox::StandardButton defaultButton,
+                                                Prompt::OpenMessage &open) override
+    {
+        return show(icon, parent, title, text, buttons, defaultButton, &open);
+    }
+
+    QMessageBox::StandardButton show(QMessageBox::Icon icon, QWidget *parent, const QString &title,
+                                     const QString &text, QMessageBox::StandardButtons buttons,
+                                     QMessageBox::StandardButton defaultButton, Prompt::OpenMessage *open)
+    {
         QMessageBox box(icon, title, text, buttons, parent);
         box.setTextFormat(Qt::PlainText);
         box.setDefaultButton(defaultButton);
@@ -50,7 +65,17 @@ public:
         const QIcon windowIcon = parent ? parent->window()->windowIcon() : QApplication::windowIcon();
         box.setWindowIcon(windowIcon);
         keepAboveStayOnTopWindows(box);
-        return static_cast<QMessageBox::StandardButton>(box.exec());
+        if (!open)
+            return static_cast<QMessageBox::StandardButton>(box.exec());
+        // Closed as the user closes its window: the answer is its escape
+        // button's; a box without one is rejected.
+        open->setCloser([&box] {
+            if (!box.close())
+                box.reject();
+        });
+        const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
+        open->setCloser(nullptr);
+        return answer;
     }
 
     QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
@@ -95,6 +120,22 @@ Prompt::Handler *g_handler = nullptr;
 
 Prompt::Handler::~Handler() = default;
 
+void Prompt::OpenMessage::close()
+{
+    // The closer ends the box's loop; the handler clears it once that returns.
+    if (m_close)
+        m_close();
+}
+
+QMessageBox::StandardButton Prompt::Handler::closableMessage(QMessageBox::Icon icon, QWidget *parent,
+                                                             const QString &title, const QString &text,
+                                                             QMessageBox::StandardButtons buttons,
+                                                             QMessageBox::StandardButton defaultButton,
+                                                             OpenMessage &)
+{
+    return message(icon, parent, title, text, buttons, defaultButton);
+}
+
 QAction *Prompt::Handler::menu(QMenu &menu, const QPoint &position)
 {
     return menu.exec(position);
@@ -136,6 +177,13 @@ QMessageBox::StandardButton Prompt::warning(QWidget *parent, const QString &titl
                                             QMessageBox::StandardButton defaultButton)
 {
     return handler()->message(QMessageBox::Warning, parent, title, text, buttons, defaultButton);
+}
+
+QMessageBox::StandardButton Prompt::warning(QWidget *parent, const QString &title, const QString &text,
+                                            QMessageBox::StandardButtons buttons,
+                                            QMessageBox::StandardButton defaultButton, OpenMessage &open)
+{
+    return handler()->closableMessage(QMessageBox::Warning, parent, title, text, buttons, defaultButton, open);
 }
 
 QMessageBox::StandardButton Prompt::critical(QWidget *parent, const QString &title, const QString &text,

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QAction;
 class QDialog;
@@ -17,6 +18,22 @@ class QWidget;
 class Prompt
 {
 public:
+    // A message its caller can close while it is open, as its Escape button
+    // would: for one that stops holding while the user has not answered it
+    // yet. The caller keeps it across the call that shows the message.
+    class OpenMessage
+    {
+    public:
+        // Closes the message if it is open; nothing otherwise.
+        void close();
+        bool isOpen() const { return bool(m_close); }
+        // Set by the handler while the message is shown, cleared after.
+        void setCloser(std::function<void()> closer) { m_close = std::move(closer); }
+
+    private:
+        std::function<void()> m_close;
+    };
+
     class Handler
     {
     public:
@@ -27,6 +44,13 @@ public:
                                                     const QString &title, const QString &text,
                                                     QMessageBox::StandardButtons buttons,
                                                     QMessageBox::StandardButton defaultButton) = 0;
+        // The same, closable by its caller through `open` while shown; by
+        // default a message no one can close that way.
+        virtual QMessageBox::StandardButton closableMessage(QMessageBox::Icon icon, QWidget *parent,
+                                                            const QString &title, const QString &text,
+                                                            QMessageBox::StandardButtons buttons,
+                                                            QMessageBox::StandardButton defaultButton,
+                                                            OpenMessage &open);
         virtual QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
                                      const QString &filter) = 0;
         virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &folder,
@@ -57,6 +81,10 @@ public:
     static QMessageBox::StandardButton warning(QWidget *parent, const QString &title, const QString &text,
                                                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    // A warning its caller may close through `open` while it is shown.
+    static QMessageBox::StandardButton warning(QWidget *parent, const QString &title, const QString &text,
+                                               QMessageBox::StandardButtons buttons,
+                                               QMessageBox::StandardButton defaultButton, OpenMessage &open);
     static QMessageBox::StandardButton critical(QWidget *parent, const QString &title, const QString &text,
                                                 QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                                 QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);

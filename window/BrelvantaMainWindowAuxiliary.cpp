@@ -4,6 +4,7 @@
 #include "capture/BrelvantaVideoView.h"
 #include "capture/BrelvantaViewScrollArea.h"
 #include "dxf/DXFImage.h"
+#include "formats/PictureFile.h"
 #include "library/AudioInput.h"
 #include "library/PicturesWidget.h"
 #include "library/ReportAttributes.h"
@@ -79,7 +80,9 @@ void BrelvantaMainWindow::graticuleFunc(bool on)
             SettingsFile settings;
             settings.setValue(pathKey, path);
         }
-        graticulePixmap = QPixmap(path);
+        // Any picture may have been picked: it is bounded before it is decoded.
+        QString error;
+        graticulePixmap = QPixmap::fromImage(PictureFile::load(path, &error));
         const QSizeF sceneSize = currentScene ? currentScene->sceneRect().size() : QSizeF();
         if (!graticulePixmap.isNull()) {
             if (graticuleShown && sameLength(graticulePixmap.width(), sceneSize.width()) &&
@@ -93,7 +96,7 @@ void BrelvantaMainWindow::graticuleFunc(bool on)
                                     QString::number(sceneSize.width()) + QLatin1Char('x') +
                                     QString::number(sceneSize.height()) + QLatin1Char(')'));
         } else {
-            Prompt::warning(this, tr("Error"), tr("The image could not be loaded."));
+            Prompt::warning(this, tr("Error"), tr("The image could not be loaded.") + QLatin1Char('\n') + error);
         }
     }
     graticuleShown = false;

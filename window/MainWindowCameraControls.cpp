@@ -19,6 +19,7 @@
 #include "imaging/FocusStacking.h"
 #include "library/FocusStackingWidget.h"
 #include "imaging/ImageEditing.h"
+#include "imaging/UndistortionMapFile.h"
 #include "library/PicturesWidget.h"
 #include "platform/capture/CaptureKit.h"
 #include "platform/RestartLauncher.h"
@@ -37,7 +38,6 @@
 #include "window/MainWindowForm.h"
 #include "window/WindowLog.h"
 
-#include <QAbstractButton>
 #include <QActionGroup>
 #include <QApplication>
 #include <QBitmap>
@@ -86,10 +86,15 @@ MainWindowCameraControls::MainWindowCameraControls()
     connect(ui->actionCamera_Pin, &QAction::triggered, this, &BrelvantaMainWindow::videoPin);
     connect(ui->actionStop, &QAction::triggered, this, &BrelvantaMainWindow::stopVideo);
     connect(ui->actionPause, &QAction::triggered, this, &BrelvantaMainWindow::pauseVideo);
+    // Posted: the maps are refused on the thread that read them.
+    UndistortionMapFile::setRefusalListener([this] {
+        QMetaObject::invokeMethod(this, &MainWindowCameraControls::tellRefusedLensMaps, Qt::QueuedConnection);
+    });
 }
 
 MainWindowCameraControls::~MainWindowCameraControls()
 {
+    UndistortionMapFile::setRefusalListener(nullptr);
     delete recordingTimer;
     releaseCameraNow();
     delete cameraControls;
@@ -1258,6 +1263,20 @@ QString MainWindowCameraControls::currentDeviceName() const
     return captureDeviceName.isEmpty() ? CaptureKit::instance().deviceName(deviceIndex) : captureDeviceName;
 }
 
+void MainWindowCameraControls::tellRefusedLensMaps()
+{
+    const QList<UndistortionMapFile::Refusal> refused = UndistortionMapFile::takeRefusals();
+    for (const UndistortionMapFile::Refusal &map : refused) {
+        const QString kept =
+            map.aside.isEmpty()
+                ? tr("The file could not be moved aside either; the next lens correction writes new maps over it.")
+                : tr("The file was set aside as %1; the next lens correction writes new maps.").arg(map.aside);
+        Prompt::warning(this, tr("Lens Correction"),
+                        tr("The lens-correction maps %1 cannot be used: %2.").arg(map.path, map.reason)
+                            + QStringLiteral("\n\n") + kept);
+    }
+}
+
 void MainWindowCameraControls::captureDeviceLost()
 {
     const QString name = currentDeviceName();
@@ -1270,7 +1289,7 @@ void MainWindowCameraControls::captureDeviceLost()
         tr("The camera \"%1\" is disconnected. The picture on display is the last one it delivered.\n\n"
            "It starts again by itself when it is connected again; Retry starts it now.")
             .arg(name),
-        QMessageBox::Retry | QMessageBox::Close, QMessageBox::Close);
+        QMessageBox::Retry | QMessageBox::Close, QMessageBox::Close, lostMessage);
     // The watch may have brought it back while the message was open.
     if (answer == QMessageBox::Retry && lostDeviceName == name) {
         const QStringList devices = listCaptureDevices();
@@ -1304,13 +1323,7 @@ void MainWindowCameraControls::watchLostDevice()
     deviceReturnWatch->stop();
     lostDeviceName.clear();
     // The message about its loss, if still open, no longer holds: it closes as its Close button would.
-    auto *message = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (message && message->windowTitle() == tr("Camera Disconnected")) {
-        if (QAbstractButton *close = message->escapeButton())
-            close->click();
-        else
-            message->reject();
-    }
+    lostMessage.close();
     deviceIndex = index;
     restartCamera();
 }

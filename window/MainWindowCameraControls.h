@@ -1,6 +1,7 @@
 #pragma once
 
 #include "camerahead/CameraHeadTiming.h"
+#include "widgets/Prompt.h"
 #include "window/MainwindowMeasurements.h"
 
 #include <QCoreApplication>
@@ -106,6 +107,8 @@ public:
     QLabel *liveStateBanner = nullptr;
     QTimer *deviceReturnWatch = nullptr;
     QString lostDeviceName;
+    // The open message about the loss, closed when the camera is back.
+    Prompt::OpenMessage lostMessage;
     int deviceWatchMs = 1000;
     void captureDeviceLost();
     void captureDeviceStalled(bool stalled);
@@ -115,6 +118,9 @@ public:
     void showHeadAnswering(bool answering);
     // A recording whose file could not be written: where, why, and what is left.
     void reportRecordingFailure(const QString &path, const QString &reason, bool kept);
+    // Lens-correction maps set aside as unreadable (at start by the
+    // preload, on a worker thread): each said with its reason.
+    void tellRefusedLensMaps();
 
 
     // The camera head: shared by camera-settings and focus-stacking mode,

@@ -3156,6 +3156,22 @@ Die Aufnahme ist verloren; die unvollständige Datei wurde gelöscht.</translati
         <source>The camera properties are those of the capillaroscope camera: choose it as the live device first.</source>
         <translation>Die Kameraeigenschaften sind die der Kapillarmikroskop-Kamera: Wählen Sie sie zuerst als Live-Gerät.</translation>
     </message>
+    <message>
+        <source>The file could not be moved aside either; the next lens correction writes new maps over it.</source>
+        <translation>Die Datei konnte auch nicht beiseitegelegt werden; die nächste Objektivkorrektur überschreibt sie mit neuen Karten.</translation>
+    </message>
+    <message>
+        <source>The file was set aside as %1; the next lens correction writes new maps.</source>
+        <translation>Die Datei wurde als %1 beiseitegelegt; die nächste Objektivkorrektur schreibt neue Karten.</translation>
+    </message>
+    <message>
+        <source>Lens Correction</source>
+        <translation>Objektivkorrektur</translation>
+    </message>
+    <message>
+        <source>The lens-correction maps %1 cannot be used: %2.</source>
+        <translation>Die Objektivkorrektur-Karten %1 können nicht verwendet werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -3545,6 +3561,10 @@ Das Bild wurde nicht gespeichert als
     <message>
         <source>the decoder could not make a picture of %1 × %2 pixels from it.</source>
         <translation>der Decoder konnte daraus kein Bild mit %1 × %2 Pixeln erzeugen.</translation>
+    </message>
+    <message>
+        <source>its compressed text (%1 chunk) inflates to more than %2 MB, more than any text of a picture needs.</source>
+        <translation>sein komprimierter Text (Block %1) entpackt sich auf mehr als %2 MB, mehr als irgendein Text eines Bildes braucht.</translation>
     </message>
 </context>
 <context>
@@ -3940,6 +3960,57 @@ Bitte geben Sie einen gültigen Namen ein</translation>
 Please start it again yourself.</source>
         <translation>Das Programm konnte nicht neu gestartet werden.
 Bitte starten Sie es selbst erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>UndistortionMapFile</name>
+    <message>
+        <source>it is no XML, YAML or JSON file of OpenCV</source>
+        <translation>es ist keine XML-, YAML- oder JSON-Datei von OpenCV</translation>
+    </message>
+    <message>
+        <source>it is nested %1 levels deep, a map file %2 at most</source>
+        <translation>es ist %1 Ebenen tief verschachtelt, eine Kartendatei höchstens %2</translation>
+    </message>
+    <message>
+        <source>it has %1 nodes, a map file %2 at most</source>
+        <translation>es hat %1 Knoten, eine Kartendatei höchstens %2</translation>
+    </message>
+    <message>
+        <source>it holds no map%1</source>
+        <translation>es enthält keine map%1</translation>
+    </message>
+    <message>
+        <source>its map%1 is no matrix</source>
+        <translation>seine map%1 ist keine Matrix</translation>
+    </message>
+    <message>
+        <source>its map%1 is of no remap type</source>
+        <translation>seine map%1 hat keinen Remap-Typ</translation>
+    </message>
+    <message>
+        <source>its map%1 claims %2 × %3 entries</source>
+        <translation>seine map%1 gibt %2 × %3 Einträge an</translation>
+    </message>
+    <message>
+        <source>its map%1 holds %2 values for %3 × %4 entries</source>
+        <translation>seine map%1 enthält %2 Werte für %3 × %4 Einträge</translation>
+    </message>
+    <message>
+        <source>it is %1 MB, a map file %2 MB at most</source>
+        <translation>es ist %1 MB groß, eine Kartendatei höchstens %2 MB</translation>
+    </message>
+    <message>
+        <source>OpenCV cannot open it</source>
+        <translation>OpenCV kann es nicht öffnen</translation>
+    </message>
+    <message>
+        <source>OpenCV cannot read it</source>
+        <translation>OpenCV kann es nicht lesen</translation>
+    </message>
+    <message>
+        <source>its maps are empty or of two sizes</source>
+        <translation>seine Karten sind leer oder verschieden groß</translation>
     </message>
 </context>
 <context>

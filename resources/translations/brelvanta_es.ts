@@ -3156,6 +3156,22 @@ La grabación se ha perdido; se eliminó el archivo incompleto.</translation>
         <source>The camera properties are those of the capillaroscope camera: choose it as the live device first.</source>
         <translation>Las propiedades de la cámara son las de la cámara del capilaroscopio: elíjala primero como dispositivo en directo.</translation>
     </message>
+    <message>
+        <source>The file could not be moved aside either; the next lens correction writes new maps over it.</source>
+        <translation>Tampoco se pudo apartar el archivo; la próxima corrección de la lente escribirá mapas nuevos encima.</translation>
+    </message>
+    <message>
+        <source>The file was set aside as %1; the next lens correction writes new maps.</source>
+        <translation>El archivo se apartó como %1; la próxima corrección de la lente escribirá mapas nuevos.</translation>
+    </message>
+    <message>
+        <source>Lens Correction</source>
+        <translation>Corrección de la lente</translation>
+    </message>
+    <message>
+        <source>The lens-correction maps %1 cannot be used: %2.</source>
+        <translation>Los mapas de corrección de la lente %1 no se pueden usar: %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -3545,6 +3561,10 @@ La imagen no se guardó como
     <message>
         <source>the decoder could not make a picture of %1 × %2 pixels from it.</source>
         <translation>el decodificador no pudo obtener de él una imagen de %1 × %2 píxeles.</translation>
+    </message>
+    <message>
+        <source>its compressed text (%1 chunk) inflates to more than %2 MB, more than any text of a picture needs.</source>
+        <translation>su texto comprimido (bloque %1) se descomprime en más de %2 MB, más de lo que necesita cualquier texto de una imagen.</translation>
     </message>
 </context>
 <context>
@@ -3940,6 +3960,57 @@ Introduzca un nombre válido</translation>
 Please start it again yourself.</source>
         <translation>No se pudo reiniciar el programa.
 Inícielo de nuevo usted mismo.</translation>
+    </message>
+</context>
+<context>
+    <name>UndistortionMapFile</name>
+    <message>
+        <source>it is no XML, YAML or JSON file of OpenCV</source>
+        <translation>no es un archivo XML, YAML o JSON de OpenCV</translation>
+    </message>
+    <message>
+        <source>it is nested %1 levels deep, a map file %2 at most</source>
+        <translation>está anidado a %1 niveles de profundidad, un archivo de mapas a %2 como máximo</translation>
+    </message>
+    <message>
+        <source>it has %1 nodes, a map file %2 at most</source>
+        <translation>tiene %1 nodos, un archivo de mapas %2 como máximo</translation>
+    </message>
+    <message>
+        <source>it holds no map%1</source>
+        <translation>no contiene map%1</translation>
+    </message>
+    <message>
+        <source>its map%1 is no matrix</source>
+        <translation>su map%1 no es una matriz</translation>
+    </message>
+    <message>
+        <source>its map%1 is of no remap type</source>
+        <translation>su map%1 no es de ningún tipo de reasignación</translation>
+    </message>
+    <message>
+        <source>its map%1 claims %2 × %3 entries</source>
+        <translation>su map%1 declara %2 × %3 entradas</translation>
+    </message>
+    <message>
+        <source>its map%1 holds %2 values for %3 × %4 entries</source>
+        <translation>su map%1 contiene %2 valores para %3 × %4 entradas</translation>
+    </message>
+    <message>
+        <source>it is %1 MB, a map file %2 MB at most</source>
+        <translation>ocupa %1 MB, un archivo de mapas %2 MB como máximo</translation>
+    </message>
+    <message>
+        <source>OpenCV cannot open it</source>
+        <translation>OpenCV no puede abrirlo</translation>
+    </message>
+    <message>
+        <source>OpenCV cannot read it</source>
+        <translation>OpenCV no puede leerlo</translation>
+    </message>
+    <message>
+        <source>its maps are empty or of two sizes</source>
+        <translation>sus mapas están vacíos o son de dos tamaños</translation>
     </message>
 </context>
 <context>

@@ -3156,6 +3156,22 @@ L&apos;enregistrement est perdu ; le fichier incomplet a été supprimé.</trans
         <source>The camera properties are those of the capillaroscope camera: choose it as the live device first.</source>
         <translation>Les propriétés de la caméra sont celles de la caméra du capillaroscope : choisissez-la d&apos;abord comme appareil en direct.</translation>
     </message>
+    <message>
+        <source>The file could not be moved aside either; the next lens correction writes new maps over it.</source>
+        <translation>Le fichier n&apos;a pas non plus pu être mis de côté ; la prochaine correction de l&apos;objectif écrira de nouvelles cartes par-dessus.</translation>
+    </message>
+    <message>
+        <source>The file was set aside as %1; the next lens correction writes new maps.</source>
+        <translation>Le fichier a été mis de côté sous le nom %1 ; la prochaine correction de l&apos;objectif écrira de nouvelles cartes.</translation>
+    </message>
+    <message>
+        <source>Lens Correction</source>
+        <translation>Correction de l&apos;objectif</translation>
+    </message>
+    <message>
+        <source>The lens-correction maps %1 cannot be used: %2.</source>
+        <translation>Les cartes de correction de l&apos;objectif %1 ne peuvent pas être utilisées : %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -3545,6 +3561,10 @@ L&apos;image n&apos;a pas été enregistrée sous
     <message>
         <source>the decoder could not make a picture of %1 × %2 pixels from it.</source>
         <translation>le décodeur n&apos;a pas pu en tirer une image de %1 × %2 pixels.</translation>
+    </message>
+    <message>
+        <source>its compressed text (%1 chunk) inflates to more than %2 MB, more than any text of a picture needs.</source>
+        <translation>son texte compressé (bloc %1) se décompresse en plus de %2 Mo, plus que n&apos;en demande aucun texte d&apos;image.</translation>
     </message>
 </context>
 <context>
@@ -3940,6 +3960,57 @@ Veuillez saisir un nom valide</translation>
 Please start it again yourself.</source>
         <translation>Le programme n&apos;a pas pu être redémarré.
 Veuillez le relancer vous-même.</translation>
+    </message>
+</context>
+<context>
+    <name>UndistortionMapFile</name>
+    <message>
+        <source>it is no XML, YAML or JSON file of OpenCV</source>
+        <translation>ce n&apos;est pas un fichier XML, YAML ou JSON d&apos;OpenCV</translation>
+    </message>
+    <message>
+        <source>it is nested %1 levels deep, a map file %2 at most</source>
+        <translation>il est imbriqué sur %1 niveaux, un fichier de cartes %2 au plus</translation>
+    </message>
+    <message>
+        <source>it has %1 nodes, a map file %2 at most</source>
+        <translation>il a %1 nœuds, un fichier de cartes %2 au plus</translation>
+    </message>
+    <message>
+        <source>it holds no map%1</source>
+        <translation>il ne contient pas de map%1</translation>
+    </message>
+    <message>
+        <source>its map%1 is no matrix</source>
+        <translation>sa map%1 n&apos;est pas une matrice</translation>
+    </message>
+    <message>
+        <source>its map%1 is of no remap type</source>
+        <translation>sa map%1 n&apos;est d&apos;aucun type de remappage</translation>
+    </message>
+    <message>
+        <source>its map%1 claims %2 × %3 entries</source>
+        <translation>sa map%1 annonce %2 × %3 entrées</translation>
+    </message>
+    <message>
+        <source>its map%1 holds %2 values for %3 × %4 entries</source>
+        <translation>sa map%1 contient %2 valeurs pour %3 × %4 entrées</translation>
+    </message>
+    <message>
+        <source>it is %1 MB, a map file %2 MB at most</source>
+        <translation>il fait %1 Mo, un fichier de cartes %2 Mo au plus</translation>
+    </message>
+    <message>
+        <source>OpenCV cannot open it</source>
+        <translation>OpenCV ne peut pas l&apos;ouvrir</translation>
+    </message>
+    <message>
+        <source>OpenCV cannot read it</source>
+        <translation>OpenCV ne peut pas le lire</translation>
+    </message>
+    <message>
+        <source>its maps are empty or of two sizes</source>
+        <translation>ses cartes sont vides ou de deux tailles différentes</translation>
     </message>
 </context>
 <context>

@@ -3161,6 +3161,22 @@ The recording is lost; the incomplete file was removed.</source>
         <source>The camera properties are those of the capillaroscope camera: choose it as the live device first.</source>
         <translation>Свойства камеры относятся к камере капилляроскопа: сначала выберите её в качестве устройства живого изображения.</translation>
     </message>
+    <message>
+        <source>The file could not be moved aside either; the next lens correction writes new maps over it.</source>
+        <translation>Файл также не удалось отложить; следующая коррекция объектива запишет поверх него новые карты.</translation>
+    </message>
+    <message>
+        <source>The file was set aside as %1; the next lens correction writes new maps.</source>
+        <translation>Файл отложен под именем %1; следующая коррекция объектива запишет новые карты.</translation>
+    </message>
+    <message>
+        <source>Lens Correction</source>
+        <translation>Коррекция объектива</translation>
+    </message>
+    <message>
+        <source>The lens-correction maps %1 cannot be used: %2.</source>
+        <translation>Карты коррекции объектива %1 нельзя использовать: %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -3550,6 +3566,10 @@ The picture was not saved as
     <message>
         <source>the decoder could not make a picture of %1 × %2 pixels from it.</source>
         <translation>декодер не смог получить из него изображение размером %1 × %2 пикселей.</translation>
+    </message>
+    <message>
+        <source>its compressed text (%1 chunk) inflates to more than %2 MB, more than any text of a picture needs.</source>
+        <translation>его сжатый текст (блок %1) распаковывается более чем в %2 МБ — больше, чем нужно любому тексту изображения.</translation>
     </message>
 </context>
 <context>
@@ -3945,6 +3965,57 @@ Please enter a valid name</source>
 Please start it again yourself.</source>
         <translation>Не удалось перезапустить программу.
 Запустите её снова самостоятельно.</translation>
+    </message>
+</context>
+<context>
+    <name>UndistortionMapFile</name>
+    <message>
+        <source>it is no XML, YAML or JSON file of OpenCV</source>
+        <translation>это не файл OpenCV в формате XML, YAML или JSON</translation>
+    </message>
+    <message>
+        <source>it is nested %1 levels deep, a map file %2 at most</source>
+        <translation>вложенность — %1 уровней, у файла карт не более %2</translation>
+    </message>
+    <message>
+        <source>it has %1 nodes, a map file %2 at most</source>
+        <translation>в нём %1 узлов, у файла карт не более %2</translation>
+    </message>
+    <message>
+        <source>it holds no map%1</source>
+        <translation>в нём нет map%1</translation>
+    </message>
+    <message>
+        <source>its map%1 is no matrix</source>
+        <translation>его map%1 не является матрицей</translation>
+    </message>
+    <message>
+        <source>its map%1 is of no remap type</source>
+        <translation>его map%1 не относится ни к одному типу remap</translation>
+    </message>
+    <message>
+        <source>its map%1 claims %2 × %3 entries</source>
+        <translation>его map%1 заявляет %2 × %3 элементов</translation>
+    </message>
+    <message>
+        <source>its map%1 holds %2 values for %3 × %4 entries</source>
+        <translation>его map%1 содержит %2 значений для %3 × %4 элементов</translation>
+    </message>
+    <message>
+        <source>it is %1 MB, a map file %2 MB at most</source>
+        <translation>его размер %1 МБ, у файла карт не более %2 МБ</translation>
+    </message>
+    <message>
+        <source>OpenCV cannot open it</source>
+        <translation>OpenCV не может его открыть</translation>
+    </message>
+    <message>
+        <source>OpenCV cannot read it</source>
+        <translation>OpenCV не может его прочитать</translation>
+    </message>
+    <message>
+        <source>its maps are empty or of two sizes</source>
+        <translation>его карты пусты или разного размера</translation>
     </message>
 </context>
 <context>

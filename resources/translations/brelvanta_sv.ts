@@ -3156,6 +3156,22 @@ Inspelningen är förlorad; den ofullständiga filen togs bort.</translation>
         <source>The camera properties are those of the capillaroscope camera: choose it as the live device first.</source>
         <translation>Kameraegenskaperna gäller kapillaroskopkameran: välj den först som liveenhet.</translation>
     </message>
+    <message>
+        <source>The file could not be moved aside either; the next lens correction writes new maps over it.</source>
+        <translation>Filen kunde inte heller läggas undan; nästa objektivkorrigering skriver nya kartor över den.</translation>
+    </message>
+    <message>
+        <source>The file was set aside as %1; the next lens correction writes new maps.</source>
+        <translation>Filen lades undan som %1; nästa objektivkorrigering skriver nya kartor.</translation>
+    </message>
+    <message>
+        <source>Lens Correction</source>
+        <translation>Objektivkorrigering</translation>
+    </message>
+    <message>
+        <source>The lens-correction maps %1 cannot be used: %2.</source>
+        <translation>Objektivkorrigeringens kartor %1 kan inte användas: %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -3545,6 +3561,10 @@ Bilden sparades inte som
     <message>
         <source>the decoder could not make a picture of %1 × %2 pixels from it.</source>
         <translation>avkodaren kunde inte skapa en bild på %1 × %2 pixlar av den.</translation>
+    </message>
+    <message>
+        <source>its compressed text (%1 chunk) inflates to more than %2 MB, more than any text of a picture needs.</source>
+        <translation>dess komprimerade text (block %1) packas upp till mer än %2 MB, mer än någon text i en bild behöver.</translation>
     </message>
 </context>
 <context>
@@ -3940,6 +3960,57 @@ Ange ett giltigt namn</translation>
 Please start it again yourself.</source>
         <translation>Programmet kunde inte startas om.
 Starta det igen själv.</translation>
+    </message>
+</context>
+<context>
+    <name>UndistortionMapFile</name>
+    <message>
+        <source>it is no XML, YAML or JSON file of OpenCV</source>
+        <translation>den är ingen XML-, YAML- eller JSON-fil från OpenCV</translation>
+    </message>
+    <message>
+        <source>it is nested %1 levels deep, a map file %2 at most</source>
+        <translation>den är kapslad %1 nivåer djupt, en kartfil högst %2</translation>
+    </message>
+    <message>
+        <source>it has %1 nodes, a map file %2 at most</source>
+        <translation>den har %1 noder, en kartfil högst %2</translation>
+    </message>
+    <message>
+        <source>it holds no map%1</source>
+        <translation>den innehåller ingen map%1</translation>
+    </message>
+    <message>
+        <source>its map%1 is no matrix</source>
+        <translation>dess map%1 är ingen matris</translation>
+    </message>
+    <message>
+        <source>its map%1 is of no remap type</source>
+        <translation>dess map%1 är inte av någon remap-typ</translation>
+    </message>
+    <message>
+        <source>its map%1 claims %2 × %3 entries</source>
+        <translation>dess map%1 uppger %2 × %3 poster</translation>
+    </message>
+    <message>
+        <source>its map%1 holds %2 values for %3 × %4 entries</source>
+        <translation>dess map%1 innehåller %2 värden för %3 × %4 poster</translation>
+    </message>
+    <message>
+        <source>it is %1 MB, a map file %2 MB at most</source>
+        <translation>den är %1 MB, en kartfil högst %2 MB</translation>
+    </message>
+    <message>
+        <source>OpenCV cannot open it</source>
+        <translation>OpenCV kan inte öppna den</translation>
+    </message>
+    <message>
+        <source>OpenCV cannot read it</source>
+        <translation>OpenCV kan inte läsa den</translation>
+    </message>
+    <message>
+        <source>its maps are empty or of two sizes</source>
+        <translation>dess kartor är tomma eller av två olika storlekar</translation>
     </message>
 </context>
 <context>

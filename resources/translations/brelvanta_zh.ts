@@ -3151,6 +3151,22 @@ The recording is lost; the incomplete file was removed.</source>
         <source>The camera properties are those of the capillaroscope camera: choose it as the live device first.</source>
         <translation>相机属性属于毛细血管镜相机：请先将其选为实时设备。</translation>
     </message>
+    <message>
+        <source>The file could not be moved aside either; the next lens correction writes new maps over it.</source>
+        <translation>该文件也无法移开；下次镜头校正将用新的映射覆盖它。</translation>
+    </message>
+    <message>
+        <source>The file was set aside as %1; the next lens correction writes new maps.</source>
+        <translation>该文件已另存为 %1；下次镜头校正将写入新的映射。</translation>
+    </message>
+    <message>
+        <source>Lens Correction</source>
+        <translation>镜头校正</translation>
+    </message>
+    <message>
+        <source>The lens-correction maps %1 cannot be used: %2.</source>
+        <translation>无法使用镜头校正映射 %1：%2。</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -3540,6 +3556,10 @@ The picture was not saved as
     <message>
         <source>the decoder could not make a picture of %1 × %2 pixels from it.</source>
         <translation>解码器无法从中生成 %1 × %2 像素的图片。</translation>
+    </message>
+    <message>
+        <source>its compressed text (%1 chunk) inflates to more than %2 MB, more than any text of a picture needs.</source>
+        <translation>其压缩文本（%1 块）解压后超过 %2 MB，超出任何图片文本所需。</translation>
     </message>
 </context>
 <context>
@@ -3935,6 +3955,57 @@ Please enter a valid name</source>
 Please start it again yourself.</source>
         <translation>无法重新启动程序。
 请自行重新启动。</translation>
+    </message>
+</context>
+<context>
+    <name>UndistortionMapFile</name>
+    <message>
+        <source>it is no XML, YAML or JSON file of OpenCV</source>
+        <translation>它不是 OpenCV 的 XML、YAML 或 JSON 文件</translation>
+    </message>
+    <message>
+        <source>it is nested %1 levels deep, a map file %2 at most</source>
+        <translation>其嵌套深达 %1 层，映射文件最多 %2 层</translation>
+    </message>
+    <message>
+        <source>it has %1 nodes, a map file %2 at most</source>
+        <translation>它有 %1 个节点，映射文件最多 %2 个</translation>
+    </message>
+    <message>
+        <source>it holds no map%1</source>
+        <translation>它不含 map%1</translation>
+    </message>
+    <message>
+        <source>its map%1 is no matrix</source>
+        <translation>其 map%1 不是矩阵</translation>
+    </message>
+    <message>
+        <source>its map%1 is of no remap type</source>
+        <translation>其 map%1 不是任何重映射类型</translation>
+    </message>
+    <message>
+        <source>its map%1 claims %2 × %3 entries</source>
+        <translation>其 map%1 声称有 %2 × %3 个条目</translation>
+    </message>
+    <message>
+        <source>its map%1 holds %2 values for %3 × %4 entries</source>
+        <translation>其 map%1 为 %3 × %4 个条目只含 %2 个值</translation>
+    </message>
+    <message>
+        <source>it is %1 MB, a map file %2 MB at most</source>
+        <translation>它有 %1 MB，映射文件最多 %2 MB</translation>
+    </message>
+    <message>
+        <source>OpenCV cannot open it</source>
+        <translation>OpenCV 无法打开它</translation>
+    </message>
+    <message>
+        <source>OpenCV cannot read it</source>
+        <translation>OpenCV 无法读取它</translation>
+    </message>
+    <message>
+        <source>its maps are empty or of two sizes</source>
+        <translation>其映射为空或大小不一</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,5 @@
+#include "TextBombPng.h"
+
 #include "formats/ImageTextKeys.h"
 
 #include <QBuffer>
@@ -64,6 +66,31 @@ private slots:
             if (cells.starts()[at] >= 0)
                 read.insert(ImageTextKeys::cellKey(int(at / 4), int(at % 4)), cells.value(int(at / 4), int(at % 4)));
         QCOMPARE(read, texts);
+    }
+
+    // Compressed text is inflated within a bound of the reader's own: a
+    // megabyte that inflates to a gigabyte reads as empty, and the file's
+    // other keys are still read; under the bound the text is whole.
+    void compressedTextWithinItsBound_data()
+    {
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<qint64>("inflated");
+        QTest::addColumn<qint64>("read");
+        const qint64 mb = 1 << 20;
+        QTest::newRow("zTXt of 1 GB") << QByteArray("zTXt") << 1024 * mb << qint64(0);
+        QTest::newRow("iTXt of 1 GB") << QByteArray("iTXt") << 1024 * mb << qint64(0);
+        QTest::newRow("zTXt of 4 MB") << QByteArray("zTXt") << 4 * mb << 4 * mb;
+    }
+
+    void compressedTextWithinItsBound()
+    {
+        QFETCH(QByteArray, type);
+        QFETCH(qint64, inflated);
+        QFETCH(qint64, read);
+        const QMap<QString, QString> texts = ImageTextKeys::fileTexts(TextBombPng::make(type, inflated));
+        QCOMPARE(texts.value(QStringLiteral("SaveFlag")), QStringLiteral("1"));
+        QVERIFY(texts.contains(QStringLiteral("Comments")));
+        QCOMPARE(qint64(texts.value(QStringLiteral("Comments")).size()), read);
     }
 
     // The text chunks of a PNG as Qt's own reader gives them: plain,

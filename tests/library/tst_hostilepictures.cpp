@@ -1,4 +1,5 @@
 #include "TestEnvironment.h"
+#include "TextBombPng.h"
 
 #include "compare/ImageComparisonWidget.h"
 #include "formats/PictureFile.h"
@@ -83,6 +84,11 @@ private slots:
                                           << "tEXt chunk claims 2147483647 bytes";
         QTest::newRow("JPEG of 22644 x 26964") << "large.jpg" << jpegDeclaring(22644, 26964) << "22644 × 26964";
         QTest::newRow("BMP of 30000 x 30000") << "large.bmp" << bmpDeclaring(30000, 30000) << "30000 × 30000";
+        // A megabyte of compressed text that inflates to a gigabyte.
+        QTest::newRow("PNG zTXt inflating to 1 GB") << "ztxt.png" << TextBombPng::make("zTXt", qint64(1) << 30)
+                                                    << "(zTXt chunk) inflates to more than 16 MB";
+        QTest::newRow("PNG iTXt inflating to 1 GB") << "itxt.png" << TextBombPng::make("iTXt", qint64(1) << 30)
+                                                    << "(iTXt chunk) inflates to more than 16 MB";
     }
 
     void everyReaderRefusesWithTheReason()

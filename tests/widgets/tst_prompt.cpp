@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
 
@@ -61,6 +62,43 @@ private slots:
         }
         QVERIFY(seen);
         QCOMPARE(stayOnTop, expected);
+    }
+
+    // A message its caller closes through the handle it kept, while the
+    // user has not answered: it closes as with its Escape button, whatever
+    // its title, and the handle says it is no longer open.
+    void callerClosesAnOpenMessage_data()
+    {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Retry or Close") << int(QMessageBox::Retry | QMessageBox::Close) << int(QMessageBox::Close);
+        QTest::newRow("Ok or Cancel") << int(QMessageBox::Ok | QMessageBox::Cancel) << int(QMessageBox::Cancel);
+    }
+
+    void callerClosesAnOpenMessage()
+    {
+        QFETCH(int, buttons);
+        QFETCH(int, answer);
+        QWidget owner;
+        owner.show();
+        Prompt::OpenMessage open;
+        bool wasOpen = false;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&] {
+            if (!QApplication::activeModalWidget())
+                return;
+            wasOpen = open.isOpen();
+            open.close();
+            closer.stop();
+        });
+        closer.start(10);
+        QCOMPARE(int(Prompt::warning(&owner, QString(), QStringLiteral("The camera is disconnected."),
+                                     QMessageBox::StandardButtons(buttons), QMessageBox::NoButton, open)),
+                 answer);
+        QVERIFY(wasOpen);
+        QVERIFY(!open.isOpen());
+        QVERIFY(!QApplication::activeModalWidget());
+        open.close(); // once closed, nothing
     }
 };
 

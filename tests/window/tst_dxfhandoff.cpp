@@ -1,4 +1,5 @@
 #include "FakePrompt.h"
+#include "TextBombPng.h"
 #include "SimulatedCaptureScope.h"
 #include "TestEnvironment.h"
 
@@ -14,7 +15,10 @@
 
 #include "widgets/VereviduZiveziv.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsPixmapItem>
 #include <QImage>
 #include <QLabel>
@@ -186,6 +190,65 @@ private slots:
         m_window->ui->actionGraticule->setChecked(true);
         QCOMPARE(m_prompt->messages.size(), 1);
         QCOMPARE(m_prompt->messages.first().title, QStringLiteral("Error"));
+        QVERIFY(!m_window->graticuleShown);
+        QVERIFY(!m_window->ui->actionGraticule->isChecked());
+        QVERIFY(!m_window->fullScreen);
+    }
+
+    // The graticule picture, picked by the user or the overlay picture the
+    // program wrote and kept in the settings, is bounded as the window's
+    // pictures are: refused before it is decoded, with the reason.
+    void hostileGraticuleIsRefusedWithTheReason_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QString>("reason");
+        QByteArray hollow = [] {
+            QImage picture(16, 16, QImage::Format_RGB32);
+            picture.fill(Qt::red);
+            QByteArray jpeg;
+            QBuffer buffer(&jpeg);
+            buffer.open(QIODevice::WriteOnly);
+            picture.save(&buffer, "JPG");
+            return jpeg;
+        }();
+        const int frame = hollow.indexOf(QByteArray("\xff\xc0", 2));
+        for (int at : {frame + 5, frame + 7}) {
+            hollow[at] = char(22000 >> 8);
+            hollow[at + 1] = char(22000 & 0xFF);
+        }
+        const QByteArray bomb = TextBombPng::make("zTXt", qint64(1) << 30);
+        const QString inflates = QStringLiteral("(zTXt chunk) inflates to more than 16 MB");
+        const QString cannotHold = QStringLiteral("its header declares 22000 × 22000 pixels, which");
+        QTest::newRow("picked: zTXt of 1 GB") << bomb << false << inflates;
+        QTest::newRow("picked: JPEG declaring 22000 x 22000") << hollow << false << cannotHold;
+        QTest::newRow("stored overlay picture: zTXt of 1 GB") << bomb << true << inflates;
+        QTest::newRow("stored overlay picture: JPEG declaring 22000 x 22000") << hollow << true << cannotHold;
+    }
+
+    void hostileGraticuleIsRefusedWithTheReason()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, stored);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = stored ? DXFImage::picturePath() : dir.path() + QStringLiteral("/graticule.png");
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        file.close();
+        if (stored) {
+            SettingsFile().setValue(QStringLiteral("Graticule/path"), path);
+            m_window->useStoredGraticulePath = true;
+        } else {
+            m_window->useStoredGraticulePath = false;
+            m_prompt->files.enqueue(path);
+        }
+        m_window->ui->actionGraticule->setChecked(true);
+
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QVERIFY2(m_prompt->messages.first().text.contains(reason), qPrintable(m_prompt->messages.first().text));
         QVERIFY(!m_window->graticuleShown);
         QVERIFY(!m_window->ui->actionGraticule->isChecked());
         QVERIFY(!m_window->fullScreen);

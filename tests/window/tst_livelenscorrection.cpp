@@ -1,4 +1,5 @@
 #include "FakePrompt.h"
+#include "ProgramStart.h"
 #include "SimulatedCaptureScope.h"
 #include "TestEnvironment.h"
 
@@ -13,6 +14,7 @@
 #include "window/MainWindowCameraControls.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 #include <memory>
 #include <opencv2/core.hpp>
@@ -75,6 +77,53 @@ private slots:
         m_devices.reset();
         m_prompt.reset();
         m_env.reset();
+    }
+
+    // A map file no correction wrote, met by the preload at start: the
+    // program starts, and the user is told in the window which file was set
+    // aside and why, not only in the log.
+    void mapsRefusedAtStartAreTold_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("XML 50,000 levels deep")
+            << "<?xml version=\"1.0\"?>\n<opencv_storage>\n" + QByteArray("<a>").repeated(50000)
+                   + QByteArray("</a>").repeated(50000) + "</opencv_storage>\n"
+            << "it is nested 50001 levels deep, a map file 16 at most";
+        QTest::newRow("no format of OpenCV's") << QByteArray("map1: [ 1, 2 ]\n")
+                                               << "it is no XML, YAML or JSON file of OpenCV";
+    }
+
+    void mapsRefusedAtStartAreTold()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        // The raw copy beside it is of other maps: the preload reads the XML.
+        QVERIFY(QDir().mkpath(UndistortionMapFile::folder()));
+        const cv::Mat map1(12, 16, CV_32FC1, cv::Scalar(1)), map2(12, 16, CV_32FC1, cv::Scalar(2));
+        QVERIFY(UndistortionMapFile::write(map1, map2, 1));
+        UndistortionMapFile::dropCache();
+        const QString path = UndistortionMapFile::path();
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(content), qint64(content.size()));
+        }
+
+        std::unique_ptr<MainWindowCameraControls> window;
+        QVERIFY(ProgramStart::start(window));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_prompt->messages.isEmpty(), 20000);
+        QCOMPARE(m_prompt->messages.size(), 1);
+        const FakePrompt::Message told = m_prompt->messages.first();
+        QCOMPARE(told.icon, QMessageBox::Warning);
+        QCOMPARE(told.title, QStringLiteral("Lens Correction"));
+        for (const QString &part : {path, reason, path + QStringLiteral(".refused")})
+            QVERIFY2(told.text.contains(part), qPrintable(told.text + QStringLiteral("\nlacks: ") + part));
+        QVERIFY(QFile::exists(path + QStringLiteral(".refused")));
+        // The program runs on: the live picture comes.
+        QVERIFY(QTest::qWaitFor(
+            [&window] { return window->videoRunning && !window->videoView->getFreezedImage().isNull(); }, 5000));
+        window.reset();
     }
 
     void buttonFollowsTheLiveCorrection_data()

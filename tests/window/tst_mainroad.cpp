@@ -1,4 +1,5 @@
 #include "FakePrompt.h"
+#include "ProgramStart.h"
 #include "ScreenLook.h"
 #include "scene/BrelvantaDockWidget.h"
 #include "SimulatedCaptureScope.h"
@@ -89,18 +90,7 @@ private:
     std::unique_ptr<MainWindowCameraControls> m_window;
 
     // The start as main() runs it, with the late start at once.
-    bool startProgram()
-    {
-        m_window = std::make_unique<MainWindowCameraControls>();
-        m_window->lateStartDelayMs = 0;
-        m_window->readSettings();
-        m_window->initializeBrelvantaSoftware();
-        m_window->generateSourcePath();
-        m_window->show();
-        m_window->activateWindow();
-        m_window->showMaximized();
-        return QTest::qWaitForWindowExposed(m_window.get());
-    }
+    bool startProgram() { return ProgramStart::start(m_window, ProgramStart::Shown::Maximized); }
 
     bool waitForLiveFrame()
     {

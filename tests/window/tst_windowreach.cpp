@@ -1,4 +1,5 @@
 #include "FakePrompt.h"
+#include "ProgramStart.h"
 #include "SimulatedCaptureScope.h"
 #include "SyntheticAudioScope.h"
 #include "TestEnvironment.h"
@@ -42,17 +43,7 @@ private:
     std::unique_ptr<SimulatedCaptureScope> m_devices;
     std::unique_ptr<MainWindowCameraControls> m_window;
 
-    bool startProgram()
-    {
-        m_window = std::make_unique<MainWindowCameraControls>();
-        m_window->lateStartDelayMs = 0;
-        m_window->readSettings();
-        m_window->initializeBrelvantaSoftware();
-        m_window->generateSourcePath();
-        m_window->show();
-        m_window->activateWindow();
-        return QTest::qWaitForWindowActive(m_window.get());
-    }
+    bool startProgram() { return ProgramStart::start(m_window); }
 
 private slots:
     void initTestCase() { initBrelvantaResources(); }

@@ -1,0 +1,24 @@
+#include "ProgramStart.h"
+
+#include "window/MainWindowCameraControls.h"
+
+#include <QTest>
+
+bool ProgramStart::start(std::unique_ptr<MainWindowCameraControls> &window, Shown shown,
+                         const std::function<void(MainWindowCameraControls &)> &prepare)
+{
+    window = std::make_unique<MainWindowCameraControls>();
+    window->lateStartDelayMs = 0;
+    if (prepare)
+        prepare(*window);
+    window->readSettings();
+    window->initializeBrelvantaSoftware();
+    window->generateSourcePath();
+    window->show();
+    window->activateWindow();
+    if (shown == Shown::Maximized) {
+        window->showMaximized();
+        return QTest::qWaitForWindowExposed(window.get());
+    }
+    return QTest::qWaitForWindowActive(window.get());
+}

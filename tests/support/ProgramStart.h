@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class MainWindowCameraControls;
+
+// The main window started as main() starts it, with the late start at once.
+class ProgramStart
+{
+public:
+    enum class Shown {
+        Active,   // shown and active, at its own size
+        Maximized // shown maximized, waited for until exposed
+    };
+    // `prepare` sets what a test changes (waits, timings) before the
+    // settings are read. True once the window is shown as asked.
+    static bool start(std::unique_ptr<MainWindowCameraControls> &window, Shown shown = Shown::Active,
+                      const std::function<void(MainWindowCameraControls &)> &prepare = {});
+};

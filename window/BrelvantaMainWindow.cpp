@@ -772,6 +772,9 @@ void BrelvantaMainWindow::saveProgState()
         settings.setValue(QStringLiteral("Background Visibility"), sceneData.labelBackground);
     settings.endGroup();
 
+    // 9. The counting totals.
+    storeCapillaryIds(settings);
+
     settings.sync();
     if (settings.status() == QSettings::AccessError) {
         qCWarning(lcWindow) << "BrelvantaMainWindow::saveProgState: the program state could not be saved in"

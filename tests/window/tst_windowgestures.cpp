@@ -294,21 +294,21 @@ private slots:
         }
     }
 
-    // The main settings file is written when a stored total changes, not by
-    // every gesture; what it holds is the counters' totals.
+    // No gesture on the picture rewrites the main settings file, a counting
+    // mark or an undo no more than a line; the counters' totals reach it
+    // when the window closes.
     void settingsWrittenOnChange_data()
     {
         QTest::addColumn<Gesture>("kind");
-        QTest::addColumn<bool>("rewritten");
-        QTest::newRow("line drawn") << LineDrawn << false;
-        QTest::newRow("hover") << HoverOverItems << false;
-        QTest::newRow("count marked") << CountMarked << true;
+        QTest::newRow("line drawn") << LineDrawn;
+        QTest::newRow("hover") << HoverOverItems;
+        QTest::newRow("count marked") << CountMarked;
+        QTest::newRow("undo and redo") << UndoAndRedo;
     }
 
     void settingsWrittenOnChange()
     {
         QFETCH(Gesture, kind);
-        QFETCH(bool, rewritten);
 
         Window &w = openWindow();
         QVERIFY(w.isVisible());
@@ -316,11 +316,12 @@ private slots:
         const FileStamp before = stampOf(path);
         QVERIFY(!before.bytes.isEmpty());
         gesture(w, kind);
-        const FileStamp after = stampOf(path);
-        QCOMPARE(after == before, !rewritten);
+        QVERIFY(stampOf(path) == before);
 
-        QSettings reader(path, QSettings::IniFormat);
         const QVector<int> totals = scannedTotals(w.measurementTable, CountingFormTexts::labels(w));
+        m_prompt->buttons << QMessageBox::Ok;
+        QVERIFY(w.close());
+        QSettings reader(path, QSettings::IniFormat);
         for (int k = 0; k < 6; ++k)
             QCOMPARE(reader.value(QStringLiteral("Capillary/id%1").arg(k)).toString(), QString::number(totals.at(k)));
     }

@@ -18,8 +18,8 @@ void MeasurementRowHeader::setModel(QAbstractItemModel *newModel)
                SLOT(sectionsInserted(QModelIndex, int, int)));
     disconnect(newModel, SIGNAL(rowsRemoved(QModelIndex, int, int)), this,
                SLOT(_q_sectionsRemoved(QModelIndex, int, int)));
-    m_connections << connect(newModel, &QAbstractItemModel::rowsInserted, this, &MeasurementRowHeader::rowsInserted)
-                  << connect(newModel, &QAbstractItemModel::rowsRemoved, this, &MeasurementRowHeader::rowsRemoved);
+    m_connections << connect(newModel, &QAbstractItemModel::rowsInserted, this, &MeasurementRowHeader::rowsCame)
+                  << connect(newModel, &QAbstractItemModel::rowsRemoved, this, &MeasurementRowHeader::rowsWent);
 }
 
 bool MeasurementRowHeader::plain() const
@@ -33,7 +33,7 @@ bool MeasurementRowHeader::plain() const
     return mode == Interactive || mode == Fixed;
 }
 
-void MeasurementRowHeader::rowsInserted(const QModelIndex &parent, int first, int last)
+void MeasurementRowHeader::rowsCame(const QModelIndex &parent, int first, int last)
 {
     // At the end, the new sections are Qt's new sections of the default size.
     if (!parent.isValid() && first > 0 && first == count() && plain() && sortIndicatorSection() < first
@@ -44,7 +44,7 @@ void MeasurementRowHeader::rowsInserted(const QModelIndex &parent, int first, in
     sectionsInserted(parent, first, last);
 }
 
-void MeasurementRowHeader::rowsRemoved(const QModelIndex &parent, int first, int last)
+void MeasurementRowHeader::rowsWent(const QModelIndex &parent, int first, int last)
 {
     // At the end, the sections at the end go, as Qt drops them when the model shrinks.
     if (!parent.isValid() && first > 0 && last == count() - 1 && plain() && sortIndicatorSection() < first

@@ -18,8 +18,9 @@ public:
     void setModel(QAbstractItemModel *model) override;
 
 private:
-    void rowsInserted(const QModelIndex &parent, int first, int last);
-    void rowsRemoved(const QModelIndex &parent, int first, int last);
+    // Not named after the view's own handlers, which the view calls too.
+    void rowsCame(const QModelIndex &parent, int first, int last);
+    void rowsWent(const QModelIndex &parent, int first, int last);
     // No row hidden or moved, every row sized by hand.
     bool plain() const;
 

@@ -349,7 +349,8 @@ private:
     // The totals read back from the table, kept up to date row by row.
     CapillaryTotals capillaryTotals;
     // The totals last shown, for the settings file: written with the program
-    // state at close, not rewritten (and flushed to disk) for every mark.
+    // state at close, not rewritten (and flushed to disk) for every mark;
+    // storeCapillaryIds puts them in when they changed since the last save.
     QVector<int> capillaryIds;
     bool capillaryIdsToStore = false;
     void storeCapillaryIds(SettingsFile &settings);

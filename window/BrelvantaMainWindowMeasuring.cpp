@@ -570,7 +570,6 @@ void BrelvantaMainWindow::storeCapillaryIds(SettingsFile &settings)
         return;
     for (int k = 0; k < capillaryIds.size(); ++k)
         settings.setValue(capillaryIdKeyPrefix + QString::number(k), capillaryIds.at(k));
-    capillaryIdsToStore = false;
 }
 
 void BrelvantaMainWindow::saveCapillaryValues()

@@ -1,8 +1,15 @@
 #include "scene/MeasurementTableView.h"
 
+#include "scene/MeasurementRowHeader.h"
+
 MeasurementTableView::MeasurementTableView(QWidget *parent)
     : QTableView(parent), m_rows(new MeasurementTableModel(this))
 {
+    // As the table's own row header is made.
+    auto *header = new MeasurementRowHeader(this);
+    header->setSectionsClickable(true);
+    header->setHighlightSections(true);
+    setVerticalHeader(header);
     setModel(m_rows);
 }
 

@@ -772,7 +772,13 @@ void BrelvantaMainWindow::saveProgState()
         settings.setValue(QStringLiteral("Background Visibility"), sceneData.labelBackground);
     settings.endGroup();
 
+    // 9. The counting totals.
+    storeCapillaryIds(settings);
+
     settings.sync();
+    // Kept to be written again at the next save when this one failed.
+    if (settings.status() == QSettings::NoError)
+        capillaryIdsToStore = false;
     if (settings.status() == QSettings::AccessError) {
         qCWarning(lcWindow) << "BrelvantaMainWindow::saveProgState: the program state could not be saved in"
                    << settings.fileName();

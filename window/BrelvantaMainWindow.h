@@ -58,6 +58,7 @@ class MeasurementTableModel;
 class MeasurementTableView;
 class QToolButton;
 class ReportAttributes;
+class SettingsFile;
 
 namespace Ui {
 class MainWindowCameraControls;
@@ -347,6 +348,12 @@ public:
 private:
     // The totals read back from the table, kept up to date row by row.
     CapillaryTotals capillaryTotals;
+    // The totals last shown, for the settings file: written with the program
+    // state at close, not rewritten (and flushed to disk) for every mark;
+    // storeCapillaryIds puts them in when they changed since the last save.
+    QVector<int> capillaryIds;
+    bool capillaryIdsToStore = false;
+    void storeCapillaryIds(SettingsFile &settings);
 
 public slots:
 

@@ -552,18 +552,24 @@ void BrelvantaMainWindow::updateCapillaryTable()
 
 void BrelvantaMainWindow::setCapillaryIds(int id0, int id1, int id2, int id3, int id4, int id5)
 {
-    const QList<int> totals{id0, id1, id2, id3, id4, id5};
+    const QVector<int> totals{id0, id1, id2, id3, id4, id5};
     const QList<QLineEdit *> counters = categoryCounters(countingForm);
     for (int k = 0; k < counters.size(); ++k)
         counters.at(k)->setText(QString::number(totals.at(k)));
-    // Each table update ends here: the file is written only when a total
-    // differs from the one it holds.
-    SettingsFile settings;
-    for (int k = 0; k < totals.size(); ++k) {
-        const QString key = capillaryIdKeyPrefix + QString::number(k);
-        if (settings.value(key).toString() != QString::number(totals.at(k)))
-            settings.setValue(key, totals.at(k));
+    // Each table update ends here, each mark and each undo: the file gets
+    // the totals with the program state.
+    if (totals != capillaryIds) {
+        capillaryIds = totals;
+        capillaryIdsToStore = true;
     }
+}
+
+void BrelvantaMainWindow::storeCapillaryIds(SettingsFile &settings)
+{
+    if (!capillaryIdsToStore)
+        return;
+    for (int k = 0; k < capillaryIds.size(); ++k)
+        settings.setValue(capillaryIdKeyPrefix + QString::number(k), capillaryIds.at(k));
 }
 
 void BrelvantaMainWindow::saveCapillaryValues()

@@ -82,8 +82,11 @@ void count(Window &w, int category, int times)
         SceneInput::click(w.measurementScene, QPointF(20 + 30 * i, 40 + 50 * category));
 }
 
-QList<int> storedTotals()
+// The totals in the settings file once the window has stored its state, as
+// it does when it closes.
+QList<int> storedTotals(Window &w)
 {
+    w.saveProgState();
     SettingsFile settings;
     QList<int> totals;
     for (int k = 0; k < 6; ++k)
@@ -127,7 +130,7 @@ private slots:
         count(*w, 2, 1);
         QCOMPARE(tableText(w->measurementTable), QStringList{"C Objects 1 pcs"});
         QCOMPARE(CountingFormTexts::counters(*w), (QStringList{"0", "0", "1", "0", "0", "0"}));
-        QCOMPARE(storedTotals(), (QList<int>{0, 0, 1, 0, 0, 0}));
+        QCOMPARE(storedTotals(*w), (QList<int>{0, 0, 1, 0, 0, 0}));
         // Counting stays armed: the next press takes the previous tool again.
         QCOMPARE(w->sceneData.previousTool, int(COUNT_ACTION));
 
@@ -186,14 +189,14 @@ private slots:
         QList<int> numbers;
         for (const QString &text : expected)
             numbers << text.toInt();
-        QCOMPARE(storedTotals(), numbers);
+        QCOMPARE(storedTotals(*w), numbers);
 
         // Undo takes the newest count back.
         w->undoButtonClicked();
         const int last = clicks.size() - 1 - int(std::find_if(clicks.crbegin(), clicks.crend(),
                                                                [](int n) { return n > 0; }) - clicks.crbegin());
         numbers[last] -= 1;
-        QCOMPARE(storedTotals(), numbers);
+        QCOMPARE(storedTotals(*w), numbers);
         QCOMPARE(CountingFormTexts::counters(*w).at(last), QString::number(numbers.at(last)));
     }
 
@@ -298,7 +301,7 @@ private slots:
         const QString letter = name.left(1);
         QCOMPARE(labels, (QStringList{letter + "16", letter + "17", letter + "18"}));
         // The total goes on too.
-        QCOMPARE(storedTotals().value(0), 18);
+        QCOMPARE(storedTotals(*w).value(0), 18);
     }
 
     // Every digit of a count is on screen, up to five digits.

@@ -9,12 +9,14 @@
 #include "scene/BrelvantaViewHandler.h"
 #include "scene/MeasurementTable.h"
 #include "scene/MeasurementTableView.h"
+#include "scene/PictureTableKeys.h"
 #include "window/CapillaryTotals.h"
 #include "window/MainWindowCameraControls.h"
 #include "window/MainWindowForm.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +26,9 @@
 #include <QTest>
 #include <cmath>
 #include <memory>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -140,6 +144,46 @@ FileStamp stampOf(const QString &path)
         stamp.bytes = file.readAll();
     return stamp;
 }
+
+// Counts the times a file is written: QSettings writes a new file beside
+// it and renames it over the old one (the new file's close is seen under
+// the same name, and not counted).
+class Rewrites
+{
+public:
+    explicit Rewrites(const QString &path)
+        : m_name(QFile::encodeName(QFileInfo(path).fileName()))
+        , m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        inotify_add_watch(m_fd, QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                          IN_MOVED_TO);
+    }
+    ~Rewrites() { ::close(m_fd); }
+    Rewrites(const Rewrites &) = delete;
+    Rewrites &operator=(const Rewrites &) = delete;
+
+    bool watching() const { return m_fd >= 0; }
+
+    int count()
+    {
+        alignas(inotify_event) char buffer[4096];
+        ssize_t n;
+        while ((n = ::read(m_fd, buffer, sizeof buffer)) > 0) {
+            for (ssize_t at = 0; at < n;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                if (event->len > 0 && m_name == event->name)
+                    ++m_count;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return m_count;
+    }
+
+private:
+    QByteArray m_name;
+    int m_fd;
+    int m_count = 0;
+};
 
 enum Gesture { HoverOverItems, HoverWithToolChosen, LineDrawn, CountMarked, UndoAndRedo };
 
@@ -294,21 +338,21 @@ private slots:
         }
     }
 
-    // The main settings file is written when a stored total changes, not by
-    // every gesture; what it holds is the counters' totals.
+    // No gesture on the picture rewrites the main settings file, a counting
+    // mark or an undo no more than a line; the counters' totals reach it
+    // when the window closes.
     void settingsWrittenOnChange_data()
     {
         QTest::addColumn<Gesture>("kind");
-        QTest::addColumn<bool>("rewritten");
-        QTest::newRow("line drawn") << LineDrawn << false;
-        QTest::newRow("hover") << HoverOverItems << false;
-        QTest::newRow("count marked") << CountMarked << true;
+        QTest::newRow("line drawn") << LineDrawn;
+        QTest::newRow("hover") << HoverOverItems;
+        QTest::newRow("count marked") << CountMarked;
+        QTest::newRow("undo and redo") << UndoAndRedo;
     }
 
     void settingsWrittenOnChange()
     {
         QFETCH(Gesture, kind);
-        QFETCH(bool, rewritten);
 
         Window &w = openWindow();
         QVERIFY(w.isVisible());
@@ -316,13 +360,88 @@ private slots:
         const FileStamp before = stampOf(path);
         QVERIFY(!before.bytes.isEmpty());
         gesture(w, kind);
-        const FileStamp after = stampOf(path);
-        QCOMPARE(after == before, !rewritten);
+        QVERIFY(stampOf(path) == before);
 
-        QSettings reader(path, QSettings::IniFormat);
         const QVector<int> totals = scannedTotals(w.measurementTable, CountingFormTexts::labels(w));
+        m_prompt->buttons << QMessageBox::Ok;
+        QVERIFY(w.close());
+        QSettings reader(path, QSettings::IniFormat);
         for (int k = 0; k < 6; ++k)
             QCOMPARE(reader.value(QStringLiteral("Capillary/id%1").arg(k)).toString(), QString::number(totals.at(k)));
+    }
+
+    // Counting as the user counts, with the counting window open: the
+    // command, a category's button, marks clicked on the picture and Ctrl+Z
+    // held down. The counters follow each step while the settings file is
+    // left alone; the totals reach it when the window closes. A picture
+    // with a stored table, whose counts the next marks go on from, writes
+    // the file once.
+    void countingLeavesTheSettingsFileAlone()
+    {
+        Window &w = openWindow();
+        QVERIFY(w.isVisible());
+        const QString path = m_env->settingsPath();
+        const FileStamp before = stampOf(path);
+        Rewrites rewrites(path);
+        QVERIFY(rewrites.watching());
+        // A clear picture: the marks counted next are the newest items, which undo takes back.
+        m_prompt->buttons << QMessageBox::Ok;
+        w.ui->actionClear->trigger();
+        settle();
+        const int counted = CountingFormTexts::counters(w).at(2).toInt();
+        QCOMPARE(counted, 0);
+
+        w.ui->actionCount->trigger();
+        QVERIFY(w.countingWindow->isVisible());
+        QTest::mouseClick(w.countingForm->catcButton, Qt::LeftButton);
+        QWidget *viewport = w.imageView->viewport();
+        for (int i = 0; i < 4; ++i)
+            QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier,
+                              w.imageView->mapFromScene(QPointF(560 + 40 * i, 720)));
+        settle();
+        QCOMPARE(CountingFormTexts::counters(w).at(2), QString::number(counted + 4));
+
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyPress(&w, Qt::Key_Z, Qt::ControlModifier);
+        settle();
+        QTest::simulateEvent(&w, true, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("z"), true);
+        settle();
+        QTest::keyRelease(&w, Qt::Key_Z, Qt::ControlModifier);
+        settle();
+        QCOMPARE(CountingFormTexts::counters(w).at(2), QString::number(counted + 2));
+        QCOMPARE(rewrites.count(), 0);
+        QVERIFY(stampOf(path) == before);
+
+        // A picture saved with its table: one write, the stored counts.
+        const QString stored = m_env->root() + QStringLiteral("/stored.png");
+        {
+            QImage picture(1200, 800, QImage::Format_RGB32);
+            picture.fill(Qt::darkGray);
+            QImageWriter writer(stored, "png");
+            ImageTextKeys::Description description;
+            description.device = QStringLiteral("Test");
+            description.frameWidth = picture.width();
+            description.frameHeight = picture.height();
+            description.magnification = QStringLiteral("No Magnification");
+            MeasurementTableView table;
+            table.setRowCount(1);
+            MeasurementTable::setRow(&table, 0,
+                                     MeasurementRow(QStringLiteral("C"), QStringLiteral("Objects"), 7, QStringLiteral("pcs")));
+            PictureTableKeys::saveTable(writer, description, table.rows());
+            QVERIFY(writer.write(picture));
+        }
+        w.sceneData.saved = true;
+        w.changeImage(stored);
+        settle();
+        QCOMPARE(rewrites.count(), 1);
+        QCOMPARE(SettingsFile().value(QStringLiteral("CapValues/CapillaryObject2")).toInt(), 7);
+        QCOMPARE(CountingFormTexts::counters(w).at(2), QStringLiteral("7"));
+
+        QVERIFY(w.close());
+        QVERIFY(rewrites.count() > 1);
+        QSettings reader(path, QSettings::IniFormat);
+        QCOMPARE(reader.value(QStringLiteral("Capillary/id2")).toString(), QStringLiteral("7"));
     }
 
     // Among a few hundred items the table below the loaded rows is the

@@ -1,0 +1,57 @@
+#include "scene/MeasurementRowHeader.h"
+
+MeasurementRowHeader::MeasurementRowHeader(QWidget *parent)
+    : QHeaderView(Qt::Vertical, parent)
+{
+}
+
+void MeasurementRowHeader::setModel(QAbstractItemModel *newModel)
+{
+    for (const QMetaObject::Connection &c : qAsConst(m_connections))
+        disconnect(c);
+    m_connections.clear();
+    QHeaderView::setModel(newModel);
+    if (!newModel)
+        return;
+    // Qt's handlers, connected by name, are called from ours.
+    disconnect(newModel, SIGNAL(rowsInserted(QModelIndex, int, int)), this,
+               SLOT(sectionsInserted(QModelIndex, int, int)));
+    disconnect(newModel, SIGNAL(rowsRemoved(QModelIndex, int, int)), this,
+               SLOT(_q_sectionsRemoved(QModelIndex, int, int)));
+    m_connections << connect(newModel, &QAbstractItemModel::rowsInserted, this, &MeasurementRowHeader::rowsCame)
+                  << connect(newModel, &QAbstractItemModel::rowsRemoved, this, &MeasurementRowHeader::rowsWent);
+}
+
+bool MeasurementRowHeader::plain() const
+{
+    const int rows = count();
+    if (rows == 0 || hiddenSectionCount() > 0 || sectionsMoved() || stretchLastSection()
+        || stretchSectionCount() > 0)
+        return false;
+    // New rows take the header's own mode, which the last row shows.
+    const ResizeMode mode = sectionResizeMode(rows - 1);
+    return mode == Interactive || mode == Fixed;
+}
+
+void MeasurementRowHeader::rowsCame(const QModelIndex &parent, int first, int last)
+{
+    // At the end, the new sections are Qt's new sections of the default size.
+    if (!parent.isValid() && first > 0 && first == count() && plain() && sortIndicatorSection() < first
+        && model()->rowCount() == count() + last - first + 1) {
+        initializeSections();
+        return;
+    }
+    sectionsInserted(parent, first, last);
+}
+
+void MeasurementRowHeader::rowsWent(const QModelIndex &parent, int first, int last)
+{
+    // At the end, the sections at the end go, as Qt drops them when the model shrinks.
+    if (!parent.isValid() && first > 0 && last == count() - 1 && plain() && sortIndicatorSection() < first
+        && model()->rowCount() == first) {
+        initializeSections();
+        return;
+    }
+    QMetaObject::invokeMethod(this, "_q_sectionsRemoved", Qt::DirectConnection, Q_ARG(QModelIndex, parent),
+                              Q_ARG(int, first), Q_ARG(int, last));
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QHeaderView>
+
+// The row header of the measurement table. Qt's header walks every row to
+// carry its hidden rows over each time rows come or go, which makes holding
+// Ctrl+Z (a row less per press) cost the square of the rows. Rows come and
+// go at the end of the table almost always, and none is hidden or moved:
+// then only the rows at the end are added or dropped, to the same sections,
+// sizes and signals. Any other change takes Qt's own way.
+class MeasurementRowHeader : public QHeaderView
+{
+    Q_OBJECT
+
+public:
+    explicit MeasurementRowHeader(QWidget *parent = nullptr);
+
+    void setModel(QAbstractItemModel *model) override;
+
+private:
+    // Not named after the view's own handlers, which the view calls too.
+    void rowsCame(const QModelIndex &parent, int first, int last);
+    void rowsWent(const QModelIndex &parent, int first, int last);
+    // No row hidden or moved, every row sized by hand.
+    bool plain() const;
+
+    QList<QMetaObject::Connection> m_connections;
+};

@@ -1,0 +1,108 @@
+#include "scene/MeasurementRowHeader.h"
+#include "scene/MeasurementTableView.h"
+
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+// One step on the rows: "+n" appends n rows, "-n" drops the last n, "i@r:n"
+// inserts n rows before row r, "r@r:n" removes n rows from row r, "h@r"
+// hides row r, "s@r:h" sizes row r to h pixels, "m@a:b" moves row a to b.
+void apply(QTableView &view, MeasurementTableModel &rows, const QString &step)
+{
+    const QChar kind = step.at(0);
+    if (kind == QLatin1Char('+')) {
+        rows.setRowCount(rows.rowCount() + step.mid(1).toInt());
+        return;
+    }
+    if (kind == QLatin1Char('-')) {
+        rows.setRowCount(rows.rowCount() - step.mid(1).toInt());
+        return;
+    }
+    const QStringList args = step.mid(2).split(QLatin1Char(':'));
+    const int a = args.value(0).toInt();
+    const int b = args.value(1).toInt();
+    if (kind == QLatin1Char('i'))
+        rows.insertRows(a, b);
+    else if (kind == QLatin1Char('r'))
+        rows.removeRows(a, b);
+    else if (kind == QLatin1Char('h'))
+        view.setRowHidden(a, true);
+    else if (kind == QLatin1Char('s'))
+        view.setRowHeight(a, b);
+    else if (kind == QLatin1Char('m'))
+        view.verticalHeader()->moveSection(a, b);
+}
+
+// What the header tells the view: every row's place, size and state.
+QStringList layoutOf(const QHeaderView *header)
+{
+    QStringList rows{QStringLiteral("count %1 length %2").arg(header->count()).arg(header->length())};
+    for (int r = 0; r < header->count(); ++r)
+        rows << QStringLiteral("%1: at %2 size %3 visual %4 %5")
+                    .arg(r)
+                    .arg(header->sectionPosition(r))
+                    .arg(header->sectionSize(r))
+                    .arg(header->visualIndex(r))
+                    .arg(header->isSectionHidden(r) ? QStringLiteral("hidden") : QStringLiteral("shown"));
+    return rows;
+}
+
+} // namespace
+
+class TestMeasurementRowHeader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The same rows, sizes and hidden rows as Qt's own header after any
+    // sequence of changes: at the end, in the middle, with rows sized,
+    // hidden or moved (which take Qt's way), down to no row.
+    void sameLayoutAsQtsHeader_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("rows appended one by one") << QStringList{"+1", "+1", "+1", "+1"};
+        QTest::newRow("rows appended in blocks") << QStringList{"+5", "+3", "+12"};
+        QTest::newRow("last rows dropped one by one") << QStringList{"+6", "-1", "-1", "-1"};
+        QTest::newRow("last rows dropped in a block") << QStringList{"+9", "-4", "+2", "-3"};
+        QTest::newRow("every row dropped, then new ones") << QStringList{"+4", "-4", "+3", "-1"};
+        QTest::newRow("a row sized, then rows at the end") << QStringList{"+5", "s@4:41", "s@1:9", "-1", "+3", "-2"};
+        QTest::newRow("rows in the middle") << QStringList{"+6", "i@2:3", "r@1:2", "s@0:30", "i@0:1", "r@0:1", "-1"};
+        QTest::newRow("a hidden row") << QStringList{"+6", "h@2", "-1", "+2", "r@1:1", "-2", "+1"};
+        QTest::newRow("a hidden last row") << QStringList{"+4", "h@3", "+2", "-2", "+1"};
+        QTest::newRow("a moved row") << QStringList{"+5", "m@0:3", "+2", "-1", "-3", "+1"};
+    }
+
+    void sameLayoutAsQtsHeader()
+    {
+        QFETCH(QStringList, steps);
+
+        MeasurementTableView table;
+        QTableView reference;
+        MeasurementTableModel referenceRows;
+        reference.setModel(&referenceRows);
+        QVERIFY(qobject_cast<MeasurementRowHeader *>(table.verticalHeader()));
+        table.resize(300, 200);
+        reference.resize(300, 200);
+        table.show();
+        reference.show();
+        QSignalSpy counted(table.verticalHeader(), &QHeaderView::sectionCountChanged);
+        QSignalSpy referenceCounted(reference.verticalHeader(), &QHeaderView::sectionCountChanged);
+        for (const QString &step : qAsConst(steps)) {
+            apply(table, *table.rows(), step);
+            apply(reference, referenceRows, step);
+            QCOMPARE(layoutOf(table.verticalHeader()).join(QLatin1String("; ")),
+                     layoutOf(reference.verticalHeader()).join(QLatin1String("; ")));
+            QCOMPARE(table.verticalHeader()->sectionsClickable(), reference.verticalHeader()->sectionsClickable());
+            QCOMPARE(table.verticalHeader()->highlightSections(), reference.verticalHeader()->highlightSections());
+        }
+        QCOMPARE(counted.size(), referenceCounted.size());
+        for (int i = 0; i < counted.size(); ++i)
+            QCOMPARE(counted.at(i), referenceCounted.at(i));
+    }
+};
+
+QTEST_MAIN(TestMeasurementRowHeader)
+#include "tst_measurementrowheader.moc"

@@ -477,6 +477,10 @@ bool UndistortionMapFile::read(const QString &path, cv::Mat &map1, cv::Mat &map2
             setAside(path, refusal);
         return false;
     }
+    // The next read, in this run or the next, takes the raw copy: the XML
+    // costs seconds every time.
+    if (QFileInfo(binary).suffix() != QFileInfo(path).suffix())
+        writeBinary(binary, first, second, stamp.size);
     remember(path, stamp, QByteArray(), first, second);
     map1 = first;
     map2 = second;

@@ -1,4 +1,5 @@
 #include "FakePrompt.h"
+#include "LiveFrameRecorder.h"
 #include "SimulatedCaptureScope.h"
 #include "TestEnvironment.h"
 
@@ -7,12 +8,14 @@
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
 #include "imaging/UndistortionMapFile.h"
+#include "platform/capture/CaptureTestPattern.h"
 #include "widgets/VereviduZiveziv.h"
 #include "window/CameraCaptureBox.h"
 #include "window/FullVersionMenu.h"
 #include "window/MainWindowCameraControls.h"
 
 #include <QDir>
+#include <QSemaphore>
 #include <QTest>
 #include <memory>
 #include <opencv2/core.hpp>
@@ -20,12 +23,14 @@
 namespace {
 
 // The camera model's correction replaced by one that notes the picture it
-// was given and, when it can, writes maps that leave the picture as it is.
+// was given and, when it can, writes maps that leave the picture as it is
+// (or mirror it, which shows whether a frame was corrected).
 class LensWindow : public MainWindowCameraControls
 {
 public:
     QList<QSize> calibrated;
     bool correctionWorks = true;
+    bool mirrorMaps = false;
 
     bool checkLensCorrection(QImage *picture, bool force) override
     {
@@ -38,7 +43,7 @@ public:
         cv::Mat map2(picture->height(), picture->width(), CV_32FC1);
         for (int y = 0; y < picture->height(); ++y) {
             for (int x = 0; x < picture->width(); ++x) {
-                map1.at<float>(y, x) = float(x);
+                map1.at<float>(y, x) = float(mirrorMaps ? picture->width() - 1 - x : x);
                 map2.at<float>(y, x) = float(y);
             }
         }
@@ -58,6 +63,10 @@ class TestLiveLensCorrection : public QObject
     std::unique_ptr<FakePrompt> m_prompt;
     std::unique_ptr<SimulatedCaptureScope> m_devices;
     std::unique_ptr<LensWindow> m_window;
+    // Outlive the window whose threads use them.
+    std::unique_ptr<LiveFrameRecorder> m_frames;
+    std::shared_ptr<QSemaphore> m_entered = std::make_shared<QSemaphore>();
+    std::shared_ptr<QSemaphore> m_gate = std::make_shared<QSemaphore>();
 
 private slots:
     void initTestCase() { initBrelvantaResources(); }
@@ -71,10 +80,28 @@ private slots:
 
     void cleanup()
     {
+        m_gate->release(100);
         m_window.reset();
+        m_frames.reset();
+        m_entered = std::make_shared<QSemaphore>();
+        m_gate = std::make_shared<QSemaphore>();
         m_devices.reset();
         m_prompt.reset();
         m_env.reset();
+    }
+
+    void openWindow()
+    {
+        m_window = std::make_unique<LensWindow>();
+        m_window->lateStartDelayMs = 0;
+        m_window->readSettings();
+        m_window->initializeBrelvantaSoftware();
+        m_window->generateSourcePath();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(QTest::qWaitFor(
+            [this] { return m_window->videoRunning && !m_window->videoView->getFreezedImage().isNull(); }, 5000));
+        m_window->cameraControlsEnabled = true;
     }
 
     void buttonFollowsTheLiveCorrection_data()
@@ -90,16 +117,7 @@ private slots:
     {
         QFETCH(bool, frozen);
         QFETCH(bool, works);
-        m_window = std::make_unique<LensWindow>();
-        m_window->lateStartDelayMs = 0;
-        m_window->readSettings();
-        m_window->initializeBrelvantaSoftware();
-        m_window->generateSourcePath();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        QVERIFY(QTest::qWaitFor(
-            [this] { return m_window->videoRunning && !m_window->videoView->getFreezedImage().isNull(); }, 5000));
-        m_window->cameraControlsEnabled = true;
+        openWindow();
         m_window->correctionWorks = works;
         if (frozen) {
             QTest::mouseClick(m_window->captureBar->playPauseButton, Qt::LeftButton);
@@ -111,6 +129,9 @@ private slots:
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(m_window->calibrated, QList<QSize>{QSize(640, 480)});
         QCOMPARE(button->isChecked(), works);
+        if (works)
+            QVERIFY(QTest::qWaitFor([grabber] { return grabber->isLensCorrectionEnabled(); }, 20000));
+        QCOMPARE(button->isChecked(), works);
         QCOMPARE(grabber->isLensCorrectionEnabled(), works);
         QCOMPARE(m_prompt->messages.size(), works ? 0 : 1);
         if (!works)
@@ -119,6 +140,67 @@ private slots:
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(!button->isChecked());
         QVERIFY(!grabber->isLensCorrectionEnabled());
+    }
+
+    // The maps are read off the window's thread: the click returns while
+    // the read is held, the live picture goes on uncorrected, and corrected
+    // frames follow once the maps are in. A read that fails unchecks the
+    // button and says so.
+    void switchingOnKeepsThePictureLive_data()
+    {
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("maps read") << true;
+        QTest::newRow("maps unreadable") << false;
+    }
+
+    void switchingOnKeepsThePictureLive()
+    {
+        QFETCH(bool, readable);
+        openWindow();
+        m_window->mirrorMaps = true;
+        BrelvantaVideoHandler *handler = m_window->videoHandler;
+        BrelvantaFrameGrabber *grabber = handler->grabber();
+        handler->setLensMapLoader([entered = m_entered, gate = m_gate, readable](cv::Mat &map1, cv::Mat &map2) {
+            entered->release();
+            // Bounded only so that a window that waits for the read fails
+            // instead of hanging.
+            gate->tryAcquire(1, 60000);
+            return readable && UndistortionMapFile::read(map1, map2);
+        });
+        m_frames = std::make_unique<LiveFrameRecorder>([handler] { return handler->deliveredFrameSize(); });
+        LiveFrameRecorder &frames = *m_frames;
+        connect(handler, &BrelvantaVideoHandler::updateVideoSignal, this,
+                [&frames](uchar *frame) { frames.record(frame); }, Qt::DirectConnection);
+        const QPoint left = CaptureTestPattern::markerPoint(CaptureTestPattern::TopLeft, 640, 480);
+        const LiveFrameRecorder::Rgb leftColour = CaptureTestPattern::cornerColour(CaptureTestPattern::TopLeft);
+        const LiveFrameRecorder::Rgb rightColour = CaptureTestPattern::cornerColour(CaptureTestPattern::TopRight);
+
+        VereviduZiveziv *button = m_window->toolPanel->distortionButton;
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(m_entered->tryAcquire(1, 20000));
+        QVERIFY(handler->isLensCorrectionLoading());
+        QVERIFY(button->isChecked());
+        QVERIFY(!grabber->isLensCorrectionEnabled());
+        const int before = frames.count();
+        QVERIFY(frames.waitForCount(before + 3, 20000));
+        QCOMPARE(frames.pixel(left.x(), left.y()), leftColour);
+        QVERIFY(m_prompt->messages.isEmpty());
+
+        m_gate->release();
+        QVERIFY(QTest::qWaitFor([handler] { return !handler->isLensCorrectionLoading(); }, 20000));
+        QCOMPARE(button->isChecked(), readable);
+        QCOMPARE(grabber->isLensCorrectionEnabled(), readable);
+        if (!readable) {
+            QCOMPARE(m_prompt->messages.size(), 1);
+            QCOMPARE(m_prompt->messages.last().text, QStringLiteral("The lens correction could not be switched on."));
+            return;
+        }
+        QVERIFY(m_prompt->messages.isEmpty());
+        // Mirrored by the maps, the top-right square shows top left.
+        QVERIFY(QTest::qWaitFor([&] { return frames.pixel(left.x(), left.y()) == rightColour; }, 20000));
+        const int corrected = frames.count();
+        QVERIFY(frames.waitForCount(corrected + 2, 20000));
+        QCOMPARE(frames.pixel(left.x(), left.y()), rightColour);
     }
 };
 

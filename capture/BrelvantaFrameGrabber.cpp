@@ -5,6 +5,7 @@
 #include "capture/NVCGrabber.h"
 #include "capture/QNVC.h"
 #include "platform/SettingsFile.h"
+#include "platform/StartupTrace.h"
 #include "platform/capture/CaptureKit.h"
 #include "platform/capture/FramePacer.h"
 #include "platform/capture/FrameTransform.h"
@@ -569,6 +570,9 @@ void BrelvantaFrameGrabber::grabKitFrame(const Timings &pace)
         adjuster.processLens(pixels, w, h, true, verticalFlip, contrast, horizontalFlip, lensMaps, frameBuffer.data());
     else
         adjuster.process(pixels, w, h, contrast, horizontalFlip, nullptr, frameBuffer.data());
+    static std::atomic<bool> traced{false};
+    if (!traced.exchange(true))
+        qCDebug(startupTrace) << "live frame captured";
     emit captureDone(frameBuffer.data());
 }
 

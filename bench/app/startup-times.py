@@ -4,8 +4,9 @@
 Runs the built program with its start-up trace on and a simulated camera,
 and reads the trace's milestones against the moment the process was
 started: the lock taken, the application built, the window built and
-initialised, the window's first paint and the first live frame painted
-(with its scale, so a frame that is not fitted shows). Then, with that
+initialised, the first live frame captured, copied for the view and shown
+in it, the window's first paint and the first live frame painted (with
+its scale, so a frame that is not fitted shows). Then, with that
 instance still running, times second instances that only find the lock
 and end. Prints median and spread per milestone. Beside it, in the same
 runs, a bare Qt main window (bench_barewindow, built with the benchmarks)
@@ -33,7 +34,8 @@ import time
 
 LINE = re.compile(r"^\s*(\d+)\.(\d{3}) (\S*?): (.*)$")
 MILESTONES = ["main", "lock taken", "application built", "translators installed", "splash shown",
-              "window built", "window initialised", "window painted", "live frame painted"]
+              "window built", "window initialised", "live frame captured", "live frame copied", "live frame shown",
+              "window painted", "live frame painted"]
 
 
 def environment(root, device):

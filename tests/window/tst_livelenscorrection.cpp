@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QSemaphore>
 #include <QTest>
+
+#include <cstdlib>
 #include <memory>
 #include <opencv2/core.hpp>
 
@@ -51,10 +53,25 @@ public:
     }
 };
 
+// As Qt Test prints it on a mismatch.
+QString rgb(const LiveFrameRecorder::Rgb &c)
+{
+    return QStringLiteral("%1,%2,%3").arg(c[0]).arg(c[1]).arg(c[2]);
+}
+
+// The corrected path sets the contrast as it remaps, within one level.
+bool near(const LiveFrameRecorder::Rgb &a, const LiveFrameRecorder::Rgb &b)
+{
+    for (size_t c = 0; c < 3; ++c)
+        if (std::abs(int(a[c]) - int(b[c])) > 1)
+            return false;
+    return true;
+}
+
 } // namespace
 
-// The "Distortion Correction" button: checked exactly while the live
-// picture is corrected, calibrated on the picture the user sees.
+// The "Distortion Correction" button: checked while the live picture is
+// corrected or its maps load, calibrated on the picture the user sees.
 class TestLiveLensCorrection : public QObject
 {
     Q_OBJECT
@@ -67,6 +84,21 @@ class TestLiveLensCorrection : public QObject
     std::unique_ptr<LiveFrameRecorder> m_frames;
     std::shared_ptr<QSemaphore> m_entered = std::make_shared<QSemaphore>();
     std::shared_ptr<QSemaphore> m_gate = std::make_shared<QSemaphore>();
+
+    // The window up with its live picture, the camera controls allowed.
+    void openWindow()
+    {
+        m_window = std::make_unique<LensWindow>();
+        m_window->lateStartDelayMs = 0;
+        m_window->readSettings();
+        m_window->initializeBrelvantaSoftware();
+        m_window->generateSourcePath();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(QTest::qWaitFor(
+            [this] { return m_window->videoRunning && !m_window->videoView->getFreezedImage().isNull(); }, 5000));
+        m_window->cameraControlsEnabled = true;
+    }
 
 private slots:
     void initTestCase() { initBrelvantaResources(); }
@@ -88,20 +120,6 @@ private slots:
         m_devices.reset();
         m_prompt.reset();
         m_env.reset();
-    }
-
-    void openWindow()
-    {
-        m_window = std::make_unique<LensWindow>();
-        m_window->lateStartDelayMs = 0;
-        m_window->readSettings();
-        m_window->initializeBrelvantaSoftware();
-        m_window->generateSourcePath();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        QVERIFY(QTest::qWaitFor(
-            [this] { return m_window->videoRunning && !m_window->videoView->getFreezedImage().isNull(); }, 5000));
-        m_window->cameraControlsEnabled = true;
     }
 
     void buttonFollowsTheLiveCorrection_data()
@@ -171,9 +189,13 @@ private slots:
         LiveFrameRecorder &frames = *m_frames;
         connect(handler, &BrelvantaVideoHandler::updateVideoSignal, this,
                 [&frames](uchar *frame) { frames.record(frame); }, Qt::DirectConnection);
+        // The squares as the window's contrast shows them, uncorrected.
+        QVERIFY(frames.waitForCount(2, 20000));
         const QPoint left = CaptureTestPattern::markerPoint(CaptureTestPattern::TopLeft, 640, 480);
-        const LiveFrameRecorder::Rgb leftColour = CaptureTestPattern::cornerColour(CaptureTestPattern::TopLeft);
-        const LiveFrameRecorder::Rgb rightColour = CaptureTestPattern::cornerColour(CaptureTestPattern::TopRight);
+        const QPoint right = CaptureTestPattern::markerPoint(CaptureTestPattern::TopRight, 640, 480);
+        const LiveFrameRecorder::Rgb leftColour = frames.pixel(left.x(), left.y());
+        const LiveFrameRecorder::Rgb rightColour = frames.pixel(right.x(), right.y());
+        QVERIFY(!near(leftColour, rightColour));
 
         VereviduZiveziv *button = m_window->toolPanel->distortionButton;
         QTest::mouseClick(button, Qt::LeftButton);
@@ -183,7 +205,7 @@ private slots:
         QVERIFY(!grabber->isLensCorrectionEnabled());
         const int before = frames.count();
         QVERIFY(frames.waitForCount(before + 3, 20000));
-        QCOMPARE(frames.pixel(left.x(), left.y()), leftColour);
+        QVERIFY2(near(frames.pixel(left.x(), left.y()), leftColour), qPrintable(rgb(frames.pixel(left.x(), left.y()))));
         QVERIFY(m_prompt->messages.isEmpty());
 
         m_gate->release();
@@ -197,10 +219,10 @@ private slots:
         }
         QVERIFY(m_prompt->messages.isEmpty());
         // Mirrored by the maps, the top-right square shows top left.
-        QVERIFY(QTest::qWaitFor([&] { return frames.pixel(left.x(), left.y()) == rightColour; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return near(frames.pixel(left.x(), left.y()), rightColour); }, 20000));
         const int corrected = frames.count();
         QVERIFY(frames.waitForCount(corrected + 2, 20000));
-        QCOMPARE(frames.pixel(left.x(), left.y()), rightColour);
+        QVERIFY2(near(frames.pixel(left.x(), left.y()), rightColour), qPrintable(rgb(frames.pixel(left.x(), left.y()))));
     }
 };
 

@@ -186,7 +186,8 @@ bool BrelvantaVideoHandler::setLensCorrection(bool on)
         if (request != lensRequest)
             return;
         lensLoading = false;
-        // Handing the fitted maps over is a swap under the grabber's lock.
+        // The capture thread takes the maps before its next frame: nothing
+        // here waits for a frame in progress.
         const LoadedLens loaded = watcher->result();
         const bool corrected = loaded.ok && frameGrabber && frameGrabber->getFrameWidth() == width
                                && frameGrabber->getFrameHeight() == height

@@ -5,6 +5,7 @@
 #include "capture/NVCGrabber.h"
 #include "capture/QNVC.h"
 #include "platform/SettingsFile.h"
+#include "platform/StartupTrace.h"
 #include "platform/capture/CaptureKit.h"
 #include "platform/capture/FramePacer.h"
 #include "platform/capture/FrameTransform.h"
@@ -109,6 +110,11 @@ BrelvantaFrameGrabber::~BrelvantaFrameGrabber()
     }
     lensCorrectionEnabled = false;
     lensMaps.clear();
+    {
+        QMutexLocker handover(&lensHandoverMutex);
+        handedOverLens.clear();
+        lensHandedOver = false;
+    }
     qCDebug(lcCapture) << "BrelvantaFrameGrabber" << "exits";
 }
 
@@ -534,6 +540,12 @@ void BrelvantaFrameGrabber::grabKitFrame(const Timings &pace)
         emit cameraStalled(false);
     }
     const int w = kit.width(deviceIndex), h = kit.height(deviceIndex);
+    if (lensHandedOver) {
+        QMutexLocker lock(&lensHandoverMutex);
+        lensMaps = handedOverLens;
+        handedOverLens.clear();
+        lensHandedOver = false;
+    }
     // With the lens correction the kit hands out its frame as it is kept
     // (upright, blue first), and the one remap does the swap and the flips.
     const bool lens = lensCorrectionEnabled && lensMaps.fitTo(w, h);
@@ -558,6 +570,9 @@ void BrelvantaFrameGrabber::grabKitFrame(const Timings &pace)
         adjuster.processLens(pixels, w, h, true, verticalFlip, contrast, horizontalFlip, lensMaps, frameBuffer.data());
     else
         adjuster.process(pixels, w, h, contrast, horizontalFlip, nullptr, frameBuffer.data());
+    static std::atomic<bool> traced{false};
+    if (!traced.exchange(true))
+        qCDebug(startupTrace) << "live frame captured";
     emit captureDone(frameBuffer.data());
 }
 
@@ -635,7 +650,23 @@ void BrelvantaFrameGrabber::pollTrigger()
 bool BrelvantaFrameGrabber::setLensCorrectionMaps(const cv::Mat &map1, const cv::Mat &map2)
 {
     QMutexLocker lock(&mutex);
+    {
+        // Newer than any maps handed over before.
+        QMutexLocker handover(&lensHandoverMutex);
+        handedOverLens.clear();
+        lensHandedOver = false;
+    }
     return lensMaps.assign(map1, map2, frameWidth, frameHeight);
+}
+
+bool BrelvantaFrameGrabber::installLensCorrectionMaps(const LiveLensCorrectionMaps &maps)
+{
+    if (!maps.fits(frameWidth, frameHeight))
+        return false;
+    QMutexLocker lock(&lensHandoverMutex);
+    handedOverLens = maps;
+    lensHandedOver = true;
+    return true;
 }
 
 // ---- Capillaroscope camera properties -----------------------------------

@@ -88,6 +88,10 @@ public:
     // Live lens correction: the maps are fitted to the frame size under
     // `mutex`; false for maps that are no remap pair (nothing changes).
     bool setLensCorrectionMaps(const cv::Mat &map1, const cv::Mat &map2);
+    // Hands over maps fitted elsewhere, without waiting for a frame in
+    // progress: the capture thread takes them before its next frame. False
+    // when they do not fit the frame size.
+    bool installLensCorrectionMaps(const LiveLensCorrectionMaps &maps);
     void setLensCorrectionEnabled(bool on) { lensCorrectionEnabled = on; }
     bool isLensCorrectionEnabled() const { return lensCorrectionEnabled; }
 
@@ -169,6 +173,9 @@ private:
     std::atomic<bool> horizontalFlip{false};
     std::atomic<int> captureType{0};
     LiveLensCorrectionMaps lensMaps;
+    QMutex lensHandoverMutex;
+    LiveLensCorrectionMaps handedOverLens; // under lensHandoverMutex
+    std::atomic<bool> lensHandedOver{false};
     NVCContrast contrastFilter;
     QMutex mutex;
     QMutex stateMutex;

@@ -6,7 +6,18 @@
 
 #include <QDebug>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QIcon>
+#include <QtConcurrent>
+
+namespace {
+// The maps of one switch-on, fitted to the frame size on the worker.
+struct LoadedLens
+{
+    LiveLensCorrectionMaps maps;
+    bool ok = false;
+};
+} // namespace
 
 BrelvantaVideoHandler::BrelvantaVideoHandler(BrelvantaFrameGrabber *grabber)
     : QObject(nullptr)
@@ -39,6 +50,7 @@ BrelvantaVideoHandler::~BrelvantaVideoHandler()
 void BrelvantaVideoHandler::initCamera(int index)
 {
     qCDebug(lcCapture) << "BrelvantaVideoHandler::initCamera" << index;
+    dropLensLoad();
     frameGrabber->initCamera(index);
     deviceIndex = index;
 }
@@ -46,6 +58,7 @@ void BrelvantaVideoHandler::initCamera(int index)
 void BrelvantaVideoHandler::initCamera(int index, int width, int height)
 {
     qCDebug(lcCapture) << "BrelvantaVideoHandler::initCamera" << index << width << height;
+    dropLensLoad();
     frameGrabber->initCamera(index, width, height);
     deviceIndex = index;
 }
@@ -115,6 +128,7 @@ void BrelvantaVideoHandler::stopCameraThread()
     if (threadStopped || !frameGrabber)
         return;
     threadStopped = true;
+    dropLensLoad();
     stopTracking();
     frameGrabber->stopThread();
     deleteAdjustmentDialog();
@@ -152,20 +166,59 @@ bool BrelvantaVideoHandler::setLensCorrection(bool on)
 {
     if (!frameGrabber)
         return false;
+    // Whatever is loading was asked for before this.
+    ++lensRequest;
+    lensLoading = false;
     if (!on) {
         frameGrabber->setLensCorrectionEnabled(false);
         return true;
     }
     if (!QFileInfo::exists(UndistortionMapFile::path()))
         return false;
-    cv::Mat map1, map2;
-    if (!UndistortionMapFile::read(map1, map2))
-        return false;
-    // Fitted to the frame size under the grabber's lock.
-    if (!frameGrabber->setLensCorrectionMaps(map1, map2))
-        return false;
-    frameGrabber->setLensCorrectionEnabled(true);
+    const int request = lensRequest;
+    const int width = frameGrabber->getFrameWidth(), height = frameGrabber->getFrameHeight();
+    const LensMapLoader loader = lensMapLoader ? lensMapLoader : [](cv::Mat &map1, cv::Mat &map2) {
+        return UndistortionMapFile::read(map1, map2);
+    };
+    auto *watcher = new QFutureWatcher<LoadedLens>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, request, width, height] {
+        watcher->deleteLater();
+        if (request != lensRequest)
+            return;
+        lensLoading = false;
+        // The capture thread takes the maps before its next frame: nothing
+        // here waits for a frame in progress.
+        const LoadedLens loaded = watcher->result();
+        const bool corrected = loaded.ok && frameGrabber && frameGrabber->getFrameWidth() == width
+                               && frameGrabber->getFrameHeight() == height
+                               && frameGrabber->installLensCorrectionMaps(loaded.maps);
+        if (corrected)
+            frameGrabber->setLensCorrectionEnabled(true);
+        qCDebug(lcCapture) << "BrelvantaVideoHandler: lens correction maps" << (corrected ? "in use" : "refused");
+        emit lensCorrectionReady(corrected);
+    });
+    lensLoading = true;
+    watcher->setFuture(QtConcurrent::run([loader, width, height] {
+        LoadedLens loaded;
+        cv::Mat map1, map2;
+        loaded.ok = loader(map1, map2) && loaded.maps.assign(map1, map2, width, height);
+        return loaded;
+    }));
     return true;
+}
+
+void BrelvantaVideoHandler::setLensMapLoader(LensMapLoader loader)
+{
+    lensMapLoader = std::move(loader);
+}
+
+void BrelvantaVideoHandler::dropLensLoad()
+{
+    ++lensRequest;
+    if (!lensLoading)
+        return;
+    lensLoading = false;
+    emit lensCorrectionDropped();
 }
 
 void BrelvantaVideoHandler::initDeviceProperties(NVCDeviceDefaults d)

@@ -7,6 +7,10 @@
 #include <QSize>
 #include <QString>
 
+#include <opencv2/core.hpp>
+
+#include <functional>
+
 class BrelvantaFrameGrabber;
 
 // First-run properties of the capillaroscope camera.
@@ -52,7 +56,16 @@ public:
     void waitForFrameDelivery();
 
     void stopCameraThread();
+    // Off: at once, and a switch-on still loading is dropped. On: false at
+    // once without a map file; otherwise the maps are read and fitted to the
+    // frame on a worker thread while the live picture goes on uncorrected,
+    // and lensCorrectionReady tells how it ended. A camera or resolution
+    // chosen meanwhile drops the load (lensCorrectionDropped).
     bool setLensCorrection(bool on);
+    bool isLensCorrectionLoading() const { return lensLoading; }
+    // Reads the two maps; runs on a worker thread. Tests hold it back.
+    using LensMapLoader = std::function<bool(cv::Mat &, cv::Mat &)>;
+    void setLensMapLoader(LensMapLoader loader);
     void initDeviceProperties(NVCDeviceDefaults defaults);
     void setAdjustmentContrast(int value);
     void videoPin();
@@ -75,6 +88,8 @@ signals:
     void cameraSignalFailed();
     void cameraClosingFailure();
     void cameraStalled(bool stalled);
+    void lensCorrectionReady(bool corrected);
+    void lensCorrectionDropped();
 
 public slots:
     void startTracking();
@@ -91,4 +106,10 @@ private:
     BrelvantaFrameGrabber *deliveringGrabber = nullptr;
     bool threadStopped = false;
     StopTimings stopTimings;
+    // Each switch of the lens correction counts on: a load that finds the
+    // count moved on was overtaken and is dropped.
+    int lensRequest = 0;
+    bool lensLoading = false;
+    LensMapLoader lensMapLoader;
+    void dropLensLoad();
 };

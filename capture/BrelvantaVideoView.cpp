@@ -3,6 +3,8 @@
 #include "capture/BrelvantaLiveScene.h"
 #include "capture/BrelvantaVideoWrite.h"
 #include "capture/CaptureLog.h"
+#include "platform/StartupTrace.h"
+#include "platform/capture/FrameMemory.h"
 
 #include <QDebug>
 #include <QPixmap>
@@ -10,6 +12,21 @@
 #include <cstring>
 
 #include <opencv2/imgproc.hpp>
+
+namespace {
+
+// A new frame-sized picture, its memory not yet touched: in huge pages
+// where the system gives them (the first frames of a 4K camera otherwise
+// wait for thousands of page faults).
+QImage frameImage(const QSize &size, QImage::Format format)
+{
+    QImage image(size, format);
+    if (!image.isNull())
+        FrameMemory::adviseHugePages(image.bits(), size_t(image.sizeInBytes()));
+    return image;
+}
+
+} // namespace
 
 BrelvantaVideoView::BrelvantaVideoView(BrelvantaLiveScene *scene)
     : BrelvantaViewHandler(scene)
@@ -57,7 +74,7 @@ void BrelvantaVideoView::updateFrame(uchar *frame, int width, int height)
     }
     // The copy is made outside the lock, so the GUI thread never waits for it.
     if (copy.width() != width || copy.height() != height || !copy.isDetached())
-        copy = QImage(width, height, QImage::Format_RGB888);
+        copy = frameImage(QSize(width, height), QImage::Format_RGB888);
     if (copy.isNull())
         return;
     const int rowBytes = width * 3;
@@ -68,6 +85,9 @@ void BrelvantaVideoView::updateFrame(uchar *frame, int width, int height)
             std::memcpy(copy.scanLine(y), frame + size_t(y) * size_t(rowBytes), size_t(rowBytes));
     }
 
+    static std::atomic<bool> traced{false};
+    if (!traced.exchange(true))
+        qCDebug(startupTrace) << "live frame copied";
     QMutexLocker lock(&mutex);
     std::swap(pendingFrame, copy);
     // An older frame not yet shown is dropped; its memory serves the next copy.
@@ -116,7 +136,7 @@ void BrelvantaVideoView::showFrame(const QImage &frame)
     // (a frozen picture): that picture keeps it, and new memory is taken.
     liveScene->setFramePixmap(QPixmap());
     if (shownFrame.size() != frame.size() || !shownFrame.isDetached())
-        shownFrame = QImage(frame.size(), QImage::Format_RGB32);
+        shownFrame = frameImage(frame.size(), QImage::Format_RGB32);
     if (shownFrame.isNull())
         return;
     // Red, green, blue bytes to the 0xffRRGGBB words of RGB32 (blue first in memory).
@@ -127,6 +147,10 @@ void BrelvantaVideoView::showFrame(const QImage &frame)
                    size_t(shownFrame.bytesPerLine()));
     cv::cvtColor(source, target, cv::COLOR_RGB2BGRA);
     liveScene->setFramePixmap(QPixmap::fromImage(shownFrame));
+    static bool traced = false;
+    if (!traced)
+        qCDebug(startupTrace) << "live frame shown";
+    traced = true;
 }
 
 void BrelvantaVideoView::printFps()

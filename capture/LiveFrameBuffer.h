@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/capture/FrameMemory.h"
+
 #include <QtGlobal>
 
 #include <vector>
@@ -21,7 +23,7 @@ public:
     bool isNull() const { return m_bytes.empty(); }
 
 private:
-    std::vector<uchar> m_bytes;
+    std::vector<uchar, FrameMemory::Allocator<uchar>> m_bytes;
     int m_width = 0;
     int m_height = 0;
 };

@@ -1,6 +1,7 @@
 #include "capture/LiveLensCorrectionMaps.h"
 
 #include "capture/CaptureLog.h"
+#include "platform/capture/FrameMemory.h"
 
 #include <QDebug>
 
@@ -290,6 +291,17 @@ LevelScale levelScale(double alpha, double beta)
     return levels;
 }
 
+// Makes m of that size and type, its fresh memory asked for in huge pages
+// before anything is written to it.
+void prepare(cv::Mat &m, cv::Size size, int type)
+{
+    if (m.size() == size && m.type() == type && m.u && m.u->refcount == 1)
+        return;
+    m.release();
+    m.create(size, type);
+    FrameMemory::adviseHugePages(m.data, m.total() * m.elemSize());
+}
+
 bool isFixedPair(const cv::Mat &map1, const cv::Mat &map2)
 {
     return !map1.empty() && map1.dims == 2 && map1.type() == CV_16SC2
@@ -327,12 +339,12 @@ bool LiveLensCorrectionMaps::assign(const cv::Mat &map1, const cv::Mat &map2, in
         if (isFixedPair(map1, map2)) {
             // Kept as they are: the remap reads this form, and a round trip
             // through floating point would cost more than the remap.
-            if (map2.empty()) {
-                m_source2.create(map1.size(), CV_16UC1);
+            prepare(m_source2, map1.size(), CV_16UC1);
+            if (map2.empty())
                 m_source2.setTo(0);
-            } else {
+            else
                 cv::bitwise_and(map2, cv::Scalar(fractionSteps * fractionSteps - 1), m_source2);
-            }
+            prepare(m_source1, map1.size(), map1.type());
             map1.copyTo(m_source1);
         } else {
             const cv::Mat xy = toFloatMap(map1, map2);
@@ -377,6 +389,8 @@ bool LiveLensCorrectionMaps::fitTo(int frameWidth, int frameHeight)
         const bool sameSize = m_source1.cols == frameWidth && m_source1.rows == frameHeight;
         if (sameSize && !m_source2.empty()) {
             // The flips are folded into a copy; the maps as given stay.
+            prepare(m_fixedXY, m_source1.size(), m_source1.type());
+            prepare(m_fixedFractions, m_source2.size(), m_source2.type());
             m_source1.copyTo(m_fixedXY);
             m_source2.copyTo(m_fixedFractions);
         } else {

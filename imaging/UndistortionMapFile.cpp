@@ -2,6 +2,7 @@
 
 #include "imaging/ImagingLog.h"
 #include "platform/SettingsFile.h"
+#include "platform/capture/FrameMemory.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -210,6 +211,16 @@ struct Cache
     cv::Mat map1, map2;
 };
 
+// A copy in fresh memory asked for in huge pages: the maps of a 4K frame
+// are 50 MB, twelve thousand page faults otherwise.
+cv::Mat freshCopy(const cv::Mat &m)
+{
+    cv::Mat copy(m.size(), m.type());
+    FrameMemory::adviseHugePages(copy.data, copy.total() * copy.elemSize());
+    m.copyTo(copy);
+    return copy;
+}
+
 Cache &cache()
 {
     static Cache c;
@@ -232,8 +243,8 @@ void remember(const QString &path, const Stamp &stamp, const QByteArray &calibra
     c.path = path;
     c.stamp = stamp;
     c.calibration = calibration;
-    c.map1 = map1.clone();
-    c.map2 = map2.clone();
+    c.map1 = freshCopy(map1);
+    c.map2 = freshCopy(map2);
 }
 
 QString binaryBeside(const QString &xmlPath)
@@ -384,6 +395,7 @@ bool UndistortionMapFile::readBinary(const QString &path, cv::Mat &map1, cv::Mat
     for (int i = 0; i < 2; ++i) {
         maps[i].create(header.rows[i], header.cols[i], header.types[i]);
         const qint64 bytes = qint64(maps[i].total()) * qint64(maps[i].elemSize());
+        FrameMemory::adviseHugePages(maps[i].data, size_t(bytes));
         if (file.read(reinterpret_cast<char *>(maps[i].data), bytes) != bytes)
             return false;
     }
@@ -454,8 +466,8 @@ bool UndistortionMapFile::read(const QString &path, cv::Mat &map1, cv::Mat &map2
         Cache &c = cache();
         QMutexLocker lock(&c.mutex);
         if (c.path == path && c.stamp == stamp && !c.map1.empty()) {
-            map1 = c.map1.clone();
-            map2 = c.map2.clone();
+            map1 = freshCopy(c.map1);
+            map2 = freshCopy(c.map2);
             return true;
         }
     }
@@ -478,6 +490,10 @@ bool UndistortionMapFile::read(const QString &path, cv::Mat &map1, cv::Mat &map2
             setAside(path, refusal);
         return false;
     }
+    // The next read, in this run or the next, takes the raw copy: the XML
+    // costs seconds every time.
+    if (QFileInfo(binary).suffix() != QFileInfo(path).suffix())
+        writeBinary(binary, first, second, stamp.size);
     remember(path, stamp, QByteArray(), first, second);
     map1 = first;
     map2 = second;

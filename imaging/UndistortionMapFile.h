@@ -41,7 +41,8 @@ public:
     // Reads both maps; false when the file is missing or unreadable or either
     // map is empty. A file that is no map file (too large, too deep, in no
     // format OpenCV reads, damaged) is refused before OpenCV parses it and
-    // set aside as "<name>.refused", with a warning.
+    // set aside as "<name>.refused", with a warning. Maps read from the XML
+    // are written to the raw copy beside it for the next read.
     static bool read(cv::Mat &map1, cv::Mat &map2);
     static bool read(const QString &path, cv::Mat &map1, cv::Mat &map2);
 

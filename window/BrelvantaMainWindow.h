@@ -396,6 +396,8 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     QMenu *createPopupMenu() override;
+    // The outcome of switching the live lens correction on.
+    void lensCorrectionLoaded(bool corrected);
 
 public:
     Ui::MainWindowCameraControls *ui = nullptr;

@@ -532,13 +532,22 @@ void BrelvantaMainWindow::setLensCorrection(bool on)
         button->setChecked(false);
         return;
     }
-    // The calibration writes the maps that the live correction then loads:
-    // the button is checked only while the live picture is corrected.
+    // The calibration writes the maps that the live correction then loads
+    // off this thread: the button stays checked while they load and the
+    // picture stays live, uncorrected; lensCorrectionLoaded settles it.
     videoHandler->setLensCorrection(false);
-    const bool corrected = calibrateCamera() && videoHandler->setLensCorrection(true);
-    button->setChecked(corrected);
-    if (!corrected)
+    const bool loading = calibrateCamera() && videoHandler->setLensCorrection(true);
+    button->setChecked(loading);
+    if (!loading)
         Prompt::warning(this, tr("Error!"), tr("The lens correction could not be switched on."));
+}
+
+void BrelvantaMainWindow::lensCorrectionLoaded(bool corrected)
+{
+    if (corrected)
+        return;
+    toolPanel->distortionButton->setChecked(false);
+    Prompt::warning(this, tr("Error!"), tr("The lens correction could not be switched on."));
 }
 
 bool BrelvantaMainWindow::calibrateCamera()

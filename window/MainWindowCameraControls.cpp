@@ -1144,6 +1144,11 @@ void MainWindowCameraControls::switchOnCamera()
     connect(videoHandler, &BrelvantaVideoHandler::cameraSignalFailed, this,
             &BrelvantaMainWindow::capillaroscopyDeviceFailure);
     connect(videoHandler, &BrelvantaVideoHandler::snapImage, this, &BrelvantaMainWindow::captureImageClicked);
+    connect(videoHandler, &BrelvantaVideoHandler::lensCorrectionReady, this,
+            &MainWindowCameraControls::lensCorrectionLoaded);
+    // Another camera or resolution came first: the maps were for the old one.
+    connect(videoHandler, &BrelvantaVideoHandler::lensCorrectionDropped, toolPanel->distortionButton,
+            [this] { toolPanel->distortionButton->setChecked(false); });
     if (overlayWindowOpen)
         overlayLiveEnabled();
     if (dxfWindowOpen)

@@ -87,51 +87,70 @@ QPoint CaptureTestPattern::markerPoint(Corner corner, int width, int height)
     return QPoint(right ? width - 1 - half : half, bottom ? height - 1 - half : half);
 }
 
-std::vector<std::uint8_t> CaptureTestPattern::upright(int width, int height)
+namespace {
+
+// Upright row y of the picture, red first or (device order) blue first.
+void drawRow(std::uint8_t *row, const std::vector<std::uint8_t> &red, int y, int width, int height, bool blueFirst)
 {
-    std::vector<std::uint8_t> rgb(size_t(width) * size_t(height) * 3);
-    const int marker = markerSize(width, height);
-    // Row by row from small tables: the simulated cameras draw large frames
-    // each time one is opened.
+    const int marker = CaptureTestPattern::markerSize(width, height);
+    const int r = blueFirst ? 2 : 0, b = 2 - r;
+    const std::uint8_t green = std::uint8_t(y * 255 / std::max(1, height - 1));
+    for (int x = 0; x < width; ++x) {
+        row[3 * x + r] = red[size_t(x)];
+        row[3 * x + 1] = green;
+        row[3 * x + b] = 96;
+    }
+    const bool top = y < marker, bottom = y >= height - marker;
+    if (!top && !bottom)
+        return;
+    const auto paint = [row, r, b](int x, const CaptureTestPattern::Rgb &c) {
+        row[3 * x + r] = c[0];
+        row[3 * x + 1] = c[1];
+        row[3 * x + b] = c[2];
+    };
+    const CaptureTestPattern::Rgb left
+        = CaptureTestPattern::cornerColour(top ? CaptureTestPattern::TopLeft : CaptureTestPattern::BottomLeft);
+    const CaptureTestPattern::Rgb right
+        = CaptureTestPattern::cornerColour(top ? CaptureTestPattern::TopRight : CaptureTestPattern::BottomRight);
+    for (int x = 0; x < std::min(marker, width); ++x)
+        paint(x, left);
+    for (int x = std::max(marker, width - marker); x < width; ++x)
+        paint(x, right);
+}
+
+std::vector<std::uint8_t> redRamp(int width)
+{
     std::vector<std::uint8_t> red(size_t(std::max(0, width)));
     for (int x = 0; x < width; ++x)
         red[size_t(x)] = std::uint8_t(x * 255 / std::max(1, width - 1));
-    for (int y = 0; y < height; ++y) {
-        std::uint8_t *row = rgb.data() + size_t(y) * size_t(width) * 3;
-        const std::uint8_t green = std::uint8_t(y * 255 / std::max(1, height - 1));
-        for (int x = 0; x < width; ++x) {
-            row[3 * x] = red[size_t(x)];
-            row[3 * x + 1] = green;
-            row[3 * x + 2] = 96;
-        }
-        const bool top = y < marker, bottom = y >= height - marker;
-        if (!top && !bottom)
-            continue;
-        const Rgb left = cornerColour(top ? TopLeft : BottomLeft);
-        const Rgb right = cornerColour(top ? TopRight : BottomRight);
-        for (int x = 0; x < std::min(marker, width); ++x)
-            std::copy(left.begin(), left.end(), row + 3 * x);
-        for (int x = std::max(marker, width - marker); x < width; ++x)
-            std::copy(right.begin(), right.end(), row + 3 * x);
-    }
+    return red;
+}
+
+} // namespace
+
+std::vector<std::uint8_t> CaptureTestPattern::upright(int width, int height)
+{
+    std::vector<std::uint8_t> rgb(size_t(width) * size_t(height) * 3);
+    // Row by row from small tables: the simulated cameras draw large frames
+    // each time one is opened.
+    const std::vector<std::uint8_t> red = redRamp(width);
+    for (int y = 0; y < height; ++y)
+        drawRow(rgb.data() + size_t(y) * size_t(width) * 3, red, y, width, height, false);
     return rgb;
 }
 
 std::vector<std::uint8_t> CaptureTestPattern::deviceFrame(int width, int height)
 {
-    const std::vector<std::uint8_t> rgb = upright(width, height);
-    std::vector<std::uint8_t> device(rgb.size());
-    const size_t row = size_t(width) * 3;
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t *s = rgb.data() + row * size_t(y);
-        std::uint8_t *d = device.data() + row * size_t(height - 1 - y);
-        for (int x = 0; x < width; ++x) {
-            d[3 * x] = s[3 * x + 2];
-            d[3 * x + 1] = s[3 * x + 1];
-            d[3 * x + 2] = s[3 * x];
-        }
-    }
+    std::vector<std::uint8_t> device(size_t(width) * size_t(height) * 3);
+    drawDeviceFrame(device.data(), width, height);
     return device;
+}
+
+void CaptureTestPattern::drawDeviceFrame(std::uint8_t *deviceFrame, int width, int height)
+{
+    const std::vector<std::uint8_t> red = redRamp(width);
+    for (int y = 0; y < height; ++y)
+        drawRow(deviceFrame + size_t(height - 1 - y) * size_t(width) * 3, red, y, width, height, true);
 }
 
 QRect CaptureTestPattern::counterDigitsBox(int width, int height)

@@ -32,6 +32,8 @@ public:
     static std::vector<std::uint8_t> upright(int width, int height);
     // The picture as a device delivers it: blue first, bottom row first.
     static std::vector<std::uint8_t> deviceFrame(int width, int height);
+    // The same into width * height * 3 bytes given, each written once.
+    static void drawDeviceFrame(std::uint8_t *deviceFrame, int width, int height);
 
     // Where the counter's digits are drawn in the upright picture; empty for
     // a picture too small to hold them.

@@ -3,6 +3,7 @@
 #include "platform/PlatformLog.h"
 #include "platform/capture/CaptureTestPattern.h"
 #include "platform/capture/CaptureWorker.h"
+#include "platform/capture/FrameMemory.h"
 #include "platform/capture/FramePacer.h"
 #include "platform/capture/FrameTransform.h"
 
@@ -34,8 +35,8 @@ struct SimulatedCaptureKit::Feed
     int width = 0;
     int height = 0;
     std::uint32_t counter = 0;
-    std::vector<std::uint8_t> frame;  // device order
-    std::vector<std::uint8_t> output; // handed out by pixels()
+    std::vector<std::uint8_t, FrameMemory::Allocator<std::uint8_t>> frame;  // device order
+    std::vector<std::uint8_t, FrameMemory::Allocator<std::uint8_t>> output; // handed out by pixels()
 };
 
 // The device itself, beyond any one set-up: gone, or hanging.
@@ -198,7 +199,8 @@ bool SimulatedCaptureKit::setup(int index, int width, int height)
     auto feed = std::make_shared<Feed>();
     feed->width = width;
     feed->height = height;
-    feed->frame = CaptureTestPattern::deviceFrame(width, height);
+    feed->frame.resize(size_t(width) * size_t(height) * 3);
+    CaptureTestPattern::drawDeviceFrame(feed->frame.data(), width, height);
     feed->output.assign(feed->frame.size(), 0);
     s->feed = feed;
     FramePacer pacer(FramePacer::periodOf(s->idealFps > 0 ? s->idealFps : defaultFps), catchUpLimit);

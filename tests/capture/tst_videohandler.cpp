@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <QTest>
 
 #include <opencv2/core.hpp>
@@ -155,11 +156,11 @@ private slots:
         QTest::addColumn<bool>("mapFile");
         QTest::addColumn<bool>("emptyMap");
         QTest::addColumn<bool>("on");
-        QTest::addColumn<bool>("result");
+        QTest::addColumn<bool>("accepted");
         QTest::addColumn<bool>("enabled");
         QTest::newRow("off without a map file") << false << false << false << true << false;
         QTest::newRow("on without a map file") << false << false << true << false << false;
-        QTest::newRow("on with an empty map") << true << true << true << false << false;
+        QTest::newRow("on with an empty map") << true << true << true << true << false;
         QTest::newRow("on with maps") << true << false << true << true << true;
     }
     void lensCorrection()
@@ -167,7 +168,7 @@ private slots:
         QFETCH(bool, mapFile);
         QFETCH(bool, emptyMap);
         QFETCH(bool, on);
-        QFETCH(bool, result);
+        QFETCH(bool, accepted);
         QFETCH(bool, enabled);
         TestEnvironment env;
         SimulatedCaptureScope devices(QStringLiteral("Scope Cam=64x48"), QString());
@@ -181,8 +182,79 @@ private slots:
             QVERIFY(UndistortionMapFile::write(map1, map2, 1));
         }
         BrelvantaVideoHandler handler;
+        QSignalSpy ready(&handler, &BrelvantaVideoHandler::lensCorrectionReady);
         handler.initCamera(0);
-        QCOMPARE(handler.setLensCorrection(on), result);
+        QCOMPARE(handler.setLensCorrection(on), accepted);
+        // A switch-on that was accepted ends in one answer, read off this thread.
+        if (on && accepted) {
+            QVERIFY(ready.wait(20000));
+            QCOMPARE(ready.size(), 1);
+            QCOMPARE(ready.at(0).at(0).toBool(), enabled);
+        } else {
+            QVERIFY(!handler.isLensCorrectionLoading());
+            QCOMPARE(ready.size(), 0);
+        }
+        QCOMPARE(handler.grabber()->isLensCorrectionEnabled(), enabled);
+        handler.stopCameraThread();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A load overtaken by the user's next choice must not switch the
+    // correction on with maps nobody asked for any more.
+    void overtakenLoadIsDropped_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("answers");
+        QTest::addColumn<int>("dropped");
+        QTest::newRow("switched off") << "off" << false << 0 << 0;
+        QTest::newRow("other resolution") << "resolution" << false << 0 << 1;
+        QTest::newRow("off and on again") << "off, on" << true << 1 << 0;
+    }
+    void overtakenLoadIsDropped()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, enabled);
+        QFETCH(int, answers);
+        QFETCH(int, dropped);
+        TestEnvironment env;
+        SimulatedCaptureScope devices(QStringLiteral("Scope Cam=64x48"), QString());
+        QVERIFY(QDir().mkpath(UndistortionMapFile::folder()));
+        cv::Mat map1, map2;
+        identityMaps(64, 48, map1, map2);
+        QVERIFY(UndistortionMapFile::write(map1, map2, 1));
+
+        BrelvantaVideoHandler handler;
+        QSignalSpy ready(&handler, &BrelvantaVideoHandler::lensCorrectionReady);
+        QSignalSpy drops(&handler, &BrelvantaVideoHandler::lensCorrectionDropped);
+        // Every load waits at the gate until the test opens it.
+        QSemaphore entered, gate;
+        handler.setLensMapLoader([&entered, &gate](cv::Mat &a, cv::Mat &b) {
+            entered.release();
+            gate.acquire();
+            return UndistortionMapFile::read(a, b);
+        });
+        handler.initCamera(0);
+        QVERIFY(handler.setLensCorrection(true));
+        QVERIFY(entered.tryAcquire(1, 20000));
+        QVERIFY(handler.isLensCorrectionLoading());
+        int loads = 1;
+        if (meanwhile == "off") {
+            QVERIFY(handler.setLensCorrection(false));
+        } else if (meanwhile == "resolution") {
+            handler.initCamera(0, 32, 24);
+        } else {
+            QVERIFY(handler.setLensCorrection(false));
+            QVERIFY(handler.setLensCorrection(true));
+            ++loads;
+        }
+        gate.release(loads);
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(ready.size(), answers);
+        QCOMPARE(drops.size(), dropped);
+        QCOMPARE(handler.isLensCorrectionLoading(), false);
         QCOMPARE(handler.grabber()->isLensCorrectionEnabled(), enabled);
         handler.stopCameraThread();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

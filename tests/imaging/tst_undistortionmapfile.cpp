@@ -6,7 +6,9 @@
 #include "platform/SettingsLocation.h"
 
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
 #include <QThreadPool>
@@ -340,6 +342,44 @@ private slots:
             QVERIFY(identical(other1, read1));
             QVERIFY(identical(other2, read2));
         }
+    }
+
+    // The seconds of an XML read are paid once: the raw copy written after
+    // it is what the next read, in this run or the next, takes.
+    void rawCopyWrittenAfterXmlRead()
+    {
+        TestEnvironment env;
+        QVERIFY(QDir().mkpath(SettingsLocation::settingsFolder()));
+        cv::Mat map1, map2;
+        makeMaps(64, 48, map1, map2);
+        writeXmlByHand(map1, map2);
+        QVERIFY(!QFile::exists(UndistortionMapFile::binaryPath()));
+
+        cv::Mat read1, read2;
+        QVERIFY(UndistortionMapFile::read(read1, read2));
+        QVERIFY(identical(map1, read1));
+        QVERIFY(identical(map2, read2));
+        cv::Mat raw1, raw2;
+        qint64 xmlSize = -1;
+        QVERIFY(UndistortionMapFile::readBinary(UndistortionMapFile::binaryPath(), raw1, raw2, &xmlSize));
+        QVERIFY(identical(map1, raw1));
+        QVERIFY(identical(map2, raw2));
+        QCOMPARE(xmlSize, QFileInfo(UndistortionMapFile::path()).size());
+
+        // The XML made unreadable with its size and time kept: only the raw
+        // copy can give the maps now.
+        UndistortionMapFile::dropCache();
+        QFile xml(UndistortionMapFile::path());
+        const QDateTime modified = QFileInfo(xml).lastModified();
+        QVERIFY(xml.open(QIODevice::ReadWrite));
+        QCOMPARE(xml.write(QByteArray(int(xml.size()), ' ')), xmlSize);
+        QVERIFY(xml.setFileTime(modified, QFileDevice::FileModificationTime));
+        xml.close();
+        read1.release();
+        read2.release();
+        QVERIFY(UndistortionMapFile::read(read1, read2));
+        QVERIFY(identical(map1, read1));
+        QVERIFY(identical(map2, read2));
     }
 
     // A still correction with the calibration of the maps on disk writes nothing.

@@ -1,5 +1,6 @@
 #include "FakePrompt.h"
 #include "ProgramStart.h"
+#include "LiveFrameRecorder.h"
 #include "SimulatedCaptureScope.h"
 #include "TestEnvironment.h"
 
@@ -8,6 +9,7 @@
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
 #include "imaging/UndistortionMapFile.h"
+#include "platform/capture/CaptureTestPattern.h"
 #include "widgets/VereviduZiveziv.h"
 #include "window/CameraCaptureBox.h"
 #include "window/FullVersionMenu.h"
@@ -15,19 +17,24 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSemaphore>
 #include <QTest>
+
+#include <cstdlib>
 #include <memory>
 #include <opencv2/core.hpp>
 
 namespace {
 
 // The camera model's correction replaced by one that notes the picture it
-// was given and, when it can, writes maps that leave the picture as it is.
+// was given and, when it can, writes maps that leave the picture as it is
+// (or mirror it, which shows whether a frame was corrected).
 class LensWindow : public MainWindowCameraControls
 {
 public:
     QList<QSize> calibrated;
     bool correctionWorks = true;
+    bool mirrorMaps = false;
 
     bool checkLensCorrection(QImage *picture, bool force) override
     {
@@ -40,7 +47,7 @@ public:
         cv::Mat map2(picture->height(), picture->width(), CV_32FC1);
         for (int y = 0; y < picture->height(); ++y) {
             for (int x = 0; x < picture->width(); ++x) {
-                map1.at<float>(y, x) = float(x);
+                map1.at<float>(y, x) = float(mirrorMaps ? picture->width() - 1 - x : x);
                 map2.at<float>(y, x) = float(y);
             }
         }
@@ -48,10 +55,25 @@ public:
     }
 };
 
+// As Qt Test prints it on a mismatch.
+QString rgb(const LiveFrameRecorder::Rgb &c)
+{
+    return QStringLiteral("%1,%2,%3").arg(c[0]).arg(c[1]).arg(c[2]);
+}
+
+// The corrected path sets the contrast as it remaps, within one level.
+bool near(const LiveFrameRecorder::Rgb &a, const LiveFrameRecorder::Rgb &b)
+{
+    for (size_t c = 0; c < 3; ++c)
+        if (std::abs(int(a[c]) - int(b[c])) > 1)
+            return false;
+    return true;
+}
+
 } // namespace
 
-// The "Distortion Correction" button: checked exactly while the live
-// picture is corrected, calibrated on the picture the user sees.
+// The "Distortion Correction" button: checked while the live picture is
+// corrected or its maps load, calibrated on the picture the user sees.
 class TestLiveLensCorrection : public QObject
 {
     Q_OBJECT
@@ -60,6 +82,25 @@ class TestLiveLensCorrection : public QObject
     std::unique_ptr<FakePrompt> m_prompt;
     std::unique_ptr<SimulatedCaptureScope> m_devices;
     std::unique_ptr<LensWindow> m_window;
+    // Outlive the window whose threads use them.
+    std::unique_ptr<LiveFrameRecorder> m_frames;
+    std::shared_ptr<QSemaphore> m_entered = std::make_shared<QSemaphore>();
+    std::shared_ptr<QSemaphore> m_gate = std::make_shared<QSemaphore>();
+
+    // The window up with its live picture, the camera controls allowed.
+    void openWindow()
+    {
+        m_window = std::make_unique<LensWindow>();
+        m_window->lateStartDelayMs = 0;
+        m_window->readSettings();
+        m_window->initializeBrelvantaSoftware();
+        m_window->generateSourcePath();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(QTest::qWaitFor(
+            [this] { return m_window->videoRunning && !m_window->videoView->getFreezedImage().isNull(); }, 5000));
+        m_window->cameraControlsEnabled = true;
+    }
 
 private slots:
     void initTestCase() { initBrelvantaResources(); }
@@ -73,7 +114,11 @@ private slots:
 
     void cleanup()
     {
+        m_gate->release(100);
         m_window.reset();
+        m_frames.reset();
+        m_entered = std::make_shared<QSemaphore>();
+        m_gate = std::make_shared<QSemaphore>();
         m_devices.reset();
         m_prompt.reset();
         m_env.reset();
@@ -139,16 +184,7 @@ private slots:
     {
         QFETCH(bool, frozen);
         QFETCH(bool, works);
-        m_window = std::make_unique<LensWindow>();
-        m_window->lateStartDelayMs = 0;
-        m_window->readSettings();
-        m_window->initializeBrelvantaSoftware();
-        m_window->generateSourcePath();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        QVERIFY(QTest::qWaitFor(
-            [this] { return m_window->videoRunning && !m_window->videoView->getFreezedImage().isNull(); }, 5000));
-        m_window->cameraControlsEnabled = true;
+        openWindow();
         m_window->correctionWorks = works;
         if (frozen) {
             QTest::mouseClick(m_window->captureBar->playPauseButton, Qt::LeftButton);
@@ -160,6 +196,9 @@ private slots:
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(m_window->calibrated, QList<QSize>{QSize(640, 480)});
         QCOMPARE(button->isChecked(), works);
+        if (works)
+            QVERIFY(QTest::qWaitFor([grabber] { return grabber->isLensCorrectionEnabled(); }, 20000));
+        QCOMPARE(button->isChecked(), works);
         QCOMPARE(grabber->isLensCorrectionEnabled(), works);
         QCOMPARE(m_prompt->messages.size(), works ? 0 : 1);
         if (!works)
@@ -168,6 +207,71 @@ private slots:
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(!button->isChecked());
         QVERIFY(!grabber->isLensCorrectionEnabled());
+    }
+
+    // The maps are read off the window's thread: the click returns while
+    // the read is held, the live picture goes on uncorrected, and corrected
+    // frames follow once the maps are in. A read that fails unchecks the
+    // button and says so.
+    void switchingOnKeepsThePictureLive_data()
+    {
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("maps read") << true;
+        QTest::newRow("maps unreadable") << false;
+    }
+
+    void switchingOnKeepsThePictureLive()
+    {
+        QFETCH(bool, readable);
+        openWindow();
+        m_window->mirrorMaps = true;
+        BrelvantaVideoHandler *handler = m_window->videoHandler;
+        BrelvantaFrameGrabber *grabber = handler->grabber();
+        handler->setLensMapLoader([entered = m_entered, gate = m_gate, readable](cv::Mat &map1, cv::Mat &map2) {
+            entered->release();
+            // Bounded only so that a window that waits for the read fails
+            // instead of hanging.
+            gate->tryAcquire(1, 60000);
+            return readable && UndistortionMapFile::read(map1, map2);
+        });
+        m_frames = std::make_unique<LiveFrameRecorder>([handler] { return handler->deliveredFrameSize(); });
+        LiveFrameRecorder &frames = *m_frames;
+        connect(handler, &BrelvantaVideoHandler::updateVideoSignal, this,
+                [&frames](uchar *frame) { frames.record(frame); }, Qt::DirectConnection);
+        // The squares as the window's contrast shows them, uncorrected.
+        QVERIFY(frames.waitForCount(2, 20000));
+        const QPoint left = CaptureTestPattern::markerPoint(CaptureTestPattern::TopLeft, 640, 480);
+        const QPoint right = CaptureTestPattern::markerPoint(CaptureTestPattern::TopRight, 640, 480);
+        const LiveFrameRecorder::Rgb leftColour = frames.pixel(left.x(), left.y());
+        const LiveFrameRecorder::Rgb rightColour = frames.pixel(right.x(), right.y());
+        QVERIFY(!near(leftColour, rightColour));
+
+        VereviduZiveziv *button = m_window->toolPanel->distortionButton;
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(m_entered->tryAcquire(1, 20000));
+        QVERIFY(handler->isLensCorrectionLoading());
+        QVERIFY(button->isChecked());
+        QVERIFY(!grabber->isLensCorrectionEnabled());
+        const int before = frames.count();
+        QVERIFY(frames.waitForCount(before + 3, 20000));
+        QVERIFY2(near(frames.pixel(left.x(), left.y()), leftColour), qPrintable(rgb(frames.pixel(left.x(), left.y()))));
+        QVERIFY(m_prompt->messages.isEmpty());
+
+        m_gate->release();
+        QVERIFY(QTest::qWaitFor([handler] { return !handler->isLensCorrectionLoading(); }, 20000));
+        QCOMPARE(button->isChecked(), readable);
+        QCOMPARE(grabber->isLensCorrectionEnabled(), readable);
+        if (!readable) {
+            QCOMPARE(m_prompt->messages.size(), 1);
+            QCOMPARE(m_prompt->messages.last().text, QStringLiteral("The lens correction could not be switched on."));
+            return;
+        }
+        QVERIFY(m_prompt->messages.isEmpty());
+        // Mirrored by the maps, the top-right square shows top left.
+        QVERIFY(QTest::qWaitFor([&] { return near(frames.pixel(left.x(), left.y()), rightColour); }, 20000));
+        const int corrected = frames.count();
+        QVERIFY(frames.waitForCount(corrected + 2, 20000));
+        QVERIFY2(near(frames.pixel(left.x(), left.y()), rightColour), qPrintable(rgb(frames.pixel(left.x(), left.y()))));
     }
 };
 

@@ -1,6 +1,6 @@
 #include "FakePrompt.h"
-#include "ProgramStart.h"
 #include "LiveFrameRecorder.h"
+#include "ProgramStart.h"
 #include "SimulatedCaptureScope.h"
 #include "TestEnvironment.h"
 

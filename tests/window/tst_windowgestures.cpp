@@ -4,6 +4,7 @@
 
 #include "formats/ImageTextKeys.h"
 #include "items/MeasurementAction.h"
+#include "items/BrelvantaMeasurementsSegment.h"
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
@@ -16,6 +17,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
+#include <QGraphicsItem>
 #include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
@@ -409,9 +411,14 @@ private slots:
         QRegion painted;
         for (const QRegion &region : qAsConst(log.regions)) {
             painted += region;
-            QVERIFY2(!region.intersects(corner), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(region.boundingRect().x()).arg(region.boundingRect().y()).arg(region.boundingRect().width()).arg(region.boundingRect().height())));
+            const QRect r = region.boundingRect();
+            QVERIFY2(!region.intersects(corner),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
         }
-        QVERIFY(painted.contains(w.imageView->mapFromScene(from + QPointF(75, 45))));
+        // Whatever the new item shows was painted.
+        for (const QGraphicsItem *part : w.measurementScene->itemList.last()->childItems())
+            if (part->isVisible() && !part->boundingRect().isEmpty())
+                QVERIFY(painted.intersects(w.imageView->mapFromScene(part->sceneBoundingRect()).boundingRect()));
     }
 
     // The main settings file is written when a stored total changes, not by

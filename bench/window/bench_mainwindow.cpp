@@ -21,6 +21,7 @@
 //    with the table's dock shown; showTableAfterReopen: showing the dock
 //    after the JPEG opened with it hidden.
 // At the end the cost at 10,000 against 1,000 is printed for each.
+#include "capture/BrelvantaViewScrollArea.h"
 #include "formats/ImageTextKeys.h"
 #include "formats/PictureFile.h"
 #include "items/MeasurementAction.h"
@@ -321,15 +322,18 @@ struct Shown
         window->resize(1600, 1000);
         window->show();
         settle();
-        // The view the user has on a 1080p screen, the window maximised.
-        const QSize view = window->imageView->viewport()->size();
-        window->resize(window->size() + QSize(1565, 880) - view);
-        settle();
         window->sceneData.saved = true;
         QImage key = picture();
         QImageWriter writer(world->path(QStringLiteral("frozen.jpg")), "jpeg");
         ImageTextKeys::writeDescription(writer, description());
         writer.write(key);
+        window->changeImage(world->path(QStringLiteral("frozen.jpg")));
+        settle();
+        // The picture's area the user has on a 1080p screen, the window
+        // maximised; the picture is fitted to it again.
+        const QSize area = window->imageScrollArea->viewport()->size();
+        window->resize(window->size() + QSize(1565, 880) - area);
+        settle();
         window->changeImage(world->path(QStringLiteral("frozen.jpg")));
         settle();
     }
@@ -510,6 +514,7 @@ void stillPaint(benchmark::State &state)
     }
     viewport->removeEventFilter(&painted);
     state.counters["items"] = double(w.measurementScene->itemList.size());
+    state.counters["view"] = double(viewport->width() * viewport->height());
     state.counters["paints"] = double(painted.paints) / double(state.iterations());
     state.counters["area"] = painted.area / double(state.iterations());
 }

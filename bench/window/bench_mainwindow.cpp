@@ -8,7 +8,10 @@
 //    4 to 12 the other tools (ticked line, circle by radius, circle and
 //    angle by three points, curve, free form, free line, ellipse, arrow),
 //    13 a line dragged across the area that holds the items (per move).
-//    Counters: the view's paints per gesture and the pixels they cover.
+//    Counters: the view's paints per gesture, the pixels they cover, and
+//    the pixels of their bounding boxes ("span": the view looks for the
+//    items to paint there, so a corner repainted with the gesture costs all
+//    the items in between).
 //  - stillPaint: the reference, the whole view painted again with the same
 //    items and nothing changed.
 //  - load: the same pictures read from the file with their keys, nothing shown.
@@ -184,14 +187,17 @@ class PaintCounter : public QObject
 public:
     long paints = 0;
     double area = 0;
+    double span = 0;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Paint) {
             ++paints;
-            for (const QRect &r : static_cast<QPaintEvent *>(event)->region())
+            const QRegion &region = static_cast<QPaintEvent *>(event)->region();
+            for (const QRect &r : region)
                 area += double(r.width()) * r.height();
+            span += double(region.boundingRect().width()) * region.boundingRect().height();
         }
         return false;
     }
@@ -478,16 +484,19 @@ void gesture(benchmark::State &state)
     viewport->installEventFilter(&painted);
     long paintsBefore = 0;
     double areaBefore = 0;
+    double spanBefore = 0;
     for (auto _ : state) {
         oneGesture(w, kind, far);
         if (kind != Hover) {
             state.PauseTiming();
             paintsBefore = painted.paints;
             areaBefore = painted.area;
+            spanBefore = painted.span;
             undoGesture(w);
             // The undo's repaint is not the gesture's.
             painted.paints = paintsBefore;
             painted.area = areaBefore;
+            painted.span = spanBefore;
             state.ResumeTiming();
         }
     }
@@ -496,6 +505,7 @@ void gesture(benchmark::State &state)
     state.counters["items"] = double(w.measurementScene->itemList.size());
     state.counters["paints"] = double(painted.paints) / gestures;
     state.counters["area"] = painted.area / gestures;
+    state.counters["span"] = painted.span / gestures;
 
 }
 

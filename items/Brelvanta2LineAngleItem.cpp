@@ -49,7 +49,7 @@ void Brelvanta2LineAngleItem::drawArm(QPointF a, QPointF b)
     } else {
         secondArmEnd = b;
     }
-    arm->setLine(QLineF(a, b));
+    placeLine(arm, QLineF(a, b));
     placeLabel();
     if (same(firstArmEnd, vertex) || same(secondArmEnd, vertex))
         return; // one arm has no length yet
@@ -63,9 +63,9 @@ void Brelvanta2LineAngleItem::previewPoint(QPointF cursor)
     if (!previewLine)
         return;
     if (same(firstArmEnd, vertex)) {
-        previewLine->setLine(QLineF(vertex, cursor));
+        placeLine(previewLine, QLineF(vertex, cursor));
     } else if (same(secondArmEnd, vertex)) {
-        previewLine->setLine(QLineF(vertex, cursor));
+        placeLine(previewLine, QLineF(vertex, cursor));
         angle = angleAt(vertex, firstArmEnd, cursor);
         placeLabel();
         updateLabel();

@@ -19,6 +19,11 @@ void Brelvanta3PointAngleItem::finishRendering(QPointF p)
 {
     if (finished)
         return;
+    // The first point is the vertex: the empty label waits at its place.
+    if (crossPoints.isEmpty()) {
+        vertex = p;
+        placeLabel();
+    }
     addCrossMarker(p);
     if (crossLinesFinished())
         buildFromClicks();
@@ -29,8 +34,8 @@ void Brelvanta3PointAngleItem::buildFromClicks()
     vertex = crossPoints.at(0);
     firstArmEnd = crossPoints.at(1);
     secondArmEnd = crossPoints.at(2);
-    firstArm->setLine(QLineF(vertex, firstArmEnd));
-    secondArm->setLine(QLineF(vertex, secondArmEnd));
+    placeLine(firstArm, QLineF(vertex, firstArmEnd));
+    placeLine(secondArm, QLineF(vertex, secondArmEnd));
     placeLabel();
     angle = angleAt(vertex, firstArmEnd, secondArmEnd);
     updateLabel();
@@ -41,7 +46,7 @@ void Brelvanta3PointAngleItem::buildFromClicks()
 void Brelvanta3PointAngleItem::previewPoint(QPointF cursor)
 {
     if (crossPoints.size() == 1)
-        firstArm->setLine(QLineF(crossPoints.first(), cursor));
+        placeLine(firstArm, QLineF(crossPoints.first(), cursor));
     else if (crossPoints.size() == 2)
-        secondArm->setLine(QLineF(crossPoints.first(), cursor));
+        placeLine(secondArm, QLineF(crossPoints.first(), cursor));
 }

@@ -22,6 +22,9 @@ void Brelvanta3PointCircleItem::finishRendering(QPointF p)
 {
     if (finished)
         return;
+    // The empty label waits by the first point, not at the picture's corner.
+    if (crossPoints.isEmpty())
+        label->setPos(p);
     addCrossMarker(p);
     if (!crossLinesFinished())
         return;

@@ -21,9 +21,9 @@ bool same(QPointF a, QPointF b)
 BrelvantaAngleItem::BrelvantaAngleItem(QPen pen, QFont font, QBrush brush, int number, QGraphicsScene *scene)
     : BrelvantaItemsGroup(pen, font, brush, number, scene)
 {
-    firstArm = new QGraphicsLineItem(this);
-    secondArm = new QGraphicsLineItem(this);
-    previewLine = new QGraphicsLineItem(this);
+    firstArm = unplacedPart<QGraphicsLineItem>();
+    secondArm = unplacedPart<QGraphicsLineItem>();
+    previewLine = unplacedPart<QGraphicsLineItem>();
     for (QGraphicsLineItem *line : {firstArm, secondArm, previewLine})
         line->setPen(this->pen);
     label = new QGraphicsTextItem(this);

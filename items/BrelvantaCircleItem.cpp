@@ -12,13 +12,13 @@ const double pi = 3.141592653589793;
 BrelvantaCircleItem::BrelvantaCircleItem(QPen pen, QFont font, QBrush brush, int number, QGraphicsScene *scene)
     : BrelvantaItemsGroup(pen, font, brush, number, scene)
 {
-    circle = new QGraphicsEllipseItem(this);
+    circle = unplacedPart<QGraphicsEllipseItem>();
     circle->setPen(this->pen);
     circle->setBrush(Qt::NoBrush);
     label = new QGraphicsTextItem(this);
     label->setFont(this->font);
-    centerHLine = new QGraphicsLineItem(this);
-    centerVLine = new QGraphicsLineItem(this);
+    centerHLine = unplacedPart<QGraphicsLineItem>();
+    centerVLine = unplacedPart<QGraphicsLineItem>();
     centerHLine->setPen(this->pen);
     centerVLine->setPen(this->pen);
     name = QStringLiteral("Ø") + QString::number(number);
@@ -30,12 +30,19 @@ BrelvantaCircleItem::~BrelvantaCircleItem()
     delete centerVLine;
 }
 
-void BrelvantaCircleItem::drawCircle(QPointF c, double r) { circle->setRect(c.x() - r, c.y() - r, 2 * r, 2 * r); }
+void BrelvantaCircleItem::drawCircle(QPointF c, double r) { setCircleRect(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r)); }
+
+void BrelvantaCircleItem::setCircleRect(const QRectF &rect)
+{
+    circle->setRect(rect);
+    // Of no size, it draws nothing and its bounds fall on the picture's corner.
+    circle->setVisible(!rect.isNull());
+}
 
 void BrelvantaCircleItem::drawCentreCross(QPointF c)
 {
-    centerHLine->setLine(c.x() - 10, c.y(), c.x() + 10, c.y());
-    centerVLine->setLine(c.x(), c.y() - 10, c.x(), c.y() + 10);
+    placeLine(centerHLine, QLineF(c.x() - 10, c.y(), c.x() + 10, c.y()));
+    placeLine(centerVLine, QLineF(c.x(), c.y() - 10, c.x(), c.y() + 10));
 }
 
 void BrelvantaCircleItem::placeLabel(QPointF c, double r) { label->setPos(c.x() - 35, c.y() - r - 28); }

@@ -2,6 +2,8 @@
 
 #include "items/BrelvantaItemsGroup.h"
 
+#include <QRectF>
+
 class QGraphicsEllipseItem;
 class QGraphicsLineItem;
 
@@ -40,6 +42,7 @@ protected:
     BrelvantaCircleItem(QPen pen, QFont font, QBrush brush, int number, QGraphicsScene *scene);
 
     void drawCircle(QPointF c, double r);
+    void setCircleRect(const QRectF &rect);
     void drawCentreCross(QPointF c);
     void placeLabel(QPointF c, double r);
     void updateLabel();

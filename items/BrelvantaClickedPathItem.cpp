@@ -9,7 +9,7 @@ BrelvantaClickedPathItem::BrelvantaClickedPathItem(QPen pen, QFont font, QBrush 
                                                    QGraphicsScene *scene)
     : BrelvantaFreeFormItem(pen, font, brush, number, scene)
 {
-    previewLine = new QGraphicsLineItem(this);
+    previewLine = unplacedPart<QGraphicsLineItem>();
     previewLine->setPen(this->pen);
 }
 
@@ -29,7 +29,7 @@ void BrelvantaClickedPathItem::removePreviewLine()
 void BrelvantaClickedPathItem::renderScene(QPointF p)
 {
     if (previewLine && started)
-        previewLine->setLine(QLineF(lastVertex, constrained(p)));
+        placeLine(previewLine, QLineF(lastVertex, constrained(p)));
 }
 
 void BrelvantaClickedPathItem::finishRendering(QPointF p)

@@ -19,7 +19,7 @@ BrelvantaCurveItem::BrelvantaCurveItem(QPen pen, QFont font, QBrush brush, int n
     : BrelvantaItemsGroup(pen, font, brush, number, scene)
 {
     type = CURVE_ACTION;
-    pathItem = new QGraphicsPathItem(this);
+    pathItem = unplacedPart<QGraphicsPathItem>();
     pathItem->setPen(this->pen);
     pathItem->setBrush(Qt::NoBrush);
     label = new QGraphicsTextItem(this);
@@ -43,6 +43,8 @@ void BrelvantaCurveItem::showPath()
     strokeChunks.clear();
     chunkPath = QPainterPath();
     pathItem->setPath(drawnPath.translated(-pos()));
+    // A lone first point draws nothing and has its bounds at the picture's corner.
+    pathItem->setVisible(drawnPath.elementCount() > 1);
 }
 
 void BrelvantaCurveItem::extendStroke(QPointF from, QPointF to)

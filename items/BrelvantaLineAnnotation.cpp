@@ -30,16 +30,24 @@ BrelvantaLineAnnotation::BrelvantaLineAnnotation(QPen pen, QFont font, QBrush br
     , withText(withTextArg)
 {
     shaftLine = new QGraphicsLineItem(this);
-    headLine1 = new QGraphicsLineItem(this);
-    headLine2 = new QGraphicsLineItem(this);
+    headLine1 = unplacedPart<QGraphicsLineItem>();
+    headLine2 = unplacedPart<QGraphicsLineItem>();
     for (QGraphicsLineItem *line : {shaftLine, headLine1, headLine2})
         line->setPen(this->pen);
+    // A plain arrow never shows its text.
+    if (!withText)
+        textItem->hide();
     type = LINETEXT_ACTION;
 }
 
 BrelvantaLineAnnotation::~BrelvantaLineAnnotation() = default;
 
-void BrelvantaLineAnnotation::initiateRendering(QPointF p) { shaftLine->setLine(QLineF(p, p)); }
+void BrelvantaLineAnnotation::initiateRendering(QPointF p)
+{
+    shaftLine->setLine(QLineF(p, p));
+    // The empty text waits by the arrow until it goes to the arrow's end.
+    textItem->setPos(p);
+}
 
 void BrelvantaLineAnnotation::renderScene(QPointF p) { drawArrow(shaftLine->line().p1(), p); }
 

@@ -134,6 +134,12 @@ void BrelvantaMeasurementsSegment::discard(QGraphicsItem *element)
     delete element;
 }
 
+void BrelvantaMeasurementsSegment::placeLine(QGraphicsLineItem *part, const QLineF &line)
+{
+    part->setLine(line);
+    part->show();
+}
+
 void BrelvantaMeasurementsSegment::showSnapMarker(bool show, double x, double y)
 {
     shared().showSnapMarker(show, x, y);

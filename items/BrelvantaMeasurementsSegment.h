@@ -12,7 +12,9 @@
 #include <QPen>
 #include <QPointF>
 
+class QGraphicsLineItem;
 class QGraphicsScene;
+class QLineF;
 
 // The base of every item drawn over a picture. An item paints nothing
 // itself: its child line, ellipse, rectangle, path and text items draw it.
@@ -48,6 +50,20 @@ public:
     // off the scene first: deleted inside the scene, it makes the scene's
     // index sweep every element of every item on its next look-up.
     static void discard(QGraphicsItem *element);
+    // A part of the item that gets its place later (a centre cross, an arm,
+    // a preview line): hidden until then. Shown at the corner, an empty
+    // line, ellipse or path lies at 0,0 wherever its points are, and its
+    // move away repaints everything from that corner to the item.
+    template <class Part>
+    Part *unplacedPart()
+    {
+        auto *part = new Part;
+        part->setVisible(false);
+        part->setParentItem(this);
+        return part;
+    }
+    // The part's line set and shown.
+    static void placeLine(QGraphicsLineItem *part, const QLineF &line);
 
     virtual void initiateRendering(QPointF p) = 0;
     virtual void renderScene(QPointF p) = 0;

@@ -15,12 +15,10 @@ BrelvantaRadiusEllipseItem::BrelvantaRadiusEllipseItem(QPen pen, QFont font, QBr
     boundingFrame->setPen(this->pen);
     boundingFrame->setBrush(Qt::NoBrush);
     boundingFrame->hide();
-    // It shows neither a label nor a centre cross: left where a circle's
-    // stand before it is drawn, at the picture's corner, they would be hit
-    // there and make every change of the ellipse repaint all in between.
+    // It shows no label (its centre cross is never placed): left at the
+    // picture's corner, it would be hit there and make every change of the
+    // ellipse repaint all in between.
     label->hide();
-    centerHLine->hide();
-    centerVLine->hide();
     type = ELLIPSE_ACTION;
 }
 
@@ -30,7 +28,7 @@ void BrelvantaRadiusEllipseItem::setEllipseRect(const QRectF &rect)
 {
     // Stored normalized: a rectangle of negative size breaks bounds and hit tests.
     const QRectF r = rect.normalized();
-    circle->setRect(r);
+    setCircleRect(r);
     boundingFrame->setRect(r);
 }
 

@@ -6,7 +6,14 @@
 //    new item is undone outside the timing, the next gesture drops it.
 //    Argument "kind": 0 line, 1 polygon, 2 counting mark, 3 hover move,
 //    4 to 12 the other tools (ticked line, circle by radius, circle and
-//    angle by three points, curve, free form, free line, ellipse, arrow).
+//    angle by three points, curve, free form, free line, ellipse, arrow),
+//    13 a line dragged across the area that holds the items (per move).
+//    Counters: the view's paints per gesture, the pixels they cover, and
+//    the pixels of their bounding boxes ("span": the view looks for the
+//    items to paint there, so a corner repainted with the gesture costs all
+//    the items in between).
+//  - stillPaint: the reference, the whole view painted again with the same
+//    items and nothing changed.
 //  - load: the same pictures read from the file with their keys, nothing shown.
 //  - storedTableSizing: the rows of a 10,000-row stored table sized to their
 //    contents, Qt's sizing beside the window's.
@@ -17,6 +24,7 @@
 //    with the table's dock shown; showTableAfterReopen: showing the dock
 //    after the JPEG opened with it hidden.
 // At the end the cost at 10,000 against 1,000 is printed for each.
+#include "capture/BrelvantaViewScrollArea.h"
 #include "formats/ImageTextKeys.h"
 #include "formats/PictureFile.h"
 #include "items/MeasurementAction.h"
@@ -38,6 +46,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QTemporaryDir>
 
 #include "ScaleRatioReporter.h"
@@ -172,6 +181,28 @@ QString plainPicture(int format)
     return path;
 }
 
+// What the picture view paints: the paint events and the pixels they cover.
+class PaintCounter : public QObject
+{
+public:
+    long paints = 0;
+    double area = 0;
+    double span = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            const QRegion &region = static_cast<QPaintEvent *>(event)->region();
+            for (const QRect &r : region)
+                area += double(r.width()) * r.height();
+            span += double(region.boundingRect().width()) * region.boundingRect().height();
+        }
+        return false;
+    }
+};
+
 void settle()
 {
     // The scene's queued update asks for the repaint, which Qt posts for the
@@ -304,6 +335,13 @@ struct Shown
         writer.write(key);
         window->changeImage(world->path(QStringLiteral("frozen.jpg")));
         settle();
+        // The picture's area the user has on a 1080p screen, the window
+        // maximised; the picture is fitted to it again.
+        const QSize area = window->imageScrollArea->viewport()->size();
+        window->resize(window->size() + QSize(1565, 880) - area);
+        settle();
+        window->changeImage(world->path(QStringLiteral("frozen.jpg")));
+        settle();
     }
 
     void holdItems(int count)
@@ -344,6 +382,9 @@ void viewMouse(Window &w, QEvent::Type type, QPointF scenePoint, Qt::MouseButton
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, p, viewport->mapToGlobal(p), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(viewport, &event);
+    // The window paints between two events of the mouse, as on the screen: a
+    // part drawn for a moment is painted, and repainted where it was.
+    settle();
 }
 
 void viewClick(Window &w, QPointF p)
@@ -353,6 +394,8 @@ void viewClick(Window &w, QPointF p)
 }
 
 enum Gesture { Line, Polygon, CountingMark, Hover, OtherTool };
+
+constexpr int lineAcrossMoves = 10;
 
 // The kinds past OtherTool: the other tools, each drawn as the fixture draws it.
 constexpr int otherTools[] = {LINE_ACTION,     CIRCLEBR_ACTION, CIRCLE3P_ACTION, ANGLE3P_ACTION, CURVE_ACTION,
@@ -388,6 +431,17 @@ constexpr double spareY = 1065;
         viewMouse(w, QEvent::MouseMove, QPointF(far ? 807 : 803, 200), Qt::NoButton);
         far = !far;
         break;
+    case OtherTool + int(std::size(otherTools)): {
+        // From the first items' corner to the last ones', over every row.
+        w.simplelineItemClicked();
+        const QPointF from(20, 20);
+        const QPointF to(1880, 880);
+        viewMouse(w, QEvent::MouseButtonPress, from, Qt::LeftButton);
+        for (int i = 1; i <= lineAcrossMoves; ++i)
+            viewMouse(w, QEvent::MouseMove, from + (to - from) * (double(i) / lineAcrossMoves), Qt::LeftButton);
+        viewMouse(w, QEvent::MouseButtonRelease, to, Qt::NoButton);
+        break;
+    }
     default: {
         // Within the band, 25 pixels across.
         const int tool = otherTools[kind - OtherTool];
@@ -425,16 +479,54 @@ void gesture(benchmark::State &state)
     if (kind == CountingMark)
         w.countingButtons->button(0)->setChecked(true);
     bool far = false;
+    PaintCounter painted;
+    QWidget *viewport = w.imageView->viewport();
+    viewport->installEventFilter(&painted);
+    long paintsBefore = 0;
+    double areaBefore = 0;
+    double spanBefore = 0;
     for (auto _ : state) {
         oneGesture(w, kind, far);
         if (kind != Hover) {
             state.PauseTiming();
+            paintsBefore = painted.paints;
+            areaBefore = painted.area;
+            spanBefore = painted.span;
             undoGesture(w);
+            // The undo's repaint is not the gesture's.
+            painted.paints = paintsBefore;
+            painted.area = areaBefore;
+            painted.span = spanBefore;
             state.ResumeTiming();
         }
     }
+    viewport->removeEventFilter(&painted);
+    const double gestures = double(state.iterations());
     state.counters["items"] = double(w.measurementScene->itemList.size());
+    state.counters["paints"] = double(painted.paints) / gestures;
+    state.counters["area"] = painted.area / gestures;
+    state.counters["span"] = painted.span / gestures;
 
+}
+
+// The reference: the view painted whole with the same items, nothing changed.
+void stillPaint(benchmark::State &state)
+{
+    Shown &s = shownWindow();
+    s.holdItems(int(state.range(0)));
+    Window &w = *s.window;
+    PaintCounter painted;
+    QWidget *viewport = w.imageView->viewport();
+    viewport->installEventFilter(&painted);
+    for (auto _ : state) {
+        viewport->update();
+        settle();
+    }
+    viewport->removeEventFilter(&painted);
+    state.counters["items"] = double(w.measurementScene->itemList.size());
+    state.counters["view"] = double(viewport->width() * viewport->height());
+    state.counters["paints"] = double(painted.paints) / double(state.iterations());
+    state.counters["area"] = painted.area / double(state.iterations());
 }
 
 void reopen(benchmark::State &state)
@@ -565,13 +657,14 @@ void gestureArguments(benchmark::internal::Benchmark *b)
 {
     b->ArgNames({"items", "kind"})->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);
     for (int count : {smallCount, largeCount})
-        for (int kind = Line; kind < OtherTool + int(std::size(otherTools)); ++kind)
+        for (int kind = Line; kind <= OtherTool + int(std::size(otherTools)); ++kind)
             b->Args({count, kind});
 }
 
 } // namespace
 
 BENCHMARK(gesture)->Apply(gestureArguments);
+BENCHMARK(stillPaint)->ArgName("items")->Arg(smallCount)->Arg(largeCount)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);
 BENCHMARK(reopen)->Apply(reopenArguments);
 BENCHMARK(showTableAfterReopen)->ArgName("rows")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);
 BENCHMARK(reopenTableShown)->ArgNames({"rows", "format"})->Args({1000, 0})->Args({10000, 0})->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);

@@ -4,6 +4,7 @@
 
 #include "formats/ImageTextKeys.h"
 #include "items/MeasurementAction.h"
+#include "items/BrelvantaMeasurementsSegment.h"
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
@@ -15,8 +16,10 @@
 #include "window/MainWindowForm.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QButtonGroup>
 #include <QFileInfo>
+#include <QGraphicsItem>
 #include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
@@ -187,9 +190,79 @@ private:
 
 enum Gesture { HoverOverItems, HoverWithToolChosen, LineDrawn, CountMarked, UndoAndRedo };
 
+// The drawing tools as the user picks them from the menus.
+enum class Tool { Line, RadiusCircle, ThreePointCircle, ThreePointAngle, Curve, FreeForm, Polygon, FreeLine, Ellipse,
+                  Arrow };
+
+QAction *toolAction(Window &w, Tool tool)
+{
+    switch (tool) {
+    case Tool::Line: return w.ui->actionsimple_line;
+    case Tool::RadiusCircle: return w.ui->actionCircleByRad;
+    case Tool::ThreePointCircle: return w.ui->actionCircle3Points;
+    case Tool::ThreePointAngle: return w.ui->actionAngle3Points;
+    case Tool::Curve: return w.ui->actionCurve;
+    case Tool::FreeForm: return w.ui->actionFreeForm;
+    case Tool::Polygon: return w.ui->actionPolygon;
+    case Tool::FreeLine: return w.ui->actionFree_Line;
+    case Tool::Ellipse: return w.ui->actionCircle_Drawing;
+    case Tool::Arrow: return w.ui->actionArrow_Drawing;
+    }
+    return nullptr;
+}
+
+// One item of the tool drawn with the mouse on the picture view, in the
+// square of the given side from corner (picture points), the pointer moving
+// between presses as a hand moves it.
+void drawWithMouse(Window &w, Tool tool, QPointF corner, double side)
+{
+    QWidget *viewport = w.imageView->viewport();
+    const auto at = [&](double x, double y) { return w.imageView->mapFromScene(corner + QPointF(x, y) * side); };
+    const auto drag = [&](QList<QPoint> path) {
+        QTest::mouseMove(viewport, path.first());
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, path.first());
+        for (int i = 1; i < path.size(); ++i)
+            QTest::mouseMove(viewport, path.at(i));
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, path.last());
+    };
+    const auto clicks = [&](QList<QPoint> points, bool closing) {
+        for (const QPoint p : points) {
+            QTest::mouseMove(viewport, p);
+            QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, p);
+        }
+        if (closing) {
+            QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, points.last());
+            QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, points.last());
+        }
+    };
+    switch (tool) {
+    case Tool::Line:
+    case Tool::Ellipse:
+    case Tool::Arrow:
+        drag({at(0.1, 0.1), at(0.4, 0.5), at(0.9, 0.8)});
+        break;
+    case Tool::RadiusCircle:
+        drag({at(0.9, 0.5), at(0.7, 0.5), at(0.5, 0.5)});
+        break;
+    case Tool::ThreePointCircle:
+    case Tool::ThreePointAngle:
+        clicks({at(0.2, 0.5), at(0.5, 0.2), at(0.8, 0.5)}, false);
+        break;
+    case Tool::Curve:
+    case Tool::FreeForm:
+        drag({at(0.1, 0.1), at(0.3, 0.15), at(0.7, 0.25), at(0.75, 0.7), at(0.2, 0.75)});
+        break;
+    case Tool::Polygon:
+    case Tool::FreeLine:
+        clicks({at(0.1, 0.1), at(0.8, 0.1), at(0.8, 0.8), at(0.1, 0.8)}, true);
+        break;
+    }
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Gesture)
+Q_DECLARE_METATYPE(Tool)
 
 class TestWindowGestures : public QObject
 {
@@ -336,6 +409,60 @@ private slots:
         } else {
             QVERIFY(painted.contains(visible));
         }
+    }
+
+    // An item drawn far from the picture's top-left corner repaints nothing
+    // there: a part of it waiting at the corner while the item is built would
+    // stretch the area repainted over every item in between.
+    void drawingLeavesTheCornerAlone_data()
+    {
+        QTest::addColumn<Tool>("tool");
+        QTest::newRow("line") << Tool::Line;
+        QTest::newRow("circle by radius") << Tool::RadiusCircle;
+        QTest::newRow("circle by three points") << Tool::ThreePointCircle;
+        QTest::newRow("angle by three points") << Tool::ThreePointAngle;
+        QTest::newRow("curve") << Tool::Curve;
+        QTest::newRow("free form") << Tool::FreeForm;
+        QTest::newRow("polygon") << Tool::Polygon;
+        QTest::newRow("free line") << Tool::FreeLine;
+        QTest::newRow("ellipse") << Tool::Ellipse;
+        QTest::newRow("arrow") << Tool::Arrow;
+    }
+
+    void drawingLeavesTheCornerAlone()
+    {
+        QFETCH(Tool, tool);
+
+        Window &w = openWindow();
+        QVERIFY(w.isVisible());
+        QWidget *viewport = w.imageView->viewport();
+        const QPoint origin = w.imageView->mapFromScene(QPointF(0, 0));
+        const QRect corner(origin - QPoint(4, 4), QSize(9, 9));
+        QVERIFY(viewport->rect().intersects(corner));
+        viewport->repaint();
+        settle();
+        PaintLog log;
+        viewport->installEventFilter(&log);
+        const int items = w.measurementScene->itemList.size();
+        const QPointF from(700, 520);
+        QVERIFY(viewport->rect().contains(w.imageView->mapFromScene(QRectF(from, QSizeF(150, 150))).boundingRect()));
+        toolAction(w, tool)->trigger();
+        drawWithMouse(w, tool, from, 150);
+        settle();
+        viewport->removeEventFilter(&log);
+
+        QCOMPARE(w.measurementScene->itemList.size(), items + 1);
+        QRegion painted;
+        for (const QRegion &region : qAsConst(log.regions)) {
+            painted += region;
+            const QRect r = region.boundingRect();
+            QVERIFY2(!region.intersects(corner),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+        }
+        // Whatever the new item shows was painted.
+        for (const QGraphicsItem *part : w.measurementScene->itemList.last()->childItems())
+            if (part->isVisible() && !part->boundingRect().isEmpty())
+                QVERIFY(painted.intersects(w.imageView->mapFromScene(part->sceneBoundingRect()).boundingRect()));
     }
 
     // No gesture on the picture rewrites the main settings file, a counting

@@ -92,6 +92,8 @@ bool DxfStrokeBatch::adopt(QGraphicsItem *item)
     else
         return false;
     stroke.item = item;
+    if (stroke.kind != Kind::Line)
+        stroke.curve = std::make_unique<Curve>();
     read(stroke);
     place(stroke);
     stroke.batched = batchable(stroke);
@@ -145,10 +147,10 @@ bool DxfStrokeBatch::read(Stroke &s)
     case Kind::Path: {
         const auto *polyline = static_cast<const QGraphicsPathItem *>(item);
         const QPainterPath now = polyline->path();
-        if (!(s.source == now))
+        if (!(s.curve->source == now))
             changed = true;
         // Kept even when equal: the next comparison is then of the same data.
-        s.source = now;
+        s.curve->source = now;
         keep(s.pen, polyline->pen(), changed);
         keep(s.filled, polyline->brush().style() != Qt::NoBrush, changed);
         break;
@@ -169,7 +171,6 @@ void DxfStrokeBatch::place(Stroke &s)
         // Painted from the ends; only the bounds are kept.
         const QPointF a = toGroup.map(QPointF(s.geometry[0], s.geometry[1]));
         const QPointF b = toGroup.map(QPointF(s.geometry[2], s.geometry[3]));
-        s.placed = QPainterPath();
         s.box = QRectF(QPointF(qMin(a.x(), b.x()), qMin(a.y(), b.y())), QPointF(qMax(a.x(), b.x()), qMax(a.y(), b.y())));
         return;
     }
@@ -185,11 +186,11 @@ void DxfStrokeBatch::place(Stroke &s)
         break;
     }
     case Kind::Path:
-        path = s.source;
+        path = s.curve->source;
         break;
     }
-    s.placed = toGroup.map(path);
-    s.box = s.placed.controlPointRect();
+    s.curve->placed = toGroup.map(path);
+    s.box = s.curve->placed.controlPointRect();
 }
 
 bool DxfStrokeBatch::batchable(const Stroke &s)
@@ -372,7 +373,7 @@ void DxfStrokeBatch::paintRun(QPainter *painter, size_t begin, size_t end, const
                 m_path.lineTo(b);
             }
         } else
-            appendMapped(m_path, s.placed, toBuilt);
+            appendMapped(m_path, s.curve->placed, toBuilt);
         if (oneByOne)
             flush();
     }

@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QVector>
 
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -63,6 +64,15 @@ public:
 private:
     enum class Kind : quint8 { Line, Circle, Arc, Path };
 
+    struct Curve
+    {
+        // A polyline's own path, to tell a change.
+        QPainterPath source;
+        // As painted, in the group's coordinates.
+        QPainterPath placed;
+    };
+
+    // Moved, not copied, when the list grows.
     struct Stroke
     {
         QGraphicsItem *item = nullptr;
@@ -73,10 +83,8 @@ private:
         qreal geometry[4] = {0, 0, 0, 0};
         int startAngle = 0;
         int spanAngle = 0;
-        // A polyline's own path, to tell a change.
-        QPainterPath source;
-        // Circles, arcs and polylines as painted, in the group's coordinates.
-        QPainterPath placed;
+        // Circles, arcs and polylines: their paths (none for a line, the most common).
+        std::unique_ptr<Curve> curve;
         // The geometry's bounds in the group's coordinates (without the pen).
         QRectF box;
         Kind kind = Kind::Line;

@@ -145,6 +145,7 @@ protected:
     void addToDrawing(QGraphicsItem *item);
     // The same for a plain stroke read from a file, painted with the others of its pen.
     void addStroke(QGraphicsItem *item);
+    // A stroke already in the drawing joins its pen's others (a polyline once it is whole).
     void batchStroke(QGraphicsItem *item);
 
     QGraphicsScene *m_imageScene;

@@ -53,7 +53,7 @@ DXFScene::DXFScene(QGraphicsScene *imageScene, DxfWindow *window) : m_imageScene
     m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_view->setBackgroundBrush(Qt::NoBrush);
     const QRectF imageRect = imageScene->sceneRect();
-    m_innerScene = new QGraphicsScene(imageRect);
+    m_innerScene = new DxfOverlayScene(imageRect);
     // A drawing of many entities is added at once and drawn whole: an index
     // would cost more to build than it saves.
     m_innerScene->setItemIndexMethod(QGraphicsScene::NoIndex);
@@ -63,8 +63,7 @@ DXFScene::DXFScene(QGraphicsScene *imageScene, DxfWindow *window) : m_imageScene
     m_view->setOptimizationFlag(QGraphicsView::DontSavePainterState);
     // The overlay is painted again with every frame of the picture below it.
     m_view->setDrawingCache(true);
-    m_group = new QGraphicsItemGroup;
-    m_innerScene->addItem(m_group);
+    m_group = m_innerScene->drawingGroup();
 
     m_carrier = new QGraphicsRectItem(imageRect);
     m_carrier->setPen(QPen(QColor(0, 0, 0, 0)));
@@ -113,6 +112,17 @@ void DXFScene::addToDrawing(QGraphicsItem *item)
 {
     item->setParentItem(m_group);
     m_items.append(item);
+}
+
+void DXFScene::addStroke(QGraphicsItem *item)
+{
+    addToDrawing(item);
+    batchStroke(item);
+}
+
+void DXFScene::batchStroke(QGraphicsItem *item)
+{
+    m_innerScene->strokes().adopt(item);
 }
 
 void DXFScene::doneEditing(const QRectF &drawingRect)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dxf/DxfOverlayScene.h"
 #include "dxf/UndoFramework.h"
 
 #include <QBrush>
@@ -77,6 +78,7 @@ public:
 
     const QList<QGraphicsItem *> &items() const { return m_items; }
     QGraphicsScene *innerScene() const { return m_innerScene; }
+    const DxfStrokeBatch &strokes() const { return m_innerScene->strokes(); }
     QGraphicsItemGroup *itemGroup() const { return m_group; }
     DXFGraphicsView *view() const { return m_view; }
     double drawingScale() const { return m_scale; }
@@ -141,10 +143,14 @@ signals:
 protected:
     // Puts a new top-level item into the drawing.
     void addToDrawing(QGraphicsItem *item);
+    // The same for a plain stroke read from a file, painted with the others of its pen.
+    void addStroke(QGraphicsItem *item);
+    // A stroke already in the drawing joins its pen's others (a polyline once it is whole).
+    void batchStroke(QGraphicsItem *item);
 
     QGraphicsScene *m_imageScene;
     DxfWindow *m_window;
-    QGraphicsScene *m_innerScene = nullptr;
+    DxfOverlayScene *m_innerScene = nullptr;
     QGraphicsRectItem *m_carrier = nullptr;
     DXFGraphicsView *m_view = nullptr;
     QGraphicsProxyWidget *m_proxy = nullptr;

@@ -88,7 +88,7 @@ void DXFSceneHandler::addLineItem(double x1, double y1, double x2, double y2, in
     auto *item = new QLineItem;
     item->setLine(x1, y1, x2, y2);
     item->setPen(penFromColorIndex(color));
-    addToDrawing(item);
+    addStroke(item);
 }
 
 void DXFSceneHandler::addArcItem(double cx, double cy, double radius, double startDegrees, double endDegrees,
@@ -97,7 +97,7 @@ void DXFSceneHandler::addArcItem(double cx, double cy, double radius, double sta
     auto *item = new QGraphicsArcItem;
     item->setArc(QPointF(cx, cy), radius, startDegrees, endDegrees);
     item->setPen(penFromColorIndex(color));
-    addToDrawing(item);
+    addStroke(item);
 }
 
 void DXFSceneHandler::addCircleItem(double cx, double cy, double diameter, int color)
@@ -105,7 +105,7 @@ void DXFSceneHandler::addCircleItem(double cx, double cy, double diameter, int c
     auto *item = new QCircleItem;
     item->setCircle(QPointF(cx, cy), diameter / 2);
     item->setPen(penFromColorIndex(color));
-    addToDrawing(item);
+    addStroke(item);
 }
 
 void DXFSceneHandler::addEllipseItem(const QRectF &box, int color, const QDXFGraphicsEllipseItem::Source *source)
@@ -145,6 +145,7 @@ void DXFSceneHandler::endPolyline(bool closed)
     if (closed && !m_currentPolyline->isClosedPath())
         m_currentPolyline->closePath();
     m_currentPolyline->clearTempLine();
+    batchStroke(m_currentPolyline);
     m_currentPolyline = nullptr;
 }
 
@@ -434,5 +435,5 @@ void DXFSceneHandler::addOutlinePath(const QPainterPath &path)
     auto *item = new QDXFPolygonItem(m_drawingPen, Qt::NoBrush);
     item->setPolygonPath(path);
     item->clearTempLine();
-    addToDrawing(item);
+    addStroke(item);
 }

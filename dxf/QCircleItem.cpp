@@ -1,5 +1,7 @@
 #include "dxf/QCircleItem.h"
 
+#include "dxf/DxfStrokeBatch.h"
+
 QCircleItem::QCircleItem(const QRectF &rect, QGraphicsItem *parent)
     : QGraphicsEllipseItem(rect, parent), m_centre(rect.center()), m_radius(rect.width() / 2)
 {
@@ -10,4 +12,10 @@ void QCircleItem::setCircle(const QPointF &centre, double radius)
     m_centre = centre;
     m_radius = radius;
     setRect(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+}
+
+QVariant QCircleItem::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    DxfStrokeBatch::itemChanged(this, change);
+    return QGraphicsEllipseItem::itemChange(change, value);
 }

@@ -13,6 +13,10 @@ public:
     QPointF centre() const { return m_centre; }
     double radius() const { return m_radius; }
 
+protected:
+    // Tells a batched stroke's hiding and showing (DxfStrokeBatch).
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+
 private:
     QPointF m_centre;
     double m_radius = 0;

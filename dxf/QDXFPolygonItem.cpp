@@ -1,5 +1,7 @@
 #include "dxf/QDXFPolygonItem.h"
 
+#include "dxf/DxfStrokeBatch.h"
+
 #include <QPen>
 
 QPointF QDXFPolygonItem::lastPoint;
@@ -64,4 +66,10 @@ bool QDXFPolygonItem::isClosedPath() const
     const QPainterPath::Element first = m_path.elementAt(0);
     const QPainterPath::Element last = m_path.elementAt(n - 1);
     return first.x == last.x && first.y == last.y;
+}
+
+QVariant QDXFPolygonItem::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    DxfStrokeBatch::itemChanged(this, change);
+    return QGraphicsPathItem::itemChange(change, value);
 }

@@ -27,6 +27,9 @@ public:
     static QPointF lastPoint;
 
 protected:
+    // Tells a batched stroke's hiding and showing (DxfStrokeBatch).
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+
     QPainterPath m_path;
     QGraphicsLineItem *m_rubberLine = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "dxf/QGraphicsArcItem.h"
 
+#include "dxf/DxfStrokeBatch.h"
+
 #include <QPainter>
 
 QGraphicsArcItem::QGraphicsArcItem(const QRectF &rect, QGraphicsItem *parent)
@@ -27,4 +29,10 @@ void QGraphicsArcItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
     painter->setPen(pen());
     painter->setBrush(brush());
     painter->drawArc(rect(), startAngle(), spanAngle());
+}
+
+QVariant QGraphicsArcItem::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    DxfStrokeBatch::itemChanged(this, change);
+    return QGraphicsEllipseItem::itemChange(change, value);
 }

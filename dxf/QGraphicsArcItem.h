@@ -18,6 +18,10 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget = nullptr) override;
 
+protected:
+    // Tells a batched stroke's hiding and showing (DxfStrokeBatch).
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+
 private:
     QPointF m_centre;
     double m_radius = 0;

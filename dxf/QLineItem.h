@@ -7,4 +7,8 @@ class QLineItem : public QGraphicsLineItem
 {
 public:
     explicit QLineItem(QGraphicsItem *parent = nullptr);
+
+protected:
+    // Tells a batched stroke's hiding and showing (DxfStrokeBatch).
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
 };

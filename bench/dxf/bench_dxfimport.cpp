@@ -3,11 +3,13 @@
 // into a creation interface that does nothing (the floor); opened in the DXF
 // window up to the drawing painted; one repaint of it at full view beside the
 // same lines painted as one path in a bare view, and the same repaint when
-// every item is painted again (the view's kept picture dropped). The ratios
+// every item is painted again (the view's kept picture dropped); a full
+// repaint after a zoom step beside the bare view zoomed alike. The ratios
 // are printed last.
 #include "dxf/DXFGraphicsView.h"
 #include "dxf/DXFSceneHandler.h"
 #include "dxf/DxfImport.h"
+#include "dxf/DxfStrokeBatch.h"
 #include "dxf/DxfWindow.h"
 
 #include <dxflib/dl_creationadapter.h>
@@ -162,26 +164,81 @@ void repaintDrawing(benchmark::State &state)
     w.addDummyDXF();
 }
 
-// The floor for painting: the same lines as one path, same pen, in a bare view.
+// The floor for painting: the same lines as one path, same pen, in a bare
+// view of the overlay's size, fitted as the drawing is.
+QGraphicsView &bareView()
+{
+    static QGraphicsScene scene;
+    static std::unique_ptr<QGraphicsView> shown = [] {
+        QPainterPath path;
+        for (const Line &l : lines()) {
+            path.moveTo(l.x1, l.y1);
+            path.lineTo(l.x2, l.y2);
+        }
+        QPen pen(Qt::white, 2);
+        pen.setCosmetic(true);
+        scene.addPath(path, pen);
+        auto view = std::make_unique<QGraphicsView>(&scene);
+        view->setRenderHint(QPainter::Antialiasing);
+        view->resize(window().view()->viewport()->size());
+        view->show();
+        view->fitInView(path.boundingRect(), Qt::KeepAspectRatio);
+        QApplication::processEvents();
+        return view;
+    }();
+    return *shown;
+}
+
 void repaintBarePath(benchmark::State &state)
 {
-    QPainterPath path;
-    for (const Line &l : lines()) {
-        path.moveTo(l.x1, l.y1);
-        path.lineTo(l.x2, l.y2);
-    }
-    QGraphicsScene scene;
-    QPen pen(Qt::white, 2);
-    pen.setCosmetic(true);
-    scene.addPath(path, pen);
-    QGraphicsView view(&scene);
-    view.setRenderHint(QPainter::Antialiasing);
-    view.resize(window().view()->viewport()->size());
-    view.show();
-    view.fitInView(path.boundingRect(), Qt::KeepAspectRatio);
-    QApplication::processEvents();
+    QGraphicsView &view = bareView();
     for (auto _ : state)
         view.viewport()->repaint();
+}
+
+// A full repaint after a zoom step, at full view: the window zooms out a
+// step and back in, turn about, and each repaint draws the whole drawing
+// again at its new size.
+void repaintAfterZoom(benchmark::State &state)
+{
+    DxfWindow &w = window();
+    w.removeDXFFile();
+    if (!w.readDXFFile(drawingPath()))
+        state.SkipWithError("the drawing was not read");
+    w.resetDXFView();
+    w.setFormat(true);
+    QApplication::processEvents();
+    w.view()->viewport()->repaint();
+    bool out = false;
+    for (auto _ : state) {
+        if (out)
+            w.zoomIn();
+        else
+            w.zoomOut();
+        out = !out;
+        w.view()->viewport()->repaint();
+    }
+    const DxfStrokeBatch::Painted painted = w.overlay()->strokes().lastPaint();
+    state.counters["strokes"] = painted.strokes;
+    state.counters["merged"] = painted.merged;
+    w.removeDXFFile();
+    w.addDummyDXF();
+}
+
+// The same zoom steps in the bare view, by the window's step from its fit.
+void bareRepaintAfterZoom(benchmark::State &state)
+{
+    QGraphicsView &view = bareView();
+    const QTransform fitted = view.transform();
+    const double step = double(window().zoomPercent() - 10) / window().zoomPercent();
+    const QTransform smaller = fitted * QTransform::fromScale(step, step);
+    bool out = false;
+    for (auto _ : state) {
+        view.setTransform(out ? fitted : smaller);
+        out = !out;
+        view.viewport()->repaint();
+    }
+    view.setTransform(fitted);
 }
 
 // The console lines, then each figure against its floor.
@@ -202,12 +259,13 @@ public:
         const std::pair<const char *, const char *> pairs[] = {{"readDrawing", "bareParse"},
                                                                {"openToPainted", "bareParse"},
                                                                {"repaintDrawing/0", "repaintBarePath"},
-                                                               {"repaintDrawing/1", "repaintBarePath"}};
+                                                               {"repaintDrawing/1", "repaintBarePath"},
+                                                               {"repaintAfterZoom", "bareRepaintAfterZoom"}};
         for (const auto &pair : pairs) {
             const auto figure = find(pair.first);
             const auto floor = find(pair.second);
             if (figure > 0 && floor > 0)
-                std::printf("%-18s against %-16s %.2f\n", pair.first, pair.second, figure / floor);
+                std::printf("%-18s against %-20s %.2f\n", pair.first, pair.second, figure / floor);
         }
     }
 
@@ -230,6 +288,8 @@ BENCHMARK(readDrawing)->Unit(benchmark::kMillisecond);
 BENCHMARK(openToPainted)->Unit(benchmark::kMillisecond);
 BENCHMARK(repaintDrawing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(repaintBarePath)->Unit(benchmark::kMillisecond);
+BENCHMARK(repaintAfterZoom)->Unit(benchmark::kMillisecond);
+BENCHMARK(bareRepaintAfterZoom)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

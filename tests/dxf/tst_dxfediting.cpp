@@ -1,3 +1,4 @@
+#include "DxfFixtures.h"
 #include "FakePrompt.h"
 #include "TestEnvironment.h"
 
@@ -16,8 +17,11 @@
 #include <QColorDialog>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPolygonF>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -55,6 +59,8 @@ private slots:
     void rescaleKeepsTheCentre();
     void doubleClickSizesALine();
     void moveASelection();
+    void importedStrokeIsPaintedWhereItNowIs_data();
+    void importedStrokeIsPaintedWhereItNowIs();
 
 private:
     DxfWindow *window() const { return m_window.get(); }
@@ -68,6 +74,10 @@ private:
     void doubleClick(const QPoint &at);
     void drag(const QPoint &from, const QPoint &to);
     QGraphicsItem *draw(QToolButton *tool, const QPoint &from, const QPoint &to);
+    // The viewport pixel where a point of the drawing is shown.
+    QPoint pixelOf(const QPointF &drawing) const;
+    // The picture the window shows, taken from the screen as the user sees it.
+    QImage shown() const;
 
     std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<FakePrompt> m_prompt;
@@ -97,6 +107,25 @@ QPointF TestDxfEditing::drawingPoint(const QPoint &pixel) const
     DXFScene *overlay = m_window->overlay();
     const QPointF inner = overlay->toInnerScene(m_window->view()->mapToScene(pixel));
     return overlay->itemGroup()->mapFromScene(inner);
+}
+
+QPoint TestDxfEditing::pixelOf(const QPointF &drawing) const
+{
+    // The way from a pixel to the drawing is affine: turned round from three pixels.
+    const QPointF origin = drawingPoint(QPoint(0, 0));
+    const QPointF across = (drawingPoint(QPoint(1000, 0)) - origin) / 1000;
+    const QPointF down = (drawingPoint(QPoint(0, 1000)) - origin) / 1000;
+    const QTransform toDrawing(across.x(), across.y(), down.x(), down.y(), origin.x(), origin.y());
+    return toDrawing.inverted().map(drawing).toPoint();
+}
+
+QImage TestDxfEditing::shown() const
+{
+    const QPoint corner = viewport()->mapTo(m_window.get(), QPoint(0, 0));
+    return m_window->screen()
+        ->grabWindow(m_window->winId(), corner.x(), corner.y(), viewport()->width(), viewport()->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 void TestDxfEditing::press(const QPoint &at, Qt::MouseButton button)
@@ -523,6 +552,159 @@ void TestDxfEditing::moveASelection()
     window()->undo();
     QCOMPARE(first->pos(), QPointF());
     QCOMPARE(second->pos(), QPointF());
+}
+
+namespace {
+
+enum class Edit { Drag, DragEnd, DragUndone, ArrowPad, Delete, DeleteUndone, Recolour };
+
+QPolygonF at(std::initializer_list<QPointF> points)
+{
+    return QPolygonF(QVector<QPointF>(points));
+}
+
+bool sameColour(QRgb pixel, const QColor &colour, int tolerance)
+{
+    return qAbs(qRed(pixel) - colour.red()) <= tolerance && qAbs(qGreen(pixel) - colour.green()) <= tolerance &&
+           qAbs(qBlue(pixel) - colour.blue()) <= tolerance;
+}
+
+// Whether a pixel within radius of at has the colour; a 2-pixel pen covers
+// at least one pixel whole across its width.
+bool colourNear(const QImage &image, const QPoint &at, const QColor &colour, int radius)
+{
+    for (int y = at.y() - radius; y <= at.y() + radius; ++y) {
+        for (int x = at.x() - radius; x <= at.x() + radius; ++x) {
+            if (image.rect().contains(x, y) && sameColour(image.pixel(x, y), colour, 40))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Whether every pixel within radius of at is the picture below the drawing.
+bool clearNear(const QImage &image, const QPoint &at, const QColor &below, int radius)
+{
+    for (int y = at.y() - radius; y <= at.y() + radius; ++y) {
+        for (int x = at.x() - radius; x <= at.x() + radius; ++x) {
+            if (image.rect().contains(x, y) && !sameColour(image.pixel(x, y), below, 12))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void TestDxfEditing::importedStrokeIsPaintedWhereItNowIs_data()
+{
+    // A red line from (50, 50) to (150, 50) of a drawing 200 x 100 units,
+    // edited the user's way; where it must now show, and where nothing may.
+    QTest::addColumn<int>("edit");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QPolygonF>("strokeAt");
+    QTest::addColumn<QPolygonF>("clearAt");
+    QTest::newRow("dragged") << int(Edit::Drag) << QColor(Qt::red)
+                             << at({{120, 35}, {80, 35}, {160, 35}})
+                             << at({{100, 50}, {60, 50}, {140, 50}});
+    QTest::newRow("end dragged") << int(Edit::DragEnd) << QColor(Qt::red) << at({{100, 65}, {140, 77}})
+                                 << at({{140, 50}, {120, 50}});
+    QTest::newRow("drag undone") << int(Edit::DragUndone) << QColor(Qt::red)
+                                 << at({{100, 50}, {60, 50}}) << at({{120, 35}, {160, 35}});
+    QTest::newRow("arrow pad") << int(Edit::ArrowPad) << QColor(Qt::red) << at({{100, 58}, {60, 58}})
+                               << at({{100, 50}, {60, 50}});
+    QTest::newRow("deleted") << int(Edit::Delete) << QColor(Qt::red) << QPolygonF()
+                             << at({{100, 50}, {60, 50}, {140, 50}});
+    QTest::newRow("delete undone") << int(Edit::DeleteUndone) << QColor(Qt::red)
+                                   << at({{100, 50}, {60, 50}, {140, 50}}) << QPolygonF();
+    QTest::newRow("recoloured") << int(Edit::Recolour) << QColor(Qt::green)
+                                << at({{100, 50}, {60, 50}, {140, 50}}) << QPolygonF();
+}
+
+void TestDxfEditing::importedStrokeIsPaintedWhereItNowIs()
+{
+    QFETCH(int, edit);
+    QFETCH(QColor, colour);
+    QFETCH(QPolygonF, strokeAt);
+    QFETCH(QPolygonF, clearAt);
+    QTemporaryDir dir;
+    using namespace DxfFixtures;
+    m_prompt->files.enqueue(write(dir.path(), QStringLiteral("edited.dxf"),
+                                  drawing(line(50, 50, 150, 50, 1) + line(0, 0, 1, 0) + line(199, 100, 200, 100))));
+    QTest::mouseClick(window()->openButton, Qt::LeftButton);
+    QCOMPARE(window()->overlay()->items().size(), 3);
+    // Painted with the others of its pen, not by itself.
+    QVERIFY(window()->overlay()->items().first()->flags() & QGraphicsItem::ItemHasNoContents);
+    QTRY_VERIFY(colourNear(shown(), pixelOf({100, 50}), Qt::red, 2));
+    const QColor below = shown().pixelColor(pixelOf({180, 90}));
+
+    const auto drag = [this](const QPointF &from, const QPointF &to) {
+        press(pixelOf(from));
+        moveTo(pixelOf((from + to) / 2));
+        moveTo(pixelOf(to));
+        release(pixelOf(to));
+    };
+    // Whatever the last step left to do is done, as before a user's next step.
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    };
+    const auto itemMenu = [this](const QString &choice) {
+        m_prompt->menuChoices.enqueue(choice);
+        press(pixelOf({100, 50}), Qt::RightButton);
+        release(pixelOf({100, 50}), Qt::RightButton);
+    };
+    switch (Edit(edit)) {
+    case Edit::Drag:
+        drag({100, 50}, {120, 35});
+        break;
+    case Edit::DragEnd:
+        drag({150, 50}, {150, 80});
+        break;
+    case Edit::DragUndone:
+        drag({100, 50}, {120, 35});
+        QTRY_VERIFY(colourNear(shown(), pixelOf({120, 35}), Qt::red, 2));
+        settle();
+        QTest::mouseClick(window()->undoButton, Qt::LeftButton);
+        break;
+    case Edit::ArrowPad:
+        window()->moveItemsButton->toggle();
+        for (int i = 0; i < 8; ++i)
+            QTest::mouseClick(window()->moveUpButton, Qt::LeftButton);
+        break;
+    case Edit::Delete:
+        itemMenu(QStringLiteral("Delete"));
+        break;
+    case Edit::DeleteUndone:
+        itemMenu(QStringLiteral("Delete"));
+        QTRY_VERIFY(clearNear(shown(), pixelOf({100, 50}), below, 3));
+        settle();
+        QTest::mouseClick(window()->undoButton, Qt::LeftButton);
+        break;
+    case Edit::Recolour:
+        m_prompt->dialogs.enqueue([](QDialog &dialog) {
+            static_cast<QColorDialog &>(dialog).setCurrentColor(Qt::green);
+            dialog.accept();
+            return int(QDialog::Accepted);
+        });
+        itemMenu(QStringLiteral("Color"));
+        break;
+    }
+    const auto showsTheEdit = [&] {
+        const QImage image = shown();
+        for (const QPointF &at : strokeAt) {
+            if (!colourNear(image, pixelOf(at), colour, 2))
+                return false;
+        }
+        for (const QPointF &at : clearAt) {
+            if (!clearNear(image, pixelOf(at), below, 3))
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY(showsTheEdit());
 }
 
 QTEST_MAIN(TestDxfEditing)

@@ -2,9 +2,13 @@
 
 #include "dxf/DXFGraphicsView.h"
 #include "dxf/DXFSceneHandler.h"
+#include "dxf/QCircleItem.h"
 #include "dxf/QDXFCalibratedPolygon.h"
+#include "dxf/QDXFPolygonItem.h"
 #include "dxf/QDXFGraphicsTextItem.h"
+#include "dxf/QGraphicsArcItem.h"
 #include "dxf/QGraphicsPointItem.h"
+#include "dxf/QLineItem.h"
 #include "platform/SettingsFile.h"
 
 #include <QGraphicsItemGroup>
@@ -31,6 +35,9 @@ private slots:
     void pointPaintsAtTruncatedPosition();
     void emptyDrawingRendersTransparent();
     void drawingRendersOverTransparent();
+    void strokesPaintedTogetherLookAsPaintedAlone_data();
+    void strokesPaintedTogetherLookAsPaintedAlone();
+    void strokesBelowAPixelAreMerged();
 
 private:
     std::unique_ptr<TestEnvironment> m_env;
@@ -192,6 +199,225 @@ void TestDxfScene::drawingRendersOverTransparent()
     }
     QVERIFY(red > 300);
     QCOMPARE(qAlpha(image.pixel(200, 10)), 0);
+}
+
+namespace {
+
+enum class Figure { Lines, Curves, Polylines, Dust };
+enum class PenChange { None, Wide, DrawingUnits, Translucent, Dashed, HideFirst };
+
+// The figure's strokes as the reader adds them (painted together), or as
+// items of the same kinds added the way drawn items are (each painting itself).
+void addFigure(DXFSceneHandler &scene, Figure figure, bool together)
+{
+    const auto pen = [](int colour) { return DXFSceneHandler::penFromColorIndex(colour); };
+    const auto line = [&](double x1, double y1, double x2, double y2, int colour) {
+        if (together)
+            return scene.addLineItem(x1, y1, x2, y2, colour);
+        auto *item = new QLineItem;
+        item->setLine(x1, y1, x2, y2);
+        item->setPen(pen(colour));
+        scene.addDrawnItem(item);
+    };
+    const auto circle = [&](double x, double y, double diameter, int colour) {
+        if (together)
+            return scene.addCircleItem(x, y, diameter, colour);
+        auto *item = new QCircleItem;
+        item->setCircle(QPointF(x, y), diameter / 2);
+        item->setPen(pen(colour));
+        scene.addDrawnItem(item);
+    };
+    const auto arc = [&](double x, double y, double radius, double from, double to, int colour) {
+        if (together)
+            return scene.addArcItem(x, y, radius, from, to, colour);
+        auto *item = new QGraphicsArcItem;
+        item->setArc(QPointF(x, y), radius, from, to);
+        item->setPen(pen(colour));
+        scene.addDrawnItem(item);
+    };
+    const auto polyline = [&](const QVector<QPointF> &points, bool closed, int colour) {
+        if (together) {
+            scene.startPolyline(colour);
+            for (int i = 0; i < points.size(); ++i)
+                scene.addPolylineVertex(points.at(i).x(), points.at(i).y(), i == 0);
+            return scene.endPolyline(closed);
+        }
+        auto *item = new QDXFPolygonItem(pen(colour), Qt::NoBrush);
+        item->startPath(points.first());
+        for (int i = 1; i < points.size(); ++i)
+            item->addPathPoint(points.at(i));
+        if (closed)
+            item->closePath();
+        item->clearTempLine();
+        scene.addDrawnItem(item);
+    };
+    switch (figure) {
+    case Figure::Lines:
+        line(20, 20, 180, 20, 1);
+        line(20, 40, 20, 180, 3);
+        line(60, 60, 180, 170, 5);
+        // No length: drawLine paints a dot of the pen.
+        line(250, 100, 250, 100, 1);
+        line(220, 30, 380, 90, 1);
+        // A cross of one pen.
+        line(200, 180, 260, 120, 1);
+        line(200, 120, 260, 180, 1);
+        line(300, 150, 390, 150, 7);
+        break;
+    case Figure::Curves:
+        circle(100, 100, 120, 2);
+        circle(300, 60, 40, 4);
+        arc(300, 150, 40, 10, 200, 1);
+        arc(100, 100, 20, 300, 60, 6);
+        break;
+    case Figure::Polylines:
+        polyline({{20, 180}, {120, 150}, {200, 190}}, false, 3);
+        polyline({{250, 20}, {390, 20}, {320, 120}}, true, 1);
+        polyline({{30, 30}, {90, 30}, {90, 90}, {30, 90}}, true, 5);
+        break;
+    case Figure::Dust: {
+        // Strokes far below a pixel, a hundred to a heap, thirty heaps of two pens.
+        quint32 seed = 7;
+        const auto next = [&seed] {
+            seed = seed * 1664525u + 1013904223u;
+            return (seed >> 8) / double(1 << 24);
+        };
+        for (int i = 0; i < 3000; ++i) {
+            const double x = 40 + (i % 6) * 60 + next() * 0.5;
+            const double y = 20 + (i / 6 % 5) * 40 + next() * 0.5;
+            line(x, y, x + 0.04, y + 0.03, i < 1500 ? 1 : 3);
+        }
+        break;
+    }
+    }
+}
+
+void changePens(DXFScene &scene, PenChange change)
+{
+    for (QGraphicsItem *item : scene.items()) {
+        QPen pen = DXFScene::itemPen(item);
+        switch (change) {
+        case PenChange::None:
+            break;
+        case PenChange::Wide:
+            pen.setWidthF(6);
+            break;
+        case PenChange::DrawingUnits:
+            pen.setCosmetic(false);
+            pen.setWidthF(3);
+            break;
+        case PenChange::Translucent: {
+            QColor colour = pen.color();
+            colour.setAlpha(120);
+            pen.setColor(colour);
+            break;
+        }
+        case PenChange::Dashed:
+            pen.setStyle(Qt::DashLine);
+            break;
+        case PenChange::HideFirst:
+            scene.items().first()->setVisible(false);
+            return;
+        }
+        UndoFramework::setItemPen(item, pen);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The overlay's picture of the figure, its strokes painted together or each by itself.
+QImage figurePicture(Figure figure, PenChange change, bool together, DxfStrokeBatch::Painted *painted = nullptr)
+{
+    QGraphicsScene below(0, 0, 400, 200);
+    DXFSceneHandler scene(&below, nullptr);
+    addFigure(scene, figure, together);
+    changePens(scene, change);
+    scene.doneEditing(QRectF(0, 0, 400, 200));
+    const QImage picture = scene.renderToImage(QSize(400, 200));
+    if (painted)
+        *painted = scene.strokes().lastPaint();
+    return picture;
+}
+
+int difference(QRgb a, QRgb b)
+{
+    return qMax(qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))),
+                qMax(qAbs(qBlue(a) - qBlue(b)), qAbs(qAlpha(a) - qAlpha(b))));
+}
+
+} // namespace
+
+void TestDxfScene::strokesPaintedTogetherLookAsPaintedAlone_data()
+{
+    // Where two strokes of one pen cross, one path covers the edge pixels a
+    // little less than two strokes one over the other: a few pixels may differ by a few levels.
+    QTest::addColumn<int>("figure");
+    QTest::addColumn<int>("change");
+    QTest::addColumn<int>("worst");
+    QTest::addColumn<int>("differing");
+    QTest::newRow("lines") << int(Figure::Lines) << int(PenChange::None) << 12 << 8;
+    QTest::newRow("circles and arcs") << int(Figure::Curves) << int(PenChange::None) << 4 << 4;
+    QTest::newRow("polylines") << int(Figure::Polylines) << int(PenChange::None) << 4 << 4;
+    QTest::newRow("wide pen") << int(Figure::Lines) << int(PenChange::Wide) << 24 << 16;
+    QTest::newRow("pen of drawing units") << int(Figure::Curves) << int(PenChange::DrawingUnits) << 4 << 4;
+    QTest::newRow("translucent pen") << int(Figure::Lines) << int(PenChange::Translucent) << 4 << 8;
+    QTest::newRow("dashed pen") << int(Figure::Polylines) << int(PenChange::Dashed) << 4 << 4;
+    QTest::newRow("hidden item") << int(Figure::Lines) << int(PenChange::HideFirst) << 12 << 8;
+}
+
+void TestDxfScene::strokesPaintedTogetherLookAsPaintedAlone()
+{
+    QFETCH(int, figure);
+    QFETCH(int, change);
+    QFETCH(int, worst);
+    QFETCH(int, differing);
+    const QImage together = figurePicture(Figure(figure), PenChange(change), true);
+    const QImage alone = figurePicture(Figure(figure), PenChange(change), false);
+    int painted = 0;
+    int largest = 0;
+    int count = 0;
+    for (int y = 0; y < alone.height(); ++y) {
+        for (int x = 0; x < alone.width(); ++x) {
+            const int d = difference(together.pixel(x, y), alone.pixel(x, y));
+            painted += qAlpha(alone.pixel(x, y)) > 0;
+            largest = qMax(largest, d);
+            count += d > 2;
+        }
+    }
+    QVERIFY2(painted > 1000, qPrintable(QString::number(painted)));
+    QVERIFY2(largest <= worst, qPrintable(QString::number(largest)));
+    QVERIFY2(count <= differing, qPrintable(QString::number(count)));
+}
+
+void TestDxfScene::strokesBelowAPixelAreMerged()
+{
+    // Many strokes to a pixel: one of each pen is painted there, and the
+    // picture covers what the strokes painted one by one cover.
+    DxfStrokeBatch::Painted painted;
+    const QImage together = figurePicture(Figure::Dust, PenChange::None, true, &painted);
+    const QImage alone = figurePicture(Figure::Dust, PenChange::None, false);
+    QVERIFY2(painted.merged > 2500, qPrintable(QString::number(painted.merged)));
+    QCOMPARE(painted.strokes + painted.merged, 3000);
+    int covered = 0;
+    for (int y = 1; y < alone.height() - 1; ++y) {
+        for (int x = 1; x < alone.width() - 1; ++x) {
+            for (const auto &pair : {std::make_pair(&together, &alone), std::make_pair(&alone, &together)}) {
+                if (qAlpha(pair.first->pixel(x, y)) < 128)
+                    continue;
+                ++covered;
+                // Painted in the other picture too, at most a pixel away.
+                bool near = false;
+                for (int dy = -1; dy <= 1 && !near; ++dy) {
+                    for (int dx = -1; dx <= 1 && !near; ++dx)
+                        near = qAlpha(pair.second->pixel(x + dx, y + dy)) >= 128;
+                }
+                QVERIFY2(near, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+            }
+        }
+    }
+    QVERIFY(covered > 60);
 }
 
 QTEST_MAIN(TestDxfScene)

@@ -1,0 +1,42 @@
+#include "dxf/DxfOverlayScene.h"
+
+#include <QGraphicsItemGroup>
+
+DxfOverlayScene::DxfOverlayScene(const QRectF &rect, QObject *parent)
+    : QGraphicsScene(rect, parent), m_group(new QGraphicsItemGroup), m_strokes(m_group)
+{
+    addItem(m_group);
+    connect(this, &QGraphicsScene::changed, this, &DxfOverlayScene::followChanges);
+}
+
+DxfOverlayScene::~DxfOverlayScene()
+{
+    // The items go with the scene: nothing may read them on the way.
+    disconnect(this, &QGraphicsScene::changed, this, &DxfOverlayScene::followChanges);
+    m_strokes.clear();
+}
+
+bool DxfOverlayScene::drawingShown() const
+{
+    // Out of the scene while a file's items are added.
+    return m_group->scene() == this && !m_strokes.isEmpty();
+}
+
+void DxfOverlayScene::followChanges()
+{
+    if (!drawingShown())
+        return;
+    const QRectF dirty = m_strokes.refresh();
+    if (!dirty.isEmpty())
+        update(dirty);
+}
+
+void DxfOverlayScene::drawBackground(QPainter *painter, const QRectF &rect)
+{
+    QGraphicsScene::drawBackground(painter, rect);
+    if (!drawingShown())
+        return;
+    // A change the scene has not told yet is painted as it now is.
+    followChanges();
+    m_strokes.paint(painter, rect);
+}

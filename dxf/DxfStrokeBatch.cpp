@@ -1,0 +1,388 @@
+#include "dxf/DxfStrokeBatch.h"
+
+#include "dxf/QCircleItem.h"
+#include "dxf/QDXFPolygonItem.h"
+#include "dxf/QGraphicsArcItem.h"
+#include "dxf/QLineItem.h"
+
+#include <QGraphicsScene>
+#include <QPaintEngine>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <typeinfo>
+
+namespace {
+
+// The most pixels the small strokes of one paint are merged on (16 MB at most).
+constexpr qint64 mergedPixelLimit = 16 * 1024 * 1024;
+
+// The batch follows an item's position and scale; anything more paints itself.
+bool plain(const QGraphicsItem *item)
+{
+    return item->rotation() == 0 && item->transformOriginPoint().isNull() && item->transform().isIdentity();
+}
+
+template <typename T>
+void keep(T &kept, const T &now, bool &changed)
+{
+    if (!(kept == now)) {
+        kept = now;
+        changed = true;
+    }
+}
+
+// QPointF's comparison is fuzzy; a move of any size is a move.
+void keepPoint(QPointF &kept, const QPointF &now, bool &changed)
+{
+    if (kept.x() != now.x() || kept.y() != now.y()) {
+        kept = now;
+        changed = true;
+    }
+}
+
+// Appends path, mapped, to into: the strokes of one pen become one path.
+void appendMapped(QPainterPath &into, const QPainterPath &path, const QTransform &map)
+{
+    const int count = path.elementCount();
+    for (int i = 0; i < count; ++i) {
+        const QPainterPath::Element &e = path.elementAt(i);
+        switch (e.type) {
+        case QPainterPath::MoveToElement:
+            into.moveTo(map.map(QPointF(e.x, e.y)));
+            break;
+        case QPainterPath::LineToElement:
+            into.lineTo(map.map(QPointF(e.x, e.y)));
+            break;
+        case QPainterPath::CurveToElement:
+            if (i + 2 < count) {
+                const QPainterPath::Element &c2 = path.elementAt(i + 1);
+                const QPainterPath::Element &end = path.elementAt(i + 2);
+                into.cubicTo(map.map(QPointF(e.x, e.y)), map.map(QPointF(c2.x, c2.y)),
+                             map.map(QPointF(end.x, end.y)));
+            }
+            i += 2;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace
+
+DxfStrokeBatch::DxfStrokeBatch(QGraphicsItem *group) : m_group(group) {}
+
+bool DxfStrokeBatch::adopt(QGraphicsItem *item)
+{
+    if (!item || item->parentItem() != m_group)
+        return false;
+    Stroke stroke;
+    // The exact kinds: a subclass may paint more (labels, marks) than its stroke.
+    const std::type_info &type = typeid(*item);
+    if (type == typeid(QLineItem))
+        stroke.kind = Kind::Line;
+    else if (type == typeid(QCircleItem))
+        stroke.kind = Kind::Circle;
+    else if (type == typeid(QGraphicsArcItem))
+        stroke.kind = Kind::Arc;
+    else if (type == typeid(QDXFPolygonItem))
+        stroke.kind = Kind::Path;
+    else
+        return false;
+    stroke.item = item;
+    if (stroke.kind != Kind::Line)
+        stroke.curve = std::make_unique<Curve>();
+    read(stroke);
+    place(stroke);
+    stroke.batched = batchable(stroke);
+    if (stroke.batched)
+        item->setFlag(QGraphicsItem::ItemHasNoContents, true);
+    m_strokes.push_back(std::move(stroke));
+    return true;
+}
+
+void DxfStrokeBatch::clear()
+{
+    m_strokes.clear();
+    m_strokes.shrink_to_fit();
+    m_pixels.clear();
+    m_pixelArea = QRect();
+}
+
+bool DxfStrokeBatch::read(Stroke &s)
+{
+    const QGraphicsItem *item = s.item;
+    bool changed = false;
+    keep(s.shown, item->isVisible(), changed);
+    keepPoint(s.pos, item->pos(), changed);
+    keep(s.scale, item->scale(), changed);
+    keep(s.plain, plain(item), changed);
+    switch (s.kind) {
+    case Kind::Line: {
+        const auto *line = static_cast<const QGraphicsLineItem *>(item);
+        const QLineF l = line->line();
+        keep(s.geometry[0], l.x1(), changed);
+        keep(s.geometry[1], l.y1(), changed);
+        keep(s.geometry[2], l.x2(), changed);
+        keep(s.geometry[3], l.y2(), changed);
+        keep(s.pen, line->pen(), changed);
+        break;
+    }
+    case Kind::Circle:
+    case Kind::Arc: {
+        const auto *ellipse = static_cast<const QGraphicsEllipseItem *>(item);
+        const QRectF r = ellipse->rect();
+        keep(s.geometry[0], r.x(), changed);
+        keep(s.geometry[1], r.y(), changed);
+        keep(s.geometry[2], r.width(), changed);
+        keep(s.geometry[3], r.height(), changed);
+        keep(s.startAngle, ellipse->startAngle(), changed);
+        keep(s.spanAngle, ellipse->spanAngle(), changed);
+        keep(s.pen, ellipse->pen(), changed);
+        keep(s.filled, ellipse->brush().style() != Qt::NoBrush, changed);
+        break;
+    }
+    case Kind::Path: {
+        const auto *polyline = static_cast<const QGraphicsPathItem *>(item);
+        const QPainterPath now = polyline->path();
+        if (!(s.curve->source == now))
+            changed = true;
+        // Kept even when equal: the next comparison is then of the same data.
+        s.curve->source = now;
+        keep(s.pen, polyline->pen(), changed);
+        keep(s.filled, polyline->brush().style() != Qt::NoBrush, changed);
+        break;
+    }
+    }
+    if (changed)
+        place(s);
+    return changed;
+}
+
+void DxfStrokeBatch::place(Stroke &s)
+{
+    const QTransform toGroup(s.scale, 0, 0, s.scale, s.pos.x(), s.pos.y());
+    const QRectF rect(s.geometry[0], s.geometry[1], s.geometry[2], s.geometry[3]);
+    QPainterPath path;
+    switch (s.kind) {
+    case Kind::Line: {
+        // Painted from the ends; only the bounds are kept.
+        const QPointF a = toGroup.map(QPointF(s.geometry[0], s.geometry[1]));
+        const QPointF b = toGroup.map(QPointF(s.geometry[2], s.geometry[3]));
+        s.box = QRectF(QPointF(qMin(a.x(), b.x()), qMin(a.y(), b.y())), QPointF(qMax(a.x(), b.x()), qMax(a.y(), b.y())));
+        return;
+    }
+    case Kind::Circle:
+        // The curves QPainter::drawEllipse strokes.
+        path.addEllipse(rect);
+        break;
+    case Kind::Arc: {
+        // As QPainter::drawArc makes it.
+        const QRectF r = rect.normalized();
+        path.arcMoveTo(r, s.startAngle / 16.0);
+        path.arcTo(r, s.startAngle / 16.0, s.spanAngle / 16.0);
+        break;
+    }
+    case Kind::Path:
+        path = s.curve->source;
+        break;
+    }
+    s.curve->placed = toGroup.map(path);
+    s.box = s.curve->placed.controlPointRect();
+}
+
+bool DxfStrokeBatch::batchable(const Stroke &s)
+{
+    if (!s.plain || s.filled || s.pen.style() != Qt::SolidLine || s.pen.brush().style() != Qt::SolidPattern)
+        return false;
+    // A pen of a width in drawing units grows with the item's own scale.
+    if (!s.pen.isCosmetic() && s.scale != 1)
+        return false;
+    // An ellipse item draws a pie when its span is not whole turns.
+    if (s.kind == Kind::Circle && (s.spanAngle == 0 || s.spanAngle % (360 * 16) != 0))
+        return false;
+    return true;
+}
+
+QRectF DxfStrokeBatch::drawnArea(const Stroke &s)
+{
+    if (!s.batched || !s.shown)
+        return QRectF();
+    // The pen's reach, in the item's units as the scene counts it for any item.
+    const qreal reach = qMax<qreal>(s.pen.widthF(), 1) * (s.pen.isCosmetic() ? 1 : s.scale);
+    return s.box.adjusted(-reach, -reach, reach, reach);
+}
+
+QRectF DxfStrokeBatch::refresh()
+{
+    QRectF dirty;
+    for (Stroke &s : m_strokes) {
+        const QRectF before = drawnArea(s);
+        if (!read(s))
+            continue;
+        const bool batched = batchable(s);
+        if (batched != s.batched) {
+            s.batched = batched;
+            s.item->setFlag(QGraphicsItem::ItemHasNoContents, batched);
+            // Painting itself again: the scene now takes its updates.
+            if (!batched)
+                s.item->update();
+        }
+        dirty |= before;
+        dirty |= drawnArea(s);
+    }
+    return dirty.isEmpty() ? QRectF() : m_group->sceneTransform().mapRect(dirty);
+}
+
+void DxfStrokeBatch::paint(QPainter *painter, const QRectF &exposed)
+{
+    m_painted = Painted();
+    const QTransform sceneToDevice = painter->deviceTransform();
+    if (m_strokes.empty() || !sceneToDevice.isInvertible())
+        return;
+    const QTransform toDevice = m_group->sceneTransform() * sceneToDevice;
+    QRectF area = sceneToDevice.mapRect(exposed);
+    if (painter->hasClipping())
+        area &= sceneToDevice.mapRect(painter->clipBoundingRect());
+    if (QPaintEngine *engine = painter->paintEngine()) {
+        if (QPaintDevice *target = engine->paintDevice()) {
+            const qreal ratio = qMax<qreal>(1, target->devicePixelRatioF());
+            area &= QRectF(0, 0, target->width() * ratio, target->height() * ratio);
+        }
+    }
+    if (area.isEmpty())
+        return;
+
+    painter->save();
+    // Painted in device pixels: a cosmetic pen is stroked there anyway, and
+    // a turned or mirrored transformation in the painter makes the raster
+    // engine stroke many times slower.
+    const QTransform deviceToWorld = sceneToDevice.inverted() * painter->worldTransform();
+    painter->setBrush(Qt::NoBrush);
+    const QRect pixels = area.toAlignedRect();
+    if (qint64(pixels.width()) * pixels.height() > mergedPixelLimit) {
+        m_pixels.clear();
+        m_pixelArea = QRect();
+    } else if (pixels != m_pixelArea) {
+        m_pixelArea = pixels;
+        m_pixels.assign(size_t(pixels.width()) * size_t(pixels.height()), 0);
+        m_runMark = 0;
+    }
+    size_t begin = 0;
+    const size_t count = m_strokes.size();
+    while (begin < count) {
+        const Stroke &first = m_strokes[begin];
+        if (!first.batched || !first.shown) {
+            ++begin;
+            continue;
+        }
+        // A run: the strokes of equal pens that follow, those painted elsewhere passed over.
+        size_t end = begin + 1;
+        while (end < count && (!m_strokes[end].batched || !m_strokes[end].shown || m_strokes[end].pen == first.pen))
+            ++end;
+        painter->setWorldTransform(first.pen.isCosmetic() ? deviceToWorld : toDevice * deviceToWorld);
+        paintRun(painter, begin, end, toDevice, area);
+        begin = end;
+    }
+    painter->restore();
+}
+
+bool DxfStrokeBatch::claimed(const QPointF &devicePoint)
+{
+    if (m_pixelArea.isEmpty())
+        return false;
+    const int x = int(std::floor(devicePoint.x())) - m_pixelArea.left();
+    const int y = int(std::floor(devicePoint.y())) - m_pixelArea.top();
+    if (x < 0 || y < 0 || x >= m_pixelArea.width() || y >= m_pixelArea.height())
+        return false;
+    quint8 &mark = m_pixels[size_t(y) * size_t(m_pixelArea.width()) + size_t(x)];
+    if (mark == m_runMark)
+        return true;
+    mark = m_runMark;
+    return false;
+}
+
+void DxfStrokeBatch::paintRun(QPainter *painter, size_t begin, size_t end, const QTransform &toDevice,
+                              const QRectF &area)
+{
+    const QPen &pen = m_strokes[begin].pen;
+    const bool cosmetic = pen.isCosmetic();
+    // Strokes of a pen that lets the picture through are painted one by
+    // one, so that where two cross they cover each other as the items do.
+    const bool oneByOne = pen.color().alpha() < 255;
+    // Where the strokes are built: device pixels for a cosmetic pen, the
+    // group's units (the painter transforming) for a pen of drawing units.
+    const QTransform toBuilt = cosmetic ? toDevice : QTransform();
+    const qreal deviceScale = std::sqrt(std::abs(toDevice.determinant()));
+    const qreal margin = (cosmetic ? qMax<qreal>(pen.widthF(), 1) : pen.widthF() * deviceScale) + 2;
+    const QRectF reach = area.adjusted(-margin, -margin, margin, margin);
+    if (++m_runMark == 0) {
+        std::fill(m_pixels.begin(), m_pixels.end(), quint8(0));
+        m_runMark = 1;
+    }
+    painter->setPen(pen);
+    m_lines.clear();
+    m_path.clear();
+    const auto flush = [this, painter] {
+        if (!m_lines.isEmpty())
+            painter->drawLines(m_lines);
+        if (!m_path.isEmpty())
+            painter->drawPath(m_path);
+        m_lines.clear();
+        m_path.clear();
+    };
+    for (size_t i = begin; i < end; ++i) {
+        const Stroke &s = m_strokes[i];
+        if (!s.batched || !s.shown)
+            continue;
+        QPointF a;
+        QPointF b;
+        QRectF onDevice;
+        if (s.kind == Kind::Line) {
+            a = QPointF(s.pos.x() + s.scale * s.geometry[0], s.pos.y() + s.scale * s.geometry[1]);
+            b = QPointF(s.pos.x() + s.scale * s.geometry[2], s.pos.y() + s.scale * s.geometry[3]);
+            const QPointF da = toDevice.map(a);
+            const QPointF db = toDevice.map(b);
+            onDevice = QRectF(QPointF(qMin(da.x(), db.x()), qMin(da.y(), db.y())),
+                              QPointF(qMax(da.x(), db.x()), qMax(da.y(), db.y())));
+            if (cosmetic) {
+                a = da;
+                b = db;
+            }
+        } else {
+            onDevice = toDevice.mapRect(s.box);
+        }
+        // QRectF::intersects misses a flat box: a level or upright line.
+        if (onDevice.right() < reach.left() || onDevice.left() > reach.right() || onDevice.bottom() < reach.top() ||
+            onDevice.top() > reach.bottom())
+            continue;
+        // Smaller than a pixel: one stroke of the pen there paints what all would.
+        if (onDevice.width() < 1 && onDevice.height() < 1 && claimed(onDevice.center())) {
+            ++m_painted.merged;
+            continue;
+        }
+        ++m_painted.strokes;
+        if (s.kind == Kind::Line) {
+            // A path leaves out a line of no length, which drawLine paints as a dot of the pen.
+            if (a == b) {
+                m_lines.append(QLineF(a, b));
+            } else {
+                m_path.moveTo(a);
+                m_path.lineTo(b);
+            }
+        } else
+            appendMapped(m_path, s.curve->placed, toBuilt);
+        if (oneByOne)
+            flush();
+    }
+    flush();
+}
+
+void DxfStrokeBatch::itemChanged(QGraphicsItem *item, QGraphicsItem::GraphicsItemChange change)
+{
+    if (change == QGraphicsItem::ItemVisibleHasChanged && (item->flags() & QGraphicsItem::ItemHasNoContents) &&
+        item->scene())
+        item->scene()->update(item->sceneBoundingRect());
+}

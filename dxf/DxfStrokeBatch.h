@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QGraphicsItem>
+#include <QPainterPath>
+#include <QPen>
+#include <QPoint>
+#include <QRectF>
+#include <QVector>
+
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+// The plain strokes of a drawing painted together: the lines, circles, arcs
+// and polylines read from a file, one run of equal pens at a time, in the
+// order they were read. Painted item by item, a drawing of 100,000 lines
+// costs the scene's walk, a transformation and a pen per item: most of a
+// second for every zoom, scroll or resize.
+//
+// An item taken in stays what it was for everything else (found under the
+// mouse, edited, undone, saved) but paints nothing itself: it has no
+// contents for the scene. The batch keeps what each item looked like and
+// compares it with the item before every paint and whenever the scene
+// changes; an item that moved, changed its pen or its shape, or was hidden
+// or shown is read again, and its old and new places are given back to be
+// painted again. An item in a state that the batch would not paint exactly
+// as the item does (a dashed pen, a fill, a turned item) paints itself until
+// it is plain again.
+class DxfStrokeBatch
+{
+public:
+    // The items are children of group; their geometry is kept in its coordinates.
+    explicit DxfStrokeBatch(QGraphicsItem *group);
+
+    // Takes the item in when it is a child of the group and one of the kinds
+    // read from files (QLineItem, QCircleItem, QGraphicsArcItem,
+    // QDXFPolygonItem, not their subclasses); false otherwise.
+    bool adopt(QGraphicsItem *item);
+    // Forgets every item (they are being deleted with their scene).
+    void clear();
+    bool isEmpty() const { return m_strokes.empty(); }
+    int size() const { return int(m_strokes.size()); }
+
+    // Reads every item again; returns the scene's area where the picture
+    // changed (empty when nothing did).
+    QRectF refresh();
+    // Paints the strokes that reach into exposed (scene coordinates).
+    void paint(QPainter *painter, const QRectF &exposed);
+
+    // What the last paint did: strokes painted, and strokes smaller than a
+    // pixel left out because one of their pen already covers that pixel.
+    struct Painted
+    {
+        int strokes = 0;
+        int merged = 0;
+    };
+    Painted lastPaint() const { return m_painted; }
+
+    // Called by the items' itemChange: a batched item that is hidden or
+    // shown tells the scene nothing by itself.
+    static void itemChanged(QGraphicsItem *item, QGraphicsItem::GraphicsItemChange change);
+
+private:
+    enum class Kind : quint8 { Line, Circle, Arc, Path };
+
+    struct Curve
+    {
+        // A polyline's own path, to tell a change.
+        QPainterPath source;
+        // As painted, in the group's coordinates.
+        QPainterPath placed;
+    };
+
+    // Moved, not copied, when the list grows.
+    struct Stroke
+    {
+        QGraphicsItem *item = nullptr;
+        QPen pen;
+        QPointF pos;
+        qreal scale = 1;
+        // A line's ends (x1 y1 x2 y2), or a circle's or arc's rectangle (x y w h).
+        qreal geometry[4] = {0, 0, 0, 0};
+        int startAngle = 0;
+        int spanAngle = 0;
+        // Circles, arcs and polylines: their paths (none for a line, the most common).
+        std::unique_ptr<Curve> curve;
+        // The geometry's bounds in the group's coordinates (without the pen).
+        QRectF box;
+        Kind kind = Kind::Line;
+        bool shown = false;
+        bool plain = false;
+        bool filled = false;
+        // Painted here: the item has no contents of its own.
+        bool batched = false;
+    };
+
+    // Reads the item's state into the stroke; true when it was not what the stroke held.
+    static bool read(Stroke &stroke);
+    static void place(Stroke &stroke);
+    static bool batchable(const Stroke &stroke);
+    static QRectF drawnArea(const Stroke &stroke);
+    void paintRun(QPainter *painter, size_t begin, size_t end, const QTransform &toDevice, const QRectF &area);
+    // False the first time a pixel is claimed in a run, true after.
+    bool claimed(const QPointF &devicePoint);
+
+    QGraphicsItem *m_group;
+    std::vector<Stroke> m_strokes;
+    Painted m_painted;
+    // Reused from paint to paint.
+    QVector<QLineF> m_lines;
+    QPainterPath m_path;
+    // The device pixels of the painted area, each holding the mark of the
+    // last run that put a small stroke there.
+    std::vector<quint8> m_pixels;
+    QRect m_pixelArea;
+    quint8 m_runMark = 0;
+};

@@ -5,15 +5,17 @@
 #include "formats/AviFile.h"
 #include "platform/SettingsFile.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <opencv2/core.hpp>
 #include <opencv2/videoio.hpp>
 
 #include <cerrno>
@@ -22,7 +24,8 @@
 
 namespace {
 
-constexpr int timeout = 10000;
+// Only reached when something is wrong; a loaded machine stays far below.
+constexpr int timeout = 60000;
 
 QImage patternFrame(int width, int height, int shade)
 {
@@ -32,18 +35,27 @@ QImage patternFrame(int width, int height, int shade)
 }
 
 // Frames that compress as a camera's do, not to nearly nothing: each differs.
+// Drawn by OpenCV, as the test's own loops run slowly in a sanitized build.
 QImage noisyFrame(int width, int height, quint32 seed)
 {
     QImage frame(width, height, QImage::Format_RGB888);
-    QRandomGenerator random(seed);
-    for (int y = 0; y < height; ++y) {
-        uchar *line = frame.scanLine(y);
-        for (int x = 0; x + 4 <= width * 3; x += 4) {
-            const quint32 bits = random.generate() & 0x2f2f2f2fu;
-            std::memcpy(line + x, &bits, 4);
-        }
-    }
+    cv::Mat pixels(height, width, CV_8UC3, frame.bits(), size_t(frame.bytesPerLine()));
+    cv::RNG(seed + 1).fill(pixels, cv::RNG::UNIFORM, 0, 256);
+    cv::bitwise_and(pixels, cv::Scalar::all(0x2f), pixels);
     return frame;
+}
+
+// The writer encodes on the thread pool and needs no event to be ready
+// again: asked every millisecond, not at QTest::qWaitFor's 10 ms steps.
+bool readyWithin(const BrelvantaVideoWrite &writer)
+{
+    QDeadlineTimer deadline(timeout);
+    while (!writer.isReady()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(1);
+    }
+    return true;
 }
 
 struct AviFacts
@@ -124,12 +136,12 @@ void offerFrames(BrelvantaVideoWrite &writer, qint64 &now, int count, const std:
     for (int i = 0; i < count; ++i) {
         // Rounded up, so that each frame falls into a period of its own.
         now = (i * 1000 + rate - 1) / rate;
-        QVERIFY(QTest::qWaitFor([&] { return writer.isReady(); }, timeout));
+        QVERIFY(readyWithin(writer));
         if (writer.hasFailed())
             return;
         QVERIFY(writer.offerFrame(frameAt(i)));
     }
-    QVERIFY(QTest::qWaitFor([&] { return writer.isReady(); }, timeout));
+    QVERIFY(readyWithin(writer));
 }
 
 } // namespace
@@ -252,11 +264,13 @@ private slots:
         QTest::addColumn<int>("shownFps");
         QTest::addColumn<int>("cameraFps");
         QTest::addColumn<int>("pauseMs"); // no frame for this long from the second second on
-        QTest::newRow("1080p as shown") << 1920 << 1080 << 30 << 30 << 0;
-        QTest::newRow("1080p, camera slower than shown") << 1920 << 1080 << 30 << 12 << 0;
-        QTest::newRow("VGA, camera faster than shown") << 640 << 480 << 25 << 60 << 0;
-        QTest::newRow("VGA, camera stops for a second") << 640 << 480 << 30 << 30 << 1000;
-        QTest::newRow("4K") << 3840 << 2160 << 30 << 30 << 0;
+        // The width decides the rate written (frameRateFollowsWidth); the
+        // height only the encoder's work, so the frames are low.
+        QTest::newRow("1920 wide as shown") << 1920 << 240 << 30 << 30 << 0;
+        QTest::newRow("1920 wide, camera slower than shown") << 1920 << 240 << 30 << 12 << 0;
+        QTest::newRow("640 wide, camera faster than shown") << 640 << 240 << 25 << 60 << 0;
+        QTest::newRow("640 wide, camera stops for a second") << 640 << 240 << 30 << 30 << 1000;
+        QTest::newRow("3840 wide, written at 9") << 3840 << 240 << 30 << 30 << 0;
     }
 
     void fileLastsAsLongAsTheRecording()
@@ -281,10 +295,10 @@ private slots:
             if (pauseMs > 0 && at >= start + 1000 && at < start + 1000 + pauseMs)
                 continue;
             now = at;
-            QVERIFY(QTest::qWaitFor([&] { return writer.isReady(); }, timeout));
+            QVERIFY(readyWithin(writer));
             QVERIFY(writer.offerFrame(frame));
         }
-        QVERIFY(QTest::qWaitFor([&] { return writer.isReady(); }, timeout));
+        QVERIFY(readyWithin(writer));
         // Stopped at five seconds, closed after the stop's pause.
         now = start + 5000;
         writer.markEnd();
@@ -339,19 +353,19 @@ private slots:
         const QImage frame = patternFrame(640, 480, 120);
         for (int i = 0; i < 40; ++i) {
             now = i * 1000 / 30;
-            QVERIFY(QTest::qWaitFor([&] { return writer.isReady(); }, timeout));
+            QVERIFY(readyWithin(writer));
             if (writer.hasFailed())
                 break;
             QVERIFY(writer.offerFrame(frame));
         }
-        QVERIFY(QTest::qWaitFor([&] { return writer.isReady(); }, timeout));
+        QVERIFY(readyWithin(writer));
         QVERIFY(writer.hasFailed());
         QVERIFY(!writer.offerFrame(frame));
-        QTRY_COMPARE(stop.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(stop.count(), 1, timeout);
         writer.close();
         writer.close();
         // The file is checked on the thread pool.
-        QTRY_COMPARE(failure.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(failure.count(), 1, timeout);
         QCOMPARE(failure.first().at(0).toString(), writer.filePath());
         QCOMPARE(failure.first().at(1).toString(), full);
         QCOMPARE(failure.first().at(2).toBool(), kept);
@@ -401,7 +415,7 @@ private slots:
             QCOMPARE(readBack(writer.filePath()).frames, 3);
             return;
         }
-        QTRY_COMPARE(failure.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(failure.count(), 1, timeout);
         const QString reason = failure.first().at(1).toString();
         const qint64 needed = BrelvantaVideoWrite::roomNeeded(qint64(width) * height * 3, 0, 0);
         QVERIFY2(reason.startsWith(QString::fromLocal8Bit(std::strerror(ENOSPC))), qPrintable(reason));
@@ -450,7 +464,7 @@ private slots:
             now += 1000;
             writer.markEnd();
             writer.close();
-            QTRY_COMPARE(finished.count(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, timeout);
         }
         QCOMPARE(failure.count(), 1);
         QCOMPARE(failure.first().at(2).toBool(), kept);
@@ -482,7 +496,7 @@ private slots:
         QVERIFY(writer.initializeVideo(dir.path() + QStringLiteral("/V"), 640, 480, 30));
         writer.markEnd();
         writer.close();
-        QTRY_COMPARE(finished.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, timeout);
         QCOMPARE(failure.count(), 1);
         QCOMPARE(failure.first().at(1).toString(), QStringLiteral("no frame came from the camera"));
         QVERIFY(!failure.first().at(2).toBool());
@@ -546,7 +560,7 @@ private slots:
         BrelvantaVideoWrite first;
         QVERIFY(first.initializeVideo(prefix, 640, 480, 30));
         QVERIFY(first.offerFrame(patternFrame(640, 480, 50)));
-        QVERIFY(QTest::qWaitFor([&] { return first.isReady(); }, timeout));
+        QVERIFY(readyWithin(first));
         first.close();
         const qint64 firstSize = QFileInfo(first.filePath()).size();
         QVERIFY(firstSize > 0);
@@ -557,7 +571,7 @@ private slots:
         BrelvantaVideoWrite second;
         QVERIFY(second.initializeVideo(prefix, 640, 480, 30));
         QVERIFY(second.offerFrame(patternFrame(640, 480, 60)));
-        QVERIFY(QTest::qWaitFor([&] { return second.isReady(); }, timeout));
+        QVERIFY(readyWithin(second));
         second.close();
         QVERIFY(second.filePath() != first.filePath());
         QCOMPARE(QFileInfo(first.filePath()).size(), firstSize);

@@ -37,6 +37,12 @@
 
 namespace {
 
+// A scene taken as two overlapping pictures; small, as joining them is slow
+// in a sanitized build.
+const cv::Size panoramaScene(600, 320);
+const cv::Rect panoramaLeft(0, 0, 374, 320);
+const cv::Rect panoramaRight(226, 0, 374, 320);
+
 QImage fromMat(const cv::Mat &bgr)
 {
     return QImage(bgr.data, bgr.cols, bgr.rows, int(bgr.step), QImage::Format_BGR888).copy();
@@ -441,15 +447,15 @@ private slots:
     void panoramaNamesThePicturesLeftOut()
     {
         click(QStringLiteral("4 Images"));
-        const cv::Mat scene = SyntheticPicture::textured(cv::Size(900, 480), 11);
+        const cv::Mat scene = SyntheticPicture::textured(panoramaScene, 11);
         const QString unrelated = m_env->root() + QStringLiteral("/unrelated.png");
-        QVERIFY(fromMat(SyntheticPicture::textured(cv::Size(560, 480), 77)).save(unrelated));
-        m_window->changeScene(fromMat(scene(cv::Rect(0, 0, 560, 480)).clone()));
+        QVERIFY(fromMat(SyntheticPicture::textured(panoramaLeft.size(), 77)).save(unrelated));
+        m_window->changeScene(fromMat(scene(panoramaLeft).clone()));
         fromBrowser(unrelated);
-        m_window->changeScene(fromMat(scene(cv::Rect(340, 0, 560, 480)).clone()));
+        m_window->changeScene(fromMat(scene(panoramaRight).clone()));
         m_window->stitchPanorama(true);
         QVERIFY(m_window->panoramaFrame()->isVisible());
-        QVERIFY(m_window->panorama().width() > 820 && m_window->panorama().width() < 980);
+        QVERIFY(m_window->panorama().width() > panoramaScene.width * 0.91 && m_window->panorama().width() < panoramaScene.width * 1.09);
         QCOMPARE(m_prompt->messages.size(), 1);
         QCOMPARE(m_prompt->messages.first().text,
                  QStringLiteral("These pictures have nothing in common with the others and are not in the "
@@ -459,14 +465,14 @@ private slots:
 
     void panoramaIsStitchedAndSaved()
     {
-        const cv::Mat scene = SyntheticPicture::textured(cv::Size(900, 480), 11);
-        m_window->changeScene(fromMat(scene(cv::Rect(0, 0, 560, 480)).clone()));
-        m_window->changeScene(fromMat(scene(cv::Rect(340, 0, 560, 480)).clone()));
+        const cv::Mat scene = SyntheticPicture::textured(panoramaScene, 11);
+        m_window->changeScene(fromMat(scene(panoramaLeft).clone()));
+        m_window->changeScene(fromMat(scene(panoramaRight).clone()));
         m_window->stitchPanorama(true);
         QVERIFY2(m_prompt->messages.isEmpty(), m_prompt->messages.isEmpty() ? "" : qPrintable(m_prompt->messages.first().text));
         QVERIFY(m_window->panoramaFrame()->isVisible());
         QVERIFY(!m_window->frame(1)->isVisible());
-        QVERIFY(m_window->panorama().width() > 820);
+        QVERIFY(m_window->panorama().width() > panoramaScene.width * 0.91);
         for (const char *mode : {"1 Image", "2 Images", "4 Images", "Overlay Images", "Sync View", "Size"})
             QVERIFY2(!m_window->button(QLatin1String(mode))->isEnabled(), mode);
         CompareToolButton *save = m_window->button(QStringLiteral("Save Image"));
@@ -500,9 +506,9 @@ private slots:
 
     void copyThatCannotBeWrittenIsReported()
     {
-        const cv::Mat scene = SyntheticPicture::textured(cv::Size(900, 480), 11);
-        m_window->changeScene(fromMat(scene(cv::Rect(0, 0, 560, 480)).clone()));
-        m_window->changeScene(fromMat(scene(cv::Rect(340, 0, 560, 480)).clone()));
+        const cv::Mat scene = SyntheticPicture::textured(panoramaScene, 11);
+        m_window->changeScene(fromMat(scene(panoramaLeft).clone()));
+        m_window->changeScene(fromMat(scene(panoramaRight).clone()));
         m_window->stitchPanorama(true);
         QVERIFY(m_window->panoramaFrame()->isVisible());
         m_prompt->files.enqueue(m_env->root() + QStringLiteral("/missing folder/p.png"));

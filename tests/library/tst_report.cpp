@@ -148,6 +148,7 @@ class TestReport : public QObject
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ReportAttributes> m_report;
     QStringList m_opened;
+    QList<PdfWord> m_sizedWords;
 
     void openReport()
     {
@@ -261,10 +262,14 @@ private slots:
             QSKIP("pdfinfo/pdftotext (poppler-utils) are not installed");
         QFETCH(QString, word);
         QFETCH(int, pointSize);
-        offer(savePicture(m_dir->filePath("sized.png"), 2, "remarkable"));
-        const QString pdf = saveAsPdf("r.pdf");
-        QVERIFY(m_prompt->messages.isEmpty());
-        const QList<PdfWord> words = pdfWords(pdf);
+        // One report serves every row: each checks a word of its own.
+        if (m_sizedWords.isEmpty()) {
+            offer(savePicture(m_dir->filePath("sized.png"), 2, "remarkable"));
+            const QString pdf = saveAsPdf("r.pdf");
+            QVERIFY(m_prompt->messages.isEmpty());
+            m_sizedWords = pdfWords(pdf);
+        }
+        const QList<PdfWord> &words = m_sizedWords;
         const auto found = std::find_if(words.cbegin(), words.cend(),
                                         [&](const PdfWord &w) { return w.page >= 2 && w.text == word; });
         QVERIFY2(found != words.cend(), qPrintable(word));
@@ -348,7 +353,8 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("markup") << "<b>bold</b> <img src=\"file:///etc/hostname\">" << -1 << "<b>bold</b>";
         QTest::newRow("damaged table") << "after the table" << 5000 << "after the table";
-        QTest::newRow("50000 characters") << QString(50000, QLatin1Char('w')).replace(QRegularExpression("(w{60})"), "\\1 ") + "LASTWORD"
+        // Long enough to run over pages of its own.
+        QTest::newRow("12000 characters") << QString(12000, QLatin1Char('w')).replace(QRegularExpression("(w{60})"), "\\1 ") + "LASTWORD"
                                           << -1 << "LASTWORD";
     }
 

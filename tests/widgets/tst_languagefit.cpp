@@ -402,12 +402,18 @@ private slots:
 
     // The program's own dialogs, shown in each language as a user's screen
     // shows them: no button or label is narrower than its translated text,
-    // on any page.
-    void dialogTextsFit_data()
+    // on any page. At a desktop's usual 9 points and at 12; two functions,
+    // so that a parallel run spreads them.
+    void dialogTextsFitAt9Points_data() { dialogRows(); }
+    void dialogTextsFitAt9Points() { dialogTextsFit(9); }
+    void dialogTextsFitAt12Points_data() { dialogRows(); }
+    void dialogTextsFitAt12Points() { dialogTextsFit(12); }
+
+private:
+    static void dialogRows()
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("dialog");
-        QTest::addColumn<int>("pointSize");
         for (const char *dialog : {"preferences", "grid", "font", "edge detection", "text input", "number input",
                                    "size input", "password login", "new password", "device resolution",
                                    "capillaroscope resolution", "picture contrast", "video contrast", "report",
@@ -417,16 +423,14 @@ private slots:
                                    "overlay comparison", "drawing", "capillaroscope video contrast", "open file",
                                    "save file", "name question"})
             for (const char *code : Languages)
-                for (int pointSize : {9, 12})
-                    QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3pt").arg(QLatin1String(dialog), QLatin1String(code)).arg(pointSize)))
-                        << QString::fromLatin1(code) << QString::fromLatin1(dialog) << pointSize;
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(dialog), QLatin1String(code))))
+                    << QString::fromLatin1(code) << QString::fromLatin1(dialog);
     }
 
-    void dialogTextsFit()
+    static void dialogTextsFit(int pointSize)
     {
         QFETCH(QString, code);
         QFETCH(QString, dialog);
-        QFETCH(int, pointSize);
         TestEnvironment env;
         // As on a user's screen, on the first run (whose application style
         // sheet gives every button a fixed width) at the desktop's font size.

@@ -96,10 +96,19 @@ private slots:
         QFile full(QStringLiteral("/dev/full"));
         if (!full.open(QIODevice::WriteOnly))
             QSKIP("no /dev/full here");
-        QImage picture(1200, 900, QImage::Format_RGB888);
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x)
-                picture.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x ^ y) % 256));
+        // Drawn once for every format, line by line: pixel by pixel is slow in a sanitized build.
+        static const QImage picture = [] {
+            QImage image(1200, 900, QImage::Format_RGB888);
+            for (int y = 0; y < image.height(); ++y) {
+                uchar *line = image.scanLine(y);
+                for (int x = 0; x < image.width(); ++x) {
+                    line[3 * x] = uchar(x * 7 % 256);
+                    line[3 * x + 1] = uchar(y * 13 % 256);
+                    line[3 * x + 2] = uchar((x ^ y) % 256);
+                }
+            }
+            return image;
+        }();
         QImageWriter writer(&full, format);
         const bool written = writer.write(picture) && full.flush();
         QVERIFY(!written);

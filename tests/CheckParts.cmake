@@ -1,0 +1,21 @@
+cmake_minimum_required(VERSION 3.16)
+# Fails when a test program run in parts has a test function that no part
+# runs: such a function would never run at all.
+# -DEXE=<test program> -DLISTED=<the parts' functions, ','-separated>
+string(REPLACE "," ";" LISTED "${LISTED}")
+execute_process(COMMAND ${EXE} -functions OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${EXE} -functions failed (${rc})")
+endif()
+string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*\\(\\)" functions "${out}")
+set(missing)
+foreach(f IN LISTS functions)
+  string(REPLACE "()" "" f "${f}")
+  if(NOT f IN_LIST LISTED)
+    list(APPEND missing ${f})
+  endif()
+endforeach()
+if(missing)
+  list(JOIN missing ", " missing)
+  message(FATAL_ERROR "In no part: ${missing}")
+endif()

@@ -50,6 +50,7 @@
 #include <QTemporaryDir>
 
 #include "ScaleRatioReporter.h"
+#include "WindowBenchWorld.h"
 
 #include <benchmark/benchmark.h>
 #include <opencv2/imgcodecs.hpp>
@@ -68,68 +69,11 @@ constexpr int largeCount = 10000;
 constexpr int pictureWidth = 1920;
 constexpr int pictureHeight = 1080;
 
-// Messages are answered with their default, dialogs rejected: nothing waits.
-class Answers : public Prompt::Handler
-{
-public:
-    int exec(QDialog &) override { return 0; }
-    QMessageBox::StandardButton message(QMessageBox::Icon, QWidget *, const QString &, const QString &text,
-                                        QMessageBox::StandardButtons buttons,
-                                        QMessageBox::StandardButton defaultButton) override
-    {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-        if (defaultButton != QMessageBox::NoButton)
-            return defaultButton;
-        return buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::Cancel;
-    }
-    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
-    QString existingDirectory(QWidget *, const QString &, const QString &) override { return {}; }
-    QString text(QWidget *, const QString &, const QString &, QLineEdit::EchoMode, const QString &, bool *ok) override
-    {
-        if (ok)
-            *ok = false;
-        return {};
-    }
-};
-
-// A world of its own on the disk the user's settings live on (a settings
-// write there costs what it costs the user).
-struct World
-{
-    QTemporaryDir dir{QDir::currentPath() + QStringLiteral("/bench-window-XXXXXX")};
-    Answers answers;
-
-    World()
-    {
-        for (const char *sub : {"home/Documents", "home/Pictures", "home/.config", "runtime", "config"})
-            QDir(dir.path()).mkpath(QString::fromLatin1(sub));
-        QFile::setPermissions(dir.path() + QStringLiteral("/runtime"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("HOME", (dir.path() + QStringLiteral("/home")).toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", (dir.path() + QStringLiteral("/home/.config")).toLocal8Bit());
-        qputenv("XDG_RUNTIME_DIR", (dir.path() + QStringLiteral("/runtime")).toLocal8Bit());
-        qputenv("BRELVANTA_CONFIG_DIR", (dir.path() + QStringLiteral("/config")).toLocal8Bit());
-        SettingsLocation::install(dir.path() + QStringLiteral("/config"));
-        Prompt::setHandler(&answers);
-    }
-    ~World() { Prompt::setHandler(nullptr); }
-
-    QString path(const QString &name) const { return dir.filePath(name); }
-};
+using bench::World;
 
 World *world = nullptr;
 
-QImage picture()
-{
-    QImage image(pictureWidth, pictureHeight, QImage::Format_RGB32);
-    for (int y = 0; y < pictureHeight; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < pictureWidth; ++x)
-            line[x] = qRgb((x * 7) & 255, (y * 3) & 255, ((x ^ y) * 5) & 255);
-    }
-    return image;
-}
+QImage picture() { return bench::picture(pictureWidth, pictureHeight); }
 
 ImageTextKeys::Description description()
 {
@@ -682,7 +626,7 @@ int main(int argc, char **argv)
             fprintf(stderr, "%s\n", qPrintable(message));
     });
     QApplication app(argc, argv);
-    World here;
+    World here("bench-window");
     world = &here;
     benchmark::Initialize(&argc, argv);
     ScaleRatioReporter reporter(smallCount, largeCount);

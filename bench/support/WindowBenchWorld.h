@@ -1,12 +1,15 @@
 #pragma once
 
 // What the window benchmarks share: the main window's world of its own (its
-// settings, home and runtime folders) and the picture it shows.
+// settings, home and runtime folders), the picture it shows, and the
+// scene's mouse.
 #include "platform/SettingsLocation.h"
 #include "widgets/Prompt.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsSceneMouseEvent>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -75,6 +78,30 @@ inline QImage picture(int pictureWidth, int pictureHeight)
             line[x] = qRgb((x * 7) & 255, (y * 3) & 255, ((x ^ y) * 5) & 255);
     }
     return image;
+}
+
+inline void settle()
+{
+    // The scene's queued update asks for the repaint, which Qt posts for the
+    // next round: a few rounds take a change to the screen.
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+}
+
+inline void sceneMouse(QGraphicsScene *scene, QEvent::Type type, QPointF p, Qt::MouseButtons buttons)
+{
+    QGraphicsSceneMouseEvent event(type);
+    event.setScenePos(p);
+    event.setScreenPos(p.toPoint());
+    event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
+    event.setButtons(buttons);
+    QApplication::sendEvent(scene, &event);
+}
+
+inline void sceneClick(QGraphicsScene *scene, QPointF p)
+{
+    sceneMouse(scene, QEvent::GraphicsSceneMousePress, p, Qt::LeftButton);
+    sceneMouse(scene, QEvent::GraphicsSceneMouseRelease, p, Qt::NoButton);
 }
 
 } // namespace bench

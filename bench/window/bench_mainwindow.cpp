@@ -147,29 +147,9 @@ protected:
     }
 };
 
-void settle()
-{
-    // The scene's queued update asks for the repaint, which Qt posts for the
-    // next round: a few rounds take the gesture to the screen.
-    for (int round = 0; round < 3; ++round)
-        QCoreApplication::processEvents();
-}
-
-void sceneMouse(QGraphicsScene *scene, QEvent::Type type, QPointF p, Qt::MouseButtons buttons)
-{
-    QGraphicsSceneMouseEvent event(type);
-    event.setScenePos(p);
-    event.setScreenPos(p.toPoint());
-    event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
-    event.setButtons(buttons);
-    QApplication::sendEvent(scene, &event);
-}
-
-void sceneClick(QGraphicsScene *scene, QPointF p)
-{
-    sceneMouse(scene, QEvent::GraphicsSceneMousePress, p, Qt::LeftButton);
-    sceneMouse(scene, QEvent::GraphicsSceneMouseRelease, p, Qt::NoButton);
-}
+using bench::sceneClick;
+using bench::sceneMouse;
+using bench::settle;
 
 // Item i of the scene, in its own small cell of the picture. 10,000 cells
 // end at y = 897, leaving the band the gestures are drawn in free of items

@@ -55,29 +55,9 @@ World *world = nullptr;
 
 QImage picture() { return bench::picture(pictureWidth, pictureHeight); }
 
-void settle()
-{
-    // The scene's queued update asks for the repaint, which Qt posts for the
-    // next round: a few rounds take the change to the screen.
-    for (int round = 0; round < 3; ++round)
-        QCoreApplication::processEvents();
-}
-
-void sceneMouse(QGraphicsScene *scene, QEvent::Type type, QPointF p, Qt::MouseButtons buttons)
-{
-    QGraphicsSceneMouseEvent event(type);
-    event.setScenePos(p);
-    event.setScreenPos(p.toPoint());
-    event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
-    event.setButtons(buttons);
-    QApplication::sendEvent(scene, &event);
-}
-
-void sceneClick(QGraphicsScene *scene, QPointF p)
-{
-    sceneMouse(scene, QEvent::GraphicsSceneMousePress, p, Qt::LeftButton);
-    sceneMouse(scene, QEvent::GraphicsSceneMouseRelease, p, Qt::NoButton);
-}
+using bench::sceneClick;
+using bench::sceneMouse;
+using bench::settle;
 
 // Item i in its own cell of the picture, above the band the clicks go to.
 constexpr double cell = 13.0;

@@ -2,6 +2,7 @@
 
 #include "formats/CalibrationRange.h"
 #include "platform/BoundedInflate.h"
+#include "platform/JpegSegments.h"
 #include "platform/PictureHeader.h"
 
 #include <QImage>
@@ -59,51 +60,17 @@ int cellRow(const QString &key, int *column, bool *canonical)
     return cellRowOf(reinterpret_cast<const ushort *>(key.constData()), int(key.size()), column, canonical);
 }
 
-// Calls visit(marker, segment, data, end) for each segment with a length
-// before the picture data, in one pass: segment is where its marker starts,
-// data where its contents start, end where it ends. Stops at the picture
-// data, at the end marker or at the first byte that breaks the layout.
-template <typename Visit>
-void walkJpegHeader(const QByteArray &jpeg, Visit visit)
-{
-    const auto *b = reinterpret_cast<const uchar *>(jpeg.constData());
-    const qsizetype size = jpeg.size();
-    if (size < 4 || b[0] != 0xFF || b[1] != 0xD8)
-        return;
-    qsizetype at = 2;
-    while (at + 1 < size) {
-        if (b[at] != 0xFF)
-            return;
-        while (at + 1 < size && b[at + 1] == 0xFF)
-            ++at; // fill bytes
-        if (at + 1 >= size)
-            return;
-        const qsizetype segment = at;
-        const uchar marker = b[at + 1];
-        at += 2;
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
-            continue; // no length follows
-        if (marker == 0xDA || marker == 0xD9 || at + 2 > size)
-            return;
-        const qsizetype length = qsizetype(bigEndian(b + at, 2));
-        if (length < 2 || at + length > size)
-            return;
-        visit(marker, segment, at + 2, at + length);
-        at += length;
-    }
-}
-
 // Calls add(key, keySize, value, valueSize) with the bytes of each comment
 // segment "key: value" of a JPEG, in file order; key is null for a comment
 // without a key (a space before the colon, or no ": ").
 template <typename Add>
 void jpegCommentSegments(const QByteArray &jpeg, Add add)
 {
-    walkJpegHeader(jpeg, [&](uchar marker, qsizetype, qsizetype data, qsizetype end) {
-        if (marker != 0xFE)
-            return;
-        const char *text = jpeg.constData() + data;
-        const int size = int(end - data);
+    JpegSegments::walk(jpeg, [&](const JpegSegments::Segment &segment) {
+        if (segment.marker != 0xFE)
+            return true;
+        const char *text = jpeg.constData() + segment.data;
+        const int size = int(segment.end - segment.data);
         const char *colon = nullptr;
         for (const char *c = text; c + 1 < text + size; ++c)
             if (c[0] == ':' && c[1] == ' ') {
@@ -114,6 +81,7 @@ void jpegCommentSegments(const QByteArray &jpeg, Add add)
             add(nullptr, 0, text, size);
         else
             add(text, int(colon - text), colon + 2, int(text + size - colon - 2));
+        return true;
     });
 }
 
@@ -453,28 +421,25 @@ QByteArray replaceTexts(const QByteArray &bytes, const std::vector<StoredText> &
 QByteArray jpegWithKeysSet(const QByteArray &jpeg, const ImageTextKeys::Keys &keys)
 {
     std::vector<StoredText> texts;
-    qsizetype headerEnd = 2, afterApp = 2;
+    qsizetype afterApp = 2;
     bool beforeOthers = true;
-    walkJpegHeader(jpeg, [&](uchar marker, qsizetype segment, qsizetype data, qsizetype end) {
-        headerEnd = end;
+    const auto stop = JpegSegments::walk(jpeg, [&](const JpegSegments::Segment &segment) {
         // New comments follow the application segments (JFIF, Exif) at the start.
-        if (beforeOthers && marker >= 0xE0 && marker <= 0xEF)
-            afterApp = end;
+        if (beforeOthers && segment.marker >= 0xE0 && segment.marker <= 0xEF)
+            afterApp = segment.end;
         else
             beforeOthers = false;
-        if (marker != 0xFE)
-            return;
-        const QByteArray text = QByteArray::fromRawData(jpeg.constData() + data, int(end - data));
+        if (segment.marker != 0xFE)
+            return true;
+        const QByteArray text =
+            QByteArray::fromRawData(jpeg.constData() + segment.data, int(segment.end - segment.data));
         const int colon = text.indexOf(": ");
         const QByteArray key = colon > 0 && !text.left(colon).contains(' ') ? text.left(colon) : QByteArray();
-        texts.push_back({segment, end, key});
+        texts.push_back({segment.start, segment.end, key});
+        return true;
     });
     // The walk must have reached the picture data, or the layout is not understood.
-    const auto *b = reinterpret_cast<const uchar *>(jpeg.constData());
-    qsizetype at = headerEnd;
-    while (at + 1 < jpeg.size() && b[at] == 0xFF && b[at + 1] == 0xFF)
-        ++at;
-    if (at + 1 >= jpeg.size() || b[at] != 0xFF || b[at + 1] != 0xDA)
+    if (stop != JpegSegments::Stop::PictureData)
         return QByteArray();
     const qsizetype insertAt = texts.empty() ? afterApp : texts.back().end;
     return replaceTexts(jpeg, texts, insertAt, keys, jpegCommentSegment,
@@ -539,9 +504,10 @@ QMap<QString, QString> ImageTextKeys::jpegTexts(const QByteArray &jpeg)
 QByteArray ImageTextKeys::jpegWithoutComments(const QByteArray &jpeg)
 {
     std::vector<std::pair<qsizetype, qsizetype>> comments;
-    walkJpegHeader(jpeg, [&](uchar marker, qsizetype segment, qsizetype, qsizetype end) {
-        if (marker == 0xFE)
-            comments.emplace_back(segment, end);
+    JpegSegments::walk(jpeg, [&](const JpegSegments::Segment &segment) {
+        if (segment.marker == 0xFE)
+            comments.emplace_back(segment.start, segment.end);
+        return true;
     });
     return without(jpeg, comments);
 }

@@ -1,6 +1,7 @@
 #include "platform/PictureHeader.h"
 
 #include "platform/BoundedInflate.h"
+#include "platform/JpegSegments.h"
 
 #include <algorithm>
 #include <climits>
@@ -132,38 +133,22 @@ qint64 jpegLeastBytes(uchar marker, const uchar *frame, qint64 length, const QSi
 void readJpeg(const QByteArray &data, PictureHeader &header)
 {
     const auto *b = reinterpret_cast<const uchar *>(data.constData());
-    const qint64 size = data.size();
-    qint64 at = 2;
-    while (at + 1 < size) {
-        if (b[at] != 0xFF)
-            return;
-        while (at + 1 < size && b[at + 1] == 0xFF)
-            ++at; // fill bytes
-        if (at + 1 >= size)
-            return;
-        const uchar marker = b[at + 1];
-        at += 2;
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
-            continue; // no length follows
-        if (marker == 0xDA || marker == 0xD9 || at + 2 > size)
-            return;
-        const qint64 length = qint64(bigEndian(b + at, 2));
-        if (length < 2)
-            return;
-        if (at + length > size) {
-            header.overrun = true;
-            header.part = "FF" + QByteArray::number(marker, 16).toUpper();
-            header.claimed = length - 2;
-            header.available = size - at - 2;
-            return;
-        }
-        if (isFrameStart(marker) && length >= 7) {
-            // Precision, then the height before the width.
-            header.size = sizeOf(bigEndian(b + at + 5, 2), bigEndian(b + at + 3, 2));
-            header.leastBytes = jpegLeastBytes(marker, b + at, length, header.size);
-            return;
-        }
-        at += length;
+    JpegSegments::Segment overrun;
+    const auto frame = [&](const JpegSegments::Segment &segment) {
+        const qint64 length = segment.end - segment.data + 2;
+        if (!isFrameStart(segment.marker) || length < 7)
+            return true;
+        // Precision, then the height before the width.
+        const uchar *at = b + segment.data - 2;
+        header.size = sizeOf(bigEndian(at + 5, 2), bigEndian(at + 3, 2));
+        header.leastBytes = jpegLeastBytes(segment.marker, at, length, header.size);
+        return false;
+    };
+    if (JpegSegments::walk(data, frame, &overrun) == JpegSegments::Stop::Overrun) {
+        header.overrun = true;
+        header.part = "FF" + QByteArray::number(overrun.marker, 16).toUpper();
+        header.claimed = overrun.end - overrun.data;
+        header.available = data.size() - overrun.data;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "FakePrompt.h"
+#include "ProgramStart.h"
 #include "SimulatedCaptureScope.h"
 #include "TestEnvironment.h"
 
@@ -33,13 +34,7 @@ class TestCalibrationWidths : public QObject
 
     bool startProgram()
     {
-        m_window = std::make_unique<MainWindowCameraControls>();
-        m_window->lateStartDelayMs = 0;
-        m_window->readSettings();
-        m_window->initializeBrelvantaSoftware();
-        m_window->generateSourcePath();
-        m_window->show();
-        return QTest::qWaitForWindowExposed(m_window.get())
+        return ProgramStart::start(m_window)
                && QTest::qWaitFor([this] { return m_window->imageMode == 0 && m_window->videoRunning; }, 5000);
     }
 

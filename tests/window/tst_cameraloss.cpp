@@ -1,4 +1,5 @@
 #include "FakePrompt.h"
+#include "ProgramStart.h"
 #include "SimulatedCaptureScope.h"
 #include "TestEnvironment.h"
 
@@ -66,16 +67,10 @@ private:
 
     bool startProgram()
     {
-        m_window = std::make_unique<MainWindowCameraControls>();
-        m_window->lateStartDelayMs = 0;
-        m_window->restartPauseMs = 0;
-        m_window->deviceWatchMs = 20;
-        m_window->readSettings();
-        m_window->initializeBrelvantaSoftware();
-        m_window->generateSourcePath();
-        m_window->show();
-        m_window->activateWindow();
-        return QTest::qWaitForWindowExposed(m_window.get());
+        return ProgramStart::start(m_window, ProgramStart::Shown::Active, [](MainWindowCameraControls &window) {
+            window.restartPauseMs = 0;
+            window.deviceWatchMs = 20;
+        });
     }
 
     bool liveFrameArrives()

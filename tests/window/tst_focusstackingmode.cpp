@@ -1,4 +1,5 @@
 #include "FakePrompt.h"
+#include "ProgramStart.h"
 #include "SimulatedCaptureScope.h"
 #include "TestEnvironment.h"
 #include "headsim/HeadSimulator.h"
@@ -48,17 +49,13 @@ private:
 
     bool startProgram()
     {
-        m_window = std::make_unique<MainWindowCameraControls>();
-        m_window->lateStartDelayMs = 0;
-        CameraHeadTiming timing = HeadSimulator::patientTiming();
-        timing.focusStackingStepMs = 40;
-        timing.focusStackingProcessDelayMs = 10;
-        m_window->cameraHeadTiming = timing;
-        m_window->readSettings();
-        m_window->initializeBrelvantaSoftware();
-        m_window->generateSourcePath();
-        m_window->showMaximized();
-        return QTest::qWaitForWindowExposed(m_window.get())
+        const auto prepare = [](MainWindowCameraControls &window) {
+            CameraHeadTiming timing = HeadSimulator::patientTiming();
+            timing.focusStackingStepMs = 40;
+            timing.focusStackingProcessDelayMs = 10;
+            window.cameraHeadTiming = timing;
+        };
+        return ProgramStart::start(m_window, ProgramStart::Shown::Maximized, prepare)
                && QTest::qWaitFor(
                    [this] {
                        return m_window->imageMode == 0 && m_window->videoRunning

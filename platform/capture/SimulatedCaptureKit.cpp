@@ -215,8 +215,10 @@ bool SimulatedCaptureKit::setup(int index, int width, int height)
     FramePacer pacer(FramePacer::periodOf(s->idealFps > 0 ? s->idealFps : defaultFps), catchUpLimit);
     s->worker.start([clock = m_clock, pacer, feed, state = s->state]() mutable {
         std::unique_lock<std::mutex> lock(feed->mutex);
-        feed->prepare();
+        // The schedule starts with the set-up, as a camera's does; the
+        // picture is drawn within the first frame's period.
         pacer.restart(clock->now());
+        feed->prepare();
         for (;;) {
             if (clock->waitUntil(lock, feed->wake, pacer.due(), [&feed] { return feed->stopping; }))
                 return;

@@ -39,8 +39,12 @@ class TestCalibrationWidths : public QObject
         m_window->initializeBrelvantaSoftware();
         m_window->generateSourcePath();
         m_window->show();
+        // Up to the first live frame: pausing freezes the picture on display.
         return QTest::qWaitForWindowExposed(m_window.get())
-               && QTest::qWaitFor([this] { return m_window->imageMode == 0 && m_window->videoRunning; }, 5000);
+               && QTest::qWaitFor([this] {
+                      return m_window->imageMode == 0 && m_window->videoRunning
+                             && !m_window->videoView->getFreezedImage().isNull();
+                  }, 5000);
     }
 
     // Chooses an entry as its menu item does; false when it is not there.

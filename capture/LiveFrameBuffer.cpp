@@ -1,5 +1,13 @@
 #include "capture/LiveFrameBuffer.h"
 
+#include <cstdlib>
+#include <new>
+
+void LiveFrameBuffer::Free::operator()(uchar *p) const
+{
+    std::free(p);
+}
+
 void LiveFrameBuffer::allocate(int width, int height)
 {
     if (width <= 0 || height <= 0) {
@@ -7,9 +15,13 @@ void LiveFrameBuffer::allocate(int width, int height)
         return;
     }
     const size_t bytes = size_t(width) * size_t(height) * 3;
-    if (bytes != m_bytes.size()) {
-        m_bytes.assign(bytes, 0);
-        m_bytes.shrink_to_fit();
+    if (bytes != m_size) {
+        release();
+        m_bytes.reset(static_cast<uchar *>(std::calloc(bytes, 1)));
+        if (!m_bytes)
+            throw std::bad_alloc();
+        FrameMemory::adviseHugePages(m_bytes.get(), bytes);
+        m_size = bytes;
     }
     m_width = width;
     m_height = height;
@@ -17,7 +29,7 @@ void LiveFrameBuffer::allocate(int width, int height)
 
 void LiveFrameBuffer::release()
 {
-    m_bytes.clear();
-    m_bytes.shrink_to_fit();
+    m_bytes.reset();
+    m_size = 0;
     m_width = m_height = 0;
 }

@@ -37,6 +37,18 @@ struct SimulatedCaptureKit::Feed
     std::uint32_t counter = 0;
     std::vector<std::uint8_t, FrameMemory::Allocator<std::uint8_t>> frame;  // device order
     std::vector<std::uint8_t, FrameMemory::Allocator<std::uint8_t>> output; // handed out by pixels()
+
+    // Under mutex. The frames are made by the first to need them, the
+    // device's own thread as a rule: at 4K their memory and pattern cost
+    // more than a camera's set-up, and the set-up runs on the window's thread.
+    void prepare()
+    {
+        if (!frame.empty())
+            return;
+        frame.resize(size_t(width) * size_t(height) * 3);
+        CaptureTestPattern::drawDeviceFrame(frame.data(), width, height);
+        output.resize(frame.size());
+    }
 };
 
 // The device itself, beyond any one set-up: gone, or hanging.
@@ -199,14 +211,14 @@ bool SimulatedCaptureKit::setup(int index, int width, int height)
     auto feed = std::make_shared<Feed>();
     feed->width = width;
     feed->height = height;
-    feed->frame.resize(size_t(width) * size_t(height) * 3);
-    CaptureTestPattern::drawDeviceFrame(feed->frame.data(), width, height);
-    feed->output.assign(feed->frame.size(), 0);
     s->feed = feed;
     FramePacer pacer(FramePacer::periodOf(s->idealFps > 0 ? s->idealFps : defaultFps), catchUpLimit);
     s->worker.start([clock = m_clock, pacer, feed, state = s->state]() mutable {
         std::unique_lock<std::mutex> lock(feed->mutex);
+        // The schedule starts with the set-up, as a camera's does; the
+        // picture is drawn within the first frame's period.
         pacer.restart(clock->now());
+        feed->prepare();
         for (;;) {
             if (clock->waitUntil(lock, feed->wake, pacer.due(), [&feed] { return feed->stopping; }))
                 return;
@@ -272,6 +284,7 @@ unsigned char *SimulatedCaptureKit::pixels(int index, bool swapRedBlue, bool tur
     if (!feed)
         return nullptr;
     std::lock_guard<std::mutex> lock(feed->mutex);
+    feed->prepare();
     FrameTransform t;
     t.swapRedBlue = swapRedBlue;
     t.turnRows = turnRows;

@@ -115,6 +115,23 @@ private slots:
         QVERIFY(CaptureTestPattern::readCounter(kit.pixels(0, true, true), 48, 32) > first);
     }
 
+    // The picture is drawn off the caller's thread, and pixels() asked for
+    // at once, before the device has drawn it, still gives it. A large
+    // frame makes pixels() come first.
+    void pixelsAtOnceGiveThePicture()
+    {
+        SimulatedCaptureKit kit({{"Cam", 3840, 2160}});
+        QVERIFY(kit.setupDevice(0));
+        const unsigned char *upright = kit.pixels(0, true, true);
+        QVERIFY(upright);
+        for (Corner c : {Corner::TopLeft, Corner::TopRight, Corner::BottomLeft, Corner::BottomRight}) {
+            const QPoint at = CaptureTestPattern::markerPoint(c, 3840, 2160);
+            QCOMPARE(pixelAt(upright, 3840, at.x(), at.y()), colour(c, false));
+        }
+        QVERIFY(waitForNewFrame(kit, 0));
+        QVERIFY(CaptureTestPattern::readCounter(kit.pixels(0, true, true), 3840, 2160) >= 1);
+    }
+
     // The counter is drawn for a person too: the next count changes whole
     // cells of white on black inside the digits' box, clear of the corner
     // squares and of the counter's pixels, and nothing else of the picture.

@@ -34,8 +34,14 @@ class TestCalibrationWidths : public QObject
 
     bool startProgram()
     {
+        // Up to the first live frame: pausing freezes the picture on display.
         return ProgramStart::start(m_window)
-               && QTest::qWaitFor([this] { return m_window->imageMode == 0 && m_window->videoRunning; }, 5000);
+               && QTest::qWaitFor(
+                   [this] {
+                       return m_window->imageMode == 0 && m_window->videoRunning
+                              && !m_window->videoView->getFreezedImage().isNull();
+                   },
+                   5000);
     }
 
     // Chooses an entry as its menu item does; false when it is not there.

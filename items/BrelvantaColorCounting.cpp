@@ -19,10 +19,12 @@ QBrush categoryBrush(int index)
     return brushes[std::size_t(std::clamp(index, 0, int(brushes.size()) - 1))];
 }
 
-// Cells along the picture's longer side: the walk of a repaint passes
-// every cell of a category it meets but only the labels of the cells there.
-constexpr int cellsAcross = 16;
-constexpr double smallestCell = 64.0;
+// Cells along the picture's longer side, and cells along a block's side: a
+// repaint passes every block of a category it meets, the cells of the blocks
+// there and the labels of the cells there, however many labels there are.
+constexpr int cellsAcross = 32;
+constexpr double smallestCell = 32.0;
+constexpr int blockCells = 4;
 
 } // namespace
 
@@ -45,12 +47,15 @@ public:
     void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
 
     quint32 key() const { return m_key; }
+    // Grows the box, and the block's around it, to cover area.
     void cover(const QRectF &area)
     {
         if (m_box.contains(area))
             return;
         prepareGeometryChange();
         m_box = m_box.isNull() ? area : m_box.united(area);
+        if (isLabelCell(parentItem()))
+            static_cast<Cell *>(parentItem())->cover(area);
     }
 
 private:
@@ -111,10 +116,17 @@ QGraphicsItem *BrelvantaColorCounting::cellAt(QPointF p)
     const auto index = [this](double at) {
         return quint32(std::clamp(std::floor(at / m_cellSide) + 0x8000, 0.0, double(0xffff)));
     };
-    const quint32 key = (index(p.y()) << 16) | index(p.x());
+    const quint32 column = index(p.x());
+    const quint32 row = index(p.y());
+    const quint32 key = (row << 16) | column;
     Cell *&cell = m_cells[key];
-    if (!cell)
-        cell = new Cell(key, this);
+    if (!cell) {
+        const quint32 blockKey = ((row / blockCells) << 16) | (column / blockCells);
+        Cell *&block = m_blocks[blockKey];
+        if (!block)
+            block = new Cell(blockKey, this);
+        cell = new Cell(key, block);
+    }
     return cell;
 }
 
@@ -228,11 +240,16 @@ void BrelvantaColorCounting::clearInternalsUndos()
         QGraphicsTextItem *label = m_labels.takeLast();
         if (grabbedLabel == label)
             grabbedLabel = nullptr;
-        QGraphicsItem *holder = label->parentItem();
+        QGraphicsItem *cell = label->parentItem();
         discard(label);
-        if (isLabelCell(holder) && holder->childItems().isEmpty()) {
-            m_cells.remove(static_cast<Cell *>(holder)->key());
-            discard(holder);
+        if (!isLabelCell(cell) || !cell->childItems().isEmpty())
+            continue;
+        QGraphicsItem *block = cell->parentItem();
+        m_cells.remove(static_cast<Cell *>(cell)->key());
+        discard(cell);
+        if (isLabelCell(block) && block->childItems().isEmpty()) {
+            m_blocks.remove(static_cast<Cell *>(block)->key());
+            discard(block);
         }
     }
     undone = getCounting() == 0;

@@ -14,7 +14,8 @@ class QGraphicsTextItem;
 // children: the view repaints a spot by walking every child of each item it
 // meets there, and a category spreads its labels over the whole picture, so
 // with thousands of them each small repaint walked them all. A cell's box
-// covers its labels, and the walk skips a cell away from the spot.
+// covers its labels and a block's box its cells, and the walk skips a block
+// or a cell away from the spot.
 class BrelvantaColorCounting : public BrelvantaCountingSegment
 {
 public:
@@ -44,7 +45,7 @@ public:
     // The labels, hidden ones included, in the order they were counted.
     const QList<QGraphicsTextItem *> &labels() const { return m_labels; }
     QStringList labelTexts() const;
-    // A cell holding labels: no part of an item to pick, only a holder.
+    // A cell or block holding labels: no part of an item to pick, only a holder.
     static bool isLabelCell(const QGraphicsItem *item);
 
     // The first character of a category name; a name left empty counts as the default name.
@@ -68,6 +69,7 @@ private:
     QList<QGraphicsTextItem *> m_labels;
     int m_shown = 0;
     QHash<quint32, Cell *> m_cells;
+    QHash<quint32, Cell *> m_blocks;
     double m_cellSide = 0;
 
     QGraphicsTextItem *grabbedLabel = nullptr;

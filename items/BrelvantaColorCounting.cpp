@@ -33,9 +33,10 @@ class BrelvantaColorCounting::Cell : public QGraphicsItem
 public:
     enum { Type = UserType + 0x7e2 };
 
-    Cell(quint32 key, QGraphicsItem *owner)
+    Cell(quint32 key, const QRectF &box, QGraphicsItem *owner)
         : QGraphicsItem(owner)
         , m_key(key)
+        , m_box(box)
     {
         // Draws nothing, yet has contents: only then does the view test its
         // box and skip its labels when the box is not in the repaint.
@@ -53,7 +54,7 @@ public:
         if (m_box.contains(area))
             return;
         prepareGeometryChange();
-        m_box = m_box.isNull() ? area : m_box.united(area);
+        m_box = m_box.united(area);
         if (isLabelCell(parentItem()))
             static_cast<Cell *>(parentItem())->cover(area);
     }
@@ -121,11 +122,20 @@ QGraphicsItem *BrelvantaColorCounting::cellAt(QPointF p)
     const quint32 key = (row << 16) | column;
     Cell *&cell = m_cells[key];
     if (!cell) {
-        const quint32 blockKey = ((row / blockCells) << 16) | (column / blockCells);
+        // A label reaches right and down from where it was counted: the boxes
+        // start that much larger, so that counting rarely grows them (a box
+        // that grows repaints all it held).
+        const auto square = [this](quint32 c, quint32 r, int cells) {
+            return QRectF((double(c) - 0x8000) * m_cellSide, (double(r) - 0x8000) * m_cellSide,
+                          (cells + 1) * m_cellSide, (cells + 1) * m_cellSide);
+        };
+        const quint32 blockColumn = column / blockCells * blockCells;
+        const quint32 blockRow = row / blockCells * blockCells;
+        const quint32 blockKey = (blockRow << 16) | blockColumn;
         Cell *&block = m_blocks[blockKey];
         if (!block)
-            block = new Cell(blockKey, this);
-        cell = new Cell(key, block);
+            block = new Cell(blockKey, square(blockColumn, blockRow, blockCells), this);
+        cell = new Cell(key, square(column, row, 1), block);
     }
     return cell;
 }

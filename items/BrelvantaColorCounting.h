@@ -2,11 +2,20 @@
 
 #include "items/BrelvantaCountingSegment.h"
 
+#include <QHash>
+
 class QGraphicsTextItem;
 
 // The counts of one category: a numbered label in the category's colour per
 // click, undone and redone one label at a time. The numbering can go on from
 // a count stored with the picture (an offset per category in the settings).
+//
+// The labels are held in cells of the picture, not as the item's own
+// children: the view repaints a spot by walking every child of each item it
+// meets there, and a category spreads its labels over the whole picture, so
+// with thousands of them each small repaint walked them all. A cell's box
+// covers its labels and a block's box its cells, and the walk skips a block
+// or a cell away from the spot.
 class BrelvantaColorCounting : public BrelvantaCountingSegment
 {
 public:
@@ -33,21 +42,35 @@ public:
     void updateWithNewLetter(const QString &newLetter);
     // Renumbers the labels after label; true when label is the only child.
     bool removeCount(QGraphicsItem *label);
-    // The plain texts of the labels, hidden ones included, in child order.
+    // The labels, hidden ones included, in the order they were counted.
+    const QList<QGraphicsTextItem *> &labels() const { return m_labels; }
     QStringList labelTexts() const;
+    // A cell or block holding labels: no part of an item to pick, only a holder.
+    static bool isLabelCell(const QGraphicsItem *item);
 
     // The first character of a category name; a name left empty counts as the default name.
     static QString letterOf(const QString &name, int categoryIndex);
     static QString defaultName(int categoryIndex);
 
-private:
-    QList<QGraphicsTextItem *> labels() const;
-    void setLabelText(QGraphicsTextItem *label, const QString &text);
+protected:
+    void restyle(const QPen &partPen) override;
 
-    // The visible labels as last counted, and the children then: the table
-    // asks for the count after every change of any item.
-    mutable int shownCount = -1;
-    mutable int countedChildren = -1;
+private:
+    class Cell;
+
+    void setLabelText(QGraphicsTextItem *label, const QString &text);
+    QGraphicsItem *cellAt(QPointF p);
+    // The label's cell grown to cover it where it no longer does.
+    static void fit(QGraphicsTextItem *label);
+    void dropLabel(QGraphicsTextItem *label);
+
+    // Undo hides from the end and redo shows from the first hidden one, so
+    // the labels shown are always the first ones.
+    QList<QGraphicsTextItem *> m_labels;
+    int m_shown = 0;
+    QHash<quint32, Cell *> m_cells;
+    QHash<quint32, Cell *> m_blocks;
+    double m_cellSide = 0;
 
     QGraphicsTextItem *grabbedLabel = nullptr;
     QPointF lastDragPoint;

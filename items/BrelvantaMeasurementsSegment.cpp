@@ -79,24 +79,26 @@ void BrelvantaMeasurementsSegment::setItemFont(QFont fontArg)
 
 void BrelvantaMeasurementsSegment::setSelected()
 {
-    const QList<QGraphicsItem *> children = childItems();
-    if (children.isEmpty())
+    if (childItems().isEmpty())
         return;
     QPen dotted = pen;
     dotted.setStyle(Qt::DotLine);
-    for (QGraphicsItem *child : children)
-        applyLook(child, font, dotted);
+    restyle(dotted);
     selected = 1;
 }
 
 void BrelvantaMeasurementsSegment::setDeselected()
 {
-    const QList<QGraphicsItem *> children = childItems();
-    if (children.isEmpty())
+    if (childItems().isEmpty())
         return;
-    for (QGraphicsItem *child : children)
-        applyLook(child, font, pen);
+    restyle(pen);
     selected = 0;
+}
+
+void BrelvantaMeasurementsSegment::restyle(const QPen &partPen)
+{
+    for (QGraphicsItem *child : childItems())
+        applyLook(child, font, partPen);
 }
 
 void BrelvantaMeasurementsSegment::refreshLook()

@@ -87,6 +87,9 @@ public:
     virtual void clearInternalsUndos();
 
 protected:
+    // Gives the item's parts the font and the pen (dotted while selected).
+    virtual void restyle(const QPen &partPen);
+
     QPen pen;
     bool undone = false;
     QString name;

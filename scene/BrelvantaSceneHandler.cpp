@@ -2,6 +2,7 @@
 
 #include "formats/CalibrationRange.h"
 #include "formats/LengthText.h"
+#include "items/BrelvantaColorCounting.h"
 #include "items/BrelvantaItemsGroup.h"
 #include "items/BrelvantaMeasurementsSegment.h"
 #include "items/MeasurementShared.h"
@@ -452,8 +453,10 @@ QList<QGraphicsItem *> BrelvantaSceneHandler::elementsAround(QPointF point) cons
     const QList<QGraphicsItem *> found =
         items(QRectF(point.x() - 5, point.y() - 5, 10, 10), Qt::IntersectsItemShape, Qt::DescendingOrder);
     for (QGraphicsItem *element : found) {
-        // A group's own shape is its bounding box: only its children count.
-        if (!element->isVisible() || dynamic_cast<BrelvantaMeasurementsSegment *>(element))
+        // A group's own shape is its bounding box: only its children count,
+        // and of a counting item only its labels, not the cells that hold them.
+        if (!element->isVisible() || dynamic_cast<BrelvantaMeasurementsSegment *>(element)
+            || BrelvantaColorCounting::isLabelCell(element))
             continue;
         if (std::find(std::begin(markers), std::end(markers), element) != std::end(markers))
             continue;

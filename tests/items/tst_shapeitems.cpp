@@ -691,7 +691,7 @@ private slots:
         QCOMPARE(counts->labelTexts(), before);
 
         // The first goes: the others move up, the next one follows them.
-        QGraphicsItem *first = counts->childItems().first();
+        QGraphicsItem *first = counts->labels().first();
         QVERIFY(!counts->removeCount(first));
         delete first;
         counts->finishRendering(QPointF(300, 10));
@@ -702,7 +702,7 @@ private slots:
     {
         auto *counts = new BrelvantaColorCounting(m_pen, m_font, QStringLiteral("Red"), 3, m_scene.get());
         counts->finishRendering(QPointF(10, 10));
-        QVERIFY(counts->removeCount(counts->childItems().first()));
+        QVERIFY(counts->removeCount(counts->labels().first()));
         counts->finishRendering(QPointF(50, 10));
         QCOMPARE(counts->labelTexts(), (QStringList{"R1", "R2"}));
         QCOMPARE(counts->getItemColor(), QColor(170, 0, 0));

@@ -555,7 +555,7 @@ private slots:
             // The labels shown, and their numbers 1 to n in order.
             QStringList shown, numbered;
             const QStringList texts = c->labelTexts();
-            const QList<QGraphicsItem *> labels = c->childItems();
+            const QList<QGraphicsTextItem *> labels = c->labels();
             QCOMPARE(labels.size(), texts.size());
             for (int i = 0; i < labels.size(); ++i)
                 if (labels.at(i)->isVisible())

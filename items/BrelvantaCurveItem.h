@@ -40,6 +40,8 @@ protected:
     // Shows drawnPath whole, in place of the pieces drawn while it grew.
     void showPath();
     void extendStroke(QPointF from, QPointF to);
+    // Sets the label's text unless it already shows it.
+    void showLabel(const QString &html);
     void dragLabel(QPointF scenePos);
     int elementCount() const { return drawnPath.elementCount(); }
     QPointF element(int i) const;
@@ -47,9 +49,9 @@ protected:
     QGraphicsPathItem *pathItem = nullptr;
     QPointF lastDragPoint;
     QPainterPath drawnPath;
-    static constexpr int chunkSegments = 64;
-    QList<QGraphicsPathItem *> strokeChunks;
-    QPainterPath chunkPath;
+    QList<QGraphicsPathItem *> strokeSegments;
+    QString shownLabelHtml;
+    QString shownLabelText;
     int dragMode = 0;
     double pixelLength = 0;
 };

@@ -11,7 +11,8 @@
 //    Counters: the view's paints per gesture, the pixels they cover, and
 //    the pixels of their bounding boxes ("span": the view looks for the
 //    items to paint there, so a corner repainted with the gesture costs all
-//    the items in between).
+//    the items in between), and "parts": the parts of the items already
+//    there (and the picture) that the view paints again in one gesture.
 //  - stillPaint: the reference, the whole view painted again with the same
 //    items and nothing changed.
 //  - load: the same pictures read from the file with their keys, nothing shown.
@@ -42,6 +43,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
+#include <QGraphicsItem>
 #include <QGraphicsSceneMouseEvent>
 #include <QImageReader>
 #include <QImageWriter>
@@ -132,6 +134,8 @@ public:
     long paints = 0;
     double area = 0;
     double span = 0;
+    // Those of the latest gesture.
+    QList<QRegion> regions;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
@@ -142,10 +146,30 @@ protected:
             for (const QRect &r : region)
                 area += double(r.width()) * r.height();
             span += double(region.boundingRect().width()) * region.boundingRect().height();
+            regions << region;
         }
         return false;
     }
 };
+
+// The shown parts of items that the view paints in the regions: those whose
+// box, widened by the 2 pixels the view adds, meets a region; one count for
+// each region a part is painted in.
+double partsPainted(const QGraphicsView *view, const QList<QRegion> &regions)
+{
+    long parts = 0;
+    for (const QRegion &region : regions) {
+        const QRectF area = view->mapToScene(region.boundingRect()).boundingRect();
+        for (const QGraphicsItem *item : view->scene()->items(area)) {
+            if (!item->isVisible() || (item->flags() & QGraphicsItem::ItemHasNoContents))
+                continue;
+            const QRect box = view->mapFromScene(item->sceneBoundingRect()).boundingRect();
+            if (region.intersects(box.adjusted(-2, -2, 2, 2)))
+                ++parts;
+        }
+    }
+    return double(parts);
+}
 
 using bench::sceneClick;
 using bench::sceneMouse;
@@ -409,18 +433,22 @@ void gesture(benchmark::State &state)
     long paintsBefore = 0;
     double areaBefore = 0;
     double spanBefore = 0;
+    QList<QRegion> gestureRegions;
     for (auto _ : state) {
+        painted.regions.clear();
         oneGesture(w, kind, far);
         if (kind != Hover) {
             state.PauseTiming();
             paintsBefore = painted.paints;
             areaBefore = painted.area;
             spanBefore = painted.span;
+            gestureRegions = painted.regions;
             undoGesture(w);
             // The undo's repaint is not the gesture's.
             painted.paints = paintsBefore;
             painted.area = areaBefore;
             painted.span = spanBefore;
+            painted.regions = gestureRegions;
             state.ResumeTiming();
         }
     }
@@ -430,6 +458,8 @@ void gesture(benchmark::State &state)
     state.counters["paints"] = double(painted.paints) / gestures;
     state.counters["area"] = painted.area / gestures;
     state.counters["span"] = painted.span / gestures;
+    // The new item is hidden by its undo: what is left is the others' cost.
+    state.counters["parts"] = partsPainted(w.imageView, painted.regions);
 
 }
 

@@ -38,25 +38,44 @@ QPointF BrelvantaCurveItem::element(int i) const
 
 void BrelvantaCurveItem::showPath()
 {
-    for (QGraphicsItem *segment : qAsConst(strokeSegments))
-        discard(segment);
+    for (QGraphicsItem *part : qAsConst(strokeSegments))
+        discard(part);
+    for (QGraphicsItem *part : qAsConst(strokeChunks))
+        discard(part);
     strokeSegments.clear();
+    strokeChunks.clear();
+    segmentsPath = QPainterPath();
     pathItem->setPath(drawnPath.translated(-pos()));
     // A lone first point draws nothing and has its bounds at the picture's corner.
     pathItem->setVisible(drawnPath.elementCount() > 1);
 }
 
-void BrelvantaCurveItem::extendStroke(QPointF from, QPointF to)
+QGraphicsPathItem *BrelvantaCurveItem::strokePart(const QPainterPath &path)
 {
-    // One item a segment while the stroke grows: a changed path repaints its
-    // whole box, and with it every item under the stroke so far, at each step.
-    QPainterPath segment(from - pos());
-    segment.lineTo(to - pos());
-    auto *part = new QGraphicsPathItem(segment);
+    auto *part = new QGraphicsPathItem(path);
     part->setPen(pathItem->pen());
     part->setBrush(Qt::NoBrush);
     part->setParentItem(this);
-    strokeSegments << part;
+    return part;
+}
+
+void BrelvantaCurveItem::extendStroke(QPointF from, QPointF to)
+{
+    // A changed path repaints its whole box, and with it every item under
+    // the stroke so far: each new segment is an item of its own. Gathered
+    // once in a while into one piece, they stay few for the scene to walk.
+    if (strokeSegments.isEmpty())
+        segmentsPath = QPainterPath(from - pos());
+    segmentsPath.lineTo(to - pos());
+    QPainterPath segment(from - pos());
+    segment.lineTo(to - pos());
+    strokeSegments << strokePart(segment);
+    if (strokeSegments.size() < chunkSegments)
+        return;
+    strokeChunks << strokePart(segmentsPath);
+    for (QGraphicsItem *part : qAsConst(strokeSegments))
+        discard(part);
+    strokeSegments.clear();
 }
 
 void BrelvantaCurveItem::showLabel(const QString &html)

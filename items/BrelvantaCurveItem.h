@@ -40,6 +40,7 @@ protected:
     // Shows drawnPath whole, in place of the pieces drawn while it grew.
     void showPath();
     void extendStroke(QPointF from, QPointF to);
+    QGraphicsPathItem *strokePart(const QPainterPath &path);
     // Sets the label's text unless it already shows it.
     void showLabel(const QString &html);
     void dragLabel(QPointF scenePos);
@@ -49,7 +50,12 @@ protected:
     QGraphicsPathItem *pathItem = nullptr;
     QPointF lastDragPoint;
     QPainterPath drawnPath;
+    // While the stroke grows: its newest segments one item each, the older
+    // ones gathered into pieces of chunkSegments.
+    static constexpr int chunkSegments = 64;
     QList<QGraphicsPathItem *> strokeSegments;
+    QList<QGraphicsPathItem *> strokeChunks;
+    QPainterPath segmentsPath;
     QString shownLabelHtml;
     QString shownLabelText;
     int dragMode = 0;

@@ -7,7 +7,8 @@
 //    Argument "kind": 0 line, 1 polygon, 2 counting mark, 3 hover move,
 //    4 to 12 the other tools (ticked line, circle by radius, circle and
 //    angle by three points, curve, free form, free line, ellipse, arrow),
-//    13 a line dragged across the area that holds the items (per move).
+//    13 a line dragged across the area that holds the items (per move),
+//    14 a curve drawn over the items in many short moves (per gesture).
 //    Counters: the view's paints per gesture, the pixels they cover, and
 //    the pixels of their bounding boxes ("span": the view looks for the
 //    items to paint there, so a corner repainted with the gesture costs all
@@ -344,6 +345,7 @@ void viewClick(Window &w, QPointF p)
 enum Gesture { Line, Polygon, CountingMark, Hover, OtherTool };
 
 constexpr int lineAcrossMoves = 10;
+constexpr int curveOverMoves = 60;
 
 // The kinds past OtherTool: the other tools, each drawn as the fixture draws it.
 constexpr int otherTools[] = {LINE_ACTION,     CIRCLEBR_ACTION, CIRCLE3P_ACTION, ANGLE3P_ACTION, CURVE_ACTION,
@@ -388,6 +390,19 @@ constexpr double spareY = 1065;
         for (int i = 1; i <= lineAcrossMoves; ++i)
             viewMouse(w, QEvent::MouseMove, from + (to - from) * (double(i) / lineAcrossMoves), Qt::LeftButton);
         viewMouse(w, QEvent::MouseButtonRelease, to, Qt::NoButton);
+        break;
+    }
+    case OtherTool + int(std::size(otherTools)) + 1: {
+        // Zigzag down over the rows of items, 6 pixels a move, as a hand
+        // follows an edge; its label lands in the rows above.
+        w.sceneData.currentTool = CURVE_ACTION;
+        QPointF p(300, 500);
+        viewMouse(w, QEvent::MouseButtonPress, p, Qt::LeftButton);
+        for (int i = 1; i <= curveOverMoves; ++i) {
+            p += QPointF(i % 20 < 10 ? 5 : -5, 3);
+            viewMouse(w, QEvent::MouseMove, p, Qt::LeftButton);
+        }
+        viewMouse(w, QEvent::MouseButtonRelease, p, Qt::NoButton);
         break;
     }
     default: {
@@ -611,7 +626,7 @@ void gestureArguments(benchmark::internal::Benchmark *b)
 {
     b->ArgNames({"items", "kind"})->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);
     for (int count : {smallCount, largeCount})
-        for (int kind = Line; kind <= OtherTool + int(std::size(otherTools)); ++kind)
+        for (int kind = Line; kind <= OtherTool + int(std::size(otherTools)) + 1; ++kind)
             b->Args({count, kind});
 }
 

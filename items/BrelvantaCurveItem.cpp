@@ -38,28 +38,55 @@ QPointF BrelvantaCurveItem::element(int i) const
 
 void BrelvantaCurveItem::showPath()
 {
-    for (QGraphicsItem *chunk : qAsConst(strokeChunks))
-        discard(chunk);
+    for (QGraphicsItem *part : qAsConst(strokeSegments))
+        discard(part);
+    for (QGraphicsItem *part : qAsConst(strokeChunks))
+        discard(part);
+    strokeSegments.clear();
     strokeChunks.clear();
-    chunkPath = QPainterPath();
+    segmentsPath = QPainterPath();
     pathItem->setPath(drawnPath.translated(-pos()));
     // A lone first point draws nothing and has its bounds at the picture's corner.
     pathItem->setVisible(drawnPath.elementCount() > 1);
 }
 
+QGraphicsPathItem *BrelvantaCurveItem::strokePart(const QPainterPath &path)
+{
+    auto *part = new QGraphicsPathItem(path);
+    part->setPen(pathItem->pen());
+    part->setBrush(Qt::NoBrush);
+    part->setParentItem(this);
+    return part;
+}
+
 void BrelvantaCurveItem::extendStroke(QPointF from, QPointF to)
 {
-    // A path item works out its outline from the whole path at every change:
-    // while the stroke grows, only its newest short piece changes.
-    if (strokeChunks.isEmpty() || chunkPath.elementCount() > chunkSegments) {
-        chunkPath = QPainterPath(from - pos());
-        auto *chunk = new QGraphicsPathItem(this);
-        chunk->setPen(pathItem->pen());
-        chunk->setBrush(Qt::NoBrush);
-        strokeChunks << chunk;
-    }
-    chunkPath.lineTo(to - pos());
-    strokeChunks.last()->setPath(chunkPath);
+    // A changed path repaints its whole box, and with it every item under
+    // the stroke so far: each new segment is an item of its own. Gathered
+    // once in a while into one piece, they stay few for the scene to walk.
+    if (strokeSegments.isEmpty())
+        segmentsPath = QPainterPath(from - pos());
+    segmentsPath.lineTo(to - pos());
+    QPainterPath segment(from - pos());
+    segment.lineTo(to - pos());
+    strokeSegments << strokePart(segment);
+    if (strokeSegments.size() < chunkSegments)
+        return;
+    strokeChunks << strokePart(segmentsPath);
+    for (QGraphicsItem *part : qAsConst(strokeSegments))
+        discard(part);
+    strokeSegments.clear();
+}
+
+void BrelvantaCurveItem::showLabel(const QString &html)
+{
+    // Setting even the same text repaints the label, and the label can sit
+    // far from the stroke, over other items.
+    if (html == shownLabelHtml && label->toPlainText() == shownLabelText)
+        return;
+    label->setHtml(html);
+    shownLabelHtml = html;
+    shownLabelText = label->toPlainText();
 }
 
 void BrelvantaCurveItem::lengthValue(double &value, QString &shownUnit) const
@@ -81,7 +108,7 @@ void BrelvantaCurveItem::initiateRendering(QPointF p)
     drawnPath = QPainterPath(p);
     showPath();
     label->setPos(p.x() - 25, p.y() - 140);
-    label->setHtml(resultLabelHtml(name + QLatin1Char('A') + QString::number(number)));
+    showLabel(resultLabelHtml(name + QLatin1Char('A') + QString::number(number)));
 }
 
 void BrelvantaCurveItem::renderScene(QPointF p)
@@ -91,7 +118,7 @@ void BrelvantaCurveItem::renderScene(QPointF p)
     drawnPath.lineTo(p);
     pixelLength += QLineF(last, p).length();
     extendStroke(last, p);
-    label->setHtml(lengthLabel());
+    showLabel(lengthLabel());
 }
 
 void BrelvantaCurveItem::finishRendering(QPointF)

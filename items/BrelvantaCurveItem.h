@@ -40,6 +40,9 @@ protected:
     // Shows drawnPath whole, in place of the pieces drawn while it grew.
     void showPath();
     void extendStroke(QPointF from, QPointF to);
+    QGraphicsPathItem *strokePart(const QPainterPath &path);
+    // Sets the label's text unless it already shows it.
+    void showLabel(const QString &html);
     void dragLabel(QPointF scenePos);
     int elementCount() const { return drawnPath.elementCount(); }
     QPointF element(int i) const;
@@ -47,9 +50,14 @@ protected:
     QGraphicsPathItem *pathItem = nullptr;
     QPointF lastDragPoint;
     QPainterPath drawnPath;
+    // While the stroke grows: its newest segments one item each, the older
+    // ones gathered into pieces of chunkSegments.
     static constexpr int chunkSegments = 64;
+    QList<QGraphicsPathItem *> strokeSegments;
     QList<QGraphicsPathItem *> strokeChunks;
-    QPainterPath chunkPath;
+    QPainterPath segmentsPath;
+    QString shownLabelHtml;
+    QString shownLabelText;
     int dragMode = 0;
     double pixelLength = 0;
 };

@@ -7,11 +7,13 @@
 //    Argument "kind": 0 line, 1 polygon, 2 counting mark, 3 hover move,
 //    4 to 12 the other tools (ticked line, circle by radius, circle and
 //    angle by three points, curve, free form, free line, ellipse, arrow),
-//    13 a line dragged across the area that holds the items (per move).
+//    13 a line dragged across the area that holds the items (per move),
+//    14 a curve drawn over the items in many short moves (per gesture).
 //    Counters: the view's paints per gesture, the pixels they cover, and
 //    the pixels of their bounding boxes ("span": the view looks for the
 //    items to paint there, so a corner repainted with the gesture costs all
-//    the items in between).
+//    the items in between), and "parts": the parts of the items already
+//    there (and the picture) that the view paints again in one gesture.
 //  - stillPaint: the reference, the whole view painted again with the same
 //    items and nothing changed.
 //  - load: the same pictures read from the file with their keys, nothing shown.
@@ -42,6 +44,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
+#include <QGraphicsItem>
 #include <QGraphicsSceneMouseEvent>
 #include <QImageReader>
 #include <QImageWriter>
@@ -132,6 +135,8 @@ public:
     long paints = 0;
     double area = 0;
     double span = 0;
+    // Those of the latest gesture.
+    QList<QRegion> regions;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
@@ -142,10 +147,30 @@ protected:
             for (const QRect &r : region)
                 area += double(r.width()) * r.height();
             span += double(region.boundingRect().width()) * region.boundingRect().height();
+            regions << region;
         }
         return false;
     }
 };
+
+// The shown parts of items that the view paints in the regions: those whose
+// box, widened by the 2 pixels the view adds, meets a region; one count for
+// each region a part is painted in.
+double partsPainted(const QGraphicsView *view, const QList<QRegion> &regions)
+{
+    long parts = 0;
+    for (const QRegion &region : regions) {
+        const QRectF area = view->mapToScene(region.boundingRect()).boundingRect();
+        for (const QGraphicsItem *item : view->scene()->items(area)) {
+            if (!item->isVisible() || (item->flags() & QGraphicsItem::ItemHasNoContents))
+                continue;
+            const QRect box = view->mapFromScene(item->sceneBoundingRect()).boundingRect();
+            if (region.intersects(box.adjusted(-2, -2, 2, 2)))
+                ++parts;
+        }
+    }
+    return double(parts);
+}
 
 using bench::sceneClick;
 using bench::sceneMouse;
@@ -320,6 +345,7 @@ void viewClick(Window &w, QPointF p)
 enum Gesture { Line, Polygon, CountingMark, Hover, OtherTool };
 
 constexpr int lineAcrossMoves = 10;
+constexpr int curveOverMoves = 60;
 
 // The kinds past OtherTool: the other tools, each drawn as the fixture draws it.
 constexpr int otherTools[] = {LINE_ACTION,     CIRCLEBR_ACTION, CIRCLE3P_ACTION, ANGLE3P_ACTION, CURVE_ACTION,
@@ -366,6 +392,19 @@ constexpr double spareY = 1065;
         viewMouse(w, QEvent::MouseButtonRelease, to, Qt::NoButton);
         break;
     }
+    case OtherTool + int(std::size(otherTools)) + 1: {
+        // Zigzag down over the rows of items, 6 pixels a move, as a hand
+        // follows an edge; its label lands in the rows above.
+        w.sceneData.currentTool = CURVE_ACTION;
+        QPointF p(300, 500);
+        viewMouse(w, QEvent::MouseButtonPress, p, Qt::LeftButton);
+        for (int i = 1; i <= curveOverMoves; ++i) {
+            p += QPointF(i % 20 < 10 ? 5 : -5, 3);
+            viewMouse(w, QEvent::MouseMove, p, Qt::LeftButton);
+        }
+        viewMouse(w, QEvent::MouseButtonRelease, p, Qt::NoButton);
+        break;
+    }
     default: {
         // Within the band, 25 pixels across.
         const int tool = otherTools[kind - OtherTool];
@@ -409,18 +448,22 @@ void gesture(benchmark::State &state)
     long paintsBefore = 0;
     double areaBefore = 0;
     double spanBefore = 0;
+    QList<QRegion> gestureRegions;
     for (auto _ : state) {
+        painted.regions.clear();
         oneGesture(w, kind, far);
         if (kind != Hover) {
             state.PauseTiming();
             paintsBefore = painted.paints;
             areaBefore = painted.area;
             spanBefore = painted.span;
+            gestureRegions = painted.regions;
             undoGesture(w);
             // The undo's repaint is not the gesture's.
             painted.paints = paintsBefore;
             painted.area = areaBefore;
             painted.span = spanBefore;
+            painted.regions = gestureRegions;
             state.ResumeTiming();
         }
     }
@@ -430,6 +473,8 @@ void gesture(benchmark::State &state)
     state.counters["paints"] = double(painted.paints) / gestures;
     state.counters["area"] = painted.area / gestures;
     state.counters["span"] = painted.span / gestures;
+    // The new item is hidden by its undo: what is left is the others' cost.
+    state.counters["parts"] = partsPainted(w.imageView, painted.regions);
 
 }
 
@@ -581,7 +626,7 @@ void gestureArguments(benchmark::internal::Benchmark *b)
 {
     b->ArgNames({"items", "kind"})->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);
     for (int count : {smallCount, largeCount})
-        for (int kind = Line; kind <= OtherTool + int(std::size(otherTools)); ++kind)
+        for (int kind = Line; kind <= OtherTool + int(std::size(otherTools)) + 1; ++kind)
             b->Args({count, kind});
 }
 

@@ -20,6 +20,7 @@
 #include <QButtonGroup>
 #include <QFileInfo>
 #include <QGraphicsItem>
+#include <QGraphicsTextItem>
 #include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
@@ -463,6 +464,98 @@ private slots:
         for (const QGraphicsItem *part : w.measurementScene->itemList.last()->childItems())
             if (part->isVisible() && !part->boundingRect().isEmpty())
                 QVERIFY(painted.intersects(w.imageView->mapFromScene(part->sceneBoundingRect()).boundingRect()));
+    }
+
+    // A stroke that grows step by step repaints at each step its newest
+    // segment and the label whose length changed, not the stroke drawn so
+    // far; the pointer reported again at the same place repaints no label.
+    void growingStrokeRepaintsItsNewSegment_data()
+    {
+        QTest::addColumn<Tool>("tool");
+        QTest::addColumn<QString>("length");
+        QTest::newRow("curve") << Tool::Curve << QStringLiteral("L1=4mm");
+        // Closed back to its start: 400 and 316 pixels.
+        QTest::newRow("free form") << Tool::FreeForm << QStringLiteral("L1=7.1");
+        QTest::newRow("free line") << Tool::FreeLine << QStringLiteral("L1=4mm");
+    }
+
+    void growingStrokeRepaintsItsNewSegment()
+    {
+        QFETCH(Tool, tool);
+        QFETCH(QString, length);
+
+        Window &w = openWindow();
+        QVERIFY(w.isVisible());
+        QWidget *viewport = w.imageView->viewport();
+        const auto at = [&w](QPointF p) { return w.imageView->mapFromScene(p); };
+        const auto viewBox = [&w](const QGraphicsItem *item) {
+            return w.imageView->mapFromScene(item->sceneBoundingRect()).boundingRect();
+        };
+        const bool clicked = tool == Tool::FreeLine;
+        const Qt::MouseButtons held = clicked ? Qt::NoButton : Qt::LeftButton;
+        const auto step = [&](QPointF p) {
+            viewMouse(w, QEvent::MouseMove, p, held);
+            if (clicked)
+                QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at(p));
+        };
+        const int items = w.measurementScene->itemList.size();
+        toolAction(w, tool)->trigger();
+        const QPointF first(300, 500);
+        viewMouse(w, QEvent::MouseMove, first, Qt::NoButton);
+        if (clicked)
+            QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at(first));
+        else
+            viewMouse(w, QEvent::MouseButtonPress, first, Qt::LeftButton);
+        for (const QPointF p : {QPointF(400, 500), QPointF(500, 500), QPointF(600, 500)})
+            step(p);
+        QCOMPARE(w.measurementScene->itemList.size(), items + 1);
+        const QGraphicsTextItem *label = nullptr;
+        for (const QGraphicsItem *part : w.measurementScene->itemList.last()->childItems())
+            if (const auto *text = qgraphicsitem_cast<const QGraphicsTextItem *>(part))
+                label = text;
+        QVERIFY(label);
+        settle();
+
+        PaintLog log;
+        viewport->installEventFilter(&log);
+        step(QPointF(600, 600));
+        settle();
+        QRegion painted;
+        for (const QRegion &region : qAsConst(log.regions))
+            painted += region;
+        log.regions.clear();
+        QVERIFY(painted.contains(at(QPointF(600, 560))));
+        QVERIFY(painted.intersects(viewBox(label)));
+        // The first two segments, clear of the label; the free line's preview
+        // leaves the third.
+        const QRect drawnBefore = QRect(at(QPointF(300, 495)), at(QPointF(480, 505)));
+        QVERIFY(!label->sceneBoundingRect().intersects(QRectF(290, 490, 200, 20)));
+        QVERIFY2(!painted.intersects(drawnBefore),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(painted.boundingRect().x())
+                                .arg(painted.boundingRect().y())
+                                .arg(painted.boundingRect().width())
+                                .arg(painted.boundingRect().height())));
+
+        // As the view reports the pointer again after a change under it.
+        viewMouse(w, QEvent::MouseMove, QPointF(600, 600), held);
+        settle();
+        painted = QRegion();
+        for (const QRegion &region : qAsConst(log.regions))
+            painted += region;
+        viewport->removeEventFilter(&log);
+        QVERIFY(!painted.intersects(viewBox(label)));
+
+        if (clicked) {
+            QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, at(QPointF(600, 600)));
+            QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at(QPointF(600, 600)));
+        } else {
+            viewMouse(w, QEvent::MouseButtonRelease, QPointF(600, 600), Qt::NoButton);
+        }
+        settle();
+        QCOMPARE(w.measurementScene->itemList.size(), items + 1);
+        // The length shown is the whole stroke's.
+        QVERIFY2(label->toPlainText().contains(length), qPrintable(label->toPlainText()));
     }
 
     // No gesture on the picture rewrites the main settings file, a counting

@@ -9,9 +9,8 @@
 
 namespace {
 
-// Scene units a side: a long line meets a few dozen, few enough for the view
-// to keep each one's rectangle (it merges past about fifty), small enough to
-// hug the line.
+// Scene units a side: a long line meets a few dozen. Smaller cells hug the
+// line closer but gain little: a repaint paints every label it touches whole.
 constexpr double cellSide = 48.0;
 // Device pixels a stroke may spread past its pen: antialiasing and the pen's
 // square cap at a slant.

@@ -7,26 +7,10 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLineEdit>
-#include <QPaintEngine>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QToolButton>
 #include <QWheelEvent>
-#include <algorithm>
 
 namespace {
-
-// A part of the repainted area is painted on its own once the area fills
-// less than half its box and the box is larger than this on a side.
-constexpr int smallestPart = 64;
-
-double areaOf(const QRegion &region)
-{
-    double area = 0;
-    for (const QRect &r : region)
-        area += double(r.width()) * r.height();
-    return area;
-}
 
 const char *const zoomButtonStyle =
     "QToolButton:!hover{background:#5097b5; border-radius:3px;border:1px solid #5097b5;} "
@@ -79,62 +63,6 @@ void BrelvantaViewHandler::wheelEvent(QWheelEvent *event)
 void BrelvantaViewHandler::keyPressEvent(QKeyEvent *event)
 {
     QGraphicsView::keyPressEvent(event);
-}
-
-// ---------------------------------------------------------------------------
-// Paint
-
-void BrelvantaViewHandler::paintEvent(QPaintEvent *event)
-{
-    const QRegion region = event->region();
-    const QRect box = region.boundingRect();
-    // The grid's caption sits at the bottom of the area painted: it is painted whole.
-    const auto *handler = qobject_cast<BrelvantaSceneHandler *>(scene());
-    const bool sparse = region.rectCount() > 1 && areaOf(region) * 2 < double(box.width()) * box.height();
-    if (!sparse || (handler && handler->isGridShown()) || viewport()->devicePixelRatioF() != 1.0) {
-        QGraphicsView::paintEvent(event);
-        return;
-    }
-    // Each part is clipped the way the whole area is: through the clip the
-    // window system gives this paint, in the backing store's pixels.
-    QPaintEngine *engine = nullptr;
-    {
-        QPainter probe(viewport());
-        engine = probe.paintEngine();
-    }
-    const QRegion whole = engine ? engine->systemClip() : QRegion();
-    const QPoint toDevice = whole.boundingRect().topLeft() - box.topLeft();
-    if (whole.isEmpty() || whole != region.translated(toDevice)) {
-        QGraphicsView::paintEvent(event);
-        return;
-    }
-    paintInParts(region, engine, toDevice);
-    engine->setSystemClip(whole);
-}
-
-void BrelvantaViewHandler::paintInParts(const QRegion &region, QPaintEngine *engine, QPoint toDevice)
-{
-    const QRect box = region.boundingRect();
-    if (region.isEmpty())
-        return;
-    const bool large = std::max(box.width(), box.height()) > smallestPart;
-    if (large && areaOf(region) * 2 < double(box.width()) * box.height()) {
-        QRect first = box;
-        QRect second = box;
-        if (box.width() >= box.height()) {
-            first.setRight(box.left() + box.width() / 2 - 1);
-            second.setLeft(first.right() + 1);
-        } else {
-            first.setBottom(box.top() + box.height() / 2 - 1);
-            second.setTop(first.bottom() + 1);
-        }
-        paintInParts(region & first, engine, toDevice);
-        paintInParts(region & second, engine, toDevice);
-        return;
-    }
-    engine->setSystemClip(region.translated(toDevice));
-    QPaintEvent part(region);
-    QGraphicsView::paintEvent(&part);
 }
 
 // ---------------------------------------------------------------------------

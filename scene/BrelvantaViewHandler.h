@@ -70,12 +70,4 @@ public slots:
 protected:
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    // The view looks up the items to paint in the bounding box of the area
-    // repainted: for a few spots far apart (a long line's strip) that box
-    // holds every item. Painted in parts whose boxes the area mostly fills,
-    // each pixel is painted once, by the same items, as in one pass.
-    void paintInParts(const QRegion &region, QPaintEngine *engine, QPoint toDevice);
 };

@@ -33,6 +33,15 @@ double smallestScale(const QGraphicsItem *item)
     return std::max(scale, 1e-3);
 }
 
+// Taken off the scene before it is deleted: deleted inside the scene, an
+// element makes the scene's index sweep every element on its next look-up.
+void discard(QGraphicsItem *element)
+{
+    if (element->scene())
+        element->scene()->removeItem(element);
+    delete element;
+}
+
 // Whether the segment a-b passes through r (Liang-Barsky).
 bool meets(const QLineF &line, const QRectF &r)
 {
@@ -61,9 +70,10 @@ bool meets(const QLineF &line, const QRectF &r)
 
 } // namespace
 
-// One square of the stroke. It paints the whole line as the line item does,
-// clipped to its square in whole device pixels, so neighbouring cells share
-// their edges exactly and together paint each pixel once.
+// One square of the stroke (cut to the stroke's box). It paints the whole line
+// as the line item does, clipped to its square in whole device pixels, so
+// neighbouring cells share their edges exactly and together paint each pixel
+// once.
 class StrokeCells::Cell : public QGraphicsItem
 {
 public:
@@ -128,14 +138,8 @@ StrokeCells::StrokeCells(QGraphicsItem *parent, QGraphicsLineItem *line)
 
 StrokeCells::~StrokeCells()
 {
-    // Taken off the scene first, as every element of an item.
-    QList<Cell *> cells = m_shown.values();
-    cells += m_spare;
-    for (Cell *cell : qAsConst(cells)) {
-        if (cell->scene())
-            cell->scene()->removeItem(cell);
-        delete cell;
-    }
+    for (Cell *cell : qAsConst(m_shown))
+        discard(cell);
 }
 
 void StrokeCells::follow()
@@ -157,21 +161,20 @@ void StrokeCells::follow()
             const QRectF square(column * cellSide, row * cellSide, cellSide, cellSide);
             if (!meets(line, square.adjusted(-reach, -reach, reach, reach)))
                 continue;
+            // Within the stroke's box: a short line repaints no more than the line item would.
+            const QRectF part = square & box;
             const quint64 key = keyOf(column, row);
             Cell *cell = m_shown.take(key);
-            if (!cell) {
-                cell = m_spare.isEmpty() ? new Cell(m_parent) : m_spare.takeLast();
-                cell->place(square);
-                cell->show();
-            }
+            if (!cell)
+                cell = new Cell(m_parent);
+            cell->place(part);
             cell->draw(line, pen);
             shown.insert(key, cell);
         }
     }
-    // Those the line has left are kept for later.
-    for (Cell *cell : qAsConst(m_shown)) {
-        cell->hide();
-        m_spare << cell;
-    }
+    // Those the line has left go. Hidden and shown again elsewhere, a cell
+    // would have its earlier place repainted too.
+    for (Cell *cell : qAsConst(m_shown))
+        discard(cell);
     m_shown = shown;
 }

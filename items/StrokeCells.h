@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QLineF>
-#include <QList>
 
 class QGraphicsItem;
 class QGraphicsLineItem;
@@ -31,5 +30,4 @@ private:
     QGraphicsItem *m_parent;
     QGraphicsLineItem *m_line;
     QHash<quint64, Cell *> m_shown;
-    QList<Cell *> m_spare;
 };

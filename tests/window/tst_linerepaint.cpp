@@ -203,12 +203,14 @@ private slots:
 
         QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, a);
         settle();
-        // Out to the far end, then back to the middle.
+        // Out to the far end, back to the middle, aside and back.
         QList<QPoint> path;
         for (int i = 1; i <= 8; ++i)
             path << a + (b - a) * (i / 8.0);
         for (int i = 7; i >= 4; --i)
             path << a + (b - a) * (i / 8.0);
+        const QPoint back = path.last();
+        path << back + QPoint(60, -60) << back;
         QPoint previous = a;
         QRect previousLabel;
         PaintLog log;

@@ -1,5 +1,7 @@
 #include "items/BrelvantaSimpleLineItem.h"
 
+#include "items/StrokeCells.h"
+
 #include <QGraphicsLineItem>
 #include <QGraphicsTextItem>
 
@@ -28,18 +30,22 @@ void BrelvantaSimpleLineItem::initiateRendering(QPointF p)
 {
     setGeometry(p, p);
     label->setPos(p.x(), p.y() - 30);
+    strokeInCells();
 }
 
 void BrelvantaSimpleLineItem::renderScene(QPointF p)
 {
     setGeometry(startPoint, shared().controlKeyHeld ? axisConstrained(startPoint, p) : p);
     updateLabel();
+    if (m_cells)
+        m_cells->follow();
 }
 
 void BrelvantaSimpleLineItem::finishRendering(QPointF p)
 {
     const QPointF e = shared().controlKeyHeld ? axisConstrained(startPoint, p) : p;
     setGeometry(startPoint, e);
+    strokeWhole();
     updateLabel();
     const QPointF mid = (startPoint + e) / 2;
     label->setPos(mid.x(), mid.y() - 30);
@@ -91,3 +97,16 @@ void BrelvantaSimpleLineItem::relabel()
 }
 
 void BrelvantaSimpleLineItem::endDragged() { updateLabel(); }
+
+void BrelvantaSimpleLineItem::strokeInCells()
+{
+    mainLine->hide();
+    m_cells = std::make_unique<StrokeCells>(this, mainLine);
+    m_cells->follow();
+}
+
+void BrelvantaSimpleLineItem::strokeWhole()
+{
+    m_cells.reset();
+    mainLine->show();
+}

@@ -2,6 +2,10 @@
 
 #include "items/BrelvantaTickedLine.h"
 
+#include <memory>
+
+class StrokeCells;
+
 // The distance line: a straight line between two points with a
 // perpendicular tick at each end and a label with its length.
 class BrelvantaSimpleLineItem : public BrelvantaTickedLine
@@ -25,4 +29,12 @@ protected:
     void relabel() override;
     // The label after an end was dragged.
     virtual void endDragged();
+
+private:
+    // While the line is drawn its stroke is painted in cells; the line item
+    // itself is shown again once it is finished.
+    void strokeInCells();
+    void strokeWhole();
+
+    std::unique_ptr<StrokeCells> m_cells;
 };

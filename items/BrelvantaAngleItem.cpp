@@ -1,5 +1,7 @@
 #include "items/BrelvantaAngleItem.h"
 
+#include "items/StrokeLineItem.h"
+
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
 #include <QGraphicsTextItem>
@@ -21,9 +23,9 @@ bool same(QPointF a, QPointF b)
 BrelvantaAngleItem::BrelvantaAngleItem(QPen pen, QFont font, QBrush brush, int number, QGraphicsScene *scene)
     : BrelvantaItemsGroup(pen, font, brush, number, scene)
 {
-    firstArm = unplacedPart<QGraphicsLineItem>();
-    secondArm = unplacedPart<QGraphicsLineItem>();
-    previewLine = unplacedPart<QGraphicsLineItem>();
+    firstArm = unplacedPart<StrokeLineItem>();
+    secondArm = unplacedPart<StrokeLineItem>();
+    previewLine = unplacedPart<StrokeLineItem>();
     for (QGraphicsLineItem *line : {firstArm, secondArm, previewLine})
         line->setPen(this->pen);
     label = new QGraphicsTextItem(this);

@@ -1,5 +1,7 @@
 #include "items/BrelvantaCircleItem.h"
 
+#include "items/StrokeLineItem.h"
+
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
 #include <QGraphicsTextItem>
@@ -17,8 +19,8 @@ BrelvantaCircleItem::BrelvantaCircleItem(QPen pen, QFont font, QBrush brush, int
     circle->setBrush(Qt::NoBrush);
     label = new QGraphicsTextItem(this);
     label->setFont(this->font);
-    centerHLine = unplacedPart<QGraphicsLineItem>();
-    centerVLine = unplacedPart<QGraphicsLineItem>();
+    centerHLine = unplacedPart<StrokeLineItem>();
+    centerVLine = unplacedPart<StrokeLineItem>();
     centerHLine->setPen(this->pen);
     centerVLine->setPen(this->pen);
     name = QStringLiteral("Ø") + QString::number(number);

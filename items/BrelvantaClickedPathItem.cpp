@@ -1,5 +1,7 @@
 #include "items/BrelvantaClickedPathItem.h"
 
+#include "items/StrokeLineItem.h"
+
 #include <QGraphicsLineItem>
 #include <QGraphicsTextItem>
 #include <QLineF>
@@ -9,7 +11,7 @@ BrelvantaClickedPathItem::BrelvantaClickedPathItem(QPen pen, QFont font, QBrush 
                                                    QGraphicsScene *scene)
     : BrelvantaFreeFormItem(pen, font, brush, number, scene)
 {
-    previewLine = unplacedPart<QGraphicsLineItem>();
+    previewLine = unplacedPart<StrokeLineItem>();
     previewLine->setPen(this->pen);
 }
 

@@ -1,6 +1,7 @@
 #include "items/BrelvantaItemsGroup.h"
 
 #include "formats/CalibrationRange.h"
+#include "items/StrokeLineItem.h"
 
 #include <QCoreApplication>
 #include <QGraphicsLineItem>
@@ -61,8 +62,8 @@ void BrelvantaItemsGroup::decrementNumber() { --number; }
 
 void BrelvantaItemsGroup::addCrossMarker(QPointF p)
 {
-    auto *horizontal = new QGraphicsLineItem(p.x() - 10, p.y(), p.x() + 10, p.y(), this);
-    auto *vertical = new QGraphicsLineItem(p.x(), p.y() - 10, p.x(), p.y() + 10, this);
+    auto *horizontal = new StrokeLineItem(p.x() - 10, p.y(), p.x() + 10, p.y(), this);
+    auto *vertical = new StrokeLineItem(p.x(), p.y() - 10, p.x(), p.y() + 10, this);
     horizontal->setPen(pen);
     vertical->setPen(pen);
     crossLines << horizontal << vertical;

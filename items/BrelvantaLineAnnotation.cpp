@@ -1,5 +1,6 @@
 #include "items/BrelvantaLineAnnotation.h"
 
+#include "items/StrokeLineItem.h"
 #include "widgets/Prompt.h"
 #include "widgets/SharedInputForms.h"
 
@@ -29,9 +30,9 @@ BrelvantaLineAnnotation::BrelvantaLineAnnotation(QPen pen, QFont font, QBrush br
     : BrelvantaAnnotation(pen, font, brush, scene)
     , withText(withTextArg)
 {
-    shaftLine = new QGraphicsLineItem(this);
-    headLine1 = unplacedPart<QGraphicsLineItem>();
-    headLine2 = unplacedPart<QGraphicsLineItem>();
+    shaftLine = new StrokeLineItem(this);
+    headLine1 = unplacedPart<StrokeLineItem>();
+    headLine2 = unplacedPart<StrokeLineItem>();
     for (QGraphicsLineItem *line : {shaftLine, headLine1, headLine2})
         line->setPen(this->pen);
     // A plain arrow never shows its text.

@@ -1,5 +1,7 @@
 #include "items/BrelvantaLineItem.h"
 
+#include "items/StrokeLineItem.h"
+
 #include <QGraphicsLineItem>
 #include <QGraphicsTextItem>
 #include <cmath>
@@ -37,7 +39,7 @@ BrelvantaLineItem::BrelvantaLineItem(QPen pen, QFont font, QBrush brush, int num
     name = BrelvantaMeasurementsSegment::tr("L") + QString::number(number);
     shared().offsetPreviewLine()->setPen(this->pen);
     for (auto &stroke : arrowStrokes) {
-        stroke = new QGraphicsLineItem(this);
+        stroke = new StrokeLineItem(this);
         stroke->setPen(this->pen);
         stroke->stackBefore(label); // the label stays on top
     }

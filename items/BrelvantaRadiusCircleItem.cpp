@@ -1,5 +1,7 @@
 #include "items/BrelvantaRadiusCircleItem.h"
 
+#include "items/StrokeLineItem.h"
+
 #include <QGraphicsLineItem>
 #include <QLineF>
 
@@ -8,7 +10,7 @@ BrelvantaRadiusCircleItem::BrelvantaRadiusCircleItem(QPen pen, QFont font, QBrus
     : BrelvantaCircleItem(pen, font, brush, number, scene)
 {
     type = CIRCLE_ACTION;
-    radiusLine = new QGraphicsLineItem(this);
+    radiusLine = new StrokeLineItem(this);
     radiusLine->setPen(this->pen);
 }
 

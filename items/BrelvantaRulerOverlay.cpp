@@ -2,6 +2,7 @@
 
 #include "formats/CalibrationRange.h"
 #include "formats/LengthText.h"
+#include "items/StrokeLineItem.h"
 #include "platform/SettingsFile.h"
 
 #include <QGraphicsLineItem>
@@ -112,8 +113,8 @@ void BrelvantaRulerOverlay::renderScene()
     const float cx = float(sceneRect.width() / 2);
     const float cy = float(sceneRect.height() / 2);
     center = QPointF(double(cx), double(cy));
-    m_horizontal = new QGraphicsLineItem(this);
-    m_vertical = new QGraphicsLineItem(this);
+    m_horizontal = new StrokeLineItem(this);
+    m_vertical = new StrokeLineItem(this);
     m_horizontal->setPen(pen);
     m_vertical->setPen(pen);
 
@@ -173,7 +174,7 @@ void BrelvantaRulerOverlay::drawAxisTicks(QPointF origin, QPointF s, int n, bool
         decimals = 0;
     for (int i = 1; i <= n; ++i) {
         const double half = i % 2 == 0 ? 40 : 25;
-        auto *tick = new QGraphicsLineItem(c.x(), c.y() - half, c.x(), c.y() + half, this);
+        auto *tick = new StrokeLineItem(c.x(), c.y() - half, c.x(), c.y() + half, this);
         tick->setPen(pen);
         if (withLabels && i % 2 == 0 && (n < 30 || i % 4 == 0))
             addLabel(LengthText::number(i * stepLength * f, decimals), QPointF(c.x() - 15, c.y() + 45));
@@ -188,7 +189,7 @@ void BrelvantaRulerOverlay::drawSideTicks(QPointF origin, QPointF s, int n)
     QPointF c = origin + s;
     for (int i = 1; i <= n; ++i) {
         const double half = i % 2 == 0 ? 40 : 25;
-        auto *tick = new QGraphicsLineItem(c.x() - half, c.y(), c.x() + half, c.y(), this);
+        auto *tick = new StrokeLineItem(c.x() - half, c.y(), c.x() + half, c.y(), this);
         tick->setPen(pen);
         c += s;
     }

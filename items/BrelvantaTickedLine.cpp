@@ -1,5 +1,7 @@
 #include "items/BrelvantaTickedLine.h"
 
+#include "items/StrokeLineItem.h"
+
 #include <QGraphicsLineItem>
 #include <QGraphicsTextItem>
 #include <cmath>
@@ -9,9 +11,9 @@ BrelvantaTickedLine::BrelvantaTickedLine(QPen pen, QFont font, QBrush brush, int
     : BrelvantaItemsGroup(pen, font, brush, number, scene)
     , m_tickHalfLength(tickHalfLength)
 {
-    startTick = new QGraphicsLineItem(this);
-    mainLine = new QGraphicsLineItem(this);
-    endTick = new QGraphicsLineItem(this);
+    startTick = new StrokeLineItem(this);
+    mainLine = new StrokeLineItem(this);
+    endTick = new StrokeLineItem(this);
     startTick->setPen(this->pen);
     mainLine->setPen(this->pen);
     endTick->setPen(this->pen);

@@ -7,6 +7,7 @@
 #include "items/BrelvantaPixelCalibration.h"
 #include "items/BrelvantaSimpleLineItem.h"
 #include "items/MeasurementShared.h"
+#include "items/StrokeLineItem.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/MeasurementItemFactory.h"
 #include "scene/SceneData.h"

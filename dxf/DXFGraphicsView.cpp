@@ -1,5 +1,7 @@
 #include "dxf/DXFGraphicsView.h"
 
+#include "dxf/DxfOverlayScene.h"
+
 #include <QCoreApplication>
 #include <QPainter>
 #include <QWheelEvent>
@@ -82,8 +84,13 @@ bool DXFGraphicsView::paintCached(QPainter *painter, const QRect &exposed)
         cache.setCompositionMode(QPainter::CompositionMode_SourceOver);
         cache.setClipRect(changed);
         cache.setWorldTransform(toCache);
-        // The view's own paint, into the kept picture.
+        // The view's own paint, into the kept picture; every change was told above.
+        auto *overlay = qobject_cast<DxfOverlayScene *>(scene());
+        if (overlay)
+            overlay->setChangesTold(true);
         viewport()->render(&cache, stale.topLeft(), QRegion(stale), QWidget::RenderFlags());
+        if (overlay)
+            overlay->setChangesTold(false);
     }
     const QRect shown = device.mapRect(QRectF(exposed & whole)).toAlignedRect() & area;
     painter->save();

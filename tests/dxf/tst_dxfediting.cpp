@@ -12,6 +12,7 @@
 #include "dxf/QDXFGraphicsLineItem.h"
 #include "dxf/QDXFGraphicsRectItem.h"
 #include "dxf/QDXFGraphicsTextItem.h"
+#include "dxf/UndoFramework.h"
 
 #include <QGraphicsItemGroup>
 #include <QColorDialog>
@@ -61,6 +62,8 @@ private slots:
     void moveASelection();
     void importedStrokeIsPaintedWhereItNowIs_data();
     void importedStrokeIsPaintedWhereItNowIs();
+    void clickChoosesTheItem_data();
+    void clickChoosesTheItem();
 
 private:
     DxfWindow *window() const { return m_window.get(); }
@@ -705,6 +708,137 @@ void TestDxfEditing::importedStrokeIsPaintedWhereItNowIs()
         return true;
     };
     QTRY_VERIFY(showsTheEdit());
+}
+
+namespace {
+
+// The drawing clicked in, in the order of its file (units; Y up):
+enum Entity {
+    Plain,          // (20,20)-(60,20)
+    Under,          // (100,20)-(140,20), and the same line again
+    Over,           //   after it, so on top of it
+    Near,           // (100,50)-(140,50)
+    NearOver,       // (100,53)-(140,53), on top of Near
+    Thickened,      // (20,80)-(60,80), its pen made thick by the menu where a row asks
+    Chord,          // (145,60)-(175,60), the chord of
+    Arc,            // the upper half circle round (160,60) of radius 15
+    None = -1
+};
+
+QByteArray clickedDrawing()
+{
+    using namespace DxfFixtures;
+    return drawing(line(20, 20, 60, 20, 1) + line(100, 20, 140, 20, 3) + line(100, 20, 140, 20, 5) +
+                   line(100, 50, 140, 50, 3) + line(100, 53, 140, 53, 5) + line(20, 80, 60, 80, 1) +
+                   line(145, 60, 175, 60, 1) + arc(160, 60, 15, 0, 180) +
+                   // The extents: 200 x 100 units, about five pixels a unit.
+                   line(0, 0, 1, 0) + line(199, 100, 200, 100));
+}
+
+enum class Before { Nothing, Thicken, DragEnd, DragEndUndone };
+
+} // namespace
+
+void TestDxfEditing::clickChoosesTheItem_data()
+{
+    // A left click on the picture chooses, among the items whose box (pen
+    // included, as Qt counts it) meets the square of 10 units round the
+    // cursor, the nearest by its own measure, the topmost of equals.
+    QTest::addColumn<int>("before");
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QPointF>("onIt");
+    const auto none = QPointF();
+    QTest::newRow("on a line") << int(Before::Nothing) << QPointF(40, 20) << int(Plain) << QPointF(40, 20);
+    // The line's box reaches a unit above it (half the pen), the square five more.
+    QTest::newRow("just within the square, pen included")
+        << int(Before::Nothing) << QPointF(40, 25.5) << int(Plain) << QPointF(40, 20);
+    QTest::newRow("just outside it") << int(Before::Nothing) << QPointF(40, 26.5) << int(None) << none;
+    QTest::newRow("the same line twice: the topmost")
+        << int(Before::Nothing) << QPointF(120, 20) << int(Over) << QPointF(120, 20);
+    QTest::newRow("overlapping: the nearer, not the topmost")
+        << int(Before::Nothing) << QPointF(120, 51) << int(Near) << QPointF(120, 50);
+    QTest::newRow("thin pen, ten units off") << int(Before::Nothing) << QPointF(40, 70) << int(None) << none;
+    QTest::newRow("thick pen, ten units off")
+        << int(Before::Thicken) << QPointF(40, 70) << int(Thickened) << QPointF(40, 80);
+    QTest::newRow("inside the arc, nearer its chord")
+        << int(Before::Nothing) << QPointF(160, 64) << int(Chord) << QPointF(152, 60);
+    // Qt's box of an arc item is that of its pie: centre to curve, not the whole circle.
+    QTest::newRow("inside the arc, nearer its curve")
+        << int(Before::Nothing) << QPointF(160, 70) << int(Arc) << QPointF(160, 75);
+    QTest::newRow("below the chord, inside the circle")
+        << int(Before::Nothing) << QPointF(160, 53.5) << int(None) << none;
+    // The line's box follows its new end, and its old one after undo.
+    QTest::newRow("end dragged up") << int(Before::DragEnd) << QPointF(40, 33) << int(Plain) << QPointF(40, 30);
+    QTest::newRow("end drag undone") << int(Before::DragEndUndone) << QPointF(40, 33) << int(None) << none;
+}
+
+void TestDxfEditing::clickChoosesTheItem()
+{
+    QFETCH(int, before);
+    QFETCH(QPointF, at);
+    QFETCH(int, chosen);
+    QFETCH(QPointF, onIt);
+    QTemporaryDir dir;
+    m_prompt->files.enqueue(DxfFixtures::write(dir.path(), QStringLiteral("clicked.dxf"), clickedDrawing()));
+    QTest::mouseClick(window()->openButton, Qt::LeftButton);
+    const QList<QGraphicsItem *> items = window()->overlay()->items();
+    QCOMPARE(items.size(), 10);
+    // In the file's order, one above the other.
+    auto *under = dynamic_cast<QGraphicsLineItem *>(items.at(Under));
+    auto *over = dynamic_cast<QGraphicsLineItem *>(items.at(Over));
+    QVERIFY(under && over && under->line() == over->line());
+    QCOMPARE(under->pen().color(), QColor(Qt::green));
+    QCOMPARE(over->pen().color(), QColor(Qt::blue));
+    QCOMPARE(items.at(Arc)->type(), int(QGraphicsEllipseItem::Type));
+
+    switch (Before(before)) {
+    case Before::Nothing:
+        break;
+    case Before::Thicken:
+        m_prompt->menuChoices.enqueue(QStringLiteral("Thickness"));
+        m_prompt->dialogs.enqueue([](QDialog &dialog) {
+            static_cast<QInputDialog &>(dialog).setIntValue(20);
+            return int(QDialog::Accepted);
+        });
+        press(pixelOf({40, 80}), Qt::RightButton);
+        release(pixelOf({40, 80}), Qt::RightButton);
+        QCOMPARE(UndoFramework::currentPen(items.at(Thickened)).widthF(), 12.0);
+        break;
+    case Before::DragEnd:
+    case Before::DragEndUndone:
+        press(pixelOf({60, 20}));
+        moveTo(pixelOf({60, 30}));
+        moveTo(pixelOf({60, 40}));
+        release(pixelOf({60, 40}));
+        QVERIFY(qAbs(static_cast<QGraphicsLineItem *>(items.at(Plain))->line().y2() - 40) < 0.5);
+        if (Before(before) == Before::DragEndUndone)
+            QTest::mouseClick(window()->undoButton, Qt::LeftButton);
+        break;
+    }
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+
+    const QColor highlight(232, 147, 11);
+    const QPoint pixel = pixelOf(at);
+    QTest::mousePress(viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
+    const QList<QGraphicsItem *> selection = window()->overlay()->selection();
+    QList<int> highlighted;
+    for (int i = 0; i < items.size(); ++i)
+        if (UndoFramework::currentPen(items.at(i)).color() == highlight)
+            highlighted.append(i);
+    if (chosen == None) {
+        QVERIFY2(selection.isEmpty(), "an item was chosen");
+        QCOMPARE(highlighted, QList<int>());
+    } else {
+        QCOMPARE(selection.size(), 1);
+        QCOMPARE(items.indexOf(selection.first()), chosen);
+        QCOMPARE(highlighted, QList<int>{chosen});
+        // The user sees it in the highlight's colour.
+        QTRY_VERIFY(colourNear(shown(), pixelOf(onIt), highlight, 2));
+    }
+    QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
+    QVERIFY(window()->overlay()->selection().isEmpty());
 }
 
 QTEST_MAIN(TestDxfEditing)

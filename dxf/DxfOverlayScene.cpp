@@ -46,8 +46,11 @@ void DxfOverlayScene::drawBackground(QPainter *painter, const QRectF &rect)
     QGraphicsScene::drawBackground(painter, rect);
     if (!drawingShown())
         return;
-    // A change the scene has not told yet is painted as it now is.
-    if (!m_changesTold)
+    // A change the scene has not told yet is painted as it now is; one it
+    // never tells (an item of an empty box) too.
+    if (m_changesTold)
+        followChanges({});
+    else
         readEveryStroke();
     m_strokes.paint(painter, rect);
 }

@@ -25,7 +25,8 @@ public:
 
     // Set by a view that has had every pending change told (its posted
     // calls sent) before it paints: the paint then need not read every
-    // stroke again to catch a change not yet told.
+    // stroke again to catch a change not yet told, only those whose
+    // changes go untold.
     void setChangesTold(bool told) { m_changesTold = told; }
 
 protected:

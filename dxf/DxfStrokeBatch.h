@@ -51,7 +51,8 @@ public:
     // QGraphicsScene::changed tells them): reads again only the items kept
     // where a rect reaches, and those whose change the scene does not tell
     // (an empty bounding box, a turned item); every item when the rects are
-    // many, cover the scene, or the group has moved since.
+    // many, cover the scene, or the group has moved since. Without rects,
+    // only those whose change goes untold.
     QRectF refresh(const QList<QRectF> &rects);
     // The next refresh reads every item (a change was not told by a rect).
     void readEveryItemNext() { m_readAll = true; }

@@ -12,6 +12,8 @@
 #include "dxf/QDXFGraphicsLineItem.h"
 #include "dxf/QDXFGraphicsRectItem.h"
 #include "dxf/QDXFGraphicsTextItem.h"
+#include "dxf/DxfOverlayScene.h"
+#include "dxf/QDXFPolygonItem.h"
 #include "dxf/UndoFramework.h"
 
 #include <QGraphicsItemGroup>
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPolygonF>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -64,6 +67,8 @@ private slots:
     void importedStrokeIsPaintedWhereItNowIs();
     void clickChoosesTheItem_data();
     void clickChoosesTheItem();
+    void strokesFollowEditsOfEveryKind_data();
+    void strokesFollowEditsOfEveryKind();
 
 private:
     DxfWindow *window() const { return m_window.get(); }
@@ -839,6 +844,119 @@ void TestDxfEditing::clickChoosesTheItem()
     }
     QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
     QVERIFY(window()->overlay()->selection().isEmpty());
+}
+
+void TestDxfEditing::strokesFollowEditsOfEveryKind_data()
+{
+    // Each sequence has an edit that goes untold alone, between paints.
+    QTest::addColumn<quint32>("seed");
+    for (const quint32 seed : {2u, 3u, 7u})
+        QTest::newRow(qPrintable(QStringLiteral("sequence %1").arg(seed))) << seed;
+}
+
+void TestDxfEditing::strokesFollowEditsOfEveryKind()
+{
+    QFETCH(quint32, seed);
+    // The batch reads again only what the scene tells changed, and the
+    // strokes whose changes it never tells (a line of no length, a level
+    // line without a pen width, a turned item). Edits of every kind, a few
+    // at a time, some told before the next paint and some not: after each
+    // paint of the whole view, nothing the batch paints may differ from
+    // its item.
+    QTemporaryDir dir;
+    using namespace DxfFixtures;
+    QByteArray body;
+    for (int i = 0; i < 40; ++i)
+        body += line(5 * i, 10, 5 * i + 3, 10 + i % 3) + line(5 * i, 30, 5 * i, 30) + circle(5 * i, 50, 1 + i % 4) +
+                arc(5 * i, 70, 2, 10 * i, 180);
+    body += "0\nLWPOLYLINE\n8\n0\n90\n3\n70\n0\n10\n0\n20\n90\n10\n50\n20\n95\n10\n100\n20\n90\n";
+    body += line(0, 0, 1, 0) + line(199, 100, 200, 100);
+    m_prompt->files.enqueue(write(dir.path(), QStringLiteral("every kind.dxf"), drawing(body)));
+    QTest::mouseClick(window()->openButton, Qt::LeftButton);
+    const QList<QGraphicsItem *> items = window()->overlay()->items();
+    QCOMPARE(items.size(), 163);
+    DxfStrokeBatch &strokes = static_cast<DxfOverlayScene *>(window()->overlay()->innerScene())->strokes();
+    QCOMPARE(strokes.size(), 163);
+
+    QRandomGenerator random(seed);
+    for (int round = 0; round < 400; ++round) {
+        for (int k = random.bounded(1, 4); k > 0; --k) {
+            QGraphicsItem *item = items.at(random.bounded(items.size()));
+            const double d = random.bounded(20.0) - 10;
+            auto *line = dynamic_cast<QGraphicsLineItem *>(item);
+            auto *ellipse = dynamic_cast<QGraphicsEllipseItem *>(item);
+            switch (random.bounded(12)) {
+            case 0:
+                item->moveBy(d, -d / 2);
+                break;
+            case 1:
+                item->setPos(0, 0);
+                break;
+            case 2:
+                item->setScale(random.bounded(2) ? 1.0 : 1.5);
+                break;
+            case 3:
+                item->setVisible(!item->isVisible());
+                break;
+            case 4:
+                item->setRotation(random.bounded(2) ? 0 : 30);
+                break;
+            case 5: {
+                QPen pen = UndoFramework::currentPen(item);
+                pen.setWidthF(random.bounded(3));
+                pen.setColor(random.bounded(2) ? Qt::red : Qt::green);
+                if (random.bounded(4) == 0)
+                    pen.setStyle(Qt::DotLine);
+                UndoFramework::setItemPen(item, pen);
+                break;
+            }
+            case 6:
+                if (line) {
+                    const QLineF was = line->line();
+                    const int how = random.bounded(3);
+                    line->setLine(how == 0   ? QLineF(was.p1(), was.p1())
+                                  : how == 1 ? QLineF(was.p1(), QPointF(was.x2() + d, was.y1()))
+                                             : QLineF(was.p1(), was.p2() + QPointF(d, d)));
+                }
+                break;
+            case 7:
+                if (ellipse) {
+                    const QRectF was = ellipse->rect();
+                    ellipse->setRect(random.bounded(4) == 0 ? QRectF(was.center(), QSizeF(0, 0))
+                                                            : was.adjusted(-1, -1, d / 5, d / 5));
+                }
+                break;
+            case 8:
+                if (ellipse) {
+                    ellipse->setStartAngle(random.bounded(5760));
+                    ellipse->setSpanAngle(random.bounded(2) ? 5760 : random.bounded(5760) - 2880);
+                }
+                break;
+            case 9:
+                if (auto *polyline = dynamic_cast<QDXFPolygonItem *>(item)) {
+                    QPainterPath path = polyline->path();
+                    path.setElementPositionAt(1, path.elementAt(1).x + d, path.elementAt(1).y);
+                    polyline->setPolygonPath(path);
+                }
+                break;
+            case 10:
+                window()->overlay()->itemGroup()->moveBy(d / 10, 0);
+                break;
+            default:
+                window()->undo();
+                break;
+            }
+        }
+        // Told now, or only when the paint asks.
+        if (random.bounded(2))
+            QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        window()->overlay()->view()->invalidateDrawingCache();
+        window()->view()->viewport()->repaint();
+        const QRectF stale = strokes.refresh();
+        if (!stale.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("round %1: a stroke was painted as it no longer is").arg(round)));
+    }
 }
 
 QTEST_MAIN(TestDxfEditing)

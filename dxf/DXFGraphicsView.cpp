@@ -78,6 +78,9 @@ bool DXFGraphicsView::paintCached(QPainter *painter, const QRect &exposed)
     m_stale = QRegion();
     if (!stale.isEmpty()) {
         const QRect changed = toCache.mapRect(QRectF(stale)).toAlignedRect().adjusted(-1, -1, 1, 1);
+        // Every pixel cleared is painted again: the widget's area that covers them.
+        const QRect repainted =
+            toCache.inverted().mapRect(QRectF(changed)).toAlignedRect() & whole;
         QPainter cache(&m_cache);
         cache.setCompositionMode(QPainter::CompositionMode_Source);
         cache.fillRect(changed, Qt::transparent);
@@ -88,7 +91,7 @@ bool DXFGraphicsView::paintCached(QPainter *painter, const QRect &exposed)
         auto *overlay = qobject_cast<DxfOverlayScene *>(scene());
         if (overlay)
             overlay->setChangesTold(true);
-        viewport()->render(&cache, stale.topLeft(), QRegion(stale), QWidget::RenderFlags());
+        viewport()->render(&cache, repainted.topLeft(), QRegion(repainted), QWidget::RenderFlags());
         if (overlay)
             overlay->setChangesTold(false);
     }

@@ -67,6 +67,7 @@ private slots:
     void importedStrokeIsPaintedWhereItNowIs();
     void clickChoosesTheItem_data();
     void clickChoosesTheItem();
+    void clickAndReleaseLeaveThePictureAsItWas();
     void strokesFollowEditsOfEveryKind_data();
     void strokesFollowEditsOfEveryKind();
 
@@ -844,6 +845,43 @@ void TestDxfEditing::clickChoosesTheItem()
     }
     QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
     QVERIFY(window()->overlay()->selection().isEmpty());
+}
+
+void TestDxfEditing::clickAndReleaseLeaveThePictureAsItWas()
+{
+    // A line chosen and let go is painted again where it lies, among
+    // others that cross the repainted area's edges: every pixel comes back.
+    QTemporaryDir dir;
+    using namespace DxfFixtures;
+    QByteArray body = line(90, 50, 110, 50, 1);
+    for (int i = 0; i < 40; ++i)
+        body += line(80 + i, 35, 120 - i, 65, 3) + line(80, 40 + i / 2.0, 120, 60 - i / 2.0, 5);
+    body += line(0, 0, 1, 0) + line(199, 100, 200, 100);
+    m_prompt->files.enqueue(write(dir.path(), QStringLiteral("crossed.dxf"), drawing(body)));
+    QTest::mouseClick(window()->openButton, Qt::LeftButton);
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    };
+    settle();
+    const QImage before = shown();
+    // Far from the line's ends: chosen to move, not to resize.
+    QTest::mousePress(viewport(), Qt::LeftButton, Qt::NoModifier, pixelOf({100, 50}));
+    QCOMPARE(window()->overlay()->selection().size(), 1);
+    settle();
+    QVERIFY(shown() != before);
+    QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, pixelOf({100, 50}));
+    settle();
+    const QImage after = shown();
+    // A part painted again may blend its edges a shade apart; a pixel left
+    // out shows the picture below instead of a stroke.
+    int differing = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            differing += !sameColour(after.pixel(x, y), QColor(before.pixel(x, y)), 24);
+    QCOMPARE(differing, 0);
 }
 
 void TestDxfEditing::strokesFollowEditsOfEveryKind_data()

@@ -1,5 +1,7 @@
 #include "dxf/DXFGraphicsView.h"
 
+#include "dxf/DxfOverlayScene.h"
+
 #include <QCoreApplication>
 #include <QPainter>
 #include <QWheelEvent>
@@ -76,14 +78,22 @@ bool DXFGraphicsView::paintCached(QPainter *painter, const QRect &exposed)
     m_stale = QRegion();
     if (!stale.isEmpty()) {
         const QRect changed = toCache.mapRect(QRectF(stale)).toAlignedRect().adjusted(-1, -1, 1, 1);
+        // Every pixel cleared is painted again: the widget's area that covers them.
+        const QRect repainted =
+            toCache.inverted().mapRect(QRectF(changed)).toAlignedRect() & whole;
         QPainter cache(&m_cache);
         cache.setCompositionMode(QPainter::CompositionMode_Source);
         cache.fillRect(changed, Qt::transparent);
         cache.setCompositionMode(QPainter::CompositionMode_SourceOver);
         cache.setClipRect(changed);
         cache.setWorldTransform(toCache);
-        // The view's own paint, into the kept picture.
-        viewport()->render(&cache, stale.topLeft(), QRegion(stale), QWidget::RenderFlags());
+        // The view's own paint, into the kept picture; every change was told above.
+        auto *overlay = qobject_cast<DxfOverlayScene *>(scene());
+        if (overlay)
+            overlay->setChangesTold(true);
+        viewport()->render(&cache, repainted.topLeft(), QRegion(repainted), QWidget::RenderFlags());
+        if (overlay)
+            overlay->setChangesTold(false);
     }
     const QRect shown = device.mapRect(QRectF(exposed & whole)).toAlignedRect() & area;
     painter->save();

@@ -22,10 +22,20 @@ bool DxfOverlayScene::drawingShown() const
     return m_group->scene() == this && !m_strokes.isEmpty();
 }
 
-void DxfOverlayScene::followChanges()
+void DxfOverlayScene::followChanges(const QList<QRectF> &rects)
 {
-    if (!drawingShown())
+    if (!drawingShown()) {
+        // Out of the scene, the items tell nothing.
+        m_strokes.readEveryItemNext();
         return;
+    }
+    const QRectF dirty = m_strokes.refresh(rects);
+    if (!dirty.isEmpty())
+        update(dirty);
+}
+
+void DxfOverlayScene::readEveryStroke()
+{
     const QRectF dirty = m_strokes.refresh();
     if (!dirty.isEmpty())
         update(dirty);
@@ -36,7 +46,11 @@ void DxfOverlayScene::drawBackground(QPainter *painter, const QRectF &rect)
     QGraphicsScene::drawBackground(painter, rect);
     if (!drawingShown())
         return;
-    // A change the scene has not told yet is painted as it now is.
-    followChanges();
+    // A change the scene has not told yet is painted as it now is; one it
+    // never tells (an item of an empty box) too.
+    if (m_changesTold)
+        followChanges({});
+    else
+        readEveryStroke();
     m_strokes.paint(painter, rect);
 }

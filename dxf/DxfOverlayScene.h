@@ -9,7 +9,8 @@ class QGraphicsItemGroup;
 // The overlay's own scene: the group that holds the drawing, and the batch
 // that paints the drawing's plain strokes below every other item. Each
 // change the scene tells is checked against the batch, so that an edited
-// item is painted again where it now is.
+// item is painted again where it now is: the strokes kept where the change
+// reaches are read again, not the whole drawing.
 class DxfOverlayScene : public QGraphicsScene
 {
     Q_OBJECT
@@ -22,13 +23,21 @@ public:
     DxfStrokeBatch &strokes() { return m_strokes; }
     const DxfStrokeBatch &strokes() const { return m_strokes; }
 
+    // Set by a view that has had every pending change told (its posted
+    // calls sent) before it paints: the paint then need not read every
+    // stroke again to catch a change not yet told, only those whose
+    // changes go untold.
+    void setChangesTold(bool told) { m_changesTold = told; }
+
 protected:
     void drawBackground(QPainter *painter, const QRectF &rect) override;
 
 private:
-    void followChanges();
+    void followChanges(const QList<QRectF> &rects);
+    void readEveryStroke();
     bool drawingShown() const;
 
     QGraphicsItemGroup *m_group;
     DxfStrokeBatch m_strokes;
+    bool m_changesTold = false;
 };

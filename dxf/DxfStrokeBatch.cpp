@@ -1,5 +1,6 @@
 #include "dxf/DxfStrokeBatch.h"
 
+#include "dxf/DxfOverlayScene.h"
 #include "dxf/QCircleItem.h"
 #include "dxf/QDXFPolygonItem.h"
 #include "dxf/QGraphicsArcItem.h"
@@ -40,6 +41,16 @@ void keepPoint(QPointF &kept, const QPointF &now, bool &changed)
         kept = now;
         changed = true;
     }
+}
+
+// More told rects than this are read through whole: each costs a pass over the boxes.
+constexpr int toldRectLimit = 32;
+
+// Whether two boxes meet; unlike QRectF::intersects, a flat one (a level or
+// upright line) too.
+bool meet(const QRectF &a, const QRectF &b)
+{
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
 }
 
 // Appends path, mapped, to into: the strokes of one pen become one path.
@@ -100,6 +111,8 @@ bool DxfStrokeBatch::adopt(QGraphicsItem *item)
     if (stroke.batched)
         item->setFlag(QGraphicsItem::ItemHasNoContents, true);
     m_strokes.push_back(std::move(stroke));
+    m_boxes.push_back(QRectF());
+    keepPlace(m_strokes.size() - 1);
     return true;
 }
 
@@ -107,6 +120,11 @@ void DxfStrokeBatch::clear()
 {
     m_strokes.clear();
     m_strokes.shrink_to_fit();
+    m_boxes.clear();
+    m_boxes.shrink_to_fit();
+    m_untold.clear();
+    m_untoldStale = false;
+    m_readAll = true;
     m_pixels.clear();
     m_pixelArea = QRect();
 }
@@ -215,25 +233,109 @@ QRectF DxfStrokeBatch::drawnArea(const Stroke &s)
     return s.box.adjusted(-reach, -reach, reach, reach);
 }
 
+bool DxfStrokeBatch::untold(const Stroke &s)
+{
+    const QRectF &box = s.box;
+    if (!s.plain || !std::isfinite(box.left()) || !std::isfinite(box.top()) || !std::isfinite(box.right()) ||
+        !std::isfinite(box.bottom()))
+        return true;
+    // A point: a line of no length, a circle of no radius.
+    if (box.width() <= 0 && box.height() <= 0)
+        return true;
+    // Without a pen's width, a level or upright stroke's box is flat.
+    if ((s.pen.style() == Qt::NoPen || s.pen.widthF() <= 0) && (box.width() <= 0 || box.height() <= 0))
+        return true;
+    // Qt's box of an ellipse item is not that of the turned-round rectangle the arc is placed by.
+    return (s.kind == Kind::Circle || s.kind == Kind::Arc) && (s.geometry[2] < 0 || s.geometry[3] < 0);
+}
+
+void DxfStrokeBatch::keepPlace(size_t i)
+{
+    Stroke &s = m_strokes[i];
+    m_boxes[i] = s.box;
+    const bool watched = untold(s);
+    if (watched != s.watched) {
+        s.watched = watched;
+        m_untoldStale = true;
+    }
+}
+
+void DxfStrokeBatch::reread(size_t i, QRectF &dirty)
+{
+    Stroke &s = m_strokes[i];
+    const QRectF before = drawnArea(s);
+    if (!read(s))
+        return;
+    const bool batched = batchable(s);
+    if (batched != s.batched) {
+        s.batched = batched;
+        s.item->setFlag(QGraphicsItem::ItemHasNoContents, batched);
+        // Painting itself again: the scene now takes its updates.
+        if (!batched)
+            s.item->update();
+    }
+    keepPlace(i);
+    dirty |= before;
+    dirty |= drawnArea(s);
+}
+
+void DxfStrokeBatch::listUntold()
+{
+    if (!m_untoldStale)
+        return;
+    m_untold.clear();
+    for (size_t i = 0; i < m_strokes.size(); ++i)
+        if (m_strokes[i].watched)
+            m_untold.push_back(i);
+    m_untoldStale = false;
+}
+
 QRectF DxfStrokeBatch::refresh()
 {
     QRectF dirty;
-    for (Stroke &s : m_strokes) {
-        const QRectF before = drawnArea(s);
-        if (!read(s))
-            continue;
-        const bool batched = batchable(s);
-        if (batched != s.batched) {
-            s.batched = batched;
-            s.item->setFlag(QGraphicsItem::ItemHasNoContents, batched);
-            // Painting itself again: the scene now takes its updates.
-            if (!batched)
-                s.item->update();
-        }
-        dirty |= before;
-        dirty |= drawnArea(s);
+    for (size_t i = 0; i < m_strokes.size(); ++i)
+        reread(i, dirty);
+    m_readAll = false;
+    m_groupPlace = m_group->sceneTransform();
+    listUntold();
+    return dirty.isEmpty() ? QRectF() : m_groupPlace.mapRect(dirty);
+}
+
+QRectF DxfStrokeBatch::refresh(const QList<QRectF> &rects)
+{
+    // The boxes are in the group's coordinates as it was placed at the last reading.
+    if (m_readAll || rects.size() > toldRectLimit || m_group->sceneTransform() != m_groupPlace ||
+        !m_groupPlace.isInvertible())
+        return refresh();
+    const QRectF whole = m_group->scene() ? m_group->scene()->sceneRect() : QRectF();
+    const QTransform toGroup = m_groupPlace.inverted();
+    QVector<QRectF> reach;
+    reach.reserve(rects.size());
+    for (const QRectF &rect : rects) {
+        // The whole scene is told when the scene drops the single changes.
+        if (!whole.isEmpty() && rect.contains(whole))
+            return refresh();
+        const QRectF r = toGroup.mapRect(rect);
+        // A little wider: mapped back and forth, a box may move by its last digits.
+        const qreal slack = 1e-9 * (std::abs(r.left()) + std::abs(r.top()) + r.width() + r.height()) + 1e-12;
+        reach.append(r.adjusted(-slack, -slack, slack, slack));
     }
-    return dirty.isEmpty() ? QRectF() : m_group->sceneTransform().mapRect(dirty);
+    QRectF dirty;
+    const size_t count = m_boxes.size();
+    for (size_t i = 0; i < count; ++i) {
+        const QRectF &box = m_boxes[i];
+        for (const QRectF &r : qAsConst(reach)) {
+            if (meet(box, r)) {
+                reread(i, dirty);
+                break;
+            }
+        }
+    }
+    // Read after the others: a stroke read again above may have joined or left them.
+    for (const size_t i : m_untold)
+        reread(i, dirty);
+    listUntold();
+    return dirty.isEmpty() ? QRectF() : m_groupPlace.mapRect(dirty);
 }
 
 void DxfStrokeBatch::paint(QPainter *painter, const QRectF &exposed)
@@ -318,6 +420,18 @@ void DxfStrokeBatch::paintRun(QPainter *painter, size_t begin, size_t end, const
     const qreal deviceScale = std::sqrt(std::abs(toDevice.determinant()));
     const qreal margin = (cosmetic ? qMax<qreal>(pen.widthF(), 1) : pen.widthF() * deviceScale) + 2;
     const QRectF reach = area.adjusted(-margin, -margin, margin, margin);
+    // The same reach in the group's units, a little wider, to pass over the
+    // strokes far from it by their kept boxes alone; only for a view that
+    // is not turned, where a box maps to a box.
+    const bool byBoxes = toDevice.type() <= QTransform::TxScale && toDevice.isInvertible();
+    QRectF groupReach;
+    if (byBoxes) {
+        groupReach = toDevice.inverted().mapRect(reach);
+        const qreal slack = 1e-9 * (std::abs(groupReach.left()) + std::abs(groupReach.top()) + groupReach.width() +
+                                    groupReach.height()) +
+                            1e-12;
+        groupReach.adjust(-slack, -slack, slack, slack);
+    }
     if (++m_runMark == 0) {
         std::fill(m_pixels.begin(), m_pixels.end(), quint8(0));
         m_runMark = 1;
@@ -334,6 +448,8 @@ void DxfStrokeBatch::paintRun(QPainter *painter, size_t begin, size_t end, const
         m_path.clear();
     };
     for (size_t i = begin; i < end; ++i) {
+        if (byBoxes && !meet(m_boxes[i], groupReach))
+            continue;
         const Stroke &s = m_strokes[i];
         if (!s.batched || !s.shown)
             continue;
@@ -382,7 +498,12 @@ void DxfStrokeBatch::paintRun(QPainter *painter, size_t begin, size_t end, const
 
 void DxfStrokeBatch::itemChanged(QGraphicsItem *item, QGraphicsItem::GraphicsItemChange change)
 {
-    if (change == QGraphicsItem::ItemVisibleHasChanged && (item->flags() & QGraphicsItem::ItemHasNoContents) &&
-        item->scene())
+    if (change != QGraphicsItem::ItemVisibleHasChanged || !item->scene())
+        return;
+    // Qt does not tell what a hidden item did meanwhile: its place now may
+    // be far from the one kept. Rare (erasing, undoing): every item is read.
+    if (auto *overlay = qobject_cast<DxfOverlayScene *>(item->scene()))
+        overlay->strokes().readEveryItemNext();
+    if (item->flags() & QGraphicsItem::ItemHasNoContents)
         item->scene()->update(item->sceneBoundingRect());
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QGraphicsItem>
+#include <QList>
 #include <QPainterPath>
 #include <QPen>
 #include <QPoint>
 #include <QRectF>
+#include <QTransform>
 #include <QVector>
 
 #include <memory>
@@ -45,6 +47,15 @@ public:
     // Reads every item again; returns the scene's area where the picture
     // changed (empty when nothing did).
     QRectF refresh();
+    // The same after the scene told changes in rects (scene coordinates, as
+    // QGraphicsScene::changed tells them): reads again only the items kept
+    // where a rect reaches, and those whose change the scene does not tell
+    // (an empty bounding box, a turned item); every item when the rects are
+    // many, cover the scene, or the group has moved since. Without rects,
+    // only those whose change goes untold.
+    QRectF refresh(const QList<QRectF> &rects);
+    // The next refresh reads every item (a change was not told by a rect).
+    void readEveryItemNext() { m_readAll = true; }
     // Paints the strokes that reach into exposed (scene coordinates).
     void paint(QPainter *painter, const QRectF &exposed);
 
@@ -93,10 +104,20 @@ private:
         bool filled = false;
         // Painted here: the item has no contents of its own.
         bool batched = false;
+        // Read again at every refresh (untold()).
+        bool watched = false;
     };
 
     // Reads the item's state into the stroke; true when it was not what the stroke held.
     static bool read(Stroke &stroke);
+    // Reads stroke i again; adds its old and new painted areas to dirty when it changed.
+    void reread(size_t i, QRectF &dirty);
+    // Whether a change of the item may go untold by a rect of the scene that
+    // meets the kept box: Qt tells a change by the item's bounding box,
+    // and leaves out an empty one.
+    static bool untold(const Stroke &stroke);
+    void keepPlace(size_t i);
+    void listUntold();
     static void place(Stroke &stroke);
     static bool batchable(const Stroke &stroke);
     static QRectF drawnArea(const Stroke &stroke);
@@ -106,6 +127,14 @@ private:
 
     QGraphicsItem *m_group;
     std::vector<Stroke> m_strokes;
+    // Each stroke's box, side by side, so that finding those a change
+    // reaches runs through little memory; and the strokes read every time.
+    std::vector<QRectF> m_boxes;
+    std::vector<size_t> m_untold;
+    bool m_untoldStale = false;
+    // Where the group was at the last reading: the boxes are kept in its coordinates.
+    QTransform m_groupPlace;
+    bool m_readAll = true;
     Painted m_painted;
     // Reused from paint to paint.
     QVector<QLineF> m_lines;

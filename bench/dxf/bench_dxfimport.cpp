@@ -7,6 +7,7 @@
 // repaint after a zoom step beside the bare view zoomed alike. The ratios
 // are printed last.
 #include "dxf/DXFGraphicsView.h"
+#include "dxf/DXFScene.h"
 #include "dxf/DXFSceneHandler.h"
 #include "dxf/DxfImport.h"
 #include "dxf/DxfStrokeBatch.h"
@@ -19,9 +20,12 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGraphicsItemGroup>
+#include <QGraphicsLineItem>
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -241,6 +245,103 @@ void bareRepaintAfterZoom(benchmark::State &state)
     view.setTransform(fitted);
 }
 
+// The line clicked: one near the middle of the drawing, long enough to be
+// hit at its middle.
+QPointF clickedPoint()
+{
+    for (size_t i = lines().size() / 2; i < lines().size(); ++i) {
+        const Line &l = lines()[i];
+        if (QLineF(l.x1, l.y1, l.x2, l.y2).length() > 6)
+            return QPointF(l.x1 + l.x2, l.y1 + l.y2) / 2;
+    }
+    return QPointF(500, 350);
+}
+
+// Press, let the window paint, release, let it paint; whileDown looks at
+// what the press chose.
+template <typename Look>
+void click(QWidget *viewport, const QPoint &at, const Look &whileDown)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(viewport, &press);
+    whileDown();
+    QApplication::processEvents();
+    QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(viewport, &release);
+    QApplication::processEvents();
+}
+
+// A left click on one line at full view, through the window's view as the
+// user clicks: the item under the cursor is chosen and shown chosen while
+// the button is down, and let go on release.
+void clickLine(benchmark::State &state)
+{
+    DxfWindow &w = window();
+    w.removeDXFFile();
+    if (!w.readDXFFile(drawingPath()))
+        state.SkipWithError("the drawing was not read");
+    w.resetDXFView();
+    w.setFormat(true);
+    QApplication::processEvents();
+    w.view()->viewport()->repaint();
+    // From a viewport pixel to the drawing's units the way is affine: turned round from three pixels.
+    DXFScene *overlay = w.overlay();
+    const auto drawingPoint = [&](const QPoint &pixel) {
+        return overlay->itemGroup()->mapFromScene(overlay->toInnerScene(w.view()->mapToScene(pixel)));
+    };
+    const QPointF origin = drawingPoint(QPoint(0, 0));
+    const QPointF across = (drawingPoint(QPoint(1000, 0)) - origin) / 1000;
+    const QPointF down = (drawingPoint(QPoint(0, 1000)) - origin) / 1000;
+    const QTransform toDrawing(across.x(), across.y(), down.x(), down.y(), origin.x(), origin.y());
+    const QPoint at = toDrawing.inverted().map(clickedPoint()).toPoint();
+    QWidget *viewport = w.view()->viewport();
+    int chosen = 0;
+    for (auto _ : state)
+        click(viewport, at, [&] { chosen += overlay->selection().size(); });
+    if (chosen != int(state.iterations()))
+        state.SkipWithError("the click chose no line");
+    w.removeDXFFile();
+    w.addDummyDXF();
+}
+
+// The floor: the same click in a bare view of the same lines as plain,
+// selectable line items in Qt's own index, fitted alike; Qt picks the
+// topmost whose shape is under the cursor and shows it selected until
+// the selection is cleared.
+void bareClickLine(benchmark::State &state)
+{
+    static QGraphicsScene scene;
+    static std::unique_ptr<QGraphicsView> view = [] {
+        QPen pen(Qt::white, 2);
+        pen.setCosmetic(true);
+        for (const Line &l : lines()) {
+            auto *item = scene.addLine(l.x1, l.y1, l.x2, l.y2, pen);
+            item->setFlag(QGraphicsItem::ItemIsSelectable);
+        }
+        auto v = std::make_unique<QGraphicsView>(&scene);
+        v->setRenderHint(QPainter::Antialiasing);
+        v->resize(window().view()->viewport()->size());
+        v->show();
+        v->scale(1, -1);
+        v->fitInView(scene.itemsBoundingRect(), Qt::KeepAspectRatio);
+        QApplication::processEvents();
+        v->viewport()->repaint();
+        return v;
+    }();
+    const QPoint at = view->mapFromScene(clickedPoint());
+    int chosen = 0;
+    for (auto _ : state) {
+        click(view->viewport(), at, [&] { chosen += scene.selectedItems().size(); });
+        // Let go, as the window lets go of its item on release.
+        scene.clearSelection();
+        QApplication::processEvents();
+    }
+    if (chosen != int(state.iterations()))
+        state.SkipWithError("the click chose no line");
+}
+
 // The console lines, then each figure against its floor.
 class RatioReporter : public benchmark::ConsoleReporter
 {
@@ -260,7 +361,8 @@ public:
                                                                {"openToPainted", "bareParse"},
                                                                {"repaintDrawing/0", "repaintBarePath"},
                                                                {"repaintDrawing/1", "repaintBarePath"},
-                                                               {"repaintAfterZoom", "bareRepaintAfterZoom"}};
+                                                               {"repaintAfterZoom", "bareRepaintAfterZoom"},
+                                                               {"clickLine", "bareClickLine"}};
         for (const auto &pair : pairs) {
             const auto figure = find(pair.first);
             const auto floor = find(pair.second);
@@ -290,6 +392,8 @@ BENCHMARK(repaintDrawing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(repaintBarePath)->Unit(benchmark::kMillisecond);
 BENCHMARK(repaintAfterZoom)->Unit(benchmark::kMillisecond);
 BENCHMARK(bareRepaintAfterZoom)->Unit(benchmark::kMillisecond);
+BENCHMARK(clickLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(bareClickLine)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

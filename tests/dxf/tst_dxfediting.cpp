@@ -12,6 +12,9 @@
 #include "dxf/QDXFGraphicsLineItem.h"
 #include "dxf/QDXFGraphicsRectItem.h"
 #include "dxf/QDXFGraphicsTextItem.h"
+#include "dxf/DxfOverlayScene.h"
+#include "dxf/QDXFPolygonItem.h"
+#include "dxf/UndoFramework.h"
 
 #include <QGraphicsItemGroup>
 #include <QColorDialog>
@@ -21,6 +24,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPolygonF>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -61,6 +65,11 @@ private slots:
     void moveASelection();
     void importedStrokeIsPaintedWhereItNowIs_data();
     void importedStrokeIsPaintedWhereItNowIs();
+    void clickChoosesTheItem_data();
+    void clickChoosesTheItem();
+    void clickAndReleaseLeaveThePictureAsItWas();
+    void strokesFollowEditsOfEveryKind_data();
+    void strokesFollowEditsOfEveryKind();
 
 private:
     DxfWindow *window() const { return m_window.get(); }
@@ -705,6 +714,287 @@ void TestDxfEditing::importedStrokeIsPaintedWhereItNowIs()
         return true;
     };
     QTRY_VERIFY(showsTheEdit());
+}
+
+namespace {
+
+// The drawing clicked in, in the order of its file (units; Y up):
+enum Entity {
+    Plain,          // (20,20)-(60,20)
+    Under,          // (100,20)-(140,20), and the same line again
+    Over,           //   after it, so on top of it
+    Near,           // (100,50)-(140,50)
+    NearOver,       // (100,53)-(140,53), on top of Near
+    Thickened,      // (20,80)-(60,80), its pen made thick by the menu where a row asks
+    Chord,          // (145,60)-(175,60), the chord of
+    Arc,            // the upper half circle round (160,60) of radius 15
+    None = -1
+};
+
+QByteArray clickedDrawing()
+{
+    using namespace DxfFixtures;
+    return drawing(line(20, 20, 60, 20, 1) + line(100, 20, 140, 20, 3) + line(100, 20, 140, 20, 5) +
+                   line(100, 50, 140, 50, 3) + line(100, 53, 140, 53, 5) + line(20, 80, 60, 80, 1) +
+                   line(145, 60, 175, 60, 1) + arc(160, 60, 15, 0, 180) +
+                   // The extents: 200 x 100 units, about five pixels a unit.
+                   line(0, 0, 1, 0) + line(199, 100, 200, 100));
+}
+
+enum class Before { Nothing, Thicken, DragEnd, DragEndUndone };
+
+} // namespace
+
+void TestDxfEditing::clickChoosesTheItem_data()
+{
+    // A left click on the picture chooses, among the items whose box (pen
+    // included, as Qt counts it) meets the square of 10 units round the
+    // cursor, the nearest by its own measure, the topmost of equals.
+    QTest::addColumn<int>("before");
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QPointF>("onIt");
+    const auto none = QPointF();
+    QTest::newRow("on a line") << int(Before::Nothing) << QPointF(40, 20) << int(Plain) << QPointF(40, 20);
+    // The line's box reaches a unit above it (half the pen), the square five more.
+    QTest::newRow("just within the square, pen included")
+        << int(Before::Nothing) << QPointF(40, 25.5) << int(Plain) << QPointF(40, 20);
+    QTest::newRow("just outside it") << int(Before::Nothing) << QPointF(40, 26.5) << int(None) << none;
+    QTest::newRow("the same line twice: the topmost")
+        << int(Before::Nothing) << QPointF(120, 20) << int(Over) << QPointF(120, 20);
+    QTest::newRow("overlapping: the nearer, not the topmost")
+        << int(Before::Nothing) << QPointF(120, 51) << int(Near) << QPointF(120, 50);
+    QTest::newRow("thin pen, ten units off") << int(Before::Nothing) << QPointF(40, 70) << int(None) << none;
+    QTest::newRow("thick pen, ten units off")
+        << int(Before::Thicken) << QPointF(40, 70) << int(Thickened) << QPointF(40, 80);
+    QTest::newRow("inside the arc, nearer its chord")
+        << int(Before::Nothing) << QPointF(160, 64) << int(Chord) << QPointF(152, 60);
+    // Qt's box of an arc item is that of its pie: centre to curve, not the whole circle.
+    QTest::newRow("inside the arc, nearer its curve")
+        << int(Before::Nothing) << QPointF(160, 70) << int(Arc) << QPointF(160, 75);
+    QTest::newRow("below the chord, inside the circle")
+        << int(Before::Nothing) << QPointF(160, 53.5) << int(None) << none;
+    // The line's box follows its new end, and its old one after undo.
+    QTest::newRow("end dragged up") << int(Before::DragEnd) << QPointF(40, 33) << int(Plain) << QPointF(40, 30);
+    QTest::newRow("end drag undone") << int(Before::DragEndUndone) << QPointF(40, 33) << int(None) << none;
+}
+
+void TestDxfEditing::clickChoosesTheItem()
+{
+    QFETCH(int, before);
+    QFETCH(QPointF, at);
+    QFETCH(int, chosen);
+    QFETCH(QPointF, onIt);
+    QTemporaryDir dir;
+    m_prompt->files.enqueue(DxfFixtures::write(dir.path(), QStringLiteral("clicked.dxf"), clickedDrawing()));
+    QTest::mouseClick(window()->openButton, Qt::LeftButton);
+    const QList<QGraphicsItem *> items = window()->overlay()->items();
+    QCOMPARE(items.size(), 10);
+    // In the file's order, one above the other.
+    auto *under = dynamic_cast<QGraphicsLineItem *>(items.at(Under));
+    auto *over = dynamic_cast<QGraphicsLineItem *>(items.at(Over));
+    QVERIFY(under && over && under->line() == over->line());
+    QCOMPARE(under->pen().color(), QColor(Qt::green));
+    QCOMPARE(over->pen().color(), QColor(Qt::blue));
+    QCOMPARE(items.at(Arc)->type(), int(QGraphicsEllipseItem::Type));
+
+    switch (Before(before)) {
+    case Before::Nothing:
+        break;
+    case Before::Thicken:
+        m_prompt->menuChoices.enqueue(QStringLiteral("Thickness"));
+        m_prompt->dialogs.enqueue([](QDialog &dialog) {
+            static_cast<QInputDialog &>(dialog).setIntValue(20);
+            return int(QDialog::Accepted);
+        });
+        press(pixelOf({40, 80}), Qt::RightButton);
+        release(pixelOf({40, 80}), Qt::RightButton);
+        QCOMPARE(UndoFramework::currentPen(items.at(Thickened)).widthF(), 12.0);
+        break;
+    case Before::DragEnd:
+    case Before::DragEndUndone:
+        press(pixelOf({60, 20}));
+        moveTo(pixelOf({60, 30}));
+        moveTo(pixelOf({60, 40}));
+        release(pixelOf({60, 40}));
+        QVERIFY(qAbs(static_cast<QGraphicsLineItem *>(items.at(Plain))->line().y2() - 40) < 0.5);
+        if (Before(before) == Before::DragEndUndone)
+            QTest::mouseClick(window()->undoButton, Qt::LeftButton);
+        break;
+    }
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+
+    const QColor highlight(232, 147, 11);
+    const QPoint pixel = pixelOf(at);
+    QTest::mousePress(viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
+    const QList<QGraphicsItem *> selection = window()->overlay()->selection();
+    QList<int> highlighted;
+    for (int i = 0; i < items.size(); ++i)
+        if (UndoFramework::currentPen(items.at(i)).color() == highlight)
+            highlighted.append(i);
+    if (chosen == None) {
+        QVERIFY2(selection.isEmpty(), "an item was chosen");
+        QCOMPARE(highlighted, QList<int>());
+    } else {
+        QCOMPARE(selection.size(), 1);
+        QCOMPARE(items.indexOf(selection.first()), chosen);
+        QCOMPARE(highlighted, QList<int>{chosen});
+        // The user sees it in the highlight's colour.
+        QTRY_VERIFY(colourNear(shown(), pixelOf(onIt), highlight, 2));
+    }
+    QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, pixel);
+    QVERIFY(window()->overlay()->selection().isEmpty());
+}
+
+void TestDxfEditing::clickAndReleaseLeaveThePictureAsItWas()
+{
+    // A line chosen and let go is painted again where it lies, among
+    // others that cross the repainted area's edges: every pixel comes back.
+    QTemporaryDir dir;
+    using namespace DxfFixtures;
+    QByteArray body = line(90, 50, 110, 50, 1);
+    for (int i = 0; i < 40; ++i)
+        body += line(80 + i, 35, 120 - i, 65, 3) + line(80, 40 + i / 2.0, 120, 60 - i / 2.0, 5);
+    body += line(0, 0, 1, 0) + line(199, 100, 200, 100);
+    m_prompt->files.enqueue(write(dir.path(), QStringLiteral("crossed.dxf"), drawing(body)));
+    QTest::mouseClick(window()->openButton, Qt::LeftButton);
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    };
+    settle();
+    const QImage before = shown();
+    // Far from the line's ends: chosen to move, not to resize.
+    QTest::mousePress(viewport(), Qt::LeftButton, Qt::NoModifier, pixelOf({100, 50}));
+    QCOMPARE(window()->overlay()->selection().size(), 1);
+    settle();
+    QVERIFY(shown() != before);
+    QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, pixelOf({100, 50}));
+    settle();
+    const QImage after = shown();
+    // A part painted again may blend its edges a shade apart; a pixel left
+    // out shows the picture below instead of a stroke.
+    int differing = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            differing += !sameColour(after.pixel(x, y), QColor(before.pixel(x, y)), 24);
+    QCOMPARE(differing, 0);
+}
+
+void TestDxfEditing::strokesFollowEditsOfEveryKind_data()
+{
+    // Each sequence has an edit that goes untold alone, between paints.
+    QTest::addColumn<quint32>("seed");
+    for (const quint32 seed : {2u, 3u, 7u})
+        QTest::newRow(qPrintable(QStringLiteral("sequence %1").arg(seed))) << seed;
+}
+
+void TestDxfEditing::strokesFollowEditsOfEveryKind()
+{
+    QFETCH(quint32, seed);
+    // The batch reads again only what the scene tells changed, and the
+    // strokes whose changes it never tells (a line of no length, a level
+    // line without a pen width, a turned item). Edits of every kind, a few
+    // at a time, some told before the next paint and some not: after each
+    // paint of the whole view, nothing the batch paints may differ from
+    // its item.
+    QTemporaryDir dir;
+    using namespace DxfFixtures;
+    QByteArray body;
+    for (int i = 0; i < 40; ++i)
+        body += line(5 * i, 10, 5 * i + 3, 10 + i % 3) + line(5 * i, 30, 5 * i, 30) + circle(5 * i, 50, 1 + i % 4) +
+                arc(5 * i, 70, 2, 10 * i, 180);
+    body += "0\nLWPOLYLINE\n8\n0\n90\n3\n70\n0\n10\n0\n20\n90\n10\n50\n20\n95\n10\n100\n20\n90\n";
+    body += line(0, 0, 1, 0) + line(199, 100, 200, 100);
+    m_prompt->files.enqueue(write(dir.path(), QStringLiteral("every kind.dxf"), drawing(body)));
+    QTest::mouseClick(window()->openButton, Qt::LeftButton);
+    const QList<QGraphicsItem *> items = window()->overlay()->items();
+    QCOMPARE(items.size(), 163);
+    DxfStrokeBatch &strokes = static_cast<DxfOverlayScene *>(window()->overlay()->innerScene())->strokes();
+    QCOMPARE(strokes.size(), 163);
+
+    QRandomGenerator random(seed);
+    for (int round = 0; round < 400; ++round) {
+        for (int k = random.bounded(1, 4); k > 0; --k) {
+            QGraphicsItem *item = items.at(random.bounded(items.size()));
+            const double d = random.bounded(20.0) - 10;
+            auto *line = dynamic_cast<QGraphicsLineItem *>(item);
+            auto *ellipse = dynamic_cast<QGraphicsEllipseItem *>(item);
+            switch (random.bounded(12)) {
+            case 0:
+                item->moveBy(d, -d / 2);
+                break;
+            case 1:
+                item->setPos(0, 0);
+                break;
+            case 2:
+                item->setScale(random.bounded(2) ? 1.0 : 1.5);
+                break;
+            case 3:
+                item->setVisible(!item->isVisible());
+                break;
+            case 4:
+                item->setRotation(random.bounded(2) ? 0 : 30);
+                break;
+            case 5: {
+                QPen pen = UndoFramework::currentPen(item);
+                pen.setWidthF(random.bounded(3));
+                pen.setColor(random.bounded(2) ? Qt::red : Qt::green);
+                if (random.bounded(4) == 0)
+                    pen.setStyle(Qt::DotLine);
+                UndoFramework::setItemPen(item, pen);
+                break;
+            }
+            case 6:
+                if (line) {
+                    const QLineF was = line->line();
+                    const int how = random.bounded(3);
+                    line->setLine(how == 0   ? QLineF(was.p1(), was.p1())
+                                  : how == 1 ? QLineF(was.p1(), QPointF(was.x2() + d, was.y1()))
+                                             : QLineF(was.p1(), was.p2() + QPointF(d, d)));
+                }
+                break;
+            case 7:
+                if (ellipse) {
+                    const QRectF was = ellipse->rect();
+                    ellipse->setRect(random.bounded(4) == 0 ? QRectF(was.center(), QSizeF(0, 0))
+                                                            : was.adjusted(-1, -1, d / 5, d / 5));
+                }
+                break;
+            case 8:
+                if (ellipse) {
+                    ellipse->setStartAngle(random.bounded(5760));
+                    ellipse->setSpanAngle(random.bounded(2) ? 5760 : random.bounded(5760) - 2880);
+                }
+                break;
+            case 9:
+                if (auto *polyline = dynamic_cast<QDXFPolygonItem *>(item)) {
+                    QPainterPath path = polyline->path();
+                    path.setElementPositionAt(1, path.elementAt(1).x + d, path.elementAt(1).y);
+                    polyline->setPolygonPath(path);
+                }
+                break;
+            case 10:
+                window()->overlay()->itemGroup()->moveBy(d / 10, 0);
+                break;
+            default:
+                window()->undo();
+                break;
+            }
+        }
+        // Told now, or only when the paint asks.
+        if (random.bounded(2))
+            QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        window()->overlay()->view()->invalidateDrawingCache();
+        window()->view()->viewport()->repaint();
+        const QRectF stale = strokes.refresh();
+        if (!stale.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("round %1: a stroke was painted as it no longer is").arg(round)));
+    }
 }
 
 QTEST_MAIN(TestDxfEditing)

@@ -554,10 +554,13 @@ void BrelvantaMainWindow::recordAudio(bool on)
     captureBar->showAudioRecording(false);
     if (!audioRecorder)
         return;
-    audioRecorder->stopRecording();
-    disconnect(audioRecorder, nullptr, this, nullptr);
-    delete audioRecorder;
+    // Let go of it first: a device's input runs the event loop while it is
+    // deleted, and the note's queued report would then delete it again.
+    AudioInput *recorder = audioRecorder;
     audioRecorder = nullptr;
+    recorder->stopRecording();
+    disconnect(recorder, nullptr, this, nullptr);
+    delete recorder;
 }
 
 void BrelvantaMainWindow::openAdjust()

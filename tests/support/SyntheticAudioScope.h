@@ -5,7 +5,13 @@
 class SyntheticAudioScope
 {
 public:
-    SyntheticAudioScope();
+    enum class Stopping {
+        Quietly,
+        // As a device's input does: Qt's PulseAudio input runs the event
+        // loop while it is deleted.
+        RunningEvents,
+    };
+    explicit SyntheticAudioScope(Stopping stopping = Stopping::Quietly);
     ~SyntheticAudioScope();
     SyntheticAudioScope(const SyntheticAudioScope &) = delete;
     SyntheticAudioScope &operator=(const SyntheticAudioScope &) = delete;

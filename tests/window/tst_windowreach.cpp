@@ -29,6 +29,7 @@
 
 using ButtonOf = std::function<QAbstractButton *(MainWindowCameraControls &)>;
 Q_DECLARE_METATYPE(ButtonOf)
+Q_DECLARE_METATYPE(SyntheticAudioScope::Stopping)
 
 // What a user reaches in the running window: the buttons of built features,
 // their keys, files dropped from a file manager, and where the windows the
@@ -136,10 +137,20 @@ private slots:
         QCOMPARE(m_window->findChildren<NVCProperties *>().size(), 1);
     }
 
-    // F1 starts an audio note and F1 again ends it, as the button's tooltip says.
+    // F1 starts an audio note and F1 again ends it, as the button's tooltip
+    // says; also with an input that runs the event loop while it stops, where
+    // the note's own queued report once deleted the recorder a second time.
+    void f1RecordsAnAudioNote_data()
+    {
+        QTest::addColumn<SyntheticAudioScope::Stopping>("stopping");
+        QTest::newRow("input stops quietly") << SyntheticAudioScope::Stopping::Quietly;
+        QTest::newRow("input runs events as it stops") << SyntheticAudioScope::Stopping::RunningEvents;
+    }
+
     void f1RecordsAnAudioNote()
     {
-        const SyntheticAudioScope audio;
+        QFETCH(SyntheticAudioScope::Stopping, stopping);
+        const SyntheticAudioScope audio(stopping);
         QVERIFY(startProgram());
         VereviduZiveziv *button = m_window->captureBar->recordAudioButton;
         // A button's key clicks it as the mouse would, a moment later.
@@ -150,7 +161,7 @@ private slots:
         QTest::keyClick(m_window.get(), Qt::Key_F1);
         QTRY_VERIFY(!m_window->audioRecorder);
         QVERIFY(!button->isChecked());
-        QCOMPARE(button->toolTip(), QStringLiteral("Record Audio [F1]"));
+        QCOMPARE(button->toolTip(), QStringLiteral("Record Audio [F1]"));        QTRY_COMPARE(QDir(m_window->currentFolder).entryList({QStringLiteral("A*.wav")}, QDir::Files).size(), 1);
     }
 
     // A file dragged from a file manager is taken as a copy (a file manager

@@ -139,8 +139,9 @@ public:
     {
         calls << QStringLiteral("saveAudio(%1)").arg(data.size());
         audioNames << name;
-        // The recorder still exists while its note is handed over.
-        recorderAlive << (audioRecorder != nullptr);
+        // The recorder still exists while its note is handed over (the
+        // window has let go of it by then, so that nothing stops it twice).
+        recorderAlive << (qobject_cast<AudioInput *>(sender()) != nullptr);
     }
 
     QStringList audioNames;

@@ -1,3 +1,4 @@
+#include "CalibratedPicture.h"
 #include "FakePrompt.h"
 #include "TestEnvironment.h"
 
@@ -113,16 +114,8 @@ private:
         const QString path = m_env->root() + QStringLiteral("/frozen.jpg");
         QImage picture(1200, 800, QImage::Format_RGB32);
         picture.fill(Qt::darkGray);
-        QImageWriter writer(path, "jpeg");
-        ImageTextKeys::Description description;
-        description.device = QStringLiteral("Test");
-        description.frameWidth = picture.width();
-        description.frameHeight = picture.height();
-        description.magnification = QStringLiteral("No Magnification");
-        description.calibration = 0.01;
-        description.unit = QStringLiteral("mm");
-        ImageTextKeys::writeDescription(writer, description);
-        writer.write(picture);
+        if (!CalibratedPicture::write(path, picture))
+            return w;
         w.sceneData.saved = true;
         w.changeImage(path);
         settle();

@@ -1,3 +1,4 @@
+#include "CalibratedPicture.h"
 #include "FakePrompt.h"
 #include "TestEnvironment.h"
 
@@ -62,17 +63,8 @@ QString writeSavedPicture(const QString &path, QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(QColor(40, 40, 200));
-    QImageWriter writer(path, "png");
-    ImageTextKeys::Description description;
-    description.device = QStringLiteral("Bench");
-    description.frameWidth = size.width();
-    description.frameHeight = size.height();
-    description.magnification = QStringLiteral("No Magnification");
-    description.calibration = 0.01;
-    description.unit = QStringLiteral("mm");
-    ImageTextKeys::writeDescription(writer, description);
-    if (!writer.write(image))
-        qFatal("cannot write %s: %s", qPrintable(path), qPrintable(writer.errorString()));
+    if (!CalibratedPicture::write(path, image, QStringLiteral("Bench")))
+        qFatal("cannot write %s", qPrintable(path));
     return path;
 }
 

@@ -71,10 +71,18 @@ void AudioInput::startRecording()
 void AudioInput::stopRecording()
 {
     // Nothing recorded, nothing to deliver: an empty note would only be an empty file.
-    if (!m_recording)
+    if (!m_recording || m_flushing)
         return;
-    m_recording = false;
     m_limitTimer.stop();
+    // The sound up to the stop belongs to the note, also what the input still holds.
+    m_flushing = true;
+    m_source->flush();
+    m_flushing = false;
+    m_recording = false;
+    if (m_raw.isEmpty()) {
+        emit recordingFailed(tr("The audio input delivered no sound."));
+        return;
+    }
     const QByteArray wav = WavFile::fromRaw(m_raw, m_source->format());
     m_raw.clear();
     emit recordingDone(noteName(QDateTime::currentDateTime()), wav);
@@ -95,11 +103,18 @@ void AudioInput::sourceFailed(const QString &reason)
 {
     qCWarning(lcLibrary) << "audio input failed:" << reason;
     m_sourceStarted = false;
-    const bool wasRecording = m_recording;
+    if (!m_recording)
+        return;
+    if (m_raw.isEmpty()) {
+        // Said once, with the reason the input gave.
+        m_recording = false;
+        m_limitTimer.stop();
+        emit recordingFailed(reason);
+        return;
+    }
     // What was recorded before the input went away is still a whole note.
     stopRecording();
-    if (wasRecording)
-        emit recordingFailed(reason);
+    emit recordingFailed(reason);
 }
 
 void AudioInput::refreshDisplay()

@@ -58,6 +58,7 @@ private:
     AudioInfo *m_meter = nullptr;
     bool m_sourceStarted = false;
     bool m_recording = false;
+    bool m_flushing = false;
     QByteArray m_raw;
     double m_level = 0.0;
     int m_timeLimitMs = defaultTimeLimitMs;

@@ -29,6 +29,9 @@ public:
     virtual QAudioFormat format() const = 0;
     virtual bool start() = 0;
     virtual void stop() = 0;
+    // Hands over at once what the input still holds back: a device delivers
+    // its sound a period at a time, and what it holds when stopped is lost.
+    virtual void flush() {}
     // Why the last start failed or the source stopped.
     QString errorString() const { return m_error; }
 

@@ -47,6 +47,18 @@ void DeviceAudioSource::stop()
     delete input;
 }
 
+void DeviceAudioSource::flush()
+{
+    // Qt hands the sound over on a timer of its own (a 50 ms period for
+    // PulseAudio); what came in since the last one is still in the input.
+    if (!m_stream)
+        return;
+    const QByteArray data = m_stream->readAll();
+    qCDebug(lcLibrary) << "took" << data.size() << "bytes the input still held";
+    if (!data.isEmpty())
+        emit samples(data);
+}
+
 void DeviceAudioSource::readMore()
 {
     if (!m_stream)

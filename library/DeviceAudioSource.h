@@ -20,6 +20,7 @@ public:
     QAudioFormat format() const override { return m_format; }
     bool start() override;
     void stop() override;
+    void flush() override;
 
 private:
     void readMore();

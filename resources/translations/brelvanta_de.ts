@@ -7,6 +7,10 @@
         <source>The audio input offers no format an audio note can be stored in.</source>
         <translation>Der Audioeingang bietet kein Format, in dem eine Audionotiz gespeichert werden kann.</translation>
     </message>
+    <message>
+        <source>The audio input delivered no sound.</source>
+        <translation>Der Audioeingang hat keinen Ton geliefert.</translation>
+    </message>
 </context>
 <context>
     <name>AutoDXF</name>

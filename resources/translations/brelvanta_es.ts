@@ -7,6 +7,10 @@
         <source>The audio input offers no format an audio note can be stored in.</source>
         <translation>La entrada de audio no ofrece ningún formato en el que se pueda guardar una nota de audio.</translation>
     </message>
+    <message>
+        <source>The audio input delivered no sound.</source>
+        <translation>La entrada de audio no entregó ningún sonido.</translation>
+    </message>
 </context>
 <context>
     <name>AutoDXF</name>

@@ -7,6 +7,10 @@
         <source>The audio input offers no format an audio note can be stored in.</source>
         <translation>L&apos;entrée audio ne propose aucun format dans lequel une note audio peut être enregistrée.</translation>
     </message>
+    <message>
+        <source>The audio input delivered no sound.</source>
+        <translation>L&apos;entrée audio n&apos;a fourni aucun son.</translation>
+    </message>
 </context>
 <context>
     <name>AutoDXF</name>

@@ -7,6 +7,10 @@
         <source>The audio input offers no format an audio note can be stored in.</source>
         <translation>Аудиовход не предлагает формата, в котором можно сохранить аудиозаметку.</translation>
     </message>
+    <message>
+        <source>The audio input delivered no sound.</source>
+        <translation>Аудиовход не передал никакого звука.</translation>
+    </message>
 </context>
 <context>
     <name>AutoDXF</name>

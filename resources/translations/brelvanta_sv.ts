@@ -7,6 +7,10 @@
         <source>The audio input offers no format an audio note can be stored in.</source>
         <translation>Ljudingången erbjuder inget format som en ljudanteckning kan sparas i.</translation>
     </message>
+    <message>
+        <source>The audio input delivered no sound.</source>
+        <translation>Ljudingången levererade inget ljud.</translation>
+    </message>
 </context>
 <context>
     <name>AutoDXF</name>

@@ -7,6 +7,10 @@
         <source>The audio input offers no format an audio note can be stored in.</source>
         <translation>音频输入不提供可用于保存语音备注的格式。</translation>
     </message>
+    <message>
+        <source>The audio input delivered no sound.</source>
+        <translation>音频输入没有提供任何声音。</translation>
+    </message>
 </context>
 <context>
     <name>AutoDXF</name>

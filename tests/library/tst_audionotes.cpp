@@ -1,4 +1,5 @@
 #include "FakePrompt.h"
+#include "PeriodAudioScope.h"
 #include "SyntheticAudioScope.h"
 #include "TestEnvironment.h"
 
@@ -231,6 +232,87 @@ private slots:
         QCOMPARE(parse(done.first().at(1).toByteArray()).data.size(), 44100);
         QCOMPARE(failed.size(), 1);
         QCOMPARE(failed.first().at(0).toString(), QStringLiteral("the microphone was unplugged"));
+    }
+
+    // A device's input hands sound over a period at a time and holds the
+    // rest; the note still holds every sample up to the stop, and no more than the limit.
+    void noteHoldsTheSoundUpToTheStop_data()
+    {
+        QTest::addColumn<int>("limitMs");
+        QTest::addColumn<int>("pushedMs");
+        QTest::addColumn<int>("noteMs");
+        QTest::newRow("half a period held at the stop") << 0 << 1500 << 1500;
+        QTest::newRow("less than a period") << 0 << 600 << 600;
+        QTest::newRow("time limit while a period is held") << 1000 << 900 << 900;
+        QTest::newRow("time limit reached by a period") << 1000 << 1400 << 1000;
+    }
+
+    void noteHoldsTheSoundUpToTheStop()
+    {
+        QFETCH(int, limitMs);
+        QFETCH(int, pushedMs);
+        QFETCH(int, noteMs);
+        const PeriodAudioScope periods(PeriodAudioScope::Delivery::InPeriods, 1000);
+        auto input = recorder();
+        if (limitMs > 0)
+            input->setTimeLimit(limitMs);
+        QSignalSpy done(input.get(), &AudioInput::recordingDone);
+        QSignalSpy failed(input.get(), &AudioInput::recordingFailed);
+        input->startRecording();
+        for (int ms = 0; ms < pushedMs; ms += 100)
+            QVERIFY(PeriodAudioScope::push(input->source(), 100));
+        if (limitMs > 0)
+            QTRY_COMPARE(done.size(), 1);
+        else
+            input->stopRecording();
+        QCOMPARE(done.size(), 1);
+        QVERIFY(!input->isRecording());
+        const Wav wav = parse(done.first().at(1).toByteArray());
+        QVERIFY(wav.valid);
+        // The source counts its bytes up: nothing lost, doubled or out of order.
+        QByteArray expected(noteMs * 88200 / 1000, Qt::Uninitialized);
+        for (int i = 0; i < expected.size(); ++i)
+            expected[i] = char(i * 3);
+        QCOMPARE(wav.data.size(), expected.size());
+        QVERIFY(wav.data == expected);
+        QVERIFY(failed.isEmpty());
+        input->stopRecording();
+        QCOMPARE(done.size(), 1);
+    }
+
+    // A recording with no sound at all is no note: the user is told why, once.
+    void recordingWithoutSound_data()
+    {
+        QTest::addColumn<bool>("inputGoesAway");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("input delivers nothing") << false << "The audio input delivered no sound.";
+        QTest::newRow("input goes away first") << true << "the microphone was unplugged";
+    }
+
+    void recordingWithoutSound()
+    {
+        QFETCH(bool, inputGoesAway);
+        QFETCH(QString, reason);
+        std::unique_ptr<PeriodAudioScope> silent;
+        if (!inputGoesAway)
+            silent = std::make_unique<PeriodAudioScope>(PeriodAudioScope::Delivery::Nothing);
+        auto input = recorder();
+        QSignalSpy done(input.get(), &AudioInput::recordingDone);
+        QSignalSpy failed(input.get(), &AudioInput::recordingFailed);
+        input->startRecording();
+        QVERIFY(input->isRecording());
+        if (inputGoesAway) {
+            m_source->fail(reason);
+        } else {
+            QVERIFY(PeriodAudioScope::push(input->source(), 500));
+            input->stopRecording();
+        }
+        QVERIFY(!input->isRecording());
+        QVERIFY(done.isEmpty());
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().at(0).toString(), reason);
+        input->stopRecording();
+        QCOMPARE(failed.size(), 1);
     }
 
     void formatThatCannotBeStoredIsRefused()

@@ -1,5 +1,6 @@
 #include "FakePrompt.h"
 #include "ProgramStart.h"
+#include "PeriodAudioScope.h"
 #include "SimulatedCaptureScope.h"
 #include "SyntheticAudioScope.h"
 #include "TestEnvironment.h"
@@ -7,6 +8,7 @@
 #include "app/BrelvantaResources.h"
 #include "capture/NVCProperties.h"
 #include "library/AudioInput.h"
+#include "library/SyntheticAudioSource.h"
 #include "widgets/VereviduZiveziv.h"
 #include "window/CameraCaptureBox.h"
 #include "window/FullVersionMenu.h"
@@ -24,12 +26,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QtEndian>
 #include <functional>
 #include <memory>
 
 using ButtonOf = std::function<QAbstractButton *(MainWindowCameraControls &)>;
 Q_DECLARE_METATYPE(ButtonOf)
-Q_DECLARE_METATYPE(SyntheticAudioScope::Stopping)
+// Where the audio note's samples come from.
+enum class AudioInputKind { StopsQuietly, RunsEventsAsItStops, InPeriods, Nothing };
+Q_DECLARE_METATYPE(AudioInputKind)
 
 // What a user reaches in the running window: the buttons of built features,
 // their keys, files dropped from a file manager, and where the windows the
@@ -142,26 +147,66 @@ private slots:
     // the note's own queued report once deleted the recorder a second time.
     void f1RecordsAnAudioNote_data()
     {
-        QTest::addColumn<SyntheticAudioScope::Stopping>("stopping");
-        QTest::newRow("input stops quietly") << SyntheticAudioScope::Stopping::Quietly;
-        QTest::newRow("input runs events as it stops") << SyntheticAudioScope::Stopping::RunningEvents;
+        QTest::addColumn<AudioInputKind>("input");
+        QTest::addColumn<int>("noteMs");
+        QTest::newRow("input stops quietly") << AudioInputKind::StopsQuietly << 1500;
+        QTest::newRow("input runs events as it stops") << AudioInputKind::RunsEventsAsItStops << 1500;
+        // As Qt's PulseAudio input: the period under way at the stop is still held.
+        QTest::newRow("input holds back its last period") << AudioInputKind::InPeriods << 1500;
+        QTest::newRow("input delivers nothing") << AudioInputKind::Nothing << 0;
     }
 
     void f1RecordsAnAudioNote()
     {
-        QFETCH(SyntheticAudioScope::Stopping, stopping);
-        const SyntheticAudioScope audio(stopping);
+        QFETCH(AudioInputKind, input);
+        QFETCH(int, noteMs);
+        std::unique_ptr<SyntheticAudioScope> synthetic;
+        std::unique_ptr<PeriodAudioScope> periods;
+        if (input == AudioInputKind::StopsQuietly || input == AudioInputKind::RunsEventsAsItStops)
+            synthetic = std::make_unique<SyntheticAudioScope>(input == AudioInputKind::StopsQuietly
+                                                                  ? SyntheticAudioScope::Stopping::Quietly
+                                                                  : SyntheticAudioScope::Stopping::RunningEvents);
+        else
+            periods = std::make_unique<PeriodAudioScope>(input == AudioInputKind::InPeriods
+                                                             ? PeriodAudioScope::Delivery::InPeriods
+                                                             : PeriodAudioScope::Delivery::Nothing);
         QVERIFY(startProgram());
+        m_prompt->messages.clear();
         VereviduZiveziv *button = m_window->captureBar->recordAudioButton;
         // A button's key clicks it as the mouse would, a moment later.
         QTest::keyClick(m_window.get(), Qt::Key_F1);
         QTRY_VERIFY(m_window->audioRecorder && m_window->audioRecorder->isRecording());
         QVERIFY(button->isChecked());
         QCOMPARE(button->toolTip(), QStringLiteral("Stop Recording [F1]"));
+        AudioSource *source = m_window->audioRecorder->source();
+        for (int ms = 0; ms < 1500; ms += 100) {
+            if (auto *tone = qobject_cast<SyntheticAudioSource *>(source))
+                tone->push(100);
+            else
+                QVERIFY(PeriodAudioScope::push(source, 100));
+        }
         QTest::keyClick(m_window.get(), Qt::Key_F1);
         QTRY_VERIFY(!m_window->audioRecorder);
         QVERIFY(!button->isChecked());
-        QCOMPARE(button->toolTip(), QStringLiteral("Record Audio [F1]"));        QTRY_COMPARE(QDir(m_window->currentFolder).entryList({QStringLiteral("A*.wav")}, QDir::Files).size(), 1);
+        QCOMPARE(button->toolTip(), QStringLiteral("Record Audio [F1]"));
+        const QDir folder(m_window->currentFolder);
+        if (noteMs == 0) {
+            QTRY_COMPARE(m_prompt->messages.size(), 1);
+            QCOMPARE(m_prompt->messages.first().text,
+                     QStringLiteral("The audio note could not be recorded.\n\nThe audio input delivered no sound."));
+            QVERIFY(folder.entryList({QStringLiteral("A*.wav")}, QDir::Files).isEmpty());
+            return;
+        }
+        QTRY_COMPARE(folder.entryList({QStringLiteral("A*.wav")}, QDir::Files).size(), 1);
+        QFile note(folder.filePath(folder.entryList({QStringLiteral("A*.wav")}, QDir::Files).first()));
+        QVERIFY(note.open(QIODevice::ReadOnly));
+        const QByteArray wav = note.readAll();
+        // 44,100 Hz mono 16-bit: the header's data size and the file agree on every sample pushed.
+        const quint32 dataBytes = quint32(noteMs) * 88200 / 1000;
+        QCOMPARE(wav.size(), int(44 + dataBytes));
+        QCOMPARE(wav.mid(36, 4), QByteArray("data"));
+        QCOMPARE(qFromLittleEndian<quint32>(wav.constData() + 40), dataBytes);
+        QVERIFY(m_prompt->messages.isEmpty());
     }
 
     // A file dragged from a file manager is taken as a copy (a file manager

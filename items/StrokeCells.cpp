@@ -1,5 +1,7 @@
 #include "items/StrokeCells.h"
 
+#include "items/BrelvantaMeasurementsSegment.h"
+
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -31,15 +33,6 @@ double smallestScale(const QGraphicsItem *item)
         }
     }
     return std::max(scale, 1e-3);
-}
-
-// Taken off the scene before it is deleted: deleted inside the scene, an
-// element makes the scene's index sweep every element on its next look-up.
-void discard(QGraphicsItem *element)
-{
-    if (element->scene())
-        element->scene()->removeItem(element);
-    delete element;
 }
 
 // Whether the segment a-b passes through r (Liang-Barsky).
@@ -139,7 +132,7 @@ StrokeCells::StrokeCells(QGraphicsItem *parent, QGraphicsLineItem *line)
 StrokeCells::~StrokeCells()
 {
     for (Cell *cell : qAsConst(m_shown))
-        discard(cell);
+        BrelvantaMeasurementsSegment::discard(cell);
 }
 
 void StrokeCells::follow()
@@ -175,6 +168,6 @@ void StrokeCells::follow()
     // Those the line has left go. Hidden and shown again elsewhere, a cell
     // would have its earlier place repainted too.
     for (Cell *cell : qAsConst(m_shown))
-        discard(cell);
+        BrelvantaMeasurementsSegment::discard(cell);
     m_shown = shown;
 }

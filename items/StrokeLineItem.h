@@ -3,10 +3,11 @@
 #include <QGraphicsLineItem>
 #include <QPen>
 
-// A line part of a drawn item. Qt strokes a line's whole outline each time
-// it is asked for its box, and every repaint asks it of every part it passes
-// over; among thousands of items those outlines were most of a repaint. The
-// box is Qt's own, kept until the line or the pen changes.
+// A line part of a drawn item, or a line of a drawing. Qt strokes a line's
+// whole outline each time it is asked for its box, and every repaint and
+// every click asks it of every line it passes over; among thousands of items
+// those outlines were most of the work. The box is Qt's own, kept until the
+// line or the pen changes.
 class StrokeLineItem : public QGraphicsLineItem
 {
 public:

@@ -51,12 +51,7 @@ void DeviceAudioSource::flush()
 {
     // Qt hands the sound over on a timer of its own (a 50 ms period for
     // PulseAudio); what came in since the last one is still in the input.
-    if (!m_stream)
-        return;
-    const QByteArray data = m_stream->readAll();
-    qCDebug(lcLibrary) << "took" << data.size() << "bytes the input still held";
-    if (!data.isEmpty())
-        emit samples(data);
+    readMore();
 }
 
 void DeviceAudioSource::readMore()

@@ -1,5 +1,6 @@
 #include "items/BrelvantaAngleItem.h"
 
+#include "items/LabelTextItem.h"
 #include "items/StrokeLineItem.h"
 
 #include <QGraphicsEllipseItem>
@@ -28,7 +29,7 @@ BrelvantaAngleItem::BrelvantaAngleItem(QPen pen, QFont font, QBrush brush, int n
     previewLine = unplacedPart<StrokeLineItem>();
     for (QGraphicsLineItem *line : {firstArm, secondArm, previewLine})
         line->setPen(this->pen);
-    label = new QGraphicsTextItem(this);
+    label = new LabelTextItem(this);
     label->setFont(this->font);
     name = QStringLiteral("α") + QString::number(number);
 }

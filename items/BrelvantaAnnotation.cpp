@@ -1,13 +1,14 @@
 #include "items/BrelvantaAnnotation.h"
 
 #include "items/BrelvantaItemsGroup.h"
+#include "items/LabelTextItem.h"
 
 #include <QGraphicsTextItem>
 
 BrelvantaAnnotation::BrelvantaAnnotation(QPen pen, QFont font, QBrush brush, QGraphicsScene *scene)
     : BrelvantaMeasurementsSegment(pen, font, brush, scene)
 {
-    textItem = new QGraphicsTextItem(this);
+    textItem = new LabelTextItem(this);
     textItem->setFont(this->font);
 }
 

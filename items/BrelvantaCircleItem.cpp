@@ -1,5 +1,6 @@
 #include "items/BrelvantaCircleItem.h"
 
+#include "items/LabelTextItem.h"
 #include "items/StrokeLineItem.h"
 
 #include <QGraphicsEllipseItem>
@@ -17,7 +18,7 @@ BrelvantaCircleItem::BrelvantaCircleItem(QPen pen, QFont font, QBrush brush, int
     circle = unplacedPart<QGraphicsEllipseItem>();
     circle->setPen(this->pen);
     circle->setBrush(Qt::NoBrush);
-    label = new QGraphicsTextItem(this);
+    label = new LabelTextItem(this);
     label->setFont(this->font);
     centerHLine = unplacedPart<StrokeLineItem>();
     centerVLine = unplacedPart<StrokeLineItem>();

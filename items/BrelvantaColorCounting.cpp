@@ -1,6 +1,7 @@
 #include "items/BrelvantaColorCounting.h"
 
 #include "items/BrelvantaItemsGroup.h"
+#include "items/LabelTextItem.h"
 #include "platform/SettingsFile.h"
 
 #include <QGraphicsScene>
@@ -172,7 +173,7 @@ void BrelvantaColorCounting::renderScene(QPointF) {}
 void BrelvantaColorCounting::finishRendering(QPointF p)
 {
     clearInternalsUndos();
-    auto *label = new QGraphicsTextItem(cellAt(p));
+    auto *label = new LabelTextItem(cellAt(p));
     label->setFont(font);
     label->setPos(p);
     m_labels << label;

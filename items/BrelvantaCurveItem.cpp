@@ -1,5 +1,7 @@
 #include "items/BrelvantaCurveItem.h"
 
+#include "items/LabelTextItem.h"
+
 #include <QGraphicsEllipseItem>
 #include <QGraphicsPathItem>
 #include <QGraphicsTextItem>
@@ -22,7 +24,7 @@ BrelvantaCurveItem::BrelvantaCurveItem(QPen pen, QFont font, QBrush brush, int n
     pathItem = unplacedPart<QGraphicsPathItem>();
     pathItem->setPen(this->pen);
     pathItem->setBrush(Qt::NoBrush);
-    label = new QGraphicsTextItem(this);
+    label = new LabelTextItem(this);
     label->setFont(this->font);
     label->setPos(-1, -1);
     name = BrelvantaMeasurementsSegment::tr("C");

@@ -1,6 +1,7 @@
 #include "items/BrelvantaRectangleItem.h"
 
 #include "items/CornerFrame.h"
+#include "items/LabelTextItem.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsTextItem>
@@ -14,7 +15,7 @@ BrelvantaRectangleItem::BrelvantaRectangleItem(QPen pen, QFont font, QBrush brus
     rectangle = new QGraphicsRectItem(this);
     rectangle->setPen(this->pen);
     rectangle->setBrush(Qt::NoBrush);
-    label = new QGraphicsTextItem(this);
+    label = new LabelTextItem(this);
     label->setFont(this->font);
     name = QStringLiteral("Rect") + QString::number(number);
     type = RECTANGLE_ITEM_ACTION;

@@ -1,6 +1,7 @@
 #include "items/BrelvantaRectangleOverlay.h"
 
 #include "formats/LengthText.h"
+#include "items/LabelTextItem.h"
 #include "platform/SettingsFile.h"
 
 #include <QGraphicsRectItem>
@@ -28,7 +29,7 @@ BrelvantaRectangleOverlay::BrelvantaRectangleOverlay(QPen pen, QFont font, QBrus
     this->pen.setCosmetic(true);
     type = RECTANGLE_ACTION;
     rectangle = new QGraphicsRectItem(this);
-    label = new QGraphicsTextItem(this);
+    label = new LabelTextItem(this);
     name = tr("Rectangle");
 }
 

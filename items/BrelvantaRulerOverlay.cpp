@@ -2,6 +2,7 @@
 
 #include "formats/CalibrationRange.h"
 #include "formats/LengthText.h"
+#include "items/LabelTextItem.h"
 #include "items/StrokeLineItem.h"
 #include "platform/SettingsFile.h"
 
@@ -151,7 +152,7 @@ void BrelvantaRulerOverlay::renderScene()
 
 void BrelvantaRulerOverlay::addLabel(const QString &text, QPointF at)
 {
-    auto *label = new QGraphicsTextItem(this);
+    auto *label = new LabelTextItem(this);
     label->setFont(font);
     label->setHtml(labelHtml(text.toHtmlEscaped(), Qt::black, shared().labelBackgroundAlpha));
     label->setPos(at);

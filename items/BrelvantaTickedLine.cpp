@@ -1,5 +1,6 @@
 #include "items/BrelvantaTickedLine.h"
 
+#include "items/LabelTextItem.h"
 #include "items/StrokeLineItem.h"
 
 #include <QGraphicsLineItem>
@@ -17,7 +18,7 @@ BrelvantaTickedLine::BrelvantaTickedLine(QPen pen, QFont font, QBrush brush, int
     startTick->setPen(this->pen);
     mainLine->setPen(this->pen);
     endTick->setPen(this->pen);
-    label = new QGraphicsTextItem(this);
+    label = new LabelTextItem(this);
     label->setFont(this->font);
 }
 

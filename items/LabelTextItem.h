@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QGraphicsTextItem>
+#include <QImage>
+#include <QPointer>
+#include <QTransform>
+
+class QAbstractTextDocumentLayout;
+
+// A drawn item's label. Qt lays out and shapes a rich text again on every
+// paint, and among thousands of items the labels under a repaint were most
+// of its cost; on screen the label is drawn once into an image and the image
+// is copied while the text, its layout and the view's scale stay the same.
+// Printing and PDF get the text itself.
+class LabelTextItem : public QGraphicsTextItem
+{
+public:
+    explicit LabelTextItem(QGraphicsItem *parent = nullptr);
+
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+private:
+    void watchLayout();
+
+    QImage m_kept;
+    QRectF m_keptBounds;
+    QTransform m_keptTransform;
+    QColor m_keptColour;
+    QPointer<QAbstractTextDocumentLayout> m_watched;
+};

@@ -1,6 +1,8 @@
 #include "items/LabelTextItem.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCache>
+#include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
@@ -13,6 +15,24 @@ namespace {
 // Above this a label is painted directly: at a high zoom its image would
 // cost more memory than its layout saves.
 constexpr qint64 keptPixelsAtMost = 512 * 512;
+
+// All labels' images together, in bytes; the least recently painted go
+// first. Ten thousand labels on a fitted 1080p picture take about a third.
+constexpr int keptBytesAtMost = 256 * 1024 * 1024;
+
+struct Kept
+{
+    QImage image;
+    QRectF bounds;
+    QTransform toImage;
+    QColor colour;
+};
+
+QCache<const LabelTextItem *, Kept> &keptImages()
+{
+    static QCache<const LabelTextItem *, Kept> kept(keptBytesAtMost);
+    return kept;
+}
 
 // The label's place in its image: the same after a scroll by whole pixels,
 // up to the rounding of the sums that led to it.
@@ -32,6 +52,8 @@ LabelTextItem::LabelTextItem(QGraphicsItem *parent)
     watchLayout();
 }
 
+LabelTextItem::~LabelTextItem() { keptImages().remove(this); }
+
 void LabelTextItem::watchLayout()
 {
     // Every change of the text, its font or its width lays the document out
@@ -42,8 +64,8 @@ void LabelTextItem::watchLayout()
     if (m_watched)
         QObject::disconnect(m_watched, nullptr, this, nullptr);
     m_watched = layout;
-    m_kept = QImage();
-    QObject::connect(layout, &QAbstractTextDocumentLayout::update, this, [this] { m_kept = QImage(); });
+    keptImages().remove(this);
+    QObject::connect(layout, &QAbstractTextDocumentLayout::update, this, [this] { keptImages().remove(this); });
 }
 
 void LabelTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
@@ -54,34 +76,38 @@ void LabelTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *opt
     const QTransform world = painter->worldTransform();
     const QTransform device = world * QTransform::fromScale(ratio, ratio);
     const QRect pixels = device.mapRect(bounds).toAlignedRect().adjusted(-1, -1, 1, 1);
-    const bool direct = painter->paintEngine()->type() != QPaintEngine::Raster
-                        || painter->opacity() < 1.0
+    // Half transparent, the text and its background would blend as one
+    // rather than each with what is under it.
+    const bool direct = painter->paintEngine()->type() != QPaintEngine::Raster || painter->opacity() < 1.0
                         || (option->state & (QStyle::State_Selected | QStyle::State_HasFocus))
                         || textInteractionFlags() != Qt::NoTextInteraction || pixels.isEmpty()
                         || qint64(pixels.width()) * pixels.height() > keptPixelsAtMost;
     if (direct) {
-        m_kept = QImage();
+        keptImages().remove(this);
         QGraphicsTextItem::paint(painter, option, widget);
         return;
     }
     const QTransform toImage = device * QTransform::fromTranslate(-pixels.x(), -pixels.y());
-    if (m_kept.isNull() || m_kept.size() != pixels.size() || m_keptBounds != bounds
-        || !samePlace(m_keptTransform, toImage) || m_keptColour != defaultTextColor()) {
-        m_kept = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-        m_kept.fill(Qt::transparent);
-        QPainter into(&m_kept);
+    const QColor colour = defaultTextColor();
+    QImage image;
+    const Kept *kept = keptImages().object(this);
+    if (kept && kept->image.size() == pixels.size() && kept->bounds == bounds && samePlace(kept->toImage, toImage)
+        && kept->colour == colour) {
+        image = kept->image;
+    } else {
+        image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter into(&image);
         into.setRenderHints(painter->renderHints());
         into.setTransform(toImage);
         QStyleOptionGraphicsItem whole(*option);
         whole.exposedRect = bounds;
         QGraphicsTextItem::paint(&into, &whole, widget);
         into.end();
-        m_kept.setDevicePixelRatio(ratio);
-        m_keptBounds = bounds;
-        m_keptTransform = toImage;
-        m_keptColour = defaultTextColor();
+        image.setDevicePixelRatio(ratio);
+        keptImages().insert(this, new Kept{image, bounds, toImage, colour}, int(image.sizeInBytes()));
     }
     painter->setWorldTransform(QTransform());
-    painter->drawImage(QPointF(pixels.topLeft()) / ratio, m_kept);
+    painter->drawImage(QPointF(pixels.topLeft()) / ratio, image);
     painter->setWorldTransform(world);
 }

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <QGraphicsTextItem>
-#include <QImage>
 #include <QPointer>
-#include <QTransform>
 
 class QAbstractTextDocumentLayout;
 
@@ -16,15 +14,12 @@ class LabelTextItem : public QGraphicsTextItem
 {
 public:
     explicit LabelTextItem(QGraphicsItem *parent = nullptr);
+    ~LabelTextItem() override;
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 private:
     void watchLayout();
 
-    QImage m_kept;
-    QRectF m_keptBounds;
-    QTransform m_keptTransform;
-    QColor m_keptColour;
     QPointer<QAbstractTextDocumentLayout> m_watched;
 };

@@ -17,7 +17,8 @@ namespace {
 constexpr qint64 keptPixelsAtMost = 512 * 512;
 
 // All labels' images together, in bytes; the least recently painted go
-// first. Ten thousand labels on a fitted 1080p picture take about a third.
+// first. The labels of ten thousand items on a fitted 1080p picture take
+// about 130 MB.
 constexpr int keptBytesAtMost = 256 * 1024 * 1024;
 
 struct Kept

@@ -16,9 +16,10 @@ namespace {
 using Change = std::function<void(QGraphicsTextItem &, QTransform &)>;
 
 // The scene painted through a view's transform into a picture of the view.
-QImage painted(QGraphicsScene &scene, const QTransform &view)
+QImage painted(QGraphicsScene &scene, const QTransform &view, qreal ratio = 1.0)
 {
-    QImage image(320, 200, QImage::Format_ARGB32_Premultiplied);
+    QImage image(QSize(320, 200) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(QColor(40, 90, 60));
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
@@ -71,37 +72,42 @@ void tst_labeltext::paintsAsTheTextAfterEachChange_data()
 {
     QTest::addColumn<bool>("plainText");
     QTest::addColumn<Change>("change");
-    QTest::newRow("nothing") << false << Change([](QGraphicsTextItem &, QTransform &) {});
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("nothing") << false << Change([](QGraphicsTextItem &, QTransform &) {}) << 1.0;
+    QTest::newRow("two device pixels a pixel") << false << Change([](QGraphicsTextItem &, QTransform &) {}) << 2.0;
+    QTest::newRow("scrolled, one and a half device pixels a pixel")
+        << false << Change([](QGraphicsTextItem &, QTransform &v) { v *= QTransform::fromTranslate(-3, 2); }) << 1.5;
     QTest::newRow("text") << false << Change([](QGraphicsTextItem &l, QTransform &) {
         l.setHtml(BrelvantaItemsGroup::labelHtml(QStringLiteral("L2=1834.57µm"), QColor(200, 30, 30), 160));
-    });
+    }) << 1.0;
     QTest::newRow("same length, other text") << false << Change([](QGraphicsTextItem &l, QTransform &) {
         l.setHtml(BrelvantaItemsGroup::labelHtml(QStringLiteral("L1=98.7pixels"), QColor(200, 30, 30), 160));
-    });
+    }) << 1.0;
     QTest::newRow("colour of the text") << false << Change([](QGraphicsTextItem &l, QTransform &) {
         l.setHtml(BrelvantaItemsGroup::labelHtml(QStringLiteral("L1=12.3pixels"), QColor(20, 30, 220), 160));
-    });
+    }) << 1.0;
     QTest::newRow("default colour") << true
-                                    << Change([](QGraphicsTextItem &l, QTransform &) { l.setDefaultTextColor(Qt::yellow); });
+                                    << Change([](QGraphicsTextItem &l, QTransform &) { l.setDefaultTextColor(Qt::yellow); }) << 1.0;
     QTest::newRow("font") << false << Change([](QGraphicsTextItem &l, QTransform &) {
         l.setFont(QFont(QStringLiteral("DejaVu Serif"), 15, QFont::Bold));
-    });
-    QTest::newRow("width") << false << Change([](QGraphicsTextItem &l, QTransform &) { l.setTextWidth(40); });
-    QTest::newRow("moved in the scene") << false << Change([](QGraphicsTextItem &l, QTransform &) { l.moveBy(7.3, -4.6); });
-    QTest::newRow("scrolled by whole pixels") << false << Change([](QGraphicsTextItem &, QTransform &v) { v *= QTransform::fromTranslate(-17, 9); });
+    }) << 1.0;
+    QTest::newRow("width") << false << Change([](QGraphicsTextItem &l, QTransform &) { l.setTextWidth(40); }) << 1.0;
+    QTest::newRow("moved in the scene") << false << Change([](QGraphicsTextItem &l, QTransform &) { l.moveBy(7.3, -4.6); }) << 1.0;
+    QTest::newRow("scrolled by whole pixels") << false << Change([](QGraphicsTextItem &, QTransform &v) { v *= QTransform::fromTranslate(-17, 9); }) << 1.0;
     for (const qreal part : {0.2, 0.45, 0.7}) {
         QTest::addRow("scrolled within a pixel, %g", part)
-            << false << Change([part](QGraphicsTextItem &, QTransform &v) { v *= QTransform::fromTranslate(part, 0); });
+            << false << Change([part](QGraphicsTextItem &, QTransform &v) { v *= QTransform::fromTranslate(part, 0); }) << 1.0;
     }
-    QTest::newRow("zoomed") << false << Change([](QGraphicsTextItem &, QTransform &v) { v.scale(1.7, 1.7); });
-    QTest::newRow("turned") << false << Change([](QGraphicsTextItem &, QTransform &v) { v.rotate(20); });
-    QTest::newRow("half transparent") << false << Change([](QGraphicsTextItem &l, QTransform &) { l.setOpacity(0.5); });
+    QTest::newRow("zoomed") << false << Change([](QGraphicsTextItem &, QTransform &v) { v.scale(1.7, 1.7); }) << 1.0;
+    QTest::newRow("turned") << false << Change([](QGraphicsTextItem &, QTransform &v) { v.rotate(20); }) << 1.0;
+    QTest::newRow("half transparent") << false << Change([](QGraphicsTextItem &l, QTransform &) { l.setOpacity(0.5); }) << 1.0;
 }
 
 void tst_labeltext::paintsAsTheTextAfterEachChange()
 {
     QFETCH(bool, plainText);
     QFETCH(Change, change);
+    QFETCH(qreal, ratio);
     // The same label twice: once as drawn items have it, once as Qt's own text.
     QGraphicsScene keptScene;
     QGraphicsScene plainScene;
@@ -112,13 +118,13 @@ void tst_labeltext::paintsAsTheTextAfterEachChange()
     for (QGraphicsTextItem *label : {static_cast<QGraphicsTextItem *>(kept), plain})
         dress(*label, plainText);
     QTransform view = QTransform::fromScale(0.75, 0.75) * QTransform::fromTranslate(3.3, 2.6);
-    QVERIFY(largestDifference(painted(keptScene, view), painted(plainScene, view)) <= 2);
+    QVERIFY(largestDifference(painted(keptScene, view, ratio), painted(plainScene, view, ratio)) <= 2);
 
     QTransform keptView = view;
     change(*kept, keptView);
     change(*plain, view);
-    const QImage shown = painted(keptScene, keptView);
-    const QImage expected = painted(plainScene, view);
+    const QImage shown = painted(keptScene, keptView, ratio);
+    const QImage expected = painted(plainScene, view, ratio);
     QVERIFY2(largestDifference(shown, expected) <= 2,
              qPrintable(QStringLiteral("differs by %1").arg(largestDifference(shown, expected))));
 }

@@ -29,11 +29,16 @@ struct Kept
     QColor colour;
 };
 
-QCache<const LabelTextItem *, Kept> &keptImages()
+struct KeptImages : QCache<const LabelTextItem *, Kept>
 {
-    static QCache<const LabelTextItem *, Kept> kept(keptBytesAtMost);
-    return kept;
-}
+    KeptImages()
+        : QCache(keptBytesAtMost)
+    {
+    }
+};
+
+// A label may outlive the store at the program's end.
+Q_GLOBAL_STATIC(KeptImages, keptImages)
 
 // The label's place in its image: the same after a scroll by whole pixels,
 // up to the rounding of the sums that led to it.
@@ -53,7 +58,11 @@ LabelTextItem::LabelTextItem(QGraphicsItem *parent)
     watchLayout();
 }
 
-LabelTextItem::~LabelTextItem() { keptImages().remove(this); }
+LabelTextItem::~LabelTextItem()
+{
+    if (!keptImages.isDestroyed())
+        keptImages->remove(this);
+}
 
 void LabelTextItem::watchLayout()
 {
@@ -65,8 +74,8 @@ void LabelTextItem::watchLayout()
     if (m_watched)
         QObject::disconnect(m_watched, nullptr, this, nullptr);
     m_watched = layout;
-    keptImages().remove(this);
-    QObject::connect(layout, &QAbstractTextDocumentLayout::update, this, [this] { keptImages().remove(this); });
+    keptImages->remove(this);
+    QObject::connect(layout, &QAbstractTextDocumentLayout::update, this, [this] { keptImages->remove(this); });
 }
 
 void LabelTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
@@ -84,14 +93,14 @@ void LabelTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *opt
                         || textInteractionFlags() != Qt::NoTextInteraction || pixels.isEmpty()
                         || qint64(pixels.width()) * pixels.height() > keptPixelsAtMost;
     if (direct) {
-        keptImages().remove(this);
+        keptImages->remove(this);
         QGraphicsTextItem::paint(painter, option, widget);
         return;
     }
     const QTransform toImage = device * QTransform::fromTranslate(-pixels.x(), -pixels.y());
     const QColor colour = defaultTextColor();
     QImage image;
-    const Kept *kept = keptImages().object(this);
+    const Kept *kept = keptImages->object(this);
     if (kept && kept->image.size() == pixels.size() && kept->bounds == bounds && samePlace(kept->toImage, toImage)
         && kept->colour == colour) {
         image = kept->image;
@@ -106,7 +115,7 @@ void LabelTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *opt
         QGraphicsTextItem::paint(&into, &whole, widget);
         into.end();
         image.setDevicePixelRatio(ratio);
-        keptImages().insert(this, new Kept{image, bounds, toImage, colour}, int(image.sizeInBytes()));
+        keptImages->insert(this, new Kept{image, bounds, toImage, colour}, int(image.sizeInBytes()));
     }
     painter->setWorldTransform(QTransform());
     painter->drawImage(QPointF(pixels.topLeft()) / ratio, image);

@@ -2,7 +2,7 @@
 
 // What the window benchmarks share: the main window's world of its own (its
 // settings, home and runtime folders), the picture it shows, and the
-// scene's mouse.
+// mouse on the scene and on its view.
 #include "platform/SettingsLocation.h"
 #include "widgets/Prompt.h"
 
@@ -10,7 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
 #include <QImage>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -102,6 +104,17 @@ inline void sceneClick(QGraphicsScene *scene, QPointF p)
 {
     sceneMouse(scene, QEvent::GraphicsSceneMousePress, p, Qt::LeftButton);
     sceneMouse(scene, QEvent::GraphicsSceneMouseRelease, p, Qt::NoButton);
+}
+
+// The user's mouse on the view itself, at a scene point: the view's own
+// handling runs before the scene's.
+inline void viewMouse(QGraphicsView *view, QEvent::Type type, QPointF scenePoint, Qt::MouseButtons buttons)
+{
+    QWidget *viewport = view->viewport();
+    const QPoint p = view->mapFromScene(scenePoint);
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, p, viewport->mapToGlobal(p), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
 }
 
 } // namespace bench

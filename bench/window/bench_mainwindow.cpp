@@ -48,7 +48,6 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QTemporaryDir>
 
@@ -326,11 +325,7 @@ Shown &shownWindow()
 // The user's mouse on the picture view, at a picture point.
 void viewMouse(Window &w, QEvent::Type type, QPointF scenePoint, Qt::MouseButtons buttons)
 {
-    QWidget *viewport = w.imageView->viewport();
-    const QPoint p = w.imageView->mapFromScene(scenePoint);
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, p, viewport->mapToGlobal(p), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &event);
+    bench::viewMouse(w.imageView, type, scenePoint, buttons);
     // The window paints between two events of the mouse, as on the screen: a
     // part drawn for a moment is painted, and repainted where it was.
     settle();

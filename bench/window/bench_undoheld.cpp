@@ -29,7 +29,6 @@
 #include <QElapsedTimer>
 #include <QGraphicsSceneMouseEvent>
 #include <QImageWriter>
-#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -58,6 +57,7 @@ QImage picture() { return bench::picture(pictureWidth, pictureHeight); }
 using bench::sceneClick;
 using bench::sceneMouse;
 using bench::settle;
+using bench::viewMouse;
 
 // Item i in its own cell of the picture, above the band the clicks go to.
 constexpr double cell = 13.0;
@@ -152,15 +152,6 @@ Shown &shownWindow()
     return *shown;
 }
 
-void viewMouse(Window &w, QEvent::Type type, QPointF scenePoint, Qt::MouseButtons buttons)
-{
-    QWidget *viewport = w.imageView->viewport();
-    const QPoint p = w.imageView->mapFromScene(scenePoint);
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, p, viewport->mapToGlobal(p), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &event);
-}
-
 // A held key: presses marked as repeats after the first, released at the end.
 void pressUndo(Window &w, bool repeat)
 {
@@ -220,8 +211,8 @@ void countingClick(benchmark::State &state)
     w.countingButtons->button(0)->setChecked(true);
     for (auto _ : state) {
         w.sceneData.currentTool = COUNT_ACTION;
-        viewMouse(w, QEvent::MouseButtonPress, QPointF(500, spareY), Qt::LeftButton);
-        viewMouse(w, QEvent::MouseButtonRelease, QPointF(500, spareY), Qt::NoButton);
+        viewMouse(w.imageView, QEvent::MouseButtonPress, QPointF(500, spareY), Qt::LeftButton);
+        viewMouse(w.imageView, QEvent::MouseButtonRelease, QPointF(500, spareY), Qt::NoButton);
         settle();
         state.PauseTiming();
         w.undoButtonClicked();

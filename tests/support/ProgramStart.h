@@ -13,7 +13,7 @@ public:
         Active,   // shown and active, at its own size
         Maximized // shown maximized, waited for until exposed
     };
-    // `prepare` sets what a test changes (waits, timings) before the
+    // `prepare` sets what a test changes (waits, timings, a size) before the
     // settings are read. True once the window is shown as asked.
     static bool start(std::unique_ptr<MainWindowCameraControls> &window, Shown shown = Shown::Active,
                       const std::function<void(MainWindowCameraControls &)> &prepare = {});

@@ -4,7 +4,9 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
+#include <QGraphicsView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace {
 
@@ -93,4 +95,13 @@ void SceneInput::key(QGraphicsScene *scene, QKeySequence::StandardKey standard)
         return;
     const int combined = bindings.first()[0];
     key(scene, combined & ~Qt::KeyboardModifierMask, Qt::KeyboardModifiers(combined & Qt::KeyboardModifierMask));
+}
+
+void SceneInput::viewMouse(QGraphicsView *view, QEvent::Type type, QPointF scenePoint, Qt::MouseButtons buttons)
+{
+    QWidget *viewport = view->viewport();
+    const QPoint p = view->mapFromScene(scenePoint);
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, p, viewport->mapToGlobal(p), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
 }

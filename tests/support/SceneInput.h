@@ -4,7 +4,10 @@
 #include <QPoint>
 #include <QPointF>
 
+#include <QEvent>
+
 class QGraphicsScene;
+class QGraphicsView;
 
 // Pointer and key input delivered to a graphics scene as its view delivers
 // it: press, moves with the button held, release; a double click in place of
@@ -30,4 +33,8 @@ public:
     static void key(QGraphicsScene *scene, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // The platform's first binding of a standard key.
     static void key(QGraphicsScene *scene, QKeySequence::StandardKey standard);
+
+    // The user's mouse on the view itself, at a scene point: the view's own
+    // handling runs before the scene's. The left button for a press or release.
+    static void viewMouse(QGraphicsView *view, QEvent::Type type, QPointF scenePoint, Qt::MouseButtons buttons);
 };

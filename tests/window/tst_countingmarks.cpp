@@ -1,5 +1,7 @@
 #include "CountingFormTexts.h"
 #include "FakePrompt.h"
+#include "ProgramStart.h"
+#include "SceneInput.h"
 #include "TestEnvironment.h"
 
 #include "formats/ImageTextKeys.h"
@@ -15,7 +17,6 @@
 #include <QButtonGroup>
 #include <QGraphicsTextItem>
 #include <QImageWriter>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
 #include <memory>
@@ -35,15 +36,6 @@ void settle()
 {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
-}
-
-void viewMouse(Window &w, QEvent::Type type, QPointF scenePoint, Qt::MouseButtons buttons)
-{
-    QWidget *viewport = w.imageView->viewport();
-    const QPoint p = w.imageView->mapFromScene(scenePoint);
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, p, viewport->mapToGlobal(p), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &event);
 }
 
 // Pixels of the view's area over a picture rectangle that are not the plain picture.
@@ -110,14 +102,10 @@ private:
     // the counting window open and the marks clicked through the view.
     Window &openWindow()
     {
-        m_window = std::make_unique<Window>();
+        const bool shown =
+            ProgramStart::start(m_window, ProgramStart::Shown::Active, [](Window &w) { w.resize(1400, 900); });
         Window &w = *m_window;
-        w.lateStartDelayMs = 0;
-        w.readSettings();
-        w.initializeBrelvantaSoftware();
-        w.resize(1400, 900);
-        w.show();
-        if (!QTest::qWaitForWindowExposed(&w))
+        if (!shown)
             return w;
         const QString path = m_env->root() + QStringLiteral("/plain.png");
         QImage picture(1200, 800, QImage::Format_RGB32);
@@ -252,10 +240,10 @@ private slots:
         QGraphicsTextItem *label = labels.at(mark);
         const QRectF before = label->sceneBoundingRect();
         const QPointF grip = before.center();
-        viewMouse(w, QEvent::MouseButtonPress, grip, Qt::LeftButton);
+        SceneInput::viewMouse(w.imageView, QEvent::MouseButtonPress, grip, Qt::LeftButton);
         for (int step = 1; step <= 4; ++step)
-            viewMouse(w, QEvent::MouseMove, grip + by * step / 4, Qt::LeftButton);
-        viewMouse(w, QEvent::MouseButtonRelease, grip + by, Qt::NoButton);
+            SceneInput::viewMouse(w.imageView, QEvent::MouseMove, grip + by * step / 4, Qt::LeftButton);
+        SceneInput::viewMouse(w.imageView, QEvent::MouseButtonRelease, grip + by, Qt::NoButton);
         settle();
 
         const QRectF after = label->sceneBoundingRect();

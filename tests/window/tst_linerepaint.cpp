@@ -1,5 +1,6 @@
 #include "CalibratedPicture.h"
 #include "FakePrompt.h"
+#include "ProgramStart.h"
 #include "TestEnvironment.h"
 
 #include "formats/ImageTextKeys.h"
@@ -102,14 +103,10 @@ private:
     // The shown window with a frozen picture and short lines all over it.
     Window &openWindow()
     {
-        m_window = std::make_unique<Window>();
+        const bool shown =
+            ProgramStart::start(m_window, ProgramStart::Shown::Active, [](Window &w) { w.resize(1400, 900); });
         Window &w = *m_window;
-        w.lateStartDelayMs = 0;
-        w.readSettings();
-        w.initializeBrelvantaSoftware();
-        w.resize(1400, 900);
-        w.show();
-        if (!QTest::qWaitForWindowExposed(&w))
+        if (!shown)
             return w;
         const QString path = m_env->root() + QStringLiteral("/frozen.jpg");
         QImage picture(1200, 800, QImage::Format_RGB32);

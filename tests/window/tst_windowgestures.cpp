@@ -1,6 +1,8 @@
 #include "CalibratedPicture.h"
 #include "CountingFormTexts.h"
 #include "FakePrompt.h"
+#include "ProgramStart.h"
+#include "SceneInput.h"
 #include "TestEnvironment.h"
 
 #include "formats/ImageTextKeys.h"
@@ -25,7 +27,6 @@
 #include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QSettings>
 #include <QTest>
@@ -60,23 +61,13 @@ void settle()
         QCoreApplication::processEvents();
 }
 
-// The user's mouse on the picture view, at a picture point.
-void viewMouse(Window &w, QEvent::Type type, QPointF scenePoint, Qt::MouseButtons buttons)
-{
-    QWidget *viewport = w.imageView->viewport();
-    const QPoint p = w.imageView->mapFromScene(scenePoint);
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, p, viewport->mapToGlobal(p), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &event);
-}
-
 void drawLine(Window &w, QPointF from, QPointF to)
 {
     w.simplelineItemClicked();
-    viewMouse(w, QEvent::MouseButtonPress, from, Qt::LeftButton);
-    viewMouse(w, QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
-    viewMouse(w, QEvent::MouseMove, to, Qt::LeftButton);
-    viewMouse(w, QEvent::MouseButtonRelease, to, Qt::NoButton);
+    SceneInput::viewMouse(w.imageView, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    SceneInput::viewMouse(w.imageView, QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+    SceneInput::viewMouse(w.imageView, QEvent::MouseMove, to, Qt::LeftButton);
+    SceneInput::viewMouse(w.imageView, QEvent::MouseButtonRelease, to, Qt::NoButton);
     w.sceneData.currentTool = IDLE_ACTION;
     w.sceneData.lastChosenTool = IDLE_ACTION;
 }
@@ -85,8 +76,8 @@ void countMark(Window &w, int category, QPointF at)
 {
     w.countingButtons->button(category)->setChecked(true);
     w.sceneData.currentTool = COUNT_ACTION;
-    viewMouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton);
-    viewMouse(w, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    SceneInput::viewMouse(w.imageView, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    SceneInput::viewMouse(w.imageView, QEvent::MouseButtonRelease, at, Qt::NoButton);
     w.sceneData.currentTool = IDLE_ACTION;
 }
 
@@ -279,14 +270,10 @@ private:
     // several kinds, counting marks among them, drawn as the user draws.
     Window &openWindow()
     {
-        m_window = std::make_unique<Window>();
+        const bool shown =
+            ProgramStart::start(m_window, ProgramStart::Shown::Active, [](Window &w) { w.resize(1400, 900); });
         Window &w = *m_window;
-        w.lateStartDelayMs = 0;
-        w.readSettings();
-        w.initializeBrelvantaSoftware();
-        w.resize(1400, 900);
-        w.show();
-        if (!QTest::qWaitForWindowExposed(&w))
+        if (!shown)
             return w;
         const QString path = m_env->root() + QStringLiteral("/frozen.jpg");
         QImage picture(1200, 800, QImage::Format_RGB32);
@@ -313,13 +300,13 @@ private:
         switch (kind) {
         case HoverOverItems:
             for (const QPointF p : {QPointF(33, 27), QPointF(74, 68), QPointF(500, 200)})
-                viewMouse(w, QEvent::MouseMove, p, Qt::NoButton);
+                SceneInput::viewMouse(w.imageView, QEvent::MouseMove, p, Qt::NoButton);
             break;
         case HoverWithToolChosen:
             w.simplelineItemClicked();
             settle();
             for (const QPointF p : {QPointF(33, 27), QPointF(74, 68)})
-                viewMouse(w, QEvent::MouseMove, p, Qt::NoButton);
+                SceneInput::viewMouse(w.imageView, QEvent::MouseMove, p, Qt::NoButton);
             break;
         case LineDrawn:
             drawLine(w, QPointF(300, 700), QPointF(420, 740));
@@ -487,18 +474,18 @@ private slots:
         const bool clicked = tool == Tool::FreeLine;
         const Qt::MouseButtons held = clicked ? Qt::NoButton : Qt::LeftButton;
         const auto step = [&](QPointF p) {
-            viewMouse(w, QEvent::MouseMove, p, held);
+            SceneInput::viewMouse(w.imageView, QEvent::MouseMove, p, held);
             if (clicked)
                 QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at(p));
         };
         const int items = w.measurementScene->itemList.size();
         toolAction(w, tool)->trigger();
         const QPointF first(300, 500);
-        viewMouse(w, QEvent::MouseMove, first, Qt::NoButton);
+        SceneInput::viewMouse(w.imageView, QEvent::MouseMove, first, Qt::NoButton);
         if (clicked)
             QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at(first));
         else
-            viewMouse(w, QEvent::MouseButtonPress, first, Qt::LeftButton);
+            SceneInput::viewMouse(w.imageView, QEvent::MouseButtonPress, first, Qt::LeftButton);
         for (const QPointF p : {QPointF(400, 500), QPointF(500, 500), QPointF(600, 500)})
             step(p);
         QCOMPARE(w.measurementScene->itemList.size(), items + 1);
@@ -531,7 +518,7 @@ private slots:
                                 .arg(painted.boundingRect().height())));
 
         // As the view reports the pointer again after a change under it.
-        viewMouse(w, QEvent::MouseMove, QPointF(600, 600), held);
+        SceneInput::viewMouse(w.imageView, QEvent::MouseMove, QPointF(600, 600), held);
         settle();
         painted = QRegion();
         for (const QRegion &region : qAsConst(log.regions))
@@ -543,7 +530,7 @@ private slots:
             QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, at(QPointF(600, 600)));
             QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at(QPointF(600, 600)));
         } else {
-            viewMouse(w, QEvent::MouseButtonRelease, QPointF(600, 600), Qt::NoButton);
+            SceneInput::viewMouse(w.imageView, QEvent::MouseButtonRelease, QPointF(600, 600), Qt::NoButton);
         }
         settle();
         QCOMPARE(w.measurementScene->itemList.size(), items + 1);

@@ -586,9 +586,13 @@ private slots:
     // questioned by it; the user goes live when they choose to.
     void lateStartKeepsWhatTheUserDid()
     {
-        QVERIFY(ProgramStart::start(m_window, ProgramStart::Shown::Maximized, [](MainWindowCameraControls &w) {
-            w.lateStartDelayMs = 3600 * 1000; // run by hand below
-        }));
+        m_window = std::make_unique<MainWindowCameraControls>();
+        m_window->lateStartDelayMs = 3600 * 1000; // run by hand below
+        m_window->readSettings();
+        m_window->initializeBrelvantaSoftware();
+        m_window->generateSourcePath();
+        m_window->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         QVERIFY(drawDistance(viewLine(m_window->imageView, QPointF(200, 200), QPointF(900, 600))));
         QCOMPARE(m_window->measurementTable->rowCount(), 1);
 

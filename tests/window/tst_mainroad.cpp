@@ -92,6 +92,8 @@ private:
     // The start as main() runs it, with the late start at once.
     bool startProgram() { return ProgramStart::start(m_window, ProgramStart::Shown::Maximized); }
 
+    // Generous: under the sanitizers on a loaded machine a camera's restart
+    // once took longer than five seconds.
     bool waitForLiveFrame()
     {
         return QTest::qWaitFor(
@@ -99,7 +101,7 @@ private:
                 return m_window->imageMode == 0 && m_window->videoRunning
                        && !m_window->videoView->getFreezedImage().isNull();
             },
-            5000);
+            15000);
     }
 
     // The distance tool, then a drag across the picture in its view; false

@@ -29,16 +29,9 @@ struct Kept
     QColor colour;
 };
 
-struct KeptImages : QCache<const LabelTextItem *, Kept>
-{
-    KeptImages()
-        : QCache(keptBytesAtMost)
-    {
-    }
-};
-
+using KeptImages = QCache<const LabelTextItem *, Kept>;
 // A label may outlive the store at the program's end.
-Q_GLOBAL_STATIC(KeptImages, keptImages)
+Q_GLOBAL_STATIC_WITH_ARGS(KeptImages, keptImages, (keptBytesAtMost))
 
 // The label's place in its image: the same after a scroll by whole pixels,
 // up to the rounding of the sums that led to it.

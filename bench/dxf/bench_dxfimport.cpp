@@ -127,6 +127,20 @@ DxfWindow &window()
     return *shown;
 }
 
+// The window with the drawing read and fitted to the view, painted once.
+DxfWindow &drawingAtFullView(benchmark::State &state)
+{
+    DxfWindow &w = window();
+    w.removeDXFFile();
+    if (!w.readDXFFile(drawingPath()))
+        state.SkipWithError("the drawing was not read");
+    w.resetDXFView();
+    w.setFormat(true);
+    QApplication::processEvents();
+    w.view()->viewport()->repaint();
+    return w;
+}
+
 // From the open command to the drawing painted in the window.
 void openToPainted(benchmark::State &state)
 {
@@ -151,14 +165,7 @@ void openToPainted(benchmark::State &state)
 void repaintDrawing(benchmark::State &state)
 {
     const bool everyItem = state.range(0) != 0;
-    DxfWindow &w = window();
-    w.removeDXFFile();
-    if (!w.readDXFFile(drawingPath()))
-        state.SkipWithError("the drawing was not read");
-    w.resetDXFView();
-    w.setFormat(true);
-    QApplication::processEvents();
-    w.view()->viewport()->repaint();
+    DxfWindow &w = drawingAtFullView(state);
     for (auto _ : state) {
         if (everyItem)
             w.overlay()->view()->invalidateDrawingCache();
@@ -205,14 +212,7 @@ void repaintBarePath(benchmark::State &state)
 // again at its new size.
 void repaintAfterZoom(benchmark::State &state)
 {
-    DxfWindow &w = window();
-    w.removeDXFFile();
-    if (!w.readDXFFile(drawingPath()))
-        state.SkipWithError("the drawing was not read");
-    w.resetDXFView();
-    w.setFormat(true);
-    QApplication::processEvents();
-    w.view()->viewport()->repaint();
+    DxfWindow &w = drawingAtFullView(state);
     bool out = false;
     for (auto _ : state) {
         if (out)
@@ -278,14 +278,7 @@ void click(QWidget *viewport, const QPoint &at, const Look &whileDown)
 // the button is down, and let go on release.
 void clickLine(benchmark::State &state)
 {
-    DxfWindow &w = window();
-    w.removeDXFFile();
-    if (!w.readDXFFile(drawingPath()))
-        state.SkipWithError("the drawing was not read");
-    w.resetDXFView();
-    w.setFormat(true);
-    QApplication::processEvents();
-    w.view()->viewport()->repaint();
+    DxfWindow &w = drawingAtFullView(state);
     // From a viewport pixel to the drawing's units the way is affine: turned round from three pixels.
     DXFScene *overlay = w.overlay();
     const auto drawingPoint = [&](const QPoint &pixel) {

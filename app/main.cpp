@@ -8,6 +8,7 @@
 #include "platform/StartupTrace.h"
 #include "capture/BrelvantaLiveScene.h"
 #include "capture/BrelvantaVideoView.h"
+#include "widgets/DeferredIconEnginePlugin.h"
 #include "window/MainWindowCameraControls.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ int main(int argc, char *argv[])
 
     auto app = std::make_unique<QApplication>(argc, argv);
     initBrelvantaResources();
+    DeferredIconEnginePlugin::install();
     applyApplicationLook();
     qCDebug(startupTrace) << "application built";
 

@@ -1,5 +1,6 @@
 #include "ProgramStart.h"
 
+#include "widgets/DeferredIconEnginePlugin.h"
 #include "window/MainWindowCameraControls.h"
 
 #include <QTest>
@@ -7,6 +8,8 @@
 bool ProgramStart::start(std::unique_ptr<MainWindowCameraControls> &window, Shown shown,
                          const std::function<void(MainWindowCameraControls &)> &prepare)
 {
+    // The program's icons, as main() has them.
+    DeferredIconEnginePlugin::install();
     window = std::make_unique<MainWindowCameraControls>();
     window->lateStartDelayMs = 0;
     if (prepare)

@@ -5,7 +5,8 @@
 
 class MainWindowCameraControls;
 
-// The main window started as main() starts it, with the late start at once.
+// The main window started as main() starts it, with the late start at once
+// and the program's icons.
 class ProgramStart
 {
 public:

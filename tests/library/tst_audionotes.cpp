@@ -95,14 +95,12 @@ private slots:
     {
         m_env = std::make_unique<TestEnvironment>();
         m_prompt = std::make_unique<FakePrompt>();
-        Prompt::setHandler(m_prompt.get());
         m_audio = std::make_unique<SyntheticAudioScope>();
     }
 
     void cleanup()
     {
         m_audio.reset();
-        Prompt::setHandler(nullptr);
         m_prompt.reset();
         m_env.reset();
     }

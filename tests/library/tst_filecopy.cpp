@@ -55,13 +55,11 @@ private slots:
     {
         m_env = std::make_unique<TestEnvironment>();
         m_prompt = std::make_unique<FakePrompt>();
-        Prompt::setHandler(m_prompt.get());
     }
 
     void cleanup()
     {
         BrelvantaCopierWorker::setChunkHook({});
-        Prompt::setHandler(nullptr);
         m_prompt.reset();
         m_env.reset();
     }

@@ -109,12 +109,10 @@ private slots:
     {
         m_env = std::make_unique<TestEnvironment>();
         m_prompt = std::make_unique<FakePrompt>();
-        Prompt::setHandler(m_prompt.get());
     }
 
     void cleanup()
     {
-        Prompt::setHandler(nullptr);
         m_prompt.reset();
         m_env.reset();
     }

@@ -56,7 +56,6 @@ private slots:
     {
         m_env = std::make_unique<TestEnvironment>();
         m_prompt = std::make_unique<FakePrompt>();
-        Prompt::setHandler(m_prompt.get());
         m_window = std::make_unique<MainWindowCameraControls>();
         m_scene = m_window->measurementScene;
     }
@@ -64,7 +63,6 @@ private slots:
     void cleanup()
     {
         m_window.reset();
-        Prompt::setHandler(nullptr);
         m_prompt.reset();
         m_env.reset();
     }

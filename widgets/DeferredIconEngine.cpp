@@ -55,11 +55,6 @@ Q_GLOBAL_STATIC(ProgramImages, programImages)
 
 } // namespace
 
-DeferredIconEngine::DeferredIconEngine(const DeferredIconEngine &other)
-    : QIconEngine(other), m_pending(other.m_pending), m_icon(other.m_icon)
-{
-}
-
 const QIcon &DeferredIconEngine::resolved()
 {
     for (const Pending &file : qAsConst(m_pending)) {

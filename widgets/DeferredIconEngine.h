@@ -20,7 +20,7 @@ class DeferredIconEngine : public QIconEngine
 {
 public:
     DeferredIconEngine() = default;
-    DeferredIconEngine(const DeferredIconEngine &other);
+    DeferredIconEngine(const DeferredIconEngine &other) = default;
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override;
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override;

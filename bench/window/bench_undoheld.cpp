@@ -63,11 +63,17 @@ using bench::viewMouse;
 constexpr double cell = 13.0;
 constexpr int columns = 146;
 constexpr double spareY = 1065;
+// The rows start this far below the picture's top, so that every item's
+// label, which stands above it, lies in the view. Under the top edge a label
+// falls outside and undoing its item paints almost nothing: the top six rows
+// hold 43 % of 2,000 items and 9 % of 10,000, so the ratio measured the edge
+// rather than the number of items.
+constexpr double firstRowY = 90.0;
 
 void buildItem(Window &w, int i)
 {
     BrelvantaMeasurementsHandler *scene = w.measurementScene;
-    const QPointF o(cell * (i % columns), cell * (i / columns));
+    const QPointF o(cell * (i % columns), firstRowY + cell * (i / columns));
     const auto at = [o](double x, double y) { return o + QPointF(x, y) * (cell / 60.0); };
     switch (i % 4) {
     case 0:

@@ -1,5 +1,7 @@
 #include "scene/MeasurementRowHeader.h"
 
+#include <QSignalBlocker>
+
 MeasurementRowHeader::MeasurementRowHeader(QWidget *parent)
     : QHeaderView(Qt::Vertical, parent)
 {
@@ -36,20 +38,36 @@ bool MeasurementRowHeader::plain() const
 void MeasurementRowHeader::rowsCame(const QModelIndex &parent, int first, int last)
 {
     // At the end, the new sections are Qt's new sections of the default size.
-    if (!parent.isValid() && first > 0 && first == count() && plain() && sortIndicatorSection() < first
+    if (!parent.isValid() && first > 0 && first == count() && plain()
         && model()->rowCount() == count() + last - first + 1) {
+        const bool indicatorAfter = sortIndicatorSection() >= first;
         initializeSections();
+        if (indicatorAfter)
+            moveSortIndicator(last - first + 1);
         return;
     }
     sectionsInserted(parent, first, last);
 }
 
+void MeasurementRowHeader::moveSortIndicator(int by)
+{
+    // Qt moves it past the rows that come or go before it, and says nothing.
+    // Here it sits past the last row, where Qt's own setter only stores it.
+    const QSignalBlocker quiet(this);
+    setSortIndicator(sortIndicatorSection() + by, sortIndicatorOrder());
+}
+
 void MeasurementRowHeader::rowsWent(const QModelIndex &parent, int first, int last)
 {
     // At the end, the sections at the end go, as Qt drops them when the model shrinks.
-    if (!parent.isValid() && first > 0 && last == count() - 1 && plain() && sortIndicatorSection() < first
+    // An indicator on a dropped row Qt takes off, which costs a pass over
+    // every row here: left to Qt.
+    const int indicator = sortIndicatorSection();
+    if (!parent.isValid() && first > 0 && last == count() - 1 && plain() && (indicator < first || indicator > last)
         && model()->rowCount() == first) {
         initializeSections();
+        if (indicator > last)
+            moveSortIndicator(first - last - 1);
         return;
     }
     QMetaObject::invokeMethod(this, "_q_sectionsRemoved", Qt::DirectConnection, Q_ARG(QModelIndex, parent),

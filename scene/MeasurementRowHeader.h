@@ -23,6 +23,9 @@ private:
     void rowsWent(const QModelIndex &parent, int first, int last);
     // No row hidden or moved, every row sized by hand.
     bool plain() const;
+    // Where Qt's handlers would move the sort indicator: Qt's header keeps
+    // it past the last row from the first rows on.
+    void moveSortIndicator(int by);
 
     QList<QMetaObject::Connection> m_connections;
 };

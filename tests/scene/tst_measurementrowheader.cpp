@@ -9,7 +9,8 @@ namespace {
 
 // One step on the rows: "+n" appends n rows, "-n" drops the last n, "i@r:n"
 // inserts n rows before row r, "r@r:n" removes n rows from row r, "h@r"
-// hides row r, "s@r:h" sizes row r to h pixels, "m@a:b" moves row a to b.
+// hides row r, "s@r:h" sizes row r to h pixels, "m@a:b" moves row a to b,
+// "o@r" puts the sort indicator on row r.
 void apply(QTableView &view, MeasurementTableModel &rows, const QString &step)
 {
     const QChar kind = step.at(0);
@@ -34,12 +35,19 @@ void apply(QTableView &view, MeasurementTableModel &rows, const QString &step)
         view.setRowHeight(a, b);
     else if (kind == QLatin1Char('m'))
         view.verticalHeader()->moveSection(a, b);
+    else if (kind == QLatin1Char('o'))
+        view.verticalHeader()->setSortIndicator(a, Qt::DescendingOrder);
 }
 
 // What the header tells the view: every row's place, size and state.
 QStringList layoutOf(const QHeaderView *header)
 {
-    QStringList rows{QStringLiteral("count %1 length %2").arg(header->count()).arg(header->length())};
+    // Qt moves the sort indicator along as rows come and go before it.
+    QStringList rows{QStringLiteral("count %1 length %2 sort indicator %3 %4")
+                         .arg(header->count())
+                         .arg(header->length())
+                         .arg(header->sortIndicatorSection())
+                         .arg(header->sortIndicatorOrder())};
     for (int r = 0; r < header->count(); ++r)
         rows << QStringLiteral("%1: at %2 size %3 visual %4 %5")
                     .arg(r)
@@ -73,6 +81,8 @@ private slots:
         QTest::newRow("a hidden row") << QStringList{"+6", "h@2", "-1", "+2", "r@1:1", "-2", "+1"};
         QTest::newRow("a hidden last row") << QStringList{"+4", "h@3", "+2", "-2", "+1"};
         QTest::newRow("a moved row") << QStringList{"+5", "m@0:3", "+2", "-1", "-3", "+1"};
+        QTest::newRow("the sort indicator on a row") << QStringList{"+6", "o@2", "+3", "-2", "-4", "-1", "+2"};
+        QTest::newRow("the sort indicator on the last row") << QStringList{"+5", "o@4", "-1", "+2", "-2"};
     }
 
     void sameLayoutAsQtsHeader()
@@ -90,6 +100,8 @@ private slots:
         reference.show();
         QSignalSpy counted(table.verticalHeader(), &QHeaderView::sectionCountChanged);
         QSignalSpy referenceCounted(reference.verticalHeader(), &QHeaderView::sectionCountChanged);
+        QSignalSpy sorted(table.verticalHeader(), &QHeaderView::sortIndicatorChanged);
+        QSignalSpy referenceSorted(reference.verticalHeader(), &QHeaderView::sortIndicatorChanged);
         for (const QString &step : qAsConst(steps)) {
             apply(table, *table.rows(), step);
             apply(reference, referenceRows, step);
@@ -101,6 +113,7 @@ private slots:
         QCOMPARE(counted.size(), referenceCounted.size());
         for (int i = 0; i < counted.size(); ++i)
             QCOMPARE(counted.at(i), referenceCounted.at(i));
+        QCOMPARE(sorted.size(), referenceSorted.size());
     }
 };
 

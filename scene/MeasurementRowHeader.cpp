@@ -65,7 +65,9 @@ void MeasurementRowHeader::rowsWent(const QModelIndex &parent, int first, int la
     const int indicator = sortIndicatorSection();
     if (!parent.isValid() && first > 0 && last == count() - 1 && plain() && (indicator < first || indicator > last)
         && model()->rowCount() == first) {
-        initializeSections();
+        // What initializeSections() does when the model shrinks, without
+        // asking every row left whether it is hidden: none is.
+        initializeSections(first - 1, first - 1);
         if (indicator > last)
             moveSortIndicator(first - last - 1);
         return;

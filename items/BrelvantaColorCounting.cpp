@@ -20,12 +20,14 @@ QBrush categoryBrush(int index)
     return brushes[std::size_t(std::clamp(index, 0, int(brushes.size()) - 1))];
 }
 
-// Cells along the picture's longer side, and cells along a block's side: a
-// repaint passes every block of a category it meets, the cells of the blocks
-// there and the labels of the cells there, however many labels there are.
+// Cells along the picture's longer side, cells along a block's side and
+// blocks along a region's side: a repaint passes every region of a category
+// it meets, the blocks of the regions there, their cells there and the
+// labels of the cells there, however many labels there are.
 constexpr int cellsAcross = 32;
 constexpr double smallestCell = 32.0;
 constexpr int blockCells = 4;
+constexpr int regionBlocks = 2;
 
 } // namespace
 
@@ -134,8 +136,16 @@ QGraphicsItem *BrelvantaColorCounting::cellAt(QPointF p)
         const quint32 blockRow = row / blockCells * blockCells;
         const quint32 blockKey = (blockRow << 16) | blockColumn;
         Cell *&block = m_blocks[blockKey];
-        if (!block)
-            block = new Cell(blockKey, square(blockColumn, blockRow, blockCells), this);
+        if (!block) {
+            constexpr int regionCells = blockCells * regionBlocks;
+            const quint32 regionColumn = column / regionCells * regionCells;
+            const quint32 regionRow = row / regionCells * regionCells;
+            const quint32 regionKey = (regionRow << 16) | regionColumn;
+            Cell *&region = m_regions[regionKey];
+            if (!region)
+                region = new Cell(regionKey, square(regionColumn, regionRow, regionCells), this);
+            block = new Cell(blockKey, square(blockColumn, blockRow, blockCells), region);
+        }
         cell = new Cell(key, square(column, row, 1), block);
     }
     return cell;
@@ -258,9 +268,14 @@ void BrelvantaColorCounting::clearInternalsUndos()
         QGraphicsItem *block = cell->parentItem();
         m_cells.remove(static_cast<Cell *>(cell)->key());
         discard(cell);
-        if (isLabelCell(block) && block->childItems().isEmpty()) {
-            m_blocks.remove(static_cast<Cell *>(block)->key());
-            discard(block);
+        if (!isLabelCell(block) || !block->childItems().isEmpty())
+            continue;
+        QGraphicsItem *region = block->parentItem();
+        m_blocks.remove(static_cast<Cell *>(block)->key());
+        discard(block);
+        if (isLabelCell(region) && region->childItems().isEmpty()) {
+            m_regions.remove(static_cast<Cell *>(region)->key());
+            discard(region);
         }
     }
     undone = getCounting() == 0;

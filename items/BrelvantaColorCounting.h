@@ -70,6 +70,7 @@ private:
     int m_shown = 0;
     QHash<quint32, Cell *> m_cells;
     QHash<quint32, Cell *> m_blocks;
+    QHash<quint32, Cell *> m_regions;
     double m_cellSide = 0;
 
     QGraphicsTextItem *grabbedLabel = nullptr;

@@ -595,6 +595,9 @@ private slots:
         m_window->generateSourcePath();
         m_window->showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        // The user measures on the live picture they see: before its first
+        // frame the distance tool's freeze has nothing to hold yet.
+        QVERIFY(waitForLiveFrame());
         QVERIFY(drawDistance(viewLine(m_window->imageView, QPointF(200, 200), QPointF(900, 600))));
         QCOMPARE(m_window->measurementTable->rowCount(), 1);
 

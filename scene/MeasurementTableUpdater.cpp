@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 bool MeasurementTableUpdater::Fingerprint::operator==(const Fingerprint &o) const
 {
@@ -210,7 +211,8 @@ void MeasurementTableUpdater::unpair(int b)
     }
     block.nested.clear();
     if (block.inRatios) {
-        const int at = m_ratioBlocks.indexOf(b);
+        // Mostly one of the newest.
+        const int at = m_ratioBlocks.lastIndexOf(b);
         m_ratioBlocks.remove(at);
         m_ratioBounds.remove(at);
     }
@@ -333,6 +335,12 @@ void MeasurementTableUpdater::writeBlocks(MeasurementTableModel *table, int firs
     m_dirtyBlocks.erase(std::unique(m_dirtyBlocks.begin(), m_dirtyBlocks.end()), m_dirtyBlocks.end());
     int row = firstRow;
     int b = 0;
+    if (!m_dirtyBlocks.isEmpty() && 2 * m_dirtyBlocks.first() > m_shownRows.size()) {
+        b = m_dirtyBlocks.first();
+        row = firstRow + m_shownTotal;
+        for (int after = b; after < m_shownRows.size(); ++after)
+            row -= m_shownRows.at(after);
+    }
     for (int d : qAsConst(m_dirtyBlocks)) {
         for (; b < d; ++b)
             row += m_shownRows.at(b);
@@ -351,6 +359,7 @@ void MeasurementTableUpdater::writeBlocks(MeasurementTableModel *table, int firs
             for (const MeasurementRow &m : qAsConst(block.ratios))
                 table->setRow(r++, m);
         }
+        m_shownTotal += wanted - shown;
         m_shownRows[d] = wanted;
         block.dirty = false;
         row += wanted;
@@ -384,6 +393,7 @@ void MeasurementTableUpdater::dropRemovedBlocks()
     }
     m_blocks.resize(kept);
     m_shownRows.resize(kept);
+    m_shownTotal = std::accumulate(m_shownRows.cbegin(), m_shownRows.cend(), 0);
     m_raws.resize(kept);
     m_removedBlocks = 0;
     for (int b = 0; b < kept; ++b)
@@ -420,6 +430,7 @@ void MeasurementTableUpdater::update(MeasurementTableModel *table, int firstRow,
         table->setRowCount(firstRow);
         m_blocks.clear();
         m_shownRows.clear();
+        m_shownTotal = 0;
         m_raws.clear();
         m_blockOf.clear();
         m_removedBlocks = 0;
@@ -474,7 +485,7 @@ void MeasurementTableUpdater::update(MeasurementTableModel *table, int firstRow,
     // blocks kept, as dropping them moves every later block.
     while (!m_blocks.isEmpty() && m_blocks.last().removed) {
         m_blocks.removeLast();
-        m_shownRows.removeLast();
+        m_shownTotal -= m_shownRows.takeLast();
         m_raws.removeLast();
         --m_removedBlocks;
     }

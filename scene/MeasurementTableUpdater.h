@@ -114,6 +114,9 @@ private:
     // Beside the blocks for a fast walk: the rows each has in the table now,
     // and its item.
     QVector<int> m_shownRows;
+    // Their sum: the first block to write is found from the nearer end, and
+    // undo and redo change the newest blocks.
+    int m_shownTotal = 0;
     QVector<BrelvantaMeasurementsSegment *> m_raws;
     // The block of each item not removed: undoing or redoing far from the
     // newest item finds it at once.

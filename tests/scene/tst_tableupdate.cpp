@@ -270,6 +270,11 @@ private slots:
         QTest::newRow("loaded rows stay on top") << QStringList{"line", "load", "line", "undo", "line"};
         QTest::newRow("table written from outside") << QStringList{"line", "line", "outside", "line"};
         QTest::newRow("cleared") << QStringList{"line", "line", "clear", "line"};
+        // Rows of the later items are found from the table's end.
+        QTest::newRow("later items edited") << QStringList{"load", "line", "line", "line", "line", "line", "line",
+                                                           "deleteKey 4", "stretch 3", "stretch 5", "undo", "undo",
+                                                           "redo", "deleteKey 1", "stretch 5", "menuDelete 2",
+                                                           "stretch 3"};
         // Enough deletions that the places kept for deleted items are given up.
         QStringList manyDeleted;
         for (int i = 0; i < 24; ++i)

@@ -350,7 +350,7 @@ void ImageComparisonWidget::reportBadPicture(const QString &message)
     Prompt::warning(this, tr("Compare Window"), message);
 }
 
-void ImageComparisonWidget::setFilePath(QString path)
+void ImageComparisonWidget::setFilePath(const QString &path)
 {
     m_storedPath = path;
 }
@@ -421,7 +421,7 @@ void ImageComparisonWidget::changeImage()
     fillFirstFreeView(picture, m_storedPath);
 }
 
-void ImageComparisonWidget::changeScene(QImage image)
+void ImageComparisonWidget::changeScene(const QImage &image)
 {
     if (image.isNull())
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/AuxiliaryWindow.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QPointF>
@@ -28,7 +30,7 @@ class QToolBar;
 // Stored pictures side by side: one, two or four views with their own or
 // synchronised zoom, rotation and panning, an overlay of views 1 and 2 and a
 // panorama stitched from the shown pictures.
-class ImageComparisonWidget : public QWidget
+class ImageComparisonWidget : public QWidget, public AuxiliaryWindow
 {
     Q_OBJECT
 
@@ -62,11 +64,12 @@ public:
     QCheckBox *lateralDisplacement() const { return m_lateral; }
 
 public slots:
-    void setFilePath(QString path);
+    void setFilePath(const QString &path) override;
+    void openFilePath() override { changeImage(); }
     void changeImage();
-    void changeScene(QImage image);
+    void changeScene(const QImage &image) override;
 
-    void maximize();
+    void maximize() override;
     void openSizeMenu();
     void itemDropped(int view);
     void clearView(int view);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "compare/LiveComparisonControl.h"
 #include "scene/BrelvantaViewHandler.h"
+#include "widgets/AuxiliaryWindow.h"
 
 #include <QImage>
 #include <QList>
@@ -23,7 +25,7 @@ class QWidgetAction;
 // The main window's live view, lent to this window, beside a reference
 // picture at the same displayed size, with synchronised zoom and panning
 // and the main window's capture keys.
-class LiveComparisonWidget : public QWidget
+class LiveComparisonWidget : public QWidget, public AuxiliaryWindow, public LiveComparisonControl
 {
     Q_OBJECT
 
@@ -31,13 +33,14 @@ public:
     explicit LiveComparisonWidget(QWidget *parent = nullptr);
     ~LiveComparisonWidget() override;
 
-    Q_INVOKABLE void setToolBarActions(const QList<QAction *> &actions);
+    void setToolBarActions(const QList<QAction *> &actions) override;
     // The live view stays the main window's; it is placed here until closing.
-    Q_INVOKABLE void attachLiveImage(QWidget *liveView, int frameWidth, int frameHeight);
-    Q_INVOKABLE void setFilePath(const QString &path);
-    Q_INVOKABLE void changeImage();
-    Q_INVOKABLE void changeScene(const QImage &image);
-    Q_INVOKABLE void panning(double dx, double dy);
+    void attachLiveImage(QWidget *liveView, int frameWidth, int frameHeight) override;
+    void setFilePath(const QString &path) override;
+    void openFilePath() override { changeImage(); }
+    void changeImage();
+    void changeScene(const QImage &image) override;
+    void panning(double dx, double dy) override;
 
     // For the tests.
     LiveComparisonView *referenceView() const { return m_view; }
@@ -57,7 +60,7 @@ signals:
     void captureImageWithoutMeasurements();
 
 public slots:
-    void maximize();
+    void maximize() override;
     void itemDropped();
     void checkFlag();
     void hideShowDestFolder();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "compare/OverlayWindowControl.h"
+#include "widgets/AuxiliaryWindow.h"
+
 #include <QImage>
 #include <QMutex>
 #include <QPixmap>
@@ -25,7 +28,7 @@ class QTimer;
 // Live frames arrive on the capture thread through updateScene(uchar*); the
 // window copies each one under its own lock (the newest wins, its size told
 // by setFrameSize just before) and a 15 ms timer on the GUI thread shows it.
-class OverlayComparisonWidget : public QWidget
+class OverlayComparisonWidget : public QWidget, public AuxiliaryWindow, public OverlayWindowControl
 {
     Q_OBJECT
 
@@ -33,13 +36,14 @@ public:
     explicit OverlayComparisonWidget(QWidget *parent = nullptr);
     ~OverlayComparisonWidget() override;
 
-    Q_INVOKABLE void setFilePath(const QString &path);
-    Q_INVOKABLE void changeScene();
-    Q_INVOKABLE void changeScene(const QImage &image);
+    void setFilePath(const QString &path) override;
+    void openFilePath() override { changeScene(); }
+    void changeScene();
+    void changeScene(const QImage &image) override;
     // Any thread; the size of the frames that follow.
-    Q_INVOKABLE void setFrameSize(int width, int height);
-    Q_INVOKABLE void startLiveOverlay();
-    Q_INVOKABLE void stopLiveOverlay();
+    Q_INVOKABLE void setFrameSize(int width, int height) override;
+    void startLiveOverlay();
+    void stopLiveOverlay() override;
 
     // The interval display's clock; the window takes ownership.
     void setIntervalTicker(PeriodicTicker *ticker);
@@ -74,7 +78,7 @@ signals:
     void updateScene(uchar *frame);
 
 public slots:
-    void maximize();
+    void maximize() override;
     void selectOverlayImages();
     void toggleLive(bool on);
     void updateLiveScene();

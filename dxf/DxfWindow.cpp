@@ -288,13 +288,13 @@ void DxfWindow::setCalibrationLabel()
 // ---------------------------------------------------------------------------
 // Background
 
-void DxfWindow::changeScene(QImage image)
+void DxfWindow::changeScene(const QImage &image)
 {
     m_background = QPixmap::fromImage(image);
     m_backgroundItem->setPixmap(m_background);
 }
 
-void DxfWindow::setFilePath(QString path)
+void DxfWindow::setFilePath(const QString &path)
 {
     m_picturePath = path;
 }
@@ -392,7 +392,7 @@ void DxfWindow::addPresetWidget(QWidget *widget, bool add)
     m_presetWidget = nullptr;
 }
 
-void DxfWindow::updateCalibration(double pixelSize, QString unit)
+void DxfWindow::updateCalibration(double pixelSize, const QString &unit)
 {
     const double ratio = m_pixelSize / pixelSize;
     if (m_handler && trackingButton->isChecked() && std::isfinite(ratio) && ratio > 0) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "dxf/DxfWindowControl.h"
+#include "widgets/AuxiliaryWindow.h"
+
 #include <QDialog>
 #include <QImage>
 #include <QPixmap>
@@ -30,7 +33,7 @@ class QWheelEvent;
 
 // The window that lays a DXF drawing over a frozen picture, a picture file
 // or the live video, fitted to the picture and measured in its calibration.
-class DxfWindow : public QWidget
+class DxfWindow : public QWidget, public AuxiliaryWindow, public DxfWindowControl
 {
     Q_OBJECT
 
@@ -99,20 +102,21 @@ signals:
     void outlinesReady();
 
 public slots:
-    void changeScene(QImage image);
+    void changeScene(const QImage &image) override;
     void changeScene();
-    void setFilePath(QString path);
-    void updateCalibration(double pixelSize, QString unit);
-    void addPresetWidget(QWidget *widget, bool add);
+    void setFilePath(const QString &path) override;
+    void openFilePath() override { changeScene(); }
+    void updateCalibration(double pixelSize, const QString &unit) override;
+    void addPresetWidget(QWidget *widget, bool add) override;
     // The size of the frames the camera layer relays (set before each one).
-    void setFrameSize(int width, int height);
-    void stopLive();
+    void setFrameSize(int width, int height) override;
+    void stopLive() override;
     void toggleLive(bool on);
     void updateLiveScene(uchar *frame);
     void updateLiveScene();
     void closeWindow();
 
-    void maximize();
+    void maximize() override;
     void setFormat(bool fit);
     void zoomIn();
     void zoomOut();

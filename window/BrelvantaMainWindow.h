@@ -19,6 +19,7 @@
 #include <QString>
 
 class AudioInput;
+class AuxiliaryWindow;
 class BrelvantaCopyWidget;
 class BrelvantaDockWidget;
 class BrelvantaLiveScene;
@@ -32,10 +33,13 @@ class BrelvantaViewScrollArea;
 class CameraCaptureBox;
 class CustomizeFont;
 class DxfWindow;
+class DxfWindowControl;
 class FullVersionMenu;
 class ImageComparisonWidget;
+class LiveComparisonControl;
 class LiveComparisonWidget;
 class OverlayComparisonWidget;
+class OverlayWindowControl;
 class PictureDocument;
 class PicturesWidget;
 class QAction;
@@ -518,13 +522,17 @@ public:
     bool rectangleCommandReady = false;
     int liveViewWidth = -1;
     int liveViewHeight = -1;
-    // The auxiliary windows are reached through their meta-objects: their
-    // slots and signals by name (see the auxiliary windows section).
+    // The auxiliary windows are called through their interfaces (below) and
+    // heard through their signals by name (see the auxiliary windows section).
     QWidget *compareWindow = nullptr;
     QWidget *overlayWindow = nullptr;
     QWidget *liveCompareWindow = nullptr;
     QWidget *dxfWindow = nullptr;
     ReportAttributes *reportWindow = nullptr;
+    // The open window's calls, or nullptr while it is closed.
+    DxfWindowControl *dxfControl() const;
+    OverlayWindowControl *overlayControl() const;
+    LiveComparisonControl *liveComparisonControl() const;
 
     // The picture's keys and measurement table: written into every saved
     // picture, read back when a picture is shown (Pictures with measurements).
@@ -605,7 +613,8 @@ public:
 
 private:
     AuxiliaryWindowsOpen auxiliaryWindowsOpen() const;
-    // The window from the factory, or nullptr after saying it is not available.
+    // The window from the factory, or nullptr after saying it is not
+    // available (also when it lacks the calls of its kind).
     QWidget *createAuxiliaryWindow(AuxiliaryWindowKind kind);
     void showAuxiliaryWindow(QWidget *window);
     void placeAuxiliaryWindow(QWidget *window);

@@ -3,7 +3,10 @@
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
 #include "capture/BrelvantaViewScrollArea.h"
+#include "compare/LiveComparisonControl.h"
+#include "compare/OverlayWindowControl.h"
 #include "dxf/DXFImage.h"
+#include "dxf/DxfWindowControl.h"
 #include "formats/PictureFile.h"
 #include "library/AudioInput.h"
 #include "library/PicturesWidget.h"
@@ -13,6 +16,7 @@
 #include "scene/BrelvantaSceneHandler.h"
 #include "scene/BrelvantaViewHandler.h"
 #include "scene/MagnificationTable.h"
+#include "widgets/AuxiliaryWindow.h"
 #include "widgets/Prompt.h"
 #include "widgets/VereviduZiveziv.h"
 #include "widgets/WindowPlacement.h"
@@ -28,7 +32,6 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMetaMethod>
-#include <QMetaObject>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QScreen>
@@ -113,17 +116,33 @@ int BrelvantaMainWindow::selectCaptureDeviceResolution()
 }
 
 // ---------------------------------------------------------------------------
-// Auxiliary windows. Their classes are reached through their meta-objects:
-// a signal a window does not declare is simply not connected, and a call of
-// a slot it does not declare does nothing.
+// Auxiliary windows. The main window calls them through their interfaces
+// (AuxiliaryWindow and the one of their kind), so a renamed call does not
+// build; it hears their signals through their meta-objects, and a signal a
+// window does not declare is simply not connected.
 
 namespace {
 
-void invokeOn(QWidget *window, const char *member, QGenericArgument first = QGenericArgument(),
-              QGenericArgument second = QGenericArgument(), QGenericArgument third = QGenericArgument())
+AuxiliaryWindow *calls(QWidget *window)
 {
-    if (window)
-        QMetaObject::invokeMethod(window, member, Qt::DirectConnection, first, second, third);
+    return dynamic_cast<AuxiliaryWindow *>(window);
+}
+
+bool hasTheCallsOfItsKind(QWidget *window, AuxiliaryWindowKind kind)
+{
+    if (!calls(window))
+        return false;
+    switch (kind) {
+    case AuxiliaryWindowKind::Compare:
+        return true;
+    case AuxiliaryWindowKind::Overlay:
+        return dynamic_cast<OverlayWindowControl *>(window);
+    case AuxiliaryWindowKind::LiveComparison:
+        return dynamic_cast<LiveComparisonControl *>(window);
+    case AuxiliaryWindowKind::Dxf:
+        return dynamic_cast<DxfWindowControl *>(window);
+    }
+    return false;
 }
 
 // A relay that repeats the window's signal as relaySignal, or nullptr when
@@ -156,6 +175,21 @@ void keepAboveMainWindow(QWidget *window)
 
 } // namespace
 
+DxfWindowControl *BrelvantaMainWindow::dxfControl() const
+{
+    return dxfWindowOpen ? dynamic_cast<DxfWindowControl *>(dxfWindow) : nullptr;
+}
+
+OverlayWindowControl *BrelvantaMainWindow::overlayControl() const
+{
+    return overlayWindowOpen ? dynamic_cast<OverlayWindowControl *>(overlayWindow) : nullptr;
+}
+
+LiveComparisonControl *BrelvantaMainWindow::liveComparisonControl() const
+{
+    return liveCompareWindow ? dynamic_cast<LiveComparisonControl *>(liveCompareWindow) : nullptr;
+}
+
 AuxiliaryWindowsOpen BrelvantaMainWindow::auxiliaryWindowsOpen() const
 {
     AuxiliaryWindowsOpen open;
@@ -169,8 +203,12 @@ AuxiliaryWindowsOpen BrelvantaMainWindow::auxiliaryWindowsOpen() const
 QWidget *BrelvantaMainWindow::createAuxiliaryWindow(AuxiliaryWindowKind kind)
 {
     QWidget *window = AuxiliaryWindowFactory::instance()->create(kind, this, sceneData.calibration, sceneData.unit);
-    if (window)
+    if (window && hasTheCallsOfItsKind(window, kind))
         return window;
+    if (window) {
+        qCWarning(lcWindow) << "createAuxiliaryWindow: the window lacks the calls of its kind" << int(kind);
+        delete window;
+    }
     QString text;
     switch (kind) {
     case AuxiliaryWindowKind::Compare:
@@ -219,8 +257,8 @@ void BrelvantaMainWindow::showAuxiliaryWindow(QWidget *window)
 // the screen's free area right of the picture browser.
 void BrelvantaMainWindow::placeAuxiliaryWindow(QWidget *window)
 {
-    if (window->metaObject()->indexOfMethod("maximize()") >= 0) {
-        invokeOn(window, "maximize");
+    if (AuxiliaryWindow *auxiliary = calls(window)) {
+        auxiliary->maximize();
         return;
     }
     WindowPlacement::placeFrame(window, WindowPlacement::freeArea(window, 270));
@@ -301,9 +339,9 @@ void BrelvantaMainWindow::showCompareLiveWindow()
     playVideo();
     ui->actionCompare_Image->setEnabled(false);
 
-    const QList<QAction *> actions{ui->actionPlay, ui->actionSnap, ui->actionCross,
-                                   ui->actionRectangle, ui->actionGrid, ui->actionRuler};
-    invokeOn(window, "setToolBarActions", Q_ARG(QList<QAction *>, actions));
+    LiveComparisonControl *live = dynamic_cast<LiveComparisonControl *>(window);
+    live->setToolBarActions({ui->actionPlay, ui->actionSnap, ui->actionCross, ui->actionRectangle, ui->actionGrid,
+                             ui->actionRuler});
 
     connectAuxiliaryWindow(window, "destroySignal()", &BrelvantaMainWindow::destroyCompareLiveWindow);
     connectAuxiliaryWindow(window, "spaceSignal()", &BrelvantaMainWindow::playPauseVideoSwitch);
@@ -315,8 +353,7 @@ void BrelvantaMainWindow::showCompareLiveWindow()
 
     // The live view moves into the window for as long as it is open.
     QWidget *liveView = liveScrollArea->takeWidget();
-    invokeOn(window, "attachLiveImage", Q_ARG(QWidget *, liveView), Q_ARG(int, videoHandler->getFrameWidth()),
-             Q_ARG(int, videoHandler->getFrameHeight()));
+    live->attachLiveImage(liveView, videoHandler->getFrameWidth(), videoHandler->getFrameHeight());
 
     liveCompareWindowOpen = true;
     placeAuxiliaryWindow(window);
@@ -392,11 +429,11 @@ void BrelvantaMainWindow::destroyDXFOverlayWindow()
     if (!dxfWindowOpen)
         return;
     dxfLiveDisabled();
-    dxfWindowOpen = false;
-    if (dxfWindow) {
+    if (DxfWindowControl *dxf = dxfControl()) {
         dxfWindow->hide();
-        invokeOn(dxfWindow, "addPresetWidget", Q_ARG(QWidget *, nullptr), Q_ARG(bool, false));
+        dxf->addPresetWidget(nullptr, false);
     }
+    dxfWindowOpen = false;
     placeCameraControlsPanel(false);
     if (dxfWindow)
         disconnect(dxfWindow, nullptr, this, nullptr);
@@ -442,22 +479,20 @@ void BrelvantaMainWindow::takeOverDxfGraticule()
 bool BrelvantaMainWindow::offerPictureToAuxiliaryWindow(const QString &path)
 {
     QWidget *window = nullptr;
-    const char *load = "changeImage";
-    if (liveCompareWindowOpen) {
+    if (liveCompareWindowOpen)
         window = liveCompareWindow;
-    } else if (compareWindowOpen) {
+    else if (compareWindowOpen)
         window = compareWindow;
-    } else if (overlayWindowOpen) {
+    else if (overlayWindowOpen)
         window = overlayWindow;
-        load = "changeScene";
-    } else if (dxfWindowOpen) {
+    else if (dxfWindowOpen)
         window = dxfWindow;
-        load = "changeScene";
-    } else {
+    else
         return false;
+    if (AuxiliaryWindow *auxiliary = calls(window)) {
+        auxiliary->setFilePath(path);
+        auxiliary->openFilePath();
     }
-    invokeOn(window, "setFilePath", Q_ARG(QString, path));
-    invokeOn(window, load);
     return true;
 }
 
@@ -477,7 +512,8 @@ bool BrelvantaMainWindow::offerImageToAuxiliaryWindow(const QImage &image, bool 
     } else {
         return false;
     }
-    invokeOn(window, "changeScene", Q_ARG(QImage, image));
+    if (AuxiliaryWindow *auxiliary = calls(window))
+        auxiliary->changeScene(image);
     return true;
 }
 
@@ -502,8 +538,8 @@ void BrelvantaMainWindow::generateDropData()
                                                 {overlayWindowOpen, overlayWindow},
                                                 {dxfWindowOpen, dxfWindow}};
     for (const auto &window : windows) {
-        if (window.first)
-            invokeOn(window.second, "setFilePath", Q_ARG(QString, path));
+        if (AuxiliaryWindow *auxiliary = window.first ? calls(window.second) : nullptr)
+            auxiliary->setFilePath(path);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
+#include "dxf/DxfWindowControl.h"
 #include "formats/LengthText.h"
 #include "items/BrelvantaItemsGroup.h"
 #include "platform/SettingsFile.h"
@@ -131,9 +132,8 @@ void BrelvantaMainWindow::setCalibration(QAction *entry)
     if (!actions.isEmpty())
         actions.first()->setVisible(true);
     toolPanel->calibrationsButton->setVisible(predefinedOffered);
-    if (dxfWindowOpen && dxfWindow)
-        QMetaObject::invokeMethod(dxfWindow, "updateCalibration", Qt::DirectConnection, Q_ARG(double, c),
-                                  Q_ARG(QString, unit));
+    if (DxfWindowControl *dxf = dxfControl())
+        dxf->updateCalibration(c, unit);
     updateMagnificationButtonText();
 }
 

@@ -5,6 +5,7 @@
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
 #include "capture/BrelvantaViewScrollArea.h"
+#include "compare/LiveComparisonControl.h"
 #include "formats/PictureFile.h"
 #include "library/PicturesWidget.h"
 #include "library/ReportAttributes.h"
@@ -447,9 +448,8 @@ void BrelvantaMainWindow::panning(QPointF delta)
 {
     // The live view is lent to the live comparison window, which pans it.
     if (liveCompareWindowOpen) {
-        if (liveCompareWindow)
-            QMetaObject::invokeMethod(liveCompareWindow, "panning", Qt::DirectConnection, Q_ARG(double, delta.x()),
-                                      Q_ARG(double, delta.y()));
+        if (LiveComparisonControl *live = liveComparisonControl())
+            live->panning(delta.x(), delta.y());
         return;
     }
     QScrollArea *area = visibleScrollArea();

@@ -15,6 +15,8 @@
 #include "capture/BrelvantaViewScrollArea.h"
 #include "capture/ContrastAdjustmentVideo.h"
 #include "capture/NVCResolution.h"
+#include "compare/OverlayWindowControl.h"
+#include "dxf/DxfWindowControl.h"
 #include "formats/LengthText.h"
 #include "imaging/FocusStacking.h"
 #include "library/FocusStackingWidget.h"
@@ -592,10 +594,9 @@ void MainWindowCameraControls::placeCameraControlsPanel(bool inDxfWindow)
         return;
     // The presets bar moves into the DXF window's tool strip while it is open.
     if (inDxfWindow) {
-        if (dxfWindow) {
+        if (DxfWindowControl *dxf = dxfControl()) {
             ui->horizontalLayout->removeWidget(cameraControls->presetsBar);
-            QMetaObject::invokeMethod(dxfWindow, "addPresetWidget", Qt::DirectConnection,
-                                      Q_ARG(QWidget *, cameraControls->presetsBar), Q_ARG(bool, true));
+            dxf->addPresetWidget(cameraControls->presetsBar, true);
         }
         return;
     }
@@ -1721,19 +1722,19 @@ void MainWindowCameraControls::rescaleCalibrationForFrameWidth()
 // keeps it fed.
 void MainWindowCameraControls::dxfLiveEnabled()
 {
-    if (!videoHandler || !dxfWindow)
+    DxfWindowControl *dxf = dxfControl();
+    if (!videoHandler || !dxf)
         return;
     disconnect(videoHandler, &BrelvantaVideoHandler::updateVideoSignal, this, &BrelvantaMainWindow::updateLiveScene);
     LiveFrameRelay::disconnect(videoHandler, dxfFrameRelay);
-    QMetaObject::invokeMethod(dxfWindow, "setFrameSize", Qt::DirectConnection,
-                              Q_ARG(int, videoHandler->getFrameWidth()), Q_ARG(int, videoHandler->getFrameHeight()));
+    dxf->setFrameSize(videoHandler->getFrameWidth(), videoHandler->getFrameHeight());
     dxfFrameRelay = LiveFrameRelay::connect(videoHandler, dxfWindow);
 }
 
 void MainWindowCameraControls::dxfLiveDisabled()
 {
-    if (dxfWindow)
-        QMetaObject::invokeMethod(dxfWindow, "stopLive", Qt::DirectConnection);
+    if (DxfWindowControl *dxf = dxfControl())
+        dxf->stopLive();
     // Returns only once no frame is on its way into the window.
     LiveFrameRelay::disconnect(videoHandler, dxfFrameRelay);
     if (videoHandler)
@@ -1745,17 +1746,17 @@ void MainWindowCameraControls::dxfLiveDisabled()
 // it is open; a new camera handler keeps it fed.
 void MainWindowCameraControls::overlayLiveEnabled()
 {
-    if (!overlayWindow || !videoHandler || overlayFrames)
+    OverlayWindowControl *overlay = overlayControl();
+    if (!overlay || !videoHandler || overlayFrames)
         return;
-    QMetaObject::invokeMethod(overlayWindow, "setFrameSize", Qt::DirectConnection,
-                              Q_ARG(int, videoHandler->getFrameWidth()), Q_ARG(int, videoHandler->getFrameHeight()));
+    overlay->setFrameSize(videoHandler->getFrameWidth(), videoHandler->getFrameHeight());
     overlayFrames = LiveFrameRelay::connect(videoHandler, overlayWindow);
 }
 
 void MainWindowCameraControls::overlayLiveDisabled()
 {
-    if (overlayWindow)
-        QMetaObject::invokeMethod(overlayWindow, "stopLiveOverlay", Qt::DirectConnection);
+    if (OverlayWindowControl *overlay = overlayControl())
+        overlay->stopLiveOverlay();
     // Returns only once no frame is on its way into the window.
     LiveFrameRelay::disconnect(videoHandler, overlayFrames);
 }

@@ -9,14 +9,18 @@
 #include "capture/BrelvantaViewScrollArea.h"
 #include "capture/ContrastAdjustmentVideo.h"
 #include "compare/CompareToolButton.h"
+#include "compare/LiveComparisonControl.h"
+#include "compare/OverlayWindowControl.h"
 #include "compare/ImageComparisonFrame.h"
 #include "compare/ImageComparisonWidget.h"
+#include "dxf/DxfWindowControl.h"
 #include "library/AudioInput.h"
 #include "library/PicturesWidget.h"
 #include "library/ReportAttributes.h"
 #include "library/SyntheticAudioSource.h"
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaSceneHandler.h"
+#include "widgets/AuxiliaryWindow.h"
 #include "widgets/VereviduZiveziv.h"
 #include "window/AuxiliaryWindows.h"
 #include "window/CameraCaptureBox.h"
@@ -33,12 +37,18 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QTest>
+#include <QThread>
 #include <QUrl>
+#include <functional>
 #include <memory>
 
 // A stand-in for any of the four windows: it asks for its own end from its
 // close handler, as the real windows do, and records what it is given.
-class FakeAuxiliaryWindow : public QWidget
+class FakeAuxiliaryWindow : public QWidget,
+                            public AuxiliaryWindow,
+                            public DxfWindowControl,
+                            public OverlayWindowControl,
+                            public LiveComparisonControl
 {
     Q_OBJECT
 
@@ -50,23 +60,50 @@ public:
     QPointer<QWidget> liveView;
     QSize liveSize;
     bool presetsTakenOut = false;
+    // Every other call, in order.
+    QStringList calls;
+
+    void setFilePath(const QString &path) override { filePaths << path; }
+    void openFilePath() override { calls << QStringLiteral("openFilePath"); }
+    void changeScene(const QImage &image) override
+    {
+        calls << QStringLiteral("changeScene(%1x%2)").arg(image.width()).arg(image.height());
+    }
+    void maximize() override {}
+    void setToolBarActions(const QList<QAction *> &actions) override { toolBarActions = actions; }
+    void attachLiveImage(QWidget *view, int width, int height) override
+    {
+        view->setParent(this);
+        liveView = view;
+        liveSize = QSize(width, height);
+    }
+    void panning(double dx, double dy) override { calls << QStringLiteral("panning(%1,%2)").arg(dx).arg(dy); }
+    void addPresetWidget(QWidget *widget, bool in) override
+    {
+        presetsTakenOut = !widget && !in;
+        calls << QStringLiteral("addPresetWidget(%1)").arg(in ? "in" : "out");
+    }
+    // Also the relay's call on the capture thread, before every frame.
+    Q_INVOKABLE void setFrameSize(int width, int height) override
+    {
+        const QString call = QStringLiteral("setFrameSize(%1x%2)").arg(width).arg(height);
+        if (QThread::currentThread() == thread() && !calls.contains(call))
+            calls << call;
+    }
+    void stopLive() override { calls << QStringLiteral("stopLive"); }
+    void stopLiveOverlay() override { calls << QStringLiteral("stopLiveOverlay"); }
+    void updateCalibration(double pixelSize, const QString &unit) override
+    {
+        calls << QStringLiteral("updateCalibration(%1 %2)").arg(pixelSize).arg(unit);
+    }
 
 signals:
     void destroySignal();
     void itemDroppedSignal();
     void spaceSignal();
     void cameraControlsClicked();
-
-public slots:
-    void setFilePath(QString path) { filePaths << path; }
-    void setToolBarActions(QList<QAction *> actions) { toolBarActions = actions; }
-    void attachLiveImage(QWidget *view, int width, int height)
-    {
-        view->setParent(this);
-        liveView = view;
-        liveSize = QSize(width, height);
-    }
-    void addPresetWidget(QWidget *widget, bool in) { presetsTakenOut = !widget && !in; }
+    // Lets the live-frame relay connect, as to the DXF and overlay windows.
+    void updateScene(uchar *frame);
 
 protected:
     void closeEvent(QCloseEvent *event) override
@@ -207,6 +244,9 @@ const QList<AuxiliaryWindowKind> allKinds{AuxiliaryWindowKind::Compare, Auxiliar
 } // namespace
 
 Q_DECLARE_METATYPE(AuxiliaryWindowKind)
+// A command of the main window, and the calls it makes on the open window.
+using WindowCommand = std::function<QStringList(RecordingWindow &)>;
+Q_DECLARE_METATYPE(WindowCommand)
 
 class TestAuxiliaryWindows : public QObject
 {
@@ -401,6 +441,90 @@ private slots:
         deferredDeletes();
         QVERIFY(!compare);
         QVERIFY(m_window->calls.contains(QStringLiteral("pauseVideo")));
+    }
+
+    // Each command reaches the open window through the interface of its
+    // kind, which the real windows implement.
+    void callsReachTheWindow_data()
+    {
+        QTest::addColumn<AuxiliaryWindowKind>("kind");
+        QTest::addColumn<WindowCommand>("command");
+        QTest::newRow("dxf: live on") << AuxiliaryWindowKind::Dxf << WindowCommand([](RecordingWindow &w) {
+            w.MainWindowCameraControls::dxfLiveEnabled();
+            return QStringList{"setFrameSize(64x48)"};
+        });
+        QTest::newRow("dxf: live off") << AuxiliaryWindowKind::Dxf << WindowCommand([](RecordingWindow &w) {
+            w.MainWindowCameraControls::dxfLiveDisabled();
+            return QStringList{"stopLive"};
+        });
+        QTest::newRow("dxf: calibration") << AuxiliaryWindowKind::Dxf << WindowCommand([](RecordingWindow &w) {
+            QAction *entry = w.magnificationGroup->addAction(QStringLiteral("Test"));
+            entry->setData(w.magnificationGroup->actions().size() - 1);
+            w.setCalibration(entry);
+            return QStringList{QStringLiteral("updateCalibration(%1 %2)").arg(w.sceneData.calibration).arg(w.sceneData.unit)};
+        });
+        QTest::newRow("dxf: picture picked") << AuxiliaryWindowKind::Dxf << WindowCommand([](RecordingWindow &w) {
+            w.changeImage(QStringLiteral("/pictures/a.png"));
+            return QStringList{"openFilePath"};
+        });
+        QTest::newRow("overlay: live on") << AuxiliaryWindowKind::Overlay << WindowCommand([](RecordingWindow &w) {
+            w.MainWindowCameraControls::overlayLiveEnabled();
+            return QStringList{"setFrameSize(64x48)"};
+        });
+        QTest::newRow("overlay: live off") << AuxiliaryWindowKind::Overlay << WindowCommand([](RecordingWindow &w) {
+            w.MainWindowCameraControls::overlayLiveDisabled();
+            return QStringList{"stopLiveOverlay"};
+        });
+        QTest::newRow("overlay: frozen picture") << AuxiliaryWindowKind::Overlay << WindowCommand([](RecordingWindow &w) {
+            w.changeScene(QImage(16, 12, QImage::Format_RGB32));
+            return QStringList{"changeScene(16x12)"};
+        });
+        QTest::newRow("live comparison: panning")
+            << AuxiliaryWindowKind::LiveComparison << WindowCommand([](RecordingWindow &w) {
+                   w.panning(QPointF(3, -2));
+                   return QStringList{"panning(3,-2)"};
+               });
+        QTest::newRow("compare: picture picked") << AuxiliaryWindowKind::Compare << WindowCommand([](RecordingWindow &w) {
+            w.changeImage(QStringLiteral("/pictures/a.png"));
+            return QStringList{"openFilePath"};
+        });
+    }
+
+    void callsReachTheWindow()
+    {
+        QFETCH(AuxiliaryWindowKind, kind);
+        QFETCH(WindowCommand, command);
+        FakeFactory factory;
+        open(*m_window, kind);
+        auto *shown = qobject_cast<FakeAuxiliaryWindow *>(windowOf(*m_window, kind));
+        QVERIFY(shown);
+        shown->calls.clear();
+        shown->filePaths.clear();
+        const QStringList expected = command(*m_window);
+        QCOMPARE(shown->calls, expected);
+        if (expected == QStringList{"openFilePath"})
+            QCOMPARE(shown->filePaths, QStringList{"/pictures/a.png"});
+    }
+
+    // A window without the calls of its kind is not opened: nothing would reach it.
+    void windowWithoutItsCallsIsRefused()
+    {
+        class PlainFactory : public AuxiliaryWindowFactory
+        {
+        public:
+            PlainFactory() { set(this); }
+            ~PlainFactory() override { set(nullptr); }
+            QPointer<QWidget> made;
+            QWidget *create(AuxiliaryWindowKind, QWidget *parent, double, const QString &) override
+            {
+                return made = new QWidget(parent);
+            }
+        } factory;
+        m_window->showDXFWindow();
+        QVERIFY(!isOpen(*m_window, AuxiliaryWindowKind::Dxf));
+        QVERIFY(!factory.made);
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QCOMPARE(m_prompt->messages.first().text, QStringLiteral("The DXF window is not available yet."));
     }
 
     void liveComparisonTakesTheLiveView()

@@ -1,0 +1,3 @@
+#include "compare/LiveComparisonControl.h"
+
+LiveComparisonControl::~LiveComparisonControl() = default;

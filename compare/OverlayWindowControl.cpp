@@ -1,0 +1,3 @@
+#include "compare/OverlayWindowControl.h"
+
+OverlayWindowControl::~OverlayWindowControl() = default;

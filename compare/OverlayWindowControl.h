@@ -1,0 +1,13 @@
+#pragma once
+
+// What the main window asks of the overlay window besides what it asks of
+// every auxiliary window.
+class OverlayWindowControl
+{
+public:
+    virtual ~OverlayWindowControl();
+
+    // The live frames' size; called on the capture thread as well.
+    virtual void setFrameSize(int width, int height) = 0;
+    virtual void stopLiveOverlay() = 0;
+};

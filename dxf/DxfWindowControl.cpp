@@ -1,0 +1,3 @@
+#include "dxf/DxfWindowControl.h"
+
+DxfWindowControl::~DxfWindowControl() = default;

@@ -1,0 +1,3 @@
+#include "widgets/AuxiliaryWindow.h"
+
+AuxiliaryWindow::~AuxiliaryWindow() = default;

@@ -4,14 +4,18 @@
 #include "window/WindowLog.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <QGridLayout>
+
+#include <algorithm>
 
 namespace {
 VereviduZiveziv *toolButton(const QString &icon, int iconSize, const QString &toolTip, bool checkable = false)
 {
     const QString path = icon.isEmpty() ? QString() : QStringLiteral(":/Tavrix/images/transparent icons/") + icon;
-    const int margin = 45 - iconSize;
-    auto *button = new VereviduZiveziv(nullptr, path, QString(), 45, 45, margin, margin);
+    const int size = FullVersionMenu::fullButtonSize;
+    const int margin = size - iconSize;
+    auto *button = new VereviduZiveziv(nullptr, path, QString(), size, size, margin, margin);
     button->setToolTip(toolTip);
     if (checkable) {
         button->setCheckable(true);
@@ -56,8 +60,8 @@ FullVersionMenu::FullVersionMenu(QWidget *parent)
     tableButton = toolButton(QStringLiteral("TableW.png"), 30, QString(), true);
 
     toolsGrid = new QGridLayout(this);
-    toolsGrid->setSpacing(9);
-    const QList<QWidget *> column{measurementButton, overlayButton,      annotationButton, tableButton,
+    toolsGrid->setSpacing(fullSpacing);
+    const QList<VereviduZiveziv *> column{measurementButton, overlayButton,      annotationButton, tableButton,
                                   dxfButton,         overlayCompareButton, graticuleButton, compareButton,
                                   liveCompareButton, reportButton,       focusStackingButton, calibrationsButton};
     for (int row = 0; row < column.size(); ++row)
@@ -65,16 +69,81 @@ FullVersionMenu::FullVersionMenu(QWidget *parent)
 
     // The camera and preferences group keeps to the bottom however tall the panel grows.
     bottomGrid = new QGridLayout;
-    bottomGrid->setSpacing(9);
-    const QList<QWidget *> bottom{cameraControlsButton, adjustmentButton,     distortionButton,
+    bottomGrid->setSpacing(fullSpacing);
+    const QList<VereviduZiveziv *> bottom{cameraControlsButton, adjustmentButton,     distortionButton,
                                   magnificationButton,  deviceSettingsButton, preferencesButton};
     for (int row = 0; row < bottom.size(); ++row)
         bottomGrid->addWidget(bottom.at(row), row, 0, Qt::AlignBottom);
     toolsGrid->addLayout(bottomGrid, column.size(), 0, Qt::AlignBottom);
     toolsGrid->setRowStretch(column.size(), 1);
+
+    m_buttons << column << bottom;
+    for (VereviduZiveziv *button : qAsConst(m_buttons)) {
+        m_iconSizes << button->iconSize().height();
+        // A button shown or hidden later changes what has to fit.
+        button->installEventFilter(this);
+    }
 }
 
 FullVersionMenu::~FullVersionMenu()
 {
     qCDebug(lcWindow) << "FullVersionMenu::~FullVersionMenu";
+}
+
+bool FullVersionMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+        updateGeometry();
+        fitButtons();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FullVersionMenu::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitButtons();
+}
+
+int FullVersionMenu::shownButtons() const
+{
+    return int(std::count_if(m_buttons.cbegin(), m_buttons.cend(),
+                             [](const VereviduZiveziv *button) { return !button->isHidden(); }));
+}
+
+QSize FullVersionMenu::sizeHint() const
+{
+    const QMargins margins = toolsGrid->contentsMargins();
+    const int shown = shownButtons();
+    const int buttons = shown * fullButtonSize + std::max(0, shown - 1) * fullSpacing;
+    return QSize(width(), margins.top() + buttons + margins.bottom());
+}
+
+QSize FullVersionMenu::minimumSizeHint() const
+{
+    return QSize(width(), 0);
+}
+
+void FullVersionMenu::fitButtons()
+{
+    const int shown = shownButtons();
+    if (shown == 0)
+        return;
+    const QMargins margins = toolsGrid->contentsMargins();
+    const int room = height() - margins.top() - margins.bottom();
+    const auto sizeWith = [room, shown](int spacing) { return (room - (shown - 1) * spacing) / shown; };
+    const int spacing = sizeWith(fullSpacing) >= fullButtonSize ? fullSpacing : narrowSpacing;
+    // Never wider than the panel, and never so small that an icon vanishes.
+    const int widest = width() - margins.left() - margins.right();
+    const int size = std::max(16, std::min({fullButtonSize, widest, sizeWith(spacing)}));
+    toolsGrid->setSpacing(spacing);
+    bottomGrid->setSpacing(spacing);
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        VereviduZiveziv *button = m_buttons.at(i);
+        if (button->width() == size)
+            continue;
+        const int icon = m_iconSizes.at(i) * size / fullButtonSize;
+        button->setFixedSize(size, size);
+        button->setIconSize(QSize(icon, icon));
+    }
 }

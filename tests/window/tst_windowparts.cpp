@@ -1,11 +1,19 @@
+#include "ProgramStart.h"
+#include "SimulatedCaptureScope.h"
+#include "TestEnvironment.h"
+
 #include "app/BrelvantaResources.h"
 #include "widgets/VereviduZiveziv.h"
 #include "window/CameraCaptureBox.h"
 #include "window/FullVersionMenu.h"
+#include "window/MainWindowCameraControls.h"
 #include "window/MainWindowForm.h"
 
 #include <QLCDNumber>
+#include <QStatusBar>
 #include <QTest>
+
+#include <memory>
 
 // The main window's own parts as they are built: the capture bar, the tool
 // panel and the forms of the counting window, about box and magnification manager.
@@ -56,6 +64,73 @@ private slots:
                      qPrintable(QString::number(panel.preferencesButton->geometry().bottom())));
             QVERIFY(panel.cameraControlsButton->geometry().top() > panel.calibrationsButton->geometry().bottom());
         }
+    }
+
+    // In the real window at every size it allows, each shown button of the
+    // tool panel is whole: square, with its whole icon, inside the panel,
+    // apart from its neighbours and never under the status bar.
+    void toolPanelButtonsWholeInTheWindow_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("everyButton");
+        QTest::newRow("smallest, usual buttons") << QSize(1600, 900) << false;
+        QTest::newRow("smallest, every button") << QSize(1600, 900) << true;
+        QTest::newRow("a little taller, every button") << QSize(1600, 1000) << true;
+        QTest::newRow("full HD, every button") << QSize(1920, 1080) << true;
+        QTest::newRow("tall") << QSize(1600, 1400) << true;
+    }
+
+    void toolPanelButtonsWholeInTheWindow()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, everyButton);
+        TestEnvironment env;
+        SimulatedCaptureScope devices(QStringLiteral("Scope=1920x1080"), QString());
+        std::unique_ptr<MainWindowCameraControls> window;
+        QVERIFY(ProgramStart::start(window));
+        FullVersionMenu *panel = window->toolPanel;
+        if (everyButton) {
+            // As with a camera head and a camera with predefined calibrations.
+            panel->cameraControlsButton->show();
+            panel->calibrationsButton->show();
+            panel->reportButton->show();
+        }
+        QCOMPARE(window->minimumSize(), QSize(1600, 900));
+        window->resize(size);
+        QTRY_COMPARE(window->size(), size);
+        QCoreApplication::processEvents();
+        const QRect inside = panel->rect();
+        const QRect statusBar(window->statusBar()->mapTo(window.get(), QPoint(0, 0)), window->statusBar()->size());
+        const QList<VereviduZiveziv *> buttons = panel->findChildren<VereviduZiveziv *>();
+        QRect last;
+        int shown = 0;
+        for (VereviduZiveziv *button : buttons) {
+            if (button->isHidden())
+                continue;
+            ++shown;
+            const QRect area = button->geometry();
+            const QString where = QStringLiteral("%1 at %2,%3 %4x%5 in a panel %6 high")
+                                      .arg(button->toolTip()).arg(area.x()).arg(area.y())
+                                      .arg(area.width()).arg(area.height()).arg(panel->height());
+            QVERIFY2(area.width() == area.height(), qPrintable(where));
+            QVERIFY2(area.height() >= 30, qPrintable(where));
+            QVERIFY2(inside.contains(area), qPrintable(where));
+            QVERIFY2(!QRect(panel->mapTo(window.get(), area.topLeft()), area.size()).intersects(statusBar),
+                     qPrintable(where));
+            // The icon keeps its share of the button (the largest is 55 of 45).
+            QVERIFY2(button->iconSize().height() * FullVersionMenu::fullButtonSize <= area.height() * 55,
+                     qPrintable(where));
+            for (VereviduZiveziv *other : buttons) {
+                if (other != button && !other->isHidden())
+                    QVERIFY2(!area.intersects(other->geometry()), qPrintable(where));
+            }
+            last = area;
+        }
+        if (everyButton)
+            QCOMPARE(shown, 18);
+        // With room to spare, the buttons keep their full size.
+        if (size.height() >= 1400)
+            QCOMPARE(last.height(), FullVersionMenu::fullButtonSize);
     }
 
     void countingForm()

@@ -2,6 +2,7 @@
 
 #include "platform/StandardFolders.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
@@ -9,16 +10,31 @@
 
 namespace {
 
-std::function<void(const QString &)> &failureNotice()
+std::function<void(const QString &, const QString &)> &outcomeNotice()
 {
-    static std::function<void(const QString &)> notice;
+    static std::function<void(const QString &, const QString &)> notice;
     return notice;
 }
 
-void reportFailure(const QString &page)
+void reportOutcome(const QString &page, const QString &failure)
 {
-    if (failureNotice())
-        failureNotice()(page);
+    if (outcomeNotice())
+        outcomeNotice()(page, failure);
+}
+
+// What xdg-open's exit code means (its manual's list).
+QString openerFailure(int code)
+{
+    switch (code) {
+    case 2:
+        return QCoreApplication::translate("HelpLauncher", "The page does not exist (xdg-open, exit code 2).");
+    case 3:
+        return QCoreApplication::translate("HelpLauncher", "No web browser or other program for web pages was found (xdg-open, exit code 3).");
+    case 4:
+        return QCoreApplication::translate("HelpLauncher", "The program for web pages failed (xdg-open, exit code 4).");
+    default:
+        return QCoreApplication::translate("HelpLauncher", "xdg-open ended with exit code %1.").arg(code);
+    }
 }
 
 class DesktopViewer : public HelpLauncher::Viewer
@@ -31,20 +47,25 @@ public:
             return HelpLauncher::Result::NotInstalled;
 #ifdef Q_OS_UNIX
         // xdg-open is started and left to run: with no program for web
-        // pages it ends in failure, which the desktop services never tell.
+        // pages it tries every browser it knows (seconds) and ends in
+        // failure, which the desktop services never tell.
         auto *opener = new QProcess;
         QObject::connect(opener, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), opener,
                          [opener, page](int code, QProcess::ExitStatus status) {
-                             if (status != QProcess::NormalExit || code != 0)
-                                 reportFailure(page);
+                             if (status != QProcess::NormalExit)
+                                 reportOutcome(page, QStringLiteral("xdg-open: ") + opener->errorString());
+                             else
+                                 reportOutcome(page, code == 0 ? QString() : openerFailure(code));
                              opener->deleteLater();
                          });
         QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, page](QProcess::ProcessError error) {
             if (error != QProcess::FailedToStart)
                 return;
-            reportFailure(page);
+            reportOutcome(page, QStringLiteral("xdg-open: ") + opener->errorString());
             opener->deleteLater();
         });
+        // A browser it starts writes where the program does: a pipe of ours
+        // would close under it.
         opener->setProcessChannelMode(QProcess::ForwardedChannels);
         opener->start(QStringLiteral("xdg-open"), {page});
         return HelpLauncher::Result::Opened;
@@ -83,7 +104,7 @@ void HelpLauncher::setViewer(Viewer *viewer)
     g_viewer = viewer;
 }
 
-void HelpLauncher::setFailureNotice(std::function<void(const QString &page)> notice)
+void HelpLauncher::setOutcomeNotice(std::function<void(const QString &page, const QString &failure)> notice)
 {
-    failureNotice() = std::move(notice);
+    outcomeNotice() = std::move(notice);
 }

@@ -30,7 +30,8 @@ public:
     // nullptr restores the desktop viewer.
     static void setViewer(Viewer *viewer);
 
-    // Told the page when the desktop viewer had it opened but no program
-    // could show it; that is known only after showTopic has returned.
-    static void setFailureNotice(std::function<void(const QString &page)> notice);
+    // Told how the desktop viewer's opener ended, which is known only after
+    // showTopic has returned (without a browser, seconds later): failure is
+    // empty when a program took the page, else the reason none could.
+    static void setOutcomeNotice(std::function<void(const QString &page, const QString &failure)> notice);
 };

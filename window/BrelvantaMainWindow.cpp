@@ -38,13 +38,14 @@
 #include <QDirModel>
 #include <QFrame>
 #include <QGraphicsPixmapItem>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QSet>
 #include <QShortcut>
-#include <QThread>
+
 #include <algorithm>
 #include <cmath>
 
@@ -462,13 +463,12 @@ BrelvantaMainWindow::~BrelvantaMainWindow()
         delete rectangleButton;
     delete itemColorDialog;
 
-    // 5. The capture thread stops before the scenes and views it feeds go.
+    // 5. The capture thread stops before the scenes and views it feeds go
+    // (stopCameraThread waits for it).
     if (videoHandler && videoHandler->isCapturing() && videoRunning) {
         if (videoHandler->adjustmentDialog)
             videoHandler->adjustmentDialog->hide();
         videoHandler->stopCameraThread();
-        QThread::msleep(300);
-        QThread::msleep(500);
     }
 
     // 6.
@@ -883,16 +883,29 @@ void BrelvantaMainWindow::applySettings(QList<bool> changes)
 
 void BrelvantaMainWindow::restartForLanguage()
 {
+    // Said before the camera stops: the window does not answer from here on.
+    // The preferences that asked for it would cover the notice.
+    if (preferencesDialog)
+        preferencesDialog->hide();
+    auto *notice = new QLabel(tr("The program restarts in the new language..."), this);
+    notice->setObjectName(QStringLiteral("restartNotice"));
+    notice->setTextFormat(Qt::PlainText);
+    notice->setStyleSheet(QStringLiteral("QLabel { background: #5097b5; color: white; border-radius: 7px; "
+                                         "padding: 14px 24px; font-weight: bold; }"));
+    notice->adjustSize();
+    notice->move((width() - notice->width()) / 2, (height() - notice->height()) / 2);
+    notice->show();
+    notice->raise();
+    notice->repaint();
     if (videoRunning) {
         stopVideo();
+        // Waits for the capture thread itself.
         if (videoHandler) {
             if (videoHandler->adjustmentDialog)
                 videoHandler->adjustmentDialog->hide();
             videoHandler->stopCameraThread();
-            QThread::msleep(300);
         }
         terminateCamera();
-        QThread::msleep(1000);
     }
     // What changed since the start (magnifications, window, folders) would
     // be lost with the restart.

@@ -9,7 +9,9 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -102,6 +104,15 @@ private slots:
         QCOMPARE(viewer.references,
                  QStringList{QCoreApplication::applicationDirPath() + "/ZELHelp.chm::/" + topic});
         QVERIFY(prompt.messages.isEmpty());
+        // The asking window says at once that the page is being opened.
+        QLabel *notice = nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (!notice)
+                notice = window->findChild<QLabel *>(QLatin1String(BrelvantaHelp::noticeName));
+        }
+        QVERIFY(notice);
+        QVERIFY(notice->isVisibleTo(notice->window()));
+        QCOMPARE(notice->text(), QStringLiteral("Opening the help page %1 in the web browser...").arg(topic));
     }
 
     // Every topic a help command names has its page beside the program
@@ -174,7 +185,16 @@ private slots:
                 QDir().rmdir(folder);
         });
         FakePrompt prompt;
-        QVERIFY(BrelvantaHelp::showTopic(nullptr, BrelvantaHelp::helpFile, topic));
+        QWidget asking;
+        asking.resize(600, 400);
+        asking.show();
+        QVERIFY(BrelvantaHelp::showTopic(&asking, BrelvantaHelp::helpFile, topic));
+        // Said at once, while the opener is still looking for a program.
+        QPointer<QLabel> notice = asking.findChild<QLabel *>(QLatin1String(BrelvantaHelp::noticeName));
+        QVERIFY(notice && notice->isVisible());
+        QVERIFY2(asking.rect().contains(notice->geometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(notice->x()).arg(notice->y()).arg(notice->width()).arg(notice->height())));
+        QVERIFY(notice->text().contains(topic));
         QTRY_VERIFY(QFile::exists(opened));
         QFile noted(opened);
         QVERIFY(noted.open(QIODevice::ReadOnly));
@@ -184,9 +204,17 @@ private slots:
             QVERIFY(prompt.messages.isEmpty());
         } else {
             QTRY_COMPARE(prompt.messages.size(), 1);
+            // Not left over the message.
+            QVERIFY(!notice || notice->isHidden());
             QVERIFY(prompt.messages.first().text.startsWith(QLatin1String("No program on this computer could show the help page.")));
             QVERIFY(prompt.messages.first().text.contains(folder));
+            // The reason, from the opener's exit code.
+            QVERIFY2(prompt.messages.first().text.endsWith(QLatin1String(
+                         "Reason: No web browser or other program for web pages was found (xdg-open, exit code 3).")),
+                     qPrintable(prompt.messages.first().text));
         }
+        // Once the opener has ended, the notice goes.
+        QTRY_VERIFY(!notice);
     }
 
     void aboutBox()

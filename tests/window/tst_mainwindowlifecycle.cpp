@@ -215,8 +215,15 @@ private slots:
         auto w = startWindow();
         w->sceneData.magnificationIndex = 3;
         const QList<bool> changes{false, false, false, false, false, true, false};
-        QTimer::singleShot(0, w.get(), [&w, changes] { w->applySettings(changes); });
+        QString said;
+        QTimer::singleShot(0, w.get(), [&w, &said, changes] {
+            w->applySettings(changes);
+            // The window says why it is about to go.
+            if (auto *notice = w->findChild<QLabel *>(QStringLiteral("restartNotice")))
+                said = notice->isVisibleTo(w.get()) ? notice->text() : QString();
+        });
         QCOMPARE(qApp->exec(), RestartExitCode);
+        QCOMPARE(said, QStringLiteral("The program restarts in the new language..."));
         SettingsFile s;
         QVERIFY(s.contains("BrelvantaMainWindow/geometry"));
         QCOMPARE(s.value("Brelvanta/Current Mag").toInt(), 3);

@@ -19,7 +19,13 @@ class QTimer;
 
 // The camera layer of the main window: the life of the capture device
 // (detection, choice, switching on, restart, resolution), the live view
-// (play, freeze, stop) and video recording from the capture bar.
+// (play, freeze, stop) and video recording from the capture bar. Its
+// definitions are spread by concern:
+//   MainWindowCameraControls.cpp              start, live view, recording
+//   MainWindowCameraControlsDevice.cpp        the capture device, playing it
+//   MainWindowCameraControlsHead.cpp          the camera head, its panels,
+//                                             magnification and lens correction
+//   MainWindowCameraControlsFocusStacking.cpp focus stacking
 class MainWindowCameraControls : public MainwindowMeasurements
 {
     // Its own texts are translated under its own name.

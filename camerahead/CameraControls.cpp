@@ -963,6 +963,7 @@ void CameraControls::brelvantaHelpClicked()
 
 void CameraControls::showCameraDialog()
 {
+    Prompt::keepAbove(*dialog);
     dialog->show();
     panel->hidePanel(true);
 }

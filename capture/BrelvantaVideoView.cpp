@@ -34,8 +34,6 @@ BrelvantaVideoView::BrelvantaVideoView(BrelvantaLiveScene *scene)
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // A file dropped on the live picture goes to the window the view is in.
-    setAcceptDrops(false);
     // Precise, so that a second holds at most 1000 / 15 display ticks.
     displayTimer.setTimerType(Qt::PreciseTimer);
     fpsTimer.setTimerType(Qt::PreciseTimer);

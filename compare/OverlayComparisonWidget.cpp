@@ -17,17 +17,20 @@
 #include <QDebug>
 #include <QDragEnterEvent>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMimeData>
 #include <QMutexLocker>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <QWindow>
 
 #include <cstring>
@@ -67,7 +70,10 @@ OverlayComparisonWidget::OverlayComparisonWidget(QWidget *parent)
     setMinimumSize(800, 400);
     setWindowTitle(tr("Overlay Window"));
     setAcceptDrops(true);
+    // A drop on the picture is the window's: the frame's view would refuse it.
     m_frame->setAcceptDrops(false);
+    m_frame->view()->setAcceptDrops(false);
+    m_frame->view()->viewport()->setAcceptDrops(false);
 
     buildToolBar();
     buildBottomPanel();
@@ -674,6 +680,28 @@ void OverlayComparisonWidget::dragMoveEvent(QDragMoveEvent *event)
 
 void OverlayComparisonWidget::dropEvent(QDropEvent *event)
 {
-    emit itemDroppedSignal();
     WindowDrag::takeAsCopy(event);
+    if (!event->isAccepted() || event->source() == this)
+        return;
+    // A file manager's drop names its file; a thumbnail from the picture
+    // browser is named by the main window in answer to the signal.
+    QString path;
+    const QList<QUrl> urls = event->mimeData() ? event->mimeData()->urls() : QList<QUrl>();
+    if (!urls.isEmpty() && urls.first().isLocalFile()) {
+        path = urls.first().toLocalFile();
+    } else {
+        const QString shown = m_path;
+        m_path.clear();
+        emit itemDroppedSignal();
+        path = m_path;
+        m_path = shown;
+    }
+    if (path.isEmpty())
+        return;
+    // Read once the drag has returned: a message about a bad picture inside
+    // a running drag would hold the file manager too.
+    QTimer::singleShot(0, this, [this, path] {
+        setFilePath(path);
+        changeScene();
+    });
 }

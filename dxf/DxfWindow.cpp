@@ -798,6 +798,7 @@ bool DxfWindow::readDXFFile(const QString &path)
     QProgressDialog progress(tr("Reading the drawing..."), tr("Cancel"), 0, 100, this);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(400);
+    Prompt::keepAbove(progress);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const DxfImport::Result result =
         DxfImport::read(*handler, path, m_imageScene->sceneRect(), 0.98, [&progress](int percent) {

@@ -27,6 +27,10 @@ BrelvantaViewHandler::BrelvantaViewHandler(QGraphicsScene *scene)
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setContentsMargins(0, 0, 0, 0);
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    // A file dropped on the picture goes to the window the view is in, as one
+    // dropped on the margin around it: the view's scene would refuse it.
+    setAcceptDrops(false);
+    viewport()->setAcceptDrops(false);
 }
 
 BrelvantaViewHandler::~BrelvantaViewHandler()

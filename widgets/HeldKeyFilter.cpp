@@ -24,6 +24,22 @@ bool typedIntoText(const QKeyEvent &event)
     return !event.text().isEmpty() && focus && focus->testAttribute(Qt::WA_InputMethodEnabled);
 }
 
+bool isModifier(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 HeldKeyFilter::HeldKeyFilter(const QList<int> &keys, QObject *parent)
@@ -53,6 +69,14 @@ bool HeldKeyFilter::continuesHold(const QKeyEvent &press) const
         return true;
     const qint64 gap = clock(press) - state.releasedAt;
     return state.releasedAt >= 0 && gap >= 0 && gap <= holdGapMs;
+}
+
+void HeldKeyFilter::forgetKeysDown(int except)
+{
+    for (auto state = states.begin(); state != states.end(); ++state) {
+        if (state.key() != except)
+            state->down = false;
+    }
 }
 
 void HeldKeyFilter::holdRelease(QWindow *window, const QKeyEvent &release)
@@ -115,10 +139,21 @@ bool HeldKeyFilter::eventFilter(QObject *watched, QEvent *event)
         awaitedPress = 0;
         return false;
     }
+    // A window a modal one now blocks gets no key events: the release of a
+    // key held down into it is lost, and must not make its next press a hold.
+    if (type == QEvent::WindowBlocked && watched->isWindowType()) {
+        forgetKeysDown(0);
+        return false;
+    }
     if (passing || !watched->isWindowType()
         || (type != QEvent::ShortcutOverride && type != QEvent::KeyPress && type != QEvent::KeyRelease))
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
+    // The keyboard repeats only the key pressed last: once another key is
+    // pressed, the next press of any other is a new one, wherever its
+    // release went (to another window, or to none).
+    if (type != QEvent::KeyRelease && !key->isAutoRepeat() && !isModifier(key->key()))
+        forgetKeysDown(key->key());
     if (!guards(*key)) {
         // Keys keep their order.
         passHeldRelease();

@@ -48,6 +48,8 @@ private:
     };
     bool guards(const QKeyEvent &event) const;
     bool continuesHold(const QKeyEvent &press) const;
+    // Every key but `except` counts as released.
+    void forgetKeysDown(int except);
     bool filterPress(QKeyEvent &press);
     void holdRelease(QWindow *window, const QKeyEvent &release);
     void passHeldRelease();

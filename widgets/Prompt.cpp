@@ -16,13 +16,17 @@ namespace {
 // A window manager keeps a stay-on-top window above every ordinary one, a
 // modal box of the main window too: while such a window is shown, the box
 // must stay on top as well, or it opens unseen and blocks the program.
-void keepAboveStayOnTopWindows(QWidget &dialog)
+bool stayOnTopWindowShown(const QWidget &dialog)
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
-    const bool stayOnTopShown = std::any_of(windows.cbegin(), windows.cend(), [&dialog](const QWidget *window) {
+    return std::any_of(windows.cbegin(), windows.cend(), [&dialog](const QWidget *window) {
         return window != &dialog && window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     });
-    if (stayOnTopShown && !dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+}
+
+void keepAboveStayOnTopWindows(QWidget &dialog)
+{
+    if (!dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint) && stayOnTopWindowShown(dialog))
         dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
 }
 
@@ -81,36 +85,70 @@ public:
     QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
                          const QString &filter) override
     {
-        return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+        return runFileDialog(parent, caption, folder, filter, QFileDialog::ExistingFile, nullptr).value(0);
     }
 
     QStringList openFileNames(QWidget *parent, const QString &caption, const QString &folder,
                               const QString &filter) override
     {
-        return QFileDialog::getOpenFileNames(parent, caption, folder, filter);
+        return runFileDialog(parent, caption, folder, filter, QFileDialog::ExistingFiles, nullptr);
     }
 
     QString saveFileName(QWidget *parent, const QString &caption, const QString &folder,
                          const QString &filter) override
     {
-        return QFileDialog::getSaveFileName(parent, caption, folder, filter);
+        return runFileDialog(parent, caption, folder, filter, QFileDialog::AnyFile, nullptr).value(0);
     }
 
     QString saveFileNameAndFilter(QWidget *parent, const QString &caption, const QString &folder,
                                   const QString &filter, QString *selectedFilter) override
     {
-        return QFileDialog::getSaveFileName(parent, caption, folder, filter, selectedFilter);
+        return runFileDialog(parent, caption, folder, filter, QFileDialog::AnyFile, selectedFilter).value(0);
     }
 
     QString existingDirectory(QWidget *parent, const QString &caption, const QString &folder) override
     {
-        return QFileDialog::getExistingDirectory(parent, caption, folder);
+        return runFileDialog(parent, caption, folder, QString(), QFileDialog::Directory, nullptr).value(0);
     }
 
     QString text(QWidget *parent, const QString &title, const QString &label, QLineEdit::EchoMode echo,
                  const QString &proposal, bool *ok) override
     {
-        return QInputDialog::getText(parent, title, label, echo, proposal, ok);
+        // As QInputDialog::getText, but kept above a stay-on-top window.
+        QInputDialog dialog(parent);
+        dialog.setWindowTitle(title);
+        dialog.setLabelText(label);
+        dialog.setTextValue(proposal);
+        dialog.setTextEchoMode(echo);
+        const bool accepted = exec(dialog) == QDialog::Accepted;
+        if (ok)
+            *ok = accepted;
+        return accepted ? dialog.textValue() : QString();
+    }
+
+private:
+    // QFileDialog's static functions run a dialog no one can keep above a
+    // stay-on-top window: the same dialog, made here, can be. The desktop's
+    // own dialog takes no window flags, so Qt's is used while such a window
+    // is shown.
+    QStringList runFileDialog(QWidget *parent, const QString &caption, const QString &folder, const QString &filter,
+                              QFileDialog::FileMode mode, QString *selectedFilter)
+    {
+        QFileDialog dialog(parent, caption, folder, filter);
+        dialog.setFileMode(mode);
+        if (mode == QFileDialog::Directory)
+            dialog.setOption(QFileDialog::ShowDirsOnly);
+        if (mode == QFileDialog::AnyFile)
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+        if (selectedFilter && !selectedFilter->isEmpty())
+            dialog.selectNameFilter(*selectedFilter);
+        if (stayOnTopWindowShown(dialog))
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+        if (exec(dialog) != QDialog::Accepted)
+            return {};
+        if (selectedFilter)
+            *selectedFilter = dialog.selectedNameFilter();
+        return dialog.selectedFiles();
     }
 };
 
@@ -163,6 +201,12 @@ Prompt::Handler *Prompt::handler()
 int Prompt::exec(QDialog &dialog)
 {
     return handler()->exec(dialog);
+}
+
+void Prompt::keepAbove(QWidget &window)
+{
+    if (!window.isVisible())
+        keepAboveStayOnTopWindows(window);
 }
 
 QMessageBox::StandardButton Prompt::information(QWidget *parent, const QString &title, const QString &text,

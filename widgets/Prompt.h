@@ -75,6 +75,10 @@ public:
     static Handler *handler();
 
     static int exec(QDialog &dialog);
+    // For a modal window shown without a loop of its own (shown, or a
+    // progress dialog that shows itself): kept above a stay-on-top window
+    // shown now, as every dialog run here is.
+    static void keepAbove(QWidget &window);
     static QMessageBox::StandardButton information(QWidget *parent, const QString &title, const QString &text,
                                                    QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                                    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);

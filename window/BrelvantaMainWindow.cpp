@@ -230,6 +230,7 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
     connect(ui->actionZoom_Fit, &QAction::triggered, this, &BrelvantaMainWindow::zoomFit);
     ui->actionZoom_In->setShortcut(QKeySequence(Qt::Key_F4));
     ui->actionZoom_Out->setShortcut(QKeySequence(Qt::Key_F3));
+    keepMenuKeysInFullScreen();
 
     // 10.
     itemColorDialog = new QColorDialog;

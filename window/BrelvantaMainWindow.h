@@ -400,6 +400,9 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     QMenu *createPopupMenu() override;
+    // The menu bar is hidden in full screen, and with it its actions' keys:
+    // the window carries them too.
+    void keepMenuKeysInFullScreen();
     // The outcome of switching the live lens correction on.
     void lensCorrectionLoaded(bool corrected);
 

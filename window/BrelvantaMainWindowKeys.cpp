@@ -13,12 +13,14 @@
 #include "window/ZoomKeyTiming.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFrame>
 #include <QGraphicsPixmapItem>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -75,12 +77,30 @@ void BrelvantaMainWindow::keyPressEvent(QKeyEvent *event)
     case Qt::Key_F9:
         captureBar->recordVideoButton->toggle();
         break;
+    case Qt::Key_F1:
+        // Its button carries F1, but the capture bar is hidden in full screen.
+        if (fullScreen)
+            captureBar->recordAudioButton->click();
+        break;
     default:
         break;
     }
     if (key == Qt::Key_Space && !event->isAutoRepeat()) {
         qCDebug(lcWindow) << "Space";
         playPauseVideoSwitch();
+    }
+}
+
+void BrelvantaMainWindow::keepMenuKeysInFullScreen()
+{
+    const QList<QMenu *> menus = menuBar()->findChildren<QMenu *>();
+    for (const QMenu *menu : menus) {
+        const QList<QAction *> actions = menu->actions();
+        for (QAction *action : actions) {
+            // In full screen F10 and Ctrl+S save on their release instead.
+            if (!action->shortcut().isEmpty() && action != ui->actionSave && !this->actions().contains(action))
+                addAction(action);
+        }
     }
 }
 
@@ -150,6 +170,12 @@ bool BrelvantaMainWindow::eventFilter(QObject *watched, QEvent *event)
         return QMainWindow::eventFilter(watched, event);
     }
     const QEvent::Type type = event->type();
+    // Keys typed while the floating zoom column has the focus after all
+    // (a click, a window manager that gives it) are the window's.
+    if (popupDialog && watched == popupDialog && (type == QEvent::KeyPress || type == QEvent::KeyRelease)) {
+        QCoreApplication::sendEvent(this, event);
+        return true;
+    }
     const bool contextMenu = type == QEvent::ContextMenu;
     Qt::MouseButton pressed = Qt::NoButton;
     if (type == QEvent::MouseButtonPress)
@@ -440,22 +466,26 @@ void BrelvantaMainWindow::showZoomMenu()
         ui->ZoomButton->setDown(false);
         return;
     }
-    // In full screen the column floats in a small window of its own.
+    // In full screen the column floats in a small window of its own. It is
+    // shown, not run: a modal loop would hold every key and shortcut of the
+    // window until it closed. It never takes the keyboard either, so that
+    // the window's keys (Escape, F6, F1, F9 …) keep working while it floats.
     if (popupDialog) {
         popupDialog->close();
         popupDialog->deleteLater();
     }
-    popupDialog = new QDialog(this, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowStaysOnTopHint);
+    popupDialog = new QDialog(this, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
     popupDialog->setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
     popupDialog->setAttribute(Qt::WA_ShowWithoutActivating);
     popupDialog->setModal(false);
     popupDialog->setFocusPolicy(Qt::NoFocus);
     popupDialog->setWindowTitle(QString());
+    popupDialog->installEventFilter(this);
     auto *layout = new QVBoxLayout(popupDialog);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(column);
     popupDialog->move(ui->centralwidget->width() - 100, 50);
-    Prompt::exec(*popupDialog);
+    popupDialog->show();
 }

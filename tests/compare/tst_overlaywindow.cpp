@@ -14,13 +14,17 @@
 #include "platform/SettingsFile.h"
 
 #include <QGraphicsOpacityEffect>
+#include <QDragEnterEvent>
 #include <QGraphicsPixmapItem>
+#include <QGraphicsView>
 #include <QLabel>
+#include <QMimeData>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <opencv2/imgproc.hpp>
 
@@ -248,6 +252,63 @@ private slots:
         window.changeScene(plain(Qt::green, QSize(64, 48)));
         QCOMPARE(window.pictureCount(), 2);
         QVERIFY(!window.alignButton()->isEnabled());
+    }
+
+    // A picture dragged onto the window, let go over the picture area (the
+    // widget under the pointer), shows there: a file from a file manager by
+    // its own name, a thumbnail from the picture browser by the name the
+    // main window gives in answer to the window's signal.
+    void droppedPictureShows_data()
+    {
+        QTest::addColumn<bool>("fromFileManager");
+        QTest::newRow("file from a file manager") << true;
+        QTest::newRow("thumbnail from the picture browser") << false;
+    }
+
+    void droppedPictureShows()
+    {
+        QFETCH(bool, fromFileManager);
+        TestEnvironment env;
+        FakePrompt prompt;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("dropped.png"));
+        QVERIFY(plain(Qt::red, QSize(120, 90)).save(path));
+        OverlayComparisonWidget window;
+        window.resize(900, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        connect(&window, &OverlayComparisonWidget::itemDroppedSignal, this,
+                [&window, path] { window.setFilePath(path); });
+
+        QMimeData data;
+        if (fromFileManager)
+            data.setUrls({QUrl::fromLocalFile(path)});
+        else
+            data.setData(QStringLiteral("application/x-qabstractitemmodeldatalist"), QByteArray());
+        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+        QWidget *view = window.frame()->view();
+        const QPoint inWindow = view->mapTo(&window, view->rect().center());
+        QWidget *target = window.childAt(inWindow);
+        QVERIFY(target && (target == view || view->isAncestorOf(target)));
+        const QPoint at = target->mapFrom(&window, inWindow);
+        QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QVERIFY(enter.isAccepted());
+        QDragMoveEvent move(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+        QVERIFY(move.isAccepted());
+        QCOMPARE(move.dropAction(), Qt::CopyAction);
+        QDropEvent drop(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(drop.dropAction(), Qt::CopyAction);
+
+        QTRY_COMPARE(window.pictureCount(), 1);
+        QCOMPARE(window.referencePicture().size(), QSize(120, 90));
+        const QGraphicsPixmapItem *shown = window.frame()->referenceItem();
+        QVERIFY(shown && shown->isVisible());
+        QCOMPARE(shown->pixmap().toImage().pixelColor(60, 45), QColor(Qt::red));
+        QVERIFY(prompt.messages.isEmpty());
     }
 
     // "Save Overlay" hands over the overlay blended over the reference.

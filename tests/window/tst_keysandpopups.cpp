@@ -10,13 +10,16 @@
 #include "window/MainWindowForm.h"
 #include "window/ZoomKeyTiming.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QGraphicsPixmapItem>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <QWidgetAction>
@@ -354,6 +357,141 @@ private slots:
         QCOMPARE(m_window->calls, calls);
     }
 
+    // Full screen as the user meets it, keys typed into the window that has
+    // the focus: F6 enters it, and F6 or one Escape leaves it, however often
+    // in a row. The floating zoom column is shown beside it, not run as a
+    // modal window that would hold the keys and their releases.
+    void fullScreenEnteredAndLeftByKeys_data()
+    {
+        QTest::addColumn<int>("leaveKey");
+        QTest::newRow("F6, Escape, Escape") << int(Qt::Key_Escape);
+        QTest::newRow("F6, F6") << int(Qt::Key_F6);
+    }
+
+    void fullScreenEnteredAndLeftByKeys()
+    {
+        QFETCH(int, leaveKey);
+        startShown();
+        for (int round = 0; round < 6; ++round) {
+            typeKey(Qt::Key_F6);
+            QVERIFY2(m_window->fullScreen, qPrintable(QStringLiteral("press %1").arg(round + 1)));
+            QVERIFY(m_window->popupDialog && m_window->popupDialog->isVisible());
+            QVERIFY(!QApplication::activeModalWidget());
+            typeKey(leaveKey);
+            QVERIFY2(!m_window->fullScreen, qPrintable(QStringLiteral("press %1").arg(round + 1)));
+            QVERIFY(!m_window->popupDialog->isVisible());
+            if (leaveKey == Qt::Key_Escape) {
+                typeKey(Qt::Key_Escape);
+                QVERIFY(!m_window->fullScreen);
+            }
+        }
+    }
+
+    // Every key of the window works in full screen, where the menu bar,
+    // the tool panel and the capture bar that carry many of them are hidden.
+    void everyKeyWorksInFullScreen_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("outcome"); // "leaves", "audio", "call:<call>" or "action:<name>"
+        const int none = Qt::NoModifier;
+        const int ctrl = Qt::ControlModifier;
+        QTest::newRow("F6 leaves") << int(Qt::Key_F6) << none << "leaves";
+        QTest::newRow("Escape leaves") << int(Qt::Key_Escape) << none << "leaves";
+        QTest::newRow("F1 records an audio note") << int(Qt::Key_F1) << none << "audio";
+        QTest::newRow("F9 records a video") << int(Qt::Key_F9) << none << "call:recordVideo(true)";
+        QTest::newRow("Space plays or pauses") << int(Qt::Key_Space) << none << "call:playPause";
+        QTest::newRow("F11 captures") << int(Qt::Key_F11) << none << "call:capture";
+        QTest::newRow("F10 saves") << int(Qt::Key_F10) << none << "call:save";
+        QTest::newRow("Ctrl+S saves") << int(Qt::Key_S) << ctrl << "call:save";
+        QTest::newRow("F12 finds the device") << int(Qt::Key_F12) << none << "call:detectDevice";
+        QTest::newRow("Ctrl+O opens a picture") << int(Qt::Key_O) << ctrl << "action:actionOpen";
+        QTest::newRow("Ctrl+A saves a copy") << int(Qt::Key_A) << ctrl << "action:actionSaveAs";
+        QTest::newRow("F2 fits") << int(Qt::Key_F2) << none << "action:actionZoom_Fit";
+        QTest::newRow("F3 zooms out") << int(Qt::Key_F3) << none << "action:actionZoom_Out";
+        QTest::newRow("F4 zooms in") << int(Qt::Key_F4) << none << "action:actionZoom_In";
+        QTest::newRow("F5 full size") << int(Qt::Key_F5) << none << "action:actionFullSize";
+        QTest::newRow("Ctrl+Del clears") << int(Qt::Key_Delete) << ctrl << "action:actionClear";
+        QTest::newRow("Ctrl+Z undoes") << int(Qt::Key_Z) << ctrl << "action:actionUndo";
+        QTest::newRow("Ctrl+Shift+Z redoes") << int(Qt::Key_Z) << int(Qt::ControlModifier | Qt::ShiftModifier)
+                                             << "action:actionRedo";
+    }
+
+    void everyKeyWorksInFullScreen()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, outcome);
+        startShown();
+        typeKey(Qt::Key_F6);
+        QVERIFY(m_window->fullScreen);
+        QVERIFY(m_window->menuBar()->isHidden());
+        m_window->calls.clear();
+
+        // What the key reaches is counted; what it would go on to do (a file
+        // dialog, a recording) is not the point here.
+        VereviduZiveziv *audio = m_window->captureBar->recordAudioButton;
+        disconnect(audio, nullptr, m_window.get(), nullptr);
+        QSignalSpy audioClicks(audio, &QAbstractButton::clicked);
+        QAction *action = nullptr;
+        if (outcome.startsWith(QLatin1String("action:"))) {
+            action = m_window->findChild<QAction *>(outcome.mid(7));
+            QVERIFY(action);
+            disconnect(action, nullptr, m_window.get(), nullptr);
+            action->setEnabled(true);
+        }
+        QSignalSpy triggered(action ? action : new QAction(this), &QAction::triggered);
+
+        typeKey(key, Qt::KeyboardModifiers(modifiers));
+        if (outcome == QLatin1String("leaves")) {
+            QVERIFY(!m_window->fullScreen);
+            return;
+        }
+        if (outcome == QLatin1String("audio"))
+            QTRY_COMPARE(audioClicks.count(), 1);
+        else if (action)
+            QTRY_COMPARE(triggered.count(), 1);
+        else
+            QTRY_COMPARE(m_window->calls, QStringList{outcome.mid(5)});
+        QVERIFY(m_window->fullScreen);
+    }
+
+    // A key whose release never reached the filter (it went to a window a
+    // modal one blocks, or to no window of the program) still acts on its
+    // next press.
+    void keyWhoseReleaseWentElsewhereActsAgain_data()
+    {
+        QTest::addColumn<QString>("releaseTo");
+        QTest::newRow("a window a modal one blocks") << "blocked";
+        QTest::newRow("nowhere, then another key") << "nowhere";
+    }
+
+    void keyWhoseReleaseWentElsewhereActsAgain()
+    {
+        QFETCH(QString, releaseTo);
+        startShown();
+        QWindow *window = m_window->windowHandle();
+        QTest::simulateEvent(window, true, Qt::Key_F9, Qt::NoModifier, QString(), false);
+        QCOMPARE(m_window->calls, QStringList{"recordVideo(true)"});
+        m_now += 80;
+        if (releaseTo == QLatin1String("blocked")) {
+            QDialog modal;
+            modal.setModal(true);
+            modal.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&modal));
+            // Qt drops a key event to a window a modal one blocks.
+            QTest::simulateEvent(window, false, Qt::Key_F9, Qt::NoModifier, QString(), false);
+            modal.close();
+        } else {
+            typeKey(Qt::Key_Escape);
+        }
+        m_now += 300;
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QTest::simulateEvent(window, true, Qt::Key_F9, Qt::NoModifier, QString(), false);
+        QCOMPARE(m_window->calls, (QStringList{"recordVideo(true)", "recordVideo(false)"}));
+    }
+
     void escapeRestoresTheLayout()
     {
         m_window->ui->widget->hide();
@@ -509,8 +647,11 @@ private slots:
         for (QToolButton *button : buttons)
             QCOMPARE(button->focusPolicy(), Qt::NoFocus);
         if (fullScreen) {
-            QCOMPARE(m_prompt->dialogTitles, QStringList{QString()});
+            // Shown beside the window, not run as a modal window.
+            QVERIFY(m_prompt->dialogTitles.isEmpty());
+            QVERIFY(m_window->popupDialog->isVisible());
             QVERIFY(!m_window->popupDialog->isModal());
+            QVERIFY(m_window->popupDialog->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
             QCOMPARE(m_window->popupDialog->parentWidget(), m_window.get());
             QCOMPARE(m_window->popupDialog->pos(), QPoint(m_window->ui->centralwidget->width() - 100, 50));
             QVERIFY(m_window->popupDialog->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -523,6 +664,36 @@ private slots:
     }
 
 private:
+    // The window shown and active as the program starts it, the held-key
+    // filter on the test's clock.
+    void startShown()
+    {
+        m_window->readSettings();
+        m_window->initializeBrelvantaSoftware();
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        m_window->calls.clear();
+        m_window->heldKeys->setClock([this](const QKeyEvent &) { return m_now; });
+    }
+
+    // A key as the keyboard sends it: pressed into the window that has the
+    // focus, released into the one that has it then.
+    void typeKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+        const auto focus = [this] {
+            QWindow *window = QGuiApplication::focusWindow();
+            return window ? window : m_window->windowHandle();
+        };
+        QTest::simulateEvent(focus(), true, key, modifiers, text, false);
+        m_now += 80;
+        QTest::simulateEvent(focus(), false, key, modifiers, text, false);
+        m_now += 300;
+        // A release is passed on once no press of a hold can follow it.
+        QTest::qWait(2 * int(HeldKeyFilter::holdGapMs) + 10);
+    }
+
     // The tool buttons of a popup, in order (the notation popup's separator is no button).
     static QList<QToolButton *> popupButtons(QMenu *menu)
     {

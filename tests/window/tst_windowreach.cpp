@@ -6,9 +6,14 @@
 #include "TestEnvironment.h"
 
 #include "app/BrelvantaResources.h"
+#include "capture/BrelvantaVideoView.h"
 #include "capture/NVCProperties.h"
 #include "library/AudioInput.h"
+#include "library/ReportAttributes.h"
+#include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/BrelvantaViewHandler.h"
 #include "library/SyntheticAudioSource.h"
+#include "widgets/Prompt.h"
 #include "widgets/VereviduZiveziv.h"
 #include "window/CameraCaptureBox.h"
 #include "window/FullVersionMenu.h"
@@ -25,6 +30,7 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <QtEndian>
 #include <functional>
@@ -210,25 +216,30 @@ private slots:
     }
 
     // A file dragged from a file manager is taken as a copy (a file manager
-    // that is told "move" removes the original); a picture opens, anything
-    // else is refused with its reason.
+    // that is told "move" removes the original), wherever on the window it
+    // is let go: over the live picture or over a picture on display. A
+    // picture opens, anything else is refused with its reason.
     void fileDroppedFromAFileManager_data()
     {
         QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("overPicture"); // else over the live picture
         QTest::addColumn<bool>("opens");
         QTest::addColumn<QString>("message");
-        QTest::newRow("picture") << "sample.png" << true << QString();
-        QTest::newRow("upper-case suffix") << "SAMPLE.JPG" << true << QString();
-        QTest::newRow("text file") << "notes.txt" << false
-                                   << "'notes.txt' cannot be opened: only pictures open here (JPEG, PNG, BMP and "
-                                      "TIFF files).";
-        QTest::newRow("folder") << "pictures" << false
+        const QString notAPicture =
+            QStringLiteral("'notes.txt' cannot be opened: only pictures open here (JPEG, PNG, BMP and TIFF files).");
+        QTest::newRow("picture") << "sample.png" << false << true << QString();
+        QTest::newRow("upper-case suffix") << "SAMPLE.JPG" << false << true << QString();
+        QTest::newRow("text file") << "notes.txt" << false << false << notAPicture;
+        QTest::newRow("folder") << "pictures" << false << false
                                 << "'pictures' cannot be opened: only picture files open here, not folders.";
+        QTest::newRow("picture over a picture on display") << "sample.png" << true << true << QString();
+        QTest::newRow("text file over a picture on display") << "notes.txt" << true << false << notAPicture;
     }
 
     void fileDroppedFromAFileManager()
     {
         QFETCH(QString, file);
+        QFETCH(bool, overPicture);
         QFETCH(bool, opens);
         QFETCH(QString, message);
         QTemporaryDir dir;
@@ -247,15 +258,30 @@ private slots:
             QVERIFY(QDir(dir.path()).mkdir(file));
         }
         QVERIFY(startProgram());
+        QTRY_VERIFY(m_window->videoRunning);
+        const QString shownBefore = dir.filePath(QStringLiteral("shown.png"));
+        if (overPicture) {
+            QImage picture(60, 50, QImage::Format_RGB32);
+            picture.fill(Qt::red);
+            QVERIFY(picture.save(shownBefore, "PNG"));
+            m_window->changeImage(shownBefore);
+            QTRY_COMPARE(m_window->currentPicturePath, shownBefore);
+            QCOMPARE(m_window->imageMode, 2);
+        }
         m_prompt->messages.clear();
 
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(path)});
         const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
-        // Sent where the user lets go, over the picture area: the views pass it on.
-        QWidget *under = m_window->childAt(m_window->rect().center());
-        QWidget *target = under ? under : m_window.get();
-        const QPoint at = target->mapFrom(m_window.get(), m_window->rect().center());
+        // Sent where the user lets go, to the widget under the pointer, as a
+        // real drag is: over the middle of the picture on display.
+        QWidget *view = overPicture ? static_cast<QWidget *>(m_window->imageView)
+                                    : static_cast<QWidget *>(m_window->videoView);
+        QVERIFY(view->isVisible());
+        const QPoint inWindow = view->mapTo(m_window.get(), view->rect().center());
+        QWidget *target = m_window->childAt(inWindow);
+        QVERIFY(target && (target == view || view->isAncestorOf(target)));
+        const QPoint at = target->mapFrom(m_window.get(), inWindow);
 
         QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &enter);
@@ -265,14 +291,17 @@ private slots:
         QApplication::sendEvent(target, &move);
         QVERIFY(move.isAccepted());
         QCOMPARE(move.dropAction(), Qt::CopyAction);
-        QDropEvent drop(QPointF(m_window->rect().center()), offered, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(m_window.get(), &drop);
+        QDropEvent drop(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
         QVERIFY(drop.isAccepted());
         QCOMPARE(drop.dropAction(), Qt::CopyAction);
 
         if (opens) {
             QTRY_COMPARE(m_window->openedFilePath, path);
             QCOMPARE(m_window->imageMode, 2); // a stored picture on display
+            QCOMPARE(m_window->currentPicturePath, path);
+            QVERIFY(m_window->imageView->isVisible());
+            QCOMPARE(m_window->measurementScene->backgroundImage.size(), QSize(40, 30));
             // As from the Open command: an uncalibrated picture says only that.
             for (const FakePrompt::Message &shown : qAsConst(m_prompt->messages))
                 QCOMPARE(shown.text, QStringLiteral("The image is not calibrated."));
@@ -280,7 +309,60 @@ private slots:
         } else {
             QTRY_COMPARE(m_prompt->messages.size(), 1);
             QCOMPARE(m_prompt->messages.first().text, message);
+            if (overPicture)
+                QCOMPARE(m_window->currentPicturePath, shownBefore);
         }
+    }
+
+    // With the report window shown (it stays on top of every other window),
+    // the user clicks the main window and asks for a file: the file dialog
+    // opens above the report window, not beneath it holding the program.
+    void fileDialogsOpenAboveTheReportWindow_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("Ctrl+O (Open File)") << true;
+        QTest::newRow("the capture bar's Save as Copy") << false;
+    }
+
+    void fileDialogsOpenAboveTheReportWindow()
+    {
+        QFETCH(bool, byKey);
+        QVERIFY(startProgram());
+        QTRY_VERIFY(m_window->videoRunning);
+        m_window->simpleReport();
+        QWidget *report = m_window->reportWindow;
+        QVERIFY(QTest::qWaitForWindowExposed(report));
+        QVERIFY(report->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+
+        // The real dialogs: whether one can be seen is what is tested.
+        Prompt::setHandler(nullptr);
+        QString shown;
+        bool above = false;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible())
+                return;
+            shown = QString::fromLatin1(modal->metaObject()->className());
+            above = modal->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+        });
+        closer.start(20);
+        if (byKey) {
+            QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get();
+            QTest::keyClick(focus, Qt::Key_O, Qt::ControlModifier);
+        } else {
+            QTest::mouseClick(m_window->captureBar->saveCopyButton, Qt::LeftButton);
+        }
+        QTRY_VERIFY(!shown.isEmpty());
+        closer.stop();
+        Prompt::setHandler(m_prompt.get());
+        QCOMPARE(shown, QStringLiteral("QFileDialog"));
+        QVERIFY(above);
+        QVERIFY(report->isVisible());
     }
 
     // A drag that offers only a move is refused: nothing is ever moved away.

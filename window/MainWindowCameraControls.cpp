@@ -45,6 +45,8 @@
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFutureWatcher>
 #include <QGraphicsPixmapItem>
 #include <QInputDialog>
 #include <QLCDNumber>
@@ -59,6 +61,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <QtConcurrent>
 
 #include <cmath>
 
@@ -843,7 +846,26 @@ bool MainWindowCameraControls::checkLensCorrection(QImage *picture, bool force)
         return false;
     const int w = frameWidth > 0 ? frameWidth : picture->width();
     const int h = frameHeight > 0 ? frameHeight : picture->height();
-    return correctForCameraModel(picture, w, h, false, true);
+    if (!force)
+        return correctForCameraModel(picture, w, h, false, true);
+    // Calibrating the live correction: a 4K picture and its maps take
+    // seconds when they are new, and the live picture must go on meanwhile.
+    // Input waits until the maps are written; one calibration at a time.
+    if (lensCalibrating)
+        return false;
+    lensCalibrating = true;
+    QFutureWatcher<bool> watcher;
+    QEventLoop loop;
+    connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(QtConcurrent::run(BrelvantaVideoHandler::lensThread(), [this, picture, w, h] {
+        return correctForCameraModel(picture, w, h, false, true);
+    }));
+    if (!watcher.isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // A loop ended by the program's exit still waits for the worker, which uses the picture.
+    watcher.waitForFinished();
+    lensCalibrating = false;
+    return watcher.result();
 }
 
 bool MainWindowCameraControls::correctForCameraModel(QImage *picture, int w, int h, bool rgbOrder,

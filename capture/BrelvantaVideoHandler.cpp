@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QIcon>
+#include <QPointer>
 #include <QtConcurrent>
 
 namespace {
@@ -198,7 +199,7 @@ bool BrelvantaVideoHandler::setLensCorrection(bool on)
         emit lensCorrectionReady(corrected);
     });
     lensLoading = true;
-    watcher->setFuture(QtConcurrent::run([loader, width, height] {
+    watcher->setFuture(QtConcurrent::run(lensThread(), [loader, width, height] {
         LoadedLens loaded;
         cv::Mat map1, map2;
         loaded.ok = loader(map1, map2) && loaded.maps.assign(map1, map2, width, height);
@@ -210,6 +211,17 @@ bool BrelvantaVideoHandler::setLensCorrection(bool on)
 void BrelvantaVideoHandler::setLensMapLoader(LensMapLoader loader)
 {
     lensMapLoader = std::move(loader);
+}
+
+QThreadPool *BrelvantaVideoHandler::lensThread()
+{
+    // The application's child: it waits for its work when the program ends.
+    static QPointer<QThreadPool> pool;
+    if (!pool) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(1);
+    }
+    return pool;
 }
 
 void BrelvantaVideoHandler::dropLensLoad()

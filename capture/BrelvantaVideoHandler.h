@@ -3,6 +3,7 @@
 #include "capture/ContrastAdjustmentVideo.h"
 
 #include <QMutex>
+#include <QThreadPool>
 #include <QObject>
 #include <QSize>
 #include <QString>
@@ -66,6 +67,10 @@ public:
     // Reads the two maps; runs on a worker thread. Tests hold it back.
     using LensMapLoader = std::function<bool(cv::Mat &, cv::Mat &)>;
     void setLensMapLoader(LensMapLoader loader);
+    // The one thread the lens work runs on, the calibration that writes the
+    // maps and their load: it never waits behind other work of the program's
+    // shared pool.
+    static QThreadPool *lensThread();
     void initDeviceProperties(NVCDeviceDefaults defaults);
     void setAdjustmentContrast(int value);
     void videoPin();

@@ -11,7 +11,10 @@
 
 #include <cstring>
 
-#include <opencv2/imgproc.hpp>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define VIDEO_VIEW_X86 1
+#endif
 
 namespace {
 
@@ -24,6 +27,42 @@ QImage frameImage(const QSize &size, QImage::Format format)
     if (!image.isNull())
         FrameMemory::adviseHugePages(image.bits(), size_t(image.sizeInBytes()));
     return image;
+}
+
+// Red, green, blue bytes to the 0xffRRGGBB words of RGB32 (blue first in
+// memory), on the calling thread alone.
+void rgbRowToRgb32(const uchar *src, uchar *dst, int count)
+{
+    auto *words = reinterpret_cast<quint32 *>(dst);
+    for (int x = 0; x < count; ++x, src += 3)
+        words[x] = 0xff000000u | quint32(src[0]) << 16 | quint32(src[1]) << 8 | quint32(src[2]);
+}
+
+#ifdef VIDEO_VIEW_X86
+__attribute__((target("ssse3"))) void rgbRowToRgb32Ssse3(const uchar *src, uchar *dst, int count)
+{
+    const __m128i order = _mm_setr_epi8(2, 1, 0, -1, 5, 4, 3, -1, 8, 7, 6, -1, 11, 10, 9, -1);
+    const __m128i alpha = _mm_set1_epi32(int(0xff000000u));
+    int x = 0;
+    // Four pixels from each 16-byte load: the last four bytes of it are the next pixels'.
+    for (; 3 * x + 16 <= 3 * count; x += 4) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + 3 * x));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + 4 * x), _mm_or_si128(_mm_shuffle_epi8(pixels, order), alpha));
+    }
+    rgbRowToRgb32(src + 3 * x, dst + 4 * x, count - x);
+}
+#endif
+
+void rgbToRgb32(const QImage &frame, QImage &target)
+{
+#ifdef VIDEO_VIEW_X86
+    static const bool ssse3 = __builtin_cpu_supports("ssse3");
+    const auto row = ssse3 ? rgbRowToRgb32Ssse3 : rgbRowToRgb32;
+#else
+    const auto row = rgbRowToRgb32;
+#endif
+    for (int y = 0; y < frame.height(); ++y)
+        row(frame.constScanLine(y), target.scanLine(y), frame.width());
 }
 
 } // namespace
@@ -137,13 +176,11 @@ void BrelvantaVideoView::showFrame(const QImage &frame)
         shownFrame = frameImage(frame.size(), QImage::Format_RGB32);
     if (shownFrame.isNull())
         return;
-    // Red, green, blue bytes to the 0xffRRGGBB words of RGB32 (blue first in memory).
+    // Not OpenCV's conversion: its threads are shared with the capture and
+    // the lens work, and this thread then waited its turn for them (up to
+    // 300 ms for one 4K frame on a busy machine).
     static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "RGB32 words are read as blue, green, red, alpha bytes");
-    const cv::Mat source(frame.height(), frame.width(), CV_8UC3, const_cast<uchar *>(frame.constBits()),
-                         size_t(frame.bytesPerLine()));
-    cv::Mat target(shownFrame.height(), shownFrame.width(), CV_8UC4, shownFrame.bits(),
-                   size_t(shownFrame.bytesPerLine()));
-    cv::cvtColor(source, target, cv::COLOR_RGB2BGRA);
+    rgbToRgb32(frame, shownFrame);
     liveScene->setFramePixmap(QPixmap::fromImage(shownFrame));
     static bool traced = false;
     if (!traced)

@@ -536,7 +536,8 @@ void BrelvantaMainWindow::setLensCorrection(bool on)
     // off this thread: the button stays checked while they load and the
     // picture stays live, uncorrected; lensCorrectionLoaded settles it.
     videoHandler->setLensCorrection(false);
-    const bool loading = calibrateCamera() && videoHandler->setLensCorrection(true);
+    // The calibration lets the event loop run: the camera may be gone after it.
+    const bool loading = calibrateCamera() && videoHandler && videoHandler->setLensCorrection(true);
     button->setChecked(loading);
     if (!loading)
         Prompt::warning(this, tr("Error!"), tr("The lens correction could not be switched on."));
@@ -555,14 +556,12 @@ bool BrelvantaMainWindow::calibrateCamera()
     qCDebug(lcWindow) << "BrelvantaMainWindow::calibrateCamera";
     QImage picture;
     const bool live = imageMode == 0;
-    if (!live) {
+    if (!live)
         picture = measurementScene->backgroundImage;
-    } else if (videoHandler && videoView) {
-        // The frame on display, with capture and display held still.
-        videoHandler->stopTracking();
-        videoView->stopTimer();
+    else if (videoHandler && videoView)
+        // The frame on display; the live picture goes on while the
+        // correction is made from it (off this thread, see checkLensCorrection).
         picture = videoView->getFreezedImage();
-    }
     QMessageBox wait(QMessageBox::NoIcon, QString(), QStringLiteral("Please wait while the calibration is in progress.."),
                      QMessageBox::NoButton, nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     wait.setWindowIcon(windowIcon());
@@ -570,10 +569,6 @@ bool BrelvantaMainWindow::calibrateCamera()
     wait.show();
     QCoreApplication::processEvents();
     const bool result = (cameraHeadPresent || cameraControlsEnabled) && checkLensCorrection(&picture, true);
-    if (live && videoHandler && videoView) {
-        videoView->startTimer();
-        videoHandler->startTracking();
-    }
     wait.hide();
     return result;
 }

@@ -179,7 +179,9 @@ private:
     // Corrects the picture for the "Camera Model" in the settings; false for
     // a model without a correction. rgbOrder: as the corrections take it;
     // model1LongDistance: model 1 takes its long-distance form.
+    // Runs on the lens thread when it calibrates: it reads only settings.
     bool correctForCameraModel(QImage *picture, int w, int h, bool rgbOrder, bool model1LongDistance);
+    bool lensCalibrating = false;
     bool enteringCameraSettings = false;
     // A controller let go but not yet deleted when the window goes.
     QPointer<CameraControls> releasedCameraControls;

@@ -1,5 +1,6 @@
 #include "window/MainWindowCameraControls.h"
 
+#include "capture/BrelvantaVideoHandler.h"
 #include "camerahead/CameraControls.h"
 #include "camerahead/CameraSettingsKeys.h"
 #include "camerahead/Presets.h"
@@ -19,12 +20,15 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QEventLoop>
+#include <QFutureWatcher>
 #include <QLabel>
 #include <QMessageBox>
 #include <QSplashScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QtConcurrent>
 
 #include <cmath>
 
@@ -472,7 +476,26 @@ bool MainWindowCameraControls::checkLensCorrection(QImage *picture, bool force)
         return false;
     const int w = frameWidth > 0 ? frameWidth : picture->width();
     const int h = frameHeight > 0 ? frameHeight : picture->height();
-    return correctForCameraModel(picture, w, h, false, true);
+    if (!force)
+        return correctForCameraModel(picture, w, h, false, true);
+    // Calibrating the live correction: a 4K picture and its maps take
+    // seconds when they are new, and the live picture must go on meanwhile.
+    // Input waits until the maps are written; one calibration at a time.
+    if (lensCalibrating)
+        return false;
+    lensCalibrating = true;
+    QFutureWatcher<bool> watcher;
+    QEventLoop loop;
+    connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(QtConcurrent::run(BrelvantaVideoHandler::lensThread(), [this, picture, w, h] {
+        return correctForCameraModel(picture, w, h, false, true);
+    }));
+    if (!watcher.isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // A loop ended by the program's exit still waits for the worker, which uses the picture.
+    watcher.waitForFinished();
+    lensCalibrating = false;
+    return watcher.result();
 }
 
 bool MainWindowCameraControls::correctForCameraModel(QImage *picture, int w, int h, bool rgbOrder,

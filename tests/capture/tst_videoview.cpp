@@ -231,6 +231,38 @@ private slots:
         QVERIFY2(framesIn(path) >= written, qPrintable(QString::number(framesIn(path))));
     }
 
+    // The picture on display has the frame's colours, pixel for pixel, at
+    // widths that end inside and outside the four-pixel steps.
+    void shownFrameKeepsTheColours_data()
+    {
+        QTest::addColumn<int>("frameWidth");
+        QTest::newRow("one pixel") << 1;
+        QTest::newRow("five") << 5;
+        QTest::newRow("seventeen") << 17;
+        QTest::newRow("640") << 640;
+    }
+
+    void shownFrameKeepsTheColours()
+    {
+        QFETCH(int, frameWidth);
+        const int frameHeight = 3;
+        std::vector<uchar> frame(size_t(frameWidth) * frameHeight * 3);
+        for (size_t i = 0; i < frame.size(); ++i)
+            frame[i] = uchar(i * 37 + i / 3);
+        SceneData data;
+        BrelvantaLiveScene scene(nullptr, &data);
+        BrelvantaVideoView view(&scene);
+        view.updateFrame(frame.data(), frameWidth, frameHeight);
+        QTRY_VERIFY_WITH_TIMEOUT(!view.getFreezedImage().isNull(), timeout);
+        const QImage shown = view.getFreezedImage();
+        QCOMPARE(shown.size(), QSize(frameWidth, frameHeight));
+        for (int y = 0; y < frameHeight; ++y)
+            for (int x = 0; x < frameWidth; ++x) {
+                const uchar *p = frame.data() + (size_t(y) * frameWidth + x) * 3;
+                QCOMPARE(shown.pixel(x, y), qRgb(p[0], p[1], p[2]));
+            }
+    }
+
     // A file dragged over the live picture is not the view's: it goes on to
     // the window the view is in, which opens it; the view itself takes
     // nothing and shows nothing.

@@ -5,10 +5,13 @@
 #include "TestEnvironment.h"
 
 #include "app/BrelvantaResources.h"
+#include "camerahead/CameraControls.h"
+#include "camerahead/CameraSettingsKeys.h"
 #include "capture/BrelvantaFrameGrabber.h"
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
 #include "imaging/UndistortionMapFile.h"
+#include "platform/SettingsFile.h"
 #include "platform/capture/CaptureTestPattern.h"
 #include "widgets/VereviduZiveziv.h"
 #include "window/CameraCaptureBox.h"
@@ -17,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSemaphore>
 #include <QTest>
 
@@ -35,10 +39,12 @@ public:
     QList<QSize> calibrated;
     bool correctionWorks = true;
     bool mirrorMaps = false;
+    // The camera model's own correction, calibration included.
+    bool modelCorrection = false;
 
     bool checkLensCorrection(QImage *picture, bool force) override
     {
-        if (!force)
+        if (!force || modelCorrection)
             return MainWindowCameraControls::checkLensCorrection(picture, force);
         calibrated << (picture ? picture->size() : QSize());
         if (!correctionWorks || !picture || picture->isNull())
@@ -52,6 +58,23 @@ public:
             }
         }
         return QDir().mkpath(UndistortionMapFile::folder()) && UndistortionMapFile::write(map1, map2, 1);
+    }
+};
+
+// Counts a widget's paints and lets a held thread go at the given one.
+class PaintGate : public QObject
+{
+public:
+    int paints = 0;
+    int releaseAt = 3;
+    std::shared_ptr<QSemaphore> gate;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && ++paints == releaseAt)
+            gate->release();
+        return false;
     }
 };
 
@@ -207,6 +230,43 @@ private slots:
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(!button->isChecked());
         QVERIFY(!grabber->isLensCorrectionEnabled());
+    }
+
+    // The camera model's correction makes and writes the maps off the
+    // window's thread: the live picture is painted on while it runs (held
+    // here until it was painted three times), and the correction comes on
+    // after it.
+    void calibrationKeepsThePictureLive()
+    {
+        {
+            SettingsFile settings;
+            settings.setValue(QStringLiteral("Camera Zoom"), 15.0);
+            settings.setValue(QStringLiteral("Camera Lens"), 0);
+            settings.setValue(CameraSettingsKeys::cameraModel(), 1);
+        }
+        openWindow();
+        m_window->modelCorrection = true;
+        m_window->cameraControls = new CameraControls(m_window->cameraHeadTiming);
+        QVERIFY(m_window->cameraControls->isLowMagnification());
+        BrelvantaFrameGrabber *grabber = m_window->videoHandler->grabber();
+        BrelvantaVideoHandler::lensThread()->start([entered = m_entered, gate = m_gate] {
+            entered->release();
+            gate->tryAcquire(1, 60000);
+        });
+        QVERIFY(m_entered->tryAcquire(1, 20000));
+        PaintGate painted;
+        painted.gate = m_gate;
+        m_window->videoView->viewport()->installEventFilter(&painted);
+
+        VereviduZiveziv *button = m_window->toolPanel->distortionButton;
+        QTest::mouseClick(button, Qt::LeftButton);
+        m_window->videoView->viewport()->removeEventFilter(&painted);
+        QVERIFY2(painted.paints >= painted.releaseAt, qPrintable(QString::number(painted.paints)));
+        QVERIFY(button->isChecked());
+        QVERIFY(QFileInfo::exists(UndistortionMapFile::path()));
+        QVERIFY(QTest::qWaitFor([grabber] { return grabber->isLensCorrectionEnabled(); }, 20000));
+        QVERIFY(button->isChecked());
+        QVERIFY(m_prompt->messages.isEmpty());
     }
 
     // The maps are read off the window's thread: the click returns while

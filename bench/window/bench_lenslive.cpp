@@ -1,0 +1,307 @@
+// The "Distortion Correction" button of the main window, shown (maximised
+// under the window manager when DISPLAY is set), with a simulated camera of
+// the given size: one switch-on, up to the first corrected frame, the maps
+// already written for this calibration. Beside it, in the same run and on
+// the same thread, the bare work of a switch-on: the raw maps read, fitted,
+// one frame converted for the display and one remap. Arguments: width,
+// height, and 1 to drop the maps kept in memory before each switch (as after
+// a restart), 0 to keep them. Counters:
+//  - click_ms: how long the click holds the window's thread;
+//  - gap_ms: the longest gap between two paints of the live view, from the
+//    click to the fifth paint after the first corrected frame;
+//  - late_ms: the longest a 2 ms timer on the window's thread waited past
+//    its time, over the same span;
+//  - first_ms: from the click to the first corrected frame delivered (the
+//    second frame after the maps were handed over: an upper bound);
+//  - bare_ms and the ratio "first/bare".
+//  - steady: the reference, the same window live for a second, nothing
+//    switched: the longest gap and lateness there are the machine's own.
+// Run it with other work on the machine (busy loops on the other cores) to
+// see what the user sees on a busy machine.
+#include "camerahead/CameraControls.h"
+#include "camerahead/CameraSettingsKeys.h"
+#include "capture/BrelvantaFrameGrabber.h"
+#include "capture/BrelvantaVideoHandler.h"
+#include "capture/BrelvantaVideoView.h"
+#include "capture/LiveLensCorrectionMaps.h"
+#include "imaging/UndistortionMapFile.h"
+#include "platform/SettingsFile.h"
+#include "platform/capture/CaptureTestPattern.h"
+#include "widgets/VereviduZiveziv.h"
+#include "window/FullVersionMenu.h"
+#include "window/MainWindowCameraControls.h"
+
+#include "WindowBenchWorld.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTimer>
+
+#include <opencv2/imgproc.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msBetween(Clock::time_point a, Clock::time_point b)
+{
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+// The window as with a camera head at low magnification: its controls are
+// there (finding no head), the camera model chosen in the settings.
+class LensWindow : public MainWindowCameraControls
+{
+public:
+    void withCameraControls()
+    {
+        cameraControls = new CameraControls(cameraHeadTiming);
+        cameraControlsEnabled = true;
+    }
+};
+
+// The live view's paints and a 2 ms timer's lateness, from start() on.
+class LiveWatch : public QObject
+{
+public:
+    Clock::time_point lastPaint;
+    double longestGap = 0;
+    int paints = 0;
+    double longestLate = 0;
+    QTimer timer;
+    Clock::time_point lastTick;
+
+    LiveWatch()
+    {
+        timer.setTimerType(Qt::PreciseTimer);
+        timer.setInterval(2);
+        QObject::connect(&timer, &QTimer::timeout, this, [this] {
+            const auto now = Clock::now();
+            longestLate = std::max(longestLate, msBetween(lastTick, now) - 2.0);
+            lastTick = now;
+        });
+    }
+
+    void start()
+    {
+        lastPaint = lastTick = Clock::now();
+        longestGap = longestLate = 0;
+        paints = 0;
+        timer.start();
+    }
+    void stop() { timer.stop(); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            const auto now = Clock::now();
+            longestGap = std::max(longestGap, msBetween(lastPaint, now));
+            lastPaint = now;
+            ++paints;
+        }
+        return false;
+    }
+};
+
+template <typename Done>
+bool runUntil(Done done, int timeoutMs = 30000)
+{
+    const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!done()) {
+        if (Clock::now() > end)
+            return false;
+        // The watch's timer wakes the loop every 2 ms.
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+// Read, fit, convert and remap, as the switch-on does them, one after the other.
+double bareWorkMs(int w, int h, bool dropCache)
+{
+    const std::vector<std::uint8_t> frame = CaptureTestPattern::upright(w, h);
+    std::vector<std::uint8_t> out(frame.size());
+    cv::Mat shown(h, w, CV_8UC4);
+    const auto start = Clock::now();
+    if (dropCache)
+        UndistortionMapFile::dropCache();
+    cv::Mat map1, map2;
+    if (!UndistortionMapFile::read(map1, map2))
+        return -1;
+    LiveLensCorrectionMaps maps;
+    if (!maps.assign(map1, map2, w, h))
+        return -1;
+    cv::cvtColor(cv::Mat(h, w, CV_8UC3, const_cast<std::uint8_t *>(frame.data())), shown, cv::COLOR_RGB2BGRA);
+    maps.remap(frame.data(), out.data(), w, h);
+    benchmark::DoNotOptimize(out.data());
+    return msBetween(start, Clock::now());
+}
+
+void switchOn(benchmark::State &state)
+{
+    const int w = int(state.range(0)), h = int(state.range(1));
+    const bool dropCache = state.range(2) != 0;
+    bench::World world("bench-lenslive");
+    qputenv("BRELVANTA_SIMULATED_DEVICES", QStringLiteral("Scope=%1x%2").arg(w).arg(h).toUtf8());
+    {
+        SettingsFile settings;
+        settings.setValue(QStringLiteral("Camera Zoom"), 15.0);
+        settings.setValue(QStringLiteral("Camera Lens"), 0);
+        settings.setValue(CameraSettingsKeys::cameraModel(), 1);
+    }
+    double click = 0, gap = 0, late = 0, first = 0, bare = 0;
+    {
+        LensWindow window;
+        window.lateStartDelayMs = 0;
+        window.readSettings();
+        window.initializeBrelvantaSoftware();
+        window.showMaximized();
+        LiveWatch watch;
+        watch.start();
+        if (!runUntil([&window] { return window.videoRunning && window.videoHandler && window.videoView
+                                         && !window.videoView->getFreezedImage().isNull(); })) {
+            state.SkipWithError("no live picture");
+            return;
+        }
+        window.withCameraControls();
+        BrelvantaVideoHandler *handler = window.videoHandler;
+        std::atomic<int> delivered{0};
+        QObject::connect(handler, &BrelvantaVideoHandler::updateVideoSignal, handler,
+                         [&delivered](uchar *) { ++delivered; }, Qt::DirectConnection);
+        bool ready = false;
+        int deliveredAtReady = 0;
+        QObject::connect(handler, &BrelvantaVideoHandler::lensCorrectionReady, handler,
+                         [&](bool) { ready = true; deliveredAtReady = delivered; });
+        QAbstractButton *button = window.toolPanel->distortionButton;
+        QWidget *viewport = window.videoView->viewport();
+        viewport->installEventFilter(&watch);
+        // The maps of this calibration written once, as by an earlier switch-on.
+        watch.start();
+        button->click();
+        runUntil([&] { return ready; });
+        for (auto _ : state) {
+            if (button->isChecked())
+                button->click();
+            if (!runUntil([&] { return delivered >= deliveredAtReady + 10 && watch.paints >= 5; })) {
+                state.SkipWithError("the live picture stopped");
+                break;
+            }
+            bare += bareWorkMs(w, h, dropCache);
+            if (dropCache)
+                UndistortionMapFile::dropCache();
+            ready = false;
+            const int before = delivered;
+            runUntil([&] { return delivered >= before + 2; });
+            watch.start();
+            const auto start = Clock::now();
+            button->click();
+            const auto clicked = Clock::now();
+            if (!runUntil([&] { return ready; })) {
+                state.SkipWithError("the maps never came");
+                break;
+            }
+            const bool delivering = runUntil([&] { return delivered >= deliveredAtReady + 2; });
+            const auto corrected = Clock::now();
+            const int paintsThen = watch.paints;
+            if (!delivering || !runUntil([&] { return watch.paints >= paintsThen + 5; })) {
+                state.SkipWithError("the live picture stopped");
+                break;
+            }
+            watch.stop();
+            state.SetIterationTime(msBetween(start, corrected) / 1000);
+            click += msBetween(start, clicked);
+            first += msBetween(start, corrected);
+            gap = std::max(gap, watch.longestGap);
+            late = std::max(late, watch.longestLate);
+        }
+        viewport->removeEventFilter(&watch);
+        if (button->isChecked())
+            button->click();
+    }
+    const double n = double(state.iterations());
+    state.counters["click_ms"] = click / n;
+    state.counters["gap_ms"] = gap;
+    state.counters["late_ms"] = late;
+    state.counters["first_ms"] = first / n;
+    state.counters["bare_ms"] = bare / n;
+    state.counters["first/bare"] = first / bare;
+}
+
+// The reference: the same window and camera, live for as long, nothing switched.
+void steady(benchmark::State &state)
+{
+    const int w = int(state.range(0)), h = int(state.range(1));
+    bench::World world("bench-lenslive");
+    qputenv("BRELVANTA_SIMULATED_DEVICES", QStringLiteral("Scope=%1x%2").arg(w).arg(h).toUtf8());
+    double gap = 0, late = 0;
+    {
+        LensWindow window;
+        window.lateStartDelayMs = 0;
+        window.readSettings();
+        window.initializeBrelvantaSoftware();
+        window.showMaximized();
+        LiveWatch watch;
+        watch.start();
+        if (!runUntil([&window] { return window.videoRunning && window.videoHandler && window.videoView
+                                         && !window.videoView->getFreezedImage().isNull(); })) {
+            state.SkipWithError("no live picture");
+            return;
+        }
+        QWidget *viewport = window.videoView->viewport();
+        viewport->installEventFilter(&watch);
+        runUntil([&] { return watch.paints >= 10; });
+        for (auto _ : state) {
+            watch.start();
+            const auto start = Clock::now();
+            const auto end = start + std::chrono::milliseconds(1000);
+            runUntil([&] { return Clock::now() >= end; });
+            watch.stop();
+            gap = std::max(gap, watch.longestGap);
+            late = std::max(late, watch.longestLate);
+        }
+        viewport->removeEventFilter(&watch);
+    }
+    state.counters["gap_ms"] = gap;
+    state.counters["late_ms"] = late;
+}
+
+} // namespace
+
+BENCHMARK(steady)
+    ->ArgNames({"w", "h"})
+    ->Args({3840, 2160})
+    ->Args({1920, 1080})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(switchOn)
+    ->ArgNames({"w", "h", "drop"})
+    ->Args({3840, 2160, 1})
+    ->Args({3840, 2160, 0})
+    ->Args({1920, 1080, 1})
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type != QtDebugMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

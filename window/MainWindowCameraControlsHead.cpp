@@ -1,10 +1,10 @@
 #include "window/MainWindowCameraControls.h"
 
-#include "capture/BrelvantaVideoHandler.h"
 #include "camerahead/CameraControls.h"
 #include "camerahead/CameraSettingsKeys.h"
 #include "camerahead/Presets.h"
 #include "camerahead/ZoomandFocus.h"
+#include "capture/BrelvantaVideoHandler.h"
 #include "dxf/DxfWindowControl.h"
 #include "imaging/FocusStacking.h"
 #include "imaging/ImageEditing.h"

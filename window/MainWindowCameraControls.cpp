@@ -1445,8 +1445,6 @@ void MainWindowCameraControls::playVideo()
         pictureDocument->setUncalibrated();
         sceneData.previousCalibration = 1.0;
         // The status bar's labels exist once the window is initialised.
-        if (calibrationLabel)
-            calibrationLabel->setText(tr("Calibrated Pixel Size: Uncalibrated"));
         if (magnificationLabel)
             magnificationLabel->setText(tr("Magnification: Not selected"));
     } else {
@@ -1702,13 +1700,14 @@ void MainWindowCameraControls::rescaleCalibrationForFrameWidth()
         else if (ratio <= 0.625)
             factor = 2.0;
         if (factor != 1.0) {
-            sceneData.calibration *= factor;
+            ImageCalibration rescaled = pictureDocument->calibration();
+            // Uncalibrated stays one pixel.
+            if (rescaled.unit != QLatin1String("pixels"))
+                rescaled.calibration *= factor;
+            pictureDocument->setCalibration(rescaled);
             changePinCali(factor);
         }
         sceneData.previousCalibration = sceneData.calibration;
-        if (calibrationLabel)
-            calibrationLabel->setText(tr("Calibrated Pixel Size: ") + LengthText::number(sceneData.calibration, LengthText::decimalsFor(sceneData.calibration, 6))
-                                      + QLatin1Char(' ') + sceneData.unit);
     }
     if (width > 0)
         referenceFrameWidth = width;

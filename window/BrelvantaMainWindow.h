@@ -502,6 +502,8 @@ public:
     QMenu *overlayMenu = nullptr;
     QMenu *measurementsMenu = nullptr;
     QString magnificationName;
+    // An entry's name as the status bar and the live caption show it.
+    QString shownMagnificationName(const QString &name) const;
     QString captureDeviceName;
     int deviceIndex = 0;
     int referenceFrameWidth = 0;

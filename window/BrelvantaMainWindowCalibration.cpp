@@ -49,12 +49,16 @@ void BrelvantaMainWindow::ensureStatusLabels()
     }
 }
 
+QString BrelvantaMainWindow::shownMagnificationName(const QString &name) const
+{
+    // The first entry's name is stored untranslated; the user reads it in the language in force.
+    return name == MagnificationTable::predefinedNames().constFirst() ? tr("Uncalibrated") : name;
+}
+
 void BrelvantaMainWindow::showMagnification(const QString &name)
 {
     ensureStatusLabels();
-    // The first entry's name is stored untranslated; the user reads it in the language in force.
-    const QString shown = name == MagnificationTable::predefinedNames().constFirst() ? tr("Uncalibrated") : name;
-    magnificationLabel->setText(tr("Magnification: ") + shown);
+    magnificationLabel->setText(tr("Magnification: ") + shownMagnificationName(name));
 }
 
 void BrelvantaMainWindow::showCalibration(const ImageCalibration &calibration)

@@ -4,6 +4,7 @@
 #include "TestEnvironment.h"
 
 #include "app/BrelvantaResources.h"
+#include "capture/BrelvantaLiveScene.h"
 #include "capture/BrelvantaVideoView.h"
 #include "platform/SettingsFile.h"
 #include "platform/TranslatorLoader.h"
@@ -162,6 +163,8 @@ private slots:
             expected = translated("BrelvantaMainWindow", "Calibrated Pixel Size: Uncalibrated");
             magnification = translated("BrelvantaMainWindow", "Uncalibrated");
             QVERIFY(magnification != QLatin1String("Uncalibrated"));
+            // The caption over the live picture reads the same.
+            QCOMPARE(m_window->liveScene->magnificationCaption(), magnification);
         }
         QCOMPARE(m_window->calibrationLabel->text(), expected);
         QVERIFY(m_window->calibrationLabel->isVisible());

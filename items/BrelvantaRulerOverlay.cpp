@@ -6,10 +6,13 @@
 #include "items/StrokeLineItem.h"
 #include "platform/SettingsFile.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -32,6 +35,64 @@ int stepsFromSettings()
         settings.setValue(QLatin1String(rulerValueKey), 2);
         return 30;
     }
+}
+
+// The blank a label's text document keeps around its text.
+const double textMargin = 4;
+
+// 1, 2 or 5 times a power of ten, kept as digit and exponent so that
+// multiples and decimals come out exact.
+struct RoundStep
+{
+    int digit = 1;
+    int exponent = 0;
+
+    double value() const { return digit * std::pow(10.0, exponent); }
+    RoundStep next() const
+    {
+        if (digit == 1)
+            return {2, exponent};
+        if (digit == 2)
+            return {5, exponent};
+        return {1, exponent + 1};
+    }
+    // How many of the smaller step make this one; 0 when not a whole number.
+    int timesOf(const RoundStep &smaller) const
+    {
+        if (exponent < smaller.exponent || exponent > smaller.exponent + 6)
+            return 0;
+        int whole = digit;
+        for (int e = smaller.exponent; e < exponent; ++e)
+            whole *= 10;
+        return whole % smaller.digit == 0 ? whole / smaller.digit : 0;
+    }
+};
+
+// The round step nearest to value, measured as a ratio.
+RoundStep roundStepNear(double value)
+{
+    const int exponent = int(std::floor(std::log10(value)));
+    RoundStep best{1, exponent};
+    double nearest = std::numeric_limits<double>::infinity();
+    for (RoundStep candidate{1, exponent}; candidate.exponent <= exponent + 1; candidate = candidate.next()) {
+        const double apart = std::fabs(std::log(candidate.value() / value));
+        if (apart < nearest) {
+            nearest = apart;
+            best = candidate;
+        }
+        if (candidate.exponent > exponent)
+            break;
+    }
+    return best;
+}
+
+// Decimals that show each multiple of the label step exactly, never fewer
+// than one for a length (two below a hundredth of the unit per pixel).
+int labelDecimals(const RoundStep &label, bool pixels, double factor)
+{
+    if (pixels)
+        return 0;
+    return std::max(factor * 100 < 1 ? 2 : 1, -label.exponent);
 }
 
 } // namespace
@@ -70,32 +131,6 @@ QString BrelvantaRulerOverlay::usedUnit() const
     return CalibrationRange::usable(factor) ? unit : QStringLiteral("pixels");
 }
 
-void BrelvantaRulerOverlay::niceStep(float &step) const
-{
-    const double f = usedFactor();
-    const double e = double(step) * f;
-    // In doubles: a huge calibration would overflow an int.
-    const double whole = std::floor(e);
-    double units = e;
-    if (whole > 50)
-        units = whole - std::fmod(whole, 50) + 50;
-    else if (whole > 10)
-        units = whole - std::fmod(whole, 10) + 10;
-    else if (whole >= 1)
-        units = whole;
-    else if (e > 0.1)
-        units = 0.5 * (int(std::floor(10 * e)) / 5 + 1);
-    else if (e > 0.01)
-        units = 0.05 * (int(std::floor(100 * e)) / 5 + 1);
-    else if (e > 0) {
-        // The same steps a power of ten further down.
-        const double p = std::pow(10.0, std::floor(std::log10(e)));
-        units = 5 * p * (int(std::floor(e / p + 1e-9)) / 5 + 1);
-    } else
-        return;
-    step = float(units / f);
-}
-
 void BrelvantaRulerOverlay::renderScene()
 {
     qDeleteAll(childItems());
@@ -104,6 +139,7 @@ void BrelvantaRulerOverlay::renderScene()
     m_step = 0;
     m_n = 0;
     m_m = 0;
+    m_ticksPerLabel = 0;
     if (!scene())
         return;
     const QRectF sceneRect = scene()->sceneRect();
@@ -119,78 +155,115 @@ void BrelvantaRulerOverlay::renderScene()
     m_horizontal->setPen(pen);
     m_vertical->setPen(pen);
 
+    // The setting asks for about N steps on each half of the axis.
     const int N = stepsFromSettings();
-    const double f = usedFactor();
-    const float halfLength = cx - float(0.1 * W);
-    float step = halfLength / float(N);
-    const double u = f * W;
-    if (u >= 80 && W < 2000)
-        step = float(std::round(double(step) * f) / f);
-    else if ((u >= 10 && u < 80) || (u >= 160 && W > 2000))
-        step = float(std::round(double(step) * f * 10) * 0.1 / f);
-    niceStep(step);
-    if (!(step > 0) || !std::isfinite(step))
+    const double halfLength = double(cx) - 0.1 * W;
+    const double wantedPixels = halfLength / N;
+    double f = usedFactor();
+    QString shownUnit = usedUnit();
+    // Below a hundredth of the unit the smaller unit keeps the labels short.
+    if (2 * wantedPixels * f < 0.01 && (shownUnit == QLatin1String("mm") || shownUnit == QLatin1String("inch"))) {
+        f *= 1000;
+        shownUnit = shownUnit == QLatin1String("mm") ? QStringLiteral("µm") : QStringLiteral("mil");
+    }
+    const bool pixels = shownUnit == QLatin1String("pixels");
+    RoundStep tick = roundStepNear(wantedPixels * f);
+    if (pixels && tick.exponent < 0)
+        tick = RoundStep{1, 0};
+    const double step = tick.value() / f;
+    if (!(step > 0) || !std::isfinite(step) || !(halfLength > 0))
         return;
 
-    int n = int(std::min(double(halfLength / step), double(maxTicks)));
+    int n = int(std::min(halfLength / step, double(maxTicks)));
     if (n % 2 != 0)
         ++n;
-    m_horizontal->setLine(QLineF(double(cx - n * step), double(cy), double(cx + n * step), double(cy)));
-    drawAxisTicks(center, QPointF(double(step), 0), n, true);
-    drawAxisTicks(center, QPointF(double(-step), 0), n, false);
+
+    // The label step: the first round multiple of the tick step whose
+    // labels, as wide as the font draws them, leave room between them.
+    const QFontMetricsF metrics(font);
+    const double gap = metrics.height() / 2;
+    int decimals = 0;
+    for (RoundStep label = tick; label.exponent <= tick.exponent + 3; label = label.next()) {
+        const int every = label.timesOf(tick);
+        if (every == 0)
+            continue;
+        const double spacing = every * step;
+        if (spacing > n * step)
+            break;
+        const int places = labelDecimals(label, pixels, f);
+        double widest = 0;
+        for (int i = every; i <= n; i += every)
+            widest = std::max(widest, metrics.horizontalAdvance(LengthText::number(i * tick.value(), places)));
+        if (spacing >= widest + 2 * textMargin + gap) {
+            m_ticksPerLabel = every;
+            decimals = places;
+            break;
+        }
+    }
+
+    m_horizontal->setLine(QLineF(cx - n * step, double(cy), cx + n * step, double(cy)));
+    drawAxisTicks(center, QPointF(step, 0), n, tick.value(), decimals, shownUnit);
+    drawSideTicks(center, QPointF(-step, 0), n);
 
     int m = int(std::min(std::floor(double(float(n) * cy / cx)), double(maxTicks)));
     if (m % 2 != 0)
         m = int((m + 1) * step) >= H / 2 ? m - 1 : m + 1;
-    m_vertical->setLine(QLineF(double(cx), double(cy - m * step), double(cx), double(cy + m * step)));
-    drawSideTicks(center, QPointF(0, double(step)), m);
-    drawSideTicks(center, QPointF(0, double(-step)), m);
-    m_step = step;
+    m_vertical->setLine(QLineF(double(cx), cy - m * step, double(cx), cy + m * step));
+    drawSideTicks(center, QPointF(0, step), m);
+    drawSideTicks(center, QPointF(0, -step), m);
+    m_step = float(step);
     m_n = n;
     m_m = m;
 }
 
-void BrelvantaRulerOverlay::addLabel(const QString &text, QPointF at)
+QGraphicsTextItem *BrelvantaRulerOverlay::addLabel(const QString &text, double x, double y)
 {
     auto *label = new LabelTextItem(this);
     label->setFont(font);
     label->setHtml(labelHtml(text.toHtmlEscaped(), Qt::black, shared().labelBackgroundAlpha));
-    label->setPos(at);
+    label->setPos(x, y);
+    return label;
 }
 
-void BrelvantaRulerOverlay::drawAxisTicks(QPointF origin, QPointF s, int n, bool withLabels)
+bool BrelvantaRulerOverlay::longTick(int i) const
 {
-    double f = usedFactor();
-    QString shownUnit = usedUnit();
+    // Long where a value stands, else every second one.
+    return m_ticksPerLabel >= 2 ? i % m_ticksPerLabel == 0 : i % 2 == 0;
+}
+
+void BrelvantaRulerOverlay::drawAxisTicks(QPointF origin, QPointF s, int n, double tickValue, int decimals,
+                                          const QString &shownUnit)
+{
+    const double labelTop = origin.y() + 45;
+    const double gap = QFontMetricsF(font).height() / 2;
+    double lastRight = origin.x();
     QPointF c = origin + s;
-    const double stepLength = QLineF(c, center).length();
-    // Below a hundredth of the unit the smaller unit keeps the labels short.
-    if (2 * stepLength * f < 0.01 && (shownUnit == QLatin1String("mm") || shownUnit == QLatin1String("inch"))) {
-        f *= 1000;
-        shownUnit = shownUnit == QLatin1String("mm") ? QStringLiteral("µm") : QStringLiteral("mil");
-    }
-    // Enough decimals that neighbouring labels differ, however small the calibration.
-    int decimals = LengthText::decimalsFor(2 * stepLength * f, f * 100 < 1 ? 2 : 1);
-    if (shownUnit == QLatin1String("pixels"))
-        decimals = 0;
     for (int i = 1; i <= n; ++i) {
-        const double half = i % 2 == 0 ? 40 : 25;
+        const double half = longTick(i) ? 40 : 25;
         auto *tick = new StrokeLineItem(c.x(), c.y() - half, c.x(), c.y() + half, this);
         tick->setPen(pen);
-        if (withLabels && i % 2 == 0 && (n < 30 || i % 4 == 0))
-            addLabel(LengthText::number(i * stepLength * f, decimals), QPointF(c.x() - 15, c.y() + 45));
+        if (m_ticksPerLabel > 0 && i % m_ticksPerLabel == 0) {
+            QGraphicsTextItem *label = addLabel(LengthText::number(i * tickValue, decimals), c.x(), labelTop);
+            // Centred under its tick.
+            const double width = label->boundingRect().width();
+            label->setX(c.x() - width / 2);
+            lastRight = c.x() + width / 2;
+        }
         c += s;
     }
-    if (withLabels)
-        addLabel(QLatin1Char('(') + displayUnit(shownUnit) + QLatin1Char(')'), QPointF(c.x() + 10, c.y() + 45));
+    // One step beyond the last tick, and clear of the last value.
+    const double unitLeft = std::max(c.x() + 10, lastRight + gap);
+    addLabel(QLatin1Char('(') + displayUnit(shownUnit) + QLatin1Char(')'), unitLeft, labelTop);
 }
 
 void BrelvantaRulerOverlay::drawSideTicks(QPointF origin, QPointF s, int n)
 {
+    const bool horizontal = s.y() == 0;
     QPointF c = origin + s;
     for (int i = 1; i <= n; ++i) {
-        const double half = i % 2 == 0 ? 40 : 25;
-        auto *tick = new StrokeLineItem(c.x() - half, c.y(), c.x() + half, c.y(), this);
+        const double half = longTick(i) ? 40 : 25;
+        auto *tick = horizontal ? new StrokeLineItem(c.x(), c.y() - half, c.x(), c.y() + half, this)
+                                : new StrokeLineItem(c.x() - half, c.y(), c.x() + half, c.y(), this);
         tick->setPen(pen);
         c += s;
     }

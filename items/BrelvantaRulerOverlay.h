@@ -2,9 +2,10 @@
 
 #include "items/BrelvantaItemsGroup.h"
 
-// A scale cross through the centre of the picture: ticks at a tidy step and
-// value labels in calibrated units (or pixels) along the right half of the
-// horizontal axis. It can be dragged; it lists nothing.
+// A scale cross through the centre of the picture: ticks at a round step (1,
+// 2 or 5 times a power of ten) and value labels in calibrated units (or
+// pixels) along the right half of the horizontal axis, at a round step wide
+// enough that no two labels touch. It can be dragged; it lists nothing.
 class BrelvantaRulerOverlay : public BrelvantaItemsGroup
 {
     Q_OBJECT
@@ -24,20 +25,24 @@ public:
 
     // Rebuilds the cross from the scene rectangle, the calibration and the setting.
     void renderScene();
-    void niceStep(float &step) const;
 
     // What the last rebuild drew: the step in pixels, the half-axis tick counts, the axes, the label texts.
     float getStep() const { return m_step; }
     int horizontalTicks() const { return m_n; }
     int verticalTicks() const { return m_m; }
+    // Every how many ticks a value stands; 0 when none fits the axis.
+    int ticksPerLabel() const { return m_ticksPerLabel; }
     QLineF horizontalAxis() const;
     QLineF verticalAxis() const;
     QStringList labelTexts() const;
 
 private:
-    void drawAxisTicks(QPointF origin, QPointF stepVector, int n, bool withLabels);
+    void drawAxisTicks(QPointF origin, QPointF stepVector, int n, double unitsPerPixel, int decimals,
+                       const QString &shownUnit);
     void drawSideTicks(QPointF origin, QPointF stepVector, int n);
-    void addLabel(const QString &text, QPointF at);
+    bool longTick(int i) const;
+    // The label's text item, its left edge at x and its top at y.
+    QGraphicsTextItem *addLabel(const QString &text, double x, double y);
     // The calibration the ruler draws with: a zero, negative or non-finite one counts as uncalibrated.
     double usedFactor() const;
     QString usedUnit() const;
@@ -47,6 +52,7 @@ private:
     float m_step = 0;
     int m_n = 0;
     int m_m = 0;
+    int m_ticksPerLabel = 0;
     QGraphicsLineItem *m_horizontal = nullptr;
     QGraphicsLineItem *m_vertical = nullptr;
 };

@@ -59,6 +59,7 @@ void AudioInput::startRecording()
     if (!m_sourceStarted)
         m_sourceStarted = m_source->start();
     if (!m_sourceStarted) {
+        qCWarning(lcLibrary) << "audio note not started:" << m_source->errorString();
         emit recordingFailed(m_source->errorString());
         return;
     }

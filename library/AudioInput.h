@@ -11,7 +11,7 @@ class AudioInfo;
 class AudioSource;
 
 // The recorder of one audio note for a picture folder: samples from the
-// default input (or a synthetic source) are kept in memory while recording,
+// default input (or a test's synthetic source) are kept in memory while recording,
 // and a stop delivers the whole note as a WAV file. A level bar shows the
 // input while the recorder lives.
 class AudioInput : public QWidget

@@ -1,7 +1,6 @@
 #include "library/AudioSource.h"
 
 #include "library/DeviceAudioSource.h"
-#include "library/SyntheticAudioSource.h"
 
 #include <QAudioDeviceInfo>
 
@@ -11,6 +10,23 @@ AudioSource::Factory &injectedFactory()
     static AudioSource::Factory factory;
     return factory;
 }
+
+class MissingAudioSource : public AudioSource
+{
+public:
+    explicit MissingAudioSource(const QAudioFormat &format)
+        : m_format(format)
+    {
+        m_error = AudioSource::tr("This computer has no audio input. Connect a microphone and record the note again.");
+    }
+
+    QAudioFormat format() const override { return m_format; }
+    bool start() override { return false; }
+    void stop() override {}
+
+private:
+    QAudioFormat m_format;
+};
 } // namespace
 
 QAudioFormat AudioSource::noteFormat()
@@ -38,5 +54,10 @@ std::unique_ptr<AudioSource> AudioSource::create()
     const QAudioDeviceInfo device = QAudioDeviceInfo::defaultInputDevice();
     if (!device.isNull())
         return std::make_unique<DeviceAudioSource>(device, wanted);
-    return std::make_unique<SyntheticAudioSource>(wanted, SyntheticAudioSource::Silence);
+    return missing(wanted);
+}
+
+std::unique_ptr<AudioSource> AudioSource::missing(const QAudioFormat &format)
+{
+    return std::make_unique<MissingAudioSource>(format);
 }

@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-// Where an audio note's samples come from: the default input device, or a
-// synthetic source where there is none (and in tests).
+// Where an audio note's samples come from: the default input device, or in
+// tests a synthetic source.
 class AudioSource : public QObject
 {
     Q_OBJECT
@@ -20,8 +20,11 @@ public:
     static QAudioFormat noteFormat();
 
     // The source for a new recorder: the injected factory's, else the
-    // default input device's, else a silent synthetic one.
+    // default input device's, else missing().
     static std::unique_ptr<AudioSource> create();
+    // The source of a computer without an audio input: it never starts, and
+    // its reason says there is no input, so that no note of silence is kept.
+    static std::unique_ptr<AudioSource> missing(const QAudioFormat &format);
     // nullptr restores the default.
     static void setFactory(Factory factory);
 

@@ -109,6 +109,7 @@ FocusStackingWidget::FocusStackingWidget(QWidget *parent)
         "QProgressBar::chunk {background-color:#82ef53;border-radius:3px;} QProgressBar{border: 2px solid "
         "grey;border-radius: 3px;text-align:center;}"));
     messageLabel = new QLabel(this);
+    messageLabel->setWordWrap(true);
 
     pictureView = new QListWidget(this);
     pictureView->setViewMode(QListView::IconMode);
@@ -167,6 +168,13 @@ FocusStackingWidget::FocusStackingWidget(QWidget *parent)
 FocusStackingWidget::~FocusStackingWidget()
 {
     qCDebug(lcLibrary) << "FocusStackingWidget::~FocusStackingWidget";
+}
+
+void FocusStackingWidget::setCameraHeadFound(bool found)
+{
+    autoButton->setEnabled(found);
+    if (!found)
+        setMessage(tr("Auto needs the camera head, and none was found. Stack pictures by hand with Manual."), black);
 }
 
 void FocusStackingWidget::setMessage(const QString &text, const QString &style)

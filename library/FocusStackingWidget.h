@@ -47,6 +47,9 @@ public slots:
     void processFocusStacking();
     void selectImages();
     void brelvantaHelpClicked();
+    // Auto drives the camera head; without one the panel says so once and
+    // stacking by hand stays.
+    void setCameraHeadFound(bool found);
 
 signals:
     void checkPlay();

@@ -5,8 +5,8 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
-// Samples made up in real time (silence, or a 440 Hz tone) for a machine
-// without an input device; tests push exact amounts and make it fail.
+// Samples made up in real time (silence, or a 440 Hz tone) for tests, which
+// also push exact amounts and make it fail.
 class SyntheticAudioSource : public AudioSource
 {
     Q_OBJECT

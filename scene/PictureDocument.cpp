@@ -44,15 +44,10 @@ void PictureDocument::clearMagnifications()
 QImage PictureDocument::open(const QString &path, QString *error)
 {
     ImageTextKeys::StoredCells cells;
-    QImage picture = PictureFile::load(path, error, &cells);
-    opened(picture.isNull() ? QString() : path, std::move(cells));
-    return picture;
-}
-
-void PictureDocument::opened(const QString &path, ImageTextKeys::StoredCells cells)
-{
-    m_openedPath = path;
+    QImage picture = m_reader ? m_reader(path, error, &cells) : PictureFile::load(path, error, &cells);
+    m_openedPath = picture.isNull() ? QString() : path;
     m_openedCells = std::move(cells);
+    return picture;
 }
 
 void PictureDocument::loadTable(const QImage &picture, MeasurementTableView &table)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class MeasurementTableModel;
 class MeasurementTableView;
@@ -34,11 +35,14 @@ public:
     QList<QString> &calibrationUnits() { return m_units; }
     void clearMagnifications();
 
+    // How open() reads a file: PictureFile::load by default; the window
+    // gives one that reads off its thread while it keeps painting.
+    using Reader = std::function<QImage(const QString &path, QString *error, ImageTextKeys::StoredCells *cells)>;
+    void setReader(Reader reader) { m_reader = std::move(reader); }
+
     // Reads a picture file, keeping its stored cells for loadTable; a null
     // image with the reason in *error when it cannot be opened.
     QImage open(const QString &path, QString *error);
-    // The same for a picture read elsewhere (off the window's thread).
-    void opened(const QString &path, ImageTextKeys::StoredCells cells);
     // Fills the table from the picture open() returned, once.
     void loadTable(const QImage &picture, MeasurementTableView &table);
 
@@ -57,6 +61,7 @@ signals:
 
 private:
     SceneData &m_data;
+    Reader m_reader;
     QString m_openedPath;
     ImageTextKeys::StoredCells m_openedCells;
     QList<double> m_values;

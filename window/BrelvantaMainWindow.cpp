@@ -5,6 +5,7 @@
 #include "capture/BrelvantaVideoView.h"
 #include "capture/BrelvantaViewScrollArea.h"
 #include "formats/CalibrationRange.h"
+#include "items/BrelvantaItemsGroup.h"
 #include "library/PicturesWidget.h"
 #include "library/ReportAttributes.h"
 #include "platform/RestartLauncher.h"
@@ -140,6 +141,10 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
     pictureDocument = new PictureDocument(sceneData, this);
     connect(pictureDocument, &PictureDocument::tableLoaded, this, &BrelvantaMainWindow::followLoadedTable);
     connect(pictureDocument, &PictureDocument::rowsLeftOut, this, &BrelvantaMainWindow::reportRowsLeftOut);
+    connect(pictureDocument, &PictureDocument::calibrationChanged, this, &BrelvantaMainWindow::showCalibration);
+    pictureDocument->setReader([this](const QString &path, QString *error, ImageTextKeys::StoredCells *cells) {
+        return readPictureAside(path, error, cells);
+    });
     calibrationValues = &pictureDocument->calibrationValues();
     calibrationUnits = &pictureDocument->calibrationUnits();
     magnificationGroup = new QActionGroup(this);
@@ -507,8 +512,22 @@ BrelvantaMainWindow::~BrelvantaMainWindow()
 // ---------------------------------------------------------------------------
 // Program state
 
+QString BrelvantaMainWindow::refusalReason(bool number, double calibration, const QString &unit)
+{
+    if (!number || std::isnan(calibration))
+        return tr("not a number");
+    if (unit == QLatin1String("pixels"))
+        return QString(); // uncalibrated in any case
+    if (!CalibrationRange::lengthUnit(unit))
+        return tr("\"%1\" is not a length unit").arg(unit);
+    if (calibration <= 0)
+        return tr("not above zero");
+    return tr("outside the accepted range from %1 to %2").arg(CalibrationRange::minimum).arg(CalibrationRange::maximum);
+}
+
 void BrelvantaMainWindow::buildMagnificationTable()
 {
+    refusedCalibrations.clear();
     if (magnificationGroup) {
         qDeleteAll(magnificationGroup->actions());
         delete magnificationGroup;
@@ -551,9 +570,20 @@ void BrelvantaMainWindow::buildMagnificationTable()
         double calibration = settings.value(calibrationKey).toDouble(&ok);
         QString unit = settings.value(unitKey).toString();
         if (!ok || !settings.contains(unitKey) || !CalibrationRange::usable(calibration, unit)) {
-            if (!settings.contains(nameKey) || !settings.contains(calibrationKey) || !settings.contains(unitKey))
+            if (!settings.contains(nameKey) || !settings.contains(calibrationKey) || !settings.contains(unitKey)) {
                 qCWarning(lcWindow) << "BrelvantaMainWindow::readSettings: incomplete magnification" << key
                            << "kept uncalibrated";
+            } else if (const QString reason = refusalReason(ok, calibration, unit);
+                       !reason.isEmpty()) {
+                qCWarning(lcWindow).noquote() << "BrelvantaMainWindow::readSettings: the stored calibration"
+                                              << calibrationKey << settings.value(calibrationKey).toString() << unit
+                                              << "of magnification" << settings.value(nameKey).toString()
+                                              << "is refused:" << reason;
+                refusedCalibrations << tr("\"%1\": %2 %3 (%4)")
+                                           .arg(settings.value(nameKey).toString(),
+                                                settings.value(calibrationKey).toString(),
+                                                BrelvantaItemsGroup::displayUnit(unit), reason);
+            }
             calibration = 1.0;
             unit = QStringLiteral("pixels");
         }
@@ -687,6 +717,13 @@ void BrelvantaMainWindow::readSettings()
     if (!settings.contains(overlayKey))
         settings.setValue(overlayKey, QColor(0, 178, 255));
     sceneData.overlayColor = storedColor(settings, overlayKey, QColor(0, 178, 255));
+
+    // Said once, for all of them: the next save stores them uncalibrated.
+    if (!refusedCalibrations.isEmpty())
+        Prompt::warning(nullptr, tr("Magnifications"),
+                        tr("The settings file holds calibrations that cannot be used. These magnifications are "
+                           "uncalibrated until they are calibrated again:\n\n%1")
+                            .arg(refusedCalibrations.join(QLatin1Char('\n'))));
 
     settings.sync();
     if (settings.status() == QSettings::AccessError) {

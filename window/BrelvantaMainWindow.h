@@ -509,6 +509,8 @@ public:
     QMenu *overlayMenu = nullptr;
     QMenu *measurementsMenu = nullptr;
     QString magnificationName;
+    // An entry's name as the status bar and the live caption show it.
+    QString shownMagnificationName(const QString &name) const;
     QString captureDeviceName;
     int deviceIndex = 0;
     int referenceFrameWidth = 0;
@@ -578,6 +580,10 @@ private:
     void restartForLanguage();
 
     void buildMagnificationTable();
+    // Why a stored calibration cannot be used; empty when it means uncalibrated anyway.
+    static QString refusalReason(bool number, double calibration, const QString &unit);
+    // The stored calibrations the table refused, one line each for the user.
+    QStringList refusedCalibrations;
     void buildMeasurementTable();
     void showStoredCalibration(const QString &magnification, const ImageCalibration &calibration);
     // An opened picture's table is in place: the scene numbers on from it
@@ -602,6 +608,11 @@ protected:
     int calibrationListIndex(int entry) const;
     // The status-bar texts; made here while the status bar is not built.
     void ensureStatusLabels();
+    // The status bar's calibration text, made here alone: the picture
+    // document announces every change of the calibration in force.
+    void showCalibration(const ImageCalibration &calibration);
+    // "Magnification: " and the entry's name as the user reads it.
+    void showMagnification(const QString &name);
 
     // ---- Auxiliary windows, device commands, keys and popups ----
 public:

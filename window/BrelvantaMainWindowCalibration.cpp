@@ -41,9 +41,37 @@ int storedUnitType()
 
 void BrelvantaMainWindow::ensureStatusLabels()
 {
-    for (QLabel **label : {&instructionLabel, &calibrationLabel, &magnificationLabel})
+    for (QLabel **label : {&instructionLabel, &magnificationLabel})
         if (!*label)
             *label = new ElidedLabel;
+    if (!calibrationLabel) {
+        calibrationLabel = new ElidedLabel;
+        showCalibration(pictureDocument->calibration());
+    }
+}
+
+QString BrelvantaMainWindow::shownMagnificationName(const QString &name) const
+{
+    // The first entry's name is stored untranslated; the user reads it in the language in force.
+    return name == MagnificationTable::predefinedNames().constFirst() ? tr("Uncalibrated") : name;
+}
+
+void BrelvantaMainWindow::showMagnification(const QString &name)
+{
+    ensureStatusLabels();
+    magnificationLabel->setText(tr("Magnification: ") + shownMagnificationName(name));
+}
+
+void BrelvantaMainWindow::showCalibration(const ImageCalibration &calibration)
+{
+    if (!calibrationLabel)
+        return;
+    const double c = calibration.calibration;
+    if (calibration.unit == QLatin1String("pixels"))
+        calibrationLabel->setText(tr("Calibrated Pixel Size: Uncalibrated"));
+    else
+        calibrationLabel->setText(tr("Calibrated Pixel Size: ") + LengthText::number(c, LengthText::decimalsFor(c, 6))
+                                  + QLatin1Char(' ') + BrelvantaItemsGroup::displayUnit(calibration.unit));
 }
 
 void BrelvantaMainWindow::setDefCalibration(int &width)
@@ -108,15 +136,8 @@ void BrelvantaMainWindow::setCalibration(QAction *entry)
     const bool changed = pictureDocument->setCalibration({c, unit});
 
     ensureStatusLabels();
-    if (unit == QLatin1String("pixels")) {
-        calibrationLabel->setText(tr("Calibrated Pixel Size: Uncalibrated"));
-        sceneData.calibrated = false;
-    } else {
-        calibrationLabel->setText(tr("Calibrated Pixel Size: ") + LengthText::number(c, LengthText::decimalsFor(c, 6)) + QLatin1Char(' ')
-                                  + BrelvantaItemsGroup::displayUnit(unit));
-        sceneData.calibrated = true;
-    }
-    magnificationLabel->setText(tr("Magnification: ") + name);
+    sceneData.calibrated = unit != QLatin1String("pixels");
+    showMagnification(name);
     magnificationName = name;
 
     // Items drawn before the change are measured in the calibration now in force.
@@ -488,8 +509,6 @@ void BrelvantaMainWindow::calibrateDone(bool accepted)
                 c, frameWidth > 0 ? frameWidth : MagnificationTable::normalWidth);
             (*calibrationUnits)[listIndex] = sceneData.unit;
         }
-        calibrationLabel->setText(tr("Calibrated Pixel Size: ") + LengthText::number(c, LengthText::decimalsFor(c, 6)) + QLatin1Char(' ')
-                                  + BrelvantaItemsGroup::displayUnit(sceneData.unit));
         sceneData.previousCalibration = c;
         sceneData.saved = true;
     }

@@ -205,14 +205,14 @@ void BrelvantaMainWindow::showStoredCalibration(const QString &magnification, co
             if (entry->text() == magnification)
                 entry->setChecked(true);
         magnificationName = magnification;
+        // The status bar names the picture's magnification, from its keys as from its side file.
+        if (magnificationLabel && !magnification.isEmpty())
+            showMagnification(magnification);
     }
     // Shown in the unit system in force.
     ImageCalibration shown = calibration;
     checkUnitType(shown.unit, shown.calibration);
     pictureDocument->setCalibration(shown);
-    if (calibrationLabel)
-        calibrationLabel->setText(tr("Calibrated Pixel Size: ") + LengthText::number(sceneData.calibration, LengthText::decimalsFor(sceneData.calibration, 6))
-                                  + QLatin1Char(' ') + sceneData.unit);
 }
 
 void BrelvantaMainWindow::setImageCalibration(QImage &picture, QString path)
@@ -235,8 +235,6 @@ void BrelvantaMainWindow::setTextImageCalibration(QString path)
     ImageCalibration calibration;
     if (PictureSideFile::readCalibration(path, &magnification, &calibration)) {
         showStoredCalibration(magnification, calibration);
-        if (magnificationLabel && magnification != tr("No Magnification"))
-            magnificationLabel->setText(QStringLiteral("Magnification: ") + magnification);
         return;
     }
     magnificationGroup->setEnabled(true);
@@ -244,8 +242,6 @@ void BrelvantaMainWindow::setTextImageCalibration(QString path)
     Prompt::information(nullptr, QString(), tr("The image is not calibrated."));
     pictureDocument->setUncalibrated();
     sceneData.previousCalibration = 1.0;
-    if (calibrationLabel)
-        calibrationLabel->setText(tr("Calibrated Pixel Size: Uncalibrated"));
     if (magnificationLabel)
         magnificationLabel->setText(tr("Magnification: Not selected"));
 }

@@ -166,10 +166,8 @@ bool BrelvantaMainWindow::initializeBrelvantaSoftware()
         if (QAction *entry = entries.value(sceneData.magnificationIndex))
             magnificationName = entry->text();
     }
-    calibrationLabel->setText(tr("Calibrated Pixel Size: ") + LengthText::number(sceneData.calibration, LengthText::decimalsFor(sceneData.calibration, 6))
-                              + QLatin1Char(' ') + BrelvantaItemsGroup::displayUnit(sceneData.unit));
     if (QAction *entry = entries.value(sceneData.magnificationIndex))
-        magnificationLabel->setText(tr("Magnification: ") + entry->text());
+        showMagnification(entry->text());
 
     // 20. The label background follows the stored choice.
     if (!fontDialog) {
@@ -307,13 +305,9 @@ void BrelvantaMainWindow::buildStatusBar()
     connect(magnificationStatus, &BrelvantaStatusLabel::rightClickEvent, this, &BrelvantaMainWindow::rightClickMag);
     delete magnificationLabel;
     magnificationLabel = magnificationStatus;
-    for (auto [label, text] : {std::pair<QLabel **, QString>{&calibrationLabel, tr("Ratio")},
-                               std::pair<QLabel **, QString>{&instructionLabel, tr("Instructions")}}) {
-        if (!*label)
-            *label = new ElidedLabel;
-        if ((*label)->text().isEmpty())
-            (*label)->setText(text);
-    }
+    ensureStatusLabels();
+    if (instructionLabel->text().isEmpty())
+        instructionLabel->setText(tr("Instructions"));
 
     QStatusBar *bar = statusBar();
     bar->addPermanentWidget(progressBar, 2);

@@ -647,13 +647,11 @@ void BrelvantaMainWindow::changeImage(QString path)
     QImage image;
     if (!auxiliaryWindow && picture) {
         QString error;
-        ImageTextKeys::StoredCells storedCells;
-        image = readPictureAside(path, &error, &storedCells);
+        image = pictureDocument->open(path, &error);
         if (image.isNull()) {
             Prompt::warning(this, tr("Open File"), error);
             return;
         }
-        pictureDocument->opened(path, std::move(storedCells));
     }
 
     // 2.

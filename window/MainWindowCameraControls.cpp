@@ -265,13 +265,14 @@ void MainWindowCameraControls::rescaleCalibrationForFrameWidth()
         else if (ratio <= 0.625)
             factor = 2.0;
         if (factor != 1.0) {
-            sceneData.calibration *= factor;
+            ImageCalibration rescaled = pictureDocument->calibration();
+            // Uncalibrated stays one pixel.
+            if (rescaled.unit != QLatin1String("pixels"))
+                rescaled.calibration *= factor;
+            pictureDocument->setCalibration(rescaled);
             changePinCali(factor);
         }
         sceneData.previousCalibration = sceneData.calibration;
-        if (calibrationLabel)
-            calibrationLabel->setText(tr("Calibrated Pixel Size: ") + LengthText::number(sceneData.calibration, LengthText::decimalsFor(sceneData.calibration, 6))
-                                      + QLatin1Char(' ') + sceneData.unit);
     }
     if (width > 0)
         referenceFrameWidth = width;

@@ -583,8 +583,6 @@ void MainWindowCameraControls::playVideo()
         pictureDocument->setUncalibrated();
         sceneData.previousCalibration = 1.0;
         // The status bar's labels exist once the window is initialised.
-        if (calibrationLabel)
-            calibrationLabel->setText(tr("Calibrated Pixel Size: Uncalibrated"));
         if (magnificationLabel)
             magnificationLabel->setText(tr("Magnification: Not selected"));
     } else {

@@ -142,18 +142,17 @@ void MainWindowCameraControls::updateFSGUI()
     searchingSplash->hide();
     if (!cameraControls)
         return;
+    if (focusStackingWidget)
+        focusStackingWidget->setCameraHeadFound(cameraControls->cameraFound);
     if (!cameraControlsEnabled) {
+        // Stacking by hand needs no head: the panel says what is missing.
         if (!cameraControls->cameraFound) {
-            Prompt::information(this, tr("No BRELVANTA Camera!"),
-                                tr("No BRELVANTA Camera Detected (Q74/Q54/V74/J18)! Check the serial port connection!"));
             // Its own signal brought us here: it goes once that has returned.
             releaseCameraControls();
             return;
         }
         arrangeTopBar(true);
     }
-    if (focusStackingWidget)
-        focusStackingWidget->autoButton->setEnabled(cameraControls->cameraFound);
     cameraControls->presetsBar->setVisible(true);
     automatedFocusStackingRunning = false;
     cameraControls->panel->show();

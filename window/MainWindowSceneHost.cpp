@@ -76,7 +76,7 @@ int MainWindowSceneHost::frameWidth() const
 QString MainWindowSceneHost::magnificationName() const
 {
     const BrelvantaMainWindow *w = window();
-    return w ? w->magnificationName : QString();
+    return w ? w->shownMagnificationName(w->magnificationName) : QString();
 }
 
 QString MainWindowSceneHost::magnificationFactorText() const

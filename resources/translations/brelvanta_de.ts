@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>AudioSource</name>
+    <message>
+        <source>This computer has no audio input. Connect a microphone and record the note again.</source>
+        <translation>Dieser Computer hat keinen Audioeingang. Schließen Sie ein Mikrofon an und nehmen Sie die Notiz erneut auf.</translation>
+    </message>
+</context>
+<context>
     <name>AutoDXF</name>
     <message>
         <source>Optical Edge Detection</source>
@@ -383,10 +390,6 @@ Fenster, Ordner, Schrift und Vergrößerungen dieser Sitzung bleiben nicht erhal
         <translation>Digitaler Zoom</translation>
     </message>
     <message>
-        <source>Ratio</source>
-        <translation>Verhältnis</translation>
-    </message>
-    <message>
         <source>Instructions</source>
         <translation>Anweisungen</translation>
     </message>
@@ -605,6 +608,42 @@ Schließen Sie den Kamerakopf an und versuchen Sie es erneut.</translation>
 The first %1 rows are shown; %2 rows were left out.</source>
         <translation>Dieses Bild enthält mehr Messungen, als die Tabelle anzeigen kann.
 Die ersten %1 Zeilen werden angezeigt; %2 Zeilen wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>keine Zahl</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a length unit</source>
+        <translation>„%1“ ist keine Längeneinheit</translation>
+    </message>
+    <message>
+        <source>not above zero</source>
+        <translation>nicht größer als null</translation>
+    </message>
+    <message>
+        <source>outside the accepted range from %1 to %2</source>
+        <translation>außerhalb des zulässigen Bereichs von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2 %3 (%4)</source>
+        <translation>„%1“: %2 %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Magnifications</source>
+        <translation>Vergrößerungen</translation>
+    </message>
+    <message>
+        <source>The settings file holds calibrations that cannot be used. These magnifications are uncalibrated until they are calibrated again:
+
+%1</source>
+        <translation>Die Einstellungsdatei enthält Kalibrierungen, die nicht verwendet werden können. Diese Vergrößerungen sind unkalibriert, bis sie erneut kalibriert werden:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation>Nicht kalibriert</translation>
     </message>
 </context>
 <context>
@@ -2131,6 +2170,10 @@ Möchten Sie wirklich eine andere DXF-Datei wählen?</translation>
         <source>Only the first 40 Images are stored!!</source>
         <translation>Nur die ersten 40 Bilder werden übernommen!!</translation>
     </message>
+    <message>
+        <source>Auto needs the camera head, and none was found. Stack pictures by hand with Manual.</source>
+        <translation>Auto braucht den Kamerakopf, und es wurde keiner gefunden. Stapeln Sie Bilder von Hand mit Manuell.</translation>
+    </message>
 </context>
 <context>
     <name>FullVersionMenu</name>
@@ -3049,10 +3092,6 @@ Linksklick: Kamerasteuerung anzeigen</translation>
         <translation>Livebild zeigen [Leertaste]</translation>
     </message>
     <message>
-        <source>Calibrated Pixel Size: Uncalibrated</source>
-        <translation>Kalibrierte Pixelgröße: unkalibriert</translation>
-    </message>
-    <message>
         <source>Magnification: Not selected</source>
         <translation>Vergrößerung: nicht gewählt</translation>
     </message>
@@ -3067,10 +3106,6 @@ Linksklick: Kamerasteuerung anzeigen</translation>
     <message>
         <source>Digital Zoom: </source>
         <translation>Digitaler Zoom: </translation>
-    </message>
-    <message>
-        <source>Calibrated Pixel Size: </source>
-        <translation>Kalibrierte Pixelgröße: </translation>
     </message>
     <message>
         <source>Video Recording Failed! Check if the video is in live mode!</source>

@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>AudioSource</name>
+    <message>
+        <source>This computer has no audio input. Connect a microphone and record the note again.</source>
+        <translation>Este equipo no tiene entrada de audio. Conecte un micrófono y vuelva a grabar la nota.</translation>
+    </message>
+</context>
+<context>
     <name>AutoDXF</name>
     <message>
         <source>Optical Edge Detection</source>
@@ -383,10 +390,6 @@ La ventana, las carpetas, la fuente y los aumentos de esta sesión no se conserv
         <translation>Zoom digital</translation>
     </message>
     <message>
-        <source>Ratio</source>
-        <translation>Relación</translation>
-    </message>
-    <message>
         <source>Instructions</source>
         <translation>Instrucciones</translation>
     </message>
@@ -605,6 +608,42 @@ Conecte el cabezal de cámara e inténtelo de nuevo.</translation>
 The first %1 rows are shown; %2 rows were left out.</source>
         <translation>Esta imagen contiene más mediciones de las que la tabla puede mostrar.
 Se muestran las primeras %1 filas; se omitieron %2 filas.</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>no es un número</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a length unit</source>
+        <translation>&quot;%1&quot; no es una unidad de longitud</translation>
+    </message>
+    <message>
+        <source>not above zero</source>
+        <translation>no es mayor que cero</translation>
+    </message>
+    <message>
+        <source>outside the accepted range from %1 to %2</source>
+        <translation>fuera del rango aceptado de %1 a %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2 %3 (%4)</source>
+        <translation>&quot;%1&quot;: %2 %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Magnifications</source>
+        <translation>Aumentos</translation>
+    </message>
+    <message>
+        <source>The settings file holds calibrations that cannot be used. These magnifications are uncalibrated until they are calibrated again:
+
+%1</source>
+        <translation>El archivo de configuración contiene calibraciones que no se pueden usar. Estos aumentos quedan sin calibrar hasta que se calibren de nuevo:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation>Sin calibrar</translation>
     </message>
 </context>
 <context>
@@ -2131,6 +2170,10 @@ Are you sure you want to choose another dxf??</source>
         <source>Only the first 40 Images are stored!!</source>
         <translation>¡¡Solo se guardan las 40 primeras imágenes!!</translation>
     </message>
+    <message>
+        <source>Auto needs the camera head, and none was found. Stack pictures by hand with Manual.</source>
+        <translation>Auto necesita el cabezal de cámara y no se encontró ninguno. Apile las imágenes a mano con Manual.</translation>
+    </message>
 </context>
 <context>
     <name>FullVersionMenu</name>
@@ -3049,10 +3092,6 @@ Clic izquierdo: mostrar controles de la cámara</translation>
         <translation>Mostrar imagen en vivo [Espacio]</translation>
     </message>
     <message>
-        <source>Calibrated Pixel Size: Uncalibrated</source>
-        <translation>Tamaño de píxel calibrado: sin calibrar</translation>
-    </message>
-    <message>
         <source>Magnification: Not selected</source>
         <translation>Aumento: no seleccionado</translation>
     </message>
@@ -3067,10 +3106,6 @@ Clic izquierdo: mostrar controles de la cámara</translation>
     <message>
         <source>Digital Zoom: </source>
         <translation>Zoom digital: </translation>
-    </message>
-    <message>
-        <source>Calibrated Pixel Size: </source>
-        <translation>Tamaño de píxel calibrado: </translation>
     </message>
     <message>
         <source>Video Recording Failed! Check if the video is in live mode!</source>

@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>AudioSource</name>
+    <message>
+        <source>This computer has no audio input. Connect a microphone and record the note again.</source>
+        <translation>Cet ordinateur n&apos;a pas d&apos;entrée audio. Branchez un microphone et enregistrez à nouveau la note.</translation>
+    </message>
+</context>
+<context>
     <name>AutoDXF</name>
     <message>
         <source>Optical Edge Detection</source>
@@ -383,10 +390,6 @@ La fenêtre, les dossiers, la police et les grossissements de cette session ne s
         <translation>Zoom numérique</translation>
     </message>
     <message>
-        <source>Ratio</source>
-        <translation>Rapport</translation>
-    </message>
-    <message>
         <source>Instructions</source>
         <translation>Instructions</translation>
     </message>
@@ -605,6 +608,42 @@ Connectez la tête de caméra et réessayez.</translation>
 The first %1 rows are shown; %2 rows were left out.</source>
         <translation>Cette image contient plus de mesures que le tableau ne peut en afficher.
 Les %1 premières lignes sont affichées ; %2 lignes ont été omises.</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>ce n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a length unit</source>
+        <translation>« %1 » n&apos;est pas une unité de longueur</translation>
+    </message>
+    <message>
+        <source>not above zero</source>
+        <translation>pas supérieur à zéro</translation>
+    </message>
+    <message>
+        <source>outside the accepted range from %1 to %2</source>
+        <translation>hors de la plage acceptée de %1 à %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2 %3 (%4)</source>
+        <translation>« %1 » : %2 %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Magnifications</source>
+        <translation>Grossissements</translation>
+    </message>
+    <message>
+        <source>The settings file holds calibrations that cannot be used. These magnifications are uncalibrated until they are calibrated again:
+
+%1</source>
+        <translation>Le fichier de paramètres contient des calibrages inutilisables. Ces grossissements restent non calibrés jusqu&apos;à un nouveau calibrage :
+
+%1</translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation>Non calibré</translation>
     </message>
 </context>
 <context>
@@ -2131,6 +2170,10 @@ Voulez-vous vraiment choisir un autre dxf ?</translation>
         <source>Only the first 40 Images are stored!!</source>
         <translation>Seules les 40 premières images sont conservées !!</translation>
     </message>
+    <message>
+        <source>Auto needs the camera head, and none was found. Stack pictures by hand with Manual.</source>
+        <translation>Auto a besoin de la tête de caméra, et aucune n&apos;a été trouvée. Empilez les images à la main avec Manuel.</translation>
+    </message>
 </context>
 <context>
     <name>FullVersionMenu</name>
@@ -3049,10 +3092,6 @@ Clic gauche : afficher les commandes de la caméra</translation>
         <translation>Afficher l&apos;image en direct [Espace]</translation>
     </message>
     <message>
-        <source>Calibrated Pixel Size: Uncalibrated</source>
-        <translation>Taille de pixel calibrée : non calibré</translation>
-    </message>
-    <message>
         <source>Magnification: Not selected</source>
         <translation>Grossissement : non choisi</translation>
     </message>
@@ -3067,10 +3106,6 @@ Clic gauche : afficher les commandes de la caméra</translation>
     <message>
         <source>Digital Zoom: </source>
         <translation>Zoom numérique : </translation>
-    </message>
-    <message>
-        <source>Calibrated Pixel Size: </source>
-        <translation>Taille de pixel étalonnée : </translation>
     </message>
     <message>
         <source>Video Recording Failed! Check if the video is in live mode!</source>

@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>AudioSource</name>
+    <message>
+        <source>This computer has no audio input. Connect a microphone and record the note again.</source>
+        <translation>На этом компьютере нет аудиовхода. Подключите микрофон и запишите заметку снова.</translation>
+    </message>
+</context>
+<context>
     <name>AutoDXF</name>
     <message>
         <source>Optical Edge Detection</source>
@@ -383,10 +390,6 @@ The window, folders, font and magnifications of this session will not be kept.</
         <translation>Цифровое увеличение</translation>
     </message>
     <message>
-        <source>Ratio</source>
-        <translation>Соотношение</translation>
-    </message>
-    <message>
         <source>Instructions</source>
         <translation>Инструкции</translation>
     </message>
@@ -605,6 +608,42 @@ Connect the camera head and try again.</source>
 The first %1 rows are shown; %2 rows were left out.</source>
         <translation>Это изображение содержит больше измерений, чем может показать таблица.
 Показаны первые %1 строк; %2 строк пропущено.</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>не число</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a length unit</source>
+        <translation>«%1» не является единицей длины</translation>
+    </message>
+    <message>
+        <source>not above zero</source>
+        <translation>не больше нуля</translation>
+    </message>
+    <message>
+        <source>outside the accepted range from %1 to %2</source>
+        <translation>вне допустимого диапазона от %1 до %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2 %3 (%4)</source>
+        <translation>«%1»: %2 %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Magnifications</source>
+        <translation>Увеличения</translation>
+    </message>
+    <message>
+        <source>The settings file holds calibrations that cannot be used. These magnifications are uncalibrated until they are calibrated again:
+
+%1</source>
+        <translation>Файл настроек содержит калибровки, которые нельзя использовать. Эти увеличения не откалиброваны, пока их не откалибруют заново:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation>Не откалибровано</translation>
     </message>
 </context>
 <context>
@@ -2136,6 +2175,10 @@ Are you sure you want to choose another dxf??</source>
         <source>Only the first 40 Images are stored!!</source>
         <translation>Сохранены только первые 40 изображений!!</translation>
     </message>
+    <message>
+        <source>Auto needs the camera head, and none was found. Stack pictures by hand with Manual.</source>
+        <translation>Для режима «Авто» нужна камерная головка, но она не найдена. Объединяйте снимки вручную кнопкой «Вручную».</translation>
+    </message>
 </context>
 <context>
     <name>FullVersionMenu</name>
@@ -3054,10 +3097,6 @@ Mouse Left Click:Show Camera Controls Dialog</source>
         <translation>Показать живое изображение [Пробел]</translation>
     </message>
     <message>
-        <source>Calibrated Pixel Size: Uncalibrated</source>
-        <translation>Калиброванный размер пикселя: не откалиброван</translation>
-    </message>
-    <message>
         <source>Magnification: Not selected</source>
         <translation>Увеличение: не выбрано</translation>
     </message>
@@ -3072,10 +3111,6 @@ Mouse Left Click:Show Camera Controls Dialog</source>
     <message>
         <source>Digital Zoom: </source>
         <translation>Цифровой зум: </translation>
-    </message>
-    <message>
-        <source>Calibrated Pixel Size: </source>
-        <translation>Калиброванный размер пикселя: </translation>
     </message>
     <message>
         <source>Video Recording Failed! Check if the video is in live mode!</source>

@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>AudioSource</name>
+    <message>
+        <source>This computer has no audio input. Connect a microphone and record the note again.</source>
+        <translation>Datorn har ingen ljudingång. Anslut en mikrofon och spela in anteckningen igen.</translation>
+    </message>
+</context>
+<context>
     <name>AutoDXF</name>
     <message>
         <source>Optical Edge Detection</source>
@@ -383,10 +390,6 @@ Fönstret, mapparna, teckensnittet och förstoringarna från denna session spara
         <translation>Digital zoom</translation>
     </message>
     <message>
-        <source>Ratio</source>
-        <translation>Förhållande</translation>
-    </message>
-    <message>
         <source>Instructions</source>
         <translation>Instruktioner</translation>
     </message>
@@ -605,6 +608,42 @@ Anslut kamerahuvudet och försök igen.</translation>
 The first %1 rows are shown; %2 rows were left out.</source>
         <translation>Bilden innehåller fler mätningar än tabellen kan visa.
 De första %1 raderna visas; %2 rader utelämnades.</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>inget tal</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a length unit</source>
+        <translation>&quot;%1&quot; är ingen längdenhet</translation>
+    </message>
+    <message>
+        <source>not above zero</source>
+        <translation>inte större än noll</translation>
+    </message>
+    <message>
+        <source>outside the accepted range from %1 to %2</source>
+        <translation>utanför det tillåtna intervallet %1 till %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2 %3 (%4)</source>
+        <translation>&quot;%1&quot;: %2 %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Magnifications</source>
+        <translation>Förstoringar</translation>
+    </message>
+    <message>
+        <source>The settings file holds calibrations that cannot be used. These magnifications are uncalibrated until they are calibrated again:
+
+%1</source>
+        <translation>Inställningsfilen innehåller kalibreringar som inte kan användas. Dessa förstoringar är okalibrerade tills de kalibreras igen:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation>Okalibrerad</translation>
     </message>
 </context>
 <context>
@@ -2131,6 +2170,10 @@ Vill du verkligen välja en annan dxf?</translation>
         <source>Only the first 40 Images are stored!!</source>
         <translation>Endast de första 40 bilderna sparas!!</translation>
     </message>
+    <message>
+        <source>Auto needs the camera head, and none was found. Stack pictures by hand with Manual.</source>
+        <translation>Auto behöver kamerahuvudet, och inget hittades. Stapla bilder för hand med Manuell.</translation>
+    </message>
 </context>
 <context>
     <name>FullVersionMenu</name>
@@ -3049,10 +3092,6 @@ Vänsterklick: Visa kamerastyrning</translation>
         <translation>Visa livebilden [Mellanslag]</translation>
     </message>
     <message>
-        <source>Calibrated Pixel Size: Uncalibrated</source>
-        <translation>Kalibrerad pixelstorlek: okalibrerad</translation>
-    </message>
-    <message>
         <source>Magnification: Not selected</source>
         <translation>Förstoring: inte vald</translation>
     </message>
@@ -3067,10 +3106,6 @@ Vänsterklick: Visa kamerastyrning</translation>
     <message>
         <source>Digital Zoom: </source>
         <translation>Digital zoom: </translation>
-    </message>
-    <message>
-        <source>Calibrated Pixel Size: </source>
-        <translation>Kalibrerad pixelstorlek: </translation>
     </message>
     <message>
         <source>Video Recording Failed! Check if the video is in live mode!</source>

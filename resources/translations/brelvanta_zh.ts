@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>AudioSource</name>
+    <message>
+        <source>This computer has no audio input. Connect a microphone and record the note again.</source>
+        <translation>此计算机没有音频输入。请连接麦克风后重新录制备注。</translation>
+    </message>
+</context>
+<context>
     <name>AutoDXF</name>
     <message>
         <source>Optical Edge Detection</source>
@@ -383,10 +390,6 @@ The window, folders, font and magnifications of this session will not be kept.</
         <translation>数字缩放</translation>
     </message>
     <message>
-        <source>Ratio</source>
-        <translation>比例</translation>
-    </message>
-    <message>
         <source>Instructions</source>
         <translation>操作说明</translation>
     </message>
@@ -605,6 +608,42 @@ Connect the camera head and try again.</source>
 The first %1 rows are shown; %2 rows were left out.</source>
         <translation>此图片包含的测量数据超出表格可显示的数量。
 显示前 %1 行；省略了 %2 行。</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>不是数字</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a length unit</source>
+        <translation>“%1”不是长度单位</translation>
+    </message>
+    <message>
+        <source>not above zero</source>
+        <translation>不大于零</translation>
+    </message>
+    <message>
+        <source>outside the accepted range from %1 to %2</source>
+        <translation>超出允许范围 %1 至 %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2 %3 (%4)</source>
+        <translation>“%1”：%2 %3（%4）</translation>
+    </message>
+    <message>
+        <source>Magnifications</source>
+        <translation>放大倍率</translation>
+    </message>
+    <message>
+        <source>The settings file holds calibrations that cannot be used. These magnifications are uncalibrated until they are calibrated again:
+
+%1</source>
+        <translation>设置文件中包含无法使用的校准。以下放大倍率在重新校准之前均为未校准：
+
+%1</translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation>未校准</translation>
     </message>
 </context>
 <context>
@@ -2126,6 +2165,10 @@ Are you sure you want to choose another dxf??</source>
         <source>Only the first 40 Images are stored!!</source>
         <translation>仅保留前 40 张图像！！</translation>
     </message>
+    <message>
+        <source>Auto needs the camera head, and none was found. Stack pictures by hand with Manual.</source>
+        <translation>自动需要摄像头云台，但未找到。请用手动方式堆栈图片。</translation>
+    </message>
 </context>
 <context>
     <name>FullVersionMenu</name>
@@ -3044,10 +3087,6 @@ Mouse Left Click:Show Camera Controls Dialog</source>
         <translation>显示实时图像 [空格]</translation>
     </message>
     <message>
-        <source>Calibrated Pixel Size: Uncalibrated</source>
-        <translation>校准像素尺寸：未校准</translation>
-    </message>
-    <message>
         <source>Magnification: Not selected</source>
         <translation>放大倍率：未选择</translation>
     </message>
@@ -3062,10 +3101,6 @@ Mouse Left Click:Show Camera Controls Dialog</source>
     <message>
         <source>Digital Zoom: </source>
         <translation>数字变焦：</translation>
-    </message>
-    <message>
-        <source>Calibrated Pixel Size: </source>
-        <translation>校准像素尺寸： </translation>
     </message>
     <message>
         <source>Video Recording Failed! Check if the video is in live mode!</source>

@@ -10,6 +10,8 @@
 #include "scene/SceneData.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <algorithm>
 #include <QTest>
 #include <cmath>
 #include <limits>
@@ -55,26 +57,29 @@ private slots:
         QTest::addColumn<QLineF>("horizontal");
         QTest::addColumn<QLineF>("vertical");
         QTest::addColumn<QStringList>("labels");
+        // 30 steps of 25.6 pixels asked for: ticks every 20 pixels (the round
+        // step nearest), a value every fifth tick, where three digits fit.
         QStringList pixels;
-        for (int v = 60; v <= 780; v += 60)
+        for (int v = 100; v <= 700; v += 100)
             pixels << QString::number(v);
         pixels << "(pixels)";
-        QTest::newRow("uncalibrated") << "pixels" << 1.0 << 2 << 30.0f << QLineF(180, 540, 1740, 540)
-                                      << QLineF(960, 120, 960, 960) << pixels;
-        QTest::newRow("calibrated in mm") << "mm" << 0.005 << 2 << 100.0f << QLineF(160, 540, 1760, 540)
-                                          << QLineF(960, 140, 960, 940)
-                                          << QStringList{"1.00", "2.00", "3.00", "4.00", "(mm)"};
-        QTest::newRow("missing setting: 30 steps") << "pixels" << 1.0 << 0 << 30.0f << QLineF(180, 540, 1740, 540)
-                                                   << QLineF(960, 120, 960, 960) << pixels;
-        QTest::newRow("zero calibration draws as uncalibrated") << "mm" << 0.0 << 2 << 30.0f
-                                                               << QLineF(180, 540, 1740, 540)
-                                                               << QLineF(960, 120, 960, 960) << pixels;
+        QTest::newRow("uncalibrated") << "pixels" << 1.0 << 2 << 20.0f << QLineF(200, 540, 1720, 540)
+                                      << QLineF(960, 100, 960, 980) << pixels;
+        QTest::newRow("calibrated in mm") << "mm" << 0.005 << 2 << 20.0f << QLineF(200, 540, 1720, 540)
+                                          << QLineF(960, 100, 960, 980)
+                                          << QStringList{"0.50", "1.00", "1.50", "2.00", "2.50", "3.00", "3.50",
+                                                         "(mm)"};
+        QTest::newRow("missing setting: 30 steps") << "pixels" << 1.0 << 0 << 20.0f << QLineF(200, 540, 1720, 540)
+                                                   << QLineF(960, 100, 960, 980) << pixels;
+        QTest::newRow("zero calibration draws as uncalibrated") << "mm" << 0.0 << 2 << 20.0f
+                                                               << QLineF(200, 540, 1720, 540)
+                                                               << QLineF(960, 100, 960, 980) << pixels;
         QTest::newRow("non-finite calibration draws as uncalibrated")
-            << "mm" << std::numeric_limits<double>::infinity() << 2 << 30.0f << QLineF(180, 540, 1740, 540)
-            << QLineF(960, 120, 960, 960) << pixels;
-        QTest::newRow("negative calibration draws as uncalibrated") << "mm" << -0.01 << 2 << 30.0f
-                                                                   << QLineF(180, 540, 1740, 540)
-                                                                   << QLineF(960, 120, 960, 960) << pixels;
+            << "mm" << std::numeric_limits<double>::infinity() << 2 << 20.0f << QLineF(200, 540, 1720, 540)
+            << QLineF(960, 100, 960, 980) << pixels;
+        QTest::newRow("negative calibration draws as uncalibrated") << "mm" << -0.01 << 2 << 20.0f
+                                                                   << QLineF(200, 540, 1720, 540)
+                                                                   << QLineF(960, 100, 960, 980) << pixels;
     }
 
     void ruler()
@@ -112,8 +117,10 @@ private slots:
         m_scene->createRuler();
         QVERIFY(theRuler()->horizontalTicks() >= 30);
         const QStringList labels = theRuler()->labelTexts();
-        QCOMPARE(labels.size(), theRuler()->horizontalTicks() / 4 + 1);
-        QCOMPARE(labels.first(), QString::number(4 * double(theRuler()->getStep()), 'f', 0));
+        const int every = theRuler()->ticksPerLabel();
+        QVERIFY(every >= 2);
+        QCOMPARE(labels.size(), theRuler()->horizontalTicks() / every + 1);
+        QCOMPARE(labels.first(), QString::number(every * double(theRuler()->getStep()), 'f', 0));
     }
 
     // Across the accepted range of calibrations the ruler is drawn and its
@@ -146,13 +153,97 @@ private slots:
         labels.removeLast();
         QVERIFY(labels.size() >= 2);
         const double step = double(theRuler()->getStep()) * factor * scale;
-        // Every second tick is labelled, every fourth on a dense ruler.
-        const int every = theRuler()->horizontalTicks() < 30 ? 2 : 4;
+        const int every = theRuler()->ticksPerLabel();
         for (int i = 0; i < labels.size(); ++i) {
             bool ok = false;
             const double value = labels.at(i).toDouble(&ok);
             QVERIFY2(ok, qPrintable(labels.at(i)));
             QVERIFY2(std::fabs(value - every * (i + 1) * step) <= 0.1 * step, qPrintable(labels.join(' ')));
+        }
+    }
+
+    // At every accepted calibration, picture size and label size the values
+    // stand at a round step (1, 2 or 5 times a power of ten), the ticks too,
+    // and no label touches the next: the rectangles the labels are drawn in
+    // are apart, the unit's included.
+    void rulerLabelsNeverTouch_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("setting");
+        const QSize hd(1920, 1080);
+        QTest::newRow("uncalibrated") << "pixels" << 1.0 << hd << 12 << 2;
+        QTest::newRow("uncalibrated, 640 x 480") << "pixels" << 1.0 << QSize(640, 480) << 12 << 2;
+        QTest::newRow("uncalibrated, 8000 x 6000") << "pixels" << 1.0 << QSize(8000, 6000) << 12 << 2;
+        for (const double factor : {1e-9, 1e-6, 1e-4, 0.005, 0.1, 1.0, 7.3, 1e3, 1e6, 1e9})
+            QTest::newRow(qPrintable(QStringLiteral("%1 mm").arg(factor))) << "mm" << factor << hd << 12 << 2;
+        QTest::newRow("1e-7 inch") << "inch" << 1e-7 << hd << 12 << 2;
+        QTest::newRow("0.37 inch") << "inch" << 0.37 << hd << 12 << 2;
+        QTest::newRow("2.5 mil") << "mil" << 2.5 << hd << 12 << 2;
+        QTest::newRow("1e-9 µm") << "µm" << 1e-9 << hd << 12 << 2;
+        QTest::newRow("1e9 µm") << "µm" << 1e9 << hd << 12 << 2;
+        QTest::newRow("1 mm, 36 pt labels") << "mm" << 1.0 << hd << 36 << 2;
+        QTest::newRow("1e9 mm, 36 pt labels") << "mm" << 1e9 << hd << 36 << 2;
+        QTest::newRow("1e9 mm, 640 x 480") << "mm" << 1e9 << QSize(640, 480) << 12 << 2;
+        QTest::newRow("1 mm, 12 steps") << "mm" << 1.0 << hd << 12 << 1;
+        QTest::newRow("1 mm, 40 steps") << "mm" << 1.0 << hd << 12 << 3;
+        QTest::newRow("1e3 mm, 40 steps") << "mm" << 1e3 << hd << 12 << 3;
+    }
+
+    void rulerLabelsNeverTouch()
+    {
+        QFETCH(QString, unit);
+        QFETCH(double, factor);
+        QFETCH(QSize, picture);
+        QFETCH(int, points);
+        QFETCH(int, setting);
+        const auto isRound = [](double value) {
+            const double mantissa = value / std::pow(10.0, std::floor(std::log10(value)));
+            for (const double digit : {1.0, 2.0, 5.0, 10.0})
+                if (std::fabs(mantissa - digit) <= 1e-5 * digit)
+                    return true;
+            return false;
+        };
+        {
+            SettingsFile settings;
+            settings.setValue(QStringLiteral("RulerValue"), setting);
+        }
+        m_scene->setSceneRect(0, 0, picture.width(), picture.height());
+        m_data.labelFont = QFont(QStringLiteral("Verdana"), points);
+        m_data.unit = unit;
+        m_data.calibration = factor;
+        m_scene->createRuler();
+
+        QList<QGraphicsTextItem *> labels;
+        for (QGraphicsItem *child : theRuler()->childItems())
+            if (auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(child))
+                labels << text;
+        std::sort(labels.begin(), labels.end(),
+                  [](QGraphicsTextItem *a, QGraphicsTextItem *b) { return a->x() < b->x(); });
+        QVERIFY(labels.size() >= 2);
+        QStringList texts;
+        for (QGraphicsTextItem *label : labels)
+            texts << label->toPlainText();
+        const QString shown = texts.last();
+        QVERIFY2(shown.startsWith(QLatin1Char('(')), qPrintable(texts.join(' ')));
+        for (int i = 1; i < labels.size(); ++i)
+            QVERIFY2(labels.at(i - 1)->sceneBoundingRect().right() < labels.at(i)->sceneBoundingRect().left(),
+                     qPrintable(texts.join(' ')));
+
+        // Values in the unit shown, which may be the thousandth of the stored one.
+        const double scale = shown == QStringLiteral("(%1)").arg(unit) || unit == "pixels" ? 1.0 : 1000.0;
+        const double tick = double(theRuler()->getStep()) * (unit == "pixels" ? 1.0 : factor * scale);
+        QVERIFY2(isRound(tick), qPrintable(QString::number(tick)));
+        bool ok = false;
+        const double first = texts.first().toDouble(&ok);
+        QVERIFY2(ok && isRound(first), qPrintable(texts.join(' ')));
+        QVERIFY2(std::fabs(first / tick - theRuler()->ticksPerLabel()) < 1e-4, qPrintable(texts.join(' ')));
+        for (int i = 0; i + 1 < texts.size(); ++i) {
+            const double value = texts.at(i).toDouble(&ok);
+            QVERIFY2(ok, qPrintable(texts.at(i)));
+            QVERIFY2(std::fabs(value - (i + 1) * first) <= 1e-9 * value, qPrintable(texts.join(' ')));
         }
     }
 

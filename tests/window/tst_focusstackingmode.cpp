@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
+#include <QSplashScreen>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -261,14 +262,29 @@ private slots:
         QVERIFY(QDir(FocusStacking::defaultStoreFolder()).entryList(QDir::Files).isEmpty());
     }
 
+    void noHeadLeavesManualStacking_data()
+    {
+        QTest::addColumn<bool>("port");
+        QTest::newRow("a head that does not answer") << true;
+        QTest::newRow("no serial port at all") << false;
+    }
+
+    // Stacking by hand needs no head: the panel says once, in itself, what
+    // Auto lacks, and no message box stands in the way.
     void noHeadLeavesManualStacking()
     {
-        QVERIFY(startHead(true));
+        QFETCH(bool, port);
+        if (port)
+            QVERIFY(startHead(true));
         QVERIFY(startProgram());
         clickFocusStacking();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_prompt->messages.isEmpty(), 20000);
-        QCOMPARE(m_prompt->messages.first().title, QStringLiteral("No BRELVANTA Camera!"));
         QVERIFY(panel());
+        QTRY_VERIFY_WITH_TIMEOUT(!panel()->messageLabel->text().isEmpty(), 20000);
+        QCOMPARE(panel()->messageLabel->text(),
+                 QStringLiteral("Auto needs the camera head, and none was found. Stack pictures by hand with Manual."));
+        QVERIFY(panel()->messageLabel->isVisible());
+        QTRY_VERIFY(!m_window->searchingSplash->isVisible());
+        QVERIFY(m_prompt->messages.isEmpty());
         QVERIFY(!panel()->autoButton->isEnabled());
         QVERIFY(panel()->manualButton->isEnabled());
         QVERIFY(!m_window->cameraHeadPresent);
@@ -306,7 +322,8 @@ private slots:
         QVERIFY(startProgram());
         clickFocusStacking();
         QVERIFY(panel());
-        QTRY_VERIFY_WITH_TIMEOUT(!m_prompt->messages.isEmpty(), 20000);
+        // The search for the head is over once the panel says none was found.
+        QTRY_VERIFY_WITH_TIMEOUT(!panel()->messageLabel->text().isEmpty(), 20000);
         QTemporaryDir files;
         for (const QString &name : {QStringLiteral("near.png"), QStringLiteral("far.png")}) {
             QImage picture(200, 100, QImage::Format_RGB888);
@@ -317,7 +334,7 @@ private slots:
         const QStringList before = pictures();
         QTest::mouseClick(panel()->manualButton, Qt::LeftButton);
         QCOMPARE(panel()->messageLabel->text(), QStringLiteral("Processed!!!"));
-        QVERIFY2(m_prompt->messages.size() == 1, "only the missing head was reported");
+        QVERIFY2(m_prompt->messages.isEmpty(), "the missing head is said in the panel alone");
         const QStringList after = pictures();
         QCOMPARE(after.size(), before.size() + 1);
         QCOMPARE(m_window->measurementScene->backgroundImage.size(), QSize(200, 100));

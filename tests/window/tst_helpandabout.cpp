@@ -122,7 +122,7 @@ private slots:
         QTest::addColumn<QString>("topic");
         for (const QString &topic : {BrelvantaHelp::generalTopic, BrelvantaHelp::magnificationTopic,
                                      QStringLiteral("ImageAdjustments.htm"), QStringLiteral("CameraControlandSetup.htm"),
-                                     QStringLiteral("DeviceSettings.htm")})
+                                     QStringLiteral("DeviceSettings.htm"), QStringLiteral("FocusStacking.htm")})
             QTest::newRow(qPrintable(topic)) << topic;
     }
 

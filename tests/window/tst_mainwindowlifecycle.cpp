@@ -1,4 +1,5 @@
 #include "FakePrompt.h"
+#include "SyntheticAudioScope.h"
 #include "TestEnvironment.h"
 
 #include "platform/RestartLauncher.h"
@@ -69,8 +70,8 @@ private slots:
         QCOMPARE(w->resolutionLabel->text(), QStringLiteral("Resolution"));
         QCOMPARE(w->instructionLabel->text(), QStringLiteral("Instructions"));
         QCOMPARE(w->progressBar->maximumHeight(), 35);
-        // No magnification stored: uncalibrated.
-        QCOMPARE(w->calibrationLabel->text(), QStringLiteral("Calibrated Pixel Size: 1.000000 pixels"));
+        // No magnification stored: uncalibrated, in the words every other way there says it.
+        QCOMPARE(w->calibrationLabel->text(), QStringLiteral("Calibrated Pixel Size: Uncalibrated"));
 
         QCOMPARE(w->measurementTable->columnCount(), 4);
         QCOMPARE(w->measurementTable->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Unit"));
@@ -187,6 +188,7 @@ private slots:
         QFETCH(bool, closed);
         TestEnvironment env;
         FakePrompt prompt;
+        const SyntheticAudioScope audio; // an audio note under way
         prompt.buttons.enqueue(answer);
         auto w = startWindow();
         QWidget report; // another window of the program, with work in it

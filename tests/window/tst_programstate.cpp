@@ -1,3 +1,4 @@
+#include "FakePrompt.h"
 #include "TestEnvironment.h"
 
 #include "platform/SettingsFile.h"
@@ -258,9 +259,12 @@ private slots:
             for (auto it = stored.cbegin(); it != stored.cend(); ++it)
                 s.setValue(it.key(), it.value());
         }
+        FakePrompt prompt;
         MainWindowCameraControls w;
         w.readSettings();
         QCOMPARE(userEntries(w), expected);
+        // Refused calibrations are said together, once.
+        QVERIFY(prompt.messages.size() <= 1);
         QCOMPARE(w.calibrationValues->size(), expected.size());
         QCOMPARE(w.calibrationUnits->size(), expected.size());
         const QList<QAction *> actions = w.magnificationGroup->actions();

@@ -215,6 +215,28 @@ private slots:
         QVERIFY(m_prompt->messages.isEmpty());
     }
 
+    // Without an audio input F1 says so and leaves no note: a silent file
+    // would pass for a recording that worked.
+    void f1WithoutAnAudioInputSaysSo()
+    {
+        AudioSource::setFactory([](const QAudioFormat &wanted) { return AudioSource::missing(wanted); });
+        const std::shared_ptr<void> restore(nullptr, [](void *) { AudioSource::setFactory(nullptr); });
+        QVERIFY(startProgram());
+        m_prompt->messages.clear();
+        VereviduZiveziv *button = m_window->captureBar->recordAudioButton;
+        QTest::keyClick(m_window.get(), Qt::Key_F1);
+        QTRY_COMPARE(m_prompt->messages.size(), 1);
+        QCOMPARE(m_prompt->messages.first().text,
+                 QStringLiteral("The audio note could not be recorded.\n\nThis computer has no audio input. Connect "
+                                "a microphone and record the note again."));
+        QTRY_VERIFY(!m_window->audioRecorder);
+        QVERIFY(!button->isChecked());
+        QCOMPARE(button->toolTip(), QStringLiteral("Record Audio [F1]"));
+        QTest::qWait(300);
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QVERIFY(QDir(m_window->currentFolder).entryList({QStringLiteral("A*.wav")}, QDir::Files).isEmpty());
+    }
+
     // A file dragged from a file manager is taken as a copy (a file manager
     // that is told "move" removes the original), wherever on the window it
     // is let go: over the live picture or over a picture on display. A

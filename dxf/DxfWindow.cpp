@@ -806,6 +806,7 @@ bool DxfWindow::readDXFFile(const QString &path)
         });
     progress.reset();
     QApplication::restoreOverrideCursor();
+    qCDebug(lcDxf) << "open: read";
     if (!result.ok) {
         // The drawing shown before stays.
         delete handler;
@@ -815,6 +816,7 @@ bool DxfWindow::readDXFFile(const QString &path)
         return false;
     }
     removeDXFFile();
+    qCDebug(lcDxf) << "open: previous drawing removed";
     m_blankOverlay = false;
     m_dxfPath = path;
     m_extents = result.extents;
@@ -859,10 +861,12 @@ void DxfWindow::chooseDxfFile()
         SettingsFile settings;
         settings.setValue(QStringLiteral("DXF prev Location"), path);
     }
+    qCDebug(lcDxf) << "open: file chosen" << path;
     if (!readDXFFile(path))
         return;
     resetDXFView();
     setFormat(true);
+    qCDebug(lcDxf) << "open: drawing in the window";
 }
 
 bool DxfWindow::drawingMayBeReplaced()

@@ -7,6 +7,8 @@
 #include "dxf/DxfFrameSink.h"
 #include "dxf/DxfImport.h"
 #include "dxf/DxfLog.h"
+
+#include <QElapsedTimer>
 #include "dxf/Image2DXF.h"
 #include "dxf/ReadDXFValues.h"
 #include "platform/SettingsFile.h"
@@ -799,8 +801,16 @@ bool DxfWindow::readDXFFile(const QString &path)
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(400);
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The modal dialog runs the event loop at every value it is given: the
+    // live picture and its overlay were painted again some fifty times a
+    // second while the file was read. A few times a second is enough to see.
+    QElapsedTimer sinceShown;
+    sinceShown.start();
     const DxfImport::Result result =
-        DxfImport::read(*handler, path, m_imageScene->sceneRect(), 0.98, [&progress](int percent) {
+        DxfImport::read(*handler, path, m_imageScene->sceneRect(), 0.98, [&progress, &sinceShown](int percent) {
+            if (percent < 100 && sinceShown.elapsed() < 200)
+                return !progress.wasCanceled();
+            sinceShown.restart();
             progress.setValue(percent);
             return !progress.wasCanceled();
         });

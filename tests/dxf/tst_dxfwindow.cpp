@@ -169,6 +169,8 @@ void TestDxfWindow::openDrawingThroughTheButton()
     QVERIFY(qAbs(window->drawingScale() - 9.6 * 0.98) < 1e-9);
     QCOMPARE(window->scaleSlider->value(), 100);
     QVERIFY(m_prompt->messages.isEmpty());
+    // Opening is no edit: nothing to undo (the fit moved no item).
+    QCOMPARE(window->overlay()->history().undoCount(), 0);
 
     // With a drawing on screen the next open asks first; No keeps it.
     m_prompt->buttons.enqueue(QMessageBox::No);

@@ -1,5 +1,6 @@
 #include "dxf/DXFScene.h"
 
+
 #include "dxf/DXFGraphicsView.h"
 #include "dxf/DxfOverlayProxy.h"
 #include "dxf/QDXFCalibratedPolygon.h"
@@ -19,6 +20,8 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QtMath>
+
+#include <algorithm>
 
 double DXFScene::lineScaling = 1.0;
 double DXFScene::calibrationValue = 1.0;
@@ -222,6 +225,13 @@ QPointF DXFScene::mapFromImageScene(const QPointF &point) const
 
 void DXFScene::resetItemPositions()
 {
+    // Nothing moved (a drawing just opened): no step to undo, and no pass
+    // that tells the scene of every item.
+    const bool moved = m_group->pos() != m_placement ||
+                       std::any_of(m_items.cbegin(), m_items.cend(),
+                                   [](const QGraphicsItem *item) { return !item->pos().isNull(); });
+    if (!moved)
+        return;
     if (!m_items.isEmpty()) {
         QHash<QGraphicsItem *, QPen> pens;
         for (QGraphicsItem *item : qAsConst(m_items))

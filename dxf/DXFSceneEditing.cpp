@@ -109,7 +109,7 @@ int DXFScene::checkNearestItem(const QList<QGraphicsItem *> &candidates, const Q
         } else if (dynamic_cast<QCircleItem *>(item)) {
             d = circleDistance(item, point);
         } else if (auto *polygon = dynamic_cast<QDXFPolygonItem *>(item)) {
-            d = nearestOf(pathPoints(polygon, polygon->path()), point);
+            d = nearestOf(pathPoints(polygon, polygon->ownPath()), point);
         } else if (dynamic_cast<QDXFGraphicsRectItem *>(item) || dynamic_cast<QDXFGraphicsEllipseItem *>(item)) {
             d = nearestOf(corners(item->sceneBoundingRect()), point);
         } else if (auto *text = dynamic_cast<QDXFGraphicsTextItem *>(item)) {
@@ -149,7 +149,7 @@ bool DXFScene::isNearHandle(QGraphicsItem *item, const QPointF &point)
     int index = 0;
     float d;
     if (auto *polygon = dynamic_cast<QDXFPolygonItem *>(item))
-        d = nearestOf(pathPoints(polygon, polygon->path()), point, &index);
+        d = nearestOf(pathPoints(polygon, polygon->ownPath()), point, &index);
     else if (auto *line = dynamic_cast<QGraphicsLineItem *>(item))
         d = nearestOf({line->mapToScene(line->line().p1()), line->mapToScene(line->line().p2())}, point, &index);
     else if (dynamic_cast<QCircleItem *>(item))

@@ -2,7 +2,9 @@
 
 #include "dxf/Image2DXF.h"
 
+#include "dxf/DxfEllipse.h"
 #include "dxf/DxfPalette.h"
+#include "dxf/QDXFGraphicsEllipseItem.h"
 #include "dxf/QCircleItem.h"
 #include "dxf/QDXFGraphicsRectItem.h"
 #include "dxf/QDXFGraphicsTextItem.h"
@@ -108,15 +110,13 @@ void DXFSceneHandler::addCircleItem(double cx, double cy, double diameter, int c
     addStroke(item);
 }
 
-void DXFSceneHandler::addEllipseItem(const QRectF &box, int color, const QDXFGraphicsEllipseItem::Source *source)
+void DXFSceneHandler::addEllipseItem(const DxfEllipse &ellipse, int color)
 {
+    const QRectF box = ellipse.wholeBox();
     auto *item = new QDXFGraphicsEllipseItem(box.topLeft(), m_drawingPen, m_labelPen, false, false, m_labelFont);
     item->drawnRect = box;
     item->setRect(box);
-    if (source) {
-        item->hasSource = true;
-        item->source = *source;
-    }
+    item->setSource(ellipse);
     addToDrawing(item);
     updateItemLabel(item);
     item->setPen(penFromColorIndex(color));
@@ -138,12 +138,14 @@ void DXFSceneHandler::addPolylineVertex(double x, double y, bool first)
         m_currentPolyline->addPathPoint(QPointF(x, y));
 }
 
-void DXFSceneHandler::endPolyline(bool closed)
+void DXFSceneHandler::endPolyline(bool closed, const QVector<double> &bulges)
 {
     if (!m_currentPolyline)
         return;
     if (closed && !m_currentPolyline->isClosedPath())
         m_currentPolyline->closePath();
+    if (!bulges.isEmpty())
+        m_currentPolyline->setBulges(bulges);
     m_currentPolyline->clearTempLine();
     batchStroke(m_currentPolyline);
     m_currentPolyline = nullptr;
@@ -163,7 +165,8 @@ void DXFSceneHandler::addMTextItem(double x, double y, QString text, const QStri
     QFont font(style);
     font.setPointSize(qBound(1, int(height), 1000));
     font.setItalic(false);
-    const int angle = int(angleRadians * 180 / 3.14159265358979);
+    // Whole degrees would turn a text a little off the drawing's.
+    const double angle = angleRadians * 180 / 3.14159265358979;
     QPen pen = m_drawingPen;
     pen.setColor(penFromMText(text).color());
     auto *item = new QDXFGraphicsTextItem(x, y, text, font, angle, int(width), 20);
@@ -301,7 +304,8 @@ bool DXFSceneHandler::writeDXF(const QString &path, QString *error) const
                     continue;
                 const QPointF at = map(text, text->anchor());
                 const double height = text->textHeight > 0 ? text->textHeight : text->font().pointSizeF();
-                const double width = text->sceneBoundingRect().width();
+                // The width of the text's own rectangle, not of where it turns to.
+                const double width = text->mapRectToScene(text->QGraphicsRectItem::boundingRect()).width();
                 const double angle = text->angle() * 3.14159265358979 / 180;
                 if (!writable({at.x(), at.y(), height, width, angle}))
                     continue;
@@ -328,16 +332,17 @@ bool DXFSceneHandler::writeDXF(const QString &path, QString *error) const
                     dxf.writeArc(*dw, DL_ArcData(c.x(), c.y(), 0, r, arc->startDegrees(), arc->endDegrees()),
                                  attributes);
             } else if (auto *ellipse = dynamic_cast<const QDXFGraphicsEllipseItem *>(item)) {
-                if (ellipse->hasSource) {
-                    const auto &s = ellipse->source;
-                    const QPointF c = map(ellipse, s.centre);
-                    const double k = ellipse->scale();
-                    if (writable({c.x(), c.y(), s.majorAxis.x() * k, s.majorAxis.y() * k, s.ratio, s.startParameter,
-                                  s.endParameter}))
+                if (ellipse->hasSource()) {
+                    // As read, moved and stretched as the item was since.
+                    const DxfEllipse e = ellipse->drawnEllipse().mapped(ellipse->itemTransform(m_group));
+                    if (writable({e.centre.x(), e.centre.y(), e.majorAxis.x(), e.majorAxis.y(), e.ratio,
+                                  e.startParameter, e.endParameter}) &&
+                        (e.majorAxis.x() != 0 || e.majorAxis.y() != 0) && e.ratio > 0)
                         dxf.writeEllipse(*dw,
-                                     DL_EllipseData(c.x(), c.y(), 0, s.majorAxis.x() * k, s.majorAxis.y() * k, 0,
-                                                    s.ratio, s.startParameter, s.endParameter),
-                                     attributes);
+                                         DL_EllipseData(e.centre.x(), e.centre.y(), 0, e.majorAxis.x(),
+                                                        e.majorAxis.y(), 0, e.ratio, e.startParameter,
+                                                        e.endParameter),
+                                         attributes);
                 } else {
                     const QRectF r = QRectF(map(ellipse, ellipse->rect().topLeft()),
                                             map(ellipse, ellipse->rect().bottomRight()))
@@ -373,6 +378,7 @@ bool DXFSceneHandler::writeDXF(const QString &path, QString *error) const
                 if (closed)
                     --count;
                 QVector<QPointF> vertices;
+                const QVector<double> &bulges = polygon->bulges();
                 for (int i = 0; i < count; ++i) {
                     const QPainterPath::Element e = path.elementAt(i);
                     vertices << map(polygon, QPointF(e.x, e.y));
@@ -381,8 +387,10 @@ bool DXFSceneHandler::writeDXF(const QString &path, QString *error) const
                                  [](const QPointF &p) { return writable({p.x(), p.y()}); }))
                     continue;
                 dxf.writePolyline(*dw, DL_PolylineData(count, 0, 0, closed ? 1 : 0, 0), attributes);
-                for (const QPointF &p : qAsConst(vertices))
-                    dxf.writeVertex(*dw, DL_VertexData(p.x(), p.y(), 0, 0));
+                for (int i = 0; i < vertices.size(); ++i) {
+                    const double bulge = i < bulges.size() && std::isfinite(bulges.at(i)) ? bulges.at(i) : 0;
+                    dxf.writeVertex(*dw, DL_VertexData(vertices.at(i).x(), vertices.at(i).y(), 0, bulge));
+                }
                 dxf.writePolylineEnd(*dw);
             } else if (auto *rect = dynamic_cast<const QDXFGraphicsRectItem *>(item)) {
                 const QRectF r = rect->rect();

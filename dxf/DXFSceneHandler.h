@@ -1,10 +1,11 @@
 #pragma once
 
 #include "dxf/DXFScene.h"
-#include "dxf/QDXFGraphicsEllipseItem.h"
 
 #include <QString>
+#include <QVector>
 
+struct DxfEllipse;
 class QDXFPolygonItem;
 class QImage;
 class QPainterPath;
@@ -25,10 +26,12 @@ public:
     void addLineItem(double x1, double y1, double x2, double y2, int color);
     void addArcItem(double cx, double cy, double radius, double startDegrees, double endDegrees, int color);
     void addCircleItem(double cx, double cy, double diameter, int color);
-    void addEllipseItem(const QRectF &box, int color, const QDXFGraphicsEllipseItem::Source *source = nullptr);
+    // An ELLIPSE of a drawing, drawn at its angle and only its drawn part.
+    void addEllipseItem(const DxfEllipse &ellipse, int color);
     void startPolyline(int color);
     void addPolylineVertex(double x, double y, bool first);
-    void endPolyline(bool closed);
+    // bulges: one a vertex (DxfBulge), for the segment it starts; empty when all are straight.
+    void endPolyline(bool closed, const QVector<double> &bulges = {});
     void addDXFPoint(double x, double y, int color);
     void addMTextItem(double x, double y, QString text, const QString &style, double height, double width,
                       double angleRadians);

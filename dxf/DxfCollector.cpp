@@ -1,5 +1,8 @@
 #include "dxf/DxfCollector.h"
 
+#include "dxf/DxfBulge.h"
+#include "dxf/DxfEllipse.h"
+
 #include <QtMath>
 
 #include <cmath>
@@ -70,6 +73,35 @@ struct DxfCollector::Placement
         return (std::fabs(a - d) <= tolerance && std::fabs(b + c) <= tolerance) ||
                (std::fabs(a + d) <= tolerance && std::fabs(b - c) <= tolerance);
     }
+    // The arbitrary axis algorithm: where the plane of an entity with this
+    // extrusion direction (unit length) and elevation lies, seen from +Z.
+    // (0, 0, -1), as mirrored geometry is written, turns x into -x.
+    static Placement objectSystem(double nx, double ny, double nz, double elevation)
+    {
+        double ax, ay, az;
+        if (std::fabs(nx) < 1.0 / 64 && std::fabs(ny) < 1.0 / 64) {
+            ax = nz; // the world's Y cross N
+            ay = 0;
+            az = -nx;
+        } else {
+            ax = -ny; // the world's Z cross N
+            ay = nx;
+            az = 0;
+        }
+        const double length = std::sqrt(ax * ax + ay * ay + az * az);
+        ax /= length;
+        ay /= length;
+        az /= length;
+        Placement p;
+        p.a = ax;
+        p.c = ay;
+        p.b = ny * az - nz * ay; // N cross the OCS X axis
+        p.d = nz * ax - nx * az;
+        p.tx = elevation * nx;
+        p.ty = elevation * ny;
+        p.identity = false;
+        return p;
+    }
     // This placement followed by outer.
     Placement then(const Placement &outer) const
     {
@@ -100,9 +132,15 @@ private:
     void draw(const Record &record, const Placement &placement);
     void insert(const Record &record, const Placement &placement, int depth);
     void setColour(int colour);
-    // A curve that a stretched placement no longer keeps round: drawn as a polyline.
-    void curve(QPointF centre, QPointF u, QPointF v, double from, double to, const Placement &placement);
+    // A circle or arc that a stretched placement no longer keeps round: the ellipse it becomes.
+    void stretched(QPointF centre, double radius, double from, double to, const Placement &placement);
     void skip(bool invalid, int name, int count = 1);
+    // What is left of records from i on, counted as not drawn once the drawing is full.
+    void countCut(const QVector<Record> &records, int i);
+    // The record's own coordinate system followed by the placement.
+    Placement placed(const Record &record, const Placement &placement) const;
+    void polyline(const Record &record, const Placement &placement);
+    void ellipse(const Record &record, const Placement &placement);
     // Every entity drawn and every reference followed counts: nested arrays
     // of references cannot make the walk endless.
     bool full() const { return m_emitted >= ReadDXFValues::entityLimit; }
@@ -133,12 +171,34 @@ void DxfCollector::Replay::setColour(int colour)
     m_target.setAttributes(DL_Attributes("0", colour, 0, "BYLAYER", 1.0));
 }
 
+namespace {
+
+int cells(int rows, int columns)
+{
+    return qMax(1, rows) * qMax(1, columns);
+}
+
+} // namespace
+
+void DxfCollector::Replay::countCut(const QVector<Record> &records, int i)
+{
+    if (!m_report)
+        return;
+    for (; i < records.size(); ++i) {
+        const Record &record = records.at(i);
+        if (record.kind == Kind::Insert)
+            m_report->referencesCut += cells(record.first, record.count);
+        else if (record.kind != Kind::Unsupported && record.kind != Kind::Invalid)
+            ++m_report->overLimit;
+    }
+}
+
 void DxfCollector::Replay::run(const QVector<Record> &records, const Placement &placement, int depth)
 {
     for (int i = 0; i < records.size(); ++i) {
         if (full()) {
-            if (depth == 0 && m_report)
-                m_report->overLimit += records.size() - i;
+            // Told at every depth: a reference cut short leaves out the rest of its block.
+            countCut(records, i);
             return;
         }
         const Record &record = records.at(i);
@@ -176,13 +236,20 @@ void DxfCollector::Replay::insert(const Record &record, const Placement &outer, 
         return;
     }
     const Block &definition = m_collector.m_blocks.at(block);
+    // The point, angle and array steps are in the reference's own coordinate system.
+    const Placement frame = placed(record, outer);
     const double angle = qDegreesToRadians(v[4]);
     const double cosine = std::cos(angle);
     const double sine = std::sin(angle);
     const int columns = qMax(1, record.count);
     const int rows = qMax(1, record.first);
-    for (int row = 0; row < rows && !full(); ++row) {
-        for (int column = 0; column < columns && !full(); ++column) {
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            if (full()) {
+                if (m_report)
+                    m_report->referencesCut += (rows - row) * columns - column;
+                return;
+            }
             // The array steps run along the reference's own turned axes.
             const double ox = column * v[5];
             const double oy = row * v[6];
@@ -193,7 +260,7 @@ void DxfCollector::Replay::insert(const Record &record, const Placement &outer, 
             own.d = cosine * v[3];
             own.tx = v[0] + cosine * ox - sine * oy - (own.a * definition.base.x() + own.b * definition.base.y());
             own.ty = v[1] + sine * ox + cosine * oy - (own.c * definition.base.x() + own.d * definition.base.y());
-            Placement placement = own.then(outer);
+            Placement placement = own.then(frame);
             placement.colour = record.colour == 0 ? outer.colour : record.colour;
             ++m_emitted;
             run(definition.records, placement, depth + 1);
@@ -201,27 +268,47 @@ void DxfCollector::Replay::insert(const Record &record, const Placement &outer, 
     }
 }
 
-void DxfCollector::Replay::curve(QPointF centre, QPointF u, QPointF v, double from, double to,
-                                 const Placement &placement)
+void DxfCollector::Replay::stretched(QPointF centre, double radius, double from, double to,
+                                     const Placement &placement)
 {
-    while (to <= from)
-        to += 2 * M_PI;
-    const bool closed = to - from >= 2 * M_PI - 1e-9;
-    const int steps = qBound(8, int(std::ceil(64 * (to - from) / (2 * M_PI))), 64);
-    m_target.setPolylineKind("POLYLINE");
-    m_target.addPolyline(DL_PolylineData(closed ? steps : steps + 1, 0, 0, closed ? 1 : 0));
-    for (int i = 0; i < (closed ? steps : steps + 1); ++i) {
-        const double t = from + (to - from) * i / steps;
-        const QPointF p = centre + u * std::cos(t) + v * std::sin(t);
-        const QPointF q = placement.map(p.x(), p.y());
-        m_target.addVertex(DL_VertexData(q.x(), q.y(), 0, 0));
-    }
-    m_target.endSequence();
+    const DxfEllipse e = DxfEllipse::fromConjugate(placement.map(centre.x(), centre.y()), placement.turn(radius, 0),
+                                                   placement.turn(0, radius), from, to);
+    m_target.addEllipse(DL_EllipseData(e.centre.x(), e.centre.y(), 0, e.majorAxis.x(), e.majorAxis.y(), 0, e.ratio,
+                                       e.startParameter, e.endParameter));
 }
 
-void DxfCollector::Replay::draw(const Record &r, const Placement &p)
+DxfCollector::Placement DxfCollector::Replay::placed(const Record &r, const Placement &placement) const
+{
+    if (r.ocs == 0)
+        return placement;
+    // The height of the entity's plane above the origin, along its extrusion.
+    double elevation = 0;
+    switch (r.kind) {
+    case Kind::Arc:
+        elevation = r.v[5];
+        break;
+    case Kind::Circle:
+        elevation = r.v[3];
+        break;
+    case Kind::Polyline:
+        elevation = r.v[0];
+        break;
+    case Kind::Insert:
+        elevation = r.v[7];
+        break;
+    default:
+        break;
+    }
+    const Normal &n = m_collector.m_normals.at(r.ocs - 1);
+    Placement p = Placement::objectSystem(n.x, n.y, n.z, elevation).then(placement);
+    p.colour = placement.colour;
+    return p;
+}
+
+void DxfCollector::Replay::draw(const Record &r, const Placement &outer)
 {
     const double *v = r.v;
+    const Placement p = r.kind == Kind::Ellipse ? outer : placed(r, outer);
     switch (r.kind) {
     case Kind::Point: {
         const QPointF a = p.map(v[0], v[1]);
@@ -239,7 +326,7 @@ void DxfCollector::Replay::draw(const Record &r, const Placement &p)
             const QPointF c = p.map(v[0], v[1]);
             m_target.addCircle(DL_CircleData(c.x(), c.y(), 0, v[2] * p.scale()));
         } else {
-            curve(QPointF(v[0], v[1]), QPointF(v[2], 0), QPointF(0, v[2]), 0, 2 * M_PI, p);
+            stretched(QPointF(v[0], v[1]), v[2], 0, 2 * M_PI, p);
         }
         break;
     case Kind::Arc:
@@ -252,34 +339,15 @@ void DxfCollector::Replay::draw(const Record &r, const Placement &p)
             const double from = p.mirrored() ? turn - v[4] : turn + v[3];
             m_target.addArc(DL_ArcData(c.x(), c.y(), 0, v[2] * p.scale(), from, from + (v[4] - v[3])));
         } else {
-            curve(QPointF(v[0], v[1]), QPointF(v[2], 0), QPointF(0, v[2]), qDegreesToRadians(v[3]),
-                  qDegreesToRadians(v[4]), p);
+            stretched(QPointF(v[0], v[1]), v[2], qDegreesToRadians(v[3]), qDegreesToRadians(v[4]), p);
         }
         break;
     case Kind::Ellipse:
-        if (p.identity || p.similar()) {
-            const QPointF c = p.map(v[0], v[1]);
-            const QPointF major = p.turn(v[2], v[3]);
-            const bool mirrored = p.mirrored();
-            m_target.addEllipse(DL_EllipseData(c.x(), c.y(), 0, major.x(), major.y(), 0, v[4],
-                                               mirrored ? -v[6] : v[5], mirrored ? -v[5] : v[6]));
-        } else {
-            const QPointF u(v[2], v[3]);
-            const QPointF w(-v[3] * v[4], v[2] * v[4]);
-            curve(QPointF(v[0], v[1]), u, w, v[5], v[6], p);
-        }
+        ellipse(r, p);
         break;
-    case Kind::Polyline: {
-        m_target.setPolylineKind(m_collector.m_names.value(r.name));
-        m_target.addPolyline(DL_PolylineData(r.count, 0, 0, r.flags & 1));
-        for (int i = 0; i < r.count; ++i) {
-            const QPointF &vertex = m_collector.m_vertices.at(r.first + i);
-            const QPointF a = p.map(vertex.x(), vertex.y());
-            m_target.addVertex(DL_VertexData(a.x(), a.y(), 0, 0));
-        }
-        m_target.endSequence();
+    case Kind::Polyline:
+        polyline(r, p);
         break;
-    }
     case Kind::Text: {
         DL_MTextData data = m_collector.m_texts.at(r.first);
         if (!p.identity) {
@@ -288,7 +356,9 @@ void DxfCollector::Replay::draw(const Record &r, const Placement &p)
             data.ipy = a.y();
             data.height *= p.scale();
             data.width *= p.scale();
-            data.angle += qDegreesToRadians(p.turnDegrees());
+            // The text runs where its direction lands (a mirror turns it the other way round).
+            const QPointF direction = p.turn(std::cos(data.angle), std::sin(data.angle));
+            data.angle = std::atan2(direction.y(), direction.x());
         }
         m_target.addMText(data);
         break;
@@ -298,10 +368,87 @@ void DxfCollector::Replay::draw(const Record &r, const Placement &p)
     }
 }
 
+void DxfCollector::Replay::ellipse(const Record &r, const Placement &p)
+{
+    const double *v = r.v;
+    // Centre and major axis are the world's; the extrusion direction only
+    // says which way the minor axis points (N cross the major axis).
+    double nx = 0, ny = 0, nz = 1;
+    if (r.ocs) {
+        const Normal &n = m_collector.m_normals.at(r.ocs - 1);
+        nx = n.x;
+        ny = n.y;
+        nz = n.z;
+    }
+    const double mx = v[2], my = v[3], mz = v[7], ratio = v[4];
+    const QPointF major = p.turn(mx, my);
+    const QPointF minor = p.turn(ratio * (ny * mz - nz * my), ratio * (nz * mx - nx * mz));
+    const QPointF centre = p.map(v[0], v[1]);
+    // Any placement keeps an ellipse an ellipse, its axes found anew.
+    const DxfEllipse e = DxfEllipse::fromConjugate(centre, major, minor, v[5], v[6]);
+    m_target.addEllipse(DL_EllipseData(e.centre.x(), e.centre.y(), 0, e.majorAxis.x(), e.majorAxis.y(), 0, e.ratio,
+                                       e.startParameter, e.endParameter));
+}
+
+void DxfCollector::Replay::polyline(const Record &r, const Placement &p)
+{
+    const bool closed = r.flags & 1;
+    const bool bulged = r.flags & 2;
+    const auto vertexAt = [&](int i) { return m_collector.m_vertices.at(r.first + i); };
+    const auto bulgeAt = [&](int i) { return bulged ? m_collector.m_bulges.at(r.first + i) : 0.0; };
+    const auto addRun = [&](const QVector<QPointF> &points, const QVector<double> &bulges, bool shut) {
+        m_target.setPolylineKind(m_collector.m_names.value(r.name));
+        m_target.addPolyline(DL_PolylineData(points.size(), 0, 0, shut ? 1 : 0));
+        for (int i = 0; i < points.size(); ++i)
+            m_target.addVertex(DL_VertexData(points.at(i).x(), points.at(i).y(), 0, bulges.at(i)));
+        m_target.endSequence();
+    };
+    QVector<QPointF> points;
+    QVector<double> bulges;
+    if (!bulged || p.identity || p.similar()) {
+        // A mirror runs every arc the other way round.
+        const double sign = p.mirrored() ? -1 : 1;
+        for (int i = 0; i < r.count; ++i) {
+            const QPointF v = vertexAt(i);
+            points << p.map(v.x(), v.y());
+            bulges << bulgeAt(i) * sign;
+        }
+        addRun(points, bulges, closed);
+        return;
+    }
+    // Stretched, an arc is an arc of an ellipse: the straight runs stay
+    // polylines and each arc becomes the ellipse it is now.
+    const int segments = closed ? r.count : r.count - 1;
+    for (int i = 0; i < segments; ++i) {
+        const QPointF from = vertexAt(i);
+        const QPointF to = vertexAt((i + 1) % r.count);
+        if (points.isEmpty()) {
+            points << p.map(from.x(), from.y());
+            bulges << 0.0;
+        }
+        if (!DxfBulge::curved(from, to, bulgeAt(i))) {
+            points << p.map(to.x(), to.y());
+            bulges << 0.0;
+            continue;
+        }
+        if (points.size() > 1)
+            addRun(points, bulges, false);
+        points.clear();
+        bulges.clear();
+        const DxfBulge::Arc arc = DxfBulge::arc(from, to, bulgeAt(i));
+        const double start = arc.sweepRadians < 0 ? arc.startRadians + arc.sweepRadians : arc.startRadians;
+        stretched(arc.centre, arc.radius, start, start + std::fabs(arc.sweepRadians), p);
+        ++m_emitted;
+    }
+    if (points.size() > 1)
+        addRun(points, bulges, false);
+}
+
 DxfCollector::DxfCollector()
 {
     for (const char *kind : knownKinds)
         intern(QByteArray(kind));
+    m_mtextKind = intern(QByteArray("MTEXT"));
     m_insertKind = intern(QByteArray("INSERT"));
 }
 
@@ -364,8 +511,26 @@ void DxfCollector::noteGroup(int code, const char *value, int length)
     Seen &seen = m_seen.back();
     if (code == 67)
         seen.paperSpace = length > 0 && value[0] == '1';
+    else if ((code == 50 || code == 11 || code == 21) && seen.kind == m_mtextKind)
+        noteTextTurn(seen, code, QByteArray::fromRawData(value, length).toDouble());
+
     else if (realCode(code) && !finiteText(value, length))
         seen.nonFinite = true;
+}
+
+void DxfCollector::noteTextTurn(Seen &seen, int code, double value)
+{
+    if (!std::isfinite(value))
+        return;
+    if (code == 50) {
+        seen.rotation = true;
+        seen.rotationDegrees = value;
+    } else if (code == 11) {
+        seen.direction = true;
+        seen.directionX = value;
+    } else {
+        seen.directionY = value;
+    }
 }
 
 const DxfCollector::Seen &DxfCollector::current() const
@@ -418,6 +583,26 @@ bool DxfCollector::admit()
         return false;
     }
     return true;
+}
+
+quint16 DxfCollector::ocs()
+{
+    const double *d = getExtrusion()->getDirection();
+    const double length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+    if (!std::isfinite(length) || length == 0)
+        return 0;
+    const Normal n{d[0] / length, d[1] / length, d[2] / length};
+    if (n.x == 0 && n.y == 0 && n.z > 0)
+        return 0;
+    for (int i = 0; i < m_normals.size(); ++i) {
+        const Normal &kept = m_normals.at(i);
+        if (kept.x == n.x && kept.y == n.y && kept.z == n.z)
+            return quint16(i + 1);
+    }
+    if (m_normals.size() >= 0xfffe)
+        return 0;
+    m_normals.append(n);
+    return quint16(m_normals.size());
 }
 
 int DxfCollector::colour() const
@@ -493,6 +678,8 @@ void DxfCollector::addArc(const DL_ArcData &data)
     r.v[2] = data.radius;
     r.v[3] = data.angle1;
     r.v[4] = data.angle2;
+    r.v[5] = data.cz;
+    r.ocs = ocs();
     add(r);
 }
 
@@ -506,6 +693,8 @@ void DxfCollector::addCircle(const DL_CircleData &data)
     r.v[0] = data.cx;
     r.v[1] = data.cy;
     r.v[2] = data.radius;
+    r.v[3] = data.cz;
+    r.ocs = ocs();
     add(r);
 }
 
@@ -523,6 +712,8 @@ void DxfCollector::addEllipse(const DL_EllipseData &data)
     r.v[4] = data.ratio;
     r.v[5] = data.angle1;
     r.v[6] = data.angle2;
+    r.v[7] = data.mz;
+    r.ocs = ocs();
     add(r);
 }
 
@@ -538,6 +729,8 @@ void DxfCollector::addPolyline(const DL_PolylineData &data)
     r.colour = colour();
     r.name = current().kind;
     r.first = m_vertices.size();
+    r.ocs = ocs();
+    r.v[0] = getExtrusion()->getElevation();
     add(r);
     m_polyline = records().size() - 1;
     m_polylineBad = current().nonFinite;
@@ -553,7 +746,11 @@ void DxfCollector::addVertex(const DL_VertexData &data)
         return;
     }
     m_vertices.append(QPointF(data.x, data.y));
-    ++records()[m_polyline].count;
+    m_bulges.append(data.bulge);
+    Record &r = records()[m_polyline];
+    ++r.count;
+    if (data.bulge != 0)
+        r.flags |= 2;
 }
 
 void DxfCollector::endSequence()
@@ -567,6 +764,7 @@ void DxfCollector::finishPolyline()
         // Told once, as the kind of its header.
         Record &r = records()[m_polyline];
         m_vertices.resize(r.first);
+        m_bulges.resize(r.first);
         r.kind = Kind::Invalid;
         r.count = 0;
     }
@@ -588,6 +786,13 @@ void DxfCollector::addMText(const DL_MTextData &data)
         return;
     DL_MTextData kept = data;
     kept.text = std::move(whole);
+    // dxflib reads group 50 as radians in files that are not its own; it is
+    // degrees, as every writer gives it.
+    const Seen &seen = current();
+    if (seen.direction && (seen.directionX != 0 || seen.directionY != 0))
+        kept.angle = std::atan2(seen.directionY, seen.directionX);
+    else if (seen.rotation)
+        kept.angle = qDegreesToRadians(seen.rotationDegrees);
     Record r;
     r.kind = Kind::Text;
     r.colour = colour();
@@ -613,6 +818,8 @@ void DxfCollector::addInsert(const DL_InsertData &data)
     r.v[4] = data.angle;
     r.v[5] = data.colSp;
     r.v[6] = data.rowSp;
+    r.v[7] = data.ipz;
+    r.ocs = ocs();
     add(r);
 }
 

@@ -59,11 +59,15 @@ private:
     struct Record
     {
         Kind kind;
-        quint8 flags = 0; // polyline: 1 closed; insert: nothing
+        quint8 flags = 0; // polyline: 1 closed, 2 some segment bulges; insert: nothing
+        quint16 ocs = 0;  // the entity's object coordinate system: an index in m_normals, 0 for the world's
         int colour = 0;
         int name = -1;  // the entity's kind (Unsupported, Invalid, Polyline) or the referenced block (Insert)
-        int first = 0;  // Polyline: first vertex; Text: index of its text
+        int first = 0;  // Polyline: first vertex; Text: index of its text; Insert: rows
         int count = 0;  // Polyline: vertices; Insert: columns
+        // Point x y; Line x1 y1 x2 y2; Arc cx cy r a1 a2 cz; Circle cx cy r cz;
+        // Ellipse cx cy mx my ratio t1 t2 mz; Polyline elevation; Insert
+        // x y sx sy angle columnStep rowStep z.
         double v[9] = {};
     };
 
@@ -80,18 +84,28 @@ private:
         bool paperSpace = false;
         bool nonFinite = false;
         bool drawnSection = false; // ENTITIES or BLOCKS
+        // A text's turn as the file gives it: group 50 in degrees, or its
+        // direction (groups 11 and 21), which comes first where both are.
+        bool rotation = false;
+        bool direction = false;
+        double rotationDegrees = 0;
+        double directionX = 0;
+        double directionY = 0;
     };
 
     struct Placement;
     class Replay;
 
     const Seen &current() const;
+    static void noteTextTurn(Seen &seen, int code, double value);
     QVector<Record> &records();
     // Whether the entity dxflib reports is drawn: not in paper space, and
     // without values dxflib could not read (then it is counted as invalid).
     bool admit();
     void add(const Record &record);
     int colour() const;
+    // The object coordinate system dxflib reported for the entity being added.
+    quint16 ocs();
     void finishPolyline();
     int intern(const QByteArray &name);
 
@@ -101,6 +115,7 @@ private:
     bool m_inDrawnSection = false;
     int m_lastKind = -1;
     int m_insertKind = -1;
+    int m_mtextKind = -1;
     QByteArray m_lastKindName;
 
     QVector<QByteArray> m_names;
@@ -112,6 +127,13 @@ private:
     bool m_skipBlock = false;
     QVector<Record> m_model;
     QVector<QPointF> m_vertices;
+    QVector<double> m_bulges; // one a vertex
+    // Extrusion directions other than the world's Z, normalised.
+    struct Normal
+    {
+        double x, y, z;
+    };
+    QVector<Normal> m_normals;
     QVector<DL_MTextData> m_texts;
     std::string m_chunks;
     int m_polyline = -1; // index in records() of the open polyline

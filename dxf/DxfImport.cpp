@@ -42,12 +42,41 @@ qint64 contentEnd(QFile &file)
     return 0;
 }
 
+// Why the stream stopped at a line that broke the pairs; empty when none did.
+QString faultText(const DxfLineStream &source)
+{
+    QString seen = QString::fromUtf8(source.faultText());
+    for (QChar &c : seen) {
+        if (!c.isPrint())
+            c = QLatin1Char('?');
+    }
+    switch (source.fault()) {
+    case DxfLineStream::Fault::None:
+        break;
+    case DxfLineStream::Fault::NotACode:
+        return DxfImport::tr("Line %1 should hold a group code (a whole number) but reads \"%2\": the file is damaged.")
+            .arg(source.faultLine())
+            .arg(seen);
+    case DxfLineStream::Fault::NotANumber:
+        return DxfImport::tr("Line %1 should hold a number (group %2) but reads \"%3\": the file is damaged.")
+            .arg(source.faultLine())
+            .arg(source.faultCode())
+            .arg(seen);
+    case DxfLineStream::Fault::NotAWholeNumber:
+        return DxfImport::tr("Line %1 should hold a whole number (group %2) but reads \"%3\": the file is damaged.")
+            .arg(source.faultLine())
+            .arg(source.faultCode())
+            .arg(seen);
+    }
+    return QString();
+}
+
 // One reading of the file into the collector; false when dxflib could not read it.
-bool collect(const QString &path, DxfCollector &collector, const DxfImport::Progress &progress, bool *cancelled,
-             int *cutLines)
+bool collect(const QString &path, qint64 end, DxfCollector &collector, const DxfImport::Progress &progress,
+             bool *cancelled, int *cutLines, QString *fault)
 {
     DxfLineStream source(
-        path,
+        path, end,
         [&](qint64 done, qint64 total) { return !progress || progress(int(total > 0 ? done * 90 / total : 0)); },
         [&](int code, const char *value, int length) { collector.noteGroup(code, value, length); });
     if (!source.isOpen())
@@ -57,6 +86,7 @@ bool collect(const QString &path, DxfCollector &collector, const DxfImport::Prog
     const bool ok = dxf.in(stream, &collector);
     *cancelled = source.cancelled();
     *cutLines = source.cutLines();
+    *fault = faultText(source);
     return ok;
 }
 
@@ -70,7 +100,7 @@ QString kindList(const QMap<QByteArray, int> &kinds)
 
 } // namespace
 
-QString DxfImport::checkFile(const QString &path)
+QString DxfImport::checkFile(const QString &path, qint64 *contentSize)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -80,6 +110,8 @@ QString DxfImport::checkFile(const QString &path)
         return tr("The file could not be read.") + QLatin1Char(' ') + file.errorString();
     if (end == 0)
         return tr("The file is empty.");
+    if (contentSize)
+        *contentSize = end;
     file.seek(0);
     QByteArray head = file.read(qMin<qint64>(end, 4096));
     const QString notText = tr("The file is not a DXF drawing in text form.");
@@ -111,17 +143,23 @@ DxfImport::Result DxfImport::read(DXFSceneHandler &handler, const QString &path,
                                   double margin, const Progress &progress)
 {
     Result result;
-    result.error = checkFile(path);
+    qint64 end = -1;
+    result.error = checkFile(path, &end);
     if (!result.error.isEmpty())
         return result;
 
     // dxflib reads the file once; both passes run over what it reported.
     bool cancelled = false;
     int cut = 0;
+    QString fault;
     DxfCollector collector;
-    const bool read = collect(path, collector, progress, &cancelled, &cut);
+    const bool read = collect(path, end, collector, progress, &cancelled, &cut, &fault);
     if (cancelled) {
         result.cancelled = true;
+        return result;
+    }
+    if (!fault.isEmpty()) {
+        result.error = fault;
         return result;
     }
     if (!read) {
@@ -183,6 +221,10 @@ QString DxfImport::reportText(const DxfImportReport &report)
     if (report.tooDeep)
         parts << tr("%n block references nested deeper than %1 levels were not drawn.", nullptr, report.tooDeep)
                      .arg(DxfCollector::depthLimit);
+    if (report.referencesCut)
+        parts << tr("Block references left out when the drawing reached its limit of %1 entities: %2.")
+                     .arg(ReadDXFValues::entityLimit)
+                     .arg(report.referencesCut);
     if (report.overLimit)
         parts << tr("%n entities beyond the limit of one drawing were skipped.", nullptr, report.overLimit);
     if (report.clamped)

@@ -36,8 +36,9 @@ public:
     static Result read(DXFSceneHandler &handler, const QString &path, const QRectF &sceneRect, double margin,
                        const Progress &progress = {});
 
-    // Why the file cannot be a DXF drawing in text form (empty when it may be one).
-    static QString checkFile(const QString &path);
+    // Why the file cannot be a DXF drawing in text form (empty when it may be
+    // one); contentSize gets where its text ends, padding after it left out.
+    static QString checkFile(const QString &path, qint64 *contentSize = nullptr);
     // One sentence on what was left out or changed; empty when nothing was.
     static QString reportText(const DxfImportReport &report);
 };

@@ -9,62 +9,144 @@ bool space(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
 }
 
-// The group code as dxflib reads it: leading digits, 0 when there are none.
-int codeOf(const char *text, int length)
+bool digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The group codes whose values are numbers, as the format defines them.
+enum class ValueKind { Text, Real, Whole };
+
+ValueKind kindOf(int code)
+{
+    if ((code >= 10 && code <= 59) || (code >= 110 && code <= 149) || (code >= 210 && code <= 239) ||
+        (code >= 460 && code <= 469) || (code >= 1010 && code <= 1059))
+        return ValueKind::Real;
+    if ((code >= 60 && code <= 99) || (code >= 160 && code <= 179) || (code >= 270 && code <= 299) ||
+        (code >= 370 && code <= 389) || (code >= 400 && code <= 409) || (code >= 420 && code <= 429) ||
+        (code >= 440 && code <= 459) || (code >= 1060 && code <= 1071))
+        return ValueKind::Whole;
+    return ValueKind::Text;
+}
+
+// Digits with an optional sign and nothing else; the number read into *value.
+bool wholeNumber(const char *text, int length, long *value)
 {
     int i = 0;
     bool negative = false;
     if (i < length && (text[i] == '-' || text[i] == '+'))
         negative = text[i++] == '-';
-    long code = 0;
-    for (; i < length && text[i] >= '0' && text[i] <= '9' && code < 100000; ++i)
-        code = code * 10 + (text[i] - '0');
-    return int(negative ? -code : code);
+    if (i == length)
+        return false;
+    long number = 0;
+    for (; i < length; ++i) {
+        if (!digit(text[i]))
+            return false;
+        if (number < 100000000)
+            number = number * 10 + (text[i] - '0');
+    }
+    *value = negative ? -number : number;
+    return true;
+}
+
+// A decimal number as C and other readers take it whole: sign, digits with
+// one point, an exponent. Not-a-number and infinity are numbers too: the
+// entity that holds one is told as one that cannot be drawn.
+bool realNumber(const char *text, int length)
+{
+    int i = 0;
+    if (i < length && (text[i] == '-' || text[i] == '+'))
+        ++i;
+    int digits = 0;
+    for (; i < length && digit(text[i]); ++i)
+        ++digits;
+    if (i < length && text[i] == '.') {
+        for (++i; i < length && digit(text[i]); ++i)
+            ++digits;
+    }
+    if (digits == 0) {
+        QByteArray word = QByteArray(text + i, length - i).toLower();
+        return word == "nan" || word == "inf" || word == "infinity";
+    }
+    if (i < length && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < length && (text[i] == '-' || text[i] == '+'))
+            ++i;
+        int exponent = 0;
+        for (; i < length && digit(text[i]); ++i)
+            ++exponent;
+        if (exponent == 0)
+            return false;
+    }
+    return i == length;
 }
 
 } // namespace
 
-DxfLineStream::DxfLineStream(const QString &path, Progress progress, GroupObserver observer)
-    : m_file(path), m_progress(std::move(progress)), m_observer(std::move(observer))
+DxfLineStream::DxfLineStream(const QString &path, qint64 end, Progress progress, GroupObserver observer)
+    : m_file(path), m_end(end), m_progress(std::move(progress)), m_observer(std::move(observer))
 {
     m_file.open(QIODevice::ReadOnly);
     m_raw.resize(1 << 16);
-    m_out.resize(1 << 16);
+    // One more byte a block: the line end given to a last line without one.
+    m_out.resize((1 << 16) + 1);
+    m_line.resize(lineLimit);
+}
+
+void DxfLineStream::setFault(Fault fault, const char *text, int length)
+{
+    m_fault = fault;
+    m_faultLine = m_lineNumber;
+    m_faultText = QByteArray(text, qMin(length, observedLength));
 }
 
 bool DxfLineStream::refill()
 {
-    if (!m_file.isOpen() || m_cancelled)
+    if (!m_file.isOpen() || m_cancelled || m_finished || m_fault != Fault::None)
         return false;
+    const qint64 end = m_end >= 0 ? qMin(m_end, m_file.size()) : m_file.size();
     for (;;) {
-        const qint64 n = m_file.read(m_raw.data(), qint64(m_raw.size()));
-        if (n <= 0)
-            return false;
-        // Cut lines only get shorter: the output fits in a block.
+        const qint64 wanted = qMin<qint64>(qint64(m_raw.size()), end - m_file.pos());
+        const qint64 n = wanted > 0 ? m_file.read(m_raw.data(), wanted) : 0;
         char *out = m_out.data();
+        if (n <= 0) {
+            // The last line may lack its line end.
+            m_finished = true;
+            if (m_lineLength == 0)
+                return false;
+            *out++ = '\n';
+            endLine();
+            m_lineLength = 0;
+            setg(m_out.data(), m_out.data(), out);
+            return true;
+        }
+        // Cut lines only get shorter: the output fits in a block.
         const char *p = m_raw.data();
-        const char *const end = p + n;
-        while (p < end) {
-            const char *newline = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
-            const qint64 length = (newline ? newline : end) - p;
+        const char *const stop = p + n;
+        while (p < stop) {
+            const char *newline = static_cast<const char *>(std::memchr(p, '\n', size_t(stop - p)));
+            const qint64 length = (newline ? newline : stop) - p;
             const qint64 kept = qBound<qint64>(0, lineLimit - m_lineLength, length);
             if (kept < length && m_lineLength <= lineLimit)
                 ++m_cutLines;
             std::memcpy(out, p, size_t(kept));
             out += kept;
-            if (m_observer && m_lineUsed < observedLength) {
-                const int taken = int(qMin<qint64>(kept, observedLength - m_lineUsed));
-                std::memcpy(m_line + m_lineUsed, p, size_t(taken));
-                m_lineUsed += taken;
+            if (kept > 0) {
+                std::memcpy(m_line.data() + m_lineUsed, p, size_t(kept));
+                m_lineUsed += int(kept);
             }
             m_lineLength += length;
             if (!newline)
                 break;
             *out++ = '\n';
-            if (m_observer)
-                endLine();
+            endLine();
             m_lineLength = 0;
             p = newline + 1;
+            if (m_fault != Fault::None) {
+                // What is before the broken pair still goes to dxflib; nothing after it.
+                m_finished = true;
+                break;
+            }
         }
         if (m_progress && !m_progress(m_file.pos(), m_file.size())) {
             m_cancelled = true;
@@ -74,12 +156,15 @@ bool DxfLineStream::refill()
             setg(m_out.data(), m_out.data(), out);
             return true;
         }
+        if (m_finished)
+            return false;
     }
 }
 
 void DxfLineStream::endLine()
 {
-    const char *text = m_line;
+    ++m_lineNumber;
+    const char *text = m_line.data();
     int length = m_lineUsed;
     m_lineUsed = 0;
     // A byte-order mark before the first code.
@@ -94,10 +179,27 @@ void DxfLineStream::endLine()
     }
     while (length > 0 && space(text[length - 1]))
         --length;
-    if (m_codeLine)
-        m_code = codeOf(text, length);
-    else
-        m_observer(m_code, text, length);
+    if (m_codeLine) {
+        long code = 0;
+        if (!wholeNumber(text, length, &code) || code < -5 || code > 1071) {
+            setFault(Fault::NotACode, text, length);
+            return;
+        }
+        m_code = int(code);
+    } else {
+        const ValueKind kind = kindOf(m_code);
+        long whole = 0;
+        if (kind == ValueKind::Real && !realNumber(text, length)) {
+            setFault(Fault::NotANumber, text, length);
+            return;
+        }
+        if (kind == ValueKind::Whole && !wholeNumber(text, length, &whole)) {
+            setFault(Fault::NotAWholeNumber, text, length);
+            return;
+        }
+        if (m_observer)
+            m_observer(m_code, text, qMin(length, observedLength));
+    }
     m_codeLine = !m_codeLine;
 }
 
@@ -123,12 +225,14 @@ DxfLineStream::pos_type DxfLineStream::seekoff(off_type off, std::ios_base::seek
 DxfLineStream::pos_type DxfLineStream::seekpos(pos_type pos, std::ios_base::openmode)
 {
     // Once groups were handed on, a rewind would hand them on twice.
-    if (off_type(pos) != 0 || !m_file.isOpen() || (m_observer && m_file.pos() > 0) || !m_file.seek(0))
+    if (off_type(pos) != 0 || !m_file.isOpen() || m_file.pos() > 0 || !m_file.seek(0))
         return pos_type(off_type(-1));
     m_lineLength = 0;
     m_codeLine = true;
     m_firstLine = true;
     m_lineUsed = 0;
+    m_lineNumber = 0;
+    m_finished = false;
     setg(nullptr, nullptr, nullptr);
     return pos_type(0);
 }

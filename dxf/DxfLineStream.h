@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFile>
 
 #include <functional>
@@ -7,9 +8,16 @@
 #include <streambuf>
 #include <vector>
 
-// A DXF file as dxflib reads it: read in blocks, with every over-long line
-// cut (dxflib stops making progress on a line longer than its buffer), and a
-// progress callback that can end the reading early.
+// A DXF file as dxflib reads it: read in blocks up to the end of its text
+// (padding after it left out), with every over-long line cut (dxflib stops
+// making progress on a line longer than its buffer), and a progress callback
+// that can end the reading early.
+//
+// Every line is checked on the way: a file is pairs of a group code and a
+// value, and a value of a numeric group must be a number. dxflib reads
+// whatever it is given ("12abc" as 12, a word as code 0), so a file whose
+// pairs are out of step would be drawn as something else; the reading stops
+// at the first line that is not what its place needs.
 class DxfLineStream : public std::streambuf
 {
 public:
@@ -24,11 +32,21 @@ public:
     // of dxflib, a block of the file at a time.
     using GroupObserver = std::function<void(int code, const char *value, int length)>;
 
-    explicit DxfLineStream(const QString &path, Progress progress = {}, GroupObserver observer = {});
+    enum class Fault { None, NotACode, NotANumber, NotAWholeNumber };
+
+    // end: where the file's text ends (bytes after it are not read); -1 for the whole file.
+    explicit DxfLineStream(const QString &path, qint64 end = -1, Progress progress = {},
+                           GroupObserver observer = {});
 
     bool isOpen() const { return m_file.isOpen(); }
     bool cancelled() const { return m_cancelled; }
     int cutLines() const { return m_cutLines; }
+    // The first line that broke the pairs: its number (from 1), what was wrong and what it read.
+    Fault fault() const { return m_fault; }
+    qint64 faultLine() const { return m_faultLine; }
+    QByteArray faultText() const { return m_faultText; }
+    // The group whose value broke them (for a value's fault).
+    int faultCode() const { return m_code; }
 
 protected:
     int_type underflow() override;
@@ -37,19 +55,27 @@ protected:
 
 private:
     bool refill();
+    // A whole line has been read (kept: its first lineLimit bytes).
     void endLine();
+    void setFault(Fault fault, const char *text, int length);
 
     QFile m_file;
+    qint64 m_end = -1;
     Progress m_progress;
     std::vector<char> m_raw;
     std::vector<char> m_out;
     qint64 m_lineLength = 0;
     bool m_cancelled = false;
+    bool m_finished = false;
     int m_cutLines = 0;
     GroupObserver m_observer;
     bool m_codeLine = true;
     bool m_firstLine = true;
     int m_code = -1;
-    char m_line[observedLength];
+    std::vector<char> m_line;
     int m_lineUsed = 0;
+    qint64 m_lineNumber = 0;
+    Fault m_fault = Fault::None;
+    qint64 m_faultLine = 0;
+    QByteArray m_faultText;
 };

@@ -1,5 +1,7 @@
 #include "dxf/DxfOverlayScene.h"
 
+#include "dxf/DxfLog.h"
+
 #include <QGraphicsItemGroup>
 
 DxfOverlayScene::DxfOverlayScene(const QRectF &rect, QObject *parent)
@@ -53,4 +55,17 @@ void DxfOverlayScene::drawBackground(QPainter *painter, const QRectF &rect)
     else
         readEveryStroke();
     m_strokes.paint(painter, rect);
+    if (!m_paintLogged && m_strokes.lastPaint().strokes > 0) {
+        // The moment a drawing is first on screen, for timing an open in the running program.
+        m_paintLogged = true;
+        qCDebug(lcDxf) << "first paint of the drawing:" << m_strokes.lastPaint().strokes << "strokes";
+    }
+}
+
+void DxfOverlayScene::strokeShownOrHidden(QGraphicsItem *item)
+{
+    m_strokes.readEveryItemNext();
+    // A batched stroke paints nothing itself: the scene would not repaint its place.
+    if (item->flags() & QGraphicsItem::ItemHasNoContents)
+        update(item->sceneBoundingRect());
 }

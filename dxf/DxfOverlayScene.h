@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dxf/DxfStrokeBatch.h"
+#include "dxf/DxfStrokeWatcher.h"
 
 #include <QGraphicsScene>
 
@@ -11,7 +12,7 @@ class QGraphicsItemGroup;
 // change the scene tells is checked against the batch, so that an edited
 // item is painted again where it now is: the strokes kept where the change
 // reaches are read again, not the whole drawing.
-class DxfOverlayScene : public QGraphicsScene
+class DxfOverlayScene : public QGraphicsScene, public DxfStrokeWatcher
 {
     Q_OBJECT
 
@@ -29,6 +30,10 @@ public:
     // changes go untold.
     void setChangesTold(bool told) { m_changesTold = told; }
 
+    // Qt does not tell what a hidden item did meanwhile: its place now may
+    // be far from the one kept. Rare (erasing, undoing): every stroke is read.
+    void strokeShownOrHidden(QGraphicsItem *item) override;
+
 protected:
     void drawBackground(QPainter *painter, const QRectF &rect) override;
 
@@ -40,4 +45,5 @@ private:
     QGraphicsItemGroup *m_group;
     DxfStrokeBatch m_strokes;
     bool m_changesTold = false;
+    bool m_paintLogged = false;
 };

@@ -1,6 +1,5 @@
 #include "dxf/DxfStrokeBatch.h"
 
-#include "dxf/DxfOverlayScene.h"
 #include "dxf/QCircleItem.h"
 #include "dxf/QDXFPolygonItem.h"
 #include "dxf/QGraphicsArcItem.h"
@@ -494,16 +493,4 @@ void DxfStrokeBatch::paintRun(QPainter *painter, size_t begin, size_t end, const
             flush();
     }
     flush();
-}
-
-void DxfStrokeBatch::itemChanged(QGraphicsItem *item, QGraphicsItem::GraphicsItemChange change)
-{
-    if (change != QGraphicsItem::ItemVisibleHasChanged || !item->scene())
-        return;
-    // Qt does not tell what a hidden item did meanwhile: its place now may
-    // be far from the one kept. Rare (erasing, undoing): every item is read.
-    if (auto *overlay = qobject_cast<DxfOverlayScene *>(item->scene()))
-        overlay->strokes().readEveryItemNext();
-    if (item->flags() & QGraphicsItem::ItemHasNoContents)
-        item->scene()->update(item->sceneBoundingRect());
 }

@@ -68,10 +68,6 @@ public:
     };
     Painted lastPaint() const { return m_painted; }
 
-    // Called by the items' itemChange: a batched item that is hidden or
-    // shown tells the scene nothing by itself.
-    static void itemChanged(QGraphicsItem *item, QGraphicsItem::GraphicsItemChange change);
-
 private:
     enum class Kind : quint8 { Line, Circle, Arc, Path };
 

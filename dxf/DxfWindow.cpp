@@ -7,6 +7,8 @@
 #include "dxf/DxfFrameSink.h"
 #include "dxf/DxfImport.h"
 #include "dxf/DxfLog.h"
+
+#include <QElapsedTimer>
 #include "dxf/Image2DXF.h"
 #include "dxf/ReadDXFValues.h"
 #include "platform/SettingsFile.h"
@@ -800,13 +802,22 @@ bool DxfWindow::readDXFFile(const QString &path)
     progress.setMinimumDuration(400);
     Prompt::keepAbove(progress);
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The modal dialog runs the event loop at every value it is given: the
+    // live picture and its overlay were painted again some fifty times a
+    // second while the file was read. A few times a second is enough to see.
+    QElapsedTimer sinceShown;
+    sinceShown.start();
     const DxfImport::Result result =
-        DxfImport::read(*handler, path, m_imageScene->sceneRect(), 0.98, [&progress](int percent) {
+        DxfImport::read(*handler, path, m_imageScene->sceneRect(), 0.98, [&progress, &sinceShown](int percent) {
+            if (percent < 100 && sinceShown.elapsed() < 200)
+                return !progress.wasCanceled();
+            sinceShown.restart();
             progress.setValue(percent);
             return !progress.wasCanceled();
         });
     progress.reset();
     QApplication::restoreOverrideCursor();
+    qCDebug(lcDxf) << "open: read";
     if (!result.ok) {
         // The drawing shown before stays.
         delete handler;
@@ -816,6 +827,7 @@ bool DxfWindow::readDXFFile(const QString &path)
         return false;
     }
     removeDXFFile();
+    qCDebug(lcDxf) << "open: previous drawing removed";
     m_blankOverlay = false;
     m_dxfPath = path;
     m_extents = result.extents;
@@ -860,10 +872,12 @@ void DxfWindow::chooseDxfFile()
         SettingsFile settings;
         settings.setValue(QStringLiteral("DXF prev Location"), path);
     }
+    qCDebug(lcDxf) << "open: file chosen" << path;
     if (!readDXFFile(path))
         return;
     resetDXFView();
     setFormat(true);
+    qCDebug(lcDxf) << "open: drawing in the window";
 }
 
 bool DxfWindow::drawingMayBeReplaced()

@@ -1,6 +1,6 @@
 #include "dxf/QCircleItem.h"
 
-#include "dxf/DxfStrokeBatch.h"
+#include "dxf/DxfStrokeWatcher.h"
 
 QCircleItem::QCircleItem(const QRectF &rect, QGraphicsItem *parent)
     : QGraphicsEllipseItem(rect, parent), m_centre(rect.center()), m_radius(rect.width() / 2)
@@ -16,6 +16,6 @@ void QCircleItem::setCircle(const QPointF &centre, double radius)
 
 QVariant QCircleItem::itemChange(GraphicsItemChange change, const QVariant &value)
 {
-    DxfStrokeBatch::itemChanged(this, change);
+    DxfStrokeWatcher::itemChanged(this, change);
     return QGraphicsEllipseItem::itemChange(change, value);
 }

@@ -14,7 +14,7 @@ public:
     double radius() const { return m_radius; }
 
 protected:
-    // Tells a batched stroke's hiding and showing (DxfStrokeBatch).
+    // Tells a batched stroke's hiding and showing (DxfStrokeWatcher).
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dxf/DxfEllipse.h"
+
 #include <QGraphicsEllipseItem>
 
 class QDXFGraphicsTextItem;
@@ -16,16 +18,19 @@ public:
     QRectF drawnRect;
     QDXFGraphicsTextItem *label = nullptr;
 
-    // An ELLIPSE read from a drawing keeps its own axes, so that writing it
-    // back gives the same ellipse even though it is shown axis-aligned.
-    struct Source
-    {
-        QPointF centre;
-        QPointF majorAxis;
-        double ratio = 1;
-        double startParameter = 0;
-        double endParameter = 0;
-    };
-    bool hasSource = false;
-    Source source;
+    // An ELLIPSE read from a drawing is drawn as it is there: at its angle
+    // and only its drawn part. The item's rectangle is the box of the whole
+    // ellipse; when an edit changes the rectangle, the ellipse follows it.
+    void setSource(const DxfEllipse &ellipse);
+    bool hasSource() const { return m_hasSource; }
+    // The ellipse as now drawn, in the item's coordinates.
+    DxfEllipse drawnEllipse() const;
+
+    QPainterPath shape() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget = nullptr) override;
+
+private:
+    bool m_hasSource = false;
+    DxfEllipse m_source;
+    QRectF m_sourceRect; // the rectangle the ellipse was read in
 };

@@ -32,6 +32,32 @@ void QDXFGraphicsTextItem::fitRectToText()
     setRect(QRectF(m_anchor, size));
 }
 
+QTransform QDXFGraphicsTextItem::textTransform() const
+{
+    const QPointF centre = rect().center();
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.rotate(m_angle);
+    // The overlay's Y axis points up; the text must still read upright.
+    t.scale(1, -1);
+    t.translate(-centre.x(), -centre.y());
+    return t;
+}
+
+QRectF QDXFGraphicsTextItem::boundingRect() const
+{
+    const qreal reach = pen().widthF() / 2;
+    return textTransform().mapRect(rect()).adjusted(-reach, -reach, reach, reach);
+}
+
+QPainterPath QDXFGraphicsTextItem::shape() const
+{
+    QPainterPath path;
+    path.addPolygon(textTransform().map(QPolygonF(rect())));
+    path.closeSubpath();
+    return path;
+}
+
 void QDXFGraphicsTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     if (!textShown)
@@ -44,12 +70,7 @@ void QDXFGraphicsTextItem::paint(QPainter *painter, const QStyleOptionGraphicsIt
     }
     painter->setFont(m_font);
     painter->setBrush(Qt::NoBrush);
-    const QPointF centre = boundingRect().center();
-    painter->translate(centre);
-    painter->rotate(m_angle);
-    // The overlay's Y axis points up; the text must still read upright.
-    painter->scale(1, -1);
-    painter->translate(-centre);
+    painter->setTransform(textTransform(), true);
     painter->drawText(rect(), Qt::AlignCenter | Qt::TextExpandTabs, m_text);
     painter->restore();
 }

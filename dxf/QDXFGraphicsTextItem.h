@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QGraphicsRectItem>
 #include <QString>
+#include <QTransform>
 
 // A multi-line text of a DXF drawing, or the measurement label of a drawn
 // shape (label flag set: never written to a DXF file).
@@ -25,9 +26,16 @@ public:
     // The height the drawing gave (the font only takes whole points); 0 when drawn here.
     double textHeight = 0;
 
+    // Where the text is painted: its rectangle turned by the angle. The
+    // rectangle alone would cut off the corners of a turned text.
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget = nullptr) override;
 
 private:
+    // From the rectangle to where the text is painted.
+    QTransform textTransform() const;
+
     // The rectangle follows the text; it is set here, never while painting.
     void fitRectToText();
 

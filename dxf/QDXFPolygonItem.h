@@ -2,6 +2,7 @@
 
 #include <QGraphicsPathItem>
 #include <QPainterPath>
+#include <QVector>
 
 // A polyline or polygon: imported, drawn point by point, or an outline found
 // in a picture. While it grows, a rubber line runs from the last point.
@@ -18,7 +19,13 @@ public:
     virtual void closePath();
     virtual void clearTempLine();
 
+    // The vertices: a point an element, arcs not followed (see bulges()).
     const QPainterPath &ownPath() const { return m_path; }
+    // The bulge of each segment, by the element it starts at (DxfBulge);
+    // empty when every segment is straight. Kept while the path keeps its
+    // number of elements (a vertex moved, an edit undone).
+    const QVector<double> &bulges() const { return m_bulges; }
+    void setBulges(const QVector<double> &bulges);
     QGraphicsLineItem *rubberLine() const { return m_rubberLine; }
     // Closed: the path returns to its start (a closed DXF polyline, or a drawn polygon).
     bool isClosedPath() const;
@@ -27,9 +34,12 @@ public:
     static QPointF lastPoint;
 
 protected:
-    // Tells a batched stroke's hiding and showing (DxfStrokeBatch).
+    // Sets the shown path: the vertices, joined by arcs where segments bulge.
+    void showPath();
+    // Tells a batched stroke's hiding and showing (DxfStrokeWatcher).
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
 
     QPainterPath m_path;
+    QVector<double> m_bulges;
     QGraphicsLineItem *m_rubberLine = nullptr;
 };

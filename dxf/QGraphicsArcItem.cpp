@@ -1,6 +1,6 @@
 #include "dxf/QGraphicsArcItem.h"
 
-#include "dxf/DxfStrokeBatch.h"
+#include "dxf/DxfStrokeWatcher.h"
 
 #include <QPainter>
 
@@ -33,6 +33,6 @@ void QGraphicsArcItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
 
 QVariant QGraphicsArcItem::itemChange(GraphicsItemChange change, const QVariant &value)
 {
-    DxfStrokeBatch::itemChanged(this, change);
+    DxfStrokeWatcher::itemChanged(this, change);
     return QGraphicsEllipseItem::itemChange(change, value);
 }

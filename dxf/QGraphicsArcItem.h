@@ -19,7 +19,7 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget = nullptr) override;
 
 protected:
-    // Tells a batched stroke's hiding and showing (DxfStrokeBatch).
+    // Tells a batched stroke's hiding and showing (DxfStrokeWatcher).
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
 
 private:

@@ -1,11 +1,11 @@
 #include "dxf/QLineItem.h"
 
-#include "dxf/DxfStrokeBatch.h"
+#include "dxf/DxfStrokeWatcher.h"
 
 QLineItem::QLineItem(QGraphicsItem *parent) : StrokeLineItem(parent) {}
 
 QVariant QLineItem::itemChange(GraphicsItemChange change, const QVariant &value)
 {
-    DxfStrokeBatch::itemChanged(this, change);
+    DxfStrokeWatcher::itemChanged(this, change);
     return StrokeLineItem::itemChange(change, value);
 }

@@ -10,6 +10,6 @@ public:
     explicit QLineItem(QGraphicsItem *parent = nullptr);
 
 protected:
-    // Tells a batched stroke's hiding and showing (DxfStrokeBatch).
+    // Tells a batched stroke's hiding and showing (DxfStrokeWatcher).
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
 };

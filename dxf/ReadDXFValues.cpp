@@ -1,6 +1,8 @@
 #include "dxf/ReadDXFValues.h"
 
 #include "dxf/DXFSceneHandler.h"
+#include "dxf/DxfBulge.h"
+#include "dxf/DxfEllipse.h"
 #include "dxf/DxfLog.h"
 
 #include <QDebug>
@@ -61,6 +63,7 @@ void DxfImportReport::add(const DxfImportReport &other)
     clamped += other.clamped;
     overLimit += other.overLimit;
     tooDeep += other.tooDeep;
+    referencesCut += other.referencesCut;
 }
 
 ReadDXFValues::ReadDXFValues(DXFSceneHandler *handler, bool measureOnly)
@@ -82,8 +85,8 @@ bool ReadDXFValues::admit()
 
 void ReadDXFValues::takeExtents(double x, double y)
 {
-    const float fx = float(x);
-    const float fy = float(y);
+    const double fx = x;
+    const double fy = y;
     if (fx < m_minX)
         m_minX = fx;
     if (fx > m_maxX)
@@ -164,33 +167,27 @@ void ReadDXFValues::addEllipse(const DL_EllipseData &data)
         m_report.addInvalid("ELLIPSE");
         return;
     }
-    const double ratio = qMin(data.ratio, 1.0);
-    // Shown axis-aligned: the box of the ellipse turned onto its longer axis.
-    double halfWidth, halfHeight;
-    if (std::fabs(data.mx) > std::fabs(data.my)) {
-        halfWidth = std::fabs(data.mx);
-        halfHeight = ratio * std::fabs(data.mx);
-    } else {
-        halfWidth = ratio * std::fabs(data.my);
-        halfHeight = std::fabs(data.my);
+    DxfEllipse ellipse;
+    ellipse.centre = QPointF(data.cx, data.cy);
+    ellipse.majorAxis = QPointF(data.mx, data.my);
+    ellipse.ratio = qMin(data.ratio, 1.0);
+    // Parameters are angles in radians: a value beyond any turn count is
+    // damage, and the ellipse is drawn whole.
+    const bool parameters = std::isfinite(data.angle1) && std::isfinite(data.angle2) &&
+                            std::fabs(data.angle1) <= 1e6 && std::fabs(data.angle2) <= 1e6;
+    if (parameters) {
+        ellipse.startParameter = data.angle1;
+        ellipse.endParameter = data.angle2;
+    } else if (!m_measureOnly) {
+        ++m_report.clamped;
     }
-    const QRectF box(data.cx - halfWidth, data.cy - halfHeight, 2 * halfWidth, 2 * halfHeight);
     if (m_measureOnly) {
+        // Only the part drawn, at its angle.
+        const QRectF box = ellipse.drawnBox();
         takeExtents(box.left(), box.top());
         takeExtents(box.right(), box.bottom());
     } else if (drawing() && admit()) {
-        QDXFGraphicsEllipseItem::Source source;
-        source.centre = QPointF(data.cx, data.cy);
-        source.majorAxis = QPointF(data.mx, data.my);
-        source.ratio = ratio;
-        // Parameters are angles in radians: a value beyond any turn count is damage.
-        const bool parameters = std::isfinite(data.angle1) && std::isfinite(data.angle2) &&
-                                std::fabs(data.angle1) <= 1e6 && std::fabs(data.angle2) <= 1e6;
-        if (!parameters)
-            ++m_report.clamped;
-        source.startParameter = parameters ? data.angle1 : 0.0;
-        source.endParameter = parameters ? data.angle2 : 2 * M_PI;
-        m_handler->addEllipseItem(box, attributes.getColor(), &source);
+        m_handler->addEllipseItem(ellipse, attributes.getColor());
     }
 }
 
@@ -204,6 +201,8 @@ void ReadDXFValues::addPolyline(const DL_PolylineData &data)
     m_polylineBad = false;
     m_polylineColor = attributes.getColor();
     m_vertices.clear();
+    m_bulges.clear();
+    m_bulged = false;
 }
 
 void ReadDXFValues::addVertex(const DL_VertexData &data)
@@ -212,16 +211,19 @@ void ReadDXFValues::addVertex(const DL_VertexData &data)
     if (!m_inPolyline)
         return;
     ++m_vertexCounter;
-    if (!usable(data.x, data.y)) {
+    // A bulge of 1 is a half circle; beyond a million the arc is a circle
+    // through two points a hair apart: damage.
+    if (!usable(data.x, data.y) || !std::isfinite(data.bulge) || std::fabs(data.bulge) > 1e6) {
         m_polylineBad = true;
         return;
     }
-    if (m_measureOnly)
-        takeExtents(data.x, data.y);
-    else if (m_vertices.size() < entityLimit)
+    if (m_vertices.size() < entityLimit) {
         m_vertices.append(QPointF(data.x, data.y));
-    else
+        m_bulges.append(data.bulge);
+        m_bulged = m_bulged || data.bulge != 0;
+    } else {
         m_polylineBad = true;
+    }
 }
 
 void ReadDXFValues::endSequence()
@@ -239,17 +241,32 @@ void ReadDXFValues::finishPolyline()
     if (!m_inPolyline)
         return;
     m_inPolyline = false;
-    if (m_measureOnly)
+    if (m_measureOnly) {
+        const int count = m_vertices.size();
+        for (int i = 0; !m_polylineBad && i < count; ++i) {
+            const QPointF &from = m_vertices.at(i);
+            takeExtents(from.x(), from.y());
+            const bool last = i + 1 == count;
+            if (m_bulged && (!last || m_polylineClosed)) {
+                const QRectF box = DxfBulge::box(from, m_vertices.at(last ? 0 : i + 1), m_bulges.at(i));
+                takeExtents(box.left(), box.top());
+                takeExtents(box.right(), box.bottom());
+            }
+        }
+        m_vertices.clear();
+        m_bulges.clear();
         return;
+    }
     if (m_polylineBad || m_vertices.size() < 2) {
         m_report.addInvalid(m_polylineKind);
     } else if (drawing() && admit()) {
         m_handler->startPolyline(m_polylineColor);
         for (int i = 0; i < m_vertices.size(); ++i)
             m_handler->addPolylineVertex(m_vertices.at(i).x(), m_vertices.at(i).y(), i == 0);
-        m_handler->endPolyline(m_polylineClosed);
+        m_handler->endPolyline(m_polylineClosed, m_bulged ? m_bulges : QVector<double>());
     }
     m_vertices.clear();
+    m_bulges.clear();
 }
 
 void ReadDXFValues::addMTextChunk(const std::string &text)
@@ -303,7 +320,7 @@ void ReadDXFValues::addMText(const DL_MTextData &data)
 QRectF ReadDXFValues::getExtents() const
 {
     qCDebug(lcDxf) << "ReadDXFValues::getExtents" << m_minX << m_minY << m_maxX << m_maxY;
-    return QRectF(m_minX, m_minY, float(m_maxX - m_minX), float(m_maxY - m_minY));
+    return QRectF(m_minX, m_minY, m_maxX - m_minX, m_maxY - m_minY);
 }
 
 void ReadDXFValues::setOffset(double dx, double dy)
@@ -323,8 +340,8 @@ void ReadDXFValues::addRectangle(const QRectF &rect)
     m_vertexCounter = 0;
     m_minX = 0;
     m_minY = 0;
-    m_maxX = float(rect.width());
-    m_maxY = float(rect.height());
+    m_maxX = rect.width();
+    m_maxY = rect.height();
     takeExtents(rect.left(), rect.top());
     takeExtents(rect.right(), rect.top());
     takeExtents(rect.left(), rect.bottom());

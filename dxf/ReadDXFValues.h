@@ -22,11 +22,12 @@ struct DxfImportReport
     int clamped = 0;     // values cut to a size that can be drawn (long texts, huge text heights)
     int overLimit = 0;   // entities beyond the most one drawing may hold
     int tooDeep = 0;     // block references nested beyond the depth followed
+    int referencesCut = 0; // block references not followed once the drawing was full, at any depth
     // The skipped entities by kind, as the file names them.
     QMap<QByteArray, int> unsupportedKinds;
     QMap<QByteArray, int> invalidKinds;
 
-    bool any() const { return unsupported || invalid || clamped || overLimit || tooDeep; }
+    bool any() const { return unsupported || invalid || clamped || overLimit || tooDeep || referencesCut; }
     void addUnsupported(const QByteArray &kind, int count = 1)
     {
         unsupported += count;
@@ -89,10 +90,12 @@ private:
     bool drawing() const { return !m_measureOnly && m_handler; }
 
     bool m_measureOnly;
-    float m_minX = std::numeric_limits<float>::max();
-    float m_minY = std::numeric_limits<float>::max();
-    float m_maxX = std::numeric_limits<float>::lowest();
-    float m_maxY = std::numeric_limits<float>::lowest();
+    // Kept in double precision: single precision moves the fit of a drawing
+    // far from the origin by whole units.
+    double m_minX = std::numeric_limits<double>::max();
+    double m_minY = std::numeric_limits<double>::max();
+    double m_maxX = std::numeric_limits<double>::lowest();
+    double m_maxY = std::numeric_limits<double>::lowest();
     unsigned m_announcedVertices = 0;
     int m_vertexCounter = 0;
     QPointF m_centre;
@@ -105,6 +108,8 @@ private:
     bool m_polylineBad = false;
     int m_polylineColor = 0;
     QVector<QPointF> m_vertices;
+    QVector<double> m_bulges;
+    bool m_bulged = false;
 
     QByteArray m_polylineKind = "POLYLINE";
     std::string m_mtextChunks;

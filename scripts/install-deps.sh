@@ -11,7 +11,7 @@ packages=(
   cmake ninja-build g++ pkg-config ccache unzip
   fonts-dejavu-core fonts-crosextra-carlito fonts-liberation2 fonts-wqy-microhei xdg-utils
   imagemagick sox
-  libimage-exiftool-perl poppler-utils
+  libimage-exiftool-perl poppler-utils python3-ezdxf
 )
 
 installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null \

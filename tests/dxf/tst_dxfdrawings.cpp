@@ -203,7 +203,7 @@ void TestDxfDrawings::drawings()
         << "ARC:1" << QRectF(QPointF(-1, 0), QPointF(0, 1)) << QStringList() << true;
     QTest::newRow("circle stretched by its reference")
         << drawing(block("C", 0, 0, circle(0, 0, 1)), insert("C", 0, 0, "41\n2\n42\n1\n"))
-        << "LWPOLYLINE:1" << QRectF(QPointF(-2, -1), QPointF(2, 1)) << QStringList() << true;
+        << "ELLIPSE:1" << QRectF(QPointF(-2, -1), QPointF(2, 1)) << QStringList() << true;
     QTest::newRow("array of references")
         << drawing(block("L", 0, 0, line(0, 0, 1, 0)), insert("L", 0, 0, "70\n3\n71\n2\n44\n10\n45\n5\n"))
         << "LINE:6" << QRectF(QPointF(0, 0), QPointF(21, 5)) << QStringList() << true;

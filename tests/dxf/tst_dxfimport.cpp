@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+
 #include <memory>
 
 using namespace DxfFixtures;
@@ -119,8 +121,11 @@ void TestDxfImport::eachEntityKind()
 
     const auto ellipses = itemsOf<QDXFGraphicsEllipseItem>(*m_handler);
     QCOMPARE(ellipses.size(), 1);
-    QCOMPARE(ellipses[0]->rect(), QRectF(-2, -4, 4, 8));
-    QVERIFY(ellipses[0]->hasSource);
+    // Drawn at its angle: the box of the turned ellipse, major axis (3, 4), minor (-2, 1.5).
+    const double halfWidth = std::sqrt(3.0 * 3 + 2 * 2);
+    const double halfHeight = std::sqrt(4.0 * 4 + 1.5 * 1.5);
+    QCOMPARE(ellipses[0]->rect(), QRectF(-halfWidth, -halfHeight, 2 * halfWidth, 2 * halfHeight));
+    QVERIFY(ellipses[0]->hasSource());
 
     const auto points = itemsOf<QGraphicsPointItem>(*m_handler);
     QCOMPARE(points.size(), 1);

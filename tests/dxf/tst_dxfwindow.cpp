@@ -169,6 +169,8 @@ void TestDxfWindow::openDrawingThroughTheButton()
     QVERIFY(qAbs(window->drawingScale() - 9.6 * 0.98) < 1e-9);
     QCOMPARE(window->scaleSlider->value(), 100);
     QVERIFY(m_prompt->messages.isEmpty());
+    // Opening is no edit: nothing to undo (the fit moved no item).
+    QCOMPARE(window->overlay()->history().undoCount(), 0);
 
     // With a drawing on screen the next open asks first; No keeps it.
     m_prompt->buttons.enqueue(QMessageBox::No);
@@ -263,17 +265,30 @@ void TestDxfWindow::arrowPadMovesTheDrawing()
 void TestDxfWindow::badFileKeepsTheDrawing_data()
 {
     QTest::addColumn<QByteArray>("bytes");
+    // The line the message names, found as the first line that reads so (empty: none named).
+    QTest::addColumn<QByteArray>("named");
     QByteArray binary("\x89PNG\r\n", 6);
     binary.append('\0');
     binary += QByteArray(100, 'x');
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("binary") << binary;
-    QTest::newRow("truncated") << drawing(line(0, 0, 5, 5)).left(40);
+    QTest::newRow("empty") << QByteArray() << QByteArray();
+    QTest::newRow("binary") << binary << QByteArray();
+    QTest::newRow("truncated") << drawing(line(0, 0, 5, 5)).left(40) << QByteArray();
+    // Pairs out of step that still end with EOF: dxflib would read every one of them.
+    QByteArray missing = line(0, 0, 5, 5) + line(1, 1, 6, 6);
+    missing.replace("10\n1\n20\n1\n", "10\n20\n1\n");
+    QTest::newRow("a value line missing") << drawing(missing) << QByteArray("ENDSEC");
+    QTest::newRow("a word for a group code")
+        << drawing(line(0, 0, 5, 5) + "0\nLINE\n8\n0\nten\n0\n20\n0\n30\n0\n11\n5\n21\n5\n31\n0\n")
+        << QByteArray("ten");
+    QTest::newRow("a coordinate with letters after it")
+        << drawing(line(0, 0, 5, 5) + "0\nLINE\n8\n0\n10\n12abc\n20\n0\n30\n0\n11\n5\n21\n5\n31\n0\n")
+        << QByteArray("12abc");
 }
 
 void TestDxfWindow::badFileKeepsTheDrawing()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, named);
     DxfWindow *window = makeWindow();
     const QString good = write(m_dir->path(), QStringLiteral("good.dxf"), drawing(line(0, 0, 200, 100, 1)));
     QVERIFY(window->readDXFFile(good));
@@ -286,6 +301,13 @@ void TestDxfWindow::badFileKeepsTheDrawing()
     QCOMPARE(m_prompt->messages.size(), 2);
     QCOMPARE(m_prompt->messages.last().title, QStringLiteral("Read Error!"));
     QVERIFY(m_prompt->messages.last().text.startsWith(QStringLiteral("Current File could not be opened!")));
+    if (!named.isEmpty()) {
+        // After the ENTITIES section begins: a word met earlier is the file's own.
+        const int at = bytes.indexOf("\n" + named + "\n", bytes.indexOf("ENTITIES"));
+        const int line = bytes.left(at + 1).count('\n') + 1;
+        QVERIFY2(m_prompt->messages.last().text.contains(QStringLiteral("Line %1 ").arg(line)),
+                 qPrintable(m_prompt->messages.last().text));
+    }
     QCOMPARE(window->overlay(), before);
     QCOMPARE(window->overlay()->items().size(), 1);
     QCOMPARE(window->fileLabel->text(), good);

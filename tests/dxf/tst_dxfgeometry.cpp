@@ -1,0 +1,458 @@
+#include "DxfFixtures.h"
+#include "TestEnvironment.h"
+
+#include "dxf/DXFSceneHandler.h"
+#include "dxf/DxfBulge.h"
+#include "dxf/DxfEllipse.h"
+#include "dxf/DxfImport.h"
+#include "dxf/QCircleItem.h"
+#include "dxf/QDXFGraphicsEllipseItem.h"
+#include "dxf/QDXFGraphicsTextItem.h"
+#include "dxf/QDXFPolygonItem.h"
+#include "dxf/QGraphicsArcItem.h"
+#include "dxf/QGraphicsPointItem.h"
+#include "dxf/QLineItem.h"
+
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace DxfFixtures;
+
+namespace {
+
+constexpr double tolerance = 1e-6;
+
+// What a drawing draws, in world coordinates: segments, elliptic arcs (circles
+// and arcs among them), points and texts.
+struct Drawn
+{
+    struct Segment
+    {
+        QPointF a, b;
+    };
+    QVector<Segment> segments;
+    QVector<DxfEllipse> curves;
+    QVector<QPointF> points;
+    struct Text
+    {
+        QPointF at;
+        double degrees;
+        QString text;
+    };
+    QVector<Text> texts;
+    QRectF extents;
+    bool hasExtents = false;
+
+    // Points along everything drawn: ends and a few between.
+    QVector<QPointF> samples() const
+    {
+        QVector<QPointF> made = points;
+        for (const Segment &s : segments)
+            for (int i = 0; i <= 4; ++i)
+                made << s.a + (s.b - s.a) * (i / 4.0);
+        for (const DxfEllipse &e : curves) {
+            const double to = e.drawnEnd();
+            for (int i = 0; i <= 8; ++i)
+                made << e.pointAt(e.startParameter + (to - e.startParameter) * i / 8.0);
+        }
+        return made;
+    }
+
+    // How far p lies from the nearest thing drawn.
+    double distance(const QPointF &p) const
+    {
+        double best = std::numeric_limits<double>::infinity();
+        for (const QPointF &q : points)
+            best = qMin(best, QLineF(p, q).length());
+        for (const Segment &s : segments) {
+            const QPointF d = s.b - s.a;
+            const double length2 = QPointF::dotProduct(d, d);
+            const double t = length2 > 0 ? qBound(0.0, QPointF::dotProduct(p - s.a, d) / length2, 1.0) : 0;
+            best = qMin(best, QLineF(p, s.a + d * t).length());
+        }
+        for (const DxfEllipse &e : curves) {
+            // In the ellipse's own axes the curve is the unit circle.
+            const QPointF u = e.majorAxis;
+            const QPointF v = e.minorAxis();
+            const QPointF q = p - e.centre;
+            const double det = u.x() * v.y() - u.y() * v.x();
+            if (det == 0)
+                continue;
+            const double x = (q.x() * v.y() - q.y() * v.x()) / det;
+            const double y = (u.x() * q.y() - u.y() * q.x()) / det;
+            const double size = std::hypot(u.x(), u.y());
+            const double off = std::fabs(std::hypot(x, y) - 1) * size;
+            double t = std::atan2(y, x);
+            const double slack = tolerance / qMax(size, 1e-9);
+            while (t < e.startParameter - slack)
+                t += 2 * M_PI;
+            while (t > e.startParameter - slack + 2 * M_PI)
+                t -= 2 * M_PI;
+            if (t <= e.drawnEnd() + slack)
+                best = qMin(best, off);
+        }
+        return best;
+    }
+};
+
+QString geometryScript()
+{
+    return QStringLiteral(DXF_GEOMETRY_SCRIPT);
+}
+
+QString ezdxfPython()
+{
+    static const QString found = [] {
+        QProcess probe;
+        probe.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import ezdxf")});
+        return probe.waitForFinished(30000) && probe.exitCode() == 0 ? QStringLiteral("/usr/bin/python3") : QString();
+    }();
+    return found;
+}
+
+// ezdxf's reading of a file's model space.
+Drawn readWithEzdxf(const QString &path, QString *error)
+{
+    Drawn g;
+    QProcess python;
+    python.start(ezdxfPython(), {geometryScript(), QStringLiteral("read"), path});
+    if (!python.waitForFinished(60000) || python.exitCode() != 0) {
+        *error = QString::fromLocal8Bit(python.readAllStandardError());
+        return g;
+    }
+    const QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const QStringList f = line.split(QLatin1Char(' '));
+        const auto n = [&f](int i) { return f.at(i).toDouble(); };
+        if (f.first() == QLatin1String("L")) {
+            g.segments.append({QPointF(n(1), n(2)), QPointF(n(3), n(4))});
+        } else if (f.first() == QLatin1String("E")) {
+            g.curves.append(DxfEllipse::fromConjugate(QPointF(n(1), n(2)), QPointF(n(3), n(4)), QPointF(n(5), n(6)),
+                                                      n(7), n(8)));
+        } else if (f.first() == QLatin1String("P")) {
+            g.points.append(QPointF(n(1), n(2)));
+        } else if (f.first() == QLatin1String("T")) {
+            g.texts.append({QPointF(n(1), n(2)), n(3), f.mid(4).join(QLatin1Char(' '))});
+        } else if (f.first() == QLatin1String("X")) {
+            g.extents = QRectF(QPointF(n(1), n(2)), QPointF(n(3), n(4)));
+            g.hasExtents = true;
+        }
+    }
+    return g;
+}
+
+// What the overlay draws, in the drawing's coordinates.
+Drawn overlayGeometry(const DXFScene &scene)
+{
+    Drawn g;
+    for (QGraphicsItem *item : scene.items()) {
+        const QTransform toDrawing = item->sceneTransform() * item->parentItem()->sceneTransform().inverted();
+        if (auto *line = dynamic_cast<QLineItem *>(item)) {
+            g.segments.append({toDrawing.map(line->line().p1()), toDrawing.map(line->line().p2())});
+        } else if (auto *arc = dynamic_cast<QGraphicsArcItem *>(item)) {
+            DxfEllipse e;
+            e.centre = arc->centre();
+            e.majorAxis = QPointF(arc->radius(), 0);
+            e.startParameter = qDegreesToRadians(arc->startDegrees());
+            e.endParameter = qDegreesToRadians(arc->endDegrees());
+            g.curves.append(e.mapped(toDrawing));
+        } else if (auto *circle = dynamic_cast<QCircleItem *>(item)) {
+            DxfEllipse e;
+            e.centre = circle->centre();
+            e.majorAxis = QPointF(circle->radius(), 0);
+            g.curves.append(e.mapped(toDrawing));
+        } else if (auto *ellipse = dynamic_cast<QDXFGraphicsEllipseItem *>(item)) {
+            g.curves.append(ellipse->drawnEllipse().mapped(toDrawing));
+        } else if (auto *polyline = dynamic_cast<QDXFPolygonItem *>(item)) {
+            const QPainterPath &path = polyline->ownPath();
+            for (int i = 1; i < path.elementCount(); ++i) {
+                const QPointF a = toDrawing.map(QPointF(path.elementAt(i - 1)));
+                const QPointF b = toDrawing.map(QPointF(path.elementAt(i)));
+                const double bulge = i - 1 < polyline->bulges().size() ? polyline->bulges().at(i - 1) : 0;
+                if (!DxfBulge::curved(a, b, bulge)) {
+                    g.segments.append({a, b});
+                    continue;
+                }
+                const DxfBulge::Arc arc = DxfBulge::arc(a, b, bulge);
+                DxfEllipse e;
+                e.centre = arc.centre;
+                e.majorAxis = QPointF(arc.radius, 0);
+                e.startParameter = qMin(arc.startRadians, arc.startRadians + arc.sweepRadians);
+                e.endParameter = qMax(arc.startRadians, arc.startRadians + arc.sweepRadians);
+                g.curves.append(e);
+            }
+        } else if (auto *point = dynamic_cast<QGraphicsPointItem *>(item)) {
+            g.points.append(toDrawing.map(point->point));
+        } else if (auto *text = dynamic_cast<QDXFGraphicsTextItem *>(item)) {
+            if (!text->isLabel)
+                g.texts.append({toDrawing.map(text->anchor()), text->angle(), text->text()});
+        }
+    }
+    return g;
+}
+
+double angleApart(double a, double b)
+{
+    const double d = std::fmod(std::fabs(a - b), 360.0);
+    return qMin(d, 360 - d);
+}
+
+// Whether two readings draw the same: every point along one lies on the
+// other, both ways; the same texts; the same extents.
+bool sameDrawing(const Drawn &ours, const Drawn &theirs, QString *why)
+{
+    for (const QPointF &p : theirs.samples()) {
+        if (ours.distance(p) > tolerance) {
+
+
+            *why = QStringLiteral("(%1, %2) of the drawing is %3 from the overlay")
+                       .arg(p.x(), 0, 'g', 12)
+                       .arg(p.y(), 0, 'g', 12)
+                       .arg(ours.distance(p));
+            return false;
+        }
+    }
+    for (const QPointF &p : ours.samples()) {
+        if (theirs.distance(p) > tolerance) {
+            *why = QStringLiteral("(%1, %2) of the overlay is %3 from the drawing")
+                       .arg(p.x(), 0, 'g', 12)
+                       .arg(p.y(), 0, 'g', 12)
+                       .arg(theirs.distance(p));
+            return false;
+        }
+    }
+    if (ours.texts.size() != theirs.texts.size()) {
+        *why = QStringLiteral("%1 texts against %2").arg(ours.texts.size()).arg(theirs.texts.size());
+        return false;
+    }
+    for (const Drawn::Text &t : theirs.texts) {
+        const bool found = std::any_of(ours.texts.cbegin(), ours.texts.cend(), [&t](const Drawn::Text &o) {
+            return QLineF(o.at, t.at).length() <= tolerance && angleApart(o.degrees, t.degrees) <= tolerance &&
+                   o.text == t.text;
+        });
+        if (!found) {
+            *why = QStringLiteral("text %1 at (%2, %3), %4 degrees, is not in the overlay")
+                       .arg(t.text)
+                       .arg(t.at.x())
+                       .arg(t.at.y())
+                       .arg(t.degrees);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool sameExtents(const QRectF &a, const QRectF &b)
+{
+    return std::fabs(a.left() - b.left()) <= tolerance && std::fabs(a.right() - b.right()) <= tolerance &&
+           std::fabs(a.top() - b.top()) <= tolerance && std::fabs(a.bottom() - b.bottom()) <= tolerance;
+}
+
+QString describe(const QRectF &r)
+{
+    return QStringLiteral("(%1, %2)-(%3, %4)").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom());
+}
+
+} // namespace
+
+class TestDxfGeometry : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void drawnAsTheDrawingHasIt_data() { drawings(); }
+    void drawnAsTheDrawingHasIt();
+    void savedAsTheDrawingHasIt_data() { drawings(); }
+    void savedAsTheDrawingHasIt();
+    void turnedTextIsPaintedWhole();
+    void referencesPastTheLimitAreTold();
+    void paddingIsNoCut_data();
+    void paddingIsNoCut();
+
+private:
+    static void drawings();
+    DxfImport::Result open(const QString &path);
+
+    QTemporaryDir m_drawings;
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QGraphicsScene> m_imageScene;
+    std::unique_ptr<DXFSceneHandler> m_handler;
+};
+
+void TestDxfGeometry::initTestCase()
+{
+    if (ezdxfPython().isEmpty())
+        QSKIP("ezdxf is not installed (python3-ezdxf)");
+    QProcess python;
+    python.start(ezdxfPython(), {geometryScript(), QStringLiteral("write"), m_drawings.path()});
+    QVERIFY(python.waitForFinished(60000));
+    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+}
+
+void TestDxfGeometry::init()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_imageScene = std::make_unique<QGraphicsScene>(0, 0, 1000, 500);
+    m_handler = std::make_unique<DXFSceneHandler>(m_imageScene.get(), nullptr);
+}
+
+void TestDxfGeometry::cleanup()
+{
+    m_handler.reset();
+    m_imageScene.reset();
+    m_dir.reset();
+    m_env.reset();
+}
+
+DxfImport::Result TestDxfGeometry::open(const QString &path)
+{
+    return DxfImport::read(*m_handler, path, m_imageScene->sceneRect(), 0.98);
+}
+
+// The drawings ezdxf wrote (tests/dxf/dxf_geometry.py): bulged polylines of
+// both kinds, turned and partial ellipses, mirrored entities (extrusion
+// (0, 0, -1)) and a tilted one, turned texts, and references nested two
+// deep, turned, scaled, mirrored and stretched.
+void TestDxfGeometry::drawings()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name :
+         {"slot", "polyline bulges", "ellipses", "extrusion", "turned text", "nested references"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestDxfGeometry::drawnAsTheDrawingHasIt()
+{
+    QFETCH(QString, name);
+    const QString path = m_drawings.filePath(name + QStringLiteral(".dxf"));
+    QString error;
+    const Drawn theirs = readWithEzdxf(path, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const DxfImport::Result result = open(path);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY2(DxfImport::reportText(result.report).isEmpty(), qPrintable(DxfImport::reportText(result.report)));
+    QString why;
+    QVERIFY2(sameDrawing(overlayGeometry(*m_handler), theirs, &why), qPrintable(why));
+    QVERIFY2(sameExtents(result.extents, theirs.extents),
+             qPrintable(describe(result.extents) + QStringLiteral(" against ") + describe(theirs.extents)));
+}
+
+void TestDxfGeometry::savedAsTheDrawingHasIt()
+{
+    QFETCH(QString, name);
+    const QString path = m_drawings.filePath(name + QStringLiteral(".dxf"));
+    QString error;
+    const Drawn theirs = readWithEzdxf(path, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(open(path).ok);
+    const QString saved = m_dir->filePath(QStringLiteral("saved.dxf"));
+    QVERIFY(m_handler->writeDXF(saved));
+    const Drawn written = readWithEzdxf(saved, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QString why;
+    QVERIFY2(sameDrawing(written, theirs, &why), qPrintable(why));
+    QVERIFY2(sameExtents(written.extents, theirs.extents),
+             qPrintable(describe(written.extents) + QStringLiteral(" against ") + describe(theirs.extents)));
+}
+
+// A text turned a quarter is painted with every letter: the scene paints an
+// item only inside its bounding box.
+void TestDxfGeometry::turnedTextIsPaintedWhole()
+{
+    QGraphicsScene scene;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(12);
+    auto *text = new QDXFGraphicsTextItem(0, 0, QStringLiteral("MTEXT line one"), font, 90, 0, 20);
+    text->textShown = true;
+    text->setPen(QPen(Qt::black));
+    scene.addItem(text);
+    const auto ink = [](const QImage &image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += qGray(image.pixel(x, y)) < 128;
+        return count;
+    };
+    // Beyond the ends of the upright text's rectangle, where the turned text
+    // runs: the scene paints an item there only when its box reaches there.
+    const QRectF box = text->rect();
+    const QRectF beyond(std::floor(box.center().x()) - 40, std::ceil(box.bottom()) + 2, 80, std::floor(box.width() / 2));
+    QImage byScene(80, int(beyond.height()), QImage::Format_RGB32);
+    byScene.fill(Qt::white);
+    {
+        QPainter painter(&byScene);
+        scene.render(&painter, QRectF(byScene.rect()), beyond);
+    }
+    QImage unclipped(byScene.size(), QImage::Format_RGB32);
+    unclipped.fill(Qt::white);
+    {
+        QPainter painter(&unclipped);
+        painter.translate(-beyond.topLeft());
+        QStyleOptionGraphicsItem option;
+        text->paint(&painter, &option);
+    }
+    QVERIFY(ink(unclipped) > 20);
+    QCOMPARE(ink(byScene), ink(unclipped));
+}
+
+// Eight levels of ten references, each of a line: a hundred million lines,
+// far past what one drawing holds. What is left out is told, whatever the
+// depth it was cut at.
+void TestDxfGeometry::referencesPastTheLimitAreTold()
+{
+    QByteArray blocks = block("L0", 0, 0, line(0, 0, 1, 1));
+    for (int level = 1; level <= 8; ++level) {
+        QByteArray references;
+        for (int i = 0; i < 10; ++i)
+            references += insert("L" + QByteArray::number(level - 1), i, level);
+        blocks += block("L" + QByteArray::number(level), 0, 0, references);
+    }
+    const QString path = write(m_dir->path(), QStringLiteral("many.dxf"), drawing(blocks, insert("L8", 0, 0)));
+    const DxfImport::Result result = open(path);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY(!m_handler->items().isEmpty());
+    // Cut at the deepest level: the references left there and at each level
+    // above it, at most nine a level.
+    QVERIFY(result.report.referencesCut > 8);
+    QVERIFY(result.report.referencesCut <= 8 * 9);
+    const QString told = DxfImport::reportText(result.report);
+    QVERIFY2(told.contains(QStringLiteral("Block references left out when the drawing reached its limit of "
+                                             "1000000 entities: %1.")
+                                  .arg(result.report.referencesCut)),
+             qPrintable(told));
+}
+
+void TestDxfGeometry::paddingIsNoCut_data()
+{
+    QTest::addColumn<int>("padding");
+    QTest::newRow("999 NUL bytes") << 999;
+    QTest::newRow("1,000 NUL bytes") << 1000;
+    QTest::newRow("a megabyte of NUL bytes") << 1024 * 1024;
+}
+
+void TestDxfGeometry::paddingIsNoCut()
+{
+    QFETCH(int, padding);
+    const QString path =
+        write(m_dir->path(), QStringLiteral("padded.dxf"), drawing(line(0, 0, 10, 5)) + QByteArray(padding, '\0'));
+    const DxfImport::Result result = open(path);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(DxfImport::reportText(result.report), QString());
+    QCOMPARE(m_handler->items().size(), 1);
+}
+
+QTEST_MAIN(TestDxfGeometry)
+#include "tst_dxfgeometry.moc"

@@ -9,6 +9,7 @@
 #include "formats/ImageTextKeys.h"
 #include "formats/PictureFile.h"
 #include "imaging/ImageEditing.h"
+#include "platform/FileSaver.h"
 #include "widgets/BrelvantaCustom.h"
 #include "widgets/Prompt.h"
 #include "widgets/WindowPlacement.h"
@@ -28,10 +29,10 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QBuffer>
 #include <QImageWriter>
 #include <QLabel>
 #include <QMenu>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
@@ -896,22 +897,16 @@ void ImageComparisonWidget::saveAsPanoramaImage()
         Prompt::saveFileName(this, tr("Save Copy As"), BrelvantaCustom::lastUsedFolder(), saveFilter);
     if (path.isEmpty())
         return;
-    // Written beside its place and renamed over it once complete.
-    QSaveFile file(path);
+    // Encoded in memory, then written beside its place and renamed over it once complete.
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, QFileInfo(path).suffix().toLower().toLatin1());
     QString reason;
-    if (file.open(QIODevice::WriteOnly)) {
-        QImageWriter writer(&file, QFileInfo(path).suffix().toLower().toLatin1());
-        if (writer.write(m_panorama)) {
-            if (file.commit())
-                return;
-            reason = file.errorString();
-        } else {
-            reason = writer.errorString();
-            file.cancelWriting();
-        }
-    } else {
-        reason = file.errorString();
-    }
+    if (!writer.write(m_panorama))
+        reason = writer.errorString();
+    else if (FileSaver::save(path, encoded, &reason))
+        return;
     Prompt::warning(this, tr("Save Copy As"),
                     tr("The panorama could not be saved as\n%1\n\n%2").arg(QDir::toNativeSeparators(path), reason));
 }

@@ -3,6 +3,7 @@
 #include "dxf/DXFSceneHandler.h"
 #include "dxf/DxfImport.h"
 #include "dxf/DxfLog.h"
+#include "platform/FileSaver.h"
 #include "widgets/Prompt.h"
 
 #include <QApplication>
@@ -11,7 +12,7 @@
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QImage>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QStandardPaths>
 
 QString DXFImage::picturePath()
@@ -46,10 +47,13 @@ bool DXFImage::readAndSaveDXF(QString &path, QGraphicsScene *scene)
     const QImage image = handler.renderToImage(QSize(int(sceneRect.width()), int(sceneRect.height())));
     const QString target = picturePath();
     QDir().mkpath(QFileInfo(target).absolutePath());
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QString reason;
+    if (!image.save(&buffer, "PNG") || !FileSaver::save(target, encoded, &reason)) {
         Prompt::warning(nullptr, tr("Error!"), tr("The graticule picture could not be saved:") + QLatin1Char(' ') +
-                                                   target);
+                                                   target + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
         return false;
     }
     path = target;

@@ -12,14 +12,16 @@
 #include "dxf/QGraphicsArcItem.h"
 #include "dxf/QGraphicsPointItem.h"
 #include "dxf/QLineItem.h"
+#include "platform/FileErrorText.h"
+#include "platform/FileSaver.h"
 
 #include <dxflib/dl_dxf.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsItemGroup>
 #include <QGraphicsScene>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -263,12 +265,12 @@ bool DXFSceneHandler::writeDXF(const QString &path, QString *error) const
     };
     // Written beside the target and renamed over it, so that a failed write
     // never leaves half a drawing under the user's name.
-    QSaveFile target(path);
-    if (!target.open(QIODevice::WriteOnly))
-        return fail(target.errorString());
+    const QString refused = FileSaver::refusal(path);
+    if (!refused.isEmpty())
+        return fail(refused + QLatin1Char(' ') + FileSaver::outcome(true));
     QTemporaryFile scratch(path + QStringLiteral(".XXXXXX"));
     if (!scratch.open())
-        return fail(scratch.errorString());
+        return fail(FileErrorText::of(scratch) + QLatin1Char(' ') + FileSaver::outcome(QFileInfo::exists(path)));
     scratch.close();
 
     {
@@ -276,7 +278,7 @@ bool DXFSceneHandler::writeDXF(const QString &path, QString *error) const
         errno = 0;
         std::unique_ptr<DL_WriterA> dw(dxf.out(QFile::encodeName(scratch.fileName()).constData(), DL_Codes::AC1015));
         if (!dw)
-            return fail(QString::fromLocal8Bit(std::strerror(errno)));
+            return fail(FileErrorText::forErrno(errno) + QLatin1Char(' ') + FileSaver::outcome(QFileInfo::exists(path)));
         writeTables(dxf, *dw);
         dw->sectionEntities();
 
@@ -414,14 +416,21 @@ bool DXFSceneHandler::writeDXF(const QString &path, QString *error) const
         dw->close();
     }
 
+    // The library's stream keeps its failures to itself: a drawing is
+    // complete when its end marker is on the disk.
     QFile written(scratch.fileName());
     if (!written.open(QIODevice::ReadOnly))
-        return fail(written.errorString());
-    const QByteArray bytes = written.readAll();
-    if (bytes.isEmpty())
-        return fail(written.errorString());
-    if (target.write(bytes) != bytes.size() || !target.commit())
-        return fail(target.errorString());
+        return fail(FileErrorText::of(written) + QLatin1Char(' ') + FileSaver::outcome(QFileInfo::exists(path)));
+    const qint64 size = written.size();
+    written.seek(std::max<qint64>(0, size - 16));
+    const QByteArray tail = written.readAll().trimmed();
+    written.close();
+    if (!tail.endsWith("\nEOF"))
+        return fail(FileSaver::shortFileReason(path) + QLatin1Char(' ') + FileSaver::outcome(QFileInfo::exists(path)));
+    QString reason;
+    scratch.setAutoRemove(false);
+    if (!FileSaver::commitBuilt(scratch.fileName(), path, &reason))
+        return fail(reason);
     return true;
 }
 

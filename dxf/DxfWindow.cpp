@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include "dxf/Image2DXF.h"
 #include "dxf/ReadDXFValues.h"
+#include "platform/FileSaver.h"
 #include "platform/SettingsFile.h"
 #include "widgets/Prompt.h"
 #include "widgets/WindowPlacement.h"
@@ -32,12 +33,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QBuffer>
 #include <QImageWriter>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressDialog>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
@@ -990,17 +991,17 @@ void DxfWindow::saveDXFFile()
     } else {
         if (suffix.isEmpty())
             path += QStringLiteral(".png");
-        // Into a temporary file first: a failed save leaves the old file whole.
-        QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly)) {
-            QImageWriter writer(&file, "png");
-            writer.setQuality(100);
-            saved = writer.write(m_handler->renderToImage(m_background.size()));
-            error = saved ? QString() : writer.errorString();
-            saved = saved && file.commit();
-        }
-        if (!saved && error.isEmpty())
-            error = file.errorString();
+        // Encoded in memory, then written whole or not at all: a failed save leaves the old file whole.
+        QByteArray encoded;
+        QBuffer buffer(&encoded);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
+        writer.setQuality(100);
+        saved = writer.write(m_handler->renderToImage(m_background.size()));
+        if (!saved)
+            error = writer.errorString();
+        else
+            saved = FileSaver::save(path, encoded, &error);
     }
     if (!saved)
         Prompt::warning(nullptr, tr("Error!"),

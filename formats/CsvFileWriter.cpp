@@ -37,15 +37,15 @@ CsvFileWriter::CsvFileWriter(const std::string &fileName, const std::string &sep
     : m_file(QString::fromStdString(fileName))
     , m_separator(separator)
 {
-    if (!m_file.open(QIODevice::WriteOnly))
-        throw Failure(m_file.errorString());
+    if (!m_file.open())
+        throw Failure(m_file.reason());
 }
 
 CsvFileWriter::~CsvFileWriter()
 {
     // Never a half-written file.
     if (!m_closed)
-        m_file.cancelWriting();
+        m_file.cancel();
 }
 
 std::string CsvFileWriter::quoted(const std::string &cell)
@@ -64,8 +64,18 @@ std::string CsvFileWriter::quoted(const std::string &cell)
 
 void CsvFileWriter::write(const std::string &bytes)
 {
-    if (m_closed || m_file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
-        throw Failure(m_file.errorString());
+    if (m_closed)
+        throw Failure(m_file.reason());
+    m_pending.append(bytes.data(), int(bytes.size()));
+    if (m_pending.size() >= 64 * 1024)
+        flushPending();
+}
+
+void CsvFileWriter::flushPending()
+{
+    if (!m_file.write(m_pending))
+        throw Failure(m_file.reason());
+    m_pending.clear();
 }
 
 CsvFileWriter &CsvFileWriter::operator<<(const std::string &cell)
@@ -95,6 +105,7 @@ void CsvFileWriter::close()
     if (m_closed)
         return;
     m_closed = true;
+    flushPending();
     if (!m_file.commit())
-        throw Failure(m_file.errorString());
+        throw Failure(m_file.reason());
 }

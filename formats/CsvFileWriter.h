@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QSaveFile>
+#include "platform/FileSaver.h"
+
+#include <QByteArray>
 #include <QString>
 #include <ios>
 #include <string>
@@ -46,8 +48,10 @@ public:
 
 private:
     void write(const std::string &bytes);
+    void flushPending();
 
-    QSaveFile m_file;
+    FileSaver m_file;
+    QByteArray m_pending; // gathered into larger writes
     std::string m_separator;
     bool m_closed = false;
 };

@@ -1,8 +1,11 @@
 #include "formats/ExcelInterop.h"
 
+#include "platform/FileErrorText.h"
+#include "platform/FileSaver.h"
+
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <stdexcept>
 #include <xlsxwriter.h>
 
@@ -66,12 +69,26 @@ void ExcelInterop::saveAs(const QString &path)
     const lxw_error result = workbook_close(m_workbook);
     m_workbook = nullptr;
     m_worksheet = nullptr;
-    if (result != LXW_NO_ERROR)
-        throw std::runtime_error(lxw_strerror(result));
+    const bool existed = QFileInfo::exists(path);
+    // The library writes its own file and keeps its reasons to itself: one
+    // that failed on a full temporary folder says so.
+    if (result != LXW_NO_ERROR) {
+        const QString why = result == LXW_ERROR_MEMORY_MALLOC_FAILED ? QString::fromLatin1(lxw_strerror(result))
+                                                                     : FileSaver::shortFileReason(m_buildPath);
+        throw std::runtime_error((why + QLatin1Char(' ') + FileSaver::outcome(existed)).toLocal8Bit().toStdString());
+    }
     QFile built(m_buildPath);
     if (!built.open(QIODevice::ReadOnly))
-        throw std::runtime_error(built.errorString().toStdString());
-    QSaveFile target(path);
-    if (!target.open(QIODevice::WriteOnly) || target.write(built.readAll()) < 0 || !target.commit())
-        throw std::runtime_error(target.errorString().toStdString());
+        throw std::runtime_error((FileErrorText::of(built) + QLatin1Char(' ') + FileSaver::outcome(existed))
+                                     .toLocal8Bit()
+                                     .toStdString());
+    const QByteArray bytes = built.readAll();
+    // A workbook is a zip archive, whole when its directory's end record closes it.
+    if (!bytes.startsWith("PK\x03\x04") || !bytes.right(22).startsWith("PK\x05\x06"))
+        throw std::runtime_error((FileSaver::shortFileReason(m_buildPath) + QLatin1Char(' ') + FileSaver::outcome(existed))
+                                     .toLocal8Bit()
+                                     .toStdString());
+    QString reason;
+    if (!FileSaver::save(path, bytes, &reason))
+        throw std::runtime_error(reason.toLocal8Bit().toStdString());
 }

@@ -1,6 +1,7 @@
 #include "formats/PictureFile.h"
 
 #include "formats/ImageTextKeys.h"
+#include "platform/FileSaver.h"
 #include "platform/OpenCvIo.h"
 #include "platform/PictureHeader.h"
 
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
 #include <csetjmp>
@@ -497,6 +497,13 @@ QImage PictureFile::load(const QString &path, QString *error, ImageTextKeys::Sto
     return picture;
 }
 
+QString PictureFile::encodeError(const QImageWriter &writer)
+{
+    if (writer.error() != QImageWriter::UnknownError && !writer.errorString().isEmpty())
+        return writer.errorString();
+    return tr("The picture could not be encoded.");
+}
+
 QString PictureFile::writeError(const QImageWriter &writer, const QFileDevice &file)
 {
     if (file.error() != QFileDevice::NoError)
@@ -559,40 +566,32 @@ bool PictureFile::save(const QImage &picture, const QString &path, QString *erro
         *error = tr("'%1' is not a picture format the program writes.").arg(QFileInfo(path).suffix());
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
+    // Encoded in memory first: the file then sees one write, checked to its last byte.
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
     if (format == "tiff") {
-        const QString reason = writeTiff(picture, &file, ImageTextKeys::tiffDescription(keys));
+        const QString reason = writeTiff(picture, &buffer, ImageTextKeys::tiffDescription(keys));
         if (!reason.isEmpty()) {
-            *error = file.error() != QFileDevice::NoError ? file.errorString() : reason;
-            file.cancelWriting();
+            *error = reason;
             return false;
         }
     } else if (QImageWriter::supportedImageFormats().contains(format)) {
-        QImageWriter writer(&file, format);
+        QImageWriter writer(&buffer, format);
         if (format == "jpeg")
             writer.setQuality(100);
         for (const auto &[key, value] : keys)
             writer.setText(key, value);
         if (!writer.write(picture)) {
-            *error = writeError(writer, file);
-            file.cancelWriting();
+            *error = encodeError(writer);
             return false;
         }
     } else {
-        const QByteArray encoded = encodeWithOpenCv(picture, ("." + format).constData());
-        if (encoded.isEmpty() || file.write(encoded) != encoded.size()) {
-            *error = encoded.isEmpty() ? tr("The picture could not be encoded.") : file.errorString();
-            file.cancelWriting();
+        encoded = encodeWithOpenCv(picture, ("." + format).constData());
+        if (encoded.isEmpty()) {
+            *error = tr("The picture could not be encoded.");
             return false;
         }
     }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return FileSaver::save(path, encoded, error);
 }

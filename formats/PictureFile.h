@@ -52,4 +52,7 @@ public:
     // Why a picture writer failed: the file's own error (a full disk) when
     // it has one, the writer's otherwise; never an empty or unknown reason.
     static QString writeError(const QImageWriter &writer, const QFileDevice &file);
+    // Why a picture writer failed to encode into memory; the file's own
+    // failures are FileSaver's to tell.
+    static QString encodeError(const QImageWriter &writer);
 };

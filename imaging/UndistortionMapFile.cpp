@@ -1,6 +1,7 @@
 #include "imaging/UndistortionMapFile.h"
 
 #include "imaging/ImagingLog.h"
+#include "platform/FileSaver.h"
 #include "platform/SettingsFile.h"
 #include "platform/capture/FrameMemory.h"
 
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
-#include <QSaveFile>
 #include <QThreadPool>
 #include <QXmlStreamReader>
 
@@ -349,19 +349,17 @@ bool UndistortionMapFile::writeBinary(const QString &path, const cv::Mat &map1, 
         header.cols[i] = maps[i].cols;
         header.types[i] = maps[i].type();
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    FileSaver file(path);
+    if (!file.open())
         return false;
-    bool ok = file.write(reinterpret_cast<const char *>(&header), sizeof header) == qint64(sizeof header)
-              && file.write(calibration) == calibration.size();
+    bool ok = file.write(reinterpret_cast<const char *>(&header), sizeof header) && file.write(calibration);
     for (int i = 0; i < 2 && ok; ++i) {
         const qint64 rowBytes = qint64(maps[i].cols) * qint64(maps[i].elemSize());
         for (int r = 0; r < maps[i].rows && ok; ++r)
-            ok = file.write(reinterpret_cast<const char *>(maps[i].ptr(r)), rowBytes) == rowBytes;
+            ok = file.write(reinterpret_cast<const char *>(maps[i].ptr(r)), rowBytes);
     }
     if (!ok || !file.commit()) {
-        qCWarning(lcImaging) << "UndistortionMapFile: cannot write" << path << file.errorString();
-        file.cancelWriting();
+        qCWarning(lcImaging) << "UndistortionMapFile: cannot write" << path << file.reason();
         return false;
     }
     return true;
@@ -434,14 +432,9 @@ bool UndistortionMapFile::store(const QString &path, const cv::Mat &map1, const 
         return false;
     }
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcImaging) << "UndistortionMapFile: cannot write" << path << file.errorString();
-        return false;
-    }
-    if (file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit()) {
-        qCWarning(lcImaging) << "UndistortionMapFile: cannot write" << path << file.errorString();
-        file.cancelWriting();
+    QString reason;
+    if (!FileSaver::save(path, QByteArray::fromStdString(text), &reason)) {
+        qCWarning(lcImaging) << "UndistortionMapFile: cannot write" << path << reason;
         return false;
     }
     // A raw copy of the maps replaced must not be taken for the new ones.

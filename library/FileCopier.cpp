@@ -1,11 +1,11 @@
 #include "library/FileCopier.h"
 
 #include "platform/FileErrorText.h"
+#include "platform/FileSaver.h"
 #include "platform/KernelFileCopy.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cstring>
 
 int FileCopier::percent(qint64 written, qint64 total)
@@ -48,9 +48,9 @@ FileCopier::Result FileCopier::copy(const QString &source, const QString &destin
         result.error = FileErrorText::of(in);
         return result;
     }
-    QSaveFile out(destination);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        result.error = FileErrorText::of(out);
+    FileSaver out(destination);
+    if (!out.open()) {
+        result.error = out.reason();
         return result;
     }
     const qint64 total = in.size();
@@ -59,7 +59,7 @@ FileCopier::Result FileCopier::copy(const QString &source, const QString &destin
     bool kernel = kernelCopy;
     while (written < total || !kernel) {
         if (cancel.load()) {
-            out.cancelWriting();
+            out.cancel();
             result.error = tr("The copy was cancelled.");
             return result;
         }
@@ -72,8 +72,8 @@ FileCopier::Result FileCopier::copy(const QString &source, const QString &destin
                 continue;
             }
             if (step.outcome == KernelFileCopy::Outcome::Failed) {
-                out.cancelWriting();
-                result.error = FileErrorText::forErrno(step.error);
+                out.fail(step.error);
+                result.error = out.reason();
                 return result;
             }
             if (step.outcome == KernelFileCopy::Outcome::EndOfFile)
@@ -84,13 +84,12 @@ FileCopier::Result FileCopier::copy(const QString &source, const QString &destin
         if (got == 0)
             break;
         if (got < 0) {
-            out.cancelWriting();
+            out.cancel();
             result.error = FileErrorText::of(in);
             return result;
         }
-        if (out.write(buffer.constData(), got) != got) {
-            result.error = FileErrorText::of(out);
-            out.cancelWriting();
+        if (!out.write(buffer.constData(), got)) {
+            result.error = out.reason();
             return result;
         }
         written += got;
@@ -98,20 +97,20 @@ FileCopier::Result FileCopier::copy(const QString &source, const QString &destin
             progress(written, total);
     }
     if (cancel.load()) {
-        out.cancelWriting();
+        out.cancel();
         result.error = tr("The copy was cancelled.");
         return result;
     }
     // A source that changed size while it was read is not passed off as copied.
     if (written != total) {
-        out.cancelWriting();
+        out.cancel();
         result.error = tr("The source changed while it was copied.");
         return result;
     }
     if (total == 0 && progress)
         progress(0, 0);
     if (!out.commit()) {
-        result.error = FileErrorText::of(out);
+        result.error = out.reason();
         return result;
     }
     result.ok = true;

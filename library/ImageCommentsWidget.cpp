@@ -54,6 +54,8 @@ void ImageCommentsWidget::exec(const QString &path, const QString &text)
 
 void ImageCommentsWidget::okReleased()
 {
-    emit txtFileChanged(m_path, m_edit->toPlainText());
+    // Closed before the comment is written: the editor stays on top, and a
+    // refusal of the write would open under it.
     close();
+    emit txtFileChanged(m_path, m_edit->toPlainText());
 }

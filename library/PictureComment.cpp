@@ -3,11 +3,11 @@
 #include "formats/ImageTextKeys.h"
 #include "formats/PictureFile.h"
 #include "platform/FileErrorText.h"
+#include "platform/FileSaver.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 
 namespace {
 
@@ -66,15 +66,8 @@ bool PictureComment::write(const QString &path, const QString &comment, QString 
     if (edited.isEmpty())
         return fail(tr("The comment cannot be stored in %1: it is not a complete JPEG or PNG picture.").arg(name));
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(tr("The picture %1 cannot be written: %2").arg(name, FileErrorText::of(file)));
-    if (file.write(edited) != edited.size()) {
-        const QString reason = FileErrorText::of(file);
-        file.cancelWriting();
+    QString reason;
+    if (!FileSaver::save(path, edited, &reason))
         return fail(tr("The picture %1 cannot be written: %2").arg(name, reason));
-    }
-    if (!file.commit())
-        return fail(tr("The picture %1 cannot be written: %2").arg(name, FileErrorText::of(file)));
     return true;
 }

@@ -94,6 +94,7 @@ public slots:
     void pastePicture();
     void renamePicture();
     void changeImageTextInfo(QString path, QString text);
+    void showCommentsEditor(const QString &path, const QString &text);
     void changeIcon(QListWidgetItem *item);
 
 protected:

@@ -384,12 +384,17 @@ void PicturesWidget::openTXTFile(const QString &path)
             Prompt::warning(this, tr("Comments"), tr("%1 could not be opened.").arg(name));
         return;
     }
+    showCommentsEditor(path, PictureComment::read(path));
+}
+
+void PicturesWidget::showCommentsEditor(const QString &path, const QString &text)
+{
     delete m_commentsEditor;
     m_commentsEditor = new ImageCommentsWidget;
     connect(m_commentsEditor, &ImageCommentsWidget::txtFileChanged, this, &PicturesWidget::changeImageTextInfo);
     // Frameless, it has no place of its own: over the middle of the window it is asked from.
     m_commentsEditor->move(window()->geometry().center() - m_commentsEditor->rect().center());
-    m_commentsEditor->exec(path, PictureComment::read(path));
+    m_commentsEditor->exec(path, text);
 }
 
 void PicturesWidget::changeImageTextInfo(QString path, QString text)
@@ -400,8 +405,12 @@ void PicturesWidget::changeImageTextInfo(QString path, QString text)
         m_commentsEditor->deleteLater();
     m_commentsEditor = nullptr;
     loadPictures(m_folder);
-    if (!written)
-        Prompt::warning(this, tr("Comments"), error);
+    if (written)
+        return;
+    // The editor has closed: the refusal is not hidden under it, and the
+    // comment as typed comes back for another try or Cancel.
+    Prompt::warning(this, tr("Comments"), error);
+    showCommentsEditor(path, text);
 }
 
 void PicturesWidget::sendEmail()

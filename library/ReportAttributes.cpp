@@ -3,7 +3,7 @@
 #include "library/LibraryLog.h"
 #include "library/LoadingDialog.h"
 #include "library/ReportView.h"
-#include "platform/FileErrorText.h"
+#include "platform/FileSaver.h"
 #include "widgets/BrelvantaCustom.h"
 #include "widgets/Prompt.h"
 
@@ -18,7 +18,7 @@
 #include <QLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -345,12 +345,17 @@ bool ReportAttributes::createPDF(const QString &fileName)
     if (fileName.isEmpty())
         return false;
     const QString shown = QDir::toNativeSeparators(fileName);
-    // Written beside the target and renamed over it: an earlier report is never half-overwritten.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        Prompt::warning(this, tr("Report"), tr("The report could not be written to %1:\n%2").arg(shown, FileErrorText::of(file)));
+    // Drawn in memory, then written beside the target and renamed over it:
+    // an earlier report is never half-overwritten.
+    const QString refused = FileSaver::refusal(fileName);
+    if (!refused.isEmpty()) {
+        Prompt::warning(this, tr("Report"), tr("The report could not be written to %1:\n%2")
+                                                .arg(shown, refused + QLatin1Char(' ') + FileSaver::outcome(true)));
         return false;
     }
+    QByteArray pdf;
+    QBuffer file(&pdf);
+    file.open(QIODevice::WriteOnly);
     // 2.
     const int steps = m_slots.size() + 2;
     m_loading->setLoading(0);
@@ -453,13 +458,13 @@ bool ReportAttributes::createPDF(const QString &fileName)
     hideMenuBar(false);
     m_loading->setLoading(100);
     if (!painted) {
-        file.cancelWriting();
         Prompt::warning(this, tr("Report"),
                         tr("The report could not be written to %1:\n%2").arg(shown, tr("the PDF could not be drawn.")));
         return false;
     }
-    if (!file.commit()) {
-        Prompt::warning(this, tr("Report"), tr("The report could not be written to %1:\n%2").arg(shown, FileErrorText::of(file)));
+    QString reason;
+    if (!FileSaver::save(fileName, pdf, &reason)) {
+        Prompt::warning(this, tr("Report"), tr("The report could not be written to %1:\n%2").arg(shown, reason));
         return false;
     }
     // 10.

@@ -425,7 +425,9 @@ bool SimpleReport::syncTemplates(QSettings &settings)
         return true;
     Prompt::warning(this, tr("Templates"),
                     tr("The templates could not be written to %1.\nCheck that its folder exists and can be written.")
-                        .arg(QDir::toNativeSeparators(settings.fileName())));
+                            .arg(QDir::toNativeSeparators(settings.fileName()))
+                        + (SettingsFile::lastFailure().isEmpty() ? QString()
+                                                                 : QLatin1Char('\n') + SettingsFile::lastFailure()));
     return false;
 }
 

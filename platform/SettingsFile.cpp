@@ -1,6 +1,86 @@
 #include "platform/SettingsFile.h"
 
+#include "platform/FileSaver.h"
 #include "platform/SettingsFileCheck.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDevice>
+#include <QTemporaryDir>
+
+namespace {
+
+// Per thread: a message reads it after its own sync.
+QString &lastWriteFailure()
+{
+    static thread_local QString reason;
+    return reason;
+}
+
+// Qt's INI text of a map, and the map of an INI text, through a scratch file
+// in a private folder: Qt writes and reads INI only by path.
+bool iniText(const QSettings::SettingsMap &map, QByteArray *text)
+{
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return false;
+    const QString path = scratch.filePath(QStringLiteral("settings.ini"));
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            ini.setValue(it.key(), it.value());
+        ini.sync();
+        if (ini.status() != QSettings::NoError)
+            return false;
+    }
+    QFile file(path);
+    if (!map.isEmpty() && !file.open(QIODevice::ReadOnly))
+        return false;
+    *text = map.isEmpty() ? QByteArray() : file.readAll();
+    return map.isEmpty() || !text->isEmpty();
+}
+
+bool readIni(QIODevice &device, QSettings::SettingsMap &map)
+{
+    const QByteArray text = device.readAll();
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return false;
+    const QString path = scratch.filePath(QStringLiteral("settings.ini"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush())
+        return false;
+    file.close();
+    // Every value is decoded here, at once: a damaged one must be out first.
+    // The file itself is checked, with its warnings, by SettingsFile.
+    SettingsFileCheck::repair(path);
+    QSettings ini(path, QSettings::IniFormat);
+    const QStringList keys = ini.allKeys();
+    for (const QString &key : keys)
+        map.insert(key, ini.value(key));
+    return ini.status() == QSettings::NoError;
+}
+
+// The text goes to Qt's save file, which renames it over the settings after
+// this returns true: every byte must be on the disk by then.
+bool writeIni(QIODevice &device, const QSettings::SettingsMap &map)
+{
+    QByteArray text;
+    if (!iniText(map, &text)) {
+        lastWriteFailure() = FileSaver::shortFileReason(QDir::tempPath() + QStringLiteral("/settings.ini"));
+        return false;
+    }
+    auto *file = qobject_cast<QFileDevice *>(&device);
+    if (!file || file->handle() < 0)
+        return device.write(text) == text.size();
+    // Past Qt's buffer, straight to the file, so that a failure is seen here and has its reason.
+    QString reason;
+    const bool written = file->flush() && FileSaver::writeAndSync(file->handle(), text, &reason);
+    lastWriteFailure() = written ? QString() : reason;
+    return written;
+}
+
+} // namespace
 
 SettingsFile::SettingsFile(const QString &application)
     : SettingsFile(QSettings::SystemScope, application)
@@ -8,7 +88,7 @@ SettingsFile::SettingsFile(const QString &application)
 }
 
 SettingsFile::SettingsFile(QSettings::Scope scope, const QString &application)
-    : QSettings(QSettings::IniFormat, scope, QStringLiteral("Brelvanta"), application)
+    : QSettings(format(), scope, QStringLiteral("Brelvanta"), application)
 {
     setFallbacksEnabled(false);
     // A value Qt could not decode safely is taken out before any is read:
@@ -21,6 +101,17 @@ SettingsFile::SettingsFile(QSettings::Scope scope, const QString &application)
 SettingsFile *SettingsFile::openLegacy()
 {
     return new SettingsFile(QSettings::UserScope, QStringLiteral("Tavrix"));
+}
+
+QSettings::Format SettingsFile::format()
+{
+    static const QSettings::Format registered = QSettings::registerFormat(QStringLiteral("ini"), readIni, writeIni);
+    return registered;
+}
+
+QString SettingsFile::lastFailure()
+{
+    return lastWriteFailure();
 }
 
 QString SettingsFile::pathFor(const QString &application)

@@ -13,6 +13,15 @@ public:
     // The legacy user-scope file of an earlier installation.
     static SettingsFile *openLegacy();
 
+    // The INI format as Qt writes it, saved the way every user's file is
+    // (FileSaver): Qt's own INI writer keeps a small file's bytes until its
+    // commit, and renames a short or empty file over the settings when the
+    // disk fills. Registered once; SettingsLocation gives it the same folders.
+    static QSettings::Format format();
+    // Why the last write of a settings file failed, in the user's words;
+    // empty after one that succeeded. For a message after status() says so.
+    static QString lastFailure();
+
     // Path of the file for an application name (it may not exist yet).
     static QString pathFor(const QString &application);
 

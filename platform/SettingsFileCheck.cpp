@@ -1,5 +1,6 @@
 #include "platform/SettingsFileCheck.h"
 
+#include "platform/FileSaver.h"
 #include "platform/PictureHeader.h"
 #include "platform/PlatformLog.h"
 
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
-#include <QSaveFile>
 #include <QSettings>
 
 #include <cmath>
@@ -445,8 +445,8 @@ QStringList SettingsFileCheck::repair(const QString &path)
         from = end;
     }
     kept += data.mid(from);
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(kept) != kept.size() || !out.commit())
-        removed << QStringLiteral("%1 cannot be written: %2").arg(path, out.errorString());
+    QString reason;
+    if (!FileSaver::save(path, kept, &reason))
+        removed << QStringLiteral("%1 cannot be written: %2").arg(path, reason);
     return removed;
 }

@@ -1,5 +1,7 @@
 #include "platform/SettingsLocation.h"
 
+#include "platform/SettingsFile.h"
+
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -26,6 +28,8 @@ void SettingsLocation::install(const QString &root)
     QDir().mkpath(clean);
     QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, clean);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, clean + QStringLiteral("/user"));
+    QSettings::setPath(SettingsFile::format(), QSettings::SystemScope, clean);
+    QSettings::setPath(SettingsFile::format(), QSettings::UserScope, clean + QStringLiteral("/user"));
     installedRoot() = clean;
 }
 

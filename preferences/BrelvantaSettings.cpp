@@ -632,7 +632,10 @@ void BrelvantaSettings::saveTavrixPreferences()
     settings.sync();
     if (settings.status() != QSettings::NoError) {
         // Nothing to apply: the program would read the old values back.
-        Prompt::warning(this, windowTitle(), tr("The preferences could not be saved in %1.").arg(settings.fileName()));
+        Prompt::warning(this, windowTitle(),
+                        tr("The preferences could not be saved in %1.").arg(settings.fileName())
+                            + (SettingsFile::lastFailure().isEmpty() ? QString()
+                                                                     : QLatin1Char('\n') + SettingsFile::lastFailure()));
         return;
     }
     emit applySettings(changes);

@@ -2,6 +2,8 @@
 
 #include "formats/CsvFileWriter.h"
 #include "formats/ExcelInterop.h"
+#include "platform/FileErrorText.h"
+#include "platform/FileSaver.h"
 #include "platform/SettingsFile.h"
 #include "scene/MeasurementTableView.h"
 #include "scene/SceneLog.h"
@@ -42,9 +44,12 @@ QString whyNotWritable(const QString &fileName)
 {
     QFile file(fileName);
     if (file.exists()) {
+        const QString refused = FileSaver::refusal(fileName);
+        if (!refused.isEmpty())
+            return refused + QLatin1Char(' ') + FileSaver::outcome(true);
         if (file.open(QIODevice::WriteOnly | QIODevice::Append))
             return QString();
-        return file.errorString();
+        return FileErrorText::of(file) + QLatin1Char(' ') + FileSaver::outcome(true);
     }
     const QString path = QFileInfo(fileName).absolutePath();
     const QFileInfo folder(path);

@@ -730,7 +730,9 @@ void BrelvantaMainWindow::readSettings()
         qCWarning(lcWindow) << "BrelvantaMainWindow::readSettings: the defaults could not be stored in" << settings.fileName();
         Prompt::warning(nullptr, tr("Settings"),
                         tr("The settings file %1 cannot be written.\nChanges made in this session will not be kept.")
-                            .arg(QDir::toNativeSeparators(settings.fileName())));
+                                .arg(QDir::toNativeSeparators(settings.fileName()))
+                            + (SettingsFile::lastFailure().isEmpty() ? QString()
+                                                                     : QLatin1Char('\n') + SettingsFile::lastFailure()));
     }
 }
 
@@ -823,7 +825,9 @@ void BrelvantaMainWindow::saveProgState()
         Prompt::warning(this, tr("Settings"),
                         tr("The settings could not be saved in %1.\nThe window, folders, font and magnifications "
                            "of this session will not be kept.")
-                            .arg(QDir::toNativeSeparators(settings.fileName())));
+                                .arg(QDir::toNativeSeparators(settings.fileName()))
+                            + (SettingsFile::lastFailure().isEmpty() ? QString()
+                                                                     : QLatin1Char('\n') + SettingsFile::lastFailure()));
     }
 }
 

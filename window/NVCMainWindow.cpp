@@ -7,6 +7,7 @@
 #include "formats/PictureFile.h"
 #include "library/BrelvantaCopyWidget.h"
 #include "library/PicturesWidget.h"
+#include "platform/FileSaver.h"
 #include "platform/SettingsFile.h"
 #include "platform/ShutterSound.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
@@ -21,11 +22,11 @@
 #include "window/WindowLog.h"
 
 #include <QActionGroup>
+#include <QBuffer>
 #include <QDebug>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 
 namespace {
 
@@ -208,23 +209,21 @@ bool NVCMainWindow::writePicture(const QImage &picture, const QString &filePath,
         lastWriteError.clear();
         return true;
     }
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        reportWriteFailure(filePath, file.errorString());
-        return false;
-    }
-    QImageWriter writer(&file, format);
+    // Encoded in memory, then written whole or not at all.
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
     writer.setQuality(100);
     writer.setCompression(0);
     writeTextKeys(writer, withTable);
     if (!writer.write(picture)) {
-        const QString reason = PictureFile::writeError(writer, file);
-        file.cancelWriting();
-        reportWriteFailure(filePath, reason);
+        reportWriteFailure(filePath, PictureFile::encodeError(writer));
         return false;
     }
-    if (!file.commit()) {
-        reportWriteFailure(filePath, file.errorString());
+    QString reason;
+    if (!FileSaver::save(filePath, encoded, &reason)) {
+        reportWriteFailure(filePath, reason);
         return false;
     }
     lastWriteError.clear();
@@ -315,12 +314,8 @@ void NVCMainWindow::saveAudio(QString name, QByteArray data)
     }
     if (!currentFolder.isEmpty() && !fileName.isEmpty() && fileName == name) {
         const QString filePath = currentFolder + freeFileName(currentFolder, fileName);
-        QSaveFile file(filePath);
         QString reason;
-        if (!file.open(QIODevice::WriteOnly))
-            reason = file.errorString();
-        else if (file.write(data) != data.size() || !file.commit())
-            reason = file.errorString();
+        FileSaver::save(filePath, data, &reason);
         if (!reason.isEmpty()) {
             qCWarning(lcWindow) << "failed to write" << filePath << reason;
             Prompt::warning(this, tr("Audio Note Not Saved"),

@@ -1,5 +1,7 @@
 #include "DxfFixtures.h"
 #include "FakePrompt.h"
+#include "FillingDisk.h"
+#include "FullDisk.h"
 #include "TestEnvironment.h"
 
 #include "app/BrelvantaResources.h"
@@ -10,6 +12,7 @@
 #include "dxf/DXFSceneHandler.h"
 #include "dxf/DxfFrameSink.h"
 #include "dxf/DxfWindow.h"
+#include "platform/FileErrorText.h"
 #include "platform/SettingsFile.h"
 
 #include <QApplication>
@@ -57,6 +60,8 @@ private slots:
     void saveAsDxfOrPng();
     void failedSaveIsToldAndKeepsTheOldFile_data();
     void failedSaveIsToldAndKeepsTheOldFile();
+    void aFullDiskKeepsTheOldFile_data();
+    void aFullDiskKeepsTheOldFile();
     void saveAllOverPlaceholderOrPicture();
     void magnificationTracking_data();
     void magnificationTracking();
@@ -384,7 +389,7 @@ void TestDxfWindow::failedSaveIsToldAndKeepsTheOldFile()
     // With the system's reason, as a save of the file itself would give it.
     QSaveFile probe(missing);
     QVERIFY(!probe.open(QIODevice::WriteOnly));
-    QVERIFY2(m_prompt->messages.first().text.endsWith(QLatin1Char('\n') + probe.errorString()),
+    QVERIFY2(m_prompt->messages.first().text.contains(QLatin1Char('\n') + FileErrorText::of(probe)),
              qPrintable(m_prompt->messages.first().text));
 
     QDir(m_dir->path()).mkdir(QStringLiteral("locked"));
@@ -401,6 +406,43 @@ void TestDxfWindow::failedSaveIsToldAndKeepsTheOldFile()
     QCOMPARE(m_prompt->messages.size(), 2);
     QVERIFY2(m_prompt->messages.last().text.contains(QLatin1Char('\n')), qPrintable(m_prompt->messages.last().text));
     QCOMPARE(file.readAll(), QByteArray("precious"));
+}
+
+void TestDxfWindow::aFullDiskKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("dxf") << "old.dxf";
+    QTest::newRow("png") << "old.png";
+}
+
+// A drawing or picture that does not fit on the disk leaves the file there
+// as it was and nothing beside it. The DXF library writes by path, so its
+// disk is the process's file-size limit; the picture goes through the saver.
+void TestDxfWindow::aFullDiskKeepsTheOldFile()
+{
+    QFETCH(QString, name);
+    DxfWindow *window = makeWindow();
+    QByteArray shapes;
+    for (int i = 0; i < 40; ++i)
+        shapes += line(i, 2, 30 + i, 40, 1);
+    QVERIFY(window->readDXFFile(write(m_dir->path(), QStringLiteral("in.dxf"), drawing(shapes))));
+    QDir(m_dir->path()).mkdir(QStringLiteral("out"));
+    const QString old = write(m_dir->path() + QStringLiteral("/out"), name, "precious");
+    m_prompt->files.enqueue(old);
+    {
+        FullDisk disk(300);
+        FillingDisk limit(300);
+        if (!limit.isActive())
+            QSKIP("no file-size limit here");
+        QTest::mouseClick(window->saveButton, Qt::LeftButton);
+    }
+    QCOMPARE(m_prompt->messages.size(), 1);
+    const QString text = m_prompt->messages.first().text;
+    QVERIFY2(text.contains(old) && text.endsWith(QStringLiteral("The file as it was is unchanged.")), qPrintable(text));
+    QFile file(old);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("precious"));
+    QCOMPARE(QDir(m_dir->path() + QStringLiteral("/out")).entryList(QDir::Files | QDir::Hidden), QStringList{name});
 }
 
 void TestDxfWindow::saveAllOverPlaceholderOrPicture()

@@ -1,4 +1,5 @@
 #include "FakePrompt.h"
+#include "FullDisk.h"
 #include "TestEnvironment.h"
 
 #include "library/BrelvantaCopierWorker.h"
@@ -189,6 +190,43 @@ private slots:
         }
         const QStringList left = QDir(dir.filePath(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden);
         QVERIFY2(left.size() <= 1, qPrintable(left.join(QLatin1Char(' '))));
+    }
+
+    // A disk that fills part-way through a copy, or one that fails to keep
+    // it: the earlier copy stays, nothing else is left, and the reason says so.
+    void aDiskThatFillsKeepsTheEarlierCopy_data()
+    {
+        QTest::addColumn<qint64>("room");
+        QTest::addColumn<bool>("failSync");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("full after 8 KB") << qint64(8192) << false << "the disk is full";
+        QTest::newRow("short of the last byte") << qint64(12523) << false << "the disk is full";
+        QTest::newRow("the sync fails") << qint64(1 << 20) << true << "could not be read or written";
+    }
+
+    void aDiskThatFillsKeepsTheEarlierCopy()
+    {
+        QFETCH(qint64, room);
+        QFETCH(bool, failSync);
+        QFETCH(QString, why);
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("picture.jpg"));
+        write(source, pattern(12524));
+        QDir(dir.path()).mkpath(QStringLiteral("out"));
+        const QString target = dir.filePath(QStringLiteral("out/picture.jpg"));
+        write(target, "the earlier copy");
+        const std::atomic<bool> never{false};
+        FileCopier::Result result;
+        {
+            FullDisk disk(room, failSync);
+            result = FileCopier::copy(source, target, never, {}, 4096, false);
+        }
+        QVERIFY(!result.ok);
+        QVERIFY2(result.error.contains(why), qPrintable(result.error));
+        QVERIFY2(result.error.endsWith(QStringLiteral("The file as it was is unchanged.")), qPrintable(result.error));
+        QCOMPARE(read(target), QByteArray("the earlier copy"));
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("picture.jpg")});
     }
 
     // The window as the user drives it: "..." picks the destination, "Copy" copies.

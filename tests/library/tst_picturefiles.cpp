@@ -1,4 +1,5 @@
 #include "FakePrompt.h"
+#include "FullDisk.h"
 #include "TestEnvironment.h"
 #include "ThreadSignalSpy.h"
 
@@ -11,6 +12,7 @@
 #include "platform/SettingsFile.h"
 #include "widgets/BrelvantaMessageBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -116,6 +118,26 @@ QList<QByteArray> partsOtherThan(const QByteArray &bytes, const QList<QByteArray
     }
     return parts;
 }
+
+// Records, with each message, the windows that would cover it: visible,
+// kept on top, and not the message itself.
+class CoveredPrompt : public FakePrompt
+{
+public:
+    QList<QStringList> coveredBy;
+    QMessageBox::StandardButton message(QMessageBox::Icon icon, QWidget *parent, const QString &title,
+                                        const QString &text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton) override
+    {
+        QStringList above;
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *window : windows)
+            if (window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+                above << QString::fromLatin1(window->metaObject()->className());
+        coveredBy << above;
+        return FakePrompt::message(icon, parent, title, text, buttons, defaultButton);
+    }
+};
 
 class FakeMail : public MailHandoff
 {
@@ -537,6 +559,70 @@ private slots:
         QCOMPARE(m_prompt->messages.size(), 1);
         QCOMPARE(bytesOf(folder() + name), before);
         QCOMPARE(filesIn(folder()).size(), 6);
+    }
+
+    // A comment that does not fit on the disk, or may not be written: the
+    // picture keeps every byte, nothing is left beside it, the message says
+    // why and is not under the editor, and the comment as typed comes back.
+    void aRefusedCommentIsToldAboveTheEditor_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("room");
+        QTest::addColumn<bool>("failSync");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("PNG, disk full part-way") << "q.png" << qint64(300) << false << false << "the disk is full";
+        QTest::newRow("JPEG, disk full part-way") << "q.jpg" << qint64(300) << false << false << "the disk is full";
+        QTest::newRow("JPEG, short of the last bytes") << "q.jpg" << qint64(-8) << false << false << "the disk is full";
+        QTest::newRow("PNG, the sync fails") << "q.png" << qint64(1 << 20) << true << false << "could not be read or written";
+        QTest::newRow("PNG, read-only file") << "q.png" << qint64(1 << 20) << false << true << "read-only";
+    }
+
+    void aRefusedCommentIsToldAboveTheEditor()
+    {
+        QFETCH(QString, name);
+        QFETCH(qint64, room);
+        QFETCH(bool, failSync);
+        QFETCH(bool, readOnly);
+        QFETCH(QString, why);
+        m_prompt.reset();
+        auto *prompt = new CoveredPrompt;
+        m_prompt.reset(prompt);
+        const QString path = folder() + name;
+        writeSavedPicture(path, name.endsWith(QLatin1String(".png")) ? "PNG" : "JPG");
+        QVERIFY(show(folder()));
+        if (readOnly)
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QByteArray before = bytesOf(path);
+        const QStringList filesBefore = filesIn(folder());
+        // The edited picture is a few bytes longer than the one there.
+        const qint64 fits = room < 0 ? before.size() + room : room;
+
+        choose(name, "Comments");
+        ImageCommentsWidget *editor = m_browser->commentsEditor();
+        QVERIFY(editor && editor->isVisible());
+        editor->textEdit()->clear();
+        QTest::keyClicks(editor->textEdit(), "kept as typed");
+        {
+            FullDisk disk(fits, failSync);
+            QTest::mouseClick(editor->okButton(), Qt::LeftButton);
+        }
+        QVERIFY(settle());
+
+        QCOMPARE(prompt->messages.size(), 1);
+        const QString text = prompt->messages.first().text;
+        QVERIFY2(text.contains(name) && text.contains(why), qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("The file as it was is unchanged.")), qPrintable(text));
+        QCOMPARE(prompt->coveredBy.first(), QStringList());
+        QCOMPARE(bytesOf(path), before);
+        QCOMPARE(QDir(folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name), filesBefore);
+
+        ImageCommentsWidget *again = m_browser->commentsEditor();
+        QVERIFY(again && again->isVisible());
+        QCOMPARE(again->textEdit()->toPlainText(), QStringLiteral("kept as typed"));
+        QTest::mouseClick(again->cancelButton(), Qt::LeftButton);
+        QVERIFY(!again->isVisible());
+        QCOMPARE(bytesOf(path), before);
     }
 
     void commentsOfOtherPictures_data()

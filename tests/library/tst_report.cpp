@@ -1,4 +1,5 @@
 #include "FakePrompt.h"
+#include "FullDisk.h"
 #include "TestEnvironment.h"
 
 #include "app/BrelvantaResources.h"
@@ -394,6 +395,73 @@ private slots:
         QVERIFY(written.open(QIODevice::ReadOnly));
         QVERIFY(written.readAll().startsWith("%PDF"));
         QCOMPARE(QDir(m_dir->path()).entryList({"*.pdf*"}, QDir::Files), QStringList{"kept.pdf"});
+    }
+
+    // A disk that fills while the report is written: the earlier report of
+    // that name stays as it was, nothing else is left, nothing is opened.
+    void aFullDiskKeepsTheEarlierReport_data()
+    {
+        QTest::addColumn<qint64>("room");
+        QTest::addColumn<bool>("failSync");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("no room") << qint64(0) << false << "the disk is full";
+        QTest::newRow("full part-way") << qint64(4096) << false << "the disk is full";
+        QTest::newRow("the sync fails") << qint64(1 << 30) << true << "could not be read or written";
+    }
+
+    void aFullDiskKeepsTheEarlierReport()
+    {
+        QFETCH(qint64, room);
+        QFETCH(bool, failSync);
+        QFETCH(QString, why);
+        offer(savePicture(m_dir->filePath("p.png"), 2, "c"));
+        const QString earlier = m_dir->filePath("kept.pdf");
+        QFile keep(earlier);
+        QVERIFY(keep.open(QIODevice::WriteOnly));
+        keep.write("%PDF earlier report");
+        keep.close();
+        {
+            FullDisk disk(room, failSync);
+            saveAsPdf("kept.pdf");
+        }
+        QCOMPARE(m_prompt->messages.size(), 1);
+        const QString text = m_prompt->messages.first().text;
+        QVERIFY2(text.contains(QDir::toNativeSeparators(earlier)) && text.contains(why), qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("The file as it was is unchanged.")), qPrintable(text));
+        QVERIFY(m_opened.isEmpty());
+        QFile kept(earlier);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("%PDF earlier report"));
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"kept.pdf", "p.png"}));
+    }
+
+    // The templates' file is rewritten whole or kept: a full disk loses no template.
+    void templatesOnAFullDiskKeepTheirFile()
+    {
+        m_prompt->texts.enqueue("Lab A");
+        m_report->saveTemplateAction()->trigger();
+        QVERIFY(m_prompt->messages.isEmpty());
+        QCOMPARE(templateNames(), QStringList{"Lab A"});
+        m_report->newTemplateAction()->trigger();
+        const QString path = SettingsFile::pathFor(SimpleReport::templatesApplication);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        QVERIFY(before.contains("title\\Lab%20A"));
+
+        m_prompt->texts.enqueue("Lab B");
+        {
+            FullDisk disk(16);
+            m_report->saveTemplateAction()->trigger();
+        }
+        QVERIFY(!m_prompt->messages.isEmpty());
+        const QString text = m_prompt->messages.last().text;
+        QVERIFY2(text.contains(QDir::toNativeSeparators(path)) && text.contains("the disk is full"), qPrintable(text));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QFileInfo(path).fileName()});
     }
 
     void slotsTakeAndGivePictures()

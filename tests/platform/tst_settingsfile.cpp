@@ -1,3 +1,4 @@
+#include "FullDisk.h"
 #include "TestEnvironment.h"
 
 #include "platform/SettingsFile.h"
@@ -12,6 +13,7 @@
 #include <QFont>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTest>
 
 namespace {
@@ -116,6 +118,70 @@ private slots:
             QCOMPARE(settings.value(it.key()), it.value());
         QCOMPARE(settings.value("logo/a").value<QPixmap>().toImage(), logo.toImage());
         QVERIFY(settings.value("logo/none").value<QPixmap>().isNull());
+    }
+
+    // The file is Qt's own INI text, read back as such by another reader.
+    void theFileIsQtsIni()
+    {
+        TestEnvironment env;
+        {
+            SettingsFile settings;
+            settings.setValue("Font&Color/Item Color", QColor(1, 2, 3));
+            settings.setValue("Item Thickness", 3);
+            settings.setValue("list", QStringList{"a", "b,c"});
+        }
+        QSettings ini(env.settingsPath(), QSettings::IniFormat);
+        QCOMPARE(ini.value("Font&Color/Item Color").value<QColor>(), QColor(1, 2, 3));
+        QCOMPARE(ini.value("Item Thickness").toInt(), 3);
+        QCOMPARE(ini.value("list").toStringList(), (QStringList{"a", "b,c"}));
+        QVERIFY(readFile(env.settingsPath()).startsWith("[General]\n"));
+    }
+
+    // A disk that fills while the settings are written keeps the file as it
+    // was (Qt's own writer renames a short or empty file over it), and the
+    // reason is there for the message.
+    void aFullDiskKeepsTheSettings_data()
+    {
+        QTest::addColumn<qint64>("room");
+        QTest::addColumn<bool>("failSync");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("no room") << qint64(0) << false << "the disk is full";
+        QTest::newRow("full part-way") << qint64(100) << false << "the disk is full";
+        QTest::newRow("the sync fails") << qint64(1 << 20) << true << "could not be read or written";
+    }
+
+    void aFullDiskKeepsTheSettings()
+    {
+        QFETCH(qint64, room);
+        QFETCH(bool, failSync);
+        QFETCH(QString, why);
+        TestEnvironment env;
+        {
+            SettingsFile settings;
+            for (int i = 0; i < 50; ++i)
+                settings.setValue(QStringLiteral("Group/key %1").arg(i), QStringLiteral("value %1").arg(i));
+        }
+        // Read as bytes from here on: Qt keeps the change that failed and
+        // writes it with the next settings file opened, the disk permitting.
+        const QString path = env.settingsPath();
+        const QByteArray before = readFile(path);
+        QVERIFY(before.contains("value 49"));
+        {
+            FullDisk disk(room, failSync);
+            SettingsFile settings;
+            settings.setValue(QStringLiteral("Group/key 1"), QStringLiteral("a longer value than before"));
+            settings.sync();
+            QCOMPARE(settings.status(), QSettings::AccessError);
+            QVERIFY2(SettingsFile::lastFailure().contains(why), qPrintable(SettingsFile::lastFailure()));
+        }
+        QCOMPARE(readFile(path), before);
+        QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QFileInfo(path).fileName()});
+        SettingsFile settings;
+        settings.sync();
+        QCOMPARE(settings.status(), QSettings::NoError);
+        QVERIFY(SettingsFile::lastFailure().isEmpty());
+        QVERIFY(readFile(path).contains("a longer value than before"));
     }
 
     // A stored number out of its range (a grid of 1e308 pixels, a contrast

@@ -1,8 +1,10 @@
 #include "FakePrompt.h"
+#include "FullDisk.h"
 #include "TestEnvironment.h"
 
 #include "formats/CsvFileWriter.h"
 #include "formats/ExcelInterop.h"
+#include "platform/FileErrorText.h"
 #include "platform/SettingsFile.h"
 #include "scene/MeasurementTable.h"
 #include "scene/MeasurementTableExporter.h"
@@ -15,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <stdexcept>
 
 namespace {
@@ -342,6 +345,51 @@ private slots:
         QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     }
 
+    // An export over an earlier one that the disk cannot take, or that is
+    // read-only: the earlier file stays as it was, nothing else is left,
+    // and the message says why.
+    void theEarlierExportStays_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("room");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("csv, disk full part-way") << "table.csv" << qint64(40) << false << "the disk is full";
+        QTest::newRow("workbook, disk full part-way") << "table.xlsx" << qint64(4096) << false << "the disk is full";
+        QTest::newRow("workbook, no room") << "table.xlsx" << qint64(0) << false << "the disk is full";
+        QTest::newRow("csv, read-only file") << "table.csv" << qint64(1 << 20) << true << "read-only";
+        QTest::newRow("workbook, read-only file") << "table.xlsx" << qint64(1 << 20) << true << "read-only";
+    }
+
+    void theEarlierExportStays()
+    {
+        QFETCH(QString, name);
+        QFETCH(qint64, room);
+        QFETCH(bool, readOnly);
+        QFETCH(QString, why);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("the earlier export");
+        earlier.close();
+        if (readOnly)
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        m_prompt->files.enqueue(path);
+        {
+            FullDisk disk(room);
+            MeasurementTableExporter(m_table.get(), nullptr).exportExcelSheetAs();
+        }
+        QCOMPARE(m_prompt->messages.size(), 1);
+        const QString text = m_prompt->messages.first().text;
+        QVERIFY2(text.contains(QDir::toNativeSeparators(path)) && text.contains(why), qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("The file as it was is unchanged.")), qPrintable(text));
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("the earlier export"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), before);
+    }
+
     // A file the writer itself cannot make gives the file's own reason.
     void unwritableCsvIsReported()
     {
@@ -350,7 +398,8 @@ private slots:
         QCOMPARE(m_prompt->messages.size(), 1);
         const QStringList lines = m_prompt->messages.first().text.split(QLatin1Char('\n'));
         QCOMPARE(lines.value(0), QStringLiteral("Failed to export CSV Sheet!"));
-        QVERIFY2(lines.last().contains(QStringLiteral("No such file or directory")), qPrintable(lines.last()));
+        // In the user's words, not the system's.
+        QVERIFY2(lines.last().startsWith(FileErrorText::forErrno(ENOENT)), qPrintable(lines.last()));
         QVERIFY(!QFile::exists(path));
     }
 

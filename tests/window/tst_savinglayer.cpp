@@ -1,4 +1,5 @@
 #include "FakePrompt.h"
+#include "FullDisk.h"
 #include "SimulatedCaptureScope.h"
 #include "SyntheticAudioScope.h"
 #include "TestEnvironment.h"
@@ -280,6 +281,76 @@ private slots:
         QVERIFY(QDir(blocker).entryList(QDir::Files).isEmpty());
         // Nothing was saved, so the measurements still count as unsaved.
         QVERIFY(!m_window->sceneData.saved);
+    }
+
+    // A disk that fills while a picture or an audio note is written: no
+    // part of the file stays, and the message says the disk is full.
+    void aDiskThatFillsKeepsNoPartOfAFile_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<qint64>("room");
+        QTest::newRow("PNG capture") << ".png" << qint64(20000);
+        QTest::newRow("JPEG capture") << ".jpg" << qint64(20000);
+        QTest::newRow("TIFF capture") << ".tif" << qint64(20000);
+        QTest::newRow("PNG capture, no room at all") << ".png" << qint64(0);
+        QTest::newRow("audio note") << ".wav" << qint64(100);
+    }
+
+    void aDiskThatFillsKeepsNoPartOfAFile()
+    {
+        QFETCH(QString, what);
+        QFETCH(qint64, room);
+        startWindow(QStringLiteral("Bench Cam=640x480"));
+        m_window->detectSettingsDevice();
+        QVERIFY(waitForLiveFrame());
+        m_window->snapImageFormat = what;
+        {
+            FullDisk disk(room);
+            if (what == QLatin1String(".wav"))
+                m_window->saveAudio(QStringLiteral("A31052017_142305.wav"), QByteArray(4000, 'a'));
+            else
+                m_window->captureImageClicked();
+        }
+        QCOMPARE(m_prompt->messages.size(), 1);
+        const QString text = m_prompt->messages.first().text;
+        QVERIFY2(text.contains(QDir::toNativeSeparators(m_folder)), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("the disk is full")), qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("No part of it was left on the disk.")), qPrintable(text));
+        QCOMPARE(QDir(m_folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // Save As over a picture: when the new one does not fit, the old one stays.
+    void saveAsOnAFullDiskKeepsThePictureThere()
+    {
+        startWindow(QStringLiteral("Bench Cam=640x480"));
+        m_window->initializeBrelvantaSoftware();
+        m_window->currentFolder = m_folder;
+        m_window->snapImageFormat = QStringLiteral(".png");
+        m_window->detectSettingsDevice();
+        QVERIFY(waitForLiveFrame());
+        const QString old = m_folder + QStringLiteral("kept.png");
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(old));
+        const QByteArray before = [&old] {
+            QFile file(old);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        m_prompt->files.enqueue(old);
+        m_prompt->buttons.enqueue(QMessageBox::Ok); // overwrite it
+        {
+            FullDisk disk(8192);
+            m_window->saveAsImageClicked();
+        }
+        QCOMPARE(m_prompt->messages.size(), 2);
+        const QString text = m_prompt->messages.last().text;
+        QVERIFY2(text.contains(QDir::toNativeSeparators(old)), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("the disk is full")), qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("The file as it was is unchanged.")), qPrintable(text));
+        QFile file(old);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QCOMPARE(QDir(m_folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.png")});
     }
 
     void noLiveImageWritesNothing()

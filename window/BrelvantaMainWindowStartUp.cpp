@@ -8,6 +8,7 @@
 #include "items/BrelvantaItemsGroup.h"
 #include "platform/capture/CaptureKit.h"
 #include "platform/SettingsFile.h"
+#include "platform/SettingsFileCheck.h"
 #include "platform/StandardFolders.h"
 #include "preferences/BrelvantaSettings.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
@@ -287,6 +288,24 @@ void BrelvantaMainWindow::windowsDidLoad()
     // 5. and 6.
     playVideo();
     zoomFit();
+}
+
+void BrelvantaMainWindow::tellDamagedSettings()
+{
+    const QList<SettingsFileCheck::Repair> repairs = SettingsFileCheck::takeRepairs();
+    if (repairs.isEmpty())
+        return;
+    QStringList told;
+    for (const SettingsFileCheck::Repair &repair : repairs) {
+        const QString kept = repair.copy.isEmpty()
+                                 ? tr("No copy of the file as it was could be kept: %1").arg(repair.copyError)
+                                 : tr("The file as it was is kept as %1").arg(repair.copy);
+        told << tr("The settings file %1 held damaged values; these settings are back at their defaults:")
+                    .arg(repair.path)
+                    + QStringLiteral("\n    ") + repair.keys.join(QStringLiteral("\n    ")) + QStringLiteral("\n")
+                    + kept;
+    }
+    Prompt::warning(this, tr("Damaged Settings"), told.join(QStringLiteral("\n\n")));
 }
 
 void BrelvantaMainWindow::buildStatusBar()

@@ -178,12 +178,11 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
     productName = QStringLiteral("Brelvanta");
 
     // Damaged values taken out of a settings file are told in the window.
-    // Posted: a file is checked wherever it is opened, and the files
-    // checked before the window was built are told once it shows.
+    // Posted: a file is checked wherever it is opened. The files checked
+    // before the window shows are told at the late start.
     SettingsFileCheck::setRepairListener([this] {
         QMetaObject::invokeMethod(this, &BrelvantaMainWindow::tellDamagedSettings, Qt::QueuedConnection);
     });
-    QMetaObject::invokeMethod(this, &BrelvantaMainWindow::tellDamagedSettings, Qt::QueuedConnection);
 
     // 5. Page Up and Page Down have no receiver: they do nothing in the window.
     snapShortcut = new QShortcut(QKeySequence(Qt::Key_F11), this);

@@ -274,6 +274,7 @@ void BrelvantaMainWindow::windowsDidLoad()
     // 3.
     if (preferencesDialog)
         preferencesDialog->updateCategories(productName);
+    tellDamagedSettings();
 
     // What the user did before this (measured, opened a picture) stays as
     // it is: starting the live picture now would erase it or ask to.
@@ -292,6 +293,9 @@ void BrelvantaMainWindow::windowsDidLoad()
 
 void BrelvantaMainWindow::tellDamagedSettings()
 {
+    // Over the splash screen the message would stand alone; the late start asks again.
+    if (!isVisible())
+        return;
     const QList<SettingsFileCheck::Repair> repairs = SettingsFileCheck::takeRepairs();
     if (repairs.isEmpty())
         return;
@@ -305,7 +309,15 @@ void BrelvantaMainWindow::tellDamagedSettings()
                     + QStringLiteral("\n    ") + repair.keys.join(QStringLiteral("\n    ")) + QStringLiteral("\n")
                     + kept;
     }
-    Prompt::warning(this, tr("Damaged Settings"), told.join(QStringLiteral("\n\n")));
+    // A window that stays on top (the report window reads its templates as
+    // it opens) would cover a message of the main window: it is the parent.
+    QWidget *over = this;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window != this && window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            over = window;
+    }
+    Prompt::warning(over, tr("Damaged Settings"), told.join(QStringLiteral("\n\n")));
 }
 
 void BrelvantaMainWindow::buildStatusBar()

@@ -194,9 +194,11 @@ bool NVCMainWindow::writePicture(const QImage &picture, const QString &filePath,
                             .arg(QDir::toNativeSeparators(filePath)));
         return false;
     }
-    // Formats Qt has no writer for here (TIFF) go through the picture coder
-    // that has one, a TIFF with its keys.
-    if (!QImageWriter::supportedImageFormats().contains(format.toLower())) {
+    // A TIFF is always written by the picture coder, its keys in its image
+    // description: Qt's TIFF writer, where its plugin is installed, drops
+    // them. Formats Qt has no writer for go there too.
+    const QByteArray lower = format.toLower();
+    if (lower == "tif" || lower == "tiff" || !QImageWriter::supportedImageFormats().contains(lower)) {
         const ImageTextKeys::Description description = pictureDescription();
         const ImageTextKeys::Keys keys = withTable ? PictureTableKeys::savedKeys(description, tableRows())
                                                    : ImageTextKeys::descriptionKeys(description);
@@ -205,27 +207,26 @@ bool NVCMainWindow::writePicture(const QImage &picture, const QString &filePath,
             reportWriteFailure(filePath, error);
             return false;
         }
-        lastWriteError.clear();
-        return true;
-    }
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        reportWriteFailure(filePath, file.errorString());
-        return false;
-    }
-    QImageWriter writer(&file, format);
-    writer.setQuality(100);
-    writer.setCompression(0);
-    writeTextKeys(writer, withTable);
-    if (!writer.write(picture)) {
-        const QString reason = PictureFile::writeError(writer, file);
-        file.cancelWriting();
-        reportWriteFailure(filePath, reason);
-        return false;
-    }
-    if (!file.commit()) {
-        reportWriteFailure(filePath, file.errorString());
-        return false;
+    } else {
+        QSaveFile file(filePath);
+        if (!file.open(QIODevice::WriteOnly)) {
+            reportWriteFailure(filePath, file.errorString());
+            return false;
+        }
+        QImageWriter writer(&file, format);
+        writer.setQuality(100);
+        writer.setCompression(0);
+        writeTextKeys(writer, withTable);
+        if (!writer.write(picture)) {
+            const QString reason = PictureFile::writeError(writer, file);
+            file.cancelWriting();
+            reportWriteFailure(filePath, reason);
+            return false;
+        }
+        if (!file.commit()) {
+            reportWriteFailure(filePath, file.errorString());
+            return false;
+        }
     }
     lastWriteError.clear();
     // A file written again under its name must not keep its old thumbnail.

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <dirent.h>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -60,23 +61,47 @@ QFileInfoList sortedGroup(const QDir &dir, const QStringList &filters, bool list
     return sorted;
 }
 
-// The files of the folder a listing leaves out: Qt lists only names that
+// What a listing and the folder tree leave out: Qt lists only names that
 // read back as the same bytes, so a name that is no valid UTF-8 is dropped
-// without a word. Counted here on the bytes, matched by their suffix.
-int unlistableNames(const QString &folder, const QStringList &filters)
+// without a word. Counted here on the bytes: the files matched by their
+// suffix, the folders the tree would show (hidden ones it does not).
+struct Unlistable
 {
-    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    int files = 0;
+    int folders = 0;
+};
+
+bool isFolder(const QByteArray &folder, const dirent &entry)
+{
+    if (entry.d_type == DT_DIR)
+        return true;
+    if (entry.d_type != DT_UNKNOWN && entry.d_type != DT_LNK)
+        return false;
+    // A link to a folder is a folder in the tree too.
+    struct stat status;
+    return ::stat((folder + '/' + entry.d_name).constData(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+Unlistable unlistableNames(const QString &folder, const QStringList &filters)
+{
+    const QByteArray encoded = QFile::encodeName(folder);
+    DIR *dir = ::opendir(encoded.constData());
     if (!dir)
-        return 0;
-    int count = 0;
+        return {};
+    Unlistable count;
     while (const dirent *entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
         if (name == "." || name == ".." || QFile::encodeName(QFile::decodeName(name)) == name)
             continue;
+        if (isFolder(encoded, *entry)) {
+            if (!name.startsWith('.'))
+                ++count.folders;
+            continue;
+        }
         const int dot = name.lastIndexOf('.');
         const QString pattern = QLatin1String("*.") + QString::fromLatin1(name.mid(dot + 1));
         if (dot >= 0 && filters.contains(pattern, Qt::CaseInsensitive))
-            ++count;
+            ++count.files;
     }
     ::closedir(dir);
     return count;
@@ -158,6 +183,12 @@ int BrelvantaPicturesLoader::unlistedNames() const
 {
     QMutexLocker lock(&m_mutex);
     return m_unlistedNames;
+}
+
+int BrelvantaPicturesLoader::unlistedFolders() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_unlistedFolders;
 }
 
 void BrelvantaPicturesLoader::removeThumbnail(const QString &path)
@@ -344,8 +375,9 @@ void BrelvantaPicturesLoader::run()
 
         bool readable = true;
         const QList<Entry> entries = listFolder(request, &readable);
-        const int unlisted =
-            readable ? unlistableNames(request.folder, request.imageFilters + request.otherFilters) : 0;
+        const Unlistable unlisted = readable ? unlistableNames(request.folder,
+                                                               request.imageFilters + request.otherFilters)
+                                             : Unlistable();
 
         // Cached thumbnails go out with the listing, so a folder seen before shows at once.
         QList<int> toRead;
@@ -355,7 +387,8 @@ void BrelvantaPicturesLoader::run()
                 continue;
             m_listedFolder = request.folder;
             m_readable = readable;
-            m_unlistedNames = unlisted;
+            m_unlistedNames = unlisted.files;
+            m_unlistedFolders = unlisted.folders;
             m_thumbnails.clear();
             m_ready.clear();
             m_unreadable.clear();

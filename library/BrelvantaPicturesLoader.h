@@ -51,6 +51,8 @@ public:
     // in the system's encoding (no valid UTF-8): the files cannot be named
     // to be opened, but are counted.
     int unlistedNames() const;
+    // Its subfolders the folder tree leaves out for the same reason.
+    int unlistedFolders() const;
     // Forgets the cached thumbnail of a file (its full path).
     void removeThumbnail(const QString &path);
 
@@ -108,6 +110,7 @@ private:
     QMap<QString, QImage> m_ready;
     QMap<QString, QString> m_unreadable;
     int m_unlistedNames = 0;
+    int m_unlistedFolders = 0;
     // Path of every cached file to its key, so that a removal needs no file access.
     QHash<QString, QString> m_keyOfPath;
     struct Cached

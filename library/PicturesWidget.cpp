@@ -150,7 +150,7 @@ void PicturesWidget::showListing()
     if (listed != m_folder)
         return; // a newer folder is on its way
     m_folderMessage = m_loader->folderReadable() ? QString() : tr("The folder %1 cannot be read.").arg(listed);
-    showUnlistedNote(m_loader->unlistedNames());
+    showUnlistedNote(m_loader->unlistedNames(), m_loader->unlistedFolders());
     m_shownFolder = listed;
     loadThumbnails(thumbnails);
     m_listingShown = true;
@@ -185,9 +185,9 @@ void PicturesWidget::markUnreadable()
     }
 }
 
-void PicturesWidget::showUnlistedNote(int unlisted)
+void PicturesWidget::showUnlistedNote(int unlisted, int unlistedFolders)
 {
-    if (unlisted == 0) {
+    if (unlisted == 0 && unlistedFolders == 0) {
         if (m_unlistedNote)
             m_unlistedNote->hide();
         setViewportMargins(0, 0, 0, 0);
@@ -199,7 +199,13 @@ void PicturesWidget::showUnlistedNote(int unlisted)
         m_unlistedNote->setWordWrap(true);
         m_unlistedNote->setContentsMargins(4, 2, 4, 2);
     }
-    m_unlistedNote->setText(tr("Files not listed, their names not being valid UTF-8: %1").arg(unlisted));
+    QStringList lines;
+    if (unlisted > 0)
+        lines << tr("Files not listed, their names not being valid UTF-8: %1").arg(unlisted);
+    if (unlistedFolders > 0)
+        lines << tr("Folders not shown in the folder tree, their names not being valid UTF-8: %1")
+                     .arg(unlistedFolders);
+    m_unlistedNote->setText(lines.join(QLatin1Char('\n')));
     m_unlistedNote->show();
     resizeEvent(nullptr);
 }

@@ -66,7 +66,8 @@ public:
     static QString pasteName(const QString &name, int attempt);
 
     virtual void loadThumbnails(const QMap<QString, QImage> &thumbnails);
-    virtual void fillContextMenu(QMenu &menu, bool renamable, bool image);
+    // commentable: the picture keeps a comment among its own keys (JPEG, PNG).
+    virtual void fillContextMenu(QMenu &menu, bool renamable, bool commentable);
     virtual void openTXTFile(const QString &path);
     virtual void deleteSelectedFiles();
 
@@ -110,7 +111,7 @@ private:
     void showListing();
     void showReadyThumbnails();
     void markUnreadable();
-    void showUnlistedNote(int unlisted);
+    void showUnlistedNote(int unlisted, int unlistedFolders);
     void openNeighbour(int step);
     void rightClickIcon(QListWidgetItem *item, const QPoint &globalPosition);
     void saveCopyFiles(bool cut);

@@ -89,7 +89,8 @@ void PicturesWidget::rightClickIcon(QListWidgetItem *item, const QPoint &globalP
         const QString suffix = suffixOf(m_shownFolder + item->text());
         const bool image = suffixContainsAny(suffix.toLower(), {"jpg", "jpeg", "bmp", "tif", "png"});
         const bool renamable = image || suffixContainsAny(suffix, {"avi", "wav"});
-        fillContextMenu(menu, renamable, image);
+        // A BMP or TIFF keeps no comment of the user's: the command is not offered for it.
+        fillContextMenu(menu, renamable, holdsComment(item->text()));
     } else {
         if (!m_pasteAvailable)
             return;
@@ -99,7 +100,7 @@ void PicturesWidget::rightClickIcon(QListWidgetItem *item, const QPoint &globalP
     Prompt::menu(menu, globalPosition);
 }
 
-void PicturesWidget::fillContextMenu(QMenu &menu, bool renamable, bool image)
+void PicturesWidget::fillContextMenu(QMenu &menu, bool renamable, bool commentable)
 {
     menu.addAction(m_openAction);
     menu.addSeparator();
@@ -111,7 +112,7 @@ void PicturesWidget::fillContextMenu(QMenu &menu, bool renamable, bool image)
     // The main window copies what it is given: the picture on display, a video or an audio note by name.
     if (renamable)
         menu.addAction(m_saveCopyAction);
-    if (image)
+    if (commentable)
         menu.addAction(m_commentsAction);
     if (renamable)
         menu.addAction(m_renameAction);

@@ -10,8 +10,12 @@
 #include <QHash>
 #include <QMutex>
 #include <QSettings>
+#include <QUrl>
 
+#include <cerrno>
 #include <cmath>
+#include <unistd.h>
+#include <utility>
 
 #include <vector>
 
@@ -291,6 +295,60 @@ Stamp stampOf(const QString &path)
     return info.exists() ? Stamp{info.size(), info.lastModified().toMSecsSinceEpoch()} : Stamp();
 }
 
+struct Repairs
+{
+    QMutex mutex;
+    QList<SettingsFileCheck::Repair> taken;
+    std::function<void()> listener;
+};
+
+Repairs &repairs()
+{
+    static Repairs r;
+    return r;
+}
+
+// A key as the program names it: the INI file percent-encodes it, and
+// keeps the keys of no group under "General".
+QString keyName(const QByteArray &group, const QByteArray &key)
+{
+    const QString name = QUrl::fromPercentEncoding(key.trimmed());
+    const QString section = QUrl::fromPercentEncoding(group.trimmed());
+    return section.isEmpty() || section == QLatin1String("General") ? name : section + QLatin1Char('/') + name;
+}
+
+// Keeps the file as it is under a name not taken yet. A second name for
+// the same bytes needs no room on the disk; where the file system has
+// none, the bytes are written out.
+QString keepCopy(const QString &path, const QByteArray &data, QString *error)
+{
+    const QByteArray source = QFile::encodeName(path);
+    for (int n = 1; n <= 100; ++n) {
+        const QString copy = path + QStringLiteral(".damaged") + (n == 1 ? QString() : QStringLiteral("-%1").arg(n));
+        const QByteArray target = QFile::encodeName(copy);
+        if (::link(source.constData(), target.constData()) == 0)
+            return copy;
+        if (errno == EEXIST)
+            continue;
+        QFile file(copy);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (file.exists())
+                continue;
+            *error = file.errorString();
+            return QString();
+        }
+        if (file.write(data) != data.size() || !file.flush() || ::fsync(file.handle()) != 0) {
+            *error = file.errorString();
+            file.close();
+            file.remove();
+            return QString();
+        }
+        return copy;
+    }
+    *error = QStringLiteral("a hundred copies are kept already");
+    return QString();
+}
+
 } // namespace
 
 bool SettingsFileCheck::check(const QString &path)
@@ -301,12 +359,24 @@ bool SettingsFileCheck::check(const QString &path)
     const Stamp before = stampOf(path);
     if (before.size < 0 || checked.value(path) == before)
         return false;
-    const QStringList removed = repair(path);
+    Repair repair;
+    const QStringList removed = repairFile(path, &repair);
     for (const QString &line : removed)
         qCWarning(lcPlatform).noquote()
             << QStringLiteral("Settings file %1: a damaged value is taken out, its default is used: %2")
                    .arg(path, line);
     checked.insert(path, stampOf(path));
+    if (!repair.keys.isEmpty()) {
+        if (!repair.copy.isEmpty())
+            qCWarning(lcPlatform).noquote()
+                << QStringLiteral("Settings file %1: kept as it was as %2").arg(path, repair.copy);
+        Repairs &r = repairs();
+        QMutexLocker listLock(&r.mutex);
+        r.taken.append(repair);
+        // Under the lock: a listener being cleared by its window is never called after.
+        if (r.listener)
+            r.listener();
+    }
     return !removed.isEmpty();
 }
 
@@ -415,7 +485,27 @@ QString SettingsFileCheck::damage(const QByteArray &serialized, bool dateForm)
     }
 }
 
+QList<SettingsFileCheck::Repair> SettingsFileCheck::takeRepairs()
+{
+    Repairs &r = repairs();
+    QMutexLocker lock(&r.mutex);
+    return std::exchange(r.taken, {});
+}
+
+void SettingsFileCheck::setRepairListener(std::function<void()> listener)
+{
+    Repairs &r = repairs();
+    QMutexLocker lock(&r.mutex);
+    r.listener = std::move(listener);
+}
+
 QStringList SettingsFileCheck::repair(const QString &path)
+{
+    Repair unused;
+    return repairFile(path, &unused);
+}
+
+QStringList SettingsFileCheck::repairFile(const QString &path, Repair *repair)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -425,19 +515,31 @@ QStringList SettingsFileCheck::repair(const QString &path)
     int position = data.startsWith("\xef\xbb\xbf") ? 3 : 0;
     QStringList removed;
     std::vector<std::pair<int, int>> damaged;
+    QByteArray group;
     Line line;
     while (readLine(data, position, line)) {
-        if (data.at(line.start) == '[' || line.equals < 0)
+        if (data.at(line.start) == '[') {
+            const int end = line.start + line.length;
+            const int close = data.indexOf(']', line.start);
+            group = data.mid(line.start + 1, (close >= 0 && close < end ? close : end) - line.start - 1);
+            continue;
+        }
+        if (line.equals < 0)
             continue;
         const QString reason = valueDamage(data, line.equals + 1, line.start + line.length);
         if (reason.isEmpty())
             continue;
-        const QString key = QString::fromUtf8(data.mid(line.start, line.equals - line.start)).trimmed();
+        const QByteArray rawKey = data.mid(line.start, line.equals - line.start);
+        const QString key = QString::fromUtf8(rawKey).trimmed();
         removed << key + QLatin1String(": ") + reason;
+        repair->keys << keyName(group, rawKey);
         damaged.emplace_back(line.start, line.start + line.length);
     }
     if (damaged.empty())
         return removed;
+    repair->path = path;
+    // Kept before the file is written again: the user may want a value back.
+    repair->copy = keepCopy(path, data, &repair->copyError);
     QByteArray kept;
     int from = 0;
     for (const auto &[start, end] : damaged) {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class QSettings;
 
@@ -10,12 +13,30 @@ class QSettings;
 // bound on the sizes it claims: one damaged value would end the program each
 // time its group is read. The values of an INI file are checked here, on the
 // file's bytes, before any QSettings decodes them; a damaged one is taken out
-// of the file, so that its key reads its default.
+// of the file, so that its key reads its default, and the file as it was is
+// kept beside it for the user.
 class SettingsFileCheck
 {
 public:
-    // Takes the damaged values out of the file; one line per value taken
-    // out, with its key and the reason.
+    // A file whose damaged values were taken out: the keys that now read
+    // their defaults (as the program names them), and the copy of the file
+    // as it was ("<file>.damaged", "<file>.damaged-2", ...; empty, with the
+    // reason in copyError, when none could be kept).
+    struct Repair
+    {
+        QString path;
+        QStringList keys;
+        QString copy;
+        QString copyError;
+    };
+    // The repairs since the last call, oldest first; any thread.
+    static QList<Repair> takeRepairs();
+    // Called after each repair, on the thread that made it, to tell a
+    // window; it must only post. nullptr: none.
+    static void setRepairListener(std::function<void()> listener);
+
+    // Takes the damaged values out of the file, keeping a copy of the file
+    // as it was; one line per value taken out, with its key and the reason.
     static QStringList repair(const QString &path);
 
     // repair() with a warning per value taken out, unless the file is
@@ -34,4 +55,9 @@ public:
 
     // A picture kept as a value (a report logo) is refused above this.
     static constexpr qint64 maximumPicturePixels = 50000000;
+
+private:
+    // repair(), saying in *repair which keys were taken out and where the
+    // file as it was is kept.
+    static QStringList repairFile(const QString &path, Repair *repair);
 };

@@ -10,6 +10,7 @@
 #include "library/ReportAttributes.h"
 #include "platform/RestartLauncher.h"
 #include "platform/SettingsFile.h"
+#include "platform/SettingsFileCheck.h"
 #include "platform/StandardFolders.h"
 #include "preferences/BrelvantaSettings.h"
 #include "scene/BrelvantaDockWidget.h"
@@ -181,6 +182,13 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
     connect(picturesWidget, &PicturesWidget::saveVideoAs, this, &BrelvantaMainWindow::saveVideoAs);
     connect(picturesWidget, &PicturesWidget::saveAudioAs, this, &BrelvantaMainWindow::saveAudioAs);
     productName = QStringLiteral("Brelvanta");
+
+    // Damaged values taken out of a settings file are told in the window.
+    // Posted: a file is checked wherever it is opened. The files checked
+    // before the window shows are told at the late start.
+    SettingsFileCheck::setRepairListener([this] {
+        QMetaObject::invokeMethod(this, &BrelvantaMainWindow::tellDamagedSettings, Qt::QueuedConnection);
+    });
 
     // 5. Page Up and Page Down have no receiver: they do nothing in the window.
     snapShortcut = new QShortcut(QKeySequence(Qt::Key_F11), this);
@@ -419,6 +427,7 @@ BrelvantaMainWindow::~BrelvantaMainWindow()
 {
     // 1.
     qCDebug(lcWindow) << "BrelvantaMainWindow::~BrelvantaMainWindow";
+    SettingsFileCheck::setRepairListener(nullptr);
     closingDown = true;
     delete picturesWidget;
     picturesWidget = nullptr;

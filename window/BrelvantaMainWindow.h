@@ -566,6 +566,9 @@ private:
     double zoomAroundCentre(double factor);
     double boundedZoomFactor(double coefficient, double factor) const;
     void buildStatusBar();
+    // Settings files whose damaged values were taken out at their check:
+    // which settings are back at their defaults, where the file as it was is kept.
+    void tellDamagedSettings();
     void buildCountingWindow();
     void restoreNormalLayout();
     bool freezeForPrinting();

@@ -8,6 +8,7 @@
 #include "items/BrelvantaItemsGroup.h"
 #include "platform/capture/CaptureKit.h"
 #include "platform/SettingsFile.h"
+#include "platform/SettingsFileCheck.h"
 #include "platform/StandardFolders.h"
 #include "preferences/BrelvantaSettings.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
@@ -271,6 +272,7 @@ void BrelvantaMainWindow::windowsDidLoad()
     // 3.
     if (preferencesDialog)
         preferencesDialog->updateCategories(productName);
+    tellDamagedSettings();
 
     // What the user did before this (measured, opened a picture) stays as
     // it is: starting the live picture now would erase it or ask to.
@@ -285,6 +287,35 @@ void BrelvantaMainWindow::windowsDidLoad()
     // 5. and 6.
     playVideo();
     zoomFit();
+}
+
+void BrelvantaMainWindow::tellDamagedSettings()
+{
+    // Over the splash screen the message would stand alone; the late start asks again.
+    if (!isVisible())
+        return;
+    const QList<SettingsFileCheck::Repair> repairs = SettingsFileCheck::takeRepairs();
+    if (repairs.isEmpty())
+        return;
+    QStringList told;
+    for (const SettingsFileCheck::Repair &repair : repairs) {
+        const QString kept = repair.copy.isEmpty()
+                                 ? tr("No copy of the file as it was could be kept: %1").arg(repair.copyError)
+                                 : tr("The file as it was is kept as %1").arg(repair.copy);
+        told << tr("The settings file %1 held damaged values; these settings are back at their defaults:")
+                    .arg(repair.path)
+                    + QStringLiteral("\n    ") + repair.keys.join(QStringLiteral("\n    ")) + QStringLiteral("\n")
+                    + kept;
+    }
+    // A window that stays on top (the report window reads its templates as
+    // it opens) would cover a message of the main window: it is the parent.
+    QWidget *over = this;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window != this && window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            over = window;
+    }
+    Prompt::warning(over, tr("Damaged Settings"), told.join(QStringLiteral("\n\n")));
 }
 
 void BrelvantaMainWindow::buildStatusBar()

@@ -195,9 +195,11 @@ bool NVCMainWindow::writePicture(const QImage &picture, const QString &filePath,
                             .arg(QDir::toNativeSeparators(filePath)));
         return false;
     }
-    // Formats Qt has no writer for here (TIFF) go through the picture coder
-    // that has one, a TIFF with its keys.
-    if (!QImageWriter::supportedImageFormats().contains(format.toLower())) {
+    // A TIFF is always written by the picture coder, its keys in its image
+    // description: Qt's TIFF writer, where its plugin is installed, drops
+    // them. Formats Qt has no writer for go there too.
+    const QByteArray lower = format.toLower();
+    if (lower == "tif" || lower == "tiff" || !QImageWriter::supportedImageFormats().contains(lower)) {
         const ImageTextKeys::Description description = pictureDescription();
         const ImageTextKeys::Keys keys = withTable ? PictureTableKeys::savedKeys(description, tableRows())
                                                    : ImageTextKeys::descriptionKeys(description);
@@ -206,25 +208,24 @@ bool NVCMainWindow::writePicture(const QImage &picture, const QString &filePath,
             reportWriteFailure(filePath, error);
             return false;
         }
-        lastWriteError.clear();
-        return true;
-    }
-    // Encoded in memory, then written whole or not at all.
-    QByteArray encoded;
-    QBuffer buffer(&encoded);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setQuality(100);
-    writer.setCompression(0);
-    writeTextKeys(writer, withTable);
-    if (!writer.write(picture)) {
-        reportWriteFailure(filePath, PictureFile::encodeError(writer));
-        return false;
-    }
-    QString reason;
-    if (!FileSaver::save(filePath, encoded, &reason)) {
-        reportWriteFailure(filePath, reason);
-        return false;
+    } else {
+        // Encoded in memory, then written whole or not at all.
+        QByteArray encoded;
+        QBuffer buffer(&encoded);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, format);
+        writer.setQuality(100);
+        writer.setCompression(0);
+        writeTextKeys(writer, withTable);
+        if (!writer.write(picture)) {
+            reportWriteFailure(filePath, PictureFile::encodeError(writer));
+            return false;
+        }
+        QString reason;
+        if (!FileSaver::save(filePath, encoded, &reason)) {
+            reportWriteFailure(filePath, reason);
+            return false;
+        }
     }
     lastWriteError.clear();
     // A file written again under its name must not keep its old thumbnail.

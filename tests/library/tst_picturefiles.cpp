@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -212,7 +213,8 @@ private:
         return m_browser->findItems(name, Qt::MatchExactly).value(0);
     }
 
-    // Clicks the item and opens the context menu over it, choosing an entry.
+    // Clicks the item and opens the context menu over it, choosing an entry
+    // (none: the menu is dismissed).
     void choose(const QString &name, const QString &command, bool click = true)
     {
         QListWidgetItem *item = entry(name);
@@ -221,7 +223,8 @@ private:
         const QPoint at = m_browser->visualItemRect(item).center();
         if (click)
             QTest::mouseClick(m_browser->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        m_prompt->menuChoices.enqueue(command);
+        if (!command.isEmpty())
+            m_prompt->menuChoices.enqueue(command);
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, m_browser->viewport()->mapToGlobal(at));
         QCoreApplication::sendEvent(m_browser->viewport(), &event);
     }
@@ -644,6 +647,42 @@ private slots:
         choose(name, "Comments");
         QCOMPARE(m_opened, opened.isEmpty() ? QStringList() : QStringList{folder() + opened});
         QVERIFY(!m_browser->commentsEditor());
+    }
+
+    // "Comments" is offered only where the comment is kept: a BMP or a TIFF
+    // was offered it, and choosing it did nothing.
+    void commentsAreOfferedWhereTheyAreKept_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("JPEG") << "j.jpg" << QByteArray("JPG") << true;
+        QTest::newRow("JPEG, upper case") << "J.JPEG" << QByteArray("JPG") << true;
+        QTest::newRow("PNG") << "n.png" << QByteArray("PNG") << true;
+        QTest::newRow("BMP") << "m.bmp" << QByteArray("BMP") << false;
+        QTest::newRow("TIFF") << "t.tif" << QByteArray("TIFF") << false;
+        QTest::newRow("TIFF, long suffix") << "t.tiff" << QByteArray("TIFF") << false;
+    }
+
+    void commentsAreOfferedWhereTheyAreKept()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+        QFETCH(bool, offered);
+        QImage image(16, 12, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        QVERIFY(QImageWriter::supportedImageFormats().contains(format.toLower() == "jpg" ? "jpeg" : format.toLower()));
+        QVERIFY(image.save(folder() + name, format.constData()));
+        QVERIFY(show(folder()));
+        choose(name, QString());
+        QVERIFY(!m_prompt->menus.isEmpty());
+        const QStringList entries = m_prompt->menus.last();
+        QVERIFY2(entries.contains("Rename"), qPrintable(entries.join(", ")));
+        QCOMPARE(entries.contains("Comments"), offered);
+        if (offered) {
+            choose(name, "Comments");
+            QVERIFY(m_browser->commentsEditor());
+        }
     }
 
     void cancelInTheEditorChangesNothing()

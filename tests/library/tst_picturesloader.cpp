@@ -2,11 +2,13 @@
 #include "ThreadSignalSpy.h"
 
 #include "app/BrelvantaResources.h"
+#include "formats/PictureFile.h"
 #include "library/BrelvantaPicturesLoader.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImageReader>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -105,6 +107,44 @@ private slots:
             image.setText(QString::number(k / 4) + QString::number(k % 4), QStringLiteral("L%1").arg(k));
         QVERIFY(image.save(path, format.constData(), 10));
         QCOMPARE(BrelvantaPicturesLoader::readScaledImage(path, 170).size(), thumbnail);
+    }
+
+    // The browser reads a TIFF through Qt's TIFF plugin (Debian
+    // qt5-image-formats-plugins); without it every TIFF had a blank
+    // thumbnail. The pictures are TIFFs as the program saves them.
+    void tiffPicturesGetThumbnails_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("thumbnail");
+        QTest::newRow("large .tif") << "p.tif" << QSize(680, 340) << QSize(170, 85);
+        QTest::newRow("small .tiff") << "q.tiff" << QSize(60, 90) << QSize(60, 90);
+    }
+
+    void tiffPicturesGetThumbnails()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, picture);
+        QFETCH(QSize, thumbnail);
+        if (!QImageReader::supportedImageFormats().contains("tiff"))
+            QFAIL("Qt reads no TIFF here: its TIFF plugin (Debian qt5-image-formats-plugins, "
+                  "installed by scripts/install-deps.sh) is missing.");
+        QTemporaryDir dir;
+        QString error;
+        QVERIFY2(PictureFile::save(::picture(picture.width(), picture.height()), dir.filePath(name), &error,
+                                   {{QStringLiteral("SaveFlag"), QStringLiteral("1")},
+                                    {QStringLiteral("Comments"), QStringLiteral("measured")}}),
+                 qPrintable(error));
+
+        BrelvantaPicturesLoader loader;
+        loader.start();
+        QVERIFY(load(loader, folderOf(dir)));
+        QVERIFY2(!loader.unreadableFiles().contains(name), qPrintable(loader.unreadableReason(name)));
+        const QImage read = loader.getThumbnails().value(name);
+        QCOMPARE(read.size(), thumbnail);
+        // The yellow corner of the picture and its cyan rest.
+        QCOMPARE(QColor(read.pixel(2, 2)), QColor(Qt::yellow));
+        QCOMPARE(QColor(read.pixel(read.width() - 3, read.height() - 3)), QColor(Qt::darkCyan));
     }
 
     // Pictures, documents and what cannot be read, in one folder.

@@ -79,7 +79,10 @@ private slots:
         QFETCH(QByteArray, value);
         TestEnvironment env;
         const QString path = env.settingsPath(application);
-        writeFile(path, "[Font%26Color]\nItem%20Color=" + value + "\nItem%20Thickness=3\n\n[report]\ntitle=T\n");
+        const QByteArray original =
+            "[Font%26Color]\nItem%20Color=" + value + "\nItem%20Thickness=3\n\n[report]\ntitle=T\n";
+        writeFile(path, original);
+        SettingsFileCheck::takeRepairs();
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("damaged value .*Item%20Color"));
         SettingsFile settings(application);
@@ -89,6 +92,49 @@ private slots:
         // Out of the file: the warning comes once.
         QVERIFY(!readFile(path).contains("Item%20Color"));
         QVERIFY(readFile(path).contains("Item%20Thickness=3"));
+        // For the window: the setting by its name, and the file as it was beside it.
+        QCOMPARE(readFile(path + ".damaged"), original);
+        const QList<SettingsFileCheck::Repair> repairs = SettingsFileCheck::takeRepairs();
+        QCOMPARE(repairs.size(), 1);
+        QCOMPARE(repairs.first().path, path);
+        QCOMPARE(repairs.first().keys, QStringList{"Font&Color/Item Color"});
+        QCOMPARE(repairs.first().copy, path + ".damaged");
+    }
+
+    // Each repair keeps its own copy: the file as it was the first time is
+    // never replaced by a later one. Keys of no group are named alone.
+    void everyRepairKeepsItsOwnCopy()
+    {
+        TestEnvironment env;
+        const QString path = env.settingsPath();
+        const QByteArray first = R"([General]
+a%20b=@Variant(\0\0\0\t\x40\0\0\0)
+kept=1
+)";
+        const QByteArray second = R"([General]
+kept=1
+[x]
+c=@Variant(\0\0\0\xa8\x40\0\0\0)
+d=@Variant(\0\0\0\t\x40\0\0\0)
+)";
+        SettingsFileCheck::takeRepairs();
+        writeFile(path, first);
+        QVERIFY(SettingsFileCheck::check(path));
+        writeFile(path, second);
+        QVERIFY(SettingsFileCheck::check(path));
+        // Checked already: nothing more.
+        QVERIFY(!SettingsFileCheck::check(path));
+
+        const QList<SettingsFileCheck::Repair> repairs = SettingsFileCheck::takeRepairs();
+        QCOMPARE(repairs.size(), 2);
+        QCOMPARE(repairs.at(0).keys, QStringList{"a b"});
+        QCOMPARE(repairs.at(0).copy, path + ".damaged");
+        QCOMPARE(repairs.at(1).keys, (QStringList{"x/c", "x/d"}));
+        QCOMPARE(repairs.at(1).copy, path + ".damaged-2");
+        QCOMPARE(readFile(path + ".damaged"), first);
+        QCOMPARE(readFile(path + ".damaged-2"), second);
+        QVERIFY(!readFile(path).contains("Variant"));
+        QVERIFY(readFile(path).contains("kept=1"));
     }
 
     // What Qt writes itself passes untouched: colours, fonts, brushes, a

@@ -12,11 +12,17 @@
 #include <QDirModel>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTreeView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -355,6 +361,70 @@ private slots:
         QCOMPARE(prompt.messages.first().text,
                  QStringLiteral("Are you sure you want to remove the folder 'f20' and all its contents?"));
         QVERIFY(QFileInfo::exists(tree("many/f20")));
+    }
+
+    // A subfolder whose name is no valid UTF-8 cannot be shown in the tree:
+    // clicking the folder that holds it, the user is told how many there
+    // are, under the browser's icons, as for files with such names.
+    void foldersNamedInNoTextAreCounted_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("kind");
+        QTest::addColumn<QString>("told");
+        const QString folders = QStringLiteral("Folders not shown in the folder tree, their names not being valid "
+                                               "UTF-8: 1");
+        QTest::newRow("folder") << QByteArray("caf\xe9") << QByteArray("folder") << folders;
+        QTest::newRow("link to a folder") << QByteArray("caf\xe9") << QByteArray("link") << folders;
+        // The tree shows no hidden folder, whatever its name.
+        QTest::newRow("hidden folder") << QByteArray(".caf\xe9") << QByteArray("folder") << QString();
+        QTest::newRow("picture") << QByteArray("caf\xe9.jpg") << QByteArray("file")
+                                 << QStringLiteral("Files not listed, their names not being valid UTF-8: 1");
+    }
+
+    void foldersNamedInNoTextAreCounted()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, kind);
+        QFETCH(QString, told);
+        // Made and removed by their bytes: Qt cannot name them.
+        const QByteArray path = QFile::encodeName(tree("b")) + '/' + name;
+        const auto made = qScopeGuard([&path] {
+            if (::rmdir(path.constData()) != 0)
+                ::unlink(path.constData());
+        });
+        if (kind == "folder")
+            QCOMPARE(::mkdir(path.constData(), 0700), 0);
+        else if (kind == "link")
+            QCOMPARE(::symlink(QFile::encodeName(m_outside).constData(), path.constData()), 0);
+        else
+            QVERIFY(::close(::open(path.constData(), O_CREAT | O_WRONLY, 0600)) == 0);
+        makeFile(tree("b/in-b.jpg"));
+
+        m_window->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QTreeView *view = m_window->ui->folderView;
+        const QModelIndex b = m_window->folderModel->index(tree("b"));
+        view->scrollTo(b);
+        const QPoint at = view->visualRect(b).center();
+        QCOMPARE(m_window->childAt(view->viewport()->mapTo(m_window.get(), at)), view->viewport());
+        // The tree opens animated, and takes no click before it is open.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+                return m_window->currentFolder == tree("b/");
+            },
+            5000));
+        QCOMPARE(m_window->folderModel->rowCount(b), 0);
+        // The note comes with the listing.
+        PicturesWidget *browser = m_window->picturesWidget;
+        QTRY_VERIFY(browser->count() == 1 && browser->item(0)->text() == QLatin1String("in-b.jpg"));
+        const QLabel *note = browser->findChild<QLabel *>(QStringLiteral("unlistedNote"));
+        if (told.isEmpty()) {
+            QVERIFY(!note || note->isHidden());
+            return;
+        }
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(note->text(), told);
     }
 
     void deleteFolder_data()

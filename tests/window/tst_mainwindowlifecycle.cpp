@@ -1,4 +1,5 @@
 #include "FakePrompt.h"
+#include "ProgramStart.h"
 #include "SyntheticAudioScope.h"
 #include "TestEnvironment.h"
 
@@ -8,17 +9,22 @@
 #include "scene/MeasurementTableView.h"
 #include "widgets/VereviduZiveziv.h"
 #include "window/CameraCaptureBox.h"
+#include "window/FullVersionMenu.h"
 #include "window/MainWindowCameraControls.h"
 #include "window/MainWindowForm.h"
 
 #include <QActionGroup>
 #include <QButtonGroup>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <memory>
 
 Q_DECLARE_METATYPE(QMessageBox::StandardButton)
@@ -33,6 +39,12 @@ std::unique_ptr<MainWindowCameraControls> startWindow()
     window->initializeBrelvantaSoftware();
     window->generateSourcePath();
     return window;
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void storeTwoMagnifications()
@@ -96,6 +108,67 @@ private slots:
         w->windowsDidLoad();
         QVERIFY(w->ui->actionLiveCompare->isEnabled());
         QVERIFY(w->ui->actionCreate_Report->isVisible());
+    }
+
+    // A damaged value taken out of a settings file was told on standard
+    // error only. It is told once, in the window: which settings are back
+    // at their defaults, and where the file as it was is kept.
+    void damagedSettingsAreToldInTheWindow_data()
+    {
+        QTest::addColumn<QString>("application");
+        QTest::addColumn<bool>("report"); // the file is read when the report window opens
+        QTest::addColumn<QString>("key");
+        QTest::newRow("settings, at the start") << "Brelvanta" << false << "Font&Color/Item Color";
+        QTest::newRow("report templates, at the report") << "Brelvanta_Templates" << true << "Inspection/logo";
+    }
+
+    void damagedSettingsAreToldInTheWindow()
+    {
+        QFETCH(QString, application);
+        QFETCH(bool, report);
+        QFETCH(QString, key);
+        TestEnvironment env;
+        FakePrompt prompt;
+        // A polygon that claims 2^30 points, beside a sound value.
+        const QByteArray damaged = "[" + QUrl::toPercentEncoding(key.section('/', 0, 0)) + "]\n"
+                                   + QUrl::toPercentEncoding(key.section('/', 1)) + "="
+                                   + R"(@Variant(\0\0\0\xa8\x40\0\0\0))" + "\nsound=3\n";
+        const QString path = env.settingsPath(application);
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(damaged), qint64(damaged.size()));
+        }
+
+        std::unique_ptr<MainWindowCameraControls> window;
+        const auto start = [&] {
+            QVERIFY(ProgramStart::start(window));
+            if (!report)
+                return;
+            QTRY_VERIFY(window->toolPanel->reportButton->isEnabled());
+            QVERIFY(prompt.messages.isEmpty());
+            QTest::mouseClick(window->toolPanel->reportButton, Qt::LeftButton);
+        };
+        start();
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_COMPARE(prompt.messages.size(), 1);
+        const FakePrompt::Message told = prompt.messages.first();
+        QCOMPARE(told.icon, QMessageBox::Warning);
+        QCOMPARE(told.title, QStringLiteral("Damaged Settings"));
+        for (const QString &part : {path, key, path + QStringLiteral(".damaged")})
+            QVERIFY2(told.text.contains(part), qPrintable(told.text + QStringLiteral("\nlacks: ") + part));
+        QCOMPARE(bytesOf(path + QStringLiteral(".damaged")), damaged);
+        QVERIFY(!bytesOf(path).contains(R"(\xa8\x40)"));
+        QVERIFY(bytesOf(path).contains("sound=3"));
+        window.reset();
+
+        // Once: the next start finds nothing to tell.
+        prompt.messages.clear();
+        start();
+        QCoreApplication::processEvents();
+        QVERIFY(prompt.messages.isEmpty());
     }
 
     void storedMagnificationOutsideTheTable_data()

@@ -2,7 +2,7 @@
 
 #include "formats/ImageTextKeys.h"
 #include "platform/OpenCvIo.h"
-#include "platform/PictureHeader.h"
+#include "formats/PictureHeader.h"
 
 #include <QBuffer>
 #include <QFile>

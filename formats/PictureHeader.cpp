@@ -1,7 +1,7 @@
-#include "platform/PictureHeader.h"
+#include "formats/PictureHeader.h"
 
+#include "formats/JpegSegments.h"
 #include "platform/BoundedInflate.h"
-#include "platform/JpegSegments.h"
 
 #include <algorithm>
 #include <climits>

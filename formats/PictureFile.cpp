@@ -31,9 +31,11 @@ const QStringList documentSuffixes{QStringLiteral("pdf"), QStringLiteral("doc"),
                                    QStringLiteral("xls"), QStringLiteral("xlsx"), QStringLiteral("avi"),
                                    QStringLiteral("wav"), QStringLiteral("txt")};
 
+// What libjpeg and Qt's JPEG reader take for one: the start-of-image
+// marker, whatever follows it (libjpeg passes stray bytes with a warning).
 bool isJpeg(const QByteArray &data)
 {
-    return data.size() >= 3 && uchar(data[0]) == 0xFF && uchar(data[1]) == 0xD8 && uchar(data[2]) == 0xFF;
+    return data.startsWith("\xFF\xD8");
 }
 
 bool isTiff(const QByteArray &data)

@@ -118,6 +118,10 @@ private slots:
             << "stray.jpg" << JpegFixture::beforeFrame(hollowJpeg({}), QByteArray(1, '\0'))
             << "1 extraneous bytes before marker 0xc0";
         QTest::newRow("empty file") << "empty.jpg" << QByteArray() << "the file is empty";
+        // Found by fuzzing: stray bytes right after the start marker.
+        QTest::newRow("stray bytes after the start of image, 8000 x 6000")
+            << "straystart.jpg" << QByteArray("\xFF\xD8\0\0\0", 5) + hollowJpeg({}).mid(2)
+            << "3 extraneous bytes before marker 0xe0";
     }
 
     void everyReaderRefusesWithTheReason()

@@ -304,6 +304,18 @@ QImage ImageComparisonWidget::loadPicture(const QString &path, QString *error)
     QFile file(path);
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     file.close();
+    // This window's own bound on the size the header declares, under the
+    // program's.
+    const QSize declared = PictureFile::declaredSize(bytes);
+    const qint64 pixels = qint64(declared.width()) * declared.height();
+    if (pixels > maximumPixels && pixels <= PictureFile::maximumPixels) {
+        *error = tr("\"%1\" is too large to compare: %2 x %3 pixels (at most %4 million pixels).")
+                     .arg(name)
+                     .arg(declared.width())
+                     .arg(declared.height())
+                     .arg(maximumPixels / 1000000);
+        return QImage();
+    }
     // The window's bounds, before a decoder reserves anything.
     const QString refusal = PictureFile::boundsRefusal(bytes);
     if (!refusal.isEmpty()) {
@@ -335,6 +347,20 @@ QImage ImageComparisonWidget::loadPicture(const QString &path, QString *error)
                      .arg(size.height())
                      .arg(maximumPixels / 1000000);
         return QImage();
+    }
+    // The window's JPEG reader: stopped at the first damage, never filled grey.
+    if (bytes.startsWith("\xFF\xD8\xFF")) {
+        QImage picture;
+        QString reason;
+        const PictureFile::JpegRead read = PictureFile::readJpeg(bytes, 1, &picture, &reason);
+        if (read == PictureFile::JpegRead::Done) {
+            ImageTextKeys::addMissingKeys(&picture, bytes);
+            return picture;
+        }
+        if (read != PictureFile::JpegRead::Other) {
+            *error = tr("\"%1\" could not be read: %2").arg(name, reason);
+            return QImage();
+        }
     }
     QImage picture = reader.read();
     if (picture.isNull()) {

@@ -1,9 +1,9 @@
 #include "formats/ImageTextKeys.h"
 
 #include "formats/CalibrationRange.h"
+#include "formats/JpegSegments.h"
+#include "formats/PictureHeader.h"
 #include "platform/BoundedInflate.h"
-#include "platform/JpegSegments.h"
-#include "platform/PictureHeader.h"
 
 #include <QImage>
 #include <QImageWriter>

@@ -1,9 +1,10 @@
 #include "formats/PictureFile.h"
 
 #include "formats/ImageTextKeys.h"
+#include "formats/JpegReader.h"
+#include "formats/PictureHeader.h"
 #include "platform/FileSaver.h"
 #include "platform/OpenCvIo.h"
-#include "platform/PictureHeader.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -12,11 +13,8 @@
 #include <QImageWriter>
 #include <QStringList>
 #include <algorithm>
-#include <csetjmp>
-#include <cstdlib>
 #include <cstdarg>
 #include <cstdio>
-#include <jpeglib.h>
 #include <tiffio.h>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -33,19 +31,11 @@ const QStringList documentSuffixes{QStringLiteral("pdf"), QStringLiteral("doc"),
                                    QStringLiteral("xls"), QStringLiteral("xlsx"), QStringLiteral("avi"),
                                    QStringLiteral("wav"), QStringLiteral("txt")};
 
+// What libjpeg and Qt's JPEG reader take for one: the start-of-image
+// marker, whatever follows it (libjpeg passes stray bytes with a warning).
 bool isJpeg(const QByteArray &data)
 {
-    return data.size() >= 3 && uchar(data[0]) == 0xFF && uchar(data[1]) == 0xD8 && uchar(data[2]) == 0xFF;
-}
-
-// The decoder fills a cut-off JPEG with grey and reports success, so the end
-// of image marker is looked for among the last bytes (some cameras append a
-// little after it).
-bool jpegComplete(const QByteArray &data)
-{
-    const int tail = std::min(int(data.size()), 4096);
-    const QByteArray end = data.right(tail);
-    return end.contains(QByteArray("\xFF\xD9", 2));
+    return data.startsWith("\xFF\xD8");
 }
 
 bool isTiff(const QByteArray &data)
@@ -65,158 +55,6 @@ qint64 availableMemory()
             return line.mid(13).trimmed().split(' ').value(0).toLongLong() * 1024;
     }
     return 0;
-}
-
-// libjpeg keeps going over damaged data (filling grey) and only warns: the
-// first warning is kept as the reason, and a fatal error jumps back here.
-struct JpegErrors
-{
-    jpeg_error_mgr manager;
-    std::jmp_buf jump;
-    char first[JMSG_LENGTH_MAX] = {};
-};
-
-void jpegFatal(j_common_ptr info)
-{
-    auto *errors = reinterpret_cast<JpegErrors *>(info->err);
-    if (!errors->first[0])
-        (*info->err->format_message)(info, errors->first);
-    std::longjmp(errors->jump, 1);
-}
-
-void jpegMessage(j_common_ptr info, int level)
-{
-    auto *errors = reinterpret_cast<JpegErrors *>(info->err);
-    if (level < 0) {
-        ++info->err->num_warnings;
-        if (!errors->first[0])
-            (*info->err->format_message)(info, errors->first);
-    }
-}
-
-// Empty when the JPEG's coded data is whole; else the decoder's reason. The
-// data is decoded at an eighth of its size, which still reads every code.
-QString jpegDamage(const QByteArray &data)
-{
-    jpeg_decompress_struct info;
-    JpegErrors errors;
-    info.err = jpeg_std_error(&errors.manager);
-    errors.manager.error_exit = jpegFatal;
-    errors.manager.emit_message = jpegMessage;
-    if (setjmp(errors.jump)) {
-        jpeg_destroy_decompress(&info);
-        return QString::fromLocal8Bit(errors.first);
-    }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()), (unsigned long)data.size());
-    jpeg_read_header(&info, TRUE);
-    info.scale_num = 1;
-    info.scale_denom = 8;
-    info.dct_method = JDCT_IFAST;
-    info.do_fancy_upsampling = FALSE;
-    jpeg_start_decompress(&info);
-    JSAMPARRAY rows = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                                info.output_width * JDIMENSION(info.output_components), 1);
-    while (info.output_scanline < info.output_height)
-        jpeg_read_scanlines(&info, rows, 1);
-    jpeg_finish_decompress(&info);
-    const bool damaged = errors.manager.num_warnings > 0;
-    jpeg_destroy_decompress(&info);
-    return damaged ? QString::fromLocal8Bit(errors.first) : QString();
-}
-
-// Empty when the file has room for the picture its header declares; else
-// why not. A few hundred bytes cannot hold thousands of pixels square: such
-// a file is refused from its header instead of being decoded, slowly, into
-// grey.
-QString shortfall(const QByteArray &data)
-{
-    const PictureHeader header = PictureHeader::read(data);
-    // A size past the bound has its own reason.
-    if (header.leastBytes <= data.size() || !PictureFile::sizeRefusal(header.size, 0).isEmpty())
-        return QString();
-    return PictureFile::tr("its header declares %1 × %2 pixels, which %3 bytes cannot hold.")
-        .arg(header.size.width())
-        .arg(header.size.height())
-        .arg(data.size());
-}
-
-enum class JpegDecode {
-    Done,
-    Refused, // too large for this machine: the reason says why
-    Damaged, // the reason is the decoder's
-    Other    // a colour space, orientation or profile left to the general reader
-};
-
-// The whole picture in one pass, as the general reader would decode it, with
-// no marker kept: the text keys are read from the bytes on their own, since
-// a decoder that keeps every comment segment takes time quadratic in them.
-// Any warning of the decoder makes the picture damaged.
-JpegDecode decodeJpeg(const QByteArray &data, QImage *picture, QString *reason)
-{
-    jpeg_decompress_struct info;
-    JpegErrors errors;
-    info.err = jpeg_std_error(&errors.manager);
-    errors.manager.error_exit = jpegFatal;
-    errors.manager.emit_message = jpegMessage;
-    if (setjmp(errors.jump)) {
-        jpeg_destroy_decompress(&info);
-        *picture = QImage();
-        *reason = QString::fromLocal8Bit(errors.first);
-        return JpegDecode::Damaged;
-    }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()), (unsigned long)data.size());
-    // Only to see whether an orientation or a colour profile is present.
-    jpeg_save_markers(&info, JPEG_APP0 + 1, 16);
-    jpeg_save_markers(&info, JPEG_APP0 + 2, 16);
-    jpeg_read_header(&info, TRUE);
-    bool plain = info.jpeg_color_space == JCS_GRAYSCALE || info.jpeg_color_space == JCS_YCbCr
-                 || info.jpeg_color_space == JCS_RGB;
-    for (jpeg_saved_marker_ptr m = info.marker_list; m; m = m->next) {
-        const QByteArray head(reinterpret_cast<const char *>(m->data), int(m->data_length));
-        if (head.startsWith("Exif") || head.startsWith("ICC_PROFILE"))
-            plain = false;
-    }
-    // No object with a destructor lives past here: a fatal error jumps back.
-    const QSize size(int(info.image_width), int(info.image_height));
-    *reason = PictureFile::sizeRefusal(size, availableMemory());
-    if (!reason->isEmpty() || !plain) {
-        jpeg_destroy_decompress(&info);
-        return reason->isEmpty() ? JpegDecode::Other : JpegDecode::Refused;
-    }
-    const bool grey = info.jpeg_color_space == JCS_GRAYSCALE;
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-    info.out_color_space = grey ? JCS_GRAYSCALE : JCS_EXT_BGRA;
-#else
-    info.out_color_space = grey ? JCS_GRAYSCALE : JCS_EXT_ARGB;
-#endif
-    jpeg_start_decompress(&info);
-    *picture = QImage(size, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
-    if (picture->isNull()) {
-        jpeg_destroy_decompress(&info);
-        *reason = PictureFile::tr("there is not enough memory to decode it.");
-        return JpegDecode::Refused;
-    }
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row = picture->scanLine(int(info.output_scanline));
-        jpeg_read_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_decompress(&info);
-    // The density as the general reader gives it.
-    if (info.density_unit == 1 || info.density_unit == 2) {
-        const double perMetre = info.density_unit == 1 ? 100.0 / 2.54 : 100.0;
-        picture->setDotsPerMeterX(int(info.X_density * perMetre));
-        picture->setDotsPerMeterY(int(info.Y_density * perMetre));
-    }
-    const bool damaged = errors.manager.num_warnings > 0;
-    jpeg_destroy_decompress(&info);
-    if (damaged) {
-        *picture = QImage();
-        *reason = QString::fromLocal8Bit(errors.first);
-        return JpegDecode::Damaged;
-    }
-    return JpegDecode::Done;
 }
 
 // libtiff's messages for one file: the first error is the reason.
@@ -399,14 +237,6 @@ QImage PictureFile::load(const QString &path, QString *error, ImageTextKeys::Sto
         return QImage();
     }
     const QByteArray data = file.readAll();
-    if (data.isEmpty()) {
-        *error = tr("The picture '%1' is damaged and was not opened: %2").arg(name, tr("the file is empty"));
-        return QImage();
-    }
-    if (isJpeg(data) && !jpegComplete(data)) {
-        *error = tr("The picture '%1' is incomplete or damaged and was not opened.").arg(name);
-        return QImage();
-    }
     bool damaged = false;
     const QString bounds = boundsRefusal(data, &damaged);
     if (!bounds.isEmpty()) {
@@ -414,28 +244,24 @@ QImage PictureFile::load(const QString &path, QString *error, ImageTextKeys::Sto
                          : tr("The picture '%1' was not opened: %2").arg(name, bounds);
         return QImage();
     }
-    {
-        const QString missing = shortfall(data);
-        if (!missing.isEmpty()) {
-            *error = tr("The picture '%1' is damaged and was not opened: %2").arg(name, missing);
-            return QImage();
-        }
-    }
     if (isJpeg(data)) {
         QImage picture;
         QString reason;
-        switch (decodeJpeg(data, &picture, &reason)) {
-        case JpegDecode::Done:
+        switch (readJpeg(data, 1, &picture, &reason)) {
+        case JpegRead::Done:
             ImageTextKeys::addMissingKeys(&picture, data, cells);
             return picture;
-        case JpegDecode::Refused:
+        case JpegRead::Refused:
             *error = tr("The picture '%1' was not opened: %2").arg(name, reason);
             return QImage();
-        case JpegDecode::Damaged:
+        case JpegRead::Incomplete:
+            *error = tr("The picture '%1' is incomplete or damaged and was not opened: %2").arg(name, reason);
+            return QImage();
+        case JpegRead::Damaged:
             *error = tr("The picture '%1' is damaged and was not opened: %2").arg(name, reason);
             return QImage();
-        case JpegDecode::Other:
-            break;
+        case JpegRead::Other:
+            break; // its data was read whole
         }
     }
 
@@ -463,14 +289,6 @@ QImage PictureFile::load(const QString &path, QString *error, ImageTextKeys::Sto
             return QImage();
         }
     }
-    if (isJpeg(data)) {
-        const QString damage = jpegDamage(data);
-        if (!damage.isEmpty()) {
-            *error = tr("The picture '%1' is damaged and was not opened: %2").arg(name, damage);
-            return QImage();
-        }
-    }
-
     QImage picture;
     QString reason = tr("Unknown image format");
     if (viaQt) {
@@ -515,9 +333,12 @@ QString PictureFile::writeError(const QImageWriter &writer, const QFileDevice &f
 
 QString PictureFile::boundsRefusal(const QByteArray &data, bool *damaged)
 {
+    bool unused = false;
+    bool &isDamaged = damaged ? *damaged : unused;
+    isDamaged = true;
+    if (data.isEmpty())
+        return tr("the file is empty");
     const PictureHeader header = PictureHeader::read(data);
-    if (damaged)
-        *damaged = header.overrun;
     if (header.overrun) {
         return header.isPng ? tr("its %1 chunk claims %2 bytes, but only %3 follow in the file.")
                                   .arg(QString::fromLatin1(header.part))
@@ -528,13 +349,126 @@ QString PictureFile::boundsRefusal(const QByteArray &data, bool *damaged)
                                   .arg(header.claimed)
                                   .arg(header.available);
     }
+    // The size and the least data are taken as libjpeg reads the header
+    // when decoding: its own walk passes stray bytes and arithmetic coding.
+    QSize size = header.size;
+    qint64 leastBytes = header.leastBytes;
+    if (isJpeg(data)) {
+        const JpegReader::Header jpeg = JpegReader::header(data);
+        if (!jpeg.read)
+            return jpeg.damage;
+        size = jpeg.size;
+        // A Huffman code takes at least a bit a block; an arithmetic one
+        // codes a plain stretch in next to nothing, so only the bound below
+        // holds it.
+        leastBytes = jpeg.arithmetic ? 0 : (jpeg.fewestBlocks + 7) / 8 + (data.size() - jpeg.dataBytes);
+    }
+    isDamaged = false;
     if (header.textTooLarge) {
         return tr("its compressed text (%1 chunk) inflates to more than %2 MB, more than any text of a "
                   "picture needs.")
             .arg(QString::fromLatin1(header.textPart))
             .arg(PictureHeader::maxInflatedText / (1024 * 1024));
     }
-    return header.size.isValid() ? sizeRefusal(header.size, availableMemory()) : QString();
+    if (!size.isValid())
+        return QString();
+    const QString refusal = sizeRefusal(size, availableMemory());
+    if (!refusal.isEmpty())
+        return refusal;
+    const QString dimensions = QStringLiteral("%1 × %2").arg(size.width()).arg(size.height());
+    if (leastBytes > data.size()) {
+        isDamaged = true;
+        return tr("its header declares %1 pixels, which %2 bytes cannot hold.").arg(dimensions).arg(data.size());
+    }
+    if (qint64(size.width()) * size.height() > justifiedPixels(data.size())) {
+        return tr("its header declares %1 pixels, more than its %2 bytes can hold: beyond %3 megapixels a "
+                  "picture needs a byte of its file for every %4 pixels.")
+            .arg(dimensions)
+            .arg(data.size())
+            .arg(freePixels / (1024 * 1024))
+            .arg(pixelsPerByte);
+    }
+    return QString();
+}
+
+cv::Mat PictureFile::readMat(const QString &path, int flags, QString *reason)
+{
+    QString unused;
+    QString &why = reason ? *reason : unused;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        why = file.errorString();
+        return cv::Mat();
+    }
+    const QByteArray data = file.readAll();
+    why = boundsRefusal(data);
+    if (!why.isEmpty())
+        return cv::Mat();
+    const bool grey = flags == cv::IMREAD_GRAYSCALE;
+    try {
+        if (isJpeg(data)) {
+            QImage picture;
+            switch (readJpeg(data, 1, &picture, &why)) {
+            case JpegRead::Done: {
+                const QImage image = grey ? picture.convertToFormat(QImage::Format_Grayscale8)
+                                          : picture.convertToFormat(QImage::Format_RGB32);
+                const cv::Mat view(image.height(), image.width(), grey ? CV_8UC1 : CV_8UC4,
+                                   const_cast<uchar *>(image.constBits()), size_t(image.bytesPerLine()));
+                cv::Mat mat;
+                if (grey)
+                    view.copyTo(mat);
+                else
+                    cv::cvtColor(view, mat, cv::COLOR_BGRA2BGR);
+                return mat;
+            }
+            case JpegRead::Other:
+                break;
+            default:
+                return cv::Mat();
+            }
+        }
+        const cv::Mat raw(1, int(data.size()), CV_8UC1, const_cast<char *>(data.constData()));
+        const cv::Mat mat = OpenCvIo::imdecode(raw, flags);
+        if (mat.empty())
+            why = tr("the decoder could not read its data.");
+        return mat;
+    } catch (const cv::Exception &e) {
+        why = QString::fromLocal8Bit(e.what());
+        return cv::Mat();
+    }
+}
+
+QSize PictureFile::declaredSize(const QByteArray &data)
+{
+    return isJpeg(data) ? JpegReader::header(data).size : PictureHeader::read(data).size;
+}
+
+qint64 PictureFile::justifiedPixels(qint64 bytes)
+{
+    return std::max(freePixels, bytes * pixelsPerByte);
+}
+
+PictureFile::JpegRead PictureFile::readJpeg(const QByteArray &data, int denominator, QImage *picture,
+                                            QString *reason)
+{
+    // The whole-picture buffer of a progressive file at the size the bytes
+    // justify, four components of two bytes a sample, and room for the rest.
+    const qint64 memoryLimit = justifiedPixels(data.size()) * 8 + 64 * 1024 * 1024;
+    auto result = JpegReader::decode(data, denominator, memoryLimit, picture, reason);
+    if (result == JpegReader::Result::Other)
+        result = JpegReader::decode(data, 8, memoryLimit, nullptr, reason);
+    switch (result) {
+    case JpegReader::Result::Done:
+        return picture->isNull() ? JpegRead::Other : JpegRead::Done;
+    case JpegReader::Result::Incomplete:
+        return JpegRead::Incomplete;
+    case JpegReader::Result::TooLarge:
+        return JpegRead::Refused;
+    case JpegReader::Result::Damaged:
+    case JpegReader::Result::Other:
+        break;
+    }
+    return JpegRead::Damaged;
 }
 
 QString PictureFile::sizeRefusal(const QSize &size, qint64 availableBytes)

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <opencv2/core/mat.hpp>
 
 // What the main window does with a picked file, and the loading and writing
 // of picture files: a damaged picture is refused, never shown half-read, and
@@ -36,12 +37,46 @@ public:
     // (0: unknown); empty when it can.
     static QString sizeRefusal(const QSize &size, qint64 availableBytes);
     // Why no decoder may be given these bytes, read from the header before
-    // anything is reserved: a part that claims more bytes than the file
-    // holds (*damaged set), compressed text that inflates past what any
-    // picture's text needs, or a declared size sizeRefusal refuses with the
-    // memory free now. Empty when they may be decoded. Every reader of a
-    // picture asks this first.
+    // anything is reserved (a JPEG's by libjpeg itself): an empty file, a
+    // part that claims more bytes than the file holds, a header libjpeg
+    // refuses or warns of, fewer bytes than the declared size takes at the
+    // least (those with *damaged set); compressed text that inflates past
+    // what any picture's text needs, a declared size sizeRefusal refuses
+    // with the memory free now, or more pixels than the file's size
+    // justifies. Empty when they may be decoded. Every reader of a picture
+    // asks this first.
     static QString boundsRefusal(const QByteArray &data, bool *damaged = nullptr);
+
+    // The size the header declares, as the decoder reads it; invalid when
+    // unknown.
+    static QSize declaredSize(const QByteArray &data);
+
+    // Up to this many pixels a picture may hold whatever its file's size;
+    // beyond, every pixelsPerByte of its pixels take a byte of the file, so
+    // that a file of a megabyte never costs more than a few copies of 16
+    // megapixels. A camera's picture takes far more (a plain stretch at
+    // the quality the program saves takes a byte for about every 50 pixels);
+    // a larger one that is nearly all plain is refused.
+    static constexpr qint64 freePixels = 4096 * 4096;
+    static constexpr qint64 pixelsPerByte = 16;
+    static qint64 justifiedPixels(qint64 bytes);
+
+    enum class JpegRead {
+        Done,
+        Refused,    // past the memory its size justifies
+        Incomplete, // the data ends before the picture does
+        Damaged,    // the reason is libjpeg's
+        Other       // read whole and sound, but its colours are left to the general reader
+    };
+    // A JPEG that passed boundsRefusal, decoded by libjpeg at 1/denominator
+    // (1, 2, 4 or 8) of its size into *picture and stopped at the first
+    // damage, with the reason in *reason.
+    static JpegRead readJpeg(const QByteArray &data, int denominator, QImage *picture, QString *reason);
+
+    // The picture for OpenCV (cv::IMREAD_COLOR or cv::IMREAD_GRAYSCALE),
+    // read within the same bounds; empty, with the reason in *reason, when
+    // refused.
+    static cv::Mat readMat(const QString &path, int flags, QString *reason = nullptr);
 
     // Writes in the format of the path's suffix (JPEG at quality 100) with
     // these text keys (a TIFF in its description); false with the reason in

@@ -1,7 +1,7 @@
 #include "imaging/FocusStacking.h"
 
 #include "imaging/ImagingLog.h"
-#include "platform/OpenCvIo.h"
+#include "formats/PictureFile.h"
 
 #include <QDebug>
 #include <QDir>
@@ -105,7 +105,7 @@ bool FocusStacking::addFile(const QString &path)
         return false;
     if (frameCount == 0) {
         try {
-            const cv::Mat first = OpenCvIo::imread(QFile::encodeName(path).toStdString(), cv::IMREAD_GRAYSCALE);
+            const cv::Mat first = PictureFile::readMat(path, cv::IMREAD_GRAYSCALE);
             m_frameHeight = first.rows;
             m_frameWidth = first.cols;
         } catch (const cv::Exception &) {
@@ -154,7 +154,7 @@ bool FocusStacking::waitForWrites()
 
 cv::Mat FocusStacking::readFrame(int n, int flags)
 {
-    const cv::Mat frame = OpenCvIo::imread(QFile::encodeName(framePath(n)).toStdString(), flags);
+    const cv::Mat frame = PictureFile::readMat(framePath(n), flags);
     if (frame.empty()) {
         m_error = QStringLiteral("Frame %1 cannot be read.").arg(n);
         return cv::Mat();

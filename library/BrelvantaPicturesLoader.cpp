@@ -266,13 +266,33 @@ QImage BrelvantaPicturesLoader::readScaledImage(const QString &path, int side, Q
     }
     // A picture smaller than the thumbnail keeps its size: enlarged, ten
     // thousand small pictures took more than a gigabyte.
+    QSize scaled = QSize(int(w), int(h));
     if (w > side || h > side) {
-        QSize scaled(side, side);
+        scaled = QSize(side, side);
         if (w > h)
             scaled = QSize(side, int(qMax<qint64>(1, h * side / w)));
         else if (w < h)
             scaled = QSize(int(qMax<qint64>(1, w * side / h)), side);
         reader.setScaledSize(scaled);
+    }
+    // The window's JPEG reader, at the largest eighth, quarter or half that
+    // still covers the thumbnail: a file the window refuses as damaged or
+    // cut off gets the same reason here, never a grey thumbnail.
+    if (jpeg) {
+        int denominator = 8;
+        while (denominator > 1
+               && ((w + denominator - 1) / denominator < scaled.width()
+                   || (h + denominator - 1) / denominator < scaled.height()))
+            denominator /= 2;
+        QImage picture;
+        switch (PictureFile::readJpeg(bytes, denominator, &picture, &why)) {
+        case PictureFile::JpegRead::Done:
+            return picture.size() == scaled ? picture : picture.scaled(scaled);
+        case PictureFile::JpegRead::Other:
+            break;
+        default:
+            return QImage();
+        }
     }
     const QImage thumbnail = reader.read();
     if (thumbnail.isNull())

@@ -1,9 +1,9 @@
 #include "library/FocusStackingWidget.h"
 
+#include "formats/PictureFile.h"
 #include "imaging/FocusStacking.h"
 #include "imaging/ImageEditing.h"
 #include "library/LibraryLog.h"
-#include "platform/OpenCvIo.h"
 #include "platform/SettingsFile.h"
 #include "widgets/BrelvantaHelp.h"
 #include "widgets/Prompt.h"
@@ -69,7 +69,7 @@ QPushButton *iconButton(QWidget *parent, const QString &icon, int iconSide, cons
 cv::Mat decode(const QString &path)
 {
     try {
-        return OpenCvIo::imread(QFile::encodeName(path).toStdString(), cv::IMREAD_COLOR);
+        return PictureFile::readMat(path, cv::IMREAD_COLOR);
     } catch (const cv::Exception &) {
         return cv::Mat();
     }

@@ -1,7 +1,6 @@
 #include "platform/SettingsFileCheck.h"
 
 #include "platform/FileSaver.h"
-#include "platform/PictureHeader.h"
 #include "platform/PlatformLog.h"
 
 #include <QDateTime>
@@ -13,6 +12,7 @@
 #include <QUrl>
 
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <unistd.h>
 #include <utility>
@@ -235,20 +235,38 @@ quint32 qt5Type(quint32 type)
 
 enum Type : quint32 { DateTime = 16, Font = 64, Pixmap = 65, Brush = 66, Color = 67, Image = 70 };
 
+// A stored picture is a PNG: its chunks are walked as Qt's PNG reader
+// takes them, and a chunk's claimed length is reserved once its name is read.
 QString pictureDamage(const QByteArray &picture)
 {
-    const PictureHeader header = PictureHeader::read(picture);
-    if (!header.isPng)
+    if (!picture.startsWith(QByteArray("\x89PNG\r\n\x1a\n", 8)))
         return QStringLiteral("the picture it holds is no PNG");
-    if (header.overrun)
-        return QStringLiteral("its picture's %1 chunk claims %2 bytes, %3 follow")
-            .arg(QString::fromLatin1(header.part))
-            .arg(header.claimed)
-            .arg(header.available);
-    if (!header.size.isValid())
+    const auto *b = reinterpret_cast<const uchar *>(picture.constData());
+    const auto number = [b](qint64 at) {
+        return quint32(b[at]) << 24 | quint32(b[at + 1]) << 16 | quint32(b[at + 2]) << 8 | quint32(b[at + 3]);
+    };
+    qint64 width = 0, height = 0;
+    for (qint64 at = 8; at + 8 <= picture.size();) {
+        const qint64 length = number(at);
+        const QByteArray type = picture.mid(int(at + 4), 4);
+        const qint64 follow = picture.size() - at - 8;
+        if (length + 4 > follow)
+            return QStringLiteral("its picture's %1 chunk claims %2 bytes, %3 follow")
+                .arg(QString::fromLatin1(type))
+                .arg(length)
+                .arg(follow);
+        if (at == 8 && type == "IHDR" && length >= 8) {
+            width = number(at + 8);
+            height = number(at + 12);
+        }
+        if (type == "IEND")
+            break;
+        at += 12 + length;
+    }
+    if (width <= 0 || height <= 0 || width > INT_MAX || height > INT_MAX)
         return QStringLiteral("its picture has no size");
-    if (qint64(header.size.width()) * header.size.height() > SettingsFileCheck::maximumPicturePixels)
-        return QStringLiteral("its picture claims %1 x %2 pixels").arg(header.size.width()).arg(header.size.height());
+    if (width * height > SettingsFileCheck::maximumPicturePixels)
+        return QStringLiteral("its picture claims %1 x %2 pixels").arg(width).arg(height);
     return QString();
 }
 

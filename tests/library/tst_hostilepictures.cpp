@@ -1,3 +1,4 @@
+#include "JpegFixture.h"
 #include "TestEnvironment.h"
 #include "TextBombPng.h"
 
@@ -11,6 +12,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <opencv2/imgcodecs.hpp>
 
 namespace {
 
@@ -60,6 +62,21 @@ QByteArray bmpDeclaring(qint32 width, qint32 height)
     return bmp;
 }
 
+// A few blocks of one grey, coded as asked, whose frame header declares
+// more: a few hundred bytes.
+QByteArray hollowJpeg(const JpegFixture::Coding &coding, int width = 8000, int height = 6000)
+{
+    QImage grey(16, 16, QImage::Format_RGB32);
+    grey.fill(Qt::gray);
+    return JpegFixture::declaring(JpegFixture::encode(grey, coding), width, height);
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 class TestHostilePictures : public QObject
@@ -89,6 +106,22 @@ private slots:
                                                     << "(zTXt chunk) inflates to more than 16 MB";
         QTest::newRow("PNG iTXt inflating to 1 GB") << "itxt.png" << TextBombPng::make("iTXt", qint64(1) << 30)
                                                     << "(iTXt chunk) inflates to more than 16 MB";
+        // No bit a block to count in arithmetic coding: the bytes the size needs.
+        QTest::newRow("arithmetic JPEG declaring 8000 x 6000")
+            << "arithmetic.jpg" << hollowJpeg({true, false}) << "8000 × 6000 pixels, more than its";
+        QTest::newRow("progressive arithmetic JPEG declaring 8000 x 6000")
+            << "progarith.jpg" << hollowJpeg({true, true}) << "8000 × 6000 pixels, more than its";
+        QTest::newRow("progressive JPEG declaring 8000 x 6000")
+            << "progressive.jpg" << hollowJpeg({false, true}) << "bytes cannot hold";
+        // libjpeg passes the byte with a warning; a walk of the segments stopped there.
+        QTest::newRow("stray byte before a frame header of 8000 x 6000")
+            << "stray.jpg" << JpegFixture::beforeFrame(hollowJpeg({}), QByteArray(1, '\0'))
+            << "1 extraneous bytes before marker 0xc0";
+        QTest::newRow("empty file") << "empty.jpg" << QByteArray() << "the file is empty";
+        // Found by fuzzing: stray bytes right after the start marker.
+        QTest::newRow("stray bytes after the start of image, 8000 x 6000")
+            << "straystart.jpg" << QByteArray("\xFF\xD8\0\0\0", 5) + hollowJpeg({}).mid(2)
+            << "3 extraneous bytes before marker 0xe0";
     }
 
     void everyReaderRefusesWithTheReason()
@@ -123,6 +156,80 @@ private slots:
         error.clear();
         QVERIFY(ImageComparisonWidget::loadPicture(path, &error).isNull());
         QVERIFY2(error.contains(reason), qPrintable(error));
+
+        error.clear();
+        QVERIFY(PictureFile::readMat(path, cv::IMREAD_COLOR, &error).empty());
+        QVERIFY2(error.contains(reason), qPrintable(error));
+    }
+
+    // A file whose data is damaged or runs out gets from the browser the
+    // reason the window gives, and no grey thumbnail.
+    void browserGivesTheWindowsReason_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        const QImage picture = JpegFixture::noise(640, 480);
+        const QByteArray plain = JpegFixture::encode(picture, {});
+        const QByteArray progressive = JpegFixture::encode(picture, {false, true});
+        const QByteArray arithmetic = JpegFixture::encode(picture, {true, false});
+        QTest::newRow("empty") << QByteArray() << "the file is empty";
+        QTest::newRow("cut JPEG") << plain.left(plain.size() / 2) << "its data ends before the picture does";
+        QTest::newRow("cut progressive JPEG")
+            << progressive.left(progressive.size() / 2) << "its data ends before the picture does";
+        QTest::newRow("cut arithmetic JPEG")
+            << arithmetic.left(arithmetic.size() / 2) << "its data ends before the picture does";
+        QTest::newRow("cut JPEG given an end marker")
+            << plain.left(plain.size() / 2) + "\xFF\xD9" << "premature end of data segment";
+        QTest::newRow("stray byte") << JpegFixture::beforeFrame(plain, "x") << "extraneous bytes";
+        QTest::newRow("arithmetic JPEG of a few hundred bytes declaring 22000 x 22000")
+            << hollowJpeg({true, false}, 22000, 22000) << "22000 × 22000 pixels, more than its";
+        QTest::newRow("progressive JPEG declaring 22000 x 22000")
+            << hollowJpeg({false, true}, 22000, 22000) << "bytes cannot hold";
+    }
+
+    void browserGivesTheWindowsReason()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("damaged.jpg"));
+        QVERIFY(writeFile(path, bytes));
+        QString window;
+        QVERIFY(PictureFile::load(path, &window).isNull());
+        QString browser;
+        QVERIFY(BrelvantaPicturesLoader::readScaledImage(path, BrelvantaPicturesLoader::PictureSide, &browser).isNull());
+        QVERIFY2(browser.contains(reason), qPrintable(browser));
+        QVERIFY2(window.endsWith(QStringLiteral(": ") + browser), qPrintable(window + " / " + browser));
+    }
+
+    // Sound files of every coding pass every reader whole.
+    void everyReaderOpensSoundCodings_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QImage picture = JpegFixture::noise(640, 480);
+        QTest::newRow("progressive") << JpegFixture::encode(picture, {false, true});
+        QTest::newRow("arithmetic") << JpegFixture::encode(picture, {true, false});
+        QTest::newRow("progressive arithmetic") << JpegFixture::encode(picture, {true, true});
+        QTest::newRow("restart markers") << JpegFixture::encode(picture, {false, false, 1});
+        QTest::newRow("fill bytes") << JpegFixture::beforeFrame(JpegFixture::encode(picture, {}), "\xFF\xFF\xFF");
+    }
+
+    void everyReaderOpensSoundCodings()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("sound.jpg"));
+        QVERIFY(writeFile(path, bytes));
+        QString error;
+        QCOMPARE(PictureFile::load(path, &error).size(), QSize(640, 480));
+        const QImage thumbnail =
+            BrelvantaPicturesLoader::readScaledImage(path, BrelvantaPicturesLoader::PictureSide, &error);
+        QVERIFY2(!thumbnail.isNull(), qPrintable(error));
+        QCOMPARE(thumbnail.size(), QSize(BrelvantaPicturesLoader::PictureSide, BrelvantaPicturesLoader::PictureSide * 3 / 4));
+        QCOMPARE(ImageComparisonWidget::loadPicture(path, &error).size(), QSize(640, 480));
+        QCOMPARE(PictureFile::readMat(path, cv::IMREAD_COLOR, &error).cols, 640);
+        QVERIFY2(PictureComment::write(path, QStringLiteral("noted"), &error), qPrintable(error));
+        QCOMPARE(PictureComment::read(path), QStringLiteral("noted"));
     }
 };
 

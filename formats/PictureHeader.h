@@ -22,7 +22,8 @@ struct PictureHeader
     // The fewest bytes a file must have to hold the picture data its header
     // declares, where the format allows telling: a Huffman-coded JPEG takes
     // at least a bit a block of its smallest component, an uncompressed BMP
-    // its rows whole. 0 when unknown.
+    // its rows whole, a PNG its rows deflated at deflate's highest ratio.
+    // 0 when unknown.
     qint64 leastBytes = 0;
 
     // A PNG's compressed text chunks (zTXt, compressed iTXt) that inflate

@@ -1,6 +1,6 @@
 #include "TextBombPng.h"
 
-#include "platform/PictureHeader.h"
+#include "formats/PictureHeader.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "platform/PictureHeader.h"
+#include "formats/PictureHeader.h"
 
+#include "formats/JpegSegments.h"
 #include "platform/BoundedInflate.h"
-#include "platform/JpegSegments.h"
 
 #include <algorithm>
 #include <climits>
@@ -56,6 +56,16 @@ qint64 deflatedTextStart(const QByteArray &type, const char *chunk, qint64 lengt
     return translated < 0 ? -1 : translated + 1;
 }
 
+// Deflate gives at most 1032 bytes for one it takes (a match of 258 bytes
+// in two bits), and the rows it gives are the picture's, each with its
+// filter byte.
+qint64 pngLeastBytes(const QSize &size, int depth, int colourType)
+{
+    const int channels = colourType == 2 ? 3 : colourType == 4 ? 2 : colourType == 6 ? 4 : 1;
+    const qint64 rowBytes = 1 + (qint64(size.width()) * channels * std::max(depth, 1) + 7) / 8;
+    return rowBytes * size.height() / 1032;
+}
+
 void readPng(const QByteArray &data, PictureHeader &header)
 {
     const auto *b = reinterpret_cast<const uchar *>(data.constData());
@@ -77,6 +87,8 @@ void readPng(const QByteArray &data, PictureHeader &header)
         }
         if (first && type == "IHDR" && length >= 8)
             header.size = sizeOf(bigEndian(b + at + 8, 4), bigEndian(b + at + 12, 4));
+        if (first && type == "IHDR" && length >= 10 && header.size.isValid())
+            header.leastBytes = pngLeastBytes(header.size, b[at + 16], b[at + 17]);
         first = false;
         if (type == "IEND")
             return;

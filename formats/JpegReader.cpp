@@ -1,0 +1,233 @@
+#include "formats/JpegReader.h"
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <jpeglib.h>
+#include <jerror.h>
+
+namespace {
+
+// A fatal error jumps back to the caller's setjmp; a warning does the same,
+// since libjpeg warns exactly where it goes on over damaged data.
+struct Errors
+{
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+    char first[JMSG_LENGTH_MAX] = {};
+    bool incomplete = false;
+    bool orientedOrProfiled = false; // an Exif or ICC segment was passed
+};
+
+[[noreturn]] void stop(j_common_ptr info)
+{
+    auto *errors = reinterpret_cast<Errors *>(info->err);
+    if (!errors->first[0])
+        (*info->err->format_message)(info, errors->first);
+    std::longjmp(errors->jump, 1);
+}
+
+void message(j_common_ptr info, int level)
+{
+    if (level < 0)
+        stop(info);
+}
+
+void nothing(j_decompress_ptr)
+{
+}
+
+// The bytes in memory and no more: where libjpeg's own memory source would
+// make up an end of image and fill the rest with grey, this stops.
+boolean ranOut(j_decompress_ptr info)
+{
+    reinterpret_cast<Errors *>(info->err)->incomplete = true;
+    ERREXIT(info, JERR_INPUT_EOF);
+    return FALSE;
+}
+
+void skip(j_decompress_ptr info, long count)
+{
+    if (count <= 0)
+        return;
+    if (size_t(count) > info->src->bytes_in_buffer)
+        ranOut(info);
+    info->src->next_input_byte += count;
+    info->src->bytes_in_buffer -= size_t(count);
+}
+
+// The struct zeroed first: a jump before jpeg_create_decompress finishes
+// still finds something jpeg_destroy_decompress can take.
+void prepare(jpeg_decompress_struct *info, Errors *errors, jpeg_source_mgr *source, const QByteArray &data)
+{
+    std::memset(info, 0, sizeof *info);
+    info->err = jpeg_std_error(&errors->manager);
+    errors->manager.error_exit = stop;
+    errors->manager.emit_message = message;
+    std::memset(source, 0, sizeof *source);
+    source->next_input_byte = reinterpret_cast<const JOCTET *>(data.constData());
+    source->bytes_in_buffer = size_t(data.size());
+    source->init_source = nothing;
+    source->fill_input_buffer = ranOut;
+    source->skip_input_data = skip;
+    source->resync_to_restart = jpeg_resync_to_restart;
+    source->term_source = nothing;
+}
+
+int nextByte(j_decompress_ptr info)
+{
+    if (info->src->bytes_in_buffer == 0)
+        ranOut(info);
+    --info->src->bytes_in_buffer;
+    return *info->src->next_input_byte++;
+}
+
+// APP1 and APP2 are only looked at: kept, as libjpeg keeps a saved segment,
+// each would be added at the end of a list walked whole each time.
+boolean noteSegment(j_decompress_ptr info)
+{
+    const int high = nextByte(info);
+    long left = long(high << 8 | nextByte(info)) - 2;
+    char head[12] = {};
+    const long kept = std::min<long>(left, long(sizeof head));
+    for (long i = 0; i < kept; ++i)
+        head[i] = char(nextByte(info));
+    if (std::memcmp(head, "Exif", 4) == 0 || std::memcmp(head, "ICC_PROFILE", 11) == 0)
+        reinterpret_cast<Errors *>(info->err)->orientedOrProfiled = true;
+    left -= kept;
+    skip(info, left);
+    return TRUE;
+}
+
+bool plainColours(const jpeg_decompress_struct &info)
+{
+    return (info.jpeg_color_space == JCS_GRAYSCALE || info.jpeg_color_space == JCS_YCbCr
+            || info.jpeg_color_space == JCS_RGB)
+           && !reinterpret_cast<const Errors *>(info.err)->orientedOrProfiled;
+}
+
+} // namespace
+
+JpegReader::Header JpegReader::header(const QByteArray &data)
+{
+    Header header;
+    jpeg_decompress_struct info;
+    Errors errors;
+    jpeg_source_mgr source;
+    prepare(&info, &errors, &source, data);
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        header.incomplete = errors.incomplete;
+        header.damage = errors.incomplete ? tr("its data ends before the picture does.")
+                                          : QString::fromLocal8Bit(errors.first);
+        return header;
+    }
+    jpeg_create_decompress(&info);
+    info.src = &source;
+    jpeg_set_marker_processor(&info, JPEG_APP0 + 1, noteSegment);
+    jpeg_set_marker_processor(&info, JPEG_APP0 + 2, noteSegment);
+    jpeg_read_header(&info, TRUE);
+    header.read = true;
+    if (info.image_width > 0 && info.image_height > 0)
+        header.size = QSize(int(info.image_width), int(info.image_height));
+    header.arithmetic = info.arith_code;
+    header.progressive = info.progressive_mode;
+    header.plain = plainColours(info);
+    const bool severalScans = info.progressive_mode || info.comps_in_scan < info.num_components;
+    for (int c = 0; c < info.num_components; ++c) {
+        const jpeg_component_info &component = info.comp_info[c];
+        const qint64 blocks = qint64(component.width_in_blocks) * component.height_in_blocks;
+        header.fewestBlocks = c == 0 ? blocks : std::min(header.fewestBlocks, blocks);
+        if (severalScans) {
+            // Rounded up to whole units, as the buffer is.
+            const auto whole = [](qint64 n, int unit) { return (n + unit - 1) / unit * unit; };
+            header.coefficientBytes += whole(component.width_in_blocks, component.h_samp_factor)
+                                       * whole(component.height_in_blocks, component.v_samp_factor)
+                                       * qint64(sizeof(JBLOCK));
+        }
+    }
+    header.dataBytes = qint64(source.bytes_in_buffer);
+    jpeg_destroy_decompress(&info);
+    return header;
+}
+
+JpegReader::Result JpegReader::decode(const QByteArray &data, int denominator, qint64 memoryLimit, QImage *picture,
+                                      QString *reason)
+{
+    jpeg_decompress_struct info;
+    Errors errors;
+    jpeg_source_mgr source;
+    prepare(&info, &errors, &source, data);
+    // No object with a destructor is made past here: an error jumps back.
+    if (setjmp(errors.jump)) {
+        const int code = errors.manager.msg_code;
+        jpeg_destroy_decompress(&info);
+        if (picture)
+            *picture = QImage();
+        if (errors.incomplete) {
+            *reason = tr("its data ends before the picture does.");
+            return Result::Incomplete;
+        }
+        if (code == JERR_NO_BACKING_STORE || code == JERR_OUT_OF_MEMORY) {
+            *reason = tr("decoding it would take more than the %1 MB its size allows.")
+                          .arg(memoryLimit / (1024 * 1024));
+            return Result::TooLarge;
+        }
+        *reason = QString::fromLocal8Bit(errors.first);
+        return Result::Damaged;
+    }
+    jpeg_create_decompress(&info);
+    info.mem->max_memory_to_use = long(memoryLimit);
+    info.src = &source;
+    jpeg_set_marker_processor(&info, JPEG_APP0 + 1, noteSegment);
+    jpeg_set_marker_processor(&info, JPEG_APP0 + 2, noteSegment);
+    jpeg_read_header(&info, TRUE);
+    const bool grey = info.jpeg_color_space == JCS_GRAYSCALE;
+    if (picture) {
+        if (!plainColours(info)) {
+            jpeg_destroy_decompress(&info);
+            return Result::Other;
+        }
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        info.out_color_space = grey ? JCS_GRAYSCALE : JCS_EXT_BGRA;
+#else
+        info.out_color_space = grey ? JCS_GRAYSCALE : JCS_EXT_ARGB;
+#endif
+        info.scale_num = 1;
+        info.scale_denom = unsigned(std::clamp(denominator, 1, 8));
+    } else {
+        info.scale_num = 1;
+        info.scale_denom = 8;
+        info.dct_method = JDCT_IFAST;
+        info.do_fancy_upsampling = FALSE;
+    }
+    jpeg_start_decompress(&info);
+    if (picture) {
+        *picture = QImage(int(info.output_width), int(info.output_height),
+                          grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+        if (picture->isNull()) {
+            jpeg_destroy_decompress(&info);
+            *reason = tr("there is not enough memory to decode it.");
+            return Result::TooLarge;
+        }
+        while (info.output_scanline < info.output_height) {
+            JSAMPROW row = picture->scanLine(int(info.output_scanline));
+            jpeg_read_scanlines(&info, &row, 1);
+        }
+    } else {
+        JSAMPARRAY rows = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                                    info.output_width * JDIMENSION(info.output_components), 1);
+        while (info.output_scanline < info.output_height)
+            jpeg_read_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_decompress(&info);
+    // The density as the general reader gives it.
+    if (picture && (info.density_unit == 1 || info.density_unit == 2)) {
+        const double perMetre = info.density_unit == 1 ? 100.0 / 2.54 : 100.0;
+        picture->setDotsPerMeterX(int(info.X_density * perMetre));
+        picture->setDotsPerMeterY(int(info.Y_density * perMetre));
+    }
+    jpeg_destroy_decompress(&info);
+    return Result::Done;
+}

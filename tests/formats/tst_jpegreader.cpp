@@ -1,0 +1,150 @@
+#include "JpegFixture.h"
+
+#include "formats/JpegReader.h"
+#include "formats/PictureFile.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString written(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
+} // namespace
+
+class TestJpegReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Every coding libjpeg reads opens as the general reader decodes it:
+    // the bounds refuse none of them.
+    void soundCodingsOpenWhole_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QImage picture = JpegFixture::noise(203, 117);
+        const QByteArray plain = JpegFixture::encode(picture, {});
+        QTest::newRow("sequential Huffman") << plain;
+        QTest::newRow("progressive Huffman") << JpegFixture::encode(picture, {false, true});
+        QTest::newRow("arithmetic") << JpegFixture::encode(picture, {true, false});
+        QTest::newRow("progressive arithmetic") << JpegFixture::encode(picture, {true, true});
+        QTest::newRow("restart markers each row") << JpegFixture::encode(picture, {false, false, 1});
+        QTest::newRow("arithmetic with restart markers") << JpegFixture::encode(picture, {true, false, 2});
+        QTest::newRow("fill bytes before the frame header")
+            << JpegFixture::beforeFrame(plain, QByteArray(5, char(0xFF)));
+    }
+
+    void soundCodingsOpenWhole()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = written(dir, QStringLiteral("p.jpg"), bytes);
+        QString error;
+        const QImage opened = PictureFile::load(path, &error);
+        QVERIFY2(!opened.isNull(), qPrintable(error));
+        const QImage expected = QImageReader(path).read();
+        QCOMPARE(opened.size(), QSize(203, 117));
+        QVERIFY(opened == expected.convertToFormat(opened.format()));
+        QCOMPARE(PictureFile::readMat(path, 0, &error).cols, 203);
+    }
+
+    // Where the data runs out libjpeg would fill the rest with grey: the
+    // reader stops there, at every scale and in the check alone.
+    void dataThatEndsEarlyIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("reason");
+        const QImage picture = JpegFixture::noise(320, 240);
+        const int incomplete = int(JpegReader::Result::Incomplete);
+        const int damaged = int(JpegReader::Result::Damaged);
+        for (const bool arithmetic : {false, true}) {
+            for (const bool progressive : {false, true}) {
+                const QByteArray whole = JpegFixture::encode(picture, {arithmetic, progressive});
+                const QByteArray cut = whole.left(whole.size() * 2 / 3);
+                const QByteArray name = QByteArray(arithmetic ? "arithmetic" : "Huffman")
+                                        + (progressive ? " progressive" : "");
+                QTest::newRow(name + ", cut") << cut << incomplete << "its data ends before the picture does";
+                if (!arithmetic) // a marker inside arithmetic data is allowed: zeros follow
+                    QTest::newRow(name + ", cut and ended")
+                        << cut + QByteArray("\xFF\xD9", 2) << damaged << "premature end of data segment";
+            }
+        }
+        const QByteArray restarts = JpegFixture::encode(picture, {false, false, 1});
+        QByteArray wrongRestart = restarts;
+        const int restart = wrongRestart.indexOf(QByteArray("\xFF\xD3", 2));
+        wrongRestart[restart + 1] = char(0xD5);
+        QTest::newRow("restart marker out of turn") << wrongRestart << damaged << "instead of RST";
+    }
+
+    void dataThatEndsEarlyIsRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, result);
+        QFETCH(QString, reason);
+        QVERIFY(JpegReader::header(bytes).read);
+        for (const int denominator : {1, 8}) {
+            QImage picture(1, 1, QImage::Format_RGB32);
+            QString why;
+            QCOMPARE(int(JpegReader::decode(bytes, denominator, 0, &picture, &why)), result);
+            QVERIFY(picture.isNull());
+            QVERIFY2(why.contains(reason, Qt::CaseInsensitive), qPrintable(why));
+        }
+        QString why;
+        QCOMPARE(int(JpegReader::decode(bytes, 8, 0, nullptr, &why)), result);
+        QVERIFY2(why.contains(reason, Qt::CaseInsensitive), qPrintable(why));
+    }
+
+    // A progressive picture's coefficients are held whole: libjpeg's memory
+    // limit refuses them before they are reserved.
+    void memoryLimitHoldsTheWholePictureBuffer()
+    {
+        const QByteArray progressive = JpegFixture::encode(JpegFixture::noise(1024, 768), {false, true});
+        const JpegReader::Header header = JpegReader::header(progressive);
+        QVERIFY(header.read);
+        QVERIFY(header.progressive);
+        // 4:2:0: the luma blocks, and a quarter as many for each chroma.
+        QCOMPARE(header.coefficientBytes, qint64(128 * 96 + 2 * 64 * 48) * 128);
+        QImage picture;
+        QString why;
+        QCOMPARE(JpegReader::decode(progressive, 8, header.coefficientBytes / 2, &picture, &why),
+                 JpegReader::Result::TooLarge);
+        QVERIFY2(why.contains(QStringLiteral("more than the 1 MB")), qPrintable(why));
+        QCOMPARE(JpegReader::decode(progressive, 8, header.coefficientBytes * 2, &picture, &why),
+                 JpegReader::Result::Done);
+        QCOMPARE(picture.size(), QSize(128, 96));
+        QCOMPARE(JpegReader::header(JpegFixture::encode(JpegFixture::noise(64, 64), {})).coefficientBytes, 0);
+    }
+
+    // The header as libjpeg reads it when decoding: a stray byte is its
+    // warning, fill bytes are allowed, an arithmetic frame gives its size.
+    void headerIsReadAsTheDecoderReadsIt()
+    {
+        const QByteArray plain = JpegFixture::encode(JpegFixture::noise(40, 30), {});
+        const JpegReader::Header stray = JpegReader::header(JpegFixture::beforeFrame(plain, QByteArray(1, 'x')));
+        QVERIFY(!stray.read);
+        QVERIFY2(stray.damage.contains(QStringLiteral("extraneous bytes before marker 0xc0")),
+                 qPrintable(stray.damage));
+        const JpegReader::Header filled = JpegReader::header(JpegFixture::beforeFrame(plain, "\xFF\xFF"));
+        QVERIFY(filled.read);
+        QCOMPARE(filled.size, QSize(40, 30));
+        const JpegReader::Header arithmetic = JpegReader::header(
+            JpegFixture::declaring(JpegFixture::encode(JpegFixture::noise(40, 30), {true, true}), 22000, 21000));
+        QVERIFY(arithmetic.read && arithmetic.arithmetic && arithmetic.progressive);
+        QCOMPARE(arithmetic.size, QSize(22000, 21000));
+        const JpegReader::Header cut = JpegReader::header(plain.left(100));
+        QVERIFY(!cut.read && cut.incomplete);
+    }
+};
+
+QTEST_MAIN(TestJpegReader)
+#include "tst_jpegreader.moc"

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+// JPEGs coded by libjpeg the way a test needs them: arithmetic or Huffman,
+// progressive or sequential, with restart markers; and the same bytes made
+// to declare another size, or with a stray byte or fill bytes in their header.
+class JpegFixture
+{
+public:
+    struct Coding
+    {
+        bool arithmetic = false;
+        bool progressive = false;
+        int restartRows = 0; // a restart marker after every so many rows of blocks
+        int quality = 90;
+    };
+    static QByteArray encode(const QImage &picture, const Coding &coding);
+    // A picture of noise that no coder shrinks much.
+    static QImage noise(int width, int height);
+    // The frame header (any kind) made to declare width x height.
+    static QByteArray declaring(QByteArray jpeg, int width, int height);
+    // Where the frame header's marker starts; -1 without one.
+    static int frameAt(const QByteArray &jpeg);
+    // `bytes` put right before the frame header's marker: one stray byte
+    // (libjpeg skips it with a warning), or 0xFF fill bytes (allowed).
+    static QByteArray beforeFrame(const QByteArray &jpeg, const QByteArray &bytes);
+};

@@ -14,6 +14,7 @@
 #include "imaging/FocusStacking.h"
 #include "library/FocusStackingWidget.h"
 #include "imaging/UndistortionMapFile.h"
+#include "scene/PictureDocument.h"
 #include "library/PicturesWidget.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"

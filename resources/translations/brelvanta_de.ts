@@ -146,6 +146,14 @@ Open %2 there with a web browser.</source>
 
 Öffnen Sie dort %2 mit einem Webbrowser.</translation>
     </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Grund: %1</translation>
+    </message>
+    <message>
+        <source>Opening the help page %1 in the web browser...</source>
+        <translation>Die Hilfeseite %1 wird im Webbrowser geöffnet...</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMainWindow</name>
@@ -644,6 +652,26 @@ Die ersten %1 Zeilen werden angezeigt; %2 Zeilen wurden ausgelassen.</translatio
     <message>
         <source>Uncalibrated</source>
         <translation>Nicht kalibriert</translation>
+    </message>
+    <message>
+        <source>The program restarts in the new language...</source>
+        <translation>Das Programm startet in der neuen Sprache neu...</translation>
+    </message>
+    <message>
+        <source>No copy of the file as it was could be kept: %1</source>
+        <translation>Es konnte keine Kopie der Datei, wie sie war, aufbewahrt werden: %1</translation>
+    </message>
+    <message>
+        <source>The file as it was is kept as %1</source>
+        <translation>Die Datei, wie sie war, ist als %1 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>The settings file %1 held damaged values; these settings are back at their defaults:</source>
+        <translation>Die Einstellungsdatei %1 enthielt beschädigte Werte; diese Einstellungen haben wieder ihre Standardwerte:</translation>
+    </message>
+    <message>
+        <source>Damaged Settings</source>
+        <translation>Beschädigte Einstellungen</translation>
     </message>
 </context>
 <context>
@@ -1824,6 +1852,22 @@ Die ersten %1 Zeilen werden angezeigt; %2 Zeilen wurden ausgelassen.</translatio
             <numerusform>%n Blockreferenzen, tiefer als %1 Ebenen verschachtelt, wurden nicht gezeichnet.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Line %1 should hold a group code (a whole number) but reads &quot;%2&quot;: the file is damaged.</source>
+        <translation>Zeile %1 sollte einen Gruppencode (eine ganze Zahl) enthalten, lautet aber „%2“: Die Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Line %1 should hold a number (group %2) but reads &quot;%3&quot;: the file is damaged.</source>
+        <translation>Zeile %1 sollte eine Zahl (Gruppe %2) enthalten, lautet aber „%3“: Die Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Line %1 should hold a whole number (group %2) but reads &quot;%3&quot;: the file is damaged.</source>
+        <translation>Zeile %1 sollte eine ganze Zahl (Gruppe %2) enthalten, lautet aber „%3“: Die Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Block references left out when the drawing reached its limit of %1 entities: %2.</source>
+        <translation>Ausgelassene Blockreferenzen, als die Zeichnung ihre Grenze von %1 Objekten erreichte: %2.</translation>
+    </message>
 </context>
 <context>
     <name>DxfWindow</name>
@@ -2093,6 +2137,25 @@ Möchten Sie wirklich eine andere DXF-Datei wählen?</translation>
     </message>
 </context>
 <context>
+    <name>FileSaver</name>
+    <message>
+        <source>The file as it was is unchanged.</source>
+        <translation>Die Datei ist unverändert geblieben.</translation>
+    </message>
+    <message>
+        <source>No part of it was left on the disk.</source>
+        <translation>Davon ist nichts auf dem Datenträger zurückgeblieben.</translation>
+    </message>
+    <message>
+        <source>the file is read-only. Save it under another name, or allow changes to it first.</source>
+        <translation>die Datei ist schreibgeschützt. Speichern Sie unter einem anderen Namen oder erlauben Sie zuerst Änderungen an ihr.</translation>
+    </message>
+    <message>
+        <source>the file could not be written whole.</source>
+        <translation>die Datei konnte nicht vollständig geschrieben werden.</translation>
+    </message>
+</context>
+<context>
     <name>FocusStackingWidget</name>
     <message>
         <source>Focus Stacking</source>
@@ -2247,6 +2310,25 @@ Möchten Sie wirklich eine andere DXF-Datei wählen?</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>HelpLauncher</name>
+    <message>
+        <source>The page does not exist (xdg-open, exit code 2).</source>
+        <translation>Die Seite existiert nicht (xdg-open, Exit-Code 2).</translation>
+    </message>
+    <message>
+        <source>No web browser or other program for web pages was found (xdg-open, exit code 3).</source>
+        <translation>Es wurde kein Webbrowser und kein anderes Programm für Webseiten gefunden (xdg-open, Exit-Code 3).</translation>
+    </message>
+    <message>
+        <source>The program for web pages failed (xdg-open, exit code 4).</source>
+        <translation>Das Programm für Webseiten ist fehlgeschlagen (xdg-open, Exit-Code 4).</translation>
+    </message>
+    <message>
+        <source>xdg-open ended with exit code %1.</source>
+        <translation>xdg-open wurde mit dem Exit-Code %1 beendet.</translation>
     </message>
 </context>
 <context>
@@ -2436,6 +2518,21 @@ Möchten Sie wirklich eine andere DXF-Datei wählen?</translation>
 %1</source>
         <translation>Diese Bilder haben nichts mit den anderen gemeinsam und sind nicht im Panorama:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>JpegReader</name>
+    <message>
+        <source>its data ends before the picture does.</source>
+        <translation>seine Daten enden vor dem Ende des Bildes.</translation>
+    </message>
+    <message>
+        <source>decoding it would take more than the %1 MB its size allows.</source>
+        <translation>das Dekodieren bräuchte mehr als die %1 MB, die seine Größe erlaubt.</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode it.</source>
+        <translation>der Speicher reicht nicht aus, um es zu dekodieren.</translation>
     </message>
 </context>
 <context>
@@ -3530,10 +3627,6 @@ Das Bild wurde nicht gespeichert als
         <translation>Das Bild „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <source>The picture &apos;%1&apos; is incomplete or damaged and was not opened.</source>
-        <translation>Das Bild „%1“ ist unvollständig oder beschädigt und wurde nicht geöffnet.</translation>
-    </message>
-    <message>
         <source>Unknown image format</source>
         <translation>Unbekanntes Bildformat</translation>
     </message>
@@ -3582,14 +3675,6 @@ Das Bild wurde nicht gespeichert als
         <translation>mit %1 Pixeln braucht es etwa %2 MB Speicher, und nur %3 MB sind frei.</translation>
     </message>
     <message>
-        <source>there is not enough memory to decode it.</source>
-        <translation>es ist nicht genug Speicher frei, um es zu dekodieren.</translation>
-    </message>
-    <message>
-        <source>its header declares %1 × %2 pixels, which %3 bytes cannot hold.</source>
-        <translation>sein Kopf gibt %1 × %2 Pixel an, die %3 Byte nicht fassen können.</translation>
-    </message>
-    <message>
         <source>its %1 chunk claims %2 bytes, but only %3 follow in the file.</source>
         <translation>sein Block %1 gibt %2 Bytes an, aber in der Datei folgen nur %3.</translation>
     </message>
@@ -3604,6 +3689,22 @@ Das Bild wurde nicht gespeichert als
     <message>
         <source>its compressed text (%1 chunk) inflates to more than %2 MB, more than any text of a picture needs.</source>
         <translation>sein komprimierter Text (Block %1) entpackt sich auf mehr als %2 MB, mehr als irgendein Text eines Bildes braucht.</translation>
+    </message>
+    <message>
+        <source>The picture &apos;%1&apos; is incomplete or damaged and was not opened: %2</source>
+        <translation>Das Bild „%1“ ist unvollständig oder beschädigt und wurde nicht geöffnet: %2</translation>
+    </message>
+    <message>
+        <source>its header declares %1 pixels, which %2 bytes cannot hold.</source>
+        <translation>sein Kopf gibt %1 Pixel an, die %2 Bytes nicht fassen können.</translation>
+    </message>
+    <message>
+        <source>its header declares %1 pixels, more than its %2 bytes can hold: beyond %3 megapixels a picture needs a byte of its file for every %4 pixels.</source>
+        <translation>sein Kopf gibt %1 Pixel an, mehr als seine %2 Bytes fassen können: über %3 Megapixel braucht ein Bild ein Byte seiner Datei je %4 Pixel.</translation>
+    </message>
+    <message>
+        <source>the decoder could not read its data.</source>
+        <translation>der Dekoder konnte seine Daten nicht lesen.</translation>
     </message>
 </context>
 <context>
@@ -3703,6 +3804,10 @@ Das Bild wurde nicht gespeichert als
     <message>
         <source>Files not listed, their names not being valid UTF-8: %1</source>
         <translation>Nicht aufgeführte Dateien, da ihre Namen kein gültiges UTF-8 sind: %1</translation>
+    </message>
+    <message>
+        <source>Folders not shown in the folder tree, their names not being valid UTF-8: %1</source>
+        <translation>Ordner, die nicht im Ordnerbaum erscheinen, da ihre Namen kein gültiges UTF-8 sind: %1</translation>
     </message>
 </context>
 <context>

@@ -146,6 +146,14 @@ Open %2 there with a web browser.</source>
 
 Abra allí %2 con un navegador web.</translation>
     </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Motivo: %1</translation>
+    </message>
+    <message>
+        <source>Opening the help page %1 in the web browser...</source>
+        <translation>Abriendo la página de ayuda %1 en el navegador web...</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMainWindow</name>
@@ -644,6 +652,26 @@ Se muestran las primeras %1 filas; se omitieron %2 filas.</translation>
     <message>
         <source>Uncalibrated</source>
         <translation>Sin calibrar</translation>
+    </message>
+    <message>
+        <source>The program restarts in the new language...</source>
+        <translation>El programa se reinicia en el nuevo idioma...</translation>
+    </message>
+    <message>
+        <source>No copy of the file as it was could be kept: %1</source>
+        <translation>No se pudo conservar una copia del archivo tal como estaba: %1</translation>
+    </message>
+    <message>
+        <source>The file as it was is kept as %1</source>
+        <translation>El archivo tal como estaba se conserva como %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 held damaged values; these settings are back at their defaults:</source>
+        <translation>El archivo de configuración %1 contenía valores dañados; estos ajustes han vuelto a sus valores predeterminados:</translation>
+    </message>
+    <message>
+        <source>Damaged Settings</source>
+        <translation>Configuración dañada</translation>
     </message>
 </context>
 <context>
@@ -1824,6 +1852,22 @@ Se muestran las primeras %1 filas; se omitieron %2 filas.</translation>
             <numerusform>No se dibujaron %n referencias de bloque anidadas a más de %1 niveles.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Line %1 should hold a group code (a whole number) but reads &quot;%2&quot;: the file is damaged.</source>
+        <translation>La línea %1 debería contener un código de grupo (un número entero), pero dice «%2»: el archivo está dañado.</translation>
+    </message>
+    <message>
+        <source>Line %1 should hold a number (group %2) but reads &quot;%3&quot;: the file is damaged.</source>
+        <translation>La línea %1 debería contener un número (grupo %2), pero dice «%3»: el archivo está dañado.</translation>
+    </message>
+    <message>
+        <source>Line %1 should hold a whole number (group %2) but reads &quot;%3&quot;: the file is damaged.</source>
+        <translation>La línea %1 debería contener un número entero (grupo %2), pero dice «%3»: el archivo está dañado.</translation>
+    </message>
+    <message>
+        <source>Block references left out when the drawing reached its limit of %1 entities: %2.</source>
+        <translation>Referencias de bloque omitidas cuando el dibujo alcanzó su límite de %1 entidades: %2.</translation>
+    </message>
 </context>
 <context>
     <name>DxfWindow</name>
@@ -2093,6 +2137,25 @@ Are you sure you want to choose another dxf??</source>
     </message>
 </context>
 <context>
+    <name>FileSaver</name>
+    <message>
+        <source>The file as it was is unchanged.</source>
+        <translation>El archivo tal como estaba no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>No part of it was left on the disk.</source>
+        <translation>No ha quedado ninguna parte en el disco.</translation>
+    </message>
+    <message>
+        <source>the file is read-only. Save it under another name, or allow changes to it first.</source>
+        <translation>el archivo es de solo lectura. Guárdelo con otro nombre o permita antes su modificación.</translation>
+    </message>
+    <message>
+        <source>the file could not be written whole.</source>
+        <translation>no se ha podido escribir el archivo completo.</translation>
+    </message>
+</context>
+<context>
     <name>FocusStackingWidget</name>
     <message>
         <source>Focus Stacking</source>
@@ -2247,6 +2310,25 @@ Are you sure you want to choose another dxf??</source>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>HelpLauncher</name>
+    <message>
+        <source>The page does not exist (xdg-open, exit code 2).</source>
+        <translation>La página no existe (xdg-open, código de salida 2).</translation>
+    </message>
+    <message>
+        <source>No web browser or other program for web pages was found (xdg-open, exit code 3).</source>
+        <translation>No se encontró ningún navegador web ni otro programa para páginas web (xdg-open, código de salida 3).</translation>
+    </message>
+    <message>
+        <source>The program for web pages failed (xdg-open, exit code 4).</source>
+        <translation>El programa para páginas web falló (xdg-open, código de salida 4).</translation>
+    </message>
+    <message>
+        <source>xdg-open ended with exit code %1.</source>
+        <translation>xdg-open terminó con el código de salida %1.</translation>
     </message>
 </context>
 <context>
@@ -2436,6 +2518,21 @@ Are you sure you want to choose another dxf??</source>
 %1</source>
         <translation>Estas imágenes no tienen nada en común con las demás y no están en el panorama:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>JpegReader</name>
+    <message>
+        <source>its data ends before the picture does.</source>
+        <translation>sus datos terminan antes que la imagen.</translation>
+    </message>
+    <message>
+        <source>decoding it would take more than the %1 MB its size allows.</source>
+        <translation>decodificarla requeriría más de los %1 MB que permite su tamaño.</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode it.</source>
+        <translation>no hay memoria suficiente para decodificarla.</translation>
     </message>
 </context>
 <context>
@@ -3530,10 +3627,6 @@ La imagen no se guardó como
         <translation>No se puede abrir la imagen &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <source>The picture &apos;%1&apos; is incomplete or damaged and was not opened.</source>
-        <translation>La imagen &apos;%1&apos; está incompleta o dañada y no se ha abierto.</translation>
-    </message>
-    <message>
         <source>Unknown image format</source>
         <translation>Formato de imagen desconocido</translation>
     </message>
@@ -3582,14 +3675,6 @@ La imagen no se guardó como
         <translation>con %1 píxeles necesita unos %2 MB de memoria y solo hay %3 MB libres.</translation>
     </message>
     <message>
-        <source>there is not enough memory to decode it.</source>
-        <translation>no hay memoria suficiente para decodificarla.</translation>
-    </message>
-    <message>
-        <source>its header declares %1 × %2 pixels, which %3 bytes cannot hold.</source>
-        <translation>su cabecera declara %1 × %2 píxeles, que %3 bytes no pueden contener.</translation>
-    </message>
-    <message>
         <source>its %1 chunk claims %2 bytes, but only %3 follow in the file.</source>
         <translation>su bloque %1 declara %2 bytes, pero en el archivo solo siguen %3.</translation>
     </message>
@@ -3604,6 +3689,22 @@ La imagen no se guardó como
     <message>
         <source>its compressed text (%1 chunk) inflates to more than %2 MB, more than any text of a picture needs.</source>
         <translation>su texto comprimido (bloque %1) se descomprime en más de %2 MB, más de lo que necesita cualquier texto de una imagen.</translation>
+    </message>
+    <message>
+        <source>The picture &apos;%1&apos; is incomplete or damaged and was not opened: %2</source>
+        <translation>La imagen «%1» está incompleta o dañada y no se abrió: %2</translation>
+    </message>
+    <message>
+        <source>its header declares %1 pixels, which %2 bytes cannot hold.</source>
+        <translation>su cabecera declara %1 píxeles, que %2 bytes no pueden contener.</translation>
+    </message>
+    <message>
+        <source>its header declares %1 pixels, more than its %2 bytes can hold: beyond %3 megapixels a picture needs a byte of its file for every %4 pixels.</source>
+        <translation>su cabecera declara %1 píxeles, más de lo que caben en sus %2 bytes: por encima de %3 megapíxeles una imagen necesita un byte de archivo por cada %4 píxeles.</translation>
+    </message>
+    <message>
+        <source>the decoder could not read its data.</source>
+        <translation>el decodificador no pudo leer sus datos.</translation>
     </message>
 </context>
 <context>
@@ -3703,6 +3804,10 @@ La imagen no se guardó como
     <message>
         <source>Files not listed, their names not being valid UTF-8: %1</source>
         <translation>Archivos no listados, pues sus nombres no son UTF-8 válido: %1</translation>
+    </message>
+    <message>
+        <source>Folders not shown in the folder tree, their names not being valid UTF-8: %1</source>
+        <translation>Carpetas no mostradas en el árbol de carpetas, pues sus nombres no son UTF-8 válido: %1</translation>
     </message>
 </context>
 <context>

@@ -146,6 +146,14 @@ Open %2 there with a web browser.</source>
 
 Ouvrez-y %2 avec un navigateur web.</translation>
     </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Raison : %1</translation>
+    </message>
+    <message>
+        <source>Opening the help page %1 in the web browser...</source>
+        <translation>Ouverture de la page d&apos;aide %1 dans le navigateur web...</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMainWindow</name>
@@ -644,6 +652,26 @@ Les %1 premières lignes sont affichées ; %2 lignes ont été omises.</translat
     <message>
         <source>Uncalibrated</source>
         <translation>Non calibré</translation>
+    </message>
+    <message>
+        <source>The program restarts in the new language...</source>
+        <translation>Le programme redémarre dans la nouvelle langue...</translation>
+    </message>
+    <message>
+        <source>No copy of the file as it was could be kept: %1</source>
+        <translation>Aucune copie du fichier tel qu’il était n’a pu être conservée : %1</translation>
+    </message>
+    <message>
+        <source>The file as it was is kept as %1</source>
+        <translation>Le fichier tel qu’il était est conservé sous %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 held damaged values; these settings are back at their defaults:</source>
+        <translation>Le fichier de paramètres %1 contenait des valeurs endommagées ; ces paramètres ont repris leur valeur par défaut :</translation>
+    </message>
+    <message>
+        <source>Damaged Settings</source>
+        <translation>Paramètres endommagés</translation>
     </message>
 </context>
 <context>
@@ -1824,6 +1852,22 @@ Les %1 premières lignes sont affichées ; %2 lignes ont été omises.</translat
             <numerusform>%n références de bloc imbriquées au-delà de %1 niveaux n&apos;ont pas été dessinées.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Line %1 should hold a group code (a whole number) but reads &quot;%2&quot;: the file is damaged.</source>
+        <translation>La ligne %1 devrait contenir un code de groupe (un nombre entier) mais contient « %2 » : le fichier est endommagé.</translation>
+    </message>
+    <message>
+        <source>Line %1 should hold a number (group %2) but reads &quot;%3&quot;: the file is damaged.</source>
+        <translation>La ligne %1 devrait contenir un nombre (groupe %2) mais contient « %3 » : le fichier est endommagé.</translation>
+    </message>
+    <message>
+        <source>Line %1 should hold a whole number (group %2) but reads &quot;%3&quot;: the file is damaged.</source>
+        <translation>La ligne %1 devrait contenir un nombre entier (groupe %2) mais contient « %3 » : le fichier est endommagé.</translation>
+    </message>
+    <message>
+        <source>Block references left out when the drawing reached its limit of %1 entities: %2.</source>
+        <translation>Références de bloc omises lorsque le dessin a atteint sa limite de %1 entités : %2.</translation>
+    </message>
 </context>
 <context>
     <name>DxfWindow</name>
@@ -2093,6 +2137,25 @@ Voulez-vous vraiment choisir un autre dxf ?</translation>
     </message>
 </context>
 <context>
+    <name>FileSaver</name>
+    <message>
+        <source>The file as it was is unchanged.</source>
+        <translation>Le fichier tel qu’il était n’a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>No part of it was left on the disk.</source>
+        <translation>Aucune partie n’en est restée sur le disque.</translation>
+    </message>
+    <message>
+        <source>the file is read-only. Save it under another name, or allow changes to it first.</source>
+        <translation>le fichier est en lecture seule. Enregistrez-le sous un autre nom ou autorisez d’abord sa modification.</translation>
+    </message>
+    <message>
+        <source>the file could not be written whole.</source>
+        <translation>le fichier n’a pas pu être écrit en entier.</translation>
+    </message>
+</context>
+<context>
     <name>FocusStackingWidget</name>
     <message>
         <source>Focus Stacking</source>
@@ -2247,6 +2310,25 @@ Voulez-vous vraiment choisir un autre dxf ?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>HelpLauncher</name>
+    <message>
+        <source>The page does not exist (xdg-open, exit code 2).</source>
+        <translation>La page n&apos;existe pas (xdg-open, code de sortie 2).</translation>
+    </message>
+    <message>
+        <source>No web browser or other program for web pages was found (xdg-open, exit code 3).</source>
+        <translation>Aucun navigateur web ni autre programme pour les pages web n&apos;a été trouvé (xdg-open, code de sortie 3).</translation>
+    </message>
+    <message>
+        <source>The program for web pages failed (xdg-open, exit code 4).</source>
+        <translation>Le programme pour les pages web a échoué (xdg-open, code de sortie 4).</translation>
+    </message>
+    <message>
+        <source>xdg-open ended with exit code %1.</source>
+        <translation>xdg-open s&apos;est terminé avec le code de sortie %1.</translation>
     </message>
 </context>
 <context>
@@ -2436,6 +2518,21 @@ Voulez-vous vraiment choisir un autre dxf ?</translation>
 %1</source>
         <translation>Ces images n&apos;ont rien en commun avec les autres et ne figurent pas dans le panorama :
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>JpegReader</name>
+    <message>
+        <source>its data ends before the picture does.</source>
+        <translation>ses données s&apos;arrêtent avant la fin de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>decoding it would take more than the %1 MB its size allows.</source>
+        <translation>son décodage prendrait plus que les %1 Mo que permet sa taille.</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode it.</source>
+        <translation>la mémoire ne suffit pas pour la décoder.</translation>
     </message>
 </context>
 <context>
@@ -3530,10 +3627,6 @@ L&apos;image n&apos;a pas été enregistrée sous
         <translation>L&apos;image « %1 » ne peut pas être ouverte : %2</translation>
     </message>
     <message>
-        <source>The picture &apos;%1&apos; is incomplete or damaged and was not opened.</source>
-        <translation>L&apos;image « %1 » est incomplète ou endommagée et n&apos;a pas été ouverte.</translation>
-    </message>
-    <message>
         <source>Unknown image format</source>
         <translation>Format d&apos;image inconnu</translation>
     </message>
@@ -3582,14 +3675,6 @@ L&apos;image n&apos;a pas été enregistrée sous
         <translation>avec %1 pixels, elle demande environ %2 Mo de mémoire, et seuls %3 Mo sont libres.</translation>
     </message>
     <message>
-        <source>there is not enough memory to decode it.</source>
-        <translation>la mémoire disponible ne suffit pas pour la décoder.</translation>
-    </message>
-    <message>
-        <source>its header declares %1 × %2 pixels, which %3 bytes cannot hold.</source>
-        <translation>son en-tête annonce %1 × %2 pixels, que %3 octets ne peuvent pas contenir.</translation>
-    </message>
-    <message>
         <source>its %1 chunk claims %2 bytes, but only %3 follow in the file.</source>
         <translation>son bloc %1 annonce %2 octets, mais seuls %3 suivent dans le fichier.</translation>
     </message>
@@ -3604,6 +3689,22 @@ L&apos;image n&apos;a pas été enregistrée sous
     <message>
         <source>its compressed text (%1 chunk) inflates to more than %2 MB, more than any text of a picture needs.</source>
         <translation>son texte compressé (bloc %1) se décompresse en plus de %2 Mo, plus que n&apos;en demande aucun texte d&apos;image.</translation>
+    </message>
+    <message>
+        <source>The picture &apos;%1&apos; is incomplete or damaged and was not opened: %2</source>
+        <translation>L&apos;image « %1 » est incomplète ou endommagée et n&apos;a pas été ouverte : %2</translation>
+    </message>
+    <message>
+        <source>its header declares %1 pixels, which %2 bytes cannot hold.</source>
+        <translation>son en-tête déclare %1 pixels, que %2 octets ne peuvent pas contenir.</translation>
+    </message>
+    <message>
+        <source>its header declares %1 pixels, more than its %2 bytes can hold: beyond %3 megapixels a picture needs a byte of its file for every %4 pixels.</source>
+        <translation>son en-tête déclare %1 pixels, plus que ses %2 octets ne peuvent contenir : au-delà de %3 mégapixels, une image demande un octet de fichier pour %4 pixels.</translation>
+    </message>
+    <message>
+        <source>the decoder could not read its data.</source>
+        <translation>le décodeur n&apos;a pas pu lire ses données.</translation>
     </message>
 </context>
 <context>
@@ -3703,6 +3804,10 @@ L&apos;image n&apos;a pas été enregistrée sous
     <message>
         <source>Files not listed, their names not being valid UTF-8: %1</source>
         <translation>Fichiers non listés, leur nom n’étant pas de l’UTF-8 valide : %1</translation>
+    </message>
+    <message>
+        <source>Folders not shown in the folder tree, their names not being valid UTF-8: %1</source>
+        <translation>Dossiers absents de l’arborescence, leur nom n’étant pas de l’UTF-8 valide : %1</translation>
     </message>
 </context>
 <context>

@@ -146,6 +146,14 @@ Open %2 there with a web browser.</source>
 
 Откройте там %2 в веб-браузере.</translation>
     </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Причина: %1</translation>
+    </message>
+    <message>
+        <source>Opening the help page %1 in the web browser...</source>
+        <translation>Открывается страница справки %1 в веб-браузере...</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMainWindow</name>
@@ -644,6 +652,26 @@ The first %1 rows are shown; %2 rows were left out.</source>
     <message>
         <source>Uncalibrated</source>
         <translation>Не откалибровано</translation>
+    </message>
+    <message>
+        <source>The program restarts in the new language...</source>
+        <translation>Программа перезапускается на новом языке...</translation>
+    </message>
+    <message>
+        <source>No copy of the file as it was could be kept: %1</source>
+        <translation>Не удалось сохранить копию файла в прежнем виде: %1</translation>
+    </message>
+    <message>
+        <source>The file as it was is kept as %1</source>
+        <translation>Файл в прежнем виде сохранён как %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 held damaged values; these settings are back at their defaults:</source>
+        <translation>Файл настроек %1 содержал повреждённые значения; эти настройки возвращены к значениям по умолчанию:</translation>
+    </message>
+    <message>
+        <source>Damaged Settings</source>
+        <translation>Повреждённые настройки</translation>
     </message>
 </context>
 <context>
@@ -1829,6 +1857,22 @@ The first %1 rows are shown; %2 rows were left out.</source>
             <numerusform>%n ссылок на блоки с вложенностью глубже %1 уровней не нарисовано.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Line %1 should hold a group code (a whole number) but reads &quot;%2&quot;: the file is damaged.</source>
+        <translation>Строка %1 должна содержать код группы (целое число), но в ней «%2»: файл повреждён.</translation>
+    </message>
+    <message>
+        <source>Line %1 should hold a number (group %2) but reads &quot;%3&quot;: the file is damaged.</source>
+        <translation>Строка %1 должна содержать число (группа %2), но в ней «%3»: файл повреждён.</translation>
+    </message>
+    <message>
+        <source>Line %1 should hold a whole number (group %2) but reads &quot;%3&quot;: the file is damaged.</source>
+        <translation>Строка %1 должна содержать целое число (группа %2), но в ней «%3»: файл повреждён.</translation>
+    </message>
+    <message>
+        <source>Block references left out when the drawing reached its limit of %1 entities: %2.</source>
+        <translation>Ссылки на блоки, пропущенные после достижения предела чертежа в %1 объектов: %2.</translation>
+    </message>
 </context>
 <context>
     <name>DxfWindow</name>
@@ -2098,6 +2142,25 @@ Are you sure you want to choose another dxf??</source>
     </message>
 </context>
 <context>
+    <name>FileSaver</name>
+    <message>
+        <source>The file as it was is unchanged.</source>
+        <translation>Прежний файл не изменён.</translation>
+    </message>
+    <message>
+        <source>No part of it was left on the disk.</source>
+        <translation>На диске от него ничего не осталось.</translation>
+    </message>
+    <message>
+        <source>the file is read-only. Save it under another name, or allow changes to it first.</source>
+        <translation>файл доступен только для чтения. Сохраните его под другим именем или сначала разрешите его изменение.</translation>
+    </message>
+    <message>
+        <source>the file could not be written whole.</source>
+        <translation>файл не удалось записать целиком.</translation>
+    </message>
+</context>
+<context>
     <name>FocusStackingWidget</name>
     <message>
         <source>Focus Stacking</source>
@@ -2252,6 +2315,25 @@ Are you sure you want to choose another dxf??</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>HelpLauncher</name>
+    <message>
+        <source>The page does not exist (xdg-open, exit code 2).</source>
+        <translation>Страница не существует (xdg-open, код завершения 2).</translation>
+    </message>
+    <message>
+        <source>No web browser or other program for web pages was found (xdg-open, exit code 3).</source>
+        <translation>Не найден ни веб-браузер, ни другая программа для веб-страниц (xdg-open, код завершения 3).</translation>
+    </message>
+    <message>
+        <source>The program for web pages failed (xdg-open, exit code 4).</source>
+        <translation>Программа для веб-страниц завершилась с ошибкой (xdg-open, код завершения 4).</translation>
+    </message>
+    <message>
+        <source>xdg-open ended with exit code %1.</source>
+        <translation>xdg-open завершился с кодом %1.</translation>
     </message>
 </context>
 <context>
@@ -2441,6 +2523,21 @@ Are you sure you want to choose another dxf??</source>
 %1</source>
         <translation>Эти изображения не имеют ничего общего с остальными и не вошли в панораму:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>JpegReader</name>
+    <message>
+        <source>its data ends before the picture does.</source>
+        <translation>его данные заканчиваются раньше, чем изображение.</translation>
+    </message>
+    <message>
+        <source>decoding it would take more than the %1 MB its size allows.</source>
+        <translation>для декодирования потребуется больше %1 МБ, допустимых для его размера.</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode it.</source>
+        <translation>недостаточно памяти для его декодирования.</translation>
     </message>
 </context>
 <context>
@@ -3535,10 +3632,6 @@ The picture was not saved as
         <translation>Не удаётся открыть изображение «%1»: %2</translation>
     </message>
     <message>
-        <source>The picture &apos;%1&apos; is incomplete or damaged and was not opened.</source>
-        <translation>Изображение «%1» неполное или повреждено и не было открыто.</translation>
-    </message>
-    <message>
         <source>Unknown image format</source>
         <translation>Неизвестный формат изображения</translation>
     </message>
@@ -3587,14 +3680,6 @@ The picture was not saved as
         <translation>при %1 пикселей ему нужно около %2 МБ памяти, а свободно только %3 МБ.</translation>
     </message>
     <message>
-        <source>there is not enough memory to decode it.</source>
-        <translation>недостаточно памяти для его декодирования.</translation>
-    </message>
-    <message>
-        <source>its header declares %1 × %2 pixels, which %3 bytes cannot hold.</source>
-        <translation>его заголовок указывает %1 × %2 пикселей, которые не помещаются в %3 байт.</translation>
-    </message>
-    <message>
         <source>its %1 chunk claims %2 bytes, but only %3 follow in the file.</source>
         <translation>его блок %1 заявляет %2 байт, но в файле за ним следует только %3.</translation>
     </message>
@@ -3609,6 +3694,22 @@ The picture was not saved as
     <message>
         <source>its compressed text (%1 chunk) inflates to more than %2 MB, more than any text of a picture needs.</source>
         <translation>его сжатый текст (блок %1) распаковывается более чем в %2 МБ — больше, чем нужно любому тексту изображения.</translation>
+    </message>
+    <message>
+        <source>The picture &apos;%1&apos; is incomplete or damaged and was not opened: %2</source>
+        <translation>Изображение «%1» неполное или повреждено и не было открыто: %2</translation>
+    </message>
+    <message>
+        <source>its header declares %1 pixels, which %2 bytes cannot hold.</source>
+        <translation>его заголовок объявляет %1 пикселей, которые не поместятся в %2 байт.</translation>
+    </message>
+    <message>
+        <source>its header declares %1 pixels, more than its %2 bytes can hold: beyond %3 megapixels a picture needs a byte of its file for every %4 pixels.</source>
+        <translation>его заголовок объявляет %1 пикселей, больше, чем вмещают его %2 байт: свыше %3 мегапикселей изображению нужен байт файла на каждые %4 пикселей.</translation>
+    </message>
+    <message>
+        <source>the decoder could not read its data.</source>
+        <translation>декодер не смог прочитать его данные.</translation>
     </message>
 </context>
 <context>
@@ -3708,6 +3809,10 @@ The picture was not saved as
     <message>
         <source>Files not listed, their names not being valid UTF-8: %1</source>
         <translation>Файлы, не показанные в списке (их имена — не корректный UTF-8): %1</translation>
+    </message>
+    <message>
+        <source>Folders not shown in the folder tree, their names not being valid UTF-8: %1</source>
+        <translation>Папки, не показанные в дереве папок (их имена — не корректный UTF-8): %1</translation>
     </message>
 </context>
 <context>

@@ -146,6 +146,14 @@ Open %2 there with a web browser.</source>
 
 Öppna %2 där med en webbläsare.</translation>
     </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Orsak: %1</translation>
+    </message>
+    <message>
+        <source>Opening the help page %1 in the web browser...</source>
+        <translation>Hjälpsidan %1 öppnas i webbläsaren...</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMainWindow</name>
@@ -644,6 +652,26 @@ De första %1 raderna visas; %2 rader utelämnades.</translation>
     <message>
         <source>Uncalibrated</source>
         <translation>Okalibrerad</translation>
+    </message>
+    <message>
+        <source>The program restarts in the new language...</source>
+        <translation>Programmet startar om på det nya språket...</translation>
+    </message>
+    <message>
+        <source>No copy of the file as it was could be kept: %1</source>
+        <translation>Ingen kopia av filen som den var kunde sparas: %1</translation>
+    </message>
+    <message>
+        <source>The file as it was is kept as %1</source>
+        <translation>Filen som den var sparas som %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 held damaged values; these settings are back at their defaults:</source>
+        <translation>Inställningsfilen %1 innehöll skadade värden; dessa inställningar har återgått till sina standardvärden:</translation>
+    </message>
+    <message>
+        <source>Damaged Settings</source>
+        <translation>Skadade inställningar</translation>
     </message>
 </context>
 <context>
@@ -1824,6 +1852,22 @@ De första %1 raderna visas; %2 rader utelämnades.</translation>
             <numerusform>%n blockreferenser nästlade djupare än %1 nivåer ritades inte.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Line %1 should hold a group code (a whole number) but reads &quot;%2&quot;: the file is damaged.</source>
+        <translation>Rad %1 borde innehålla en gruppkod (ett heltal) men lyder ”%2”: filen är skadad.</translation>
+    </message>
+    <message>
+        <source>Line %1 should hold a number (group %2) but reads &quot;%3&quot;: the file is damaged.</source>
+        <translation>Rad %1 borde innehålla ett tal (grupp %2) men lyder ”%3”: filen är skadad.</translation>
+    </message>
+    <message>
+        <source>Line %1 should hold a whole number (group %2) but reads &quot;%3&quot;: the file is damaged.</source>
+        <translation>Rad %1 borde innehålla ett heltal (grupp %2) men lyder ”%3”: filen är skadad.</translation>
+    </message>
+    <message>
+        <source>Block references left out when the drawing reached its limit of %1 entities: %2.</source>
+        <translation>Blockreferenser som utelämnades när ritningen nådde sin gräns på %1 objekt: %2.</translation>
+    </message>
 </context>
 <context>
     <name>DxfWindow</name>
@@ -2093,6 +2137,25 @@ Vill du verkligen välja en annan dxf?</translation>
     </message>
 </context>
 <context>
+    <name>FileSaver</name>
+    <message>
+        <source>The file as it was is unchanged.</source>
+        <translation>Filen är oförändrad.</translation>
+    </message>
+    <message>
+        <source>No part of it was left on the disk.</source>
+        <translation>Ingen del av den lämnades kvar på disken.</translation>
+    </message>
+    <message>
+        <source>the file is read-only. Save it under another name, or allow changes to it first.</source>
+        <translation>filen är skrivskyddad. Spara den under ett annat namn eller tillåt först ändringar i den.</translation>
+    </message>
+    <message>
+        <source>the file could not be written whole.</source>
+        <translation>filen kunde inte skrivas i sin helhet.</translation>
+    </message>
+</context>
+<context>
     <name>FocusStackingWidget</name>
     <message>
         <source>Focus Stacking</source>
@@ -2247,6 +2310,25 @@ Vill du verkligen välja en annan dxf?</translation>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>HelpLauncher</name>
+    <message>
+        <source>The page does not exist (xdg-open, exit code 2).</source>
+        <translation>Sidan finns inte (xdg-open, slutkod 2).</translation>
+    </message>
+    <message>
+        <source>No web browser or other program for web pages was found (xdg-open, exit code 3).</source>
+        <translation>Ingen webbläsare eller annat program för webbsidor hittades (xdg-open, slutkod 3).</translation>
+    </message>
+    <message>
+        <source>The program for web pages failed (xdg-open, exit code 4).</source>
+        <translation>Programmet för webbsidor misslyckades (xdg-open, slutkod 4).</translation>
+    </message>
+    <message>
+        <source>xdg-open ended with exit code %1.</source>
+        <translation>xdg-open avslutades med slutkod %1.</translation>
     </message>
 </context>
 <context>
@@ -2436,6 +2518,21 @@ Vill du verkligen välja en annan dxf?</translation>
 %1</source>
         <translation>Dessa bilder har inget gemensamt med de andra och finns inte i panoramat:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>JpegReader</name>
+    <message>
+        <source>its data ends before the picture does.</source>
+        <translation>dess data tar slut innan bilden är hel.</translation>
+    </message>
+    <message>
+        <source>decoding it would take more than the %1 MB its size allows.</source>
+        <translation>avkodningen skulle kräva mer än de %1 MB som dess storlek tillåter.</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode it.</source>
+        <translation>det finns inte tillräckligt med minne för att avkoda den.</translation>
     </message>
 </context>
 <context>
@@ -3530,10 +3627,6 @@ Bilden sparades inte som
         <translation>Bilden &apos;%1&apos; kan inte öppnas: %2</translation>
     </message>
     <message>
-        <source>The picture &apos;%1&apos; is incomplete or damaged and was not opened.</source>
-        <translation>Bilden &apos;%1&apos; är ofullständig eller skadad och öppnades inte.</translation>
-    </message>
-    <message>
         <source>Unknown image format</source>
         <translation>Okänt bildformat</translation>
     </message>
@@ -3582,14 +3675,6 @@ Bilden sparades inte som
         <translation>med %1 pixlar behöver den cirka %2 MB minne, och bara %3 MB är lediga.</translation>
     </message>
     <message>
-        <source>there is not enough memory to decode it.</source>
-        <translation>det finns inte tillräckligt med minne för att avkoda den.</translation>
-    </message>
-    <message>
-        <source>its header declares %1 × %2 pixels, which %3 bytes cannot hold.</source>
-        <translation>dess huvud anger %1 × %2 pixlar, vilket %3 byte inte kan rymma.</translation>
-    </message>
-    <message>
         <source>its %1 chunk claims %2 bytes, but only %3 follow in the file.</source>
         <translation>dess %1-block anger %2 byte, men bara %3 följer i filen.</translation>
     </message>
@@ -3604,6 +3689,22 @@ Bilden sparades inte som
     <message>
         <source>its compressed text (%1 chunk) inflates to more than %2 MB, more than any text of a picture needs.</source>
         <translation>dess komprimerade text (block %1) packas upp till mer än %2 MB, mer än någon text i en bild behöver.</translation>
+    </message>
+    <message>
+        <source>The picture &apos;%1&apos; is incomplete or damaged and was not opened: %2</source>
+        <translation>Bilden &apos;%1&apos; är ofullständig eller skadad och öppnades inte: %2</translation>
+    </message>
+    <message>
+        <source>its header declares %1 pixels, which %2 bytes cannot hold.</source>
+        <translation>dess huvud anger %1 pixlar, vilket %2 byte inte kan rymma.</translation>
+    </message>
+    <message>
+        <source>its header declares %1 pixels, more than its %2 bytes can hold: beyond %3 megapixels a picture needs a byte of its file for every %4 pixels.</source>
+        <translation>dess huvud anger %1 pixlar, fler än dess %2 byte kan rymma: över %3 megapixlar behöver en bild en byte av sin fil för var %4:e pixel.</translation>
+    </message>
+    <message>
+        <source>the decoder could not read its data.</source>
+        <translation>avkodaren kunde inte läsa dess data.</translation>
     </message>
 </context>
 <context>
@@ -3703,6 +3804,10 @@ Bilden sparades inte som
     <message>
         <source>Files not listed, their names not being valid UTF-8: %1</source>
         <translation>Filer som inte listas eftersom deras namn inte är giltig UTF-8: %1</translation>
+    </message>
+    <message>
+        <source>Folders not shown in the folder tree, their names not being valid UTF-8: %1</source>
+        <translation>Mappar som inte visas i mappträdet eftersom deras namn inte är giltig UTF-8: %1</translation>
     </message>
 </context>
 <context>

@@ -146,6 +146,14 @@ Open %2 there with a web browser.</source>
 
 请在该处用网页浏览器打开 %2。</translation>
     </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>原因：%1</translation>
+    </message>
+    <message>
+        <source>Opening the help page %1 in the web browser...</source>
+        <translation>正在网页浏览器中打开帮助页面 %1...</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMainWindow</name>
@@ -644,6 +652,26 @@ The first %1 rows are shown; %2 rows were left out.</source>
     <message>
         <source>Uncalibrated</source>
         <translation>未校准</translation>
+    </message>
+    <message>
+        <source>The program restarts in the new language...</source>
+        <translation>程序正在以新语言重新启动...</translation>
+    </message>
+    <message>
+        <source>No copy of the file as it was could be kept: %1</source>
+        <translation>无法保留原文件的副本：%1</translation>
+    </message>
+    <message>
+        <source>The file as it was is kept as %1</source>
+        <translation>原文件已保留为 %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 held damaged values; these settings are back at their defaults:</source>
+        <translation>设置文件 %1 中有已损坏的值；以下设置已恢复为默认值：</translation>
+    </message>
+    <message>
+        <source>Damaged Settings</source>
+        <translation>已损坏的设置</translation>
     </message>
 </context>
 <context>
@@ -1819,6 +1847,22 @@ The first %1 rows are shown; %2 rows were left out.</source>
             <numerusform>有 %n 个嵌套超过 %1 层的块参照未绘制。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Line %1 should hold a group code (a whole number) but reads &quot;%2&quot;: the file is damaged.</source>
+        <translation>第 %1 行应为组码（整数），但内容为“%2”：文件已损坏。</translation>
+    </message>
+    <message>
+        <source>Line %1 should hold a number (group %2) but reads &quot;%3&quot;: the file is damaged.</source>
+        <translation>第 %1 行应为数字（组 %2），但内容为“%3”：文件已损坏。</translation>
+    </message>
+    <message>
+        <source>Line %1 should hold a whole number (group %2) but reads &quot;%3&quot;: the file is damaged.</source>
+        <translation>第 %1 行应为整数（组 %2），但内容为“%3”：文件已损坏。</translation>
+    </message>
+    <message>
+        <source>Block references left out when the drawing reached its limit of %1 entities: %2.</source>
+        <translation>图形达到 %1 个实体的上限时省略的块参照：%2。</translation>
+    </message>
 </context>
 <context>
     <name>DxfWindow</name>
@@ -2088,6 +2132,25 @@ Are you sure you want to choose another dxf??</source>
     </message>
 </context>
 <context>
+    <name>FileSaver</name>
+    <message>
+        <source>The file as it was is unchanged.</source>
+        <translation>原文件保持不变。</translation>
+    </message>
+    <message>
+        <source>No part of it was left on the disk.</source>
+        <translation>磁盘上没有留下任何部分。</translation>
+    </message>
+    <message>
+        <source>the file is read-only. Save it under another name, or allow changes to it first.</source>
+        <translation>该文件为只读。请以其他名称保存，或先允许修改该文件。</translation>
+    </message>
+    <message>
+        <source>the file could not be written whole.</source>
+        <translation>无法完整写入该文件。</translation>
+    </message>
+</context>
+<context>
     <name>FocusStackingWidget</name>
     <message>
         <source>Focus Stacking</source>
@@ -2242,6 +2305,25 @@ Are you sure you want to choose another dxf??</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>HelpLauncher</name>
+    <message>
+        <source>The page does not exist (xdg-open, exit code 2).</source>
+        <translation>该页面不存在（xdg-open，退出代码 2）。</translation>
+    </message>
+    <message>
+        <source>No web browser or other program for web pages was found (xdg-open, exit code 3).</source>
+        <translation>未找到网页浏览器或其他可显示网页的程序（xdg-open，退出代码 3）。</translation>
+    </message>
+    <message>
+        <source>The program for web pages failed (xdg-open, exit code 4).</source>
+        <translation>显示网页的程序运行失败（xdg-open，退出代码 4）。</translation>
+    </message>
+    <message>
+        <source>xdg-open ended with exit code %1.</source>
+        <translation>xdg-open 以退出代码 %1 结束。</translation>
     </message>
 </context>
 <context>
@@ -2431,6 +2513,21 @@ Are you sure you want to choose another dxf??</source>
 %1</source>
         <translation>这些图片与其他图片没有共同之处，未包含在全景图中：
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>JpegReader</name>
+    <message>
+        <source>its data ends before the picture does.</source>
+        <translation>其数据在图片结束之前就已中断。</translation>
+    </message>
+    <message>
+        <source>decoding it would take more than the %1 MB its size allows.</source>
+        <translation>解码它需要的内存超过其大小所允许的 %1 MB。</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode it.</source>
+        <translation>没有足够的内存来解码。</translation>
     </message>
 </context>
 <context>
@@ -3525,10 +3622,6 @@ The picture was not saved as
         <translation>无法打开图像“%1”：%2</translation>
     </message>
     <message>
-        <source>The picture &apos;%1&apos; is incomplete or damaged and was not opened.</source>
-        <translation>图像“%1”不完整或已损坏，未打开。</translation>
-    </message>
-    <message>
         <source>Unknown image format</source>
         <translation>未知的图像格式</translation>
     </message>
@@ -3577,14 +3670,6 @@ The picture was not saved as
         <translation>其尺寸为 %1 像素，需要约 %2 MB 内存，而仅有 %3 MB 可用。</translation>
     </message>
     <message>
-        <source>there is not enough memory to decode it.</source>
-        <translation>没有足够的内存来解码它。</translation>
-    </message>
-    <message>
-        <source>its header declares %1 × %2 pixels, which %3 bytes cannot hold.</source>
-        <translation>其文件头声明了 %1 × %2 像素，而 %3 字节无法容纳这些像素。</translation>
-    </message>
-    <message>
         <source>its %1 chunk claims %2 bytes, but only %3 follow in the file.</source>
         <translation>其 %1 块声明有 %2 字节，但文件中其后只有 %3 字节。</translation>
     </message>
@@ -3599,6 +3684,22 @@ The picture was not saved as
     <message>
         <source>its compressed text (%1 chunk) inflates to more than %2 MB, more than any text of a picture needs.</source>
         <translation>其压缩文本（%1 块）解压后超过 %2 MB，超出任何图片文本所需。</translation>
+    </message>
+    <message>
+        <source>The picture &apos;%1&apos; is incomplete or damaged and was not opened: %2</source>
+        <translation>图片“%1”不完整或已损坏，未打开：%2</translation>
+    </message>
+    <message>
+        <source>its header declares %1 pixels, which %2 bytes cannot hold.</source>
+        <translation>其文件头声明了 %1 像素，%2 字节无法容纳。</translation>
+    </message>
+    <message>
+        <source>its header declares %1 pixels, more than its %2 bytes can hold: beyond %3 megapixels a picture needs a byte of its file for every %4 pixels.</source>
+        <translation>其文件头声明了 %1 像素，超过其 %2 字节所能容纳：超过 %3 百万像素时，每 %4 个像素需要文件中的一个字节。</translation>
+    </message>
+    <message>
+        <source>the decoder could not read its data.</source>
+        <translation>解码器无法读取其数据。</translation>
     </message>
 </context>
 <context>
@@ -3698,6 +3799,10 @@ The picture was not saved as
     <message>
         <source>Files not listed, their names not being valid UTF-8: %1</source>
         <translation>未列出的文件（其名称不是有效的 UTF-8）：%1</translation>
+    </message>
+    <message>
+        <source>Folders not shown in the folder tree, their names not being valid UTF-8: %1</source>
+        <translation>未在文件夹树中显示的文件夹（其名称不是有效的 UTF-8）：%1</translation>
     </message>
 </context>
 <context>

@@ -185,7 +185,8 @@ private slots:
         const auto row = [table] {
             return table->rowCount() == 1 ? table->text(0, 2) + QLatin1Char(' ') + table->text(0, 3) : QString();
         };
-        QCOMPARE(row(), QStringLiteral("54 mm")); // 270 mm over 1920 pixels
+        // The head's field may come after the line on a busy machine: the line follows it.
+        QTRY_COMPARE(row(), QStringLiteral("54 mm")); // 270 mm over 1920 pixels
 
         m_window->cameraControls->panel->zoomSlider->setValue(100);
         QTRY_VERIFY(qFuzzyCompare(m_window->sceneData.calibration, 27.8 / 1920));

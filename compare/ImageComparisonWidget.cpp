@@ -57,11 +57,6 @@ const QString blueTextButtonStyle = QStringLiteral(
     "QToolButton:hover{background:#c0c0c0; color:black; border:1px solid #c0c0c0;}"
     "QToolButton:pressed{background:#b3b3b3; border:1px solid #b3b3b3;}");
 
-const QString saveFilter = QStringLiteral(
-    "Images (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;"
-    "Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *TIF *.TIFF);;"
-    "Images(*.png,*.PNG)");
-
 } // namespace
 
 ImageComparisonWidget::ImageComparisonWidget(QWidget *parent) : QWidget(parent)
@@ -919,8 +914,10 @@ void ImageComparisonWidget::saveAsPanoramaImage()
 {
     if (m_panorama.isNull())
         return;
-    const QString path =
-        Prompt::saveFileName(this, tr("Save Copy As"), BrelvantaCustom::lastUsedFolder(), saveFilter);
+    const QString filter = tr("Images (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;"
+                              "Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;"
+                              "Images (*.tif *.tiff *.TIF *.TIFF);;Images (*.png *.PNG)");
+    const QString path = Prompt::saveFileName(this, tr("Save Copy As"), BrelvantaCustom::lastUsedFolder(), filter);
     if (path.isEmpty())
         return;
     // Encoded in memory, then written beside its place and renamed over it once complete.

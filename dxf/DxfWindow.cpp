@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include "dxf/Image2DXF.h"
 #include "dxf/ReadDXFValues.h"
+#include "formats/PictureFile.h"
 #include "platform/FileSaver.h"
 #include "platform/SettingsFile.h"
 #include "widgets/Prompt.h"
@@ -306,9 +307,17 @@ void DxfWindow::changeScene()
 {
     if (m_picturePath.isEmpty())
         return;
+    // Read within the program's bounds: a damaged picture or one whose
+    // header claims more than its file justifies is refused with its reason.
+    QString error;
+    const QImage picture = PictureFile::load(m_picturePath, &error);
+    if (picture.isNull()) {
+        Prompt::warning(this, tr("Read Error!"), error);
+        return;
+    }
     if (m_live)
         stopLive();
-    changeScene(QImage(m_picturePath));
+    changeScene(picture);
 }
 
 void DxfWindow::showPlaceholder(const QColor &colour)

@@ -337,7 +337,8 @@ QString keyName(const QByteArray &group, const QByteArray &key)
 
 // Keeps the file as it is under a name not taken yet. A second name for
 // the same bytes needs no room on the disk; where the file system has
-// none, the bytes are written out.
+// none, the bytes are written out whole or not at all, never over an
+// earlier copy.
 QString keepCopy(const QString &path, const QByteArray &data, QString *error)
 {
     const QByteArray source = QFile::encodeName(path);
@@ -346,21 +347,10 @@ QString keepCopy(const QString &path, const QByteArray &data, QString *error)
         const QByteArray target = QFile::encodeName(copy);
         if (::link(source.constData(), target.constData()) == 0)
             return copy;
-        if (errno == EEXIST)
+        if (errno == EEXIST || QFileInfo::exists(copy))
             continue;
-        QFile file(copy);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (file.exists())
-                continue;
-            *error = file.errorString();
+        if (!FileSaver::save(copy, data, error))
             return QString();
-        }
-        if (file.write(data) != data.size() || !file.flush() || ::fsync(file.handle()) != 0) {
-            *error = file.errorString();
-            file.close();
-            file.remove();
-            return QString();
-        }
         return copy;
     }
     *error = QStringLiteral("a hundred copies are kept already");

@@ -26,8 +26,11 @@
 #include <QImageWriter>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStandardPaths>
@@ -502,6 +505,53 @@ private slots:
         QVERIFY(m_window->frame(1)->isVisible() && m_window->frame(2)->isVisible());
         QTRY_VERIFY(!save->isVisible());
         QVERIFY(m_window->button(QStringLiteral("2 Images"))->isEnabled());
+    }
+
+    // Every kind the copy's save dialog offers is a pattern the writer
+    // takes, and is written as that kind (an independent reader says so).
+    void panoramaCopyInEveryOfferedKind()
+    {
+        const QString identify = QStandardPaths::findExecutable(QStringLiteral("identify"));
+        if (identify.isEmpty())
+            QSKIP("identify (imagemagick) is not installed");
+        const cv::Mat scene = SyntheticPicture::textured(panoramaScene, 11);
+        m_window->changeScene(fromMat(scene(panoramaLeft).clone()));
+        m_window->changeScene(fromMat(scene(panoramaRight).clone()));
+        m_window->stitchPanorama(true);
+        CompareToolButton *saveCopy = m_window->button(QStringLiteral("Save a Copy"));
+        QTRY_VERIFY(saveCopy->isVisible());
+        QTest::mouseClick(saveCopy, Qt::LeftButton);
+        QCOMPARE(m_prompt->saveFileFilters.size(), 1);
+        const QStringList groups = m_prompt->saveFileFilters.first().split(QStringLiteral(";;"));
+        const QRegularExpression group(QStringLiteral("^Images \\(([^()]+)\\)$"));
+        const QRegularExpression pattern(QStringLiteral("^\\*\\.(\\w+)$"));
+        const QMap<QString, QString> kinds{{"jpg", "JPEG"}, {"jpeg", "JPEG"}, {"png", "PNG"},
+                                           {"bmp", "BMP3"},  {"tif", "TIFF"},  {"tiff", "TIFF"}};
+        QSet<QString> suffixes;
+        for (const QString &g : groups) {
+            const QRegularExpressionMatch m = group.match(g);
+            QVERIFY2(m.hasMatch(), qPrintable(g));
+            for (const QString &p : m.captured(1).split(QLatin1Char(' '))) {
+                const QRegularExpressionMatch s = pattern.match(p);
+                QVERIFY2(s.hasMatch(), qPrintable(p));
+                QVERIFY2(kinds.contains(s.captured(1).toLower()), qPrintable(p));
+                suffixes.insert(s.captured(1));
+            }
+        }
+        for (const QString &kind : kinds.keys())
+            QVERIFY2(suffixes.contains(kind), qPrintable(kind));
+        const QString size = QStringLiteral("%1 %2").arg(m_window->panorama().width()).arg(m_window->panorama().height());
+        for (const QString &suffix : qAsConst(suffixes)) {
+            const QString copy = m_env->root() + QStringLiteral("/panorama copy.") + suffix;
+            m_prompt->files.enqueue(copy);
+            QTest::mouseClick(saveCopy, Qt::LeftButton);
+            QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(suffix));
+            QProcess reader;
+            reader.start(identify, {QStringLiteral("-format"), QStringLiteral("%m %w %h"), copy});
+            QVERIFY(reader.waitForFinished(30000));
+            QCOMPARE(QString::fromLatin1(reader.readAllStandardOutput()).trimmed(),
+                     kinds.value(suffix.toLower()) + QLatin1Char(' ') + size);
+        }
     }
 
     void copyThatCannotBeWrittenIsReported()

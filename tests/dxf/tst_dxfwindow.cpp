@@ -2,6 +2,7 @@
 #include "FakePrompt.h"
 #include "FillingDisk.h"
 #include "FullDisk.h"
+#include "JpegFixture.h"
 #include "TestEnvironment.h"
 
 #include "app/BrelvantaResources.h"
@@ -12,10 +13,12 @@
 #include "dxf/DXFSceneHandler.h"
 #include "dxf/DxfFrameSink.h"
 #include "dxf/DxfWindow.h"
+#include "formats/PictureFile.h"
 #include "platform/FileErrorText.h"
 #include "platform/SettingsFile.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDialog>
 #include <QDir>
 #include <QCheckBox>
@@ -63,6 +66,8 @@ private slots:
     void aFullDiskKeepsTheOldFile_data();
     void aFullDiskKeepsTheOldFile();
     void saveAllOverPlaceholderOrPicture();
+    void hostilePictureIsRefusedWithItsReason_data();
+    void hostilePictureIsRefusedWithItsReason();
     void magnificationTracking_data();
     void magnificationTracking();
     void edgeDetectionOutlinesThePicture_data();
@@ -462,6 +467,78 @@ void TestDxfWindow::saveAllOverPlaceholderOrPicture()
     QCOMPARE(emitted.size(), 2);
     QCOMPARE(emitted.last().size(), QSize(320, 240));
     QCOMPARE(emitted.last().pixelColor(10, 10), QColor(0, 0, 200));
+}
+
+namespace {
+
+// A few blocks of one grey whose frame header declares a camera's size:
+// a few hundred bytes.
+QByteArray hollowJpeg(const JpegFixture::Coding &coding)
+{
+    QImage grey(16, 16, QImage::Format_RGB32);
+    grey.fill(Qt::gray);
+    return JpegFixture::declaring(JpegFixture::encode(grey, coding), 8000, 6000);
+}
+
+// The signature, the header chunk, then a text chunk that claims 2 GB.
+QByteArray pngWithGreedyText()
+{
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    QByteArray png = buffer.data().left(33);
+    png += QByteArray("\x7f\xff\xff\xff" "tEXt" "Comments", 16);
+    png += QByteArray(1, '\0') + "a picture";
+    return png;
+}
+
+} // namespace
+
+void TestDxfWindow::hostilePictureIsRefusedWithItsReason_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("arithmetic JPEG declaring 8000 x 6000")
+        << "arithmetic.jpg" << hollowJpeg({true, false}) << "8000 × 6000 pixels, more than its";
+    QTest::newRow("progressive JPEG declaring 8000 x 6000")
+        << "progressive.jpg" << hollowJpeg({false, true}) << "bytes cannot hold";
+    QTest::newRow("PNG text of 2 GB") << "greedy.png" << pngWithGreedyText() << "tEXt chunk claims 2147483647 bytes";
+    QTest::newRow("empty file") << "empty.jpg" << QByteArray() << "the file is empty";
+}
+
+// The main window hands a picked picture over by its path; the window reads
+// it within the program's bounds and keeps what it showed when refused.
+void TestDxfWindow::hostilePictureIsRefusedWithItsReason()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    DxfWindow *window = makeWindow();
+    const QString shown = m_dir->filePath(QStringLiteral("shown.png"));
+    QImage picture(320, 240, QImage::Format_RGB32);
+    picture.fill(QColor(0, 0, 200));
+    QVERIFY(picture.save(shown));
+    window->setFilePath(shown);
+    window->openFilePath();
+    QVERIFY(m_prompt->messages.isEmpty());
+    QCOMPARE(window->background().size(), QSize(320, 240));
+
+    const QString path = m_dir->filePath(name);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    file.close();
+    window->setFilePath(path);
+    window->openFilePath();
+    QCOMPARE(m_prompt->messages.size(), 1);
+    const QString text = m_prompt->messages.first().text;
+    QVERIFY2(text.contains(name) && text.contains(reason), qPrintable(text));
+    QCOMPARE(m_prompt->messages.first().icon, QMessageBox::Warning);
+    QCOMPARE(window->background().size(), QSize(320, 240));
+    QCOMPARE(window->background().toImage().pixelColor(10, 10), QColor(0, 0, 200));
 }
 
 void TestDxfWindow::magnificationTracking_data()

@@ -54,8 +54,9 @@ QStringList FakePrompt::openFileNames(QWidget *, const QString &, const QString 
     return answer.isEmpty() ? QStringList() : answer.split(QLatin1Char('\n'));
 }
 
-QString FakePrompt::saveFileName(QWidget *, const QString &, const QString &, const QString &)
+QString FakePrompt::saveFileName(QWidget *, const QString &, const QString &, const QString &filter)
 {
+    saveFileFilters << filter;
     return files.isEmpty() ? QString() : files.dequeue();
 }
 

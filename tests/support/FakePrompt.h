@@ -34,6 +34,8 @@ public:
     QQueue<QString> filters;
     // The filters each such dialog offered, in order.
     QStringList offeredFilters;
+    // The filter each plain save dialog offered, in order.
+    QStringList saveFileFilters;
 
     // Menu answers in order, by action text; when empty (or no action has
     // the text) the menu is dismissed.

@@ -68,13 +68,18 @@ CapillaryTotals::Row CapillaryTotals::readRow(int row) const
     if (!m_table->hasCell(row, toolColumn) || !m_table->hasCell(row, valueColumn))
         return r;
     r.tool = m_table->text(row, toolColumn);
-    // Only a category's rows are summed (other names make the next call
-    // read the table again). A table loaded from a picture may write "3.0"
-    // for a count.
-    if (m_names.contains(r.tool))
-        r.value = int(std::lround(m_table->text(row, valueColumn).toDouble()));
+    // Every row keeps its value's text, read as a number only where a
+    // category sums it: other names are then summed from the kept rows,
+    // the table is not read again.
+    r.value = m_table->text(row, valueColumn);
     r.counted = true;
     return r;
+}
+
+int CapillaryTotals::value(const Row &row)
+{
+    // A table loaded from a picture may write "3.0" for a count.
+    return int(std::lround(row.value.toDouble()));
 }
 
 void CapillaryTotals::add(const Row &row, int sign)
@@ -83,7 +88,7 @@ void CapillaryTotals::add(const Row &row, int sign)
         return;
     for (int k = 0; k < m_names.size(); ++k)
         if (row.tool == m_names.at(k))
-            m_totals[k] += sign * row.value;
+            m_totals[k] += sign * value(row);
 }
 
 void CapillaryTotals::rowsInserted(int first, int last)
@@ -134,14 +139,19 @@ void CapillaryTotals::rowsChanged(int first, int last)
 
 void CapillaryTotals::rebuild()
 {
-    m_totals.fill(0, m_names.size());
     const int rows = m_table->rowCount();
     m_rows.resize(rows);
-    for (int r = 0; r < rows; ++r) {
+    for (int r = 0; r < rows; ++r)
         m_rows[r] = readRow(r);
-        add(m_rows.at(r), +1);
-    }
     m_valid = true;
+    resum();
+}
+
+void CapillaryTotals::resum()
+{
+    m_totals.fill(0, m_names.size());
+    for (const Row &row : qAsConst(m_rows))
+        add(row, +1);
 }
 
 QVector<int> CapillaryTotals::totals(MeasurementTableModel *table, const QStringList &names)
@@ -150,12 +160,12 @@ QVector<int> CapillaryTotals::totals(MeasurementTableModel *table, const QString
         return QVector<int>(names.size(), 0);
     if (table != m_table.data())
         watch(table);
-    if (names != m_names) {
-        m_names = names;
-        m_valid = false;
-    }
+    const bool renamed = names != m_names;
+    m_names = names;
     // Whatever slipped past the signals shows as a different row count.
     if (!m_valid || m_rows.size() != table->rowCount())
         rebuild();
+    else if (renamed)
+        resum();
     return m_totals;
 }

@@ -29,18 +29,20 @@ private:
     struct Row
     {
         QString tool;
-        int value = 0;
+        QString value;
         bool counted = false; // both cells present
     };
 
     void watch(MeasurementTableModel *table);
     void unwatch();
     Row readRow(int row) const;
+    static int value(const Row &row);
     void add(const Row &row, int sign);
     void rowsInserted(int first, int last);
     void rowsRemoved(int first, int last);
     void rowsChanged(int first, int last);
     void rebuild();
+    void resum();
 
     QPointer<MeasurementTableModel> m_table;
     QList<QMetaObject::Connection> m_connections;

@@ -674,6 +674,7 @@ private slots:
         QTest::newRow("value and tool cells rewritten") << "rewrite";
         QTest::newRow("cell taken out") << "take";
         QTest::newRow("category renamed") << "rename";
+        QTest::newRow("rows of no category counted once it is named") << "insert, rename";
         QTest::newRow("table replaced whole") << "replace";
         QTest::newRow("contents cleared") << "clear";
         QTest::newRow("another table") << "other";
@@ -718,6 +719,15 @@ private slots:
             table.setCell(20, 2, QVariant());
             table.setCell(21, 0, QVariant());
         } else if (change == QLatin1String("rename")) {
+            names[1] = QStringLiteral("Line 1");
+        } else if (change == QLatin1String("insert, rename")) {
+            // Followed while no category sums them, then named.
+            for (int r : {3, 900}) {
+                table.insertRow(r);
+                table.setCell(r, 0, QStringLiteral("Line 1"));
+                table.setCell(r, 2, QStringLiteral("4"));
+            }
+            QCOMPARE(totals.totals(table.rows(), names), scannedTotals(&table, names));
             names[1] = QStringLiteral("Line 1");
         } else if (change == QLatin1String("replace")) {
             MeasurementTableView copy;

@@ -1,6 +1,7 @@
 #include "ProgramStart.h"
 
 #include "widgets/DeferredIconEnginePlugin.h"
+#include "capture/BrelvantaVideoView.h"
 #include "window/MainWindowCameraControls.h"
 
 #include <QTest>
@@ -24,4 +25,19 @@ bool ProgramStart::start(std::unique_ptr<MainWindowCameraControls> &window, Show
         return QTest::qWaitForWindowExposed(window.get());
     }
     return QTest::qWaitForWindowActive(window.get());
+}
+
+bool ProgramStart::startLive(std::unique_ptr<MainWindowCameraControls> &window, Shown shown,
+                             const std::function<void(MainWindowCameraControls &)> &prepare)
+{
+    return start(window, shown, prepare) && liveFrameShown(*window);
+}
+
+bool ProgramStart::liveFrameShown(const MainWindowCameraControls &window, int timeoutMs)
+{
+    return QTest::qWaitFor(
+        [&window] {
+            return window.imageMode == 0 && window.videoRunning && !window.videoView->getFreezedImage().isNull();
+        },
+        timeoutMs);
 }

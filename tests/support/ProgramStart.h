@@ -18,4 +18,10 @@ public:
     // settings are read. True once the window is shown as asked.
     static bool start(std::unique_ptr<MainWindowCameraControls> &window, Shown shown = Shown::Active,
                       const std::function<void(MainWindowCameraControls &)> &prepare = {});
+    // As start(), then up to the first live frame on display.
+    static bool startLive(std::unique_ptr<MainWindowCameraControls> &window, Shown shown = Shown::Active,
+                          const std::function<void(MainWindowCameraControls &)> &prepare = {});
+    // True once the window is live with a frame on display (pausing then
+    // freezes a picture), within `timeoutMs`.
+    static bool liveFrameShown(const MainWindowCameraControls &window, int timeoutMs = 5000);
 };

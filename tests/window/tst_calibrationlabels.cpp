@@ -50,17 +50,6 @@ class TestCalibrationLabels : public QObject
     std::unique_ptr<SimulatedCaptureScope> m_devices;
     std::unique_ptr<MainWindowCameraControls> m_window;
 
-    bool startProgram()
-    {
-        return ProgramStart::start(m_window)
-               && QTest::qWaitFor(
-                   [this] {
-                       return m_window->imageMode == 0 && m_window->videoRunning
-                              && !m_window->videoView->getFreezedImage().isNull();
-                   },
-                   5000);
-    }
-
     static void storeEntries(const QList<std::tuple<QString, QVariant, QString>> &entries, int current)
     {
         SettingsFile settings;
@@ -124,7 +113,7 @@ private slots:
         storeEntries({{QStringLiteral("Low"), 0.004, QStringLiteral("mm")},
                       {QStringLiteral("High"), 0.001, QStringLiteral("mm")}},
                      8);
-        QVERIFY(startProgram());
+        QVERIFY(ProgramStart::startLive(m_window));
         QString expected = calibrationText(QStringLiteral("0.001000"), "mm");
         QString magnification = QStringLiteral("High");
 
@@ -198,7 +187,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral("stored calibration \"?Calibrations/1.*Damaged.*refused: ")
                                                 + QRegularExpression::escape(reason)));
-        QVERIFY(startProgram());
+        QVERIFY(ProgramStart::startLive(m_window));
         QCOMPARE(m_prompt->messages.size(), 1);
         const FakePrompt::Message message = m_prompt->messages.first();
         QCOMPARE(message.icon, QMessageBox::Warning);
@@ -215,7 +204,7 @@ private slots:
         m_window->saveProgState();
         m_window.reset();
         m_prompt->messages.clear();
-        QVERIFY(startProgram());
+        QVERIFY(ProgramStart::startLive(m_window));
         QVERIFY(m_prompt->messages.isEmpty());
     }
 };

@@ -32,18 +32,6 @@ class TestCalibrationWidths : public QObject
     std::unique_ptr<SimulatedCaptureScope> m_devices;
     std::unique_ptr<MainWindowCameraControls> m_window;
 
-    bool startProgram()
-    {
-        // Up to the first live frame: pausing freezes the picture on display.
-        return ProgramStart::start(m_window)
-               && QTest::qWaitFor(
-                   [this] {
-                       return m_window->imageMode == 0 && m_window->videoRunning
-                              && !m_window->videoView->getFreezedImage().isNull();
-                   },
-                   5000);
-    }
-
     // Chooses an entry as its menu item does; false when it is not there.
     bool choose(int entry)
     {
@@ -110,7 +98,8 @@ private slots:
         QFETCH(QSize, frame);
         m_devices = std::make_unique<SimulatedCaptureScope>(
             QStringLiteral("Scope=%1x%2").arg(frame.width()).arg(frame.height()), QString());
-        QVERIFY(startProgram());
+        // Up to the first live frame: pausing freezes the picture on display.
+        QVERIFY(ProgramStart::startLive(m_window));
         QCOMPARE(m_window->frameWidth, frame.width());
         const double scale = 1920.0 / frame.width();
 

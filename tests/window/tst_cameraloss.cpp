@@ -73,15 +73,7 @@ private:
         });
     }
 
-    bool liveFrameArrives()
-    {
-        return QTest::qWaitFor(
-            [this] {
-                return m_window->imageMode == 0 && m_window->videoRunning
-                       && !m_window->videoView->getFreezedImage().isNull();
-            },
-            5000);
-    }
+    bool liveFrameArrives() { return ProgramStart::liveFrameShown(*m_window); }
 
     // Frames that keep coming: the picture on display changes.
     bool pictureMoves()

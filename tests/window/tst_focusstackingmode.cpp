@@ -56,13 +56,7 @@ private:
             timing.focusStackingProcessDelayMs = 10;
             window.cameraHeadTiming = timing;
         };
-        return ProgramStart::start(m_window, ProgramStart::Shown::Maximized, prepare)
-               && QTest::qWaitFor(
-                   [this] {
-                       return m_window->imageMode == 0 && m_window->videoRunning
-                              && !m_window->videoView->getFreezedImage().isNull();
-                   },
-                   5000);
+        return ProgramStart::startLive(m_window, ProgramStart::Shown::Maximized, prepare);
     }
 
     bool startHead(bool silent = false)

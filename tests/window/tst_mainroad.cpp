@@ -94,15 +94,7 @@ private:
 
     // Generous: under the sanitizers on a loaded machine a camera's restart
     // once took longer than five seconds.
-    bool waitForLiveFrame()
-    {
-        return QTest::qWaitFor(
-            [this] {
-                return m_window->imageMode == 0 && m_window->videoRunning
-                       && !m_window->videoView->getFreezedImage().isNull();
-            },
-            15000);
-    }
+    bool waitForLiveFrame() { return ProgramStart::liveFrameShown(*m_window, 15000); }
 
     // The distance tool, then a drag across the picture in its view; false
     // when the tool did not arm.
@@ -588,13 +580,9 @@ private slots:
     // questioned by it; the user goes live when they choose to.
     void lateStartKeepsWhatTheUserDid()
     {
-        m_window = std::make_unique<MainWindowCameraControls>();
-        m_window->lateStartDelayMs = 3600 * 1000; // run by hand below
-        m_window->readSettings();
-        m_window->initializeBrelvantaSoftware();
-        m_window->generateSourcePath();
-        m_window->showMaximized();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(ProgramStart::start(m_window, ProgramStart::Shown::Maximized, [](MainWindowCameraControls &window) {
+            window.lateStartDelayMs = 3600 * 1000; // run by hand below
+        }));
         // The user measures on the live picture they see: before its first
         // frame the distance tool's freeze has nothing to hold yet.
         QVERIFY(waitForLiveFrame());

@@ -68,8 +68,8 @@ void BrelvantaMainWindow::graticuleFunc(bool on)
         } else {
             const QString start = stored ? settings.value(pathKey).toString() : QDir::homePath();
             path = Prompt::openFileName(this, tr("Open Overlay File"), start,
-                                        tr("Images (*.jpg *.tiff *.bmp *.tif *.png)") + QStringLiteral(";;") +
-                                            tr("DXF Drawing (*.dxf)"));
+                                        tr("Images (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff "
+                                           "*.TIF *.TIFF)") + QStringLiteral(";;") + tr("DXF Drawing (*.dxf *.DXF)"));
         }
     }
     if (!path.isEmpty()) {

@@ -809,7 +809,7 @@ void BrelvantaMainWindow::openFileClicked()
     qCDebug(lcWindow) << "BrelvantaMainWindow::openFileClicked";
     const QString chosen =
         Prompt::openFileName(this, tr("Open File"), BrelvantaCustom::lastUsedFolder(),
-                             tr("Images (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)"));
+                             tr("Images (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF)"));
     if (chosen.isEmpty())
         return;
     openedFilePath = chosen;
@@ -843,8 +843,8 @@ void BrelvantaMainWindow::saveAsImageClicked()
         folder = currentFolder;
     const QString chosen = Prompt::saveFileName(
         this, tr("Save Copy As"), folder,
-        tr("Images (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG "
-           "*.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *TIF *.TIFF)"));
+        tr("Images (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG "
+           "*.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *.TIF *.TIFF)"));
 
     // 6. The picture is written in the configured format, so the file that
     // would be replaced is the one with that suffix, not the typed one.

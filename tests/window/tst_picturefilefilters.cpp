@@ -1,0 +1,175 @@
+#include "FakePrompt.h"
+#include "ProgramStart.h"
+#include "SimulatedCaptureScope.h"
+#include "TestEnvironment.h"
+
+#include "app/BrelvantaResources.h"
+#include "window/MainWindowCameraControls.h"
+#include "window/MainWindowForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QListView>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+using Command = std::function<void(MainWindowCameraControls &)>;
+Q_DECLARE_METATYPE(Command)
+
+namespace {
+
+// Pictures in either case, and names that only end like one.
+const QStringList folderFiles{"a.jpg", "b.JPG",  "c.jpeg", "d.JPEG", "e.png",   "f.PNG",     "g.bmp",     "h.BMP",
+                              "i.tif", "j.TIF",  "k.tiff", "l.TIFF", "motif",   "scanTIF",   "notes.txt", "drawing.dxf"};
+
+struct Offered
+{
+    QStringList filters;
+    QList<QStringList> shown; // the files the dialog lists under each filter
+    bool seen = false;
+};
+
+// The files the list of the first file dialog that opens shows in `folder`
+// under each of its filters (as many as `expected` names); then it is
+// cancelled. The dialog's folder is read in the background, so each list is
+// waited for as a user would look again.
+void readDialog(const QString &folder, const QList<QStringList> &expected, Offered *offered)
+{
+    QTimer::singleShot(0, [=] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) {
+            readDialog(folder, expected, offered);
+            return;
+        }
+        offered->seen = true;
+        offered->filters = dialog->nameFilters();
+        dialog->setDirectory(folder);
+        auto *list = dialog->findChild<QListView *>(QStringLiteral("listView"));
+        for (int i = 0; list && i < offered->filters.size(); ++i) {
+            dialog->selectNameFilter(offered->filters.at(i));
+            QStringList files;
+            const auto read = [&] {
+                files.clear();
+                const QModelIndex root = list->rootIndex();
+                for (int row = 0; row < list->model()->rowCount(root); ++row) {
+                    const QString name = list->model()->index(row, 0, root).data().toString();
+                    if (!QFileInfo(folder + QLatin1Char('/') + name).isDir())
+                        files << name;
+                }
+                files.sort();
+                return files == expected.value(i);
+            };
+            if (!QTest::qWaitFor(read, 3000))
+                read();
+            offered->shown << files;
+        }
+        dialog->reject();
+    });
+}
+
+} // namespace
+
+// The picture file dialogs of the main window, as the real file dialog
+// matches their filters: every pattern a suffix with its dot, offered in
+// either case for a desktop dialog that tells case, and only the files of
+// each kind listed.
+class TestPictureFileFilters : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<FakePrompt> m_prompt;
+    std::unique_ptr<SimulatedCaptureScope> m_devices;
+    std::unique_ptr<MainWindowCameraControls> m_window;
+
+private slots:
+    void initTestCase() { initBrelvantaResources(); }
+
+    void init()
+    {
+        m_env = std::make_unique<TestEnvironment>();
+        m_prompt = std::make_unique<FakePrompt>();
+        m_devices = std::make_unique<SimulatedCaptureScope>(QStringLiteral("Scope=320x240"), QString());
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_devices.reset();
+        m_prompt.reset();
+        m_env.reset();
+    }
+
+    void dialogListsEachKindOfPicture_data()
+    {
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<QList<QStringList>>("expected");
+        const QStringList jpeg{"a.jpg", "b.JPG", "c.jpeg", "d.JPEG"};
+        const QStringList png{"e.png", "f.PNG"};
+        const QStringList bmp{"g.bmp", "h.BMP"};
+        const QStringList tiff{"i.tif", "j.TIF", "k.tiff", "l.TIFF"};
+        QTest::newRow("Open Image, Ctrl+O")
+            << Command([](MainWindowCameraControls &w) { QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier); })
+            << QList<QStringList>{jpeg + png + bmp + tiff};
+        QTest::newRow("Save a Copy, Ctrl+A")
+            << Command([](MainWindowCameraControls &w) { QTest::keyClick(&w, Qt::Key_A, Qt::ControlModifier); })
+            << QList<QStringList>{jpeg + bmp + tiff, jpeg, bmp, tiff};
+        QTest::newRow("Digital Graticule")
+            << Command([](MainWindowCameraControls &w) { w.ui->actionGraticule->trigger(); })
+            << QList<QStringList>{jpeg + png + bmp + tiff, {"drawing.dxf"}};
+    }
+
+    void dialogListsEachKindOfPicture()
+    {
+        QFETCH(Command, command);
+        QFETCH(QList<QStringList>, expected);
+        for (QStringList &files : expected)
+            files.sort();
+        const QString folder = m_env->root() + QStringLiteral("/pictures");
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/sub")));
+        for (const QString &name : folderFiles) {
+            QFile file(folder + QLatin1Char('/') + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(ProgramStart::startLive(m_window));
+
+        // The program's own file dialog for this one command.
+        Prompt::setHandler(nullptr);
+        Offered offered;
+        readDialog(folder, expected, &offered);
+        command(*m_window);
+        Prompt::setHandler(m_prompt.get());
+        QVERIFY(offered.seen);
+        // One line a filter, so that a difference names the files.
+        const auto lines = [](const QList<QStringList> &lists) {
+            QStringList joined;
+            for (const QStringList &files : lists)
+                joined << files.join(QLatin1Char(' '));
+            return joined;
+        };
+        QCOMPARE(lines(offered.shown), lines(expected));
+
+        const QRegularExpression filter(QStringLiteral("^[^()]+ \\(([^()]+)\\)$"));
+        const QRegularExpression pattern(QStringLiteral("^\\*\\.[A-Za-z0-9]+$"));
+        for (const QString &offeredFilter : qAsConst(offered.filters)) {
+            const QRegularExpressionMatch m = filter.match(offeredFilter);
+            QVERIFY2(m.hasMatch(), qPrintable(offeredFilter));
+            const QStringList patterns = m.captured(1).split(QLatin1Char(' '));
+            for (const QString &p : patterns) {
+                QVERIFY2(pattern.match(p).hasMatch(), qPrintable(offeredFilter));
+                QVERIFY2(patterns.contains(p.toLower()) && patterns.contains(p.toUpper()), qPrintable(offeredFilter));
+            }
+        }
+        QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
+    }
+};
+
+QTEST_MAIN(TestPictureFileFilters)
+#include "tst_picturefilefilters.moc"

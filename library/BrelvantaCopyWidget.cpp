@@ -123,13 +123,15 @@ void BrelvantaCopyWidget::copyVideo(const QString &source)
 
 void BrelvantaCopyWidget::showDstWindow()
 {
-    const QString suffix = QFileInfo(m_source).completeSuffix();
+    // The last suffix alone: "scan.v2.tif" is a TIFF, and the dialog lists TIFFs.
+    const QString suffix = QFileInfo(m_source).suffix();
     QString kind = tr("Images");
-    if (suffix == QLatin1String("avi"))
+    if (suffix.compare(QLatin1String("avi"), Qt::CaseInsensitive) == 0)
         kind = tr("Video");
-    else if (suffix == QLatin1String("wav"))
+    else if (suffix.compare(QLatin1String("wav"), Qt::CaseInsensitive) == 0)
         kind = tr("Audio");
-    const QString filter = kind + QStringLiteral(" (*.") + suffix + QLatin1Char(')');
+    const QString pattern = suffix.isEmpty() ? QStringLiteral("*") : QStringLiteral("*.") + suffix;
+    const QString filter = kind + QStringLiteral(" (") + pattern + QLatin1Char(')');
     const QString chosen = Prompt::saveFileName(nullptr, tr("Save A Copy"), BrelvantaCustom::lastUsedFolder(), filter);
     if (chosen.isEmpty())
         return;

@@ -254,6 +254,33 @@ private slots:
         QVERIFY(window.statusLabel->text().contains(QStringLiteral("Transferred 100 %")));
     }
 
+    // "..." offers the source's kind by its last suffix, in either case.
+    void browseOffersTheSourcesKind_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("audio note") << "note.wav" << "Audio (*.wav)";
+        QTest::newRow("video in capitals") << "clip.AVI" << "Video (*.AVI)";
+        QTest::newRow("picture") << "scan.tif" << "Images (*.tif)";
+        QTest::newRow("dots in the name") << "scan.v2.tif" << "Images (*.tif)";
+        QTest::newRow("dotted date") << "31.05.2017 sample.JPG" << "Images (*.JPG)";
+        QTest::newRow("no suffix") << "scan" << "Images (*)";
+    }
+
+    void browseOffersTheSourcesKind()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, filter);
+        QTemporaryDir dir;
+        write(dir.filePath(source), "data");
+        BrelvantaCopyWidget window;
+        window.show(dir.filePath(source));
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseClick(window.browseButton, Qt::LeftButton);
+        QCOMPARE(m_prompt->saveFileFilters, QStringList{filter});
+        QVERIFY(window.destinationField->text().isEmpty());
+    }
+
     void windowWithoutDestination()
     {
         QTemporaryDir dir;

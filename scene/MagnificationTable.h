@@ -15,7 +15,7 @@ public:
     static constexpr int predefinedCount = 7;
     static constexpr int normalWidth = 1920;
 
-    // "Uncalibrated", then "Predefined 300x" to "Predefined 20x"; never translated.
+    // "Uncalibrated", then "Predefined 300x" to "Predefined 20x", as settings and pictures keep them.
     static const QStringList &predefinedNames();
     // "300X" to "20X" for entries 1 to 6; the popup's buttons carry these names.
     static const QStringList &captions();

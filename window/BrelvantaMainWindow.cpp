@@ -547,7 +547,7 @@ void BrelvantaMainWindow::buildMagnificationTable()
     defaultCalibrationPending = true;
 
     for (int i = 0; i < predefinedMagnifications.size(); ++i) {
-        auto *action = new QAction(predefinedMagnifications.at(i), this);
+        auto *action = new QAction(shownMagnificationName(predefinedMagnifications.at(i)), this);
         action->setCheckable(true);
         action->setData(i);
         magnificationGroup->addAction(action);

@@ -509,8 +509,11 @@ public:
     QMenu *overlayMenu = nullptr;
     QMenu *measurementsMenu = nullptr;
     QString magnificationName;
-    // An entry's name as the status bar and the live caption show it.
+    // An entry's name as the status bar, the live caption and the menu show it.
     QString shownMagnificationName(const QString &name) const;
+    // The name the entry at `index` is kept under in settings and pictures:
+    // its menu item shows the first one translated.
+    QString magnificationEntryName(int index) const;
     QString captureDeviceName;
     int deviceIndex = 0;
     int referenceFrameWidth = 0;

@@ -56,6 +56,14 @@ QString BrelvantaMainWindow::shownMagnificationName(const QString &name) const
     return name == MagnificationTable::predefinedNames().constFirst() ? tr("Uncalibrated") : name;
 }
 
+QString BrelvantaMainWindow::magnificationEntryName(int index) const
+{
+    const QList<QAction *> actions = magnificationGroup ? magnificationGroup->actions() : QList<QAction *>();
+    if (index < 0 || index >= actions.size())
+        return QString();
+    return index == 0 ? MagnificationTable::predefinedNames().constFirst() : actions.at(index)->text();
+}
+
 void BrelvantaMainWindow::showMagnification(const QString &name)
 {
     ensureStatusLabels();
@@ -117,7 +125,7 @@ void BrelvantaMainWindow::setCalibration(QAction *entry)
     const QList<QAction *> actions = magnificationGroup->actions();
     if (d < 0 || d >= actions.size() || frameWidth <= 0)
         return;
-    const QString name = actions.at(d)->text();
+    const QString name = magnificationEntryName(d);
     const bool headConnected = cameraHeadPresent || cameraControlsEnabled;
     // An entry without a value of its own is uncalibrated, never the
     // calibration of the entry before it.
@@ -391,8 +399,9 @@ void BrelvantaMainWindow::addNewCalibration()
     if (!ok)
         return;
     const QList<QAction *> actions = magnificationGroup->actions();
-    for (QAction *action : actions) {
-        if (action->text() == name) {
+    for (int i = 0; i < actions.size(); ++i) {
+        // The first entry goes by its stored name too.
+        if (actions.at(i)->text() == name || magnificationEntryName(i) == name) {
             Prompt::information(nullptr, QString(),
                                 tr("A magnification with that name already exists, choose a different name."));
             return;
@@ -500,8 +509,7 @@ void BrelvantaMainWindow::calibrateDone(bool accepted)
         sceneData.calibrated = true;
         // Only the user's own entries take the new calibration; a predefined
         // or camera-model entry would read it back in another pixel size.
-        const QString name = magnificationGroup->actions().value(i) ? magnificationGroup->actions().at(i)->text()
-                                                                    : QString();
+        const QString name = magnificationEntryName(i);
         const bool cameraModel = MagnificationTable::isCameraModel(name) && (cameraHeadPresent || cameraControlsEnabled);
         const int listIndex = calibrationListIndex(i);
         if (i >= MagnificationTable::predefinedCount && !cameraModel && listIndex >= 0) {

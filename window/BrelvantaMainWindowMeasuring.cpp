@@ -137,7 +137,7 @@ void BrelvantaMainWindow::saveTable(QImageWriter *writer)
     if (index == -1 || index >= entries.size())
         d.magnification = tr("No Magnification");
     else
-        d.magnification = entries.at(index)->text();
+        d.magnification = magnificationEntryName(index);
     if (d.magnification == QLatin1String("V74") || d.magnification == QLatin1String("Q54")
         || d.magnification == QLatin1String("J18"))
         d.screenMagnification = magFactorText;
@@ -201,9 +201,9 @@ void BrelvantaMainWindow::showStoredCalibration(const QString &magnification, co
     ui->actionInfo->setChecked(false);
     if (magnification != tr("No Magnification")) {
         const QList<QAction *> entries = magnificationGroup->actions();
-        for (QAction *entry : entries)
-            if (entry->text() == magnification)
-                entry->setChecked(true);
+        for (int i = 0; i < entries.size(); ++i)
+            if (magnificationEntryName(i) == magnification)
+                entries.at(i)->setChecked(true);
         magnificationName = magnification;
         // The status bar names the picture's magnification, from its keys as from its side file.
         if (magnificationLabel && !magnification.isEmpty())

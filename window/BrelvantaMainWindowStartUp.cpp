@@ -164,11 +164,11 @@ bool BrelvantaMainWindow::initializeBrelvantaSoftware()
             {calibrationValues->at(sceneData.magnificationIndex), calibrationUnits->at(sceneData.magnificationIndex)});
         sceneData.previousCalibration = sceneData.calibration;
         sceneData.calibrated = true;
-        if (QAction *entry = entries.value(sceneData.magnificationIndex))
-            magnificationName = entry->text();
+        if (entries.value(sceneData.magnificationIndex))
+            magnificationName = magnificationEntryName(sceneData.magnificationIndex);
     }
-    if (QAction *entry = entries.value(sceneData.magnificationIndex))
-        showMagnification(entry->text());
+    if (entries.value(sceneData.magnificationIndex))
+        showMagnification(magnificationEntryName(sceneData.magnificationIndex));
 
     // 20. The label background follows the stored choice.
     if (!fontDialog) {

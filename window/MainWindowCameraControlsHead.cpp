@@ -363,7 +363,7 @@ void MainWindowCameraControls::setAutoMagnification(double fieldWidth, double ma
     const QList<QAction *> actions = magnificationGroup->actions();
     int index = -1;
     for (int i = 0; i < actions.size(); ++i) {
-        if (actions.at(i)->text() == name) {
+        if (magnificationEntryName(i) == name) {
             index = i;
             break;
         }

@@ -247,7 +247,7 @@ QString NVCMainWindow::magnificationText() const
     const int index = sceneData.magnificationIndex;
     if (index < 0 || !magnificationGroup || index >= magnificationGroup->actions().size())
         return tr("No Magnification");
-    return magnificationGroup->actions().at(index)->text();
+    return magnificationEntryName(index);
 }
 
 void NVCMainWindow::writeTextKeys(QImageWriter &writer, bool withTable)

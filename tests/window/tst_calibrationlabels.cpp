@@ -10,14 +10,20 @@
 #include "platform/TranslatorLoader.h"
 #include "scene/PictureSideFile.h"
 #include "window/MainWindowCameraControls.h"
+#include "window/MainWindowForm.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTranslator>
 #include <memory>
@@ -158,6 +164,64 @@ private slots:
         QCOMPARE(m_window->calibrationLabel->text(), expected);
         QVERIFY(m_window->calibrationLabel->isVisible());
         QCOMPARE(m_window->magnificationLabel->text(), translated("BrelvantaMainWindow", "Magnification: ") + magnification);
+    }
+
+    // The Magnifications menu names its first entry in the user's language,
+    // as the status bar does; the entry keeps its stored name, so a picture
+    // taken with it says "Uncalibrated" and reopens on that entry.
+    void uncalibratedEntryInTheUsersLanguage()
+    {
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral("brelvanta_de"), TranslatorLoader::programTranslationsFolder()));
+        QCoreApplication::installTranslator(&translator);
+        const auto remove = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        storeEntries({{QStringLiteral("Low"), 0.004, QStringLiteral("mm")}}, 7);
+        QVERIFY(ProgramStart::startLive(m_window));
+        const QString shown = translated("BrelvantaMainWindow", "Uncalibrated");
+        QVERIFY(shown != QLatin1String("Uncalibrated"));
+        const QString uncalibratedLabels = translated("BrelvantaMainWindow", "Magnification: ") + shown;
+
+        // Through the menu bar, then the entry, with the mouse.
+        QMenuBar *bar = m_window->menuBar();
+        QMenu *menu = m_window->ui->menuMagnifications;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        QTRY_VERIFY(menu->isVisible());
+        QAction *first = m_window->magnificationGroup->actions().constFirst();
+        QVERIFY(menu->actions().contains(first));
+        QCOMPARE(first->text(), shown);
+        QVERIFY(!menu->actionGeometry(first).isEmpty());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(first).center());
+        QTRY_VERIFY(!menu->isVisible());
+        QVERIFY(first->isChecked());
+        QCOMPARE(m_window->magnificationLabel->text(), uncalibratedLabels);
+        QCOMPARE(m_window->calibrationLabel->text(),
+                 translated("BrelvantaMainWindow", "Calibrated Pixel Size: Uncalibrated"));
+
+        // A picture captured with F11, as an independent reader finds its keys.
+        const QDir folder(m_window->currentFolder);
+        const QStringList before = folder.entryList(QDir::Files);
+        QTest::keyClick(m_window.get(), Qt::Key_F11);
+        QTRY_COMPARE(folder.entryList(QDir::Files).size(), before.size() + 1);
+        QString captured;
+        for (const QString &name : folder.entryList(QDir::Files))
+            if (!before.contains(name))
+                captured = folder.filePath(name);
+        if (!QStandardPaths::findExecutable(QStringLiteral("exiftool")).isEmpty()) {
+            QProcess exiftool;
+            exiftool.start(QStringLiteral("exiftool"), {QStringLiteral("-a"), QStringLiteral("-s"), captured});
+            QVERIFY(exiftool.waitForFinished(30000));
+            const QString keys = QString::fromUtf8(exiftool.readAllStandardOutput());
+            QVERIFY2(keys.contains(QRegularExpression(QStringLiteral("Magnification\\W*Uncalibrated"))),
+                     qPrintable(keys));
+            QVERIFY2(!keys.contains(shown), qPrintable(keys));
+        }
+
+        // Opened again on another entry, it goes back to the first one.
+        m_window->magnificationGroup->actions().at(7)->trigger();
+        QVERIFY(!first->isChecked());
+        QVERIFY(openPicture(captured));
+        QVERIFY(first->isChecked());
+        QCOMPARE(m_window->magnificationLabel->text(), uncalibratedLabels);
     }
 
     void refusedStoredCalibrationIsSaid_data()

@@ -841,10 +841,12 @@ void BrelvantaMainWindow::saveAsImageClicked()
     QString folder = BrelvantaCustom::lastUsedFolder();
     if (folder == QLatin1String("/home"))
         folder = currentFolder;
+    // The configured format may be PNG: its pictures are listed too.
     const QString chosen = Prompt::saveFileName(
         this, tr("Save Copy As"), folder,
-        tr("Images (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG "
-           "*.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *.TIF *.TIFF)"));
+        tr("Images (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;"
+           "Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *.TIF *.TIFF);;"
+           "Images (*.png *.PNG)"));
 
     // 6. The picture is written in the configured format, so the file that
     // would be replaced is the one with that suffix, not the typed one.

@@ -120,7 +120,7 @@ private slots:
             << QList<QStringList>{jpeg + png + bmp + tiff};
         QTest::newRow("Save a Copy, Ctrl+A")
             << Command([](MainWindowCameraControls &w) { QTest::keyClick(&w, Qt::Key_A, Qt::ControlModifier); })
-            << QList<QStringList>{jpeg + bmp + tiff, jpeg, bmp, tiff};
+            << QList<QStringList>{jpeg + png + bmp + tiff, jpeg, bmp, tiff, png};
         QTest::newRow("Digital Graticule")
             << Command([](MainWindowCameraControls &w) { w.ui->actionGraticule->trigger(); })
             << QList<QStringList>{jpeg + png + bmp + tiff, {"drawing.dxf"}};

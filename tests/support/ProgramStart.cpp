@@ -1,7 +1,7 @@
 #include "ProgramStart.h"
 
-#include "widgets/DeferredIconEnginePlugin.h"
 #include "capture/BrelvantaVideoView.h"
+#include "widgets/DeferredIconEnginePlugin.h"
 #include "window/MainWindowCameraControls.h"
 
 #include <QTest>

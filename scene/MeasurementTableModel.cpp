@@ -140,6 +140,25 @@ QString MeasurementTableModel::text(int row, int column) const
     return cell(row, column).toString();
 }
 
+bool MeasurementTableModel::textOf(int row, int column, QStringView *text) const
+{
+    if (!valid(row, column))
+        return false;
+    const Row &r = m_rows[size_t(row)];
+    const QVariant &v = r.cells[size_t(column)];
+    if (v.isValid()) {
+        if (v.userType() != QMetaType::QString)
+            return false;
+        *text = *static_cast<const QString *>(v.constData());
+        return true;
+    }
+    const int start = r.start[size_t(column)];
+    if (start == -1)
+        return false;
+    *text = start == emptyText ? QStringView() : QStringView(m_texts.constData() + start, r.length[size_t(column)]);
+    return true;
+}
+
 void MeasurementTableModel::setCell(int row, int column, const QVariant &value)
 {
     if (!valid(row, column))

@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QString>
+#include <QStringView>
 
 #include <array>
 #include <vector>
@@ -42,6 +43,9 @@ public:
     // What the cell shows: a number, a text, or nothing.
     QVariant cell(int row, int column) const;
     QString text(int row, int column) const;
+    // Whether the cell holds a text, and *text its characters without a
+    // copy, valid until the table changes.
+    bool textOf(int row, int column, QStringView *text) const;
     void setCell(int row, int column, const QVariant &value);
     // The row's four cells, announced as one change.
     void setRow(int row, const MeasurementRow &m);

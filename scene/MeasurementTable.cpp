@@ -48,7 +48,7 @@ public:
     // this width: no line break, every character a plain one of the font,
     // and its advance (a pixel more for rounding) inside the width. An
     // empty text is left to the exact sizing.
-    bool surelyOneLine(const QString &text, int width, bool measureWhole = true) const
+    bool surelyOneLine(QStringView text, int width, bool measureWhole = true) const
     {
         if (text.isEmpty())
             return false;
@@ -66,7 +66,7 @@ public:
             return true;
         // Unless always asked to, a text is measured whole only when its
         // characters' advances alone fit: a longer one seldom does.
-        return (measureWhole || advances <= width) && m_metrics.horizontalAdvance(text) + 1 <= width;
+        return (measureWhole || advances <= width) && wholeAdvance(text) + 1 <= width;
     }
 
     // What a text is laid out like: its digits all read as "0" when the
@@ -74,19 +74,23 @@ public:
     // (one advance, no kerning that tells one digit from another), so that
     // "L1234" and "L5678", or "12.5" and "34.7", share one layout at any
     // width. Digits break into lines alike too. Any other text is its own.
-    QString layoutKey(const QString &text) const
+    // Written into *key, whose room is kept from one text to the next.
+    void layoutKey(QStringView text, QString *key) const
     {
-        if (!m_digitsAlike)
-            return text;
-        QString key = text;
-        for (QChar &c : key) {
-            const ushort u = c.unicode();
-            if (u >= '0' && u <= '9')
-                c = QLatin1Char('0');
-            else if (u < first || u > last || !digitNeutral(u))
-                return text;
+        key->resize(int(text.size()));
+        QChar *out = key->data();
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const ushort u = text[i].unicode();
+            out[i] = text[i];
+            if (!m_digitsAlike)
+                continue;
+            if (u >= '0' && u <= '9') {
+                out[i] = QLatin1Char('0');
+            } else if (u < first || u > last || !digitNeutral(u)) {
+                std::copy(text.begin(), text.end(), out);
+                return;
+            }
         }
-        return key;
     }
 
 private:
@@ -129,8 +133,23 @@ private:
         return &*found;
     }
 
+    // The advance of the whole text, measured once per layout: the values
+    // of a long table share a few.
+    int wholeAdvance(QStringView text) const
+    {
+        layoutKey(text, &m_key);
+        const auto found = m_wholeAdvances.constFind(m_key);
+        if (found != m_wholeAdvances.constEnd())
+            return *found;
+        const int advance = m_metrics.horizontalAdvance(text.toString());
+        m_wholeAdvances.insert(m_key, advance);
+        return advance;
+    }
+
     QFontMetrics m_metrics;
     int m_advance[plainCount];
+    mutable QHash<QString, int> m_wholeAdvances;
+    mutable QString m_key;
     bool m_digitsAlike = false;
     Neutrals *m_neutral = nullptr;
 };
@@ -262,36 +281,41 @@ void sizeRows(MeasurementTableView *table, const std::vector<int> &columnWidth)
     // Asked of the header, the least height is worked out from its style each time.
     const int minimumHeight = rows->minimumSectionSize();
     const int maximumHeight = rows->maximumSectionSize();
+    const MeasurementTableModel *cells = table->rows();
+    QString key;
     for (int r = 0; r < table->rowCount(); ++r) {
         int hint = 0;
         bool measured = byCells;
         for (int c = 0; c < columns && measured; ++c) {
             if (table->isColumnHidden(c))
                 continue;
-            const QModelIndex index = table->model()->index(r, c);
-            option.rect = QRect(table->columnViewportPosition(c), table->rowViewportPosition(r),
-                                columnWidth[size_t(c)], std::max(1, table->rowHeight(r)));
-            if (table->cell(r, c).userType() != QMetaType::QString) {
-                hint = std::max(hint, table->itemDelegate(index)->sizeHint(option, index).height());
+            // The delegate's own measure, where nothing known stands for it.
+            const auto delegateHeight = [&] {
+                const QModelIndex index = table->model()->index(r, c);
+                option.rect = QRect(table->columnViewportPosition(c), table->rowViewportPosition(r),
+                                    columnWidth[size_t(c)], std::max(1, table->rowHeight(r)));
+                return table->itemDelegate(index)->sizeHint(option, index).height();
+            };
+            QStringView text;
+            if (!cells->textOf(r, c, &text)) {
+                hint = std::max(hint, delegateHeight());
                 continue;
             }
-            const QString text = table->text(r, c);
             // A text well over the width is not measured whole here: the
             // delegate's measure is hardly dearer.
             const bool line = advances.surelyOneLine(text, widths[size_t(c)], false);
             QHash<QString, int> &known = textHeights[size_t(c)];
-            QString key;
             int height = -1;
             if (line) {
                 height = lineHeights[size_t(c)];
             } else {
-                key = advances.layoutKey(text);
+                advances.layoutKey(text, &key);
                 const auto found = known.constFind(key);
                 if (found != known.constEnd())
                     height = *found;
             }
             if (height < 0) {
-                height = table->itemDelegate(index)->sizeHint(option, index).height();
+                height = delegateHeight();
                 if (line)
                     lineHeights[size_t(c)] = height;
                 else
@@ -320,9 +344,17 @@ void sizeRows(MeasurementTableView *table, const std::vector<int> &columnWidth)
     // Header repaints held back: each would look for the row's place anew.
     const bool updates = rows->updatesEnabled();
     rows->setUpdatesEnabled(false);
+    // Each resize clamps to the least height, which the header works out
+    // from its style again unless it has one set: held for the loop (every
+    // row is at least that high already, so setting it resizes none).
+    rows->setMinimumSectionSize(minimumHeight);
     for (int r = 0; r < table->rowCount(); ++r)
         if (rows->sectionSize(r) != heights[size_t(r)])
             rows->resizeSection(r, heights[size_t(r)]);
+    // Back to the style's, unless the header had a least height of its own.
+    rows->setMinimumSectionSize(-1);
+    if (rows->minimumSectionSize() != minimumHeight)
+        rows->setMinimumSectionSize(minimumHeight);
     rows->setUpdatesEnabled(updates);
 }
 

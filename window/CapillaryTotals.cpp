@@ -67,19 +67,30 @@ CapillaryTotals::Row CapillaryTotals::readRow(int row) const
     Row r;
     if (!m_table->hasCell(row, toolColumn) || !m_table->hasCell(row, valueColumn))
         return r;
-    r.tool = m_table->text(row, toolColumn);
+    r.tool = cellText(row, toolColumn);
     // Every row keeps its value's text, read as a number only where a
     // category sums it: other names are then summed from the kept rows,
     // the table is not read again.
-    r.value = m_table->text(row, valueColumn);
+    r.value = cellText(row, valueColumn);
     r.counted = true;
     return r;
+}
+
+CapillaryTotals::Text CapillaryTotals::cellText(int row, int column) const
+{
+    Text t;
+    if (!m_table->sharedTextOf(row, column, &t.shared, &t.start, &t.length)) {
+        // A number: its text as the table shows it.
+        t.shared = m_table->text(row, column);
+        t.length = t.shared.size();
+    }
+    return t;
 }
 
 int CapillaryTotals::value(const Row &row)
 {
     // A table loaded from a picture may write "3.0" for a count.
-    return int(std::lround(row.value.toDouble()));
+    return int(std::lround(QStringRef(&row.value.shared, row.value.start, row.value.length).toDouble()));
 }
 
 void CapillaryTotals::add(const Row &row, int sign)
@@ -87,7 +98,7 @@ void CapillaryTotals::add(const Row &row, int sign)
     if (!row.counted)
         return;
     for (int k = 0; k < m_names.size(); ++k)
-        if (row.tool == m_names.at(k))
+        if (row.tool.view() == QStringView(m_names.at(k)))
             m_totals[k] += sign * value(row);
 }
 

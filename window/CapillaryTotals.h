@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QVector>
 
 class MeasurementTableModel;
@@ -26,16 +27,27 @@ public:
     QVector<int> totals(MeasurementTableModel *table, const QStringList &names);
 
 private:
+    // A cell's text as the table holds it: a part of a string shared with
+    // the table (the block a picture's rows were read into), so that a row
+    // kept costs no copy of its texts.
+    struct Text
+    {
+        QString shared;
+        int start = 0;
+        int length = 0;
+        QStringView view() const { return QStringView(shared).mid(start, length); }
+    };
     struct Row
     {
-        QString tool;
-        QString value;
+        Text tool;
+        Text value;
         bool counted = false; // both cells present
     };
 
     void watch(MeasurementTableModel *table);
     void unwatch();
     Row readRow(int row) const;
+    Text cellText(int row, int column) const;
     static int value(const Row &row);
     void add(const Row &row, int sign);
     void rowsInserted(int first, int last);

@@ -22,7 +22,7 @@
 //  - reopen: a JPEG, PNG or TIFF saved with no, 1,000 or 10,000 table rows
 //    opened again, beside the plain decode of the same picture without keys
 //    (Qt's reader for JPEG and PNG, OpenCV's for TIFF, as the window reads it).
-//    Argument "format": 0 JPEG, 1 PNG, 2 TIFF. reopenTableShown: the JPEG
+//    Argument "format": 0 JPEG, 1 PNG, 2 TIFF. reopenTableShown: the same
 //    with the table's dock shown; showTableAfterReopen: showing the dock
 //    after the JPEG opened with it hidden.
 // At the end the cost at 10,000 against 1,000 is printed for each.
@@ -58,6 +58,7 @@
 #include <opencv2/imgcodecs.hpp>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -583,12 +584,23 @@ void plainDecode(benchmark::State &state)
     }
 }
 
-void reopenArguments(benchmark::internal::Benchmark *b)
+void reopenArgumentsOf(benchmark::internal::Benchmark *b, std::initializer_list<int> rowCounts)
 {
     b->ArgNames({"rows", "format"})->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);
     for (int format : {0, 1, 2})
-        for (int rows : {0, smallCount, largeCount})
+        for (int rows : rowCounts)
             b->Args({rows, format});
+}
+
+void reopenArguments(benchmark::internal::Benchmark *b)
+{
+    reopenArgumentsOf(b, {0, smallCount, largeCount});
+}
+
+// A shown table with no rows costs nothing to size.
+void reopenTableShownArguments(benchmark::internal::Benchmark *b)
+{
+    reopenArgumentsOf(b, {smallCount, largeCount});
 }
 
 // Sizing the rows of a stored table of 10,000 rows shown at the dock's usual
@@ -631,7 +643,7 @@ BENCHMARK(gesture)->Apply(gestureArguments);
 BENCHMARK(stillPaint)->ArgName("items")->Arg(smallCount)->Arg(largeCount)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);
 BENCHMARK(reopen)->Apply(reopenArguments);
 BENCHMARK(showTableAfterReopen)->ArgName("rows")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);
-BENCHMARK(reopenTableShown)->ArgNames({"rows", "format"})->Args({1000, 0})->Args({10000, 0})->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);
+BENCHMARK(reopenTableShown)->Apply(reopenTableShownArguments);
 BENCHMARK(load)->Apply(reopenArguments);
 BENCHMARK(storedTableSizing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);
 BENCHMARK(plainDecode)->ArgName("format")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);

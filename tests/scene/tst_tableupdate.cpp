@@ -451,6 +451,36 @@ private slots:
         QVERIFY(heights.size() > 1);
     }
 
+    // Sizing the rows leaves the header's least row height as it was: worked
+    // out from the font (so a larger font raises it), or the one set by hand.
+    void sizingKeepsTheLeastRowHeight_data()
+    {
+        QTest::addColumn<int>("setByHand");
+        QTest::newRow("from the font") << -1;
+        QTest::newRow("set by hand") << 7;
+    }
+
+    void sizingKeepsTheLeastRowHeight()
+    {
+        QFETCH(int, setByHand);
+        QWidget frame;
+        MeasurementTableView *table = MeasurementTable::create(&frame);
+        table->verticalHeader()->setMinimumSectionSize(setByHand);
+        const int before = table->verticalHeader()->minimumSectionSize();
+        for (int r = 0; r < 20; ++r)
+            MeasurementTable::appendTextRow(table, {QStringLiteral("L%1").arg(r + 1), QStringLiteral("Length"),
+                                                    QString::number(0.5 + r * 0.37), QStringLiteral("mm")});
+        MeasurementTable::resizeRowsToContents(table);
+        QCOMPARE(table->verticalHeader()->minimumSectionSize(), before);
+        QFont larger = table->font();
+        larger.setPointSizeF(larger.pointSizeF() * 3);
+        table->setFont(larger);
+        if (setByHand < 0)
+            QVERIFY(table->verticalHeader()->minimumSectionSize() > before);
+        else
+            QCOMPARE(table->verticalHeader()->minimumSectionSize(), setByHand);
+    }
+
     void tableLooksAsBuilt()
     {
         QCOMPARE(m_table->columnCount(), 4);

@@ -32,6 +32,7 @@
 #include <QTest>
 #include <cmath>
 #include <memory>
+#include <vector>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -678,6 +679,7 @@ private slots:
         QTest::newRow("table replaced whole") << "replace";
         QTest::newRow("contents cleared") << "clear";
         QTest::newRow("another table") << "other";
+        QTest::newRow("rows read from pictures, one after another") << "pictures";
     }
 
     void totalsFollowTheTable()
@@ -693,6 +695,23 @@ private slots:
                 table.setCell(r, 2, (r % 5 == 0 ? QStringLiteral("2.0") : QString::number(r % 3 + 1)));
                 table.setCell(r, 3, (QStringLiteral("pcs")));
             }
+        };
+        // Rows as a picture's stored table gives them: their texts in one block.
+        const auto read = [](MeasurementTableView &table, int rows, int seed) {
+            QString block;
+            std::vector<int> starts;
+            std::vector<int> lengths;
+            for (int r = 0; r < rows; ++r) {
+                const int k = (r * 5 + seed) % 8;
+                const QString cells[] = {k < 6 ? QString(QChar('A' + k)) : QStringLiteral("Line 1"),
+                                         QStringLiteral("Objects"), QString::number(r % 4 + 1), QStringLiteral("pcs")};
+                for (const QString &cell : cells) {
+                    starts.push_back(block.size());
+                    lengths.push_back(cell.size());
+                    block += cell;
+                }
+            }
+            table.rows()->appendTextRows(block, starts, lengths, rows);
         };
         MeasurementTableView table;
         fill(table, 2000, 0);
@@ -735,6 +754,16 @@ private slots:
             table.rows()->copyFrom(*copy.rows());
         } else if (change == QLatin1String("clear")) {
             table.clearContents();
+        } else if (change == QLatin1String("pictures")) {
+            table.setRowCount(0);
+            read(table, 1500, 2);
+            QCOMPARE(totals.totals(table.rows(), names), scannedTotals(&table, names));
+            // A second block beside the first, then rows of both rewritten and taken away.
+            read(table, 300, 4);
+            QCOMPARE(totals.totals(table.rows(), names), scannedTotals(&table, names));
+            table.setCell(1400, 0, QStringLiteral("D"));
+            table.setCell(1600, 2, QStringLiteral("30"));
+            table.model()->removeRows(1450, 100);
         } else {
             fill(other, 300, 3);
             shown = &other;

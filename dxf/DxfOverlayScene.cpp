@@ -55,11 +55,10 @@ void DxfOverlayScene::drawBackground(QPainter *painter, const QRectF &rect)
     else
         readEveryStroke();
     m_strokes.paint(painter, rect);
-    if (!m_paintLogged && m_strokes.lastPaint().strokes > 0) {
-        // The moment a drawing is first on screen, for timing an open in the running program.
-        m_paintLogged = true;
-        qCDebug(lcDxf) << "first paint of the drawing:" << m_strokes.lastPaint().strokes << "strokes";
-    }
+    // For timing an open in the running program: the first of these after
+    // the window placed the drawing is the drawing on screen.
+    if (m_strokes.lastPaint().strokes > 0)
+        qCDebug(lcDxf) << "drawing painted:" << m_strokes.lastPaint().strokes << "strokes";
 }
 
 void DxfOverlayScene::strokeShownOrHidden(QGraphicsItem *item)

@@ -45,5 +45,4 @@ private:
     QGraphicsItemGroup *m_group;
     DxfStrokeBatch m_strokes;
     bool m_changesTold = false;
-    bool m_paintLogged = false;
 };

@@ -2,6 +2,7 @@
 
 #include "dxf/DxfLog.h"
 
+#include <QCoreApplication>
 #include <QGraphicsItemGroup>
 
 DxfOverlayScene::DxfOverlayScene(const QRectF &rect, QObject *parent)
@@ -61,8 +62,17 @@ void DxfOverlayScene::drawBackground(QPainter *painter, const QRectF &rect)
         qCDebug(lcDxf) << "drawing painted:" << m_strokes.lastPaint().strokes << "strokes";
 }
 
+void DxfOverlayScene::polishAddedItems()
+{
+    m_polishing = true;
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    m_polishing = false;
+}
+
 void DxfOverlayScene::strokeShownOrHidden(QGraphicsItem *item)
 {
+    if (m_polishing)
+        return;
     m_strokes.readEveryItemNext();
     // A batched stroke paints nothing itself: the scene would not repaint its place.
     if (item->flags() & QGraphicsItem::ItemHasNoContents)

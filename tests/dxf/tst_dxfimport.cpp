@@ -415,9 +415,12 @@ void TestDxfImport::readDrawingIsToldToTheViewsAtOnce()
 void TestDxfImport::drawingIsNotPaintedBeforeItIsPlaced()
 {
     QGraphicsView view(m_imageScene.get());
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view.resize(500, 250);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.fitInView(m_imageScene->sceneRect());
     QByteArray entities;
     for (int i = 0; i < 200; ++i)
         entities += line(i, 0, i, 100);

@@ -67,6 +67,8 @@ void DxfOverlayScene::polishAddedItems()
     m_polishing = true;
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     m_polishing = false;
+    // What they told, once: the next paint reads every stroke.
+    m_strokes.readEveryItemNext();
 }
 
 void DxfOverlayScene::strokeShownOrHidden(QGraphicsItem *item)

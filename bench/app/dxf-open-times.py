@@ -7,17 +7,17 @@ switches its live picture on, and then opens the drawing again and again
 through the real file dialog: the path typed, Enter pressed. Each open is
 timed from the moment Enter is sent to the program's trace line of the
 drawing's paint once the window has placed it ("drawing painted"), with
-the trace's steps between. Beside it, in the same run, dxflib's bare parse of the same
-file (bench_baredxfparse, built with the benchmarks) is timed, and the
-open is given as a multiple of it.
+the trace's steps between. After each open, dxflib's bare parse of the
+same file (bench_baredxfparse, built with the benchmarks) is timed, and
+the open is given as a multiple of it.
 
 Needs an X display with a window manager, and xdotool:
 
     Xvfb :71 -screen 0 1920x1080x24 & DISPLAY=:71 openbox &
     DISPLAY=:71 bench/app/dxf-open-times.py build-bench/brelvanta --opens 10
 
-The program's buttons are found by the screen positions of a maximised
-DXF window on a 1920x1080 screen (--dxf-button, --open-button, --live-button);
+The program's buttons are found by their screen positions on a 1920x1080
+screen, the DXF window where the program places it (--dxf-button, --open-button, --live-button);
 --shots writes a screenshot at each step to check them. Settings, home and
 the lock's folder are private temporary folders.
 """
@@ -33,9 +33,8 @@ import threading
 import time
 
 LINE = re.compile(r"^\s*(\d+)\.(\d{3}) (\S*?): (.*)$")
-# In the order they come: each is looked for after the one before. The
-# drawing is painted while it is read too (the progress dialog runs the
-# event loop): on screen is the first paint after the window placed it.
+# In the order they come: each is looked for after the one before, so the
+# paint counted is the first once the window has placed the drawing.
 STEPS = ["open: file chosen", "open: read", "open: previous drawing removed", "open: drawing in the window",
          "drawing painted"]
 LINES = 100000

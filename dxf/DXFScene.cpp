@@ -107,8 +107,10 @@ void DXFScene::beginBulkAdd()
 
 void DXFScene::endBulkAdd()
 {
-    if (!m_group->scene())
-        m_innerScene->addItem(m_group);
+    if (m_group->scene())
+        return;
+    m_innerScene->addItem(m_group);
+    m_innerScene->polishAddedItems();
 }
 
 void DXFScene::addToDrawing(QGraphicsItem *item)

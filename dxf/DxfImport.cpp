@@ -191,8 +191,11 @@ DxfImport::Result DxfImport::read(DXFSceneHandler &handler, const QString &path,
     draw.setOffset(offset.x(), offset.y());
     handler.beginBulkAdd();
     collector.replay(draw, nullptr);
+    // Told before the drawing joins its scene: an event loop run by the
+    // caller's progress would paint it where it is not yet placed.
+    cancelled = progress && !progress(100);
     handler.endBulkAdd();
-    if (progress && !progress(100)) {
+    if (cancelled) {
         result.cancelled = true;
         return result;
     }

@@ -2,6 +2,7 @@
 
 #include "dxf/DxfLog.h"
 
+#include <QCoreApplication>
 #include <QGraphicsItemGroup>
 
 DxfOverlayScene::DxfOverlayScene(const QRectF &rect, QObject *parent)
@@ -55,15 +56,25 @@ void DxfOverlayScene::drawBackground(QPainter *painter, const QRectF &rect)
     else
         readEveryStroke();
     m_strokes.paint(painter, rect);
-    if (!m_paintLogged && m_strokes.lastPaint().strokes > 0) {
-        // The moment a drawing is first on screen, for timing an open in the running program.
-        m_paintLogged = true;
-        qCDebug(lcDxf) << "first paint of the drawing:" << m_strokes.lastPaint().strokes << "strokes";
-    }
+    // For timing an open in the running program: the first of these after
+    // the window placed the drawing is the drawing on screen.
+    if (m_strokes.lastPaint().strokes > 0)
+        qCDebug(lcDxf) << "drawing painted:" << m_strokes.lastPaint().strokes << "strokes";
+}
+
+void DxfOverlayScene::polishAddedItems()
+{
+    m_polishing = true;
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    m_polishing = false;
+    // What they told, once: the next paint reads every stroke.
+    m_strokes.readEveryItemNext();
 }
 
 void DxfOverlayScene::strokeShownOrHidden(QGraphicsItem *item)
 {
+    if (m_polishing)
+        return;
     m_strokes.readEveryItemNext();
     // A batched stroke paints nothing itself: the scene would not repaint its place.
     if (item->flags() & QGraphicsItem::ItemHasNoContents)

@@ -33,6 +33,11 @@ public:
     // Qt does not tell what a hidden item did meanwhile: its place now may
     // be far from the one kept. Rare (erasing, undoing): every stroke is read.
     void strokeShownOrHidden(QGraphicsItem *item) override;
+    // Qt polishes the items added to a scene later, from the event loop, and
+    // tells each one shown then although it was shown before: for a drawing
+    // just read, 100,000 places to paint again, told to the views one by one.
+    // Polishes them now, and takes those tellings for what they are.
+    void polishAddedItems();
 
 protected:
     void drawBackground(QPainter *painter, const QRectF &rect) override;
@@ -45,5 +50,5 @@ private:
     QGraphicsItemGroup *m_group;
     DxfStrokeBatch m_strokes;
     bool m_changesTold = false;
-    bool m_paintLogged = false;
+    bool m_polishing = false;
 };

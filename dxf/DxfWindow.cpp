@@ -883,9 +883,9 @@ void DxfWindow::chooseDxfFile()
         settings.setValue(QStringLiteral("DXF prev Location"), path);
     }
     qCDebug(lcDxf) << "open: file chosen" << path;
+    // Read, the drawing is fitted and at its place.
     if (!readDXFFile(path))
         return;
-    resetDXFView();
     setFormat(true);
     qCDebug(lcDxf) << "open: drawing in the window";
 }

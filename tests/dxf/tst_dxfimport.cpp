@@ -12,6 +12,7 @@
 #include "dxf/QLineItem.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -44,6 +45,8 @@ private slots:
     void overlongLineDoesNotHang();
     void windowsLineEnds();
     void cancelStopsTheImport();
+    void readDrawingIsToldToTheViewsAtOnce();
+    void drawingIsNotPaintedBeforeItIsPlaced();
 
 private:
     DxfImport::Result import(const QByteArray &entities, const QRectF &sceneRect = QRectF(0, 0, 1000, 500));
@@ -386,6 +389,56 @@ void TestDxfImport::cancelStopsTheImport()
     QVERIFY(result.cancelled);
     QVERIFY(!result.ok);
     QVERIFY(calls > 1);
+}
+
+// Qt polishes added items from the event loop and says each one shown then:
+// the scene told its views every line's place, one by one, after each open
+// (half a second for 100,000 lines in the running program).
+void TestDxfImport::readDrawingIsToldToTheViewsAtOnce()
+{
+    QByteArray entities;
+    for (int i = 0; i < 2000; ++i)
+        entities += line(i % 50 * 10, i / 50 * 10, i % 50 * 10 + 5, i / 50 * 10 + 5);
+    int told = 0;
+    connect(m_handler->innerScene(), &QGraphicsScene::changed, this,
+            [&told](const QList<QRectF> &rects) { told += rects.size(); });
+    const DxfImport::Result result = import(entities);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_handler->items().size(), 2000);
+    QVERIFY2(told <= 4, qPrintable(QStringLiteral("%1 places told").arg(told)));
+}
+
+// The window's progress dialog runs the event loop when told the end: the
+// drawing was painted there, before it was fitted, over the one shown.
+void TestDxfImport::drawingIsNotPaintedBeforeItIsPlaced()
+{
+    QGraphicsView view(m_imageScene.get());
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.resize(500, 250);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.fitInView(m_imageScene->sceneRect());
+    QByteArray entities;
+    for (int i = 0; i < 200; ++i)
+        entities += line(i, 0, i, 100);
+    const QString path = write(m_dir->path(), QStringLiteral("lines.dxf"), drawing(entities));
+    int paintedAtTheEnd = -1;
+    const DxfImport::Result result =
+        DxfImport::read(*m_handler, path, m_imageScene->sceneRect(), 0.98, [&](int percent) {
+            if (percent == 100) {
+                QCoreApplication::processEvents();
+                view.viewport()->repaint();
+                paintedAtTheEnd = m_handler->strokes().lastPaint().strokes;
+            }
+            return true;
+        });
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(paintedAtTheEnd, 0);
+    view.viewport()->repaint();
+    QCOMPARE(m_handler->strokes().lastPaint().strokes, 200);
 }
 
 QTEST_MAIN(TestDxfImport)

@@ -130,16 +130,44 @@ void readDrawing(benchmark::State &state)
     }
 }
 
+// What the benchmarks show, closed before the application ends: a window
+// left to the static destructors crashed on its way out.
+struct Shown
+{
+    std::unique_ptr<DxfWindow> window;
+    std::unique_ptr<QGraphicsScene> bareScenes[2];
+    std::unique_ptr<QGraphicsView> bareViews[2];
+    std::unique_ptr<QGraphicsScene> clickScene;
+    std::unique_ptr<QGraphicsView> clickView;
+
+    void close()
+    {
+        clickView.reset();
+        clickScene.reset();
+        for (int i = 0; i < 2; ++i) {
+            bareViews[i].reset();
+            bareScenes[i].reset();
+        }
+        window.reset();
+    }
+};
+
+Shown &shown()
+{
+    static Shown all;
+    return all;
+}
+
 DxfWindow &window()
 {
-    static std::unique_ptr<DxfWindow> shown = [] {
-        auto w = std::make_unique<DxfWindow>(nullptr, 0.01, QStringLiteral("mm"));
+    std::unique_ptr<DxfWindow> &w = shown().window;
+    if (!w) {
+        w = std::make_unique<DxfWindow>(nullptr, 0.01, QStringLiteral("mm"));
         w->resize(windowSize);
         w->show();
         QApplication::processEvents();
-        return w;
-    }();
-    return *shown;
+    }
+    return *w;
 }
 
 // The window with the drawing read and fitted to the view, painted once.
@@ -246,13 +274,13 @@ private:
 // the way the window shows a drawing.
 QGraphicsView &bareView(Pens pens = OnePen)
 {
-    static QGraphicsScene scenes[2];
-    static std::unique_ptr<QGraphicsView> shown[2];
-    if (!shown[pens]) {
-        QGraphicsScene &scene = scenes[pens];
+    std::unique_ptr<QGraphicsView> &shownView = shown().bareViews[pens];
+    if (!shownView) {
+        auto &scene = shown().bareScenes[pens];
+        scene = std::make_unique<QGraphicsScene>();
         QGraphicsItem *item = pens == OnePen ? onePath() : new PenPerLineItem;
-        scene.addItem(item);
-        auto view = std::make_unique<QGraphicsView>(&scene);
+        scene->addItem(item);
+        auto view = std::make_unique<QGraphicsView>(scene.get());
         view->setRenderHint(QPainter::Antialiasing);
         view->resize(window().view()->viewport()->size());
         view->show();
@@ -260,9 +288,9 @@ QGraphicsView &bareView(Pens pens = OnePen)
             view->scale(1, -1);
         view->fitInView(item->boundingRect(), Qt::KeepAspectRatio);
         QApplication::processEvents();
-        shown[pens] = std::move(view);
+        shownView = std::move(view);
     }
-    return *shown[pens];
+    return *shownView;
 }
 
 void repaintBarePath(benchmark::State &state)
@@ -372,24 +400,27 @@ void clickLine(benchmark::State &state)
 // the selection is cleared.
 void bareClickLine(benchmark::State &state)
 {
-    static QGraphicsScene scene;
-    static std::unique_ptr<QGraphicsView> view = [] {
+    std::unique_ptr<QGraphicsView> &view = shown().clickView;
+    if (!view) {
+        auto &scene = shown().clickScene;
+        scene = std::make_unique<QGraphicsScene>();
         QPen pen(Qt::white, 2);
         pen.setCosmetic(true);
         for (const Line &l : lines()) {
-            auto *item = scene.addLine(l.x1, l.y1, l.x2, l.y2, pen);
+            auto *item = scene->addLine(l.x1, l.y1, l.x2, l.y2, pen);
             item->setFlag(QGraphicsItem::ItemIsSelectable);
         }
-        auto v = std::make_unique<QGraphicsView>(&scene);
+        auto v = std::make_unique<QGraphicsView>(scene.get());
         v->setRenderHint(QPainter::Antialiasing);
         v->resize(window().view()->viewport()->size());
         v->show();
         v->scale(1, -1);
-        v->fitInView(scene.itemsBoundingRect(), Qt::KeepAspectRatio);
+        v->fitInView(scene->itemsBoundingRect(), Qt::KeepAspectRatio);
         QApplication::processEvents();
         v->viewport()->repaint();
-        return v;
-    }();
+        view = std::move(v);
+    }
+    QGraphicsScene &scene = *shown().clickScene;
     const QPoint at = view->mapFromScene(clickedPoint());
     int chosen = 0;
     for (auto _ : state) {
@@ -412,9 +443,9 @@ public:
         for (const Run &run : runs) {
             // With repetitions, the median of each.
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_medians[run.run_name.str()] = run.GetAdjustedRealTime();
+                m_medians[run.run_name.str()] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
             else if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+                m_times[run.benchmark_name()] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
         }
     }
 
@@ -429,15 +460,23 @@ public:
                                                                {"repaintAfterZoom/1", "bareRepaintAfterZoom/1"},
                                                                {"clickLine", "bareClickLine"}};
         for (const auto &pair : pairs) {
-            const auto figure = find(pair.first);
-            const auto floor = find(pair.second);
-            if (figure > 0 && floor > 0)
-                std::printf("%-20s against %-22s %.2f\n", pair.first, pair.second, figure / floor);
+            const Times figure = find(pair.first);
+            const Times floor = find(pair.second);
+            // Processor time too: on a busy machine the wall clock counts the waits of both.
+            if (figure.real > 0 && floor.real > 0 && floor.cpu > 0)
+                std::printf("%-20s against %-22s %.2f (processor time %.2f)\n", pair.first, pair.second,
+                            figure.real / floor.real, figure.cpu / floor.cpu);
         }
     }
 
 private:
-    double find(const std::string &prefix) const
+    struct Times
+    {
+        double real = 0;
+        double cpu = 0;
+    };
+
+    Times find(const std::string &prefix) const
     {
         for (const auto &entry : m_medians)
             if (entry.first.compare(0, prefix.size(), prefix) == 0)
@@ -445,11 +484,11 @@ private:
         for (const auto &entry : m_times)
             if (entry.first.compare(0, prefix.size(), prefix) == 0)
                 return entry.second;
-        return 0;
+        return {};
     }
 
-    std::map<std::string, double> m_times;
-    std::map<std::string, double> m_medians;
+    std::map<std::string, Times> m_times;
+    std::map<std::string, Times> m_medians;
 };
 
 } // namespace
@@ -474,5 +513,6 @@ int main(int argc, char **argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    shown().close();
     return 0;
 }

@@ -38,6 +38,7 @@ private slots:
     void strokesPaintedTogetherLookAsPaintedAlone_data();
     void strokesPaintedTogetherLookAsPaintedAlone();
     void strokesBelowAPixelAreMerged();
+    void specksOfLaterRunsArePainted();
 
 private:
     std::unique_ptr<TestEnvironment> m_env;
@@ -203,7 +204,7 @@ void TestDxfScene::drawingRendersOverTransparent()
 
 namespace {
 
-enum class Figure { Lines, Curves, Polylines, Dust, Woven };
+enum class Figure { Lines, Curves, Polylines, Dust, Woven, Specks };
 enum class PenChange { None, Wide, DrawingUnits, Translucent, Dashed, HideFirst };
 
 // The figure's strokes as the reader adds them (painted together), or as
@@ -284,6 +285,19 @@ void addFigure(DXFSceneHandler &scene, Figure figure, bool together)
             line(x + 60, 20, x, 180, 2 + i % 3 * 2);
         }
         line(20, 100, 380, 100, 7);
+        break;
+    case Figure::Specks:
+        // 255 specks below a pixel, each visited twice by two strokes of one
+        // pen; the pen changes from speck to speck: 510 runs of two strokes.
+        for (int visit = 0; visit < 2; ++visit) {
+            for (int i = 0; i < 255; ++i) {
+                const double x = 20 + i % 17 * 21;
+                const double y = 15 + i / 17 * 12;
+                const int colour = (i + visit) % 2 ? 1 : 3;
+                line(x, y, x + 0.04, y + 0.03, colour);
+                line(x, y, x + 0.04, y + 0.03, colour);
+            }
+        }
         break;
     case Figure::Dust: {
         // Strokes far below a pixel, a hundred to a heap, thirty heaps of two pens.
@@ -430,6 +444,18 @@ void TestDxfScene::strokesBelowAPixelAreMerged()
         }
     }
     QVERIFY(covered > 60);
+}
+
+void TestDxfScene::specksOfLaterRunsArePainted()
+{
+    // Each run paints its first stroke on a speck and merges the second
+    // there; a speck painted by an earlier run, hundreds of runs before,
+    // does not keep a later run's strokes off it.
+    DxfStrokeBatch::Painted painted;
+    figurePicture(Figure::Specks, PenChange::None, true, &painted);
+    QCOMPARE(painted.runs, 510);
+    QCOMPARE(painted.strokes, 510);
+    QCOMPARE(painted.merged, 510);
 }
 
 QTEST_MAIN(TestDxfScene)

@@ -343,8 +343,10 @@ void DxfStrokeBatch::paint(QPainter *painter, const QRectF &exposed)
     const QTransform sceneToDevice = painter->deviceTransform();
     if (m_strokes.empty() || !sceneToDevice.isInvertible())
         return;
-    const QTransform toDevice = m_group->sceneTransform() * sceneToDevice;
-    QRectF area = sceneToDevice.mapRect(exposed);
+    Frame frame;
+    frame.toDevice = m_group->sceneTransform() * sceneToDevice;
+    QRectF &area = frame.area;
+    area = sceneToDevice.mapRect(exposed);
     if (painter->hasClipping())
         area &= sceneToDevice.mapRect(painter->clipBoundingRect());
     if (QPaintEngine *engine = painter->paintEngine()) {
@@ -355,12 +357,20 @@ void DxfStrokeBatch::paint(QPainter *painter, const QRectF &exposed)
     }
     if (area.isEmpty())
         return;
+    frame.deviceScale = std::sqrt(std::abs(frame.toDevice.determinant()));
+    // Strokes far from the area are passed over by their kept boxes alone,
+    // in the group's units; only for a view that is not turned, where a box
+    // maps to a box.
+    frame.byBoxes = frame.toDevice.type() <= QTransform::TxScale && frame.toDevice.isInvertible();
+    if (frame.byBoxes)
+        frame.fromDevice = frame.toDevice.inverted();
 
     painter->save();
     // Painted in device pixels: a cosmetic pen is stroked there anyway, and
     // a turned or mirrored transformation in the painter makes the raster
     // engine stroke many times slower.
     const QTransform deviceToWorld = sceneToDevice.inverted() * painter->worldTransform();
+    const QTransform groupToWorld = frame.toDevice * deviceToWorld;
     painter->setBrush(Qt::NoBrush);
     const QRect pixels = area.toAlignedRect();
     if (qint64(pixels.width()) * pixels.height() > mergedPixelLimit) {
@@ -371,6 +381,9 @@ void DxfStrokeBatch::paint(QPainter *painter, const QRectF &exposed)
         m_pixels.assign(size_t(pixels.width()) * size_t(pixels.height()), 0);
         m_runMark = 0;
     }
+    // Set only when it changes: a drawing whose pens change from line to
+    // line would otherwise set it again for every line.
+    enum class World { None, Device, Group } world = World::None;
     size_t begin = 0;
     const size_t count = m_strokes.size();
     while (begin < count) {
@@ -383,14 +396,18 @@ void DxfStrokeBatch::paint(QPainter *painter, const QRectF &exposed)
         size_t end = begin + 1;
         while (end < count && (!m_strokes[end].batched || !m_strokes[end].shown || m_strokes[end].pen == first.pen))
             ++end;
-        painter->setWorldTransform(first.pen.isCosmetic() ? deviceToWorld : toDevice * deviceToWorld);
-        paintRun(painter, begin, end, toDevice, area);
+        const World wanted = first.pen.isCosmetic() ? World::Device : World::Group;
+        if (wanted != world) {
+            painter->setWorldTransform(wanted == World::Device ? deviceToWorld : groupToWorld);
+            world = wanted;
+        }
+        paintRun(painter, begin, end, frame);
         begin = end;
     }
     painter->restore();
 }
 
-bool DxfStrokeBatch::claimed(const QPointF &devicePoint)
+bool DxfStrokeBatch::claimed(const QPointF &devicePoint, bool &runMarked)
 {
     if (m_pixelArea.isEmpty())
         return false;
@@ -398,6 +415,15 @@ bool DxfStrokeBatch::claimed(const QPointF &devicePoint)
     const int y = int(std::floor(devicePoint.y())) - m_pixelArea.top();
     if (x < 0 || y < 0 || x >= m_pixelArea.width() || y >= m_pixelArea.height())
         return false;
+    // A mark of its own for each run that claims a pixel: the pixels are
+    // cleared once every 255 of those, not once every 255 runs.
+    if (!runMarked) {
+        runMarked = true;
+        if (++m_runMark == 0) {
+            std::fill(m_pixels.begin(), m_pixels.end(), quint8(0));
+            m_runMark = 1;
+        }
+    }
     quint8 &mark = m_pixels[size_t(y) * size_t(m_pixelArea.width()) + size_t(x)];
     if (mark == m_runMark)
         return true;
@@ -405,40 +431,43 @@ bool DxfStrokeBatch::claimed(const QPointF &devicePoint)
     return false;
 }
 
-void DxfStrokeBatch::paintRun(QPainter *painter, size_t begin, size_t end, const QTransform &toDevice,
-                              const QRectF &area)
+QRectF DxfStrokeBatch::groupReach(Frame &frame, qreal margin)
+{
+    if (margin != frame.reachMargin) {
+        frame.reachMargin = margin;
+        const QRectF reach = frame.area.adjusted(-margin, -margin, margin, margin);
+        // A little wider: mapped back and forth, a box may move by its last digits.
+        QRectF r = frame.fromDevice.mapRect(reach);
+        const qreal slack = 1e-9 * (std::abs(r.left()) + std::abs(r.top()) + r.width() + r.height()) + 1e-12;
+        frame.groupReach = r.adjusted(-slack, -slack, slack, slack);
+    }
+    return frame.groupReach;
+}
+
+void DxfStrokeBatch::paintRun(QPainter *painter, size_t begin, size_t end, Frame &frame)
 {
     const QPen &pen = m_strokes[begin].pen;
     const bool cosmetic = pen.isCosmetic();
+    const QTransform &toDevice = frame.toDevice;
     // Strokes of a pen that lets the picture through are painted one by
     // one, so that where two cross they cover each other as the items do.
     const bool oneByOne = pen.color().alpha() < 255;
     // Where the strokes are built: device pixels for a cosmetic pen, the
     // group's units (the painter transforming) for a pen of drawing units.
     const QTransform toBuilt = cosmetic ? toDevice : QTransform();
-    const qreal deviceScale = std::sqrt(std::abs(toDevice.determinant()));
-    const qreal margin = (cosmetic ? qMax<qreal>(pen.widthF(), 1) : pen.widthF() * deviceScale) + 2;
-    const QRectF reach = area.adjusted(-margin, -margin, margin, margin);
-    // The same reach in the group's units, a little wider, to pass over the
-    // strokes far from it by their kept boxes alone; only for a view that
-    // is not turned, where a box maps to a box.
-    const bool byBoxes = toDevice.type() <= QTransform::TxScale && toDevice.isInvertible();
-    QRectF groupReach;
-    if (byBoxes) {
-        groupReach = toDevice.inverted().mapRect(reach);
-        const qreal slack = 1e-9 * (std::abs(groupReach.left()) + std::abs(groupReach.top()) + groupReach.width() +
-                                    groupReach.height()) +
-                            1e-12;
-        groupReach.adjust(-slack, -slack, slack, slack);
-    }
-    if (++m_runMark == 0) {
-        std::fill(m_pixels.begin(), m_pixels.end(), quint8(0));
-        m_runMark = 1;
-    }
+    const qreal margin = (cosmetic ? qMax<qreal>(pen.widthF(), 1) : pen.widthF() * frame.deviceScale) + 2;
+    const QRectF reach = frame.area.adjusted(-margin, -margin, margin, margin);
+    const QRectF boxReach = frame.byBoxes ? groupReach(frame, margin) : QRectF();
+    // Small strokes of one run are merged on its pixels; a run of one stroke has nothing to merge.
+    const bool merging = end - begin > 1;
+    bool runMarked = false;
+    const int paintedBefore = m_painted.strokes;
     painter->setPen(pen);
     m_lines.clear();
     m_path.clear();
     const auto flush = [this, painter] {
+        // Lines as lines: the raster engine strokes a plain pen's lines
+        // without building their outlines, and paints them as the items do.
         if (!m_lines.isEmpty())
             painter->drawLines(m_lines);
         if (!m_path.isEmpty())
@@ -447,7 +476,7 @@ void DxfStrokeBatch::paintRun(QPainter *painter, size_t begin, size_t end, const
         m_path.clear();
     };
     for (size_t i = begin; i < end; ++i) {
-        if (byBoxes && !meet(m_boxes[i], groupReach))
+        if (frame.byBoxes && !meet(m_boxes[i], boxReach))
             continue;
         const Stroke &s = m_strokes[i];
         if (!s.batched || !s.shown)
@@ -474,23 +503,19 @@ void DxfStrokeBatch::paintRun(QPainter *painter, size_t begin, size_t end, const
             onDevice.top() > reach.bottom())
             continue;
         // Smaller than a pixel: one stroke of the pen there paints what all would.
-        if (onDevice.width() < 1 && onDevice.height() < 1 && claimed(onDevice.center())) {
+        if (merging && onDevice.width() < 1 && onDevice.height() < 1 && claimed(onDevice.center(), runMarked)) {
             ++m_painted.merged;
             continue;
         }
         ++m_painted.strokes;
-        if (s.kind == Kind::Line) {
-            // A path leaves out a line of no length, which drawLine paints as a dot of the pen.
-            if (a == b) {
-                m_lines.append(QLineF(a, b));
-            } else {
-                m_path.moveTo(a);
-                m_path.lineTo(b);
-            }
-        } else
+        if (s.kind == Kind::Line)
+            m_lines.append(QLineF(a, b));
+        else
             appendMapped(m_path, s.curve->placed, toBuilt);
         if (oneByOne)
             flush();
     }
     flush();
+    if (m_painted.strokes != paintedBefore)
+        ++m_painted.runs;
 }

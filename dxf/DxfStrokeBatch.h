@@ -59,12 +59,14 @@ public:
     // Paints the strokes that reach into exposed (scene coordinates).
     void paint(QPainter *painter, const QRectF &exposed);
 
-    // What the last paint did: strokes painted, and strokes smaller than a
-    // pixel left out because one of their pen already covers that pixel.
+    // What the last paint did: strokes painted, strokes smaller than a
+    // pixel left out because one of their pen already covers that pixel, and
+    // runs of one pen painted (each a change of the painter's pen).
     struct Painted
     {
         int strokes = 0;
         int merged = 0;
+        int runs = 0;
     };
     Painted lastPaint() const { return m_painted; }
 
@@ -117,9 +119,25 @@ private:
     static void place(Stroke &stroke);
     static bool batchable(const Stroke &stroke);
     static QRectF drawnArea(const Stroke &stroke);
-    void paintRun(QPainter *painter, size_t begin, size_t end, const QTransform &toDevice, const QRectF &area);
-    // False the first time a pixel is claimed in a run, true after.
-    bool claimed(const QPointF &devicePoint);
+    // What every run of one paint shares.
+    struct Frame
+    {
+        QTransform toDevice;
+        QTransform fromDevice;
+        // The painted area in device pixels.
+        QRectF area;
+        qreal deviceScale = 1;
+        // Whether strokes are passed over by their boxes, and the area, by
+        // the last margin asked, in the group's units.
+        bool byBoxes = false;
+        qreal reachMargin = -1;
+        QRectF groupReach;
+    };
+    static QRectF groupReach(Frame &frame, qreal margin);
+    void paintRun(QPainter *painter, size_t begin, size_t end, Frame &frame);
+    // False the first time a pixel is claimed in a run, true after;
+    // runMarked starts false for each run.
+    bool claimed(const QPointF &devicePoint, bool &runMarked);
 
     QGraphicsItem *m_group;
     std::vector<Stroke> m_strokes;

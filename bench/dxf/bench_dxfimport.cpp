@@ -4,12 +4,15 @@
 // window up to the drawing painted; one repaint of it at full view beside the
 // same lines painted as one path in a bare view, and the same repaint when
 // every item is painted again (the view's kept picture dropped); a full
-// repaint after a zoom step beside the bare view zoomed alike. The ratios
-// are printed last.
+// repaint after a zoom step beside the bare view zoomed alike, with one pen
+// and with a drawing whose every line has a colour other than the line
+// before it (painted bare one line and one pen at a time). The ratios are
+// printed last.
 #include "dxf/DXFGraphicsView.h"
 #include "dxf/DXFScene.h"
 #include "dxf/DXFSceneHandler.h"
 #include "dxf/DxfImport.h"
+#include "dxf/DxfPalette.h"
 #include "dxf/DxfStrokeBatch.h"
 #include "dxf/DxfWindow.h"
 
@@ -62,16 +65,29 @@ const std::vector<Line> &lines()
     return all;
 }
 
-QString drawingPath()
+// The drawing's pens: white throughout, or a colour for each line other
+// than the one of the line before (colour numbers 1 to 254, far apart in turn).
+enum Pens { OnePen, PenPerLine };
+
+int colourIndex(Pens pens, int line)
+{
+    return pens == OnePen ? 7 : 1 + (line * 97) % 254;
+}
+
+QString drawingPath(Pens pens = OnePen)
 {
     static QTemporaryDir dir;
-    static const QString path = [] {
-        const QString p = dir.path() + QStringLiteral("/generated.dxf");
+    static const QString paths[] = {dir.path() + QStringLiteral("/generated.dxf"),
+                                    dir.path() + QStringLiteral("/generated-pens.dxf")};
+    const QString &p = paths[pens];
+    if (!QFile::exists(p)) {
         QByteArray bytes("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n");
         int handle = 0x100;
         for (const Line &l : lines()) {
-            bytes += "0\nLINE\n5\n" + QByteArray::number(handle++, 16).toUpper() +
-                     "\n100\nAcDbEntity\n8\n0\n62\n7\n100\nAcDbLine\n10\n" + QByteArray::number(l.x1, 'f', 8) +
+            const int index = handle - 0x100;
+            bytes += "0\nLINE\n5\n" + QByteArray::number(handle++, 16).toUpper() + "\n100\nAcDbEntity\n8\n0\n62\n" +
+                     QByteArray::number(colourIndex(pens, index)) + "\n100\nAcDbLine\n10\n" +
+                     QByteArray::number(l.x1, 'f', 8) +
                      "\n20\n" + QByteArray::number(l.y1, 'f', 8) + "\n30\n0.0\n11\n" +
                      QByteArray::number(l.x2, 'f', 8) + "\n21\n" + QByteArray::number(l.y2, 'f', 8) +
                      "\n31\n0.0\n";
@@ -80,9 +96,8 @@ QString drawingPath()
         QFile file(p);
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
-        return p;
-    }();
-    return path;
+    }
+    return p;
 }
 
 struct DoNothing : DL_CreationAdapter
@@ -115,24 +130,52 @@ void readDrawing(benchmark::State &state)
     }
 }
 
+// What the benchmarks show, closed before the application ends: a window
+// left to the static destructors crashed on its way out.
+struct Shown
+{
+    std::unique_ptr<DxfWindow> window;
+    std::unique_ptr<QGraphicsScene> bareScenes[2];
+    std::unique_ptr<QGraphicsView> bareViews[2];
+    std::unique_ptr<QGraphicsScene> clickScene;
+    std::unique_ptr<QGraphicsView> clickView;
+
+    void close()
+    {
+        clickView.reset();
+        clickScene.reset();
+        for (int i = 0; i < 2; ++i) {
+            bareViews[i].reset();
+            bareScenes[i].reset();
+        }
+        window.reset();
+    }
+};
+
+Shown &shown()
+{
+    static Shown all;
+    return all;
+}
+
 DxfWindow &window()
 {
-    static std::unique_ptr<DxfWindow> shown = [] {
-        auto w = std::make_unique<DxfWindow>(nullptr, 0.01, QStringLiteral("mm"));
+    std::unique_ptr<DxfWindow> &w = shown().window;
+    if (!w) {
+        w = std::make_unique<DxfWindow>(nullptr, 0.01, QStringLiteral("mm"));
         w->resize(windowSize);
         w->show();
         QApplication::processEvents();
-        return w;
-    }();
-    return *shown;
+    }
+    return *w;
 }
 
 // The window with the drawing read and fitted to the view, painted once.
-DxfWindow &drawingAtFullView(benchmark::State &state)
+DxfWindow &drawingAtFullView(benchmark::State &state, Pens pens = OnePen)
 {
     DxfWindow &w = window();
     w.removeDXFFile();
-    if (!w.readDXFFile(drawingPath()))
+    if (!w.readDXFFile(drawingPath(pens)))
         state.SkipWithError("the drawing was not read");
     w.resetDXFView();
     w.setFormat(true);
@@ -175,29 +218,79 @@ void repaintDrawing(benchmark::State &state)
     w.addDummyDXF();
 }
 
-// The floor for painting: the same lines as one path, same pen, in a bare
-// view of the overlay's size, fitted as the drawing is.
-QGraphicsView &bareView()
+// The floor for painting one pen: the same lines as one path, same pen.
+QGraphicsItem *onePath()
 {
-    static QGraphicsScene scene;
-    static std::unique_ptr<QGraphicsView> shown = [] {
+    QPainterPath path;
+    for (const Line &l : lines()) {
+        path.moveTo(l.x1, l.y1);
+        path.lineTo(l.x2, l.y2);
+    }
+    QPen pen(Qt::white, 2);
+    pen.setCosmetic(true);
+    auto *item = new QGraphicsPathItem(path);
+    item->setPen(pen);
+    return item;
+}
+
+// The floor for a pen changing every line: each line drawn by itself with
+// its own pen, the pens made beforehand, as the drawing's colours give them.
+class PenPerLineItem : public QGraphicsItem
+{
+public:
+    PenPerLineItem()
+    {
+        for (int i = 0; i < 256; ++i) {
+            QPen pen(QBrush(DxfPalette::color(i)), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+            pen.setCosmetic(true);
+            m_pens.push_back(pen);
+        }
         QPainterPath path;
         for (const Line &l : lines()) {
             path.moveTo(l.x1, l.y1);
             path.lineTo(l.x2, l.y2);
         }
-        QPen pen(Qt::white, 2);
-        pen.setCosmetic(true);
-        scene.addPath(path, pen);
-        auto view = std::make_unique<QGraphicsView>(&scene);
+        m_bounds = path.controlPointRect().adjusted(-5, -5, 5, 5);
+    }
+
+    QRectF boundingRect() const override { return m_bounds; }
+
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        const std::vector<Line> &all = lines();
+        for (size_t i = 0; i < all.size(); ++i) {
+            painter->setPen(m_pens[size_t(colourIndex(PenPerLine, int(i)))]);
+            painter->drawLine(QLineF(all[i].x1, all[i].y1, all[i].x2, all[i].y2));
+        }
+    }
+
+private:
+    std::vector<QPen> m_pens;
+    QRectF m_bounds;
+};
+
+// A bare view of the overlay's size showing the lines, fitted as the
+// drawing is: one path of one pen, or a pen for each line turned upright
+// the way the window shows a drawing.
+QGraphicsView &bareView(Pens pens = OnePen)
+{
+    std::unique_ptr<QGraphicsView> &shownView = shown().bareViews[pens];
+    if (!shownView) {
+        auto &scene = shown().bareScenes[pens];
+        scene = std::make_unique<QGraphicsScene>();
+        QGraphicsItem *item = pens == OnePen ? onePath() : new PenPerLineItem;
+        scene->addItem(item);
+        auto view = std::make_unique<QGraphicsView>(scene.get());
         view->setRenderHint(QPainter::Antialiasing);
         view->resize(window().view()->viewport()->size());
         view->show();
-        view->fitInView(path.boundingRect(), Qt::KeepAspectRatio);
+        if (pens == PenPerLine)
+            view->scale(1, -1);
+        view->fitInView(item->boundingRect(), Qt::KeepAspectRatio);
         QApplication::processEvents();
-        return view;
-    }();
-    return *shown;
+        shownView = std::move(view);
+    }
+    return *shownView;
 }
 
 void repaintBarePath(benchmark::State &state)
@@ -209,10 +302,11 @@ void repaintBarePath(benchmark::State &state)
 
 // A full repaint after a zoom step, at full view: the window zooms out a
 // step and back in, turn about, and each repaint draws the whole drawing
-// again at its new size.
+// again at its new size. repaintAfterZoom/0 with one pen, /1 with a pen for
+// each line other than the one before.
 void repaintAfterZoom(benchmark::State &state)
 {
-    DxfWindow &w = drawingAtFullView(state);
+    DxfWindow &w = drawingAtFullView(state, Pens(state.range(0)));
     bool out = false;
     for (auto _ : state) {
         if (out)
@@ -225,6 +319,7 @@ void repaintAfterZoom(benchmark::State &state)
     const DxfStrokeBatch::Painted painted = w.overlay()->strokes().lastPaint();
     state.counters["strokes"] = painted.strokes;
     state.counters["merged"] = painted.merged;
+    state.counters["runs"] = painted.runs;
     w.removeDXFFile();
     w.addDummyDXF();
 }
@@ -232,7 +327,7 @@ void repaintAfterZoom(benchmark::State &state)
 // The same zoom steps in the bare view, by the window's step from its fit.
 void bareRepaintAfterZoom(benchmark::State &state)
 {
-    QGraphicsView &view = bareView();
+    QGraphicsView &view = bareView(Pens(state.range(0)));
     const QTransform fitted = view.transform();
     const double step = double(window().zoomPercent() - 10) / window().zoomPercent();
     const QTransform smaller = fitted * QTransform::fromScale(step, step);
@@ -305,24 +400,27 @@ void clickLine(benchmark::State &state)
 // the selection is cleared.
 void bareClickLine(benchmark::State &state)
 {
-    static QGraphicsScene scene;
-    static std::unique_ptr<QGraphicsView> view = [] {
+    std::unique_ptr<QGraphicsView> &view = shown().clickView;
+    if (!view) {
+        auto &scene = shown().clickScene;
+        scene = std::make_unique<QGraphicsScene>();
         QPen pen(Qt::white, 2);
         pen.setCosmetic(true);
         for (const Line &l : lines()) {
-            auto *item = scene.addLine(l.x1, l.y1, l.x2, l.y2, pen);
+            auto *item = scene->addLine(l.x1, l.y1, l.x2, l.y2, pen);
             item->setFlag(QGraphicsItem::ItemIsSelectable);
         }
-        auto v = std::make_unique<QGraphicsView>(&scene);
+        auto v = std::make_unique<QGraphicsView>(scene.get());
         v->setRenderHint(QPainter::Antialiasing);
         v->resize(window().view()->viewport()->size());
         v->show();
         v->scale(1, -1);
-        v->fitInView(scene.itemsBoundingRect(), Qt::KeepAspectRatio);
+        v->fitInView(scene->itemsBoundingRect(), Qt::KeepAspectRatio);
         QApplication::processEvents();
         v->viewport()->repaint();
-        return v;
-    }();
+        view = std::move(v);
+    }
+    QGraphicsScene &scene = *shown().clickScene;
     const QPoint at = view->mapFromScene(clickedPoint());
     int chosen = 0;
     for (auto _ : state) {
@@ -342,9 +440,13 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run &run : runs) {
+            // With repetitions, the median of each.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                m_medians[run.run_name.str()] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+            else if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                m_times[run.benchmark_name()] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+        }
     }
 
     void Finalize() override
@@ -354,26 +456,39 @@ public:
                                                                {"openToPainted", "bareParse"},
                                                                {"repaintDrawing/0", "repaintBarePath"},
                                                                {"repaintDrawing/1", "repaintBarePath"},
-                                                               {"repaintAfterZoom", "bareRepaintAfterZoom"},
+                                                               {"repaintAfterZoom/0", "bareRepaintAfterZoom/0"},
+                                                               {"repaintAfterZoom/1", "bareRepaintAfterZoom/1"},
                                                                {"clickLine", "bareClickLine"}};
         for (const auto &pair : pairs) {
-            const auto figure = find(pair.first);
-            const auto floor = find(pair.second);
-            if (figure > 0 && floor > 0)
-                std::printf("%-18s against %-20s %.2f\n", pair.first, pair.second, figure / floor);
+            const Times figure = find(pair.first);
+            const Times floor = find(pair.second);
+            // Processor time too: on a busy machine the wall clock counts the waits of both.
+            if (figure.real > 0 && floor.real > 0 && floor.cpu > 0)
+                std::printf("%-20s against %-22s %.2f (processor time %.2f)\n", pair.first, pair.second,
+                            figure.real / floor.real, figure.cpu / floor.cpu);
         }
     }
 
 private:
-    double find(const std::string &prefix) const
+    struct Times
     {
+        double real = 0;
+        double cpu = 0;
+    };
+
+    Times find(const std::string &prefix) const
+    {
+        for (const auto &entry : m_medians)
+            if (entry.first.compare(0, prefix.size(), prefix) == 0)
+                return entry.second;
         for (const auto &entry : m_times)
             if (entry.first.compare(0, prefix.size(), prefix) == 0)
                 return entry.second;
-        return 0;
+        return {};
     }
 
-    std::map<std::string, double> m_times;
+    std::map<std::string, Times> m_times;
+    std::map<std::string, Times> m_medians;
 };
 
 } // namespace
@@ -383,8 +498,8 @@ BENCHMARK(readDrawing)->Unit(benchmark::kMillisecond);
 BENCHMARK(openToPainted)->Unit(benchmark::kMillisecond);
 BENCHMARK(repaintDrawing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(repaintBarePath)->Unit(benchmark::kMillisecond);
-BENCHMARK(repaintAfterZoom)->Unit(benchmark::kMillisecond);
-BENCHMARK(bareRepaintAfterZoom)->Unit(benchmark::kMillisecond);
+BENCHMARK(repaintAfterZoom)->Arg(OnePen)->Arg(PenPerLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(bareRepaintAfterZoom)->Arg(OnePen)->Arg(PenPerLine)->Unit(benchmark::kMillisecond);
 BENCHMARK(clickLine)->Unit(benchmark::kMillisecond);
 BENCHMARK(bareClickLine)->Unit(benchmark::kMillisecond);
 
@@ -392,10 +507,12 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    drawingPath();
+    drawingPath(OnePen);
+    drawingPath(PenPerLine);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    shown().close();
     return 0;
 }

@@ -38,6 +38,7 @@ private slots:
     void strokesPaintedTogetherLookAsPaintedAlone_data();
     void strokesPaintedTogetherLookAsPaintedAlone();
     void strokesBelowAPixelAreMerged();
+    void specksOfLaterRunsArePainted();
 
 private:
     std::unique_ptr<TestEnvironment> m_env;
@@ -203,7 +204,7 @@ void TestDxfScene::drawingRendersOverTransparent()
 
 namespace {
 
-enum class Figure { Lines, Curves, Polylines, Dust };
+enum class Figure { Lines, Curves, Polylines, Dust, Woven, Specks };
 enum class PenChange { None, Wide, DrawingUnits, Translucent, Dashed, HideFirst };
 
 // The figure's strokes as the reader adds them (painted together), or as
@@ -274,6 +275,29 @@ void addFigure(DXFSceneHandler &scene, Figure figure, bool together)
         polyline({{20, 180}, {120, 150}, {200, 190}}, false, 3);
         polyline({{250, 20}, {390, 20}, {320, 120}}, true, 1);
         polyline({{30, 30}, {90, 30}, {90, 90}, {30, 90}}, true, 5);
+        break;
+    case Figure::Woven:
+        // Each line of a colour other than the line before, crossing lines
+        // of other colours before it: where two cross, the later is on top.
+        for (int i = 0; i < 12; ++i) {
+            const double x = 30 + i * 25;
+            line(x, 20, x + 60, 180, 1 + i % 3 * 2);
+            line(x + 60, 20, x, 180, 2 + i % 3 * 2);
+        }
+        line(20, 100, 380, 100, 7);
+        break;
+    case Figure::Specks:
+        // 255 specks below a pixel, each visited twice by two strokes of one
+        // pen; the pen changes from speck to speck: 510 runs of two strokes.
+        for (int visit = 0; visit < 2; ++visit) {
+            for (int i = 0; i < 255; ++i) {
+                const double x = 20 + i % 17 * 21;
+                const double y = 15 + i / 17 * 12;
+                const int colour = (i + visit) % 2 ? 1 : 3;
+                line(x, y, x + 0.04, y + 0.03, colour);
+                line(x, y, x + 0.04, y + 0.03, colour);
+            }
+        }
         break;
     case Figure::Dust: {
         // Strokes far below a pixel, a hundred to a heap, thirty heaps of two pens.
@@ -365,6 +389,8 @@ void TestDxfScene::strokesPaintedTogetherLookAsPaintedAlone_data()
     QTest::newRow("translucent pen") << int(Figure::Lines) << int(PenChange::Translucent) << 4 << 8;
     QTest::newRow("dashed pen") << int(Figure::Polylines) << int(PenChange::Dashed) << 4 << 4;
     QTest::newRow("hidden item") << int(Figure::Lines) << int(PenChange::HideFirst) << 12 << 8;
+    QTest::newRow("pen changing every line") << int(Figure::Woven) << int(PenChange::None) << 12 << 8;
+    QTest::newRow("wide pen changing every line") << int(Figure::Woven) << int(PenChange::Wide) << 24 << 16;
 }
 
 void TestDxfScene::strokesPaintedTogetherLookAsPaintedAlone()
@@ -418,6 +444,18 @@ void TestDxfScene::strokesBelowAPixelAreMerged()
         }
     }
     QVERIFY(covered > 60);
+}
+
+void TestDxfScene::specksOfLaterRunsArePainted()
+{
+    // Each run paints its first stroke on a speck and merges the second
+    // there; a speck painted by an earlier run, hundreds of runs before,
+    // does not keep a later run's strokes off it.
+    DxfStrokeBatch::Painted painted;
+    figurePicture(Figure::Specks, PenChange::None, true, &painted);
+    QCOMPARE(painted.runs, 510);
+    QCOMPARE(painted.strokes, 510);
+    QCOMPARE(painted.merged, 510);
 }
 
 QTEST_MAIN(TestDxfScene)

@@ -594,8 +594,17 @@ void BrelvantaFrameGrabber::getCapillaroscopeImage()
         const uchar *source = buffer->getPtr();
         if (buffer->width() != w || buffer->height() != h) {
             if (w == 640 && h == 480 && buffer->width() == 1600 && buffer->height() == 1200) {
-                cv::resize(cv::Mat(1200, 1600, CV_8UC3, const_cast<uchar *>(source)), scaledFrame, cv::Size(640, 480),
-                           0, 0, cv::INTER_LINEAR);
+                // In stripes of 2 rows in 5, each small enough for OpenCV
+                // to keep on this thread: its pool would spin after every
+                // frame. The factor stays 2.5 in each, so the result is
+                // that of one resize.
+                const cv::Mat whole(1200, 1600, CV_8UC3, const_cast<uchar *>(source));
+                scaledFrame.create(480, 640, CV_8UC3);
+                for (int y = 0; y < 480; y += 32) {
+                    cv::Mat stripe = scaledFrame.rowRange(y, y + 32);
+                    cv::resize(whole.rowRange(y * 5 / 2, (y + 32) * 5 / 2), stripe, stripe.size(), 0, 0,
+                               cv::INTER_LINEAR);
+                }
                 source = scaledFrame.data;
             } else {
                 if (!sizeMismatchLogged)

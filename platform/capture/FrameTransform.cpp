@@ -88,7 +88,13 @@ void FrameTransform::apply(const std::uint8_t *src, std::uint8_t *dst, int width
         const int rows = std::min(height - first, rowsPerStripe);
         std::uint8_t *out = dst + rowBytes * size_t(first);
         if (moveRows) {
-            for (int y = first; y < first + rows; ++y) {
+            // The source is read in one direction throughout: rows read
+            // backwards (mirrored) go from the last to the first, forwards
+            // from the first to the last. Against the grain, 4K frames took
+            // twice as long.
+            const bool downwards = turnRows == mirror;
+            for (int i = 0; i < rows; ++i) {
+                const int y = downwards ? first + i : first + rows - 1 - i;
                 const std::uint8_t *in = src + rowBytes * size_t(turnRows ? height - 1 - y : y);
                 if (swapRedBlue || mirror)
                     shuffleRow(in, dst + rowBytes * size_t(y), width, mirror, swapRedBlue);

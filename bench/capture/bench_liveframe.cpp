@@ -4,9 +4,10 @@
 // and mirror, 2 with lens correction as well), paced (0 frames back to back,
 // 1 a pause of a frame at 30 frames a second after each, as when live).
 // Each includes what the kit does for the call the capture thread makes: a
-// frame kept bottom-up, as by the simulated devices, is turned (and without
-// lens correction also swapped) by it; a V4L2 kit hands out the frame for
-// the lens path without a copy (LensPathUprightKit). Counters:
+// frame kept bottom-up, as by the simulated devices, is written into the
+// live frame buffer turned, swapped, mirrored and levelled in one pass, or
+// for the lens path turned by the kit and remapped; a V4L2 kit hands out the
+// frame for the lens path without a copy (LensPathUprightKit). Counters:
 //  - copies: the time of the path in plain copies of the frame, measured in
 //    the same run;
 //  - cpu_ms: processor time of the whole process per frame, the pause
@@ -111,18 +112,24 @@ void FramePath(benchmark::State &state)
     std::vector<std::uint8_t> kitBuffer(device.size()), liveBuffer(device.size());
     LiveLensCorrectionMaps maps = steps == 2 ? lensMaps(w, h) : LiveLensCorrectionMaps();
     LiveFrameAdjuster adjuster;
-    FrameTransform kit; // what the capture kit hands out: upright, red first unless lens-corrected
-    kit.swapRedBlue = steps != 2;
-    kit.turnRows = true;
     const int contrast = steps == 0 ? 100 : 160;
     const bool mirror = steps != 0;
+    FrameTransform kit; // the lens path: the kit's frame upright, blue first
+    kit.turnRows = true;
+    FrameTransform direct; // else: straight into the live frame buffer
+    direct.swapRedBlue = true;
+    direct.turnRows = true;
+    direct.mirror = mirror;
+    direct.scaleLevels = contrast != 100;
+    LiveFrameAdjuster::contrastFactors(contrast, direct.alpha, direct.beta);
 
     frames(state, state.range(3) != 0, copySeconds(device, liveBuffer), [&] {
-        kit.apply(device.data(), kitBuffer.data(), w, h);
-        if (steps == 2)
+        if (steps == 2) {
+            kit.apply(device.data(), kitBuffer.data(), w, h);
             adjuster.processLens(kitBuffer.data(), w, h, true, false, contrast, mirror, maps, liveBuffer.data());
-        else
-            adjuster.process(kitBuffer.data(), w, h, contrast, mirror, nullptr, liveBuffer.data());
+        } else {
+            direct.apply(device.data(), liveBuffer.data(), w, h);
+        }
     });
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(device.size()));
 }

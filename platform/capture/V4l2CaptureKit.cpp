@@ -366,6 +366,21 @@ unsigned char *V4l2CaptureKit::pixels(int index, bool swapRedBlue, bool turnRows
     return s->output.data();
 }
 
+bool V4l2CaptureKit::copyPixels(int index, const FrameTransform &steps, unsigned char *dst, int width, int height)
+{
+    const std::shared_ptr<Stream> s = stream(index);
+    if (!s)
+        return false;
+    std::lock_guard<std::mutex> lock(s->mutex);
+    if (s->latest.empty() || s->latest.cols != width || s->latest.rows != height)
+        return false;
+    // Kept upright: pixels() turns when not asked to.
+    FrameTransform t = steps;
+    t.turnRows = !steps.turnRows;
+    t.apply(s->latest.data, dst, width, height);
+    return true;
+}
+
 bool V4l2CaptureKit::isDeviceSetup(int index) const
 {
     return stream(index) != nullptr;

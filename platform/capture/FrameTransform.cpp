@@ -64,11 +64,6 @@ void shuffleRow(const std::uint8_t *src, std::uint8_t *dst, int width, bool mirr
 
 } // namespace
 
-void FrameTransform::mirrorRow(const std::uint8_t *src, std::uint8_t *dst, int width)
-{
-    shuffleRow(src, dst, width, true, false);
-}
-
 void FrameTransform::apply(const std::uint8_t *src, std::uint8_t *dst, int width, int height) const
 {
     if (width <= 0 || height <= 0)

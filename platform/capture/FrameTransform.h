@@ -21,7 +21,4 @@ public:
 
     // src and dst must not overlap.
     void apply(const std::uint8_t *src, std::uint8_t *dst, int width, int height) const;
-
-    // Mirrors one row of 3-byte pixels from src into dst (no overlap).
-    static void mirrorRow(const std::uint8_t *src, std::uint8_t *dst, int width);
 };

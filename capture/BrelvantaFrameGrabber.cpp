@@ -549,8 +549,25 @@ void BrelvantaFrameGrabber::grabKitFrame(const Timings &pace)
     // With the lens correction the kit hands out its frame as it is kept
     // (upright, blue first), and the one remap does the swap and the flips.
     const bool lens = lensCorrectionEnabled && lensMaps.fitTo(w, h);
-    const uchar *pixels = lens ? kit.pixels(deviceIndex, false, true) : kit.pixels(deviceIndex, true, !verticalFlip);
-    if (!pixels) {
+    const uchar *pixels = lens ? kit.pixels(deviceIndex, false, true) : nullptr;
+    QMutexLocker frame(&frameMutex);
+    const bool fits = !frameBuffer.isNull() && frameBuffer.width() == w && frameBuffer.height() == h;
+    bool delivered = pixels != nullptr;
+    if (!lens) {
+        // Without it the kit writes its frame into the buffer turned,
+        // swapped, mirrored and levelled in one pass.
+        FrameTransform steps;
+        steps.swapRedBlue = true;
+        steps.turnRows = !verticalFlip;
+        steps.mirror = horizontalFlip;
+        const int levels = contrast;
+        steps.scaleLevels = levels != 100;
+        LiveFrameAdjuster::contrastFactors(levels, steps.alpha, steps.beta);
+        delivered = fits ? kit.copyPixels(deviceIndex, steps, frameBuffer.data(), w, h)
+                         : kit.pixels(deviceIndex, true, !verticalFlip) != nullptr;
+    }
+    if (!delivered) {
+        frame.unlock();
         // Skip the frame; a device that keeps failing is reported once.
         if (++missingPixels == pace.missingPixelsLimit) {
             qCWarning(lcCapture) << "The capture device delivers no pixel data:" << deviceName;
@@ -559,8 +576,7 @@ void BrelvantaFrameGrabber::grabKitFrame(const Timings &pace)
         return;
     }
     missingPixels = 0;
-    QMutexLocker frame(&frameMutex);
-    if (frameBuffer.isNull() || frameBuffer.width() != w || frameBuffer.height() != h) {
+    if (!fits) {
         if (!sizeMismatchLogged)
             qCWarning(lcCapture) << "Frame of" << w << "x" << h << "does not fit the live frame buffer; dropped";
         sizeMismatchLogged = true;
@@ -568,8 +584,6 @@ void BrelvantaFrameGrabber::grabKitFrame(const Timings &pace)
     }
     if (lens)
         adjuster.processLens(pixels, w, h, true, verticalFlip, contrast, horizontalFlip, lensMaps, frameBuffer.data());
-    else
-        adjuster.process(pixels, w, h, contrast, horizontalFlip, nullptr, frameBuffer.data());
     static std::atomic<bool> traced{false};
     if (!traced.exchange(true))
         qCDebug(startupTrace) << "live frame captured";
@@ -594,8 +608,17 @@ void BrelvantaFrameGrabber::getCapillaroscopeImage()
         const uchar *source = buffer->getPtr();
         if (buffer->width() != w || buffer->height() != h) {
             if (w == 640 && h == 480 && buffer->width() == 1600 && buffer->height() == 1200) {
-                cv::resize(cv::Mat(1200, 1600, CV_8UC3, const_cast<uchar *>(source)), scaledFrame, cv::Size(640, 480),
-                           0, 0, cv::INTER_LINEAR);
+                // In stripes of 2 rows in 5, each small enough for OpenCV
+                // to keep on this thread: its pool would spin after every
+                // frame. The factor stays 2.5 in each, so the result is
+                // that of one resize.
+                const cv::Mat whole(1200, 1600, CV_8UC3, const_cast<uchar *>(source));
+                scaledFrame.create(480, 640, CV_8UC3);
+                for (int y = 0; y < 480; y += 32) {
+                    cv::Mat stripe = scaledFrame.rowRange(y, y + 32);
+                    cv::resize(whole.rowRange(y * 5 / 2, (y + 32) * 5 / 2), stripe, stripe.size(), 0, 0,
+                               cv::INTER_LINEAR);
+                }
                 source = scaledFrame.data;
             } else {
                 if (!sizeMismatchLogged)

@@ -4,6 +4,7 @@
 #include "formats/AviFile.h"
 #include "platform/OpenCvIo.h"
 #include "platform/SettingsFile.h"
+#include "platform/capture/FrameTransform.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -12,7 +13,7 @@
 #include <QStorageInfo>
 #include <QThreadPool>
 
-#include <opencv2/imgproc.hpp>
+#include <opencv2/core.hpp>
 
 #include <algorithm>
 #include <cerrno>
@@ -227,10 +228,14 @@ void BrelvantaVideoWrite::writeFrame(const QImage &frame, qint64 arrivedMs)
     const qint64 end = endedAtMs;
     const int copies = end >= 0 && arrivedMs >= end ? 0 : framesDueAt(arrivedMs) - written;
     if (copies > 0 && !closed && !failed && frame.format() == QImage::Format_RGB888) {
-        // The image's rows may be padded; the matrix follows its stride.
-        const cv::Mat rgb(frameHeight, frameWidth, CV_8UC3, const_cast<uchar *>(frame.constBits()),
-                          size_t(frame.bytesPerLine()));
-        cv::cvtColor(rgb, bgrFrame, cv::COLOR_RGB2BGR);
+        // On this thread, row by row (the image's rows may be padded):
+        // cv::cvtColor would share the rows with OpenCV's pool, which spins
+        // after every frame.
+        bgrFrame.create(frameHeight, frameWidth, CV_8UC3);
+        FrameTransform swap;
+        swap.swapRedBlue = true;
+        for (int y = 0; y < frameHeight; ++y)
+            swap.apply(frame.constScanLine(y), bgrFrame.ptr(y), frameWidth, 1);
         const int before = written;
         if (writeCopies(copies) && limit > 0 && before < limit && written >= limit)
             emit stopRecording();

@@ -2,6 +2,7 @@
 
 #include "capture/CaptureLog.h"
 #include "platform/capture/FrameMemory.h"
+#include "platform/capture/FrameWorkers.h"
 
 #include <QDebug>
 
@@ -477,8 +478,8 @@ void LiveLensCorrectionMaps::remap(const std::uint8_t *src, std::uint8_t *dst, i
     // Source offsets are formed in 16-bit lanes.
     const bool eightAtATime = haveAvx2() && width * 3 <= 32767;
 #endif
-    cv::parallel_for_(cv::Range(0, height), [&](const cv::Range &rows) {
-        for (int y = rows.start; y < rows.end; ++y) {
+    FrameWorkers::shared().run(height, 16, [&](int firstRow, int lastRow) {
+        for (int y = firstRow; y < lastRow; ++y) {
             const auto *xy = m_fixedXY.ptr<std::int16_t>(y);
             const auto *fractions = m_fixedFractions.ptr<std::uint16_t>(y);
             std::uint8_t *out = dst + size_t(y) * size_t(width) * 3;
@@ -500,5 +501,5 @@ void LiveLensCorrectionMaps::remap(const std::uint8_t *src, std::uint8_t *dst, i
 #endif
             remapRowScalar(src, width, height, xy, fractions, levels, swapRedBlue, out, width);
         }
-    }, std::max(1, height / 16));
+    });
 }

@@ -1,6 +1,7 @@
 #include "platform/capture/CaptureKit.h"
 
 #include "platform/PlatformLog.h"
+#include "platform/capture/FrameTransform.h"
 #include "platform/capture/SimulatedCaptureKit.h"
 #include "platform/capture/V4l2CaptureKit.h"
 
@@ -48,4 +49,16 @@ void CaptureKit::setUseCallback(bool useCallback)
     }
     m_callbackChosen = true;
     m_useCallback = useCallback;
+}
+
+bool CaptureKit::copyPixels(int index, const FrameTransform &steps, unsigned char *dst, int width, int height)
+{
+    const unsigned char *frame = pixels(index, steps.swapRedBlue, steps.turnRows);
+    if (!frame || this->width(index) != width || this->height(index) != height)
+        return false;
+    FrameTransform rest = steps;
+    rest.swapRedBlue = false;
+    rest.turnRows = false;
+    rest.apply(frame, dst, width, height);
+    return true;
 }

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <memory>
 
+class FrameTransform;
+
 // The capture kit for USB video devices: one object for the program's run,
 // devices addressed by their index in its list (at most maxDevices).
 // Frames are kept as the devices deliver them, blue-green-red with the
@@ -49,6 +51,11 @@ public:
     // this device, valid until the next call for the device; red first when
     // swapRedBlue, top row first when turnRows. Null when there is none.
     virtual unsigned char *pixels(int index, bool swapRedBlue, bool turnRows) = 0;
+    // The newest frame as pixels(index, steps.swapRedBlue, steps.turnRows)
+    // gives it, mirrored and levelled as steps say, written into dst
+    // (width * height * 3 bytes) in one pass. False, and dst untouched, when
+    // there is none or it is not of that size.
+    virtual bool copyPixels(int index, const FrameTransform &steps, unsigned char *dst, int width, int height);
     virtual bool isDeviceSetup(int index) const = 0;
     // Waits at most closeTimeout() for the device's reading to end; a device
     // that hangs is left to end on its own.

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-// One pass over a packed 3-byte-per-pixel frame (rows without padding),
-// done stripe by stripe so that each stripe stays in the cache between the
-// steps: swap the first and third byte of every pixel and/or turn the rows
+// One pass over a packed 3-byte-per-pixel frame (rows without padding), on
+// the calling thread, done stripe by stripe so that each stripe stays in the
+// cache between the steps: swap the first and third byte of every pixel and/or turn the rows
 // upside down, mirror left to right, and map every byte v to
 // saturate(alpha * v + beta) (as cv::Mat::convertTo does).
 class FrameTransform
@@ -21,7 +21,4 @@ public:
 
     // src and dst must not overlap.
     void apply(const std::uint8_t *src, std::uint8_t *dst, int width, int height) const;
-
-    // Mirrors one row of 3-byte pixels from src into dst (no overlap).
-    static void mirrorRow(const std::uint8_t *src, std::uint8_t *dst, int width);
 };

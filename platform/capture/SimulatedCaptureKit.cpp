@@ -269,18 +269,20 @@ bool SimulatedCaptureKit::isFrameNew(int index)
     return fresh;
 }
 
-unsigned char *SimulatedCaptureKit::pixels(int index, bool swapRedBlue, bool turnRows)
+std::shared_ptr<SimulatedCaptureKit::Feed> SimulatedCaptureKit::feedWithPixels(int index)
 {
     Stream *s = stream(index);
     if (!s)
         return nullptr;
-    std::shared_ptr<Feed> feed;
-    {
-        std::lock_guard<std::mutex> lock(s->mutex);
-        if (s->pixelsMissing || s->state->vanished)
-            return nullptr;
-        feed = s->feed;
-    }
+    std::lock_guard<std::mutex> lock(s->mutex);
+    if (s->pixelsMissing || s->state->vanished)
+        return nullptr;
+    return s->feed;
+}
+
+unsigned char *SimulatedCaptureKit::pixels(int index, bool swapRedBlue, bool turnRows)
+{
+    const std::shared_ptr<Feed> feed = feedWithPixels(index);
     if (!feed)
         return nullptr;
     std::lock_guard<std::mutex> lock(feed->mutex);
@@ -290,6 +292,21 @@ unsigned char *SimulatedCaptureKit::pixels(int index, bool swapRedBlue, bool tur
     t.turnRows = turnRows;
     t.apply(feed->frame.data(), feed->output.data(), feed->width, feed->height);
     return feed->output.data();
+}
+
+bool SimulatedCaptureKit::copyPixels(int index, const FrameTransform &steps, unsigned char *dst, int width,
+                                     int height)
+{
+    const std::shared_ptr<Feed> feed = feedWithPixels(index);
+    if (!feed)
+        return false;
+    std::lock_guard<std::mutex> lock(feed->mutex);
+    if (feed->width != width || feed->height != height)
+        return false;
+    feed->prepare();
+    // The frame is kept as pixels() takes it: the steps apply as they are.
+    steps.apply(feed->frame.data(), dst, width, height);
+    return true;
 }
 
 bool SimulatedCaptureKit::isDeviceSetup(int index) const

@@ -42,6 +42,7 @@ public:
     int height(int index) const override;
     bool isFrameNew(int index) override;
     unsigned char *pixels(int index, bool swapRedBlue, bool turnRows) override;
+    bool copyPixels(int index, const FrameTransform &steps, unsigned char *dst, int width, int height) override;
     bool isDeviceSetup(int index) const override;
     void stopDevice(int index) override;
     bool isDeviceLost(int index) const override;
@@ -72,6 +73,8 @@ private:
     struct DeviceState;
     struct Stream;
     Stream *stream(int index) const;
+    // The device's current set-up, null when it hands out no pixels.
+    std::shared_ptr<Feed> feedWithPixels(int index);
     // Applies the control file when it is due and changed.
     void pollControlFile() const;
     void applyControl(const QString &text) const;

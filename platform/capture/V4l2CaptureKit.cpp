@@ -29,6 +29,19 @@
 
 namespace {
 
+// In stripes small enough for OpenCV to keep on this thread: its pool would
+// spin after every frame.
+void convertOnThisThread(const cv::Mat &frame, cv::Mat &bgr, int code)
+{
+    bgr.create(frame.rows, frame.cols, CV_8UC3);
+    const int rows = std::max(1, 32768 / std::max(1, frame.cols));
+    for (int y = 0; y < frame.rows; y += rows) {
+        const int last = std::min(frame.rows, y + rows);
+        cv::Mat stripe = bgr.rowRange(y, last);
+        cv::cvtColor(frame.rowRange(y, last), stripe, code);
+    }
+}
+
 QString readAttribute(const QString &path)
 {
     QFile f(path);
@@ -154,9 +167,9 @@ struct V4l2CaptureKit::Stream
             if (frame.type() == CV_8UC3)
                 bgr = frame.isContinuous() ? frame : frame.clone();
             else if (frame.type() == CV_8UC1)
-                cv::cvtColor(frame, bgr, cv::COLOR_GRAY2BGR);
+                convertOnThisThread(frame, bgr, cv::COLOR_GRAY2BGR);
             else if (frame.type() == CV_8UC4)
-                cv::cvtColor(frame, bgr, cv::COLOR_BGRA2BGR);
+                convertOnThisThread(frame, bgr, cv::COLOR_BGRA2BGR);
             else
                 continue;
             std::lock_guard<std::mutex> lock(mutex);
@@ -351,6 +364,21 @@ unsigned char *V4l2CaptureKit::pixels(int index, bool swapRedBlue, bool turnRows
     t.turnRows = !turnRows;
     t.apply(s->latest.data, s->output.data(), s->latest.cols, s->latest.rows);
     return s->output.data();
+}
+
+bool V4l2CaptureKit::copyPixels(int index, const FrameTransform &steps, unsigned char *dst, int width, int height)
+{
+    const std::shared_ptr<Stream> s = stream(index);
+    if (!s)
+        return false;
+    std::lock_guard<std::mutex> lock(s->mutex);
+    if (s->latest.empty() || s->latest.cols != width || s->latest.rows != height)
+        return false;
+    // Kept upright: pixels() turns when not asked to.
+    FrameTransform t = steps;
+    t.turnRows = !steps.turnRows;
+    t.apply(s->latest.data, dst, width, height);
+    return true;
 }
 
 bool V4l2CaptureKit::isDeviceSetup(int index) const

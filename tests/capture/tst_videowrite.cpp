@@ -255,6 +255,55 @@ private slots:
         QCOMPARE(avi.frames, writer.framesWritten());
     }
 
+    // Red stays red in the file as ffmpeg decodes it, also from a frame
+    // whose rows are padded (642 pixels of 3 bytes).
+    void recordsTheColoursShown_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("rows packed") << 640;
+        QTest::newRow("rows padded") << 642;
+    }
+
+    void recordsTheColoursShown()
+    {
+        QFETCH(int, width);
+        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        if (ffmpeg.isEmpty())
+            QSKIP("ffmpeg is not installed");
+        TestEnvironment env;
+        QTemporaryDir dir;
+        qint64 now = 100000;
+        BrelvantaVideoWrite writer;
+        writer.setClock([&now] { return now; });
+        QVERIFY(writer.initializeVideo(dir.path() + QStringLiteral("/V"), width, 480, 30));
+        QImage frame(width, 480, QImage::Format_RGB888);
+        frame.fill(QColor(220, 20, 20));
+        for (int y = 0; y < 480; ++y)
+            for (int x = width / 2; x < width; ++x)
+                frame.setPixelColor(x, y, QColor(20, 20, 220));
+        offerFrames(writer, now, 3, [&](int) { return frame; });
+        writer.close();
+        QVERIFY(!writer.hasFailed());
+
+        QProcess decode;
+        decode.start(ffmpeg, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), writer.filePath(),
+                              QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-f"),
+                              QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"), QStringLiteral("rgb24"),
+                              QStringLiteral("-")});
+        QVERIFY(decode.waitForFinished(30000));
+        const QByteArray rgb = decode.readAllStandardOutput();
+        QCOMPARE(rgb.size(), width * 480 * 3);
+        const auto pixel = [&](int x, int y) {
+            const char *p = rgb.constData() + (size_t(y) * width + x) * 3;
+            return QColor(quint8(p[0]), quint8(p[1]), quint8(p[2]));
+        };
+        for (int y : {10, 240, 470}) {
+            const QColor left = pixel(width / 4, y), right = pixel(width * 3 / 4, y);
+            QVERIFY2(left.red() > 180 && left.blue() < 60, qPrintable(left.name()));
+            QVERIFY2(right.blue() > 180 && right.red() < 60, qPrintable(right.name()));
+        }
+    }
+
     // Each frame is placed by the time it arrived: whatever the camera
     // delivers, the file plays as long as the recording lasted.
     void fileLastsAsLongAsTheRecording_data()

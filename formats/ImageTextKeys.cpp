@@ -631,19 +631,15 @@ bool ImageTextKeys::StoredCells::take(const char *key, int keySize, const char *
     if (row < 0)
         return false;
     keep(row, column, canonical, [=](QString &block) {
-        // Plain ASCII, the usual cell, is widened in place; anything else decoded.
-        bool ascii = true;
-        for (int k = 0; k < valueSize && ascii; ++k)
-            ascii = uchar(value[k]) < 0x80;
-        if (!ascii) {
-            block += utf8 ? QString::fromUtf8(value, valueSize) : QString::fromLatin1(value, valueSize);
-            return;
-        }
-        const int at = block.size();
-        block.resize(at + valueSize);
-        QChar *out = block.data() + at;
+        // Plain ASCII, the usual cell, is widened as it is; anything else
+        // decoded. Every byte looked at, without a branch for each.
+        uchar high = 0;
         for (int k = 0; k < valueSize; ++k)
-            out[k] = QLatin1Char(value[k]);
+            high |= uchar(value[k]);
+        if (high >= 0x80 && utf8)
+            block += QString::fromUtf8(value, valueSize);
+        else
+            block += QLatin1String(value, valueSize);
     });
     return true;
 }

@@ -253,9 +253,13 @@ void tiffDescriptionEntries(const QByteArray &tiff, Add add)
         const char *c = tiff.constData() + at;
         const int n = int(qstrnlen(c, count));
         // An entry starts where a blank line is followed by [A-Za-z0-9]+": ".
-        const auto isWordChar = [](char ch) {
-            return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
-        };
+        static const auto wordChars = [] {
+            std::array<bool, 256> word{};
+            for (int ch = 0; ch < 256; ++ch)
+                word[size_t(ch)] = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
+            return word;
+        }();
+        const auto isWordChar = [](char ch) { return wordChars[uchar(ch)]; };
         const auto startsEntry = [&](int p) {
             int q = p;
             while (q < n && isWordChar(c[q]))
@@ -272,11 +276,19 @@ void tiffDescriptionEntries(const QByteArray &tiff, Add add)
                 }
             }
         };
+        // From one line end to the next: a table's description runs to
+        // hundreds of kilobytes, and line ends are few in it.
         int from = 0;
-        for (int p = 0; p + 1 < n; ++p) {
-            if (c[p] == '\n' && c[p + 1] == '\n' && startsEntry(p + 2)) {
+        for (int p = 0; p + 1 < n;) {
+            const void *end = std::memchr(c + p, '\n', size_t(n - 1 - p));
+            if (!end)
+                break;
+            p = int(static_cast<const char *>(end) - c);
+            if (c[p + 1] == '\n' && startsEntry(p + 2)) {
                 emitEntry(from, p);
                 from = p + 2;
+                p += 2;
+            } else {
                 ++p;
             }
         }

@@ -253,9 +253,13 @@ void tiffDescriptionEntries(const QByteArray &tiff, Add add)
         const char *c = tiff.constData() + at;
         const int n = int(qstrnlen(c, count));
         // An entry starts where a blank line is followed by [A-Za-z0-9]+": ".
-        const auto isWordChar = [](char ch) {
-            return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
-        };
+        static const auto wordChars = [] {
+            std::array<bool, 256> word{};
+            for (int ch = 0; ch < 256; ++ch)
+                word[size_t(ch)] = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
+            return word;
+        }();
+        const auto isWordChar = [](char ch) { return wordChars[uchar(ch)]; };
         const auto startsEntry = [&](int p) {
             int q = p;
             while (q < n && isWordChar(c[q]))
@@ -272,11 +276,19 @@ void tiffDescriptionEntries(const QByteArray &tiff, Add add)
                 }
             }
         };
+        // From one line end to the next: a table's description runs to
+        // hundreds of kilobytes, and line ends are few in it.
         int from = 0;
-        for (int p = 0; p + 1 < n; ++p) {
-            if (c[p] == '\n' && c[p + 1] == '\n' && startsEntry(p + 2)) {
+        for (int p = 0; p + 1 < n;) {
+            const void *end = std::memchr(c + p, '\n', size_t(n - 1 - p));
+            if (!end)
+                break;
+            p = int(static_cast<const char *>(end) - c);
+            if (c[p + 1] == '\n' && startsEntry(p + 2)) {
                 emitEntry(from, p);
                 from = p + 2;
+                p += 2;
+            } else {
                 ++p;
             }
         }
@@ -631,19 +643,15 @@ bool ImageTextKeys::StoredCells::take(const char *key, int keySize, const char *
     if (row < 0)
         return false;
     keep(row, column, canonical, [=](QString &block) {
-        // Plain ASCII, the usual cell, is widened in place; anything else decoded.
-        bool ascii = true;
-        for (int k = 0; k < valueSize && ascii; ++k)
-            ascii = uchar(value[k]) < 0x80;
-        if (!ascii) {
-            block += utf8 ? QString::fromUtf8(value, valueSize) : QString::fromLatin1(value, valueSize);
-            return;
-        }
-        const int at = block.size();
-        block.resize(at + valueSize);
-        QChar *out = block.data() + at;
+        // Plain ASCII, the usual cell, is widened as it is; anything else
+        // decoded. Every byte looked at, without a branch for each.
+        uchar high = 0;
         for (int k = 0; k < valueSize; ++k)
-            out[k] = QLatin1Char(value[k]);
+            high |= uchar(value[k]);
+        if (high >= 0x80 && utf8)
+            block += QString::fromUtf8(value, valueSize);
+        else
+            block += QLatin1String(value, valueSize);
     });
     return true;
 }

@@ -35,8 +35,11 @@ QSize sizeOf(quint64 width, quint64 height)
 
 // Where the deflated text of a zTXt or compressed iTXt chunk starts in its
 // data; -1 for an uncompressed or unreadable text chunk.
-qint64 deflatedTextStart(const QByteArray &type, const char *chunk, qint64 length)
+qint64 deflatedTextStart(const char *type, const char *chunk, qint64 length)
 {
+    const bool compressed = std::memcmp(type, "zTXt", 4) == 0;
+    if (!compressed && std::memcmp(type, "iTXt", 4) != 0)
+        return -1;
     const auto nulFrom = [chunk, length](qint64 from) -> qint64 {
         if (from >= length)
             return -1;
@@ -46,9 +49,9 @@ qint64 deflatedTextStart(const QByteArray &type, const char *chunk, qint64 lengt
     const qint64 keyEnd = nulFrom(0);
     if (keyEnd <= 0)
         return -1;
-    if (type == "zTXt")
+    if (compressed)
         return keyEnd + 2 <= length ? keyEnd + 2 : -1; // the method byte
-    if (type != "iTXt" || keyEnd + 3 > length || chunk[keyEnd + 1] == 0)
+    if (keyEnd + 3 > length || chunk[keyEnd + 1] == 0)
         return -1;
     // The flag and method, the language tag, the translated keyword.
     const qint64 language = nulFrom(keyEnd + 3);
@@ -74,23 +77,26 @@ void readPng(const QByteArray &data, PictureHeader &header)
     bool first = true;
     qint64 textLeft = PictureHeader::maxInflatedText;
     // A decoder reserves a chunk's claimed length once it has read its name.
+    // The name is compared in place: a picture with a table holds a text
+    // chunk for each cell, tens of thousands of them.
     while (at + 8 <= size) {
         const quint64 length = bigEndian(b + at, 4);
-        const QByteArray type(data.constData() + at + 4, 4);
+        const char *type = data.constData() + at + 4;
+        const auto is = [type](const char *name) { return std::memcmp(type, name, 4) == 0; };
         const qint64 follow = size - at - 8;
         if (qint64(length) + 4 > follow) {
             header.overrun = true;
-            header.part = type;
+            header.part = QByteArray(type, 4);
             header.claimed = qint64(length);
             header.available = follow;
             return;
         }
-        if (first && type == "IHDR" && length >= 8)
+        if (first && is("IHDR") && length >= 8)
             header.size = sizeOf(bigEndian(b + at + 8, 4), bigEndian(b + at + 12, 4));
-        if (first && type == "IHDR" && length >= 10 && header.size.isValid())
+        if (first && is("IHDR") && length >= 10 && header.size.isValid())
             header.leastBytes = pngLeastBytes(header.size, b[at + 16], b[at + 17]);
         first = false;
-        if (type == "IEND")
+        if (is("IEND"))
             return;
         const qint64 deflated = header.textTooLarge ? -1 : deflatedTextStart(type, data.constData() + at + 8,
                                                                              qint64(length));
@@ -101,7 +107,7 @@ void readPng(const QByteArray &data, PictureHeader &header)
             textLeft -= inflated;
             if (result == BoundedInflate::Result::TooLarge) {
                 header.textTooLarge = true;
-                header.textPart = type;
+                header.textPart = QByteArray(type, 4);
             }
         }
         at += 12 + qint64(length);

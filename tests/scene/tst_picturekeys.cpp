@@ -358,6 +358,18 @@ private slots:
                 << format << (table(1, "20000") << qMakePair(QStringLiteral("123450"), QStringLiteral("far")))
                 << QByteArray() << int(ImageTextKeys::maxRows) << QStringList{"", "", "", ""};
             QTest::newRow(name("no table").constData()) << format << table(0, "0") << QByteArray() << 0 << QStringList();
+            // Cells beyond ASCII: Latin-1 and wider, each decoded as the picture's keys are.
+            Keys wide = table(2, "2");
+            for (auto &[key, value] : wide) {
+                if (key == QLatin1String("10"))
+                    value = QStringLiteral("µm");
+                else if (key == QLatin1String("12"))
+                    value = QStringLiteral("顯微鏡 0,5");
+                else if (key == QLatin1String("13"))
+                    value = QStringLiteral("ß");
+            }
+            QTest::newRow(name("cells beyond ASCII").constData())
+                << format << wide << QByteArray() << 2 << QStringList{"µm", "c1.1", "顯微鏡 0,5", "ß"};
         }
         QTest::newRow("jpeg: a key given twice") << QByteArray("jpeg") << table(2, "2") << QByteArray("11: first") << 2
                                                  << QStringList{"c1.0", "c1.1", "c1.2", "c1.3"};

@@ -26,17 +26,22 @@ public:
     QVector<int> totals(MeasurementTableModel *table, const QStringList &names);
 
 private:
+    // A row as last read: no text is kept (a table read from a picture has
+    // ten thousand of them), only its tool's hash and which names it matched.
     struct Row
     {
-        QString tool;
-        QString value;
-        bool counted = false; // both cells present
+        uint toolHash = 0;
+        quint64 categories = 0; // a bit per name the tool is
+        int value = 0;          // read once the tool is a category's
+        bool counted = false;   // both cells present
+        bool valueRead = false;
     };
 
     void watch(MeasurementTableModel *table);
     void unwatch();
     Row readRow(int row) const;
-    static int value(const Row &row);
+    quint64 categoriesOf(const QString &tool) const;
+    int readValue(int row) const;
     void add(const Row &row, int sign);
     void rowsInserted(int first, int last);
     void rowsRemoved(int first, int last);
@@ -48,6 +53,7 @@ private:
     QList<QMetaObject::Connection> m_connections;
     QVector<Row> m_rows;
     QStringList m_names;
+    QVector<uint> m_nameHashes;
     QVector<int> m_totals;
     bool m_valid = false;
 };

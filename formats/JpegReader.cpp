@@ -100,6 +100,16 @@ boolean noteSegment(j_decompress_ptr info)
     return TRUE;
 }
 
+// A comment passed over in a few steps: a picture with its table stored
+// in tens of thousands of them is walked twice (its header, then its
+// pixels), and libjpeg's own way traces every one.
+boolean passComment(j_decompress_ptr info)
+{
+    const int high = nextByte(info);
+    skip(info, long(high << 8 | nextByte(info)) - 2);
+    return TRUE;
+}
+
 bool plainColours(const jpeg_decompress_struct &info)
 {
     return (info.jpeg_color_space == JCS_GRAYSCALE || info.jpeg_color_space == JCS_YCbCr
@@ -127,6 +137,7 @@ JpegReader::Header JpegReader::header(const QByteArray &data)
     info.src = &source;
     jpeg_set_marker_processor(&info, JPEG_APP0 + 1, noteSegment);
     jpeg_set_marker_processor(&info, JPEG_APP0 + 2, noteSegment);
+    jpeg_set_marker_processor(&info, JPEG_COM, passComment);
     jpeg_read_header(&info, TRUE);
     header.read = true;
     if (info.image_width > 0 && info.image_height > 0)
@@ -182,6 +193,7 @@ JpegReader::Result JpegReader::decode(const QByteArray &data, int denominator, q
     info.src = &source;
     jpeg_set_marker_processor(&info, JPEG_APP0 + 1, noteSegment);
     jpeg_set_marker_processor(&info, JPEG_APP0 + 2, noteSegment);
+    jpeg_set_marker_processor(&info, JPEG_COM, passComment);
     jpeg_read_header(&info, TRUE);
     const bool grey = info.jpeg_color_space == JCS_GRAYSCALE;
     if (picture) {

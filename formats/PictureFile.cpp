@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QtConcurrent>
 #include <QStringList>
 #include <algorithm>
 #include <cstdarg>
@@ -169,6 +170,57 @@ bool qtReads(const QByteArray &data)
     return !QImageReader::imageFormat(&buffer).isEmpty();
 }
 
+// The keys a file's bytes hold, read beside the decoder: a picture saved
+// with thousands of table rows would otherwise wait for them after its
+// pixels. Collected in a stand-in picture, as they are put into one.
+struct ReadKeys
+{
+    QImage holder;
+    ImageTextKeys::StoredCells cells;
+};
+
+class KeysAside
+{
+public:
+    KeysAside(const QByteArray &data, bool withCells)
+        : m_data(data)
+        , m_withCells(withCells)
+        , m_read(QtConcurrent::run([data, withCells] {
+            ReadKeys read;
+            read.holder = QImage(1, 1, QImage::Format_Mono);
+            ImageTextKeys::addMissingKeys(&read.holder, data, withCells ? &read.cells : nullptr);
+            return read;
+        }))
+    {
+    }
+    // A refused picture waits for its keys too: no work of a load goes on
+    // after it (a task not yet started is run here).
+    ~KeysAside() { m_read.waitForFinished(); }
+    KeysAside(const KeysAside &) = delete;
+    KeysAside &operator=(const KeysAside &) = delete;
+
+    // Into the decoded picture, as addMissingKeys puts them; a decoder that
+    // gave keys of its own has them merged the usual way.
+    void putInto(QImage *picture, ImageTextKeys::StoredCells *cells)
+    {
+        if (!picture->textKeys().isEmpty()) {
+            ImageTextKeys::addMissingKeys(picture, m_data, cells);
+            return;
+        }
+        ReadKeys read = m_read.result();
+        const QStringList keys = read.holder.textKeys();
+        for (const QString &key : keys)
+            picture->setText(key, read.holder.text(key));
+        if (cells && m_withCells)
+            *cells = std::move(read.cells);
+    }
+
+private:
+    QByteArray m_data;
+    bool m_withCells;
+    QFuture<ReadKeys> m_read;
+};
+
 QImage decodeWithOpenCv(const QByteArray &data)
 {
     try {
@@ -244,12 +296,13 @@ QImage PictureFile::load(const QString &path, QString *error, ImageTextKeys::Sto
                          : tr("The picture '%1' was not opened: %2").arg(name, bounds);
         return QImage();
     }
+    KeysAside keys(data, cells != nullptr);
     if (isJpeg(data)) {
         QImage picture;
         QString reason;
         switch (readJpeg(data, 1, &picture, &reason)) {
         case JpegRead::Done:
-            ImageTextKeys::addMissingKeys(&picture, data, cells);
+            keys.putInto(&picture, cells);
             return picture;
         case JpegRead::Refused:
             *error = tr("The picture '%1' was not opened: %2").arg(name, reason);
@@ -311,7 +364,7 @@ QImage PictureFile::load(const QString &path, QString *error, ImageTextKeys::Sto
             *error = tr("The picture '%1' cannot be read: %2").arg(name, reason);
         return QImage();
     }
-    ImageTextKeys::addMissingKeys(&picture, data, cells);
+    keys.putInto(&picture, cells);
     return picture;
 }
 

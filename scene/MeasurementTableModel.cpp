@@ -159,35 +159,6 @@ bool MeasurementTableModel::textOf(int row, int column, QStringView *text) const
     return true;
 }
 
-bool MeasurementTableModel::sharedTextOf(int row, int column, QString *shared, int *start, int *length) const
-{
-    if (!valid(row, column))
-        return false;
-    const Row &r = m_rows[size_t(row)];
-    const QVariant &v = r.cells[size_t(column)];
-    if (v.isValid()) {
-        if (v.userType() != QMetaType::QString)
-            return false;
-        *shared = *static_cast<const QString *>(v.constData());
-        *start = 0;
-        *length = shared->size();
-        return true;
-    }
-    const int from = r.start[size_t(column)];
-    if (from == -1)
-        return false;
-    if (from == emptyText) {
-        *shared = QString();
-        *start = 0;
-        *length = 0;
-    } else {
-        *shared = m_texts;
-        *start = from;
-        *length = r.length[size_t(column)];
-    }
-    return true;
-}
-
 void MeasurementTableModel::setCell(int row, int column, const QVariant &value)
 {
     if (!valid(row, column))

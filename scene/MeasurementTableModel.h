@@ -46,10 +46,6 @@ public:
     // Whether the cell holds a text, and *text its characters without a
     // copy, valid until the table changes.
     bool textOf(int row, int column, QStringView *text) const;
-    // The same kept beyond changes to the table: the text is length
-    // characters of *shared from start, a string shared with the table
-    // rather than a copy.
-    bool sharedTextOf(int row, int column, QString *shared, int *start, int *length) const;
     void setCell(int row, int column, const QVariant &value);
     // The row's four cells, announced as one change.
     void setRow(int row, const MeasurementRow &m);

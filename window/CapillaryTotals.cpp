@@ -3,6 +3,7 @@
 #include "scene/MeasurementTableModel.h"
 
 #include <QAbstractItemModel>
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 
@@ -67,39 +68,47 @@ CapillaryTotals::Row CapillaryTotals::readRow(int row) const
     Row r;
     if (!m_table->hasCell(row, toolColumn) || !m_table->hasCell(row, valueColumn))
         return r;
-    r.tool = cellText(row, toolColumn);
-    // Every row keeps its value's text, read as a number only where a
-    // category sums it: other names are then summed from the kept rows,
-    // the table is not read again.
-    r.value = cellText(row, valueColumn);
     r.counted = true;
+    // The tool's text is looked at in place where the table keeps it as text.
+    QStringView tool;
+    QString number;
+    if (!m_table->textOf(row, toolColumn, &tool)) {
+        number = m_table->text(row, toolColumn);
+        tool = number;
+    }
+    r.toolHash = qHash(tool);
+    r.categories = m_nameHashes.contains(r.toolHash) ? categoriesOf(tool) : 0;
+    // Only a category's value is read: the other rows are read again when a
+    // name comes to match them.
+    if (r.categories) {
+        r.value = readValue(row);
+        r.valueRead = true;
+    }
     return r;
 }
 
-CapillaryTotals::Text CapillaryTotals::cellText(int row, int column) const
+quint64 CapillaryTotals::categoriesOf(QStringView tool) const
 {
-    Text t;
-    if (!m_table->sharedTextOf(row, column, &t.shared, &t.start, &t.length)) {
-        // A number: its text as the table shows it.
-        t.shared = m_table->text(row, column);
-        t.length = t.shared.size();
-    }
-    return t;
+    quint64 bits = 0;
+    for (int k = 0; k < m_names.size(); ++k)
+        if (tool == QStringView(m_names.at(k)))
+            bits |= quint64(1) << k;
+    return bits;
 }
 
-int CapillaryTotals::value(const Row &row)
+int CapillaryTotals::readValue(int row) const
 {
     // A table loaded from a picture may write "3.0" for a count.
-    return int(std::lround(QStringRef(&row.value.shared, row.value.start, row.value.length).toDouble()));
+    return int(std::lround(m_table->text(row, valueColumn).toDouble()));
 }
 
 void CapillaryTotals::add(const Row &row, int sign)
 {
-    if (!row.counted)
+    if (!row.counted || !row.categories)
         return;
     for (int k = 0; k < m_names.size(); ++k)
-        if (row.tool.view() == QStringView(m_names.at(k)))
-            m_totals[k] += sign * value(row);
+        if (row.categories & (quint64(1) << k))
+            m_totals[k] += sign * row.value;
 }
 
 void CapillaryTotals::rowsInserted(int first, int last)
@@ -160,9 +169,22 @@ void CapillaryTotals::rebuild()
 
 void CapillaryTotals::resum()
 {
+    // The table still holds what the rows were read from: a row whose tool
+    // a new name matches has its value read now.
     m_totals.fill(0, m_names.size());
-    for (const Row &row : qAsConst(m_rows))
+    for (int r = 0; r < m_rows.size(); ++r) {
+        Row &row = m_rows[r];
+        if (!row.counted)
+            continue;
+        // The tool's text is read only where its hash is a name's (the
+        // same hash may still be another text).
+        row.categories = m_nameHashes.contains(row.toolHash) ? categoriesOf(m_table->text(r, toolColumn)) : 0;
+        if (row.categories && !row.valueRead) {
+            row.value = readValue(r);
+            row.valueRead = true;
+        }
         add(row, +1);
+    }
 }
 
 QVector<int> CapillaryTotals::totals(MeasurementTableModel *table, const QStringList &names)
@@ -171,8 +193,28 @@ QVector<int> CapillaryTotals::totals(MeasurementTableModel *table, const QString
         return QVector<int>(names.size(), 0);
     if (table != m_table.data())
         watch(table);
+    // Beyond the bits of a row, the table is read whole each time.
+    if (names.size() > 64) {
+        m_names.clear();
+        m_valid = false;
+        QVector<int> sums(names.size(), 0);
+        for (int r = 0; r < table->rowCount(); ++r) {
+            if (!table->hasCell(r, toolColumn) || !table->hasCell(r, valueColumn))
+                continue;
+            const QString tool = table->text(r, toolColumn);
+            for (int k = 0; k < names.size(); ++k)
+                if (tool == names.at(k))
+                    sums[k] += int(std::lround(table->text(r, valueColumn).toDouble()));
+        }
+        return sums;
+    }
     const bool renamed = names != m_names;
-    m_names = names;
+    if (renamed) {
+        m_names = names;
+        m_nameHashes.clear();
+        for (const QString &name : names)
+            m_nameHashes << qHash(name);
+    }
     // Whatever slipped past the signals shows as a different row count.
     if (!m_valid || m_rows.size() != table->rowCount())
         rebuild();

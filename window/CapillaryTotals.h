@@ -27,28 +27,22 @@ public:
     QVector<int> totals(MeasurementTableModel *table, const QStringList &names);
 
 private:
-    // A cell's text as the table holds it: a part of a string shared with
-    // the table (the block a picture's rows were read into), so that a row
-    // kept costs no copy of its texts.
-    struct Text
-    {
-        QString shared;
-        int start = 0;
-        int length = 0;
-        QStringView view() const { return QStringView(shared).mid(start, length); }
-    };
+    // A row as last read: no text is kept (a table read from a picture has
+    // ten thousand of them), only its tool's hash and which names it matched.
     struct Row
     {
-        Text tool;
-        Text value;
-        bool counted = false; // both cells present
+        uint toolHash = 0;
+        quint64 categories = 0; // a bit per name the tool is
+        int value = 0;          // read once the tool is a category's
+        bool counted = false;   // both cells present
+        bool valueRead = false;
     };
 
     void watch(MeasurementTableModel *table);
     void unwatch();
     Row readRow(int row) const;
-    Text cellText(int row, int column) const;
-    static int value(const Row &row);
+    quint64 categoriesOf(QStringView tool) const;
+    int readValue(int row) const;
     void add(const Row &row, int sign);
     void rowsInserted(int first, int last);
     void rowsRemoved(int first, int last);
@@ -60,6 +54,7 @@ private:
     QList<QMetaObject::Connection> m_connections;
     QVector<Row> m_rows;
     QStringList m_names;
+    QVector<uint> m_nameHashes;
     QVector<int> m_totals;
     bool m_valid = false;
 };

@@ -676,6 +676,9 @@ private slots:
         QTest::newRow("cell taken out") << "take";
         QTest::newRow("category renamed") << "rename";
         QTest::newRow("rows of no category counted once it is named") << "insert, rename";
+        QTest::newRow("rows counted once named, then rewritten and removed") << "rename, rewrite";
+        QTest::newRow("two lists of names in turn, the table changed between") << "two lists";
+        QTest::newRow("one name given to two categories") << "same name";
         QTest::newRow("table replaced whole") << "replace";
         QTest::newRow("contents cleared") << "clear";
         QTest::newRow("another table") << "other";
@@ -748,6 +751,28 @@ private slots:
             }
             QCOMPARE(totals.totals(table.rows(), names), scannedTotals(&table, names));
             names[1] = QStringLiteral("Line 1");
+        } else if (change == QLatin1String("rename, rewrite")) {
+            names[1] = QStringLiteral("Line 1");
+            QCOMPARE(totals.totals(table.rows(), names), scannedTotals(&table, names));
+            QList<int> named;
+            for (int r = 0; r < table.rowCount() && named.size() < 2; ++r)
+                if (table.text(r, 0) == QLatin1String("Line 1"))
+                    named << r;
+            table.setCell(named.at(0), 2, QStringLiteral("9"));
+            table.removeRow(named.at(1));
+        } else if (change == QLatin1String("two lists")) {
+            // As the counting window's labels and the stored names may differ.
+            QStringList labels = names;
+            labels[2] = QStringLiteral("Line 1");
+            QCOMPARE(totals.totals(table.rows(), labels), scannedTotals(&table, labels));
+            table.setCell(2, 2, QStringLiteral("6"));
+            table.setCell(3, 0, QStringLiteral("Line 1"));
+            QCOMPARE(totals.totals(table.rows(), names), scannedTotals(&table, names));
+            table.setCell(6, 2, QStringLiteral("8"));
+            table.removeRow(4);
+            names = labels;
+        } else if (change == QLatin1String("same name")) {
+            names[5] = names.at(0);
         } else if (change == QLatin1String("replace")) {
             MeasurementTableView copy;
             fill(copy, 2000, 6);

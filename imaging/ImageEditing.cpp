@@ -130,7 +130,7 @@ QImage ImageEditing::contrastWithClahe(const QImage &picture)
     }
 }
 
-void ImageEditing::mappingDistortionCorrection(cv::Mat cameraMatrix, cv::Mat distortion,
+bool ImageEditing::mappingDistortionCorrection(cv::Mat cameraMatrix, cv::Mat distortion,
                                                cv::Mat newCameraMatrix, int width, int height,
                                                int zoomBand)
 {
@@ -138,7 +138,7 @@ void ImageEditing::mappingDistortionCorrection(cv::Mat cameraMatrix, cv::Mat dis
     // OpenCV crashes, rather than raising, on an empty camera matrix.
     if (cameraMatrix.rows != 3 || cameraMatrix.cols != 3 || width <= 0 || height <= 0) {
         qCWarning(lcImaging) << "ImageEditing::mappingDistortionCorrection: no camera matrix or no size";
-        return;
+        return false;
     }
     try {
         const int enable = zoomBand >= 1 && zoomBand <= 3 ? 1 : 0;
@@ -161,13 +161,14 @@ void ImageEditing::mappingDistortionCorrection(cv::Mat cameraMatrix, cv::Mat dis
         const int numbers[3] = {width, height, enable};
         calibration.append(reinterpret_cast<const char *>(numbers), int(sizeof numbers));
         if (UndistortionMapFile::holds(calibration))
-            return;
+            return true;
         cv::Mat map1, map2;
         cv::initUndistortRectifyMap(cameraMatrix, distortion, cv::Mat(), newCameraMatrix,
                                     cv::Size(width, height), CV_16SC2, map1, map2);
-        UndistortionMapFile::write(map1, map2, enable, calibration);
+        return UndistortionMapFile::write(map1, map2, enable, calibration);
     } catch (const cv::Exception &e) {
         qCWarning(lcImaging) << "ImageEditing::mappingDistortionCorrection failed:" << e.what();
+        return false;
     }
 }
 

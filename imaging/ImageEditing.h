@@ -28,7 +28,8 @@ public:
 
     // Writes the live remap tables of a correction to UndistortionMapFile,
     // unless the file already holds those of the same calibration.
-    static void mappingDistortionCorrection(cv::Mat cameraMatrix, cv::Mat distortion,
+    // False when the maps could not be made or written.
+    static bool mappingDistortionCorrection(cv::Mat cameraMatrix, cv::Mat distortion,
                                             cv::Mat newCameraMatrix, int width, int height,
                                             int zoomBand);
 

@@ -135,6 +135,24 @@ bool LensCorrection::prepare(Member member, double zoom, int lens, int width, in
     return true;
 }
 
+bool LensCorrection::prepareFromSettings(Member member, int width, int height, Setup &setup)
+{
+    double zoom = 0.0;
+    int lens = 0;
+    {
+        SettingsFile settings;
+        if (!settings.contains(QStringLiteral("Camera Zoom")))
+            return false;
+        zoom = settings.value(QStringLiteral("Camera Zoom")).toDouble();
+        lens = settings.value(QStringLiteral("Camera Lens"), 0).toInt();
+    }
+    const bool calibrated = prepare(member, zoom, lens, width, height, setup);
+    if (setup.band == 0 || width <= 0 || height <= 0)
+        return false;
+    qCDebug(lcImaging).nospace() << "Lens Correction Done " << (isQ74(member) ? setup.row : setup.band);
+    return calibrated;
+}
+
 void LensCorrection::correct(Member member, QImage *picture, int width, int height, bool rgbOrder)
 {
     if (const char *line = entryLine(member))
@@ -142,22 +160,8 @@ void LensCorrection::correct(Member member, QImage *picture, int width, int heig
     if (!picture)
         return;
 
-    double zoom = 0.0;
-    int lens = 0;
-    {
-        SettingsFile settings;
-        if (!settings.contains(QStringLiteral("Camera Zoom")))
-            return;
-        zoom = settings.value(QStringLiteral("Camera Zoom")).toDouble();
-        lens = settings.value(QStringLiteral("Camera Lens"), 0).toInt();
-    }
-
     Setup setup;
-    const bool calibrated = prepare(member, zoom, lens, width, height, setup);
-    if (setup.band == 0 || width <= 0 || height <= 0)
-        return;
-    qCDebug(lcImaging).nospace() << "Lens Correction Done " << (isQ74(member) ? setup.row : setup.band);
-    if (!calibrated || picture->isNull())
+    if (!prepareFromSettings(member, width, height, setup) || picture->isNull())
         return;
 
     try {
@@ -179,5 +183,23 @@ void LensCorrection::correct(Member member, QImage *picture, int width, int heig
         *picture = rgbOrder ? result : result.rgbSwapped();
     } catch (const cv::Exception &e) {
         qCWarning(lcImaging) << "Lens correction failed:" << e.what();
+    }
+}
+
+bool LensCorrection::writeMaps(Member member, int width, int height)
+{
+    if (const char *line = entryLine(member))
+        qCDebug(lcImaging) << line;
+    Setup setup;
+    if (!prepareFromSettings(member, width, height, setup))
+        return true;
+    try {
+        const cv::Mat newCameraMatrix = cv::getOptimalNewCameraMatrix(
+            setup.cameraMatrix, setup.distortion, cv::Size(width, height), 0.0, cv::Size(), nullptr, false);
+        return ImageEditing::mappingDistortionCorrection(setup.cameraMatrix, setup.distortion, newCameraMatrix,
+                                                         width, height, setup.band);
+    } catch (const cv::Exception &e) {
+        qCWarning(lcImaging) << "Lens correction maps failed:" << e.what();
+        return false;
     }
 }

@@ -38,7 +38,13 @@ public:
     // and writes the live undistortion maps. Leaves the picture unchanged when
     // there is nothing to correct or the correction fails.
     static void correct(Member member, QImage *picture, int width, int height, bool rgbOrder);
+    // Writes the live undistortion maps alone, as correct does (nothing when
+    // the file holds them already, or when the zoom and lens have no
+    // calibration); false when due maps could not be made or written.
+    static bool writeMaps(Member member, int width, int height);
 
 private:
+    // The settings' zoom and lens prepared; false without a calibration.
+    static bool prepareFromSettings(Member member, int width, int height, Setup &setup);
     static void buildMatrices(const LensCalibrationRow &row, Setup &setup, int width, int height);
 };

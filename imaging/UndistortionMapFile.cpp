@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <limits>
 #include <utility>
 #include <opencv2/core/persistence.hpp>
 
@@ -433,7 +434,13 @@ bool UndistortionMapFile::store(const QString &path, const cv::Mat &map1, const 
     }
 
     QString reason;
-    if (!FileSaver::save(path, QByteArray::fromStdString(text), &reason)) {
+    // Not copied: the text of 4K maps is over 100 MB, and its copy in fresh
+    // memory cost the lens thread more than the encoding's last steps.
+    if (text.size() > size_t(std::numeric_limits<int>::max())) {
+        qCWarning(lcImaging) << "UndistortionMapFile: the maps are too large to write" << path;
+        return false;
+    }
+    if (!FileSaver::save(path, QByteArray::fromRawData(text.data(), int(text.size())), &reason)) {
         qCWarning(lcImaging) << "UndistortionMapFile: cannot write" << path << reason;
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "camerahead/CameraHeadTiming.h"
+#include "imaging/LensCalibrationTable.h"
 #include "widgets/Prompt.h"
 #include "window/MainwindowMeasurements.h"
 
@@ -8,6 +9,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 class CameraControls;
 class FocusStacking;
@@ -181,6 +183,8 @@ private:
     // model1LongDistance: model 1 takes its long-distance form.
     // Runs on the lens thread when it calibrates: it reads only settings.
     bool correctForCameraModel(QImage *picture, int w, int h, bool rgbOrder, bool model1LongDistance);
+    // The lens the settings' camera model is corrected for; none for a model without one.
+    static std::optional<LensCalibrationTable::Member> lensForCameraModel(bool model1LongDistance);
     bool lensCalibrating = false;
     bool enteringCameraSettings = false;
     // A controller let go but not yet deleted when the window goes.

@@ -7,7 +7,7 @@
 #include "capture/BrelvantaVideoHandler.h"
 #include "dxf/DxfWindowControl.h"
 #include "imaging/FocusStacking.h"
-#include "imaging/ImageEditing.h"
+#include "imaging/LensCorrection.h"
 #include "platform/SettingsFile.h"
 #include "widgets/ElidedLabel.h"
 #include "widgets/Prompt.h"
@@ -478,8 +478,9 @@ bool MainWindowCameraControls::checkLensCorrection(QImage *picture, bool force)
     const int h = frameHeight > 0 ? frameHeight : picture->height();
     if (!force)
         return correctForCameraModel(picture, w, h, false, true);
-    // Calibrating the live correction: a 4K picture and its maps take
-    // seconds when they are new, and the live picture must go on meanwhile.
+    // Calibrating the live correction: its maps alone, for the frame size
+    // (the picture itself is not corrected, nobody would see it). New 4K
+    // maps take seconds, and the live picture must go on meanwhile.
     // Input waits until the maps are written; one calibration at a time.
     if (lensCalibrating)
         return false;
@@ -487,52 +488,45 @@ bool MainWindowCameraControls::checkLensCorrection(QImage *picture, bool force)
     QFutureWatcher<bool> watcher;
     QEventLoop loop;
     connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run(BrelvantaVideoHandler::lensThread(), [this, picture, w, h] {
-        return correctForCameraModel(picture, w, h, false, true);
+    watcher.setFuture(QtConcurrent::run(BrelvantaVideoHandler::lensThread(), [w, h] {
+        const std::optional<LensCalibrationTable::Member> member = lensForCameraModel(true);
+        return member && LensCorrection::writeMaps(*member, w, h);
     }));
     if (!watcher.isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    // A loop ended by the program's exit still waits for the worker, which uses the picture.
+    // A loop ended by the program's exit still waits for the worker.
     watcher.waitForFinished();
     lensCalibrating = false;
     return watcher.result();
 }
 
-bool MainWindowCameraControls::correctForCameraModel(QImage *picture, int w, int h, bool rgbOrder,
-                                                     bool model1LongDistance)
+std::optional<LensCalibrationTable::Member> MainWindowCameraControls::lensForCameraModel(bool model1LongDistance)
 {
+    using Table = LensCalibrationTable;
     SettingsFile settings;
     const bool longDistance = settings.value(CameraSettingsKeys::maxWorkingDistanceCamera(), 0).toInt() == 1;
     switch (settings.value(CameraSettingsKeys::cameraModel(), 0).toInt()) {
     case 1:
-        if (longDistance && model1LongDistance)
-            ImageEditing::model1500lensCorrection(picture, w, h, rgbOrder);
-        else
-            ImageEditing::model1lensCorrection(picture, w, h, rgbOrder);
-        break;
+        return longDistance && model1LongDistance ? Table::Model1WD500 : Table::Model1;
     case 2:
-        if (settings.value(CameraSettingsKeys::q54Resolution(), false).toBool())
-            ImageEditing::Q542160plensCorrection(picture, w, h, rgbOrder);
-        else
-            ImageEditing::Q54lensCorrection(picture, w, h, rgbOrder);
-        break;
+        return settings.value(CameraSettingsKeys::q54Resolution(), false).toBool() ? Table::Q54At2160p : Table::Q54;
     case 3:
-        if (settings.value(CameraSettingsKeys::q74Resolution(), false).toBool()) {
-            if (longDistance)
-                ImageEditing::Q742160P500lensCorrection(picture, w, h, rgbOrder);
-            else
-                ImageEditing::Q742160PlensCorrection(picture, w, h, rgbOrder);
-        } else if (longDistance) {
-            ImageEditing::Q74500lensCorrection(picture, w, h, rgbOrder);
-        } else {
-            ImageEditing::Q74lensCorrection(picture, w, h, rgbOrder);
-        }
-        break;
+        if (settings.value(CameraSettingsKeys::q74Resolution(), false).toBool())
+            return longDistance ? Table::Q74At2160pWD500 : Table::Q74At2160p;
+        return longDistance ? Table::Q74WD500 : Table::Q74;
     case 4:
-        ImageEditing::model4lensCorrection(picture, w, h, rgbOrder);
-        break;
+        return Table::Model4;
     default:
-        return false;
+        return std::nullopt;
     }
+}
+
+bool MainWindowCameraControls::correctForCameraModel(QImage *picture, int w, int h, bool rgbOrder,
+                                                     bool model1LongDistance)
+{
+    const std::optional<LensCalibrationTable::Member> member = lensForCameraModel(model1LongDistance);
+    if (!member)
+        return false;
+    LensCorrection::correct(*member, picture, w, h, rgbOrder);
     return true;
 }

@@ -4,8 +4,10 @@
 // already written for this calibration. Beside it, in the same run and on
 // the same thread, the bare work of a switch-on: the raw maps read, fitted,
 // one frame converted for the display and one remap. Arguments: width,
-// height, and 1 to drop the maps kept in memory before each switch (as after
-// a restart), 0 to keep them. Counters:
+// height, and what is there before each switch (Kept below): the maps in
+// memory, only their files (as after a restart), only the XML file, or
+// nothing (the first switch-on: the maps are made and written, and the bare
+// work makes and writes them too). Counters:
 //  - click_ms: how long the click holds the window's thread;
 //  - gap_ms: the longest gap between two paints of the live view, from the
 //    click to the fifth paint after the first corrected frame;
@@ -24,6 +26,8 @@
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
 #include "capture/LiveLensCorrectionMaps.h"
+#include "imaging/ImageEditing.h"
+#include "imaging/LensCorrection.h"
 #include "imaging/UndistortionMapFile.h"
 #include "platform/SettingsFile.h"
 #include "platform/capture/CaptureTestPattern.h"
@@ -36,8 +40,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QTimer>
 
+#include <opencv2/calib3d.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <atomic>
@@ -48,6 +54,32 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// What of the maps is there before a switch-on.
+enum Kept { InMemory, Files, XmlOnly, Nothing };
+
+void forget(Kept kept)
+{
+    if (kept == InMemory)
+        return;
+    UndistortionMapFile::dropCache();
+    if (kept >= XmlOnly)
+        QFile::remove(UndistortionMapFile::binaryPath());
+    if (kept == Nothing)
+        QFile::remove(UndistortionMapFile::path());
+}
+
+// The maps the camera model's correction makes for this frame size, as the
+// window's switch-on makes them.
+bool makeAndWriteMaps(int w, int h)
+{
+    LensCorrection::Setup setup;
+    if (!LensCorrection::prepare(LensCalibrationTable::Model1, 15.0, 0, w, h, setup))
+        return false;
+    const cv::Mat camera = cv::getOptimalNewCameraMatrix(setup.cameraMatrix, setup.distortion, cv::Size(w, h), 0.0,
+                                                         cv::Size(), nullptr, false);
+    return ImageEditing::mappingDistortionCorrection(setup.cameraMatrix, setup.distortion, camera, w, h, setup.band);
+}
 
 double msBetween(Clock::time_point a, Clock::time_point b)
 {
@@ -123,15 +155,17 @@ bool runUntil(Done done, int timeoutMs = 30000)
     return true;
 }
 
-// Read, fit, convert and remap, as the switch-on does them, one after the other.
-double bareWorkMs(int w, int h, bool dropCache)
+// Make (when nothing is kept), read, fit, convert and remap, as the
+// switch-on does them, one after the other.
+double bareWorkMs(int w, int h, Kept kept)
 {
     const std::vector<std::uint8_t> frame = CaptureTestPattern::upright(w, h);
     std::vector<std::uint8_t> out(frame.size());
     cv::Mat shown(h, w, CV_8UC4);
+    forget(kept);
     const auto start = Clock::now();
-    if (dropCache)
-        UndistortionMapFile::dropCache();
+    if (kept == Nothing && !makeAndWriteMaps(w, h))
+        return -1;
     cv::Mat map1, map2;
     if (!UndistortionMapFile::read(map1, map2))
         return -1;
@@ -147,7 +181,7 @@ double bareWorkMs(int w, int h, bool dropCache)
 void switchOn(benchmark::State &state)
 {
     const int w = int(state.range(0)), h = int(state.range(1));
-    const bool dropCache = state.range(2) != 0;
+    const Kept kept = Kept(state.range(2));
     bench::World world("bench-lenslive");
     qputenv("BRELVANTA_SIMULATED_DEVICES", QStringLiteral("Scope=%1x%2").arg(w).arg(h).toUtf8());
     {
@@ -193,9 +227,8 @@ void switchOn(benchmark::State &state)
                 state.SkipWithError("the live picture stopped");
                 break;
             }
-            bare += bareWorkMs(w, h, dropCache);
-            if (dropCache)
-                UndistortionMapFile::dropCache();
+            bare += bareWorkMs(w, h, kept);
+            forget(kept);
             ready = false;
             const int before = delivered;
             runUntil([&] { return delivered >= before + 2; });
@@ -281,10 +314,14 @@ BENCHMARK(steady)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(switchOn)
-    ->ArgNames({"w", "h", "drop"})
-    ->Args({3840, 2160, 1})
-    ->Args({3840, 2160, 0})
-    ->Args({1920, 1080, 1})
+    ->ArgNames({"w", "h", "kept"})
+    ->Args({3840, 2160, Nothing})
+    ->Args({3840, 2160, XmlOnly})
+    ->Args({3840, 2160, Files})
+    ->Args({3840, 2160, InMemory})
+    ->Args({1920, 1080, Nothing})
+    ->Args({1920, 1080, XmlOnly})
+    ->Args({1920, 1080, Files})
     ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

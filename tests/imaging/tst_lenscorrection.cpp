@@ -218,6 +218,43 @@ private slots:
         QVERIFY(QFile::exists(UndistortionMapFile::path()));
     }
 
+    // Switching the live correction on makes the maps alone: they must be
+    // the maps the still correction of the same frame writes.
+    void mapsAloneAreTheStillCorrectionsMaps_data() { correctsEveryCalibratedMember_data(); }
+
+    void mapsAloneAreTheStillCorrectionsMaps()
+    {
+        QFETCH(Member, member);
+        QFETCH(double, zoom);
+        QFETCH(int, lens);
+        TestEnvironment env;
+        storeZoomAndLens(zoom, lens);
+        QImage picture = texturedPicture(640, 360);
+        operation(member)(&picture, 640, 360, true);
+        cv::Mat still1, still2;
+        QVERIFY(UndistortionMapFile::read(still1, still2));
+        QVERIFY(QFile::remove(UndistortionMapFile::path()));
+        QFile::remove(UndistortionMapFile::binaryPath());
+        UndistortionMapFile::dropCache();
+
+        QVERIFY(LensCorrection::writeMaps(member, 640, 360));
+        cv::Mat live1, live2;
+        QVERIFY(UndistortionMapFile::read(live1, live2));
+        QCOMPARE(live1.type(), still1.type());
+        QCOMPARE(live1.size(), still1.size());
+        QCOMPARE(cv::norm(live1, still1, cv::NORM_INF), 0.0);
+        QCOMPARE(cv::norm(live2, still2, cv::NORM_INF), 0.0);
+    }
+
+    // A zoom outside every band has nothing to correct: no maps, and no failure.
+    void mapsAloneOutsideTheBandsWriteNothing()
+    {
+        TestEnvironment env;
+        storeZoomAndLens(95, 0);
+        QVERIFY(LensCorrection::writeMaps(Member::Model1, 640, 360));
+        QVERIFY(!QFile::exists(UndistortionMapFile::path()));
+    }
+
     void keepsThePictureSize()
     {
         TestEnvironment env;

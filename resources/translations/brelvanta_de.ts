@@ -442,20 +442,12 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Format: </translation>
     </message>
     <message>
-        <source>Images (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</source>
-        <translation>Bilder (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</translation>
-    </message>
-    <message>
         <source>There is no live image to capture!</source>
         <translation>Es gibt kein Livebild zum Aufnehmen!</translation>
     </message>
     <message>
         <source>Save Copy As</source>
         <translation>Kopie speichern unter</translation>
-    </message>
-    <message>
-        <source>Images (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *TIF *.TIFF)</source>
-        <translation>Bilder (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;Bilder (*.jpg *.jpeg *.JPEG *.JPG);;Bilder (*.bmp *.BMP);;Bilder (*.tif *.tiff *TIF *.TIFF)</translation>
     </message>
     <message>
         <source>Save File</source>
@@ -568,14 +560,6 @@ Speichern Sie das Bild mit der BRELVANTA-Software und fügen Sie es dann dem Ber
         <translation>Überlagerungsdatei öffnen</translation>
     </message>
     <message>
-        <source>Images (*.jpg *.tiff *.bmp *.tif *.png)</source>
-        <translation>Bilder (*.jpg *.tiff *.bmp *.tif *.png)</translation>
-    </message>
-    <message>
-        <source>DXF Drawing (*.dxf)</source>
-        <translation>DXF-Zeichnung (*.dxf)</translation>
-    </message>
-    <message>
         <source>The image could not be loaded.</source>
         <translation>Das Bild konnte nicht geladen werden.</translation>
     </message>
@@ -672,6 +656,18 @@ Die ersten %1 Zeilen werden angezeigt; %2 Zeilen wurden ausgelassen.</translatio
     <message>
         <source>Damaged Settings</source>
         <translation>Beschädigte Einstellungen</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF)</source>
+        <translation>Bilder (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF)</translation>
+    </message>
+    <message>
+        <source>DXF Drawing (*.dxf *.DXF)</source>
+        <translation>DXF-Zeichnung (*.dxf *.DXF)</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *.TIF *.TIFF);;Images (*.png *.PNG)</source>
+        <translation>Bilder (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;Bilder (*.jpg *.jpeg *.JPEG *.JPG);;Bilder (*.bmp *.BMP);;Bilder (*.tif *.tiff *.TIF *.TIFF);;Bilder (*.png *.PNG)</translation>
     </message>
 </context>
 <context>

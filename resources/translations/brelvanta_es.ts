@@ -442,20 +442,12 @@ Are you sure you want to continue?</source>
         <translation>Formato: </translation>
     </message>
     <message>
-        <source>Images (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</source>
-        <translation>Imágenes (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</translation>
-    </message>
-    <message>
         <source>There is no live image to capture!</source>
         <translation>¡No hay imagen en vivo para capturar!</translation>
     </message>
     <message>
         <source>Save Copy As</source>
         <translation>Guardar copia como</translation>
-    </message>
-    <message>
-        <source>Images (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *TIF *.TIFF)</source>
-        <translation>Imágenes (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;Imágenes (*.jpg *.jpeg *.JPEG *.JPG);;Imágenes (*.bmp *.BMP);;Imágenes (*.tif *.tiff *TIF *.TIFF)</translation>
     </message>
     <message>
         <source>Save File</source>
@@ -568,14 +560,6 @@ Guarde la imagen con el software BRELVANTA y después añádala al informe</tran
         <translation>Abrir archivo de superposición</translation>
     </message>
     <message>
-        <source>Images (*.jpg *.tiff *.bmp *.tif *.png)</source>
-        <translation>Imágenes (*.jpg *.tiff *.bmp *.tif *.png)</translation>
-    </message>
-    <message>
-        <source>DXF Drawing (*.dxf)</source>
-        <translation>Dibujo DXF (*.dxf)</translation>
-    </message>
-    <message>
         <source>The image could not be loaded.</source>
         <translation>No se pudo cargar la imagen.</translation>
     </message>
@@ -672,6 +656,18 @@ Se muestran las primeras %1 filas; se omitieron %2 filas.</translation>
     <message>
         <source>Damaged Settings</source>
         <translation>Configuración dañada</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF)</source>
+        <translation>Imágenes (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF)</translation>
+    </message>
+    <message>
+        <source>DXF Drawing (*.dxf *.DXF)</source>
+        <translation>Dibujo DXF (*.dxf *.DXF)</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *.TIF *.TIFF);;Images (*.png *.PNG)</source>
+        <translation>Imágenes (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;Imágenes (*.jpg *.jpeg *.JPEG *.JPG);;Imágenes (*.bmp *.BMP);;Imágenes (*.tif *.tiff *.TIF *.TIFF);;Imágenes (*.png *.PNG)</translation>
     </message>
 </context>
 <context>

@@ -442,20 +442,12 @@ Are you sure you want to continue?</source>
         <translation>Формат: </translation>
     </message>
     <message>
-        <source>Images (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</source>
-        <translation>Изображения (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</translation>
-    </message>
-    <message>
         <source>There is no live image to capture!</source>
         <translation>Нет изображения с камеры для захвата!</translation>
     </message>
     <message>
         <source>Save Copy As</source>
         <translation>Сохранить копию как</translation>
-    </message>
-    <message>
-        <source>Images (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *TIF *.TIFF)</source>
-        <translation>Изображения (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;Изображения (*.jpg *.jpeg *.JPEG *.JPG);;Изображения (*.bmp *.BMP);;Изображения (*.tif *.tiff *TIF *.TIFF)</translation>
     </message>
     <message>
         <source>Save File</source>
@@ -568,14 +560,6 @@ Save the image using the BRELVANTA Software and then put it into report</source>
         <translation>Открыть файл наложения</translation>
     </message>
     <message>
-        <source>Images (*.jpg *.tiff *.bmp *.tif *.png)</source>
-        <translation>Изображения (*.jpg *.tiff *.bmp *.tif *.png)</translation>
-    </message>
-    <message>
-        <source>DXF Drawing (*.dxf)</source>
-        <translation>Чертёж DXF (*.dxf)</translation>
-    </message>
-    <message>
         <source>The image could not be loaded.</source>
         <translation>Не удалось загрузить изображение.</translation>
     </message>
@@ -672,6 +656,18 @@ The first %1 rows are shown; %2 rows were left out.</source>
     <message>
         <source>Damaged Settings</source>
         <translation>Повреждённые настройки</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF)</source>
+        <translation>Изображения (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF)</translation>
+    </message>
+    <message>
+        <source>DXF Drawing (*.dxf *.DXF)</source>
+        <translation>Чертёж DXF (*.dxf *.DXF)</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *.TIF *.TIFF);;Images (*.png *.PNG)</source>
+        <translation>Изображения (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;Изображения (*.jpg *.jpeg *.JPEG *.JPG);;Изображения (*.bmp *.BMP);;Изображения (*.tif *.tiff *.TIF *.TIFF);;Изображения (*.png *.PNG)</translation>
     </message>
 </context>
 <context>

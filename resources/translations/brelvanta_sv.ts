@@ -442,20 +442,12 @@ Vill du verkligen fortsätta?</translation>
         <translation>Format: </translation>
     </message>
     <message>
-        <source>Images (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</source>
-        <translation>Bilder (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</translation>
-    </message>
-    <message>
         <source>There is no live image to capture!</source>
         <translation>Det finns ingen livebild att ta!</translation>
     </message>
     <message>
         <source>Save Copy As</source>
         <translation>Spara kopia som</translation>
-    </message>
-    <message>
-        <source>Images (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *TIF *.TIFF)</source>
-        <translation>Bilder (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;Bilder (*.jpg *.jpeg *.JPEG *.JPG);;Bilder (*.bmp *.BMP);;Bilder (*.tif *.tiff *TIF *.TIFF)</translation>
     </message>
     <message>
         <source>Save File</source>
@@ -568,14 +560,6 @@ Spara bilden med BRELVANTA-programmet och lägg sedan till den i rapporten</tran
         <translation>Öppna överläggsfil</translation>
     </message>
     <message>
-        <source>Images (*.jpg *.tiff *.bmp *.tif *.png)</source>
-        <translation>Bilder (*.jpg *.tiff *.bmp *.tif *.png)</translation>
-    </message>
-    <message>
-        <source>DXF Drawing (*.dxf)</source>
-        <translation>DXF-ritning (*.dxf)</translation>
-    </message>
-    <message>
         <source>The image could not be loaded.</source>
         <translation>Bilden kunde inte läsas in.</translation>
     </message>
@@ -672,6 +656,18 @@ De första %1 raderna visas; %2 rader utelämnades.</translation>
     <message>
         <source>Damaged Settings</source>
         <translation>Skadade inställningar</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF)</source>
+        <translation>Bilder (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF)</translation>
+    </message>
+    <message>
+        <source>DXF Drawing (*.dxf *.DXF)</source>
+        <translation>DXF-ritning (*.dxf *.DXF)</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *.TIF *.TIFF);;Images (*.png *.PNG)</source>
+        <translation>Bilder (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;Bilder (*.jpg *.jpeg *.JPEG *.JPG);;Bilder (*.bmp *.BMP);;Bilder (*.tif *.tiff *.TIF *.TIFF);;Bilder (*.png *.PNG)</translation>
     </message>
 </context>
 <context>

@@ -442,20 +442,12 @@ Are you sure you want to continue?</source>
         <translation>格式：</translation>
     </message>
     <message>
-        <source>Images (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</source>
-        <translation>图像 (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</translation>
-    </message>
-    <message>
         <source>There is no live image to capture!</source>
         <translation>没有可捕获的实时图像！</translation>
     </message>
     <message>
         <source>Save Copy As</source>
         <translation>副本另存为</translation>
-    </message>
-    <message>
-        <source>Images (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *TIF *.TIFF)</source>
-        <translation>图像 (*.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF);;图像 (*.jpg *.jpeg *.JPEG *.JPG);;图像 (*.bmp *.BMP);;图像 (*.tif *.tiff *TIF *.TIFF)</translation>
     </message>
     <message>
         <source>Save File</source>
@@ -568,14 +560,6 @@ Save the image using the BRELVANTA Software and then put it into report</source>
         <translation>打开叠加文件</translation>
     </message>
     <message>
-        <source>Images (*.jpg *.tiff *.bmp *.tif *.png)</source>
-        <translation>图像 (*.jpg *.tiff *.bmp *.tif *.png)</translation>
-    </message>
-    <message>
-        <source>DXF Drawing (*.dxf)</source>
-        <translation>DXF 图纸 (*.dxf)</translation>
-    </message>
-    <message>
         <source>The image could not be loaded.</source>
         <translation>无法加载图像。</translation>
     </message>
@@ -672,6 +656,18 @@ The first %1 rows are shown; %2 rows were left out.</source>
     <message>
         <source>Damaged Settings</source>
         <translation>已损坏的设置</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF)</source>
+        <translation>图像 (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF)</translation>
+    </message>
+    <message>
+        <source>DXF Drawing (*.dxf *.DXF)</source>
+        <translation>DXF 图纸 (*.dxf *.DXF)</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *.TIF *.TIFF);;Images (*.png *.PNG)</source>
+        <translation>图像 (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;图像 (*.jpg *.jpeg *.JPEG *.JPG);;图像 (*.bmp *.BMP);;图像 (*.tif *.tiff *.TIF *.TIFF);;图像 (*.png *.PNG)</translation>
     </message>
 </context>
 <context>

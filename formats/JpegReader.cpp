@@ -1,5 +1,7 @@
 #include "formats/JpegReader.h"
 
+#include "formats/PictureMemory.h"
+
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
@@ -216,8 +218,8 @@ JpegReader::Result JpegReader::decode(const QByteArray &data, int denominator, q
     }
     jpeg_start_decompress(&info);
     if (picture) {
-        *picture = QImage(int(info.output_width), int(info.output_height),
-                          grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+        *picture = PictureMemory::picture(int(info.output_width), int(info.output_height),
+                                          grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
         if (picture->isNull()) {
             jpeg_destroy_decompress(&info);
             *reason = tr("there is not enough memory to decode it.");

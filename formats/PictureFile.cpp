@@ -3,6 +3,7 @@
 #include "formats/ImageTextKeys.h"
 #include "formats/JpegReader.h"
 #include "formats/PictureHeader.h"
+#include "formats/PictureMemory.h"
 #include "platform/FileSaver.h"
 #include "platform/OpenCvIo.h"
 
@@ -235,7 +236,7 @@ QImage decodeWithOpenCv(const QByteArray &data)
 #else
         const auto [format, type, code] = std::make_tuple(QImage::Format_RGB888, CV_8UC3, cv::COLOR_BGR2RGB);
 #endif
-        QImage picture(bgr.cols, bgr.rows, format);
+        QImage picture = PictureMemory::picture(bgr.cols, bgr.rows, format);
         if (picture.isNull())
             return QImage();
         cv::Mat shown(bgr.rows, bgr.cols, type, picture.bits(), size_t(picture.bytesPerLine()));
@@ -345,7 +346,13 @@ QImage PictureFile::load(const QString &path, QString *error, ImageTextKeys::Sto
     QImage picture;
     QString reason = tr("Unknown image format");
     if (viaQt) {
-        picture = reader.read();
+        // Qt's readers decode into a picture of the size and format they
+        // would make themselves, so kept memory serves.
+        const QImage::Format format = reader.imageFormat();
+        if (size.isValid() && format != QImage::Format_Invalid)
+            picture = PictureMemory::picture(size.width(), size.height(), format);
+        if (!reader.read(&picture))
+            picture = QImage();
         reason = reader.errorString();
         // Qt's readers say "Unknown error" when the picture's memory was refused.
         if (picture.isNull() && reader.error() == QImageReader::UnknownError && size.isValid())

@@ -60,8 +60,10 @@
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <malloc.h>
 #include <map>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
@@ -552,36 +554,72 @@ void showTableAfterReopen(benchmark::State &state)
     }
 }
 
+// Page faults so far: memory fresh from the system takes one every 4 KB at
+// its first write.
+long minorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 // The picture and its keys read from the file, as the window reads them
-// before it shows anything (the table's cells kept beside the picture).
+// before it shows anything (the table's cells kept beside the picture),
+// the picture read before still alive, as the window still shows it.
 void load(benchmark::State &state)
 {
     const QString path = savedPicture(int(state.range(0)), int(state.range(1)));
     QString error;
+    QImage previous;
+    long faults = 0;
     for (auto _ : state) {
+        const long before = minorFaults();
         ImageTextKeys::StoredCells cells;
         const QImage image = PictureFile::load(path, &error, &cells);
+        faults += minorFaults() - before;
         if (image.isNull())
             state.SkipWithError(qPrintable(error));
         benchmark::DoNotOptimize(image.constBits());
+        previous = image;
     }
+    state.counters["faults"] = double(faults) / double(state.iterations());
 }
 
-// The yardstick: the same picture decoded without keys.
+// The yardstick: the same picture decoded without keys. Argument "fresh" 0:
+// into memory the decode before left (the allocator hands it on); 1: into
+// memory fresh from the system, as a window that still shows the picture
+// before gets it from the allocator (what it freed before is given back
+// outside the timing).
 void plainDecode(benchmark::State &state)
 {
     const int format = int(state.range(0));
+    const bool fresh = state.range(1) != 0;
     const QString path = plainPicture(format);
+    QImage previous;
+    cv::Mat previousMat;
+    long faults = 0;
     for (auto _ : state) {
+        if (fresh) {
+            state.PauseTiming();
+            malloc_trim(0);
+            state.ResumeTiming();
+        }
+        const long before = minorFaults();
         if (format == 2) {
             const cv::Mat image = cv::imread(path.toStdString(), cv::IMREAD_COLOR);
             benchmark::DoNotOptimize(image.data);
+            if (fresh)
+                previousMat = image;
         } else {
             QImageReader reader(path);
             const QImage image = reader.read();
             benchmark::DoNotOptimize(image.constBits());
+            if (fresh)
+                previous = image;
         }
+        faults += minorFaults() - before;
     }
+    state.counters["faults"] = double(faults) / double(state.iterations());
 }
 
 void reopenArgumentsOf(benchmark::internal::Benchmark *b, std::initializer_list<int> rowCounts)
@@ -646,7 +684,7 @@ BENCHMARK(showTableAfterReopen)->ArgName("rows")->Arg(1000)->Arg(10000)->Unit(be
 BENCHMARK(reopenTableShown)->Apply(reopenTableShownArguments);
 BENCHMARK(load)->Apply(reopenArguments);
 BENCHMARK(storedTableSizing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);
-BENCHMARK(plainDecode)->ArgName("format")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);
+BENCHMARK(plainDecode)->ArgNames({"format", "fresh"})->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);
 
 int main(int argc, char **argv)
 {

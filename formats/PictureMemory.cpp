@@ -5,6 +5,7 @@
 #include <QPixelFormat>
 #include <cstdlib>
 #include <limits>
+#include <sys/mman.h>
 
 namespace {
 
@@ -49,12 +50,35 @@ void giveBack(void *info)
     freeBlock(older);
 }
 
-Block *take(qint64 bytes)
+// Fresh memory of a picture's size is taken in huge pages where the
+// system gives them (a fault each 2 MB instead of each 4 KB).
+constexpr qint64 hugePage = 2 * 1024 * 1024;
+
+qint64 capacityFor(qint64 bytes)
+{
+    return bytes < hugePage ? bytes : (bytes + hugePage - 1) / hugePage * hugePage;
+}
+
+uchar *allocate(qint64 capacity)
+{
+    if (capacity < hugePage)
+        return static_cast<uchar *>(std::malloc(size_t(capacity)));
+    void *data = nullptr;
+    if (posix_memalign(&data, size_t(hugePage), size_t(capacity)) != 0)
+        return nullptr;
+#ifdef MADV_HUGEPAGE
+    // Only advice: without huge pages the memory is as good.
+    madvise(data, size_t(capacity), MADV_HUGEPAGE);
+#endif
+    return static_cast<uchar *>(data);
+}
+
+Block *take(qint64 capacity)
 {
     Kept &k = kept();
     QMutexLocker lock(&k.mutex);
     Block *block = k.block;
-    if (!block || block->bytes < bytes || bytes * 100 < block->bytes * PictureMemory::fitPercent)
+    if (!block || block->bytes < capacity || capacity * 100 < block->bytes * PictureMemory::fitPercent)
         return nullptr;
     k.block = nullptr;
     return block;
@@ -76,12 +100,13 @@ QImage PictureMemory::picture(int width, int height, QImage::Format format)
     if (bytes < leastBytes || bytesPerLine > std::numeric_limits<int>::max() / 2
         || bytes > std::numeric_limits<int>::max())
         return QImage(width, height, format);
-    Block *block = take(bytes);
+    const qint64 capacity = capacityFor(bytes);
+    Block *block = take(capacity);
     if (!block) {
-        auto *data = static_cast<uchar *>(std::malloc(size_t(bytes)));
+        uchar *data = allocate(capacity);
         if (!data)
             return QImage();
-        block = new Block{data, bytes};
+        block = new Block{data, capacity};
     }
     QImage picture(block->data, width, height, int(bytesPerLine), format, giveBack, block);
     if (picture.isNull())

@@ -8,7 +8,7 @@
 // first write: for a 1080p picture as long as the decode itself. The window
 // still shows one picture while it reads the next, so the memory of the
 // picture released before is kept and given to the next picture that fits
-// it. Memory goes on only once no picture refers to it any more (its last
+// it; fresh memory is asked for in huge pages. Memory goes on only once no picture refers to it any more (its last
 // QImage gone, on whatever thread), so nothing shared is ever written.
 class PictureMemory
 {
@@ -20,7 +20,8 @@ public:
 
     // Pictures below this many bytes are made as QImage makes them.
     static constexpr qint64 leastBytes = 1024 * 1024;
-    // Kept memory serves a picture that needs at least this share of it.
+    // Kept memory serves a picture that needs at least this share of it
+    // (both counted in whole huge pages).
     static constexpr int fitPercent = 75;
 
     // The bytes kept for the next picture now.

@@ -12,9 +12,9 @@
 
 namespace {
 
-// Large enough for kept memory, small enough to write quickly.
-constexpr int width = 640;
-constexpr int height = 480;
+// Large enough for kept memory in huge pages, small enough to write quickly.
+constexpr int width = 800;
+constexpr int height = 700;
 
 QImage filled(int w, int h, QRgb colour)
 {
@@ -68,7 +68,7 @@ private slots:
         const auto rgb = int(QImage::Format_RGB32);
         QTest::newRow("same size") << QSize(width, height) << QSize(width, height) << rgb << true;
         QTest::newRow("a few rows fewer") << QSize(width, height) << QSize(width, height - 16) << rgb << true;
-        QTest::newRow("one row more") << QSize(width, height) << QSize(width, height + 1) << rgb << false;
+        QTest::newRow("more than it holds") << QSize(width, height) << QSize(width, 2 * height) << rgb << false;
         QTest::newRow("a quarter of it") << QSize(2 * width, 2 * height) << QSize(width, height) << rgb << false;
         QTest::newRow("grey in colour memory")
             << QSize(width, height) << QSize(2 * width, 2 * height) << int(QImage::Format_Grayscale8) << true;

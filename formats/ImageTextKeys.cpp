@@ -526,13 +526,25 @@ QByteArray ImageTextKeys::jpegWithoutComments(const QByteArray &jpeg)
 
 QByteArray ImageTextKeys::pngWithoutTexts(const QByteArray &png)
 {
-    std::vector<std::pair<qsizetype, qsizetype>> texts;
+    // Copied as the chunks are walked: a list of 10,000 text chunks would
+    // take fresh memory of its own on every read.
+    QByteArray kept;
+    qsizetype from = 0;
+    bool anyText = false;
     const bool whole = walkPngChunks(png, [&](const char *type, const char *, int, qsizetype chunk, qsizetype end) {
-        if (isPngText(type))
-            texts.emplace_back(chunk, end);
+        if (!isPngText(type))
+            return;
+        if (!anyText)
+            kept.reserve(png.size());
+        anyText = true;
+        kept.append(png.constData() + from, int(chunk - from));
+        from = end;
     });
     // A broken layout: the decoder gets the file as it is.
-    return whole ? without(png, texts) : png;
+    if (!whole || !anyText)
+        return png;
+    kept.append(png.constData() + from, int(png.size() - from));
+    return kept;
 }
 
 QByteArray ImageTextKeys::withoutTexts(const QByteArray &picture)

@@ -21,7 +21,9 @@
 //    contents, Qt's sizing beside the window's.
 //  - reopen: a JPEG, PNG or TIFF saved with no, 1,000 or 10,000 table rows
 //    opened again, beside the plain decode of the same picture without keys
-//    (Qt's reader for JPEG and PNG, OpenCV's for TIFF, as the window reads it).
+//    (Qt's reader for JPEG and PNG, OpenCV's for TIFF), into reused memory
+//    and into memory fresh from the system; "faults" counts the page faults
+//    of a decode or a load.
 //    Argument "format": 0 JPEG, 1 PNG, 2 TIFF. reopenTableShown: the same
 //    with the table's dock shown; showTableAfterReopen: showing the dock
 //    after the JPEG opened with it hidden.

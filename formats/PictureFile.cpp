@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <memory>
 #include <tiffio.h>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -187,9 +188,11 @@ public:
         : m_data(data)
         , m_withCells(withCells)
         , m_read(QtConcurrent::run([data, withCells] {
-            ReadKeys read;
-            read.holder = QImage(1, 1, QImage::Format_Mono);
-            ImageTextKeys::addMissingKeys(&read.holder, data, withCells ? &read.cells : nullptr);
+            // Handed over whole: a copy of the cells' row tables (hundreds
+            // of KB at 10,000 rows) would be fresh memory on the reading thread.
+            auto read = std::make_shared<ReadKeys>();
+            read->holder = QImage(1, 1, QImage::Format_Mono);
+            ImageTextKeys::addMissingKeys(&read->holder, data, withCells ? &read->cells : nullptr);
             return read;
         }))
     {
@@ -208,18 +211,18 @@ public:
             ImageTextKeys::addMissingKeys(picture, m_data, cells);
             return;
         }
-        ReadKeys read = m_read.result();
-        const QStringList keys = read.holder.textKeys();
+        const std::shared_ptr<ReadKeys> read = m_read.result();
+        const QStringList keys = read->holder.textKeys();
         for (const QString &key : keys)
-            picture->setText(key, read.holder.text(key));
+            picture->setText(key, read->holder.text(key));
         if (cells && m_withCells)
-            *cells = std::move(read.cells);
+            *cells = std::move(read->cells);
     }
 
 private:
     QByteArray m_data;
     bool m_withCells;
-    QFuture<ReadKeys> m_read;
+    QFuture<std::shared_ptr<ReadKeys>> m_read;
 };
 
 QImage decodeWithOpenCv(const QByteArray &data)

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QListView>
 #include <QRegularExpression>
 #include <QTest>
@@ -70,6 +71,20 @@ void readDialog(const QString &folder, const QList<QStringList> &expected, Offer
                 read();
             offered->shown << files;
         }
+        dialog->reject();
+    });
+}
+
+// The folder the first file dialog that opens shows; then it is cancelled.
+void readDialogFolder(QString *folder)
+{
+    QTimer::singleShot(0, [=] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) {
+            readDialogFolder(folder);
+            return;
+        }
+        *folder = dialog->directory().absolutePath();
         dialog->reject();
     });
 }
@@ -168,6 +183,48 @@ private slots:
             }
         }
         QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
+    }
+
+    void openDialogStartsWhereTheUserWasLast_data()
+    {
+        QTest::addColumn<QString>("openedFrom");
+        QTest::addColumn<bool>("removed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("first start") << QString() << false << QStringLiteral("home/Pictures");
+        QTest::newRow("a picture opened before") << QStringLiteral("elsewhere") << false
+                                                 << QStringLiteral("elsewhere");
+        QTest::newRow("its folder removed since") << QStringLiteral("elsewhere") << true
+                                                  << QStringLiteral("home/Pictures");
+    }
+
+    // Ctrl+O starts in the folder the user last opened a picture from, else
+    // in the user's own pictures folder, never in the folder of all homes.
+    void openDialogStartsWhereTheUserWasLast()
+    {
+        QFETCH(QString, openedFrom);
+        QFETCH(bool, removed);
+        QFETCH(QString, expected);
+        QVERIFY(ProgramStart::startLive(m_window));
+        if (!openedFrom.isEmpty()) {
+            const QString folder = m_env->root() + QLatin1Char('/') + openedFrom;
+            QVERIFY(QDir().mkpath(folder));
+            QImage picture(64, 48, QImage::Format_RGB32);
+            picture.fill(Qt::gray);
+            const QString path = folder + QStringLiteral("/before.png");
+            QVERIFY(picture.save(path));
+            m_prompt->files.enqueue(path);
+            QTest::keyClick(m_window.get(), Qt::Key_O, Qt::ControlModifier);
+            QTRY_COMPARE(m_window->currentPicturePath, path);
+            if (removed)
+                QVERIFY(QDir(folder).removeRecursively());
+        }
+
+        Prompt::setHandler(nullptr);
+        QString shown;
+        readDialogFolder(&shown);
+        QTest::keyClick(m_window.get(), Qt::Key_O, Qt::ControlModifier);
+        Prompt::setHandler(m_prompt.get());
+        QCOMPARE(shown, m_env->root() + QLatin1Char('/') + expected);
     }
 };
 

@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QListView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -137,7 +139,15 @@ private slots:
             << Command([](MainWindowCameraControls &w) { QTest::keyClick(&w, Qt::Key_A, Qt::ControlModifier); })
             << QList<QStringList>{jpeg + png + bmp + tiff, jpeg, bmp, tiff, png};
         QTest::newRow("Digital Graticule")
-            << Command([](MainWindowCameraControls &w) { w.ui->actionGraticule->trigger(); })
+            << Command([](MainWindowCameraControls &w) {
+                   // Through the menu bar, then the entry, with the mouse.
+                   QMenuBar *bar = w.menuBar();
+                   QMenu *menu = w.ui->menuMeasurements;
+                   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+                   QTRY_VERIFY(menu->isVisible());
+                   QVERIFY(!menu->actionGeometry(w.ui->actionGraticule).isEmpty());
+                   QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(w.ui->actionGraticule).center());
+               })
             << QList<QStringList>{jpeg + png + bmp + tiff, {"drawing.dxf"}};
     }
 

@@ -15,6 +15,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDebug>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QGraphicsView>
@@ -270,7 +271,7 @@ void OverlayComparisonWidget::selectOverlayImages()
     QString start;
     {
         SettingsFile settings;
-        start = settings.value(lastFileKey, settings.value(mainFolderKey, QStringLiteral("/home"))).toString();
+        start = settings.value(lastFileKey, settings.value(mainFolderKey, QDir::homePath())).toString();
     }
     const QString caption = tr("Open Images");
     const QString filter = tr("All Files (*.jpg *.png)");

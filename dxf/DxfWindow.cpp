@@ -989,7 +989,7 @@ void DxfWindow::saveDXFFile()
         start = settings.value(QStringLiteral("DXF prev Location")).toString();
     }
     QString path = Prompt::saveFileName(this, tr("Save DXF File"), start,
-                                        QStringLiteral("DXF File(*.dxf);;Image(*.png *.PNG)"));
+                                        tr("DXF File(*.dxf)") + QStringLiteral(";;") + tr("Image(*.png *.PNG)"));
     if (path.isEmpty())
         return;
     const QString suffix = QFileInfo(path).suffix();

@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace BrelvantaCustom {
 
@@ -57,18 +58,23 @@ void writeSetting(const QString &group, const QString &key, const QString &value
         qCWarning(lcWidgets) << "BrelvantaCustom::writeSetting: could not write" << settings.fileName();
 }
 
-QString lastUsedFolder()
+QString lastUsedFolder(const QString &fallback)
 {
     qCDebug(lcWidgets) << "BrelvantaCustom::lastUsedFolder";
     SettingsFile settings;
     settings.sync();
-    QString folder = QStringLiteral("/home");
-    const QString key = QStringLiteral("BrelvantaCustom/FolderLocation");
-    if (settings.contains(key)) {
-        const QString stored = settings.value(key).toString();
-        if (!stored.isEmpty() && QDir(stored).exists())
-            folder = stored;
-    }
+    const auto usable = [](const QString &folder) { return !folder.isEmpty() && QFileInfo(folder).isDir(); };
+    // "/home" holds every user's home on Linux, not this user's: a dialog
+    // started there shows other people's folders or none it may open.
+    QString folder = QDir::homePath();
+    const QString stored = settings.value(QStringLiteral("BrelvantaCustom/FolderLocation")).toString();
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (usable(stored))
+        folder = stored;
+    else if (usable(fallback))
+        folder = fallback;
+    else if (usable(pictures))
+        folder = pictures;
     settings.setValue(QStringLiteral("Last Used Location"), folder);
     return folder;
 }

@@ -14,8 +14,9 @@ bool brelvantaSettingExists(const QString &group, const QString &key);
 QString readSetting(const QString &group, const QString &key);
 void writeSetting(const QString &group, const QString &key, const QString &value);
 
-// The folder file dialogs open at ("/home" when unknown or gone).
-QString lastUsedFolder();
+// The folder file dialogs open at: the last one used; when that is unknown
+// or gone, `fallback`, else the user's pictures folder, else the home folder.
+QString lastUsedFolder(const QString &fallback = QString());
 void setLastUsedFolder(const QString &folder);
 
 // The interface languages in their own names; index = language number.

@@ -52,8 +52,13 @@ void BrelvantaMainWindow::ensureStatusLabels()
 
 QString BrelvantaMainWindow::shownMagnificationName(const QString &name) const
 {
-    // The first entry's name is stored untranslated; the user reads it in the language in force.
-    return name == MagnificationTable::predefinedNames().constFirst() ? tr("Uncalibrated") : name;
+    // The predefined entries' names are stored untranslated; the user reads them in the language in force.
+    static const char *const shown[MagnificationTable::predefinedCount] = {
+        QT_TR_NOOP("Uncalibrated"),    QT_TR_NOOP("Predefined 300x"), QT_TR_NOOP("Predefined 200x"),
+        QT_TR_NOOP("Predefined 100x"), QT_TR_NOOP("Predefined 50x"),  QT_TR_NOOP("Predefined 30x"),
+        QT_TR_NOOP("Predefined 20x")};
+    const int index = MagnificationTable::predefinedNames().indexOf(name);
+    return index >= 0 && index < MagnificationTable::predefinedCount ? tr(shown[index]) : name;
 }
 
 QString BrelvantaMainWindow::magnificationEntryName(int index) const
@@ -61,7 +66,8 @@ QString BrelvantaMainWindow::magnificationEntryName(int index) const
     const QList<QAction *> actions = magnificationGroup ? magnificationGroup->actions() : QList<QAction *>();
     if (index < 0 || index >= actions.size())
         return QString();
-    return index == 0 ? MagnificationTable::predefinedNames().constFirst() : actions.at(index)->text();
+    return index < MagnificationTable::predefinedCount ? MagnificationTable::predefinedNames().at(index)
+                                                       : actions.at(index)->text();
 }
 
 void BrelvantaMainWindow::showMagnification(const QString &name)
@@ -286,15 +292,12 @@ void BrelvantaMainWindow::displayMagnificationMenu()
     buttons->setExclusive(true);
     QFont font(QStringLiteral("Verdana"), 9);
     font.setBold(true);
-    const char *const tips[] = {QT_TR_NOOP("Predefined 300x"), QT_TR_NOOP("Predefined 200x"),
-                                QT_TR_NOOP("Predefined 100x"), QT_TR_NOOP("Predefined 50x"),
-                                QT_TR_NOOP("Predefined 30x"),  QT_TR_NOOP("Predefined 20x")};
     for (int i = 1; i < MagnificationTable::predefinedCount; ++i) {
         auto *button = new QToolButton(holder);
         const QString name = MagnificationTable::captions().at(i);
         button->setObjectName(name);
         button->setText(name.toLower());
-        button->setToolTip(tr(tips[i - 1]));
+        button->setToolTip(shownMagnificationName(MagnificationTable::predefinedNames().at(i)));
         button->setCheckable(true);
         button->setFixedSize(41, 41);
         button->setIconSize(QSize(35, 35));

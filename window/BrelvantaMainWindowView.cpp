@@ -838,9 +838,7 @@ void BrelvantaMainWindow::saveAsImageClicked()
         pauseVideo();
 
     // 4. and 5.
-    QString folder = BrelvantaCustom::lastUsedFolder();
-    if (folder == QLatin1String("/home"))
-        folder = currentFolder;
+    const QString folder = BrelvantaCustom::lastUsedFolder(currentFolder);
     // The configured format may be PNG: its pictures are listed too.
     const QString chosen = Prompt::saveFileName(
         this, tr("Save Copy As"), folder,

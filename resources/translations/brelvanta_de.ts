@@ -2069,6 +2069,14 @@ Möchten Sie wirklich eine andere DXF-Datei wählen?</translation>
         <source>Move Right</source>
         <translation>Nach rechts verschieben</translation>
     </message>
+    <message>
+        <source>DXF File(*.dxf)</source>
+        <translation>DXF-Datei(*.dxf)</translation>
+    </message>
+    <message>
+        <source>Image(*.png *.PNG)</source>
+        <translation>Bild(*.png *.PNG)</translation>
+    </message>
 </context>
 <context>
     <name>FileCopier</name>

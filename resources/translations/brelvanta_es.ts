@@ -2069,6 +2069,14 @@ Are you sure you want to choose another dxf??</source>
         <source>Move Right</source>
         <translation>Mover a la derecha</translation>
     </message>
+    <message>
+        <source>DXF File(*.dxf)</source>
+        <translation>Archivo DXF(*.dxf)</translation>
+    </message>
+    <message>
+        <source>Image(*.png *.PNG)</source>
+        <translation>Imagen(*.png *.PNG)</translation>
+    </message>
 </context>
 <context>
     <name>FileCopier</name>

@@ -2069,6 +2069,14 @@ Voulez-vous vraiment choisir un autre dxf ?</translation>
         <source>Move Right</source>
         <translation>Déplacer vers la droite</translation>
     </message>
+    <message>
+        <source>DXF File(*.dxf)</source>
+        <translation>Fichier DXF(*.dxf)</translation>
+    </message>
+    <message>
+        <source>Image(*.png *.PNG)</source>
+        <translation>Image(*.png *.PNG)</translation>
+    </message>
 </context>
 <context>
     <name>FileCopier</name>

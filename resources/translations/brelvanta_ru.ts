@@ -2074,6 +2074,14 @@ Are you sure you want to choose another dxf??</source>
         <source>Move Right</source>
         <translation>Сдвинуть вправо</translation>
     </message>
+    <message>
+        <source>DXF File(*.dxf)</source>
+        <translation>Файл DXF(*.dxf)</translation>
+    </message>
+    <message>
+        <source>Image(*.png *.PNG)</source>
+        <translation>Изображение(*.png *.PNG)</translation>
+    </message>
 </context>
 <context>
     <name>FileCopier</name>

@@ -2069,6 +2069,14 @@ Vill du verkligen välja en annan dxf?</translation>
         <source>Move Right</source>
         <translation>Flytta höger</translation>
     </message>
+    <message>
+        <source>DXF File(*.dxf)</source>
+        <translation>DXF-fil(*.dxf)</translation>
+    </message>
+    <message>
+        <source>Image(*.png *.PNG)</source>
+        <translation>Bild(*.png *.PNG)</translation>
+    </message>
 </context>
 <context>
     <name>FileCopier</name>

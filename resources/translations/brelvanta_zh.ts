@@ -2064,6 +2064,14 @@ Are you sure you want to choose another dxf??</source>
         <source>Move Right</source>
         <translation>右移</translation>
     </message>
+    <message>
+        <source>DXF File(*.dxf)</source>
+        <translation>DXF 文件(*.dxf)</translation>
+    </message>
+    <message>
+        <source>Image(*.png *.PNG)</source>
+        <translation>图像(*.png *.PNG)</translation>
+    </message>
 </context>
 <context>
     <name>FileCopier</name>

@@ -16,17 +16,20 @@
 #include "formats/PictureFile.h"
 #include "platform/FileErrorText.h"
 #include "platform/SettingsFile.h"
+#include "platform/TranslatorLoader.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QDialog>
 #include <QDir>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QThreadPool>
 #include <QMenu>
 #include <QPointer>
@@ -34,8 +37,11 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 
+#include <functional>
 #include <memory>
 
 using namespace DxfFixtures;
@@ -61,6 +67,7 @@ private slots:
     void skippedEntitiesAreToldOnce();
     void saveAsDxfOrPng_data();
     void saveAsDxfOrPng();
+    void saveDialogNamesItsKindsInTheUsersLanguage();
     void failedSaveIsToldAndKeepsTheOldFile_data();
     void failedSaveIsToldAndKeepsTheOldFile();
     void aFullDiskKeepsTheOldFile_data();
@@ -370,6 +377,37 @@ void TestDxfWindow::saveAsDxfOrPng()
         QVERIFY(image.hasAlphaChannel());
     }
     QVERIFY(m_prompt->messages.isEmpty());
+}
+
+// The save button's dialog as a German user reads it: each kind named in
+// German, its patterns as they were, so the suffix still chooses the format.
+void TestDxfWindow::saveDialogNamesItsKindsInTheUsersLanguage()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("brelvanta_de"), TranslatorLoader::programTranslationsFolder()));
+    QCoreApplication::installTranslator(&translator);
+    const auto remove = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    DxfWindow *window = makeWindow();
+    QVERIFY(window->readDXFFile(write(m_dir->path(), QStringLiteral("in.dxf"), drawing(line(1, 2, 30, 40, 1)))));
+
+    // The program's own file dialog, read once it shows, then cancelled.
+    Prompt::setHandler(nullptr);
+    QStringList offered;
+    std::function<void()> read = [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) {
+            QTimer::singleShot(10, read);
+            return;
+        }
+        offered = dialog->nameFilters();
+        dialog->reject();
+    };
+    QTimer::singleShot(0, read);
+    QTest::mouseClick(window->saveButton, Qt::LeftButton);
+    Prompt::setHandler(m_prompt.get());
+
+    QCOMPARE(offered, (QStringList{QStringLiteral("DXF-Datei(*.dxf)"), QStringLiteral("Bild(*.png *.PNG)")}));
+    QVERIFY(QDir(m_dir->path()).entryList(QDir::Files) == QStringList{QStringLiteral("in.dxf")});
 }
 
 void TestDxfWindow::failedSaveIsToldAndKeepsTheOldFile_data()

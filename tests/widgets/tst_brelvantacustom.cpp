@@ -44,16 +44,32 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("exists");
+        QTest::addColumn<QString>("fallback");
+        QTest::addColumn<bool>("picturesFolder");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("missing key") << QString() << false << QStringLiteral("/home");
-        QTest::newRow("deleted folder") << QStringLiteral("gone") << false << QStringLiteral("/home");
-        QTest::newRow("existing folder") << QStringLiteral("pictures") << true << QStringLiteral("pictures");
+        QTest::newRow("missing key") << QString() << false << QString() << true << QStringLiteral("home/Pictures");
+        QTest::newRow("deleted folder") << QStringLiteral("gone") << false << QString() << true
+                                        << QStringLiteral("home/Pictures");
+        QTest::newRow("existing folder") << QStringLiteral("pictures") << true << QString() << true
+                                         << QStringLiteral("pictures");
+        QTest::newRow("no pictures folder") << QString() << false << QString() << false << QStringLiteral("home");
+        QTest::newRow("caller's folder") << QStringLiteral("gone") << false << QStringLiteral("home/Documents")
+                                         << true << QStringLiteral("home/Documents");
+        QTest::newRow("caller's folder gone") << QString() << false << QStringLiteral("gone") << false
+                                              << QStringLiteral("home");
+        QTest::newRow("stored before the caller's") << QStringLiteral("pictures") << true
+                                                    << QStringLiteral("home/Documents") << true
+                                                    << QStringLiteral("pictures");
     }
 
+    // Never "/home", which holds other users' homes: the folder last used,
+    // else the caller's, else the pictures folder, else the home folder.
     void lastUsedFolder()
     {
         QFETCH(QString, stored);
         QFETCH(bool, exists);
+        QFETCH(QString, fallback);
+        QFETCH(bool, picturesFolder);
         QFETCH(QString, expected);
         TestEnvironment env;
         const QString abs = env.root() + "/" + stored;
@@ -61,8 +77,11 @@ private slots:
             QVERIFY(QDir().mkpath(abs));
         if (!stored.isEmpty())
             BrelvantaCustom::setLastUsedFolder(abs);
-        const QString want = expected.startsWith('/') ? expected : env.root() + "/" + expected;
-        QCOMPARE(BrelvantaCustom::lastUsedFolder(), want);
+        if (!picturesFolder)
+            QVERIFY(QDir(env.home() + "/Pictures").removeRecursively());
+        const QString from = fallback.isEmpty() ? QString() : env.root() + "/" + fallback;
+        const QString want = env.root() + "/" + expected;
+        QCOMPARE(BrelvantaCustom::lastUsedFolder(from), want);
         SettingsFile s;
         QCOMPARE(s.value("Last Used Location").toString(), want);
     }

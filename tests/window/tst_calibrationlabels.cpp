@@ -166,36 +166,61 @@ private slots:
         QCOMPARE(m_window->magnificationLabel->text(), translated("BrelvantaMainWindow", "Magnification: ") + magnification);
     }
 
-    // The Magnifications menu names its first entry in the user's language,
-    // as the status bar does; the entry keeps its stored name, so a picture
-    // taken with it says "Uncalibrated" and reopens on that entry.
-    void uncalibratedEntryInTheUsersLanguage()
+    void predefinedEntriesInTheUsersLanguage_data()
     {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("Uncalibrated") << "Scope" << 0 << "Uncalibrated";
+        QTest::newRow("Predefined 300x") << "Vevidad 5MP Cam" << 1 << "Predefined 300x";
+        QTest::newRow("Predefined 20x") << "Vevidad 5MP Cam" << 6 << "Predefined 20x";
+    }
+
+    // The Magnifications menu names its predefined entries in the user's
+    // language, as the status bar does; an entry keeps its stored name, so a
+    // picture taken with it says "Uncalibrated" or "Predefined 300x" and
+    // reopens on that entry.
+    void predefinedEntriesInTheUsersLanguage()
+    {
+        QFETCH(QString, device);
+        QFETCH(int, entry);
+        QFETCH(QString, stored);
         QTranslator translator;
         QVERIFY(translator.load(QStringLiteral("brelvanta_de"), TranslatorLoader::programTranslationsFolder()));
         QCoreApplication::installTranslator(&translator);
         const auto remove = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        m_devices.reset();
+        // The predefined entries come with the capillaroscope cameras.
+        m_devices = std::make_unique<SimulatedCaptureScope>(device + QStringLiteral("=1920x1080"),
+                                                            entry == 0 ? QString() : device);
         storeEntries({{QStringLiteral("Low"), 0.004, QStringLiteral("mm")}}, 7);
         QVERIFY(ProgramStart::startLive(m_window));
-        const QString shown = translated("BrelvantaMainWindow", "Uncalibrated");
-        QVERIFY(shown != QLatin1String("Uncalibrated"));
-        const QString uncalibratedLabels = translated("BrelvantaMainWindow", "Magnification: ") + shown;
+        const QString shown = translated("BrelvantaMainWindow", qPrintable(stored));
+        QVERIFY(shown != stored);
+        const QString entryLabels = translated("BrelvantaMainWindow", "Magnification: ") + shown;
 
         // Through the menu bar, then the entry, with the mouse.
         QMenuBar *bar = m_window->menuBar();
         QMenu *menu = m_window->ui->menuMagnifications;
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
         QTRY_VERIFY(menu->isVisible());
-        QAction *first = m_window->magnificationGroup->actions().constFirst();
-        QVERIFY(menu->actions().contains(first));
-        QCOMPARE(first->text(), shown);
-        QVERIFY(!menu->actionGeometry(first).isEmpty());
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(first).center());
+        QAction *chosen = m_window->magnificationGroup->actions().at(entry);
+        QVERIFY(menu->actions().contains(chosen));
+        QCOMPARE(chosen->text(), shown);
+        QVERIFY(!menu->actionGeometry(chosen).isEmpty());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
         QTRY_VERIFY(!menu->isVisible());
-        QVERIFY(first->isChecked());
-        QCOMPARE(m_window->magnificationLabel->text(), uncalibratedLabels);
-        QCOMPARE(m_window->calibrationLabel->text(),
-                 translated("BrelvantaMainWindow", "Calibrated Pixel Size: Uncalibrated"));
+        QVERIFY(chosen->isChecked());
+        QCOMPARE(m_window->magnificationLabel->text(), entryLabels);
+        if (entry == 0)
+            QCOMPARE(m_window->calibrationLabel->text(),
+                     translated("BrelvantaMainWindow", "Calibrated Pixel Size: Uncalibrated"));
+        else
+            QVERIFY2(m_window->calibrationLabel->text().startsWith(
+                         translated("BrelvantaMainWindow", "Calibrated Pixel Size: ")),
+                     qPrintable(m_window->calibrationLabel->text()));
+        // The caption over the live picture reads the same.
+        QCOMPARE(m_window->liveScene->magnificationCaption(), shown);
 
         // A picture captured with F11, as an independent reader finds its keys.
         const QDir folder(m_window->currentFolder);
@@ -211,17 +236,17 @@ private slots:
             exiftool.start(QStringLiteral("exiftool"), {QStringLiteral("-a"), QStringLiteral("-s"), captured});
             QVERIFY(exiftool.waitForFinished(30000));
             const QString keys = QString::fromUtf8(exiftool.readAllStandardOutput());
-            QVERIFY2(keys.contains(QRegularExpression(QStringLiteral("Magnification\\W*Uncalibrated"))),
+            QVERIFY2(keys.contains(QRegularExpression(QStringLiteral("Magnification\\W*") + stored)),
                      qPrintable(keys));
             QVERIFY2(!keys.contains(shown), qPrintable(keys));
         }
 
-        // Opened again on another entry, it goes back to the first one.
+        // Opened again on another entry, it goes back to the one it was taken with.
         m_window->magnificationGroup->actions().at(7)->trigger();
-        QVERIFY(!first->isChecked());
+        QVERIFY(!chosen->isChecked());
         QVERIFY(openPicture(captured));
-        QVERIFY(first->isChecked());
-        QCOMPARE(m_window->magnificationLabel->text(), uncalibratedLabels);
+        QVERIFY(chosen->isChecked());
+        QCOMPARE(m_window->magnificationLabel->text(), entryLabels);
     }
 
     void refusedStoredCalibrationIsSaid_data()

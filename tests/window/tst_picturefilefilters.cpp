@@ -13,7 +13,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QListView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -74,6 +77,20 @@ void readDialog(const QString &folder, const QList<QStringList> &expected, Offer
     });
 }
 
+// The folder the first file dialog that opens shows; then it is cancelled.
+void readDialogFolder(QString *folder)
+{
+    QTimer::singleShot(0, [=] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) {
+            readDialogFolder(folder);
+            return;
+        }
+        *folder = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+}
+
 } // namespace
 
 // The picture file dialogs of the main window, as the real file dialog
@@ -122,7 +139,15 @@ private slots:
             << Command([](MainWindowCameraControls &w) { QTest::keyClick(&w, Qt::Key_A, Qt::ControlModifier); })
             << QList<QStringList>{jpeg + png + bmp + tiff, jpeg, bmp, tiff, png};
         QTest::newRow("Digital Graticule")
-            << Command([](MainWindowCameraControls &w) { w.ui->actionGraticule->trigger(); })
+            << Command([](MainWindowCameraControls &w) {
+                   // Through the menu bar, then the entry, with the mouse.
+                   QMenuBar *bar = w.menuBar();
+                   QMenu *menu = w.ui->menuMeasurements;
+                   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+                   QTRY_VERIFY(menu->isVisible());
+                   QVERIFY(!menu->actionGeometry(w.ui->actionGraticule).isEmpty());
+                   QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(w.ui->actionGraticule).center());
+               })
             << QList<QStringList>{jpeg + png + bmp + tiff, {"drawing.dxf"}};
     }
 
@@ -168,6 +193,48 @@ private slots:
             }
         }
         QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
+    }
+
+    void openDialogStartsWhereTheUserWasLast_data()
+    {
+        QTest::addColumn<QString>("openedFrom");
+        QTest::addColumn<bool>("removed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("first start") << QString() << false << QStringLiteral("home/Pictures");
+        QTest::newRow("a picture opened before") << QStringLiteral("elsewhere") << false
+                                                 << QStringLiteral("elsewhere");
+        QTest::newRow("its folder removed since") << QStringLiteral("elsewhere") << true
+                                                  << QStringLiteral("home/Pictures");
+    }
+
+    // Ctrl+O starts in the folder the user last opened a picture from, else
+    // in the user's own pictures folder, never in the folder of all homes.
+    void openDialogStartsWhereTheUserWasLast()
+    {
+        QFETCH(QString, openedFrom);
+        QFETCH(bool, removed);
+        QFETCH(QString, expected);
+        QVERIFY(ProgramStart::startLive(m_window));
+        if (!openedFrom.isEmpty()) {
+            const QString folder = m_env->root() + QLatin1Char('/') + openedFrom;
+            QVERIFY(QDir().mkpath(folder));
+            QImage picture(64, 48, QImage::Format_RGB32);
+            picture.fill(Qt::gray);
+            const QString path = folder + QStringLiteral("/before.png");
+            QVERIFY(picture.save(path));
+            m_prompt->files.enqueue(path);
+            QTest::keyClick(m_window.get(), Qt::Key_O, Qt::ControlModifier);
+            QTRY_COMPARE(m_window->currentPicturePath, path);
+            if (removed)
+                QVERIFY(QDir(folder).removeRecursively());
+        }
+
+        Prompt::setHandler(nullptr);
+        QString shown;
+        readDialogFolder(&shown);
+        QTest::keyClick(m_window.get(), Qt::Key_O, Qt::ControlModifier);
+        Prompt::setHandler(m_prompt.get());
+        QCOMPARE(shown, m_env->root() + QLatin1Char('/') + expected);
     }
 };
 

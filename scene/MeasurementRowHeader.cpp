@@ -1,5 +1,7 @@
 #include "scene/MeasurementRowHeader.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QSignalBlocker>
 
 MeasurementRowHeader::MeasurementRowHeader(QWidget *parent)
@@ -74,4 +76,54 @@ void MeasurementRowHeader::rowsWent(const QModelIndex &parent, int first, int la
     }
     QMetaObject::invokeMethod(this, "_q_sectionsRemoved", Qt::DirectConnection, Q_ARG(QModelIndex, parent),
                               Q_ARG(int, first), Q_ARG(int, last));
+}
+
+QSize MeasurementRowHeader::sectionSizeFromContents(int logicalIndex) const
+{
+    const QAbstractItemModel *rows = model();
+    // Only a row told by its text alone is kept.
+    if (!rows || rows->headerData(logicalIndex, orientation(), Qt::SizeHintRole).isValid()
+        || rows->headerData(logicalIndex, orientation(), Qt::FontRole).isValid()
+        || rows->headerData(logicalIndex, orientation(), Qt::DecorationRole).isValid())
+        return QHeaderView::sectionSizeFromContents(logicalIndex);
+    ensurePolished();
+    // The style sheets that reach the header, and its style, with its font.
+    QString fontKey = font().key() + QString::number(quintptr(style()));
+    for (const QWidget *w = this; w; w = w->parentWidget())
+        fontKey += w->styleSheet();
+    if (qApp)
+        fontKey += qApp->styleSheet();
+    const int alignment = int(defaultAlignment());
+    if (fontKey != m_sizesFont || alignment != m_sizesAlignment || isSortIndicatorShown() != m_sizesSortShown) {
+        m_sizes.clear();
+        m_sizesFont = fontKey;
+        m_sizesAlignment = alignment;
+        m_sizesSortShown = isSortIndicatorShown();
+    }
+    const QString text = rows->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+    const auto known = m_sizes.constFind(text);
+    if (known != m_sizes.constEnd())
+        return *known;
+    // Tables of many lengths seen one after another: kept within bounds.
+    if (m_sizes.size() >= 4096)
+        m_sizes.clear();
+    const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+    m_sizes.insert(text, size);
+    return size;
+}
+
+bool MeasurementRowHeader::event(QEvent *event)
+{
+    // A new style (a style sheet too) may size the same text otherwise.
+    switch (event->type()) {
+    case QEvent::StyleChange:
+    case QEvent::FontChange:
+    case QEvent::Polish:
+    case QEvent::PolishRequest:
+        m_sizes.clear();
+        break;
+    default:
+        break;
+    }
+    return QHeaderView::event(event);
 }

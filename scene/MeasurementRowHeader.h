@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QHeaderView>
 
 // The row header of the measurement table. Qt's header walks every row to
@@ -17,6 +18,12 @@ public:
 
     void setModel(QAbstractItemModel *model) override;
 
+protected:
+    // Each row's size from its number, kept: the header's own size looks at
+    // the first and last hundred rows again after every change of rows.
+    QSize sectionSizeFromContents(int logicalIndex) const override;
+    bool event(QEvent *event) override;
+
 private:
     // Not named after the view's own handlers, which the view calls too.
     void rowsCame(const QModelIndex &parent, int first, int last);
@@ -28,4 +35,10 @@ private:
     void moveSortIndicator(int by);
 
     QList<QMetaObject::Connection> m_connections;
+    // Sizes by row text, for the font, style, style sheets, alignment and
+    // sort indicator they were measured with; a style change empties them.
+    mutable QHash<QString, QSize> m_sizes;
+    mutable QString m_sizesFont;
+    mutable int m_sizesAlignment = 0;
+    mutable bool m_sizesSortShown = false;
 };

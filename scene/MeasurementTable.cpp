@@ -10,11 +10,13 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <vector>
 
 namespace {
@@ -93,6 +95,33 @@ public:
         }
     }
 
+    // Whether the two texts are laid out alike (layoutKey gives both one
+    // key), told without writing the key: neighbouring rows of a column
+    // mostly hold one text or one form of number.
+    bool sameLayout(QStringView a, QStringView b) const
+    {
+        if (a.size() != b.size())
+            return false;
+        bool digitsDiffer = false;
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            const ushort u = a[i].unicode();
+            const ushort v = b[i].unicode();
+            if (u == v)
+                continue;
+            if (!m_digitsAlike || u < '0' || u > '9' || v < '0' || v > '9')
+                return false;
+            digitsDiffer = true;
+        }
+        if (!digitsDiffer)
+            return true;
+        for (const QChar c : a) {
+            const ushort u = c.unicode();
+            if ((u < '0' || u > '9') && (u < first || u > last || !digitNeutral(u)))
+                return false;
+        }
+        return true;
+    }
+
 private:
     static constexpr ushort first = 0x20;
     static constexpr ushort last = 0x7E;
@@ -105,18 +134,21 @@ private:
     // as "0" is. Asked once per font and character.
     bool digitNeutral(ushort u) const
     {
-        signed char &known = (*m_neutral)[u - first];
-        if (known < 0) {
-            bool alike = m_advance[u - first] >= 0;
-            const QChar c(u);
-            const int right = m_metrics.horizontalAdvance(QString(QLatin1Char('0')) + c);
-            const int left = m_metrics.horizontalAdvance(QString(c) + QLatin1Char('0'));
-            for (char d = '1'; d <= '9' && alike; ++d)
-                alike = m_metrics.horizontalAdvance(QString(QLatin1Char(d)) + c) == right
-                        && m_metrics.horizontalAdvance(QString(c) + QLatin1Char(d)) == left;
-            known = alike ? 1 : 0;
-        }
-        return known == 1;
+        const signed char known = (*m_neutral)[u - first];
+        return known < 0 ? learnDigitNeutral(u) : known == 1;
+    }
+
+    bool learnDigitNeutral(ushort u) const
+    {
+        bool alike = m_advance[u - first] >= 0;
+        const QChar c(u);
+        const int right = m_metrics.horizontalAdvance(QString(QLatin1Char('0')) + c);
+        const int left = m_metrics.horizontalAdvance(QString(c) + QLatin1Char('0'));
+        for (char d = '1'; d <= '9' && alike; ++d)
+            alike = m_metrics.horizontalAdvance(QString(QLatin1Char(d)) + c) == right
+                    && m_metrics.horizontalAdvance(QString(c) + QLatin1Char(d)) == left;
+        (*m_neutral)[u - first] = alike ? 1 : 0;
+        return alike;
     }
 
     // What was learnt of each font's characters beside digits, kept for
@@ -283,11 +315,20 @@ void sizeRows(MeasurementTableView *table, const std::vector<int> &columnWidth)
     const int maximumHeight = rows->maximumSectionSize();
     const MeasurementTableModel *cells = table->rows();
     QString key;
+    std::vector<bool> hidden(size_t(columns), false);
+    for (int c = 0; c < columns; ++c)
+        hidden[size_t(c)] = table->isColumnHidden(c);
+    // Each column's last text measured and its height: the next row's text
+    // laid out alike has that height too.
+    std::vector<QStringView> lastTexts(static_cast<size_t>(columns));
+    std::vector<int> lastHeights(size_t(columns), -1);
+    std::array<QStringView, MeasurementTableModel::columns> rowTexts;
     for (int r = 0; r < table->rowCount(); ++r) {
         int hint = 0;
         bool measured = byCells;
+        const unsigned isText = measured ? cells->textsOf(r, &rowTexts) : 0;
         for (int c = 0; c < columns && measured; ++c) {
-            if (table->isColumnHidden(c))
+            if (hidden[size_t(c)])
                 continue;
             // The delegate's own measure, where nothing known stands for it.
             const auto delegateHeight = [&] {
@@ -296,9 +337,14 @@ void sizeRows(MeasurementTableView *table, const std::vector<int> &columnWidth)
                                     columnWidth[size_t(c)], std::max(1, table->rowHeight(r)));
                 return table->itemDelegate(index)->sizeHint(option, index).height();
             };
-            QStringView text;
-            if (!cells->textOf(r, c, &text)) {
+            const QStringView text = c < MeasurementTableModel::columns ? rowTexts[size_t(c)] : QStringView();
+            if (!((isText >> c) & 1)) {
                 hint = std::max(hint, delegateHeight());
+                continue;
+            }
+            int &lastHeight = lastHeights[size_t(c)];
+            if (lastHeight >= 0 && advances.sameLayout(lastTexts[size_t(c)], text)) {
+                hint = std::max(hint, lastHeight);
                 continue;
             }
             // A text well over the width is not measured whole here: the
@@ -321,6 +367,8 @@ void sizeRows(MeasurementTableView *table, const std::vector<int> &columnWidth)
                 else
                     known.insert(key, height);
             }
+            lastTexts[size_t(c)] = text;
+            lastHeight = height;
             hint = std::max(hint, height);
         }
         if (measured) {
@@ -348,9 +396,45 @@ void sizeRows(MeasurementTableView *table, const std::vector<int> &columnWidth)
     // from its style again unless it has one set: held for the loop (every
     // row is at least that high already, so setting it resizes none).
     rows->setMinimumSectionSize(minimumHeight);
-    for (int r = 0; r < table->rowCount(); ++r)
-        if (rows->sectionSize(r) != heights[size_t(r)])
-            rows->resizeSection(r, heights[size_t(r)]);
+    int firstResized = -1;
+    int firstOldSize = 0;
+    // The height most rows get: the rows are many and mostly alike.
+    std::map<int, int> rowsOfHeight;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        const int old = rows->sectionSize(r);
+        if (old == heights[size_t(r)])
+            continue;
+        if (firstResized < 0) {
+            firstResized = r;
+            firstOldSize = old;
+        }
+        ++rowsOfHeight[heights[size_t(r)]];
+    }
+    {
+        // Told of each resized row, the view keeps every one and finds each
+        // one's place at its next timer; told of the first, it lays out and
+        // repaints from there down, which covers the others.
+        const QSignalBlocker quiet(rows);
+        const auto common = std::max_element(rowsOfHeight.cbegin(), rowsOfHeight.cend(),
+                                             [](const auto &a, const auto &b) { return a.second < b.second; });
+        // Set as the header's default, a height reaches every row in one
+        // pass, a resize each costs a pass over the header's bookkeeping.
+        // The default goes back to the style's, which leaves the rows as
+        // they are; one the header was given by hand is left alone.
+        const int styleDefault = std::max(
+            rows->minimumSectionSize(), rows->style()->pixelMetric(QStyle::PM_HeaderDefaultSectionSizeVertical, nullptr, rows));
+        int from = firstResized;
+        if (common != rowsOfHeight.cend() && common->second > 32 && rows->defaultSectionSize() == styleDefault) {
+            rows->setDefaultSectionSize(common->first);
+            rows->resetDefaultSectionSize();
+            from = 0;
+        }
+        for (int r = from; r >= 0 && r < table->rowCount(); ++r)
+            if (rows->sectionSize(r) != heights[size_t(r)])
+                rows->resizeSection(r, heights[size_t(r)]);
+    }
+    if (firstResized >= 0)
+        emit rows->sectionResized(firstResized, firstOldSize, heights[size_t(firstResized)]);
     // Back to the style's, unless the header had a least height of its own.
     rows->setMinimumSectionSize(-1);
     if (rows->minimumSectionSize() != minimumHeight)

@@ -159,6 +159,29 @@ bool MeasurementTableModel::textOf(int row, int column, QStringView *text) const
     return true;
 }
 
+unsigned MeasurementTableModel::textsOf(int row, std::array<QStringView, columns> *texts) const
+{
+    if (row < 0 || row >= int(m_rows.size()))
+        return 0;
+    const Row &r = m_rows[size_t(row)];
+    unsigned found = 0;
+    for (size_t c = 0; c < columns; ++c) {
+        const QVariant &v = r.cells[c];
+        const int start = r.start[c];
+        if (v.isValid()) {
+            if (v.userType() != QMetaType::QString)
+                continue;
+            (*texts)[c] = *static_cast<const QString *>(v.constData());
+        } else if (start == -1) {
+            continue;
+        } else {
+            (*texts)[c] = start == emptyText ? QStringView() : QStringView(m_texts.constData() + start, r.length[c]);
+        }
+        found |= 1u << c;
+    }
+    return found;
+}
+
 void MeasurementTableModel::setCell(int row, int column, const QVariant &value)
 {
     if (!valid(row, column))

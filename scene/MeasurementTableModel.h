@@ -46,6 +46,9 @@ public:
     // Whether the cell holds a text, and *text its characters without a
     // copy, valid until the table changes.
     bool textOf(int row, int column, QStringView *text) const;
+    // The same for a whole row in one call: bit c of the result is set when
+    // cell c holds a text, and texts[c] is then its characters.
+    unsigned textsOf(int row, std::array<QStringView, columns> *texts) const;
     void setCell(int row, int column, const QVariant &value);
     // The row's four cells, announced as one change.
     void setRow(int row, const MeasurementRow &m);

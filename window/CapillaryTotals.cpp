@@ -77,7 +77,7 @@ CapillaryTotals::Row CapillaryTotals::readRow(int row) const
         tool = number;
     }
     r.toolHash = qHash(tool);
-    r.categories = m_nameHashes.contains(r.toolHash) ? categoriesOf(tool) : 0;
+    r.categories = mayBeName(r.toolHash) ? categoriesOf(tool) : 0;
     // Only a category's value is read: the other rows are read again when a
     // name comes to match them.
     if (r.categories) {
@@ -85,6 +85,12 @@ CapillaryTotals::Row CapillaryTotals::readRow(int row) const
         r.valueRead = true;
     }
     return r;
+}
+
+bool CapillaryTotals::mayBeName(uint hash) const
+{
+    // Most tools are no name: one bit of the hash tells most of them.
+    return (m_nameHashBits >> (hash % 64)) & 1 ? m_nameHashes.contains(hash) : false;
 }
 
 quint64 CapillaryTotals::categoriesOf(QStringView tool) const
@@ -117,14 +123,12 @@ void CapillaryTotals::rowsInserted(int first, int last)
         m_valid = false;
         return;
     }
-    QVector<Row> rows;
-    rows.reserve(last - first + 1);
+    m_rows.insert(first, last - first + 1, Row());
+    Row *rows = m_rows.data();
     for (int r = first; r <= last; ++r) {
-        rows << readRow(r);
-        add(rows.last(), +1);
+        rows[r] = readRow(r);
+        add(rows[r], +1);
     }
-    m_rows.insert(first, rows.size(), Row());
-    std::move(rows.begin(), rows.end(), m_rows.begin() + first);
 }
 
 void CapillaryTotals::rowsRemoved(int first, int last)
@@ -178,7 +182,7 @@ void CapillaryTotals::resum()
             continue;
         // The tool's text is read only where its hash is a name's (the
         // same hash may still be another text).
-        row.categories = m_nameHashes.contains(row.toolHash) ? categoriesOf(m_table->text(r, toolColumn)) : 0;
+        row.categories = mayBeName(row.toolHash) ? categoriesOf(m_table->text(r, toolColumn)) : 0;
         if (row.categories && !row.valueRead) {
             row.value = readValue(r);
             row.valueRead = true;
@@ -212,8 +216,11 @@ QVector<int> CapillaryTotals::totals(MeasurementTableModel *table, const QString
     if (renamed) {
         m_names = names;
         m_nameHashes.clear();
-        for (const QString &name : names)
+        m_nameHashBits = 0;
+        for (const QString &name : names) {
             m_nameHashes << qHash(name);
+            m_nameHashBits |= quint64(1) << (m_nameHashes.last() % 64);
+        }
     }
     // Whatever slipped past the signals shows as a different row count.
     if (!m_valid || m_rows.size() != table->rowCount())

@@ -41,6 +41,7 @@ private:
     void watch(MeasurementTableModel *table);
     void unwatch();
     Row readRow(int row) const;
+    bool mayBeName(uint hash) const;
     quint64 categoriesOf(QStringView tool) const;
     int readValue(int row) const;
     void add(const Row &row, int sign);
@@ -55,6 +56,7 @@ private:
     QVector<Row> m_rows;
     QStringList m_names;
     QVector<uint> m_nameHashes;
+    quint64 m_nameHashBits = 0; // bit (hash % 64) of each name's hash
     QVector<int> m_totals;
     bool m_valid = false;
 };

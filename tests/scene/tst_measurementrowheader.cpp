@@ -10,10 +10,25 @@ namespace {
 // One step on the rows: "+n" appends n rows, "-n" drops the last n, "i@r:n"
 // inserts n rows before row r, "r@r:n" removes n rows from row r, "h@r"
 // hides row r, "s@r:h" sizes row r to h pixels, "m@a:b" moves row a to b,
-// "o@r" puts the sort indicator on row r.
+// "o@r" puts the sort indicator on row r, "S" shows it, "f@p" gives the
+// view a font of p points, "y@sheet" the style sheet given.
 void apply(QTableView &view, MeasurementTableModel &rows, const QString &step)
 {
     const QChar kind = step.at(0);
+    if (kind == QLatin1Char('S')) {
+        view.verticalHeader()->setSortIndicatorShown(true);
+        return;
+    }
+    if (kind == QLatin1Char('y')) {
+        view.setStyleSheet(step.mid(2));
+        return;
+    }
+    if (kind == QLatin1Char('f')) {
+        QFont font = view.font();
+        font.setPointSize(step.mid(2).toInt());
+        view.setFont(font);
+        return;
+    }
     if (kind == QLatin1Char('+')) {
         rows.setRowCount(rows.rowCount() + step.mid(1).toInt());
         return;
@@ -43,11 +58,13 @@ void apply(QTableView &view, MeasurementTableModel &rows, const QString &step)
 QStringList layoutOf(const QHeaderView *header)
 {
     // Qt moves the sort indicator along as rows come and go before it.
-    QStringList rows{QStringLiteral("count %1 length %2 sort indicator %3 %4")
+    QStringList rows{QStringLiteral("count %1 length %2 sort indicator %3 %4 size %5x%6")
                          .arg(header->count())
                          .arg(header->length())
                          .arg(header->sortIndicatorSection())
-                         .arg(header->sortIndicatorOrder())};
+                         .arg(header->sortIndicatorOrder())
+                         .arg(header->sizeHint().width())
+                         .arg(header->sizeHint().height())};
     for (int r = 0; r < header->count(); ++r)
         rows << QStringLiteral("%1: at %2 size %3 visual %4 %5")
                     .arg(r)
@@ -83,6 +100,13 @@ private slots:
         QTest::newRow("a moved row") << QStringList{"+5", "m@0:3", "+2", "-1", "-3", "+1"};
         QTest::newRow("the sort indicator on a row") << QStringList{"+6", "o@2", "+3", "-2", "-4", "-1", "+2"};
         QTest::newRow("the sort indicator on the last row") << QStringList{"+5", "o@4", "-1", "+2", "-2"};
+        // The header's own width follows its rows' numbers as they are drawn.
+        QTest::newRow("rows of more digits, then fewer")
+            << QStringList{"+9", "+1", "+95", "+900", "-990", "+12000", "-11990"};
+        QTest::newRow("a larger font, then a smaller one") << QStringList{"+120", "f@20", "+3", "f@6", "-100"};
+        QTest::newRow("a style sheet, then none")
+            << QStringList{"+120", "y@QHeaderView::section { padding: 0 30px; font-size: 18pt; }", "+3", "y@", "-100"};
+        QTest::newRow("the sort indicator shown") << QStringList{"+120", "S", "o@3", "+3", "-100"};
     }
 
     void sameLayoutAsQtsHeader()

@@ -17,6 +17,8 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QHeaderView>
+#include <QPaintEvent>
+#include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -32,6 +34,22 @@ public:
     using RecordingSceneHost::RecordingSceneHost;
     int category = -1;
     int countingCategory() const override { return category; }
+};
+
+// Keeps the regions a widget paints.
+class PaintRecorder : public QObject
+{
+public:
+    PaintRecorder(QWidget *widget, QRegion *painted) : m_painted(painted) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            *m_painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+
+private:
+    QRegion *m_painted;
 };
 
 // The measurement table is updated item by item; after any change it must
@@ -370,6 +388,19 @@ private slots:
         }
         // The table holds rows of more than one height.
         QVERIFY(heights.size() > 1);
+        // The view lays the rows out and paints them as after its own
+        // sizing, and a row added later takes the same default height.
+        QCOMPARE(tables[1]->verticalHeader()->defaultSectionSize(),
+                 tables[0]->verticalHeader()->defaultSectionSize());
+        if (shown) {
+            QRegion painted;
+            PaintRecorder recorder(tables[1]->viewport(), &painted);
+            QTRY_COMPARE(tables[1]->verticalScrollBar()->maximum(), tables[0]->verticalScrollBar()->maximum());
+            QTRY_VERIFY(painted.contains(tables[1]->viewport()->rect()));
+            for (MeasurementTableView *table : tables)
+                MeasurementTable::appendTextRow(table, {QStringLiteral("new")});
+            QCOMPARE(tables[1]->rowHeight(tables[1]->rowCount() - 1), tables[0]->rowHeight(tables[0]->rowCount() - 1));
+        }
         if (!shown) {
             // Shown later, the rows keep the heights they were given.
             for (int t = 0; t < 2; ++t) {

@@ -488,8 +488,10 @@ void LiveLensCorrectionMaps::setSourceFlips(bool mirrored, bool turned)
     // the reflections are exact and undo themselves.
     const int lastColumn = (m_fixedXY.cols - 1) * fractionSteps;
     const int lastRow = (m_fixedXY.rows - 1) * fractionSteps;
-    cv::parallel_for_(cv::Range(0, m_fixedXY.rows), [&](const cv::Range &rows) {
-        for (int r = rows.start; r < rows.end; ++r) {
+    // On the live frame's own workers: OpenCV's pool would spin on every
+    // core for milliseconds after it.
+    FrameWorkers::shared().run(m_fixedXY.rows, 16, [&](int firstRow, int lastRowPlusOne) {
+        for (int r = firstRow; r < lastRowPlusOne; ++r) {
             auto *xy = m_fixedXY.ptr<std::int16_t>(r);
             auto *fractions = m_fixedFractions.ptr<std::uint16_t>(r);
             foldRow(xy, fractions, xy, fractions, m_fixedXY.cols, mirror, turn, lastColumn, lastRow);

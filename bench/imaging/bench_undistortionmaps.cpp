@@ -7,8 +7,7 @@
 // Each step of a switch-on apart, beside its bare OpenCV work: making the
 // maps (cv::initUndistortRectifyMap), reading the raw copy (a bare read of
 // the same bytes), fitting them to the frame (the memcpy above), the first
-// remap (cv::remap), and the capture thread's swap; the counter "faults"
-// gives the page faults of one run of the step (getrusage, whole process).
+// remap (cv::remap), and the capture thread's swap.
 #include "capture/LiveLensCorrectionMaps.h"
 #include "imaging/ImageEditing.h"
 #include "imaging/LensCorrection.h"
@@ -27,8 +26,6 @@
 
 #include <cstring>
 #include <vector>
-
-#include <sys/resource.h>
 
 namespace {
 cv::Mat cameraMatrix(int width, int height)
@@ -195,44 +192,27 @@ void switchOnToFirstFrame(benchmark::State &state)
     }
 }
 
-long minorFaults()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt;
-}
-
-// Page faults per run of the step, from start (taken before the loop).
-void countFaults(benchmark::State &state, long start)
-{
-    state.counters["faults"] = double(minorFaults() - start) / double(state.iterations());
-}
-
 // Making the maps of one calibration.
 void bareMakeMaps(benchmark::State &state)
 {
     const int width = int(state.range(0)), height = int(state.range(1));
-    const long start = minorFaults();
     for (auto _ : state) {
         cv::Mat map1, map2;
         cv::initUndistortRectifyMap(cameraMatrix(width, height), distortion(), cv::Mat(),
                                     cameraMatrix(width, height), cv::Size(width, height), CV_16SC2, map1, map2);
         benchmark::DoNotOptimize(map2.data);
     }
-    countFaults(state, start);
 }
 
 void lensMakeMaps(benchmark::State &state)
 {
     const int width = int(state.range(0)), height = int(state.range(1));
-    const long start = minorFaults();
     for (auto _ : state) {
         cv::Mat map1, map2;
         LensCorrection::makeMaps(cameraMatrix(width, height), distortion(), cameraMatrix(width, height),
                                  cv::Size(width, height), map1, map2);
         benchmark::DoNotOptimize(map2.data);
     }
-    countFaults(state, start);
 }
 
 // The raw copy's bytes read into fresh maps by hand, without any check.
@@ -242,7 +222,6 @@ void bareRawRead(benchmark::State &state)
     UndistortionMapFile::write(m.map1, m.map2, 1);
     const QString path = UndistortionMapFile::binaryPath();
     const qint64 tail = qint64(m.map1.total() * m.map1.elemSize() + m.map2.total() * m.map2.elemSize());
-    const long start = minorFaults();
     for (auto _ : state) {
         QFile file(path);
         file.open(QIODevice::ReadOnly);
@@ -252,7 +231,6 @@ void bareRawRead(benchmark::State &state)
         file.read(reinterpret_cast<char *>(map2.data), qint64(map2.total() * map2.elemSize()));
         benchmark::DoNotOptimize(map2.data);
     }
-    countFaults(state, start);
 }
 
 // Fitting maps already read to the frame, as the lens thread does, with
@@ -262,13 +240,11 @@ void fitMaps(benchmark::State &state)
     const int width = int(state.range(0)), height = int(state.range(1));
     const bool mirrored = state.range(2) != 0;
     const Maps m = makeMaps(width, height);
-    const long start = minorFaults();
     for (auto _ : state) {
         LiveLensCorrectionMaps lens;
         lens.setSourceFlips(mirrored, false);
         benchmark::DoNotOptimize(lens.assign(m.map1, m.map2, width, height));
     }
-    countFaults(state, start);
 }
 
 // The first remap with maps just fitted, beside cv::remap with the maps
@@ -311,7 +287,6 @@ void swapMaps(benchmark::State &state)
     const Maps m = makeMaps(width, height);
     LiveLensCorrectionMaps live;
     live.assign(m.map1, m.map2, width, height);
-    const long start = minorFaults();
     for (auto _ : state) {
         state.PauseTiming();
         LiveLensCorrectionMaps next;
@@ -327,7 +302,6 @@ void swapMaps(benchmark::State &state)
         retired.clear();
         state.ResumeTiming();
     }
-    countFaults(state, start);
 }
 
 void mapSizes(benchmark::internal::Benchmark *b)

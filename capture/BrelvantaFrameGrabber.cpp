@@ -24,6 +24,7 @@
 #include "platform/sdk/SdkSwitchInterface.h"
 
 #include <QDeadlineTimer>
+#include <QThreadPool>
 #include <QDebug>
 
 #include <opencv2/imgproc.hpp>
@@ -541,10 +542,18 @@ void BrelvantaFrameGrabber::grabKitFrame(const Timings &pace)
     }
     const int w = kit.width(deviceIndex), h = kit.height(deviceIndex);
     if (lensHandedOver) {
-        QMutexLocker lock(&lensHandoverMutex);
-        lensMaps = handedOverLens;
-        handedOverLens.clear();
-        lensHandedOver = false;
+        LiveLensCorrectionMaps retired;
+        {
+            QMutexLocker lock(&lensHandoverMutex);
+            retired = std::move(lensMaps);
+            lensMaps = std::move(handedOverLens);
+            handedOverLens.clear();
+            lensHandedOver = false;
+        }
+        // Letting 50 MB of maps go is a few milliseconds of unmapping: not
+        // between two live frames.
+        if (!retired.isEmpty())
+            QThreadPool::globalInstance()->start([retired]() mutable { retired.clear(); });
     }
     // With the lens correction the kit hands out its frame as it is kept
     // (upright, blue first), and the one remap does the swap and the flips.
@@ -680,6 +689,17 @@ bool BrelvantaFrameGrabber::setLensCorrectionMaps(const cv::Mat &map1, const cv:
         lensHandedOver = false;
     }
     return lensMaps.assign(map1, map2, frameWidth, frameHeight);
+}
+
+void BrelvantaFrameGrabber::lensSourceFlips(bool &mirrored, bool &turned) const
+{
+    // As the frame's processLens reads them.
+    double alpha = 1.0, beta = 0.0;
+    const int levels = contrast;
+    if (levels != 100)
+        LiveFrameAdjuster::contrastFactors(levels, alpha, beta);
+    mirrored = horizontalFlip;
+    turned = verticalFlip && LiveLensCorrectionMaps::canScaleLevels(alpha, beta);
 }
 
 bool BrelvantaFrameGrabber::installLensCorrectionMaps(const LiveLensCorrectionMaps &maps)

@@ -92,6 +92,9 @@ public:
     // progress: the capture thread takes them before its next frame. False
     // when they do not fit the frame size.
     bool installLensCorrectionMaps(const LiveLensCorrectionMaps &maps);
+    // How the live frame's remap reads its source now (mirrored, turned):
+    // maps fitted with these flips cost the capture thread nothing more.
+    void lensSourceFlips(bool &mirrored, bool &turned) const;
     void setLensCorrectionEnabled(bool on) { lensCorrectionEnabled = on; }
     bool isLensCorrectionEnabled() const { return lensCorrectionEnabled; }
 

@@ -178,6 +178,8 @@ bool BrelvantaVideoHandler::setLensCorrection(bool on)
         return false;
     const int request = lensRequest;
     const int width = frameGrabber->getFrameWidth(), height = frameGrabber->getFrameHeight();
+    bool mirrored = false, turned = false;
+    frameGrabber->lensSourceFlips(mirrored, turned);
     const LensMapLoader loader = lensMapLoader ? lensMapLoader : [](cv::Mat &map1, cv::Mat &map2) {
         return UndistortionMapFile::read(map1, map2);
     };
@@ -199,9 +201,11 @@ bool BrelvantaVideoHandler::setLensCorrection(bool on)
         emit lensCorrectionReady(corrected);
     });
     lensLoading = true;
-    watcher->setFuture(QtConcurrent::run(lensThread(), [loader, width, height] {
+    watcher->setFuture(QtConcurrent::run(lensThread(), [loader, width, height, mirrored, turned] {
         LoadedLens loaded;
         cv::Mat map1, map2;
+        // Folded in here, not in the capture thread's first corrected frame.
+        loaded.maps.setSourceFlips(mirrored, turned);
         loaded.ok = loader(map1, map2) && loaded.maps.assign(map1, map2, width, height);
         return loaded;
     }));

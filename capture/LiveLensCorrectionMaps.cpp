@@ -309,6 +309,39 @@ bool isFixedPair(const cv::Mat &map1, const cv::Mat &map2)
            && (map2.empty() || (map2.type() == CV_16UC1 && map2.size() == map1.size()));
 }
 
+bool fractionsInRange(const cv::Mat &map2)
+{
+    if (map2.empty())
+        return false;
+    for (int r = 0; r < map2.rows; ++r) {
+        const std::uint16_t *row = map2.ptr<std::uint16_t>(r);
+        std::uint16_t any = 0;
+        for (int c = 0; c < map2.cols; ++c)
+            any |= row[c];
+        if (any >= fractionSteps * fractionSteps)
+            return false;
+    }
+    return true;
+}
+
+// Row r of the fitted pair from the given one, read mirrored and/or turned
+// (see setSourceFlips).
+void foldRow(const std::int16_t *xyIn, const std::uint16_t *fractionsIn, std::int16_t *xy, std::uint16_t *fractions,
+             int cols, bool mirror, bool turn, int lastColumn, int lastRow)
+{
+    for (int c = 0; c < cols; ++c) {
+        int x = xyIn[2 * c] * fractionSteps + (fractionsIn[c] & fractionMask);
+        int y = xyIn[2 * c + 1] * fractionSteps + (fractionsIn[c] >> fractionBits);
+        if (mirror)
+            x = lastColumn - x;
+        if (turn)
+            y = lastRow - y;
+        xy[2 * c] = cv::saturate_cast<std::int16_t>(x >> fractionBits);
+        xy[2 * c + 1] = cv::saturate_cast<std::int16_t>(y >> fractionBits);
+        fractions[c] = std::uint16_t((y & fractionMask) * fractionSteps + (x & fractionMask));
+    }
+}
+
 // The pair as one CV_32FC2 map of absolute source positions; empty when it
 // is not a remap pair.
 cv::Mat toFloatMap(const cv::Mat &map1, const cv::Mat &map2)
@@ -339,14 +372,20 @@ bool LiveLensCorrectionMaps::assign(const cv::Mat &map1, const cv::Mat &map2, in
         // size costs more in page faults than the copy.
         if (isFixedPair(map1, map2)) {
             // Kept as they are: the remap reads this form, and a round trip
-            // through floating point would cost more than the remap.
-            prepare(m_source2, map1.size(), CV_16UC1);
-            if (map2.empty())
-                m_source2.setTo(0);
-            else
-                cv::bitwise_and(map2, cv::Scalar(fractionSteps * fractionSteps - 1), m_source2);
-            prepare(m_source1, map1.size(), map1.type());
-            map1.copyTo(m_source1);
+            // through floating point would cost more than the remap. Maps
+            // whose fractions are all in range are shared, not copied: they
+            // are only read, and a buffer shared is never written into (see
+            // prepare).
+            if (fractionsInRange(map2)) {
+                m_source2 = map2;
+            } else {
+                prepare(m_source2, map1.size(), CV_16UC1);
+                if (map2.empty())
+                    m_source2.setTo(0);
+                else
+                    cv::bitwise_and(map2, cv::Scalar(fractionSteps * fractionSteps - 1), m_source2);
+            }
+            m_source1 = map1;
         } else {
             const cv::Mat xy = toFloatMap(map1, map2);
             if (xy.empty())
@@ -389,11 +428,24 @@ bool LiveLensCorrectionMaps::fitTo(int frameWidth, int frameHeight)
         const bool mirrored = m_mirrored, turned = m_turned;
         const bool sameSize = m_source1.cols == frameWidth && m_source1.rows == frameHeight;
         if (sameSize && !m_source2.empty()) {
-            // The flips are folded into a copy; the maps as given stay.
+            // The flips are folded into a copy as it is made; the maps as
+            // given stay.
             prepare(m_fixedXY, m_source1.size(), m_source1.type());
             prepare(m_fixedFractions, m_source2.size(), m_source2.type());
-            m_source1.copyTo(m_fixedXY);
-            m_source2.copyTo(m_fixedFractions);
+            if (!mirrored && !turned) {
+                m_source1.copyTo(m_fixedXY);
+                m_source2.copyTo(m_fixedFractions);
+            } else {
+                const int lastColumn = (frameWidth - 1) * fractionSteps, lastRow = (frameHeight - 1) * fractionSteps;
+                for (int r = 0; r < frameHeight; ++r)
+                    foldRow(m_source1.ptr<std::int16_t>(r), m_source2.ptr<std::uint16_t>(r),
+                            m_fixedXY.ptr<std::int16_t>(r), m_fixedFractions.ptr<std::uint16_t>(r), frameWidth,
+                            mirrored, turned, lastColumn, lastRow);
+                m_fitted = true;
+                m_mirrored = mirrored;
+                m_turned = turned;
+                return true;
+            }
         } else {
             cv::Mat xy = m_source2.empty() ? m_source1 : toFloatMap(m_source1, m_source2);
             if (!sameSize) {
@@ -436,21 +488,13 @@ void LiveLensCorrectionMaps::setSourceFlips(bool mirrored, bool turned)
     // the reflections are exact and undo themselves.
     const int lastColumn = (m_fixedXY.cols - 1) * fractionSteps;
     const int lastRow = (m_fixedXY.rows - 1) * fractionSteps;
-    cv::parallel_for_(cv::Range(0, m_fixedXY.rows), [&](const cv::Range &rows) {
-        for (int r = rows.start; r < rows.end; ++r) {
+    // On the live frame's own workers: OpenCV's pool would spin on every
+    // core for milliseconds after it.
+    FrameWorkers::shared().run(m_fixedXY.rows, 16, [&](int firstRow, int lastRowPlusOne) {
+        for (int r = firstRow; r < lastRowPlusOne; ++r) {
             auto *xy = m_fixedXY.ptr<std::int16_t>(r);
             auto *fractions = m_fixedFractions.ptr<std::uint16_t>(r);
-            for (int c = 0; c < m_fixedXY.cols; ++c) {
-                int x = xy[2 * c] * fractionSteps + (fractions[c] & fractionMask);
-                int y = xy[2 * c + 1] * fractionSteps + (fractions[c] >> fractionBits);
-                if (mirror)
-                    x = lastColumn - x;
-                if (turn)
-                    y = lastRow - y;
-                xy[2 * c] = cv::saturate_cast<std::int16_t>(x >> fractionBits);
-                xy[2 * c + 1] = cv::saturate_cast<std::int16_t>(y >> fractionBits);
-                fractions[c] = std::uint16_t((y & fractionMask) * fractionSteps + (x & fractionMask));
-            }
+            foldRow(xy, fractions, xy, fractions, m_fixedXY.cols, mirror, turn, lastColumn, lastRow);
         }
     });
     m_mirrored = mirrored;

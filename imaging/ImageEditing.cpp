@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 cv::Mat ImageEditing::QImage2Mat(const QImage &picture, bool swapRedBlue)
 {
@@ -163,9 +164,9 @@ bool ImageEditing::mappingDistortionCorrection(cv::Mat cameraMatrix, cv::Mat dis
         if (UndistortionMapFile::holds(calibration))
             return true;
         cv::Mat map1, map2;
-        cv::initUndistortRectifyMap(cameraMatrix, distortion, cv::Mat(), newCameraMatrix,
-                                    cv::Size(width, height), CV_16SC2, map1, map2);
-        return UndistortionMapFile::write(map1, map2, enable, calibration);
+        LensCorrection::makeMaps(cameraMatrix, distortion, newCameraMatrix, cv::Size(width, height), map1, map2);
+        // Handed over: the copy in memory is these maps, not a copy of them.
+        return UndistortionMapFile::write(std::move(map1), std::move(map2), enable, calibration);
     } catch (const cv::Exception &e) {
         qCWarning(lcImaging) << "ImageEditing::mappingDistortionCorrection failed:" << e.what();
         return false;

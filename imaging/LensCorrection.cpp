@@ -3,6 +3,7 @@
 #include "imaging/ImageEditing.h"
 #include "imaging/ImagingLog.h"
 #include "platform/SettingsFile.h"
+#include "platform/capture/FrameMemory.h"
 
 #include <QDebug>
 
@@ -10,7 +11,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <iostream>
+#include <thread>
 
 namespace {
 using Table = LensCalibrationTable;
@@ -202,4 +205,51 @@ bool LensCorrection::writeMaps(Member member, int width, int height)
         qCWarning(lcImaging) << "Lens correction maps failed:" << e.what();
         return false;
     }
+}
+
+void LensCorrection::makeMaps(const cv::Mat &cameraMatrix, const cv::Mat &distortion, const cv::Mat &newCameraMatrix,
+                              cv::Size size, cv::Mat &map1, cv::Mat &map2)
+{
+    CV_Assert(size.width > 0 && size.height > 0 && newCameraMatrix.rows == 3 && newCameraMatrix.cols == 3);
+    cv::Mat first(size, CV_16SC2), second(size, CV_16UC1);
+    FrameMemory::adviseHugePages(first.data, first.total() * first.elemSize());
+    FrameMemory::adviseHugePages(second.data, second.total() * second.elemSize());
+    cv::Mat shifted;
+    newCameraMatrix.convertTo(shifted, CV_64F);
+    const double cy = shifted.at<double>(1, 2);
+    // One row a call: OpenCV runs a one-row loop on the calling thread. The
+    // principal point moved up by the row gives that row's values exactly.
+    const auto makeRows = [&](int firstRow, int lastRow) {
+        cv::Mat camera = shifted.clone();
+        for (int r = firstRow; r < lastRow; ++r) {
+            camera.at<double>(1, 2) = cy - r;
+            cv::Mat row1 = first.row(r), row2 = second.row(r);
+            cv::initUndistortRectifyMap(cameraMatrix, distortion, cv::Mat(), camera, cv::Size(size.width, 1),
+                                        CV_16SC2, row1, row2);
+        }
+    };
+    const int half = size.height / 2;
+    std::exception_ptr helperError;
+    std::thread helper;
+    if (half > 0)
+        helper = std::thread([&] {
+            try {
+                makeRows(0, half);
+            } catch (...) {
+                helperError = std::current_exception();
+            }
+        });
+    try {
+        makeRows(half, size.height);
+    } catch (...) {
+        if (helper.joinable())
+            helper.join();
+        throw;
+    }
+    if (helper.joinable())
+        helper.join();
+    if (helperError)
+        std::rethrow_exception(helperError);
+    map1 = first;
+    map2 = second;
 }

@@ -43,6 +43,13 @@ public:
     // calibration); false when due maps could not be made or written.
     static bool writeMaps(Member member, int width, int height);
 
+    // cv::initUndistortRectifyMap's fixed-point pair (CV_16SC2, CV_16UC1),
+    // value for value, made on the calling thread and one helper instead of
+    // every core, into memory asked for in huge pages: while the maps of a
+    // 4K frame are made, the capture and window threads keep a processor.
+    static void makeMaps(const cv::Mat &cameraMatrix, const cv::Mat &distortion, const cv::Mat &newCameraMatrix,
+                         cv::Size size, cv::Mat &map1, cv::Mat &map2);
+
 private:
     // The settings' zoom and lens prepared; false without a calibration.
     static bool prepareFromSettings(Member member, int width, int height, Setup &setup);

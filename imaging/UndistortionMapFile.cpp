@@ -236,6 +236,8 @@ QMutex &diskMutex()
     return m;
 }
 
+// Kept as given: the maps of 4K frames are 50 MB, and every copy in fresh
+// memory costs the machine twelve thousand page faults.
 void remember(const QString &path, const Stamp &stamp, const QByteArray &calibration, const cv::Mat &map1,
               const cv::Mat &map2)
 {
@@ -244,8 +246,8 @@ void remember(const QString &path, const Stamp &stamp, const QByteArray &calibra
     c.path = path;
     c.stamp = stamp;
     c.calibration = calibration;
-    c.map1 = freshCopy(map1);
-    c.map2 = freshCopy(map2);
+    c.map1 = map1;
+    c.map2 = map2;
 }
 
 QString binaryBeside(const QString &xmlPath)
@@ -277,6 +279,18 @@ QString UndistortionMapFile::path()
 
 bool UndistortionMapFile::write(const cv::Mat &map1, const cv::Mat &map2, int enable, const QByteArray &calibration)
 {
+    return writeKept(map1, map2, true, enable, calibration);
+}
+
+bool UndistortionMapFile::write(cv::Mat &&map1, cv::Mat &&map2, int enable, const QByteArray &calibration)
+{
+    const cv::Mat first = std::move(map1), second = std::move(map2);
+    return writeKept(first, second, false, enable, calibration);
+}
+
+bool UndistortionMapFile::writeKept(const cv::Mat &map1, const cv::Mat &map2, bool copy, int enable,
+                                    const QByteArray &calibration)
+{
     const QString xml = path();
     QMutexLocker disk(&diskMutex());
     if (!store(xml, map1, map2, &enable))
@@ -284,7 +298,10 @@ bool UndistortionMapFile::write(const cv::Mat &map1, const cv::Mat &map2, int en
     const Stamp stamp = stampOf(xml);
     // Without the raw copy the XML is still read, only slower.
     writeBinary(binaryBeside(xml), map1, map2, stamp.size, calibration);
-    remember(xml, stamp, calibration, map1, map2);
+    if (copy)
+        remember(xml, stamp, calibration, freshCopy(map1), freshCopy(map2));
+    else
+        remember(xml, stamp, calibration, map1, map2);
     return true;
 }
 
@@ -466,8 +483,8 @@ bool UndistortionMapFile::read(const QString &path, cv::Mat &map1, cv::Mat &map2
         Cache &c = cache();
         QMutexLocker lock(&c.mutex);
         if (c.path == path && c.stamp == stamp && !c.map1.empty()) {
-            map1 = freshCopy(c.map1);
-            map2 = freshCopy(c.map2);
+            map1 = c.map1;
+            map2 = c.map2;
             return true;
         }
     }

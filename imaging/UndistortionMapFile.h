@@ -29,6 +29,9 @@ public:
     // calibration names what the maps were built from (see holds).
     static bool write(const cv::Mat &map1, const cv::Mat &map2, int enable,
                       const QByteArray &calibration = QByteArray());
+    // The same, keeping the maps given as the copy in memory: nothing may
+    // write into them afterwards.
+    static bool write(cv::Mat &&map1, cv::Mat &&map2, int enable, const QByteArray &calibration = QByteArray());
 
     // Whether the file on disk still holds the maps last written for this
     // calibration (in this run, or read back from the raw copy): a still
@@ -42,7 +45,9 @@ public:
     // map is empty. A file that is no map file (too large, too deep, in no
     // format OpenCV reads, damaged) is refused before OpenCV parses it and
     // set aside as "<name>.refused", with a warning. Maps read from the XML
-    // are written to the raw copy beside it for the next read.
+    // are written to the raw copy beside it for the next read. The maps
+    // given out may share the copy kept in memory: read them, never write
+    // into them.
     static bool read(cv::Mat &map1, cv::Mat &map2);
     static bool read(const QString &path, cv::Mat &map1, cv::Mat &map2);
 
@@ -76,6 +81,8 @@ public:
     static void dropCache();
 
 private:
+    static bool writeKept(const cv::Mat &map1, const cv::Mat &map2, bool copy, int enable,
+                          const QByteArray &calibration);
     static bool store(const QString &path, const cv::Mat &map1, const cv::Mat &map2,
                       const int *enable);
     // False with the reason in *refusal when the file is there but is no

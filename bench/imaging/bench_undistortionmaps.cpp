@@ -4,8 +4,13 @@
 // copy in memory and a still correction with an unchanged calibration, beside
 // a bare cv::FileStorage write and read and a bare memcpy of the map data;
 // and switching the live correction on up to its first corrected frame.
+// Each step of a switch-on apart, beside its bare OpenCV work: making the
+// maps (cv::initUndistortRectifyMap), reading the raw copy (a bare read of
+// the same bytes), fitting them to the frame (the memcpy above), the first
+// remap (cv::remap), and the capture thread's swap.
 #include "capture/LiveLensCorrectionMaps.h"
 #include "imaging/ImageEditing.h"
+#include "imaging/LensCorrection.h"
 #include "imaging/UndistortionMapFile.h"
 #include "platform/SettingsLocation.h"
 
@@ -17,6 +22,7 @@
 #include <benchmark/benchmark.h>
 #include <opencv2/calib3d.hpp>
 #include <opencv2/core/persistence.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include <cstring>
 #include <vector>
@@ -186,6 +192,118 @@ void switchOnToFirstFrame(benchmark::State &state)
     }
 }
 
+// Making the maps of one calibration.
+void bareMakeMaps(benchmark::State &state)
+{
+    const int width = int(state.range(0)), height = int(state.range(1));
+    for (auto _ : state) {
+        cv::Mat map1, map2;
+        cv::initUndistortRectifyMap(cameraMatrix(width, height), distortion(), cv::Mat(),
+                                    cameraMatrix(width, height), cv::Size(width, height), CV_16SC2, map1, map2);
+        benchmark::DoNotOptimize(map2.data);
+    }
+}
+
+void lensMakeMaps(benchmark::State &state)
+{
+    const int width = int(state.range(0)), height = int(state.range(1));
+    for (auto _ : state) {
+        cv::Mat map1, map2;
+        LensCorrection::makeMaps(cameraMatrix(width, height), distortion(), cameraMatrix(width, height),
+                                 cv::Size(width, height), map1, map2);
+        benchmark::DoNotOptimize(map2.data);
+    }
+}
+
+// The raw copy's bytes read into fresh maps by hand, without any check.
+void bareRawRead(benchmark::State &state)
+{
+    const Maps m = makeMaps(int(state.range(0)), int(state.range(1)));
+    UndistortionMapFile::write(m.map1, m.map2, 1);
+    const QString path = UndistortionMapFile::binaryPath();
+    const qint64 tail = qint64(m.map1.total() * m.map1.elemSize() + m.map2.total() * m.map2.elemSize());
+    for (auto _ : state) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        file.seek(file.size() - tail);
+        cv::Mat map1(m.map1.size(), m.map1.type()), map2(m.map2.size(), m.map2.type());
+        file.read(reinterpret_cast<char *>(map1.data), qint64(map1.total() * map1.elemSize()));
+        file.read(reinterpret_cast<char *>(map2.data), qint64(map2.total() * map2.elemSize()));
+        benchmark::DoNotOptimize(map2.data);
+    }
+}
+
+// Fitting maps already read to the frame, as the lens thread does, with
+// and without a mirrored source (args 2).
+void fitMaps(benchmark::State &state)
+{
+    const int width = int(state.range(0)), height = int(state.range(1));
+    const bool mirrored = state.range(2) != 0;
+    const Maps m = makeMaps(width, height);
+    for (auto _ : state) {
+        LiveLensCorrectionMaps lens;
+        lens.setSourceFlips(mirrored, false);
+        benchmark::DoNotOptimize(lens.assign(m.map1, m.map2, width, height));
+    }
+}
+
+// The first remap with maps just fitted, beside cv::remap with the maps
+// just made.
+void bareFirstRemap(benchmark::State &state)
+{
+    const int width = int(state.range(0)), height = int(state.range(1));
+    const cv::Mat source(height, width, CV_8UC3, cv::Scalar(40, 120, 200));
+    cv::Mat target(height, width, CV_8UC3);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const Maps m = makeMaps(width, height);
+        state.ResumeTiming();
+        cv::remap(source, target, m.map1, m.map2, cv::INTER_LINEAR, cv::BORDER_CONSTANT);
+        benchmark::DoNotOptimize(target.data);
+    }
+}
+
+void firstRemap(benchmark::State &state)
+{
+    const int width = int(state.range(0)), height = int(state.range(1));
+    const Maps m = makeMaps(width, height);
+    std::vector<std::uint8_t> source(size_t(width) * size_t(height) * 3, 128), target(source.size());
+    for (auto _ : state) {
+        state.PauseTiming();
+        LiveLensCorrectionMaps lens;
+        lens.assign(m.map1, m.map2, width, height);
+        state.ResumeTiming();
+        lens.remap(source.data(), target.data(), width, height);
+        benchmark::DoNotOptimize(target.data());
+    }
+}
+
+// What the capture thread spends taking new maps in place of the old ones;
+// args 2 is 1 when it also lets the old ones go, as it once did.
+void swapMaps(benchmark::State &state)
+{
+    const int width = int(state.range(0)), height = int(state.range(1));
+    const bool inPlace = state.range(2) != 0;
+    const Maps m = makeMaps(width, height);
+    LiveLensCorrectionMaps live;
+    live.assign(m.map1, m.map2, width, height);
+    for (auto _ : state) {
+        state.PauseTiming();
+        LiveLensCorrectionMaps next;
+        next.assign(m.map1, m.map2, width, height);
+        LiveLensCorrectionMaps retired;
+        state.ResumeTiming();
+        retired = std::move(live);
+        live = std::move(next);
+        if (inPlace)
+            retired.clear();
+        benchmark::DoNotOptimize(&live);
+        state.PauseTiming();
+        retired.clear();
+        state.ResumeTiming();
+    }
+}
+
 void mapSizes(benchmark::internal::Benchmark *b)
 {
     b->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.1)->MinTime(0.3);
@@ -202,6 +320,17 @@ BENCHMARK(binaryWrite)->Apply(mapSizes);
 BENCHMARK(binaryRead)->Apply(mapSizes);
 BENCHMARK(cachedRead)->Apply(mapSizes);
 BENCHMARK(stillCorrectionUnchanged)->Apply(mapSizes);
+BENCHMARK(bareMakeMaps)->Apply(mapSizes);
+BENCHMARK(lensMakeMaps)->Apply(mapSizes);
+BENCHMARK(bareRawRead)->Apply(mapSizes);
+BENCHMARK(fitMaps)
+    ->Args({1920, 1080, 0})->Args({3840, 2160, 0})->Args({3840, 2160, 1})
+    ->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.1)->MinTime(0.3);
+BENCHMARK(bareFirstRemap)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(firstRemap)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(swapMaps)
+    ->Args({3840, 2160, 0})->Args({3840, 2160, 1})
+    ->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(switchOnToFirstFrame)
     ->Args({1920, 1080, 0})->Args({3840, 2160, 0})->Args({1920, 1080, 1})->Args({3840, 2160, 1})
     ->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.1)->MinTime(0.3);

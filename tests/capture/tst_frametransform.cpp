@@ -262,6 +262,63 @@ private slots:
         QCOMPARE(cv::norm(reused, fresh, cv::NORM_INF), 0.0);
     }
 
+    // Flips asked for before the maps are fitted are folded in as they are
+    // copied: the same maps, to the bit, as flips folded in afterwards; and
+    // the maps given (shared, or copied when their fractions need a mask)
+    // are never written into.
+    void flipsBeforeFittingAreFlipsAfter_data()
+    {
+        QTest::addColumn<bool>("mirror");
+        QTest::addColumn<bool>("turn");
+        QTest::addColumn<bool>("strayBits");
+        for (int flips = 1; flips < 4; ++flips)
+            for (bool stray : {false, true})
+                QTest::addRow("flips %d%s", flips, stray ? ", stray fraction bits" : "")
+                    << bool(flips & 1) << bool(flips & 2) << stray;
+    }
+
+    void flipsBeforeFittingAreFlipsAfter()
+    {
+        QFETCH(bool, mirror);
+        QFETCH(bool, turn);
+        QFETCH(bool, strayBits);
+        const int w = 53, h = 31;
+        cv::Mat x(h, w, CV_32FC1), y(h, w, CV_32FC1);
+        for (int r = 0; r < h; ++r)
+            for (int c = 0; c < w; ++c) {
+                const double dx = c - w / 2.0, dy = r - h / 2.0, k = 1.0 + 0.0003 * (dx * dx + dy * dy);
+                x.at<float>(r, c) = float(w / 2.0 + dx * k + 1.7);
+                y.at<float>(r, c) = float(h / 2.0 + dy * k - 0.45);
+            }
+        cv::Mat map1, map2;
+        cv::convertMaps(x, y, map1, map2, CV_16SC2);
+        if (strayBits)
+            map2.row(5) |= cv::Scalar(0xfc00);
+        const cv::Mat given1 = map1.clone(), given2 = map2.clone();
+
+        LiveLensCorrectionMaps before, after;
+        before.setSourceFlips(mirror, turn);
+        QVERIFY(before.assign(map1, map2, w, h));
+        QVERIFY(after.assign(map1, map2, w, h));
+        after.setSourceFlips(mirror, turn);
+        QCOMPARE(before.isSourceMirrored(), mirror);
+        QCOMPARE(before.isSourceTurned(), turn);
+
+        cv::Mat src(h, w, CV_8UC3), fromBefore(h, w, CV_8UC3), fromAfter(h, w, CV_8UC3);
+        cv::randu(src, 0, 256);
+        before.remap(src.data, fromBefore.data, w, h);
+        after.remap(src.data, fromAfter.data, w, h);
+        QCOMPARE(cv::norm(fromBefore, fromAfter, cv::NORM_INF), 0.0);
+        // Flipped back, both read the source as the maps say.
+        before.setSourceFlips(false, false);
+        before.remap(src.data, fromBefore.data, w, h);
+        cv::Mat masked = given2 & cv::Scalar(0x3ff), expected;
+        cv::remap(src, expected, given1, masked, cv::INTER_LINEAR, cv::BORDER_CONSTANT);
+        QVERIFY(cv::norm(fromBefore, expected, cv::NORM_INF) <= 1.0);
+        QCOMPARE(cv::norm(map1, given1, cv::NORM_INF), 0.0);
+        QCOMPARE(cv::norm(map2, given2, cv::NORM_INF), 0.0);
+    }
+
     void lensMapsThatAreNoRemapPairAreRefused()
     {
         LiveLensCorrectionMaps maps;

@@ -10,6 +10,7 @@
 #include <QLoggingCategory>
 #include <QTest>
 
+#include <opencv2/calib3d.hpp>
 #include <opencv2/imgproc.hpp>
 
 using Member = LensCalibrationTable::Member;
@@ -244,6 +245,43 @@ private slots:
         QCOMPARE(live1.size(), still1.size());
         QCOMPARE(cv::norm(live1, still1, cv::NORM_INF), 0.0);
         QCOMPARE(cv::norm(live2, still2, cv::NORM_INF), 0.0);
+    }
+
+    // The maps made a row at a time on two threads are OpenCV's maps made
+    // at once, value for value: odd sizes, a principal point off the pixel
+    // grid, four and five coefficients, one row.
+    void makeMapsAreOpenCVsMaps_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("k3");
+        QTest::addColumn<bool>("optimal");
+        QTest::newRow("640 x 360, k3, optimal") << QSize(640, 360) << true << true;
+        QTest::newRow("203 x 117, four, optimal") << QSize(203, 117) << false << true;
+        QTest::newRow("97 x 61, k3, plain") << QSize(97, 61) << true << false;
+        QTest::newRow("one row") << QSize(50, 1) << true << true;
+    }
+
+    void makeMapsAreOpenCVsMaps()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, k3);
+        QFETCH(bool, optimal);
+        const cv::Size s(size.width(), size.height());
+        const cv::Mat camera = (cv::Mat_<double>(3, 3) << s.width * 0.93, 0.0, s.width / 2.0 + 3.37, 0.0,
+                                s.width * 0.91, s.height / 2.0 - 2.71, 0.0, 0.0, 1.0);
+        const cv::Mat distortion = k3 ? cv::Mat((cv::Mat_<double>(1, 5) << -0.21, 0.052, 0.0, 0.0, 0.013))
+                                      : cv::Mat((cv::Mat_<double>(1, 4) << 0.17, -0.04, 0.0, 0.0));
+        const cv::Mat newCamera
+            = optimal ? cv::getOptimalNewCameraMatrix(camera, distortion, s, 0.0, cv::Size(), nullptr, false) : camera;
+        cv::Mat expected1, expected2, made1, made2;
+        cv::initUndistortRectifyMap(camera, distortion, cv::Mat(), newCamera, s, CV_16SC2, expected1, expected2);
+        LensCorrection::makeMaps(camera, distortion, newCamera, s, made1, made2);
+        QCOMPARE(made1.type(), CV_16SC2);
+        QCOMPARE(made2.type(), CV_16UC1);
+        QCOMPARE(made1.size(), s);
+        QCOMPARE(made2.size(), s);
+        QCOMPARE(cv::norm(made1, expected1, cv::NORM_INF), 0.0);
+        QCOMPARE(cv::norm(made2, expected2, cv::NORM_INF), 0.0);
     }
 
     // A zoom outside every band has nothing to correct: no maps, and no failure.

@@ -633,7 +633,7 @@ void BrelvantaMainWindow::showLensWait(bool shown)
         return;
     }
     if (!lensWait) {
-        // No button: the window goes on, and the notice goes when the maps are in.
+        // The window goes on meanwhile; the box's own OK only closes the notice.
         lensWait = new QMessageBox(QMessageBox::NoIcon, QString(), tr("Please wait while the calibration is in progress.."),
                                    QMessageBox::NoButton, this,
                                    Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);

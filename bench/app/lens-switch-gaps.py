@@ -106,6 +106,14 @@ def switch_on(trace, args, name):
         raise SystemExit("%s: the live view stopped" % name)
     stamps = [click_time] + trace.paints(since, last[0])
     gap = max(b - a for a, b in zip(stamps, stamps[1:]))
+    if args.show_gap:
+        end = next(b for a, b in zip(stamps, stamps[1:]) if b - a == gap)
+        with trace.changed:
+            around = [(t, text) for t, text in trace.lines[since:last[0] + 1]
+                      if end - gap - 0.001 <= t <= end + 0.05 and text != "live view painted"]
+        print("%s: longest gap %.0f ms, ending %.3f s after the click, with: %s"
+              % (name, gap * 1000, end - click_time, "; ".join("%.3f %s" % (t - click_time, text) for t, text in around) or "nothing"),
+              file=sys.stderr)
     return gap * 1000, (used[1] - click_time) * 1000
 
 
@@ -162,9 +170,10 @@ def main():
     parser.add_argument("--device", default="Scope=3840x2160")
     parser.add_argument("--timeout", type=float, default=60.0)
     parser.add_argument("--settle", type=float, default=5.0, help="seconds for the head to be found")
-    parser.add_argument("--controls-button", type=point, default=(1883, 800))
-    parser.add_argument("--distortion-button", type=point, default=(1883, 880))
+    parser.add_argument("--controls-button", type=point, default=(1883, 745))
+    parser.add_argument("--distortion-button", type=point, default=(1883, 853))
     parser.add_argument("--shots", help="a folder for screenshots of each step")
+    parser.add_argument("--show-gap", action="store_true", help="print the trace lines inside each longest gap (and 50 ms after)")
     args = parser.parse_args()
     if not os.environ.get("DISPLAY"):
         raise SystemExit("needs DISPLAY: an X server with a window manager")

@@ -80,6 +80,7 @@ int main(int argc, char *argv[])
             .arg(frame.width()).arg(frame.height()).arg(view->transform().m11())
             .arg(view->viewport()->width()).arg(view->viewport()->height());
     });
+    StartupTrace::noteEveryPaint(view->viewport(), QStringLiteral("live view painted"));
     window->show();
     window->activateWindow();
     splash->finish(window.get());

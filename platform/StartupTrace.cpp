@@ -5,6 +5,7 @@
 #include <QWidget>
 
 Q_LOGGING_CATEGORY(startupTrace, "brelvanta.startup", QtWarningMsg)
+Q_LOGGING_CATEGORY(paintTrace, "brelvanta.paints", QtWarningMsg)
 
 namespace {
 
@@ -39,7 +40,39 @@ private:
     std::function<QString()> state;
 };
 
+class EveryPaintWatch : public QObject
+{
+public:
+    EveryPaintWatch(QWidget *widget, const QString &name)
+        : QObject(widget)
+        , name(name)
+    {
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || inPaint)
+            return false;
+        inPaint = true;
+        QCoreApplication::sendEvent(watched, event);
+        inPaint = false;
+        qCDebug(paintTrace).noquote() << name;
+        return true;
+    }
+
+private:
+    QString name;
+    bool inPaint = false;
+};
+
 } // namespace
+
+void StartupTrace::noteEveryPaint(QWidget *widget, const QString &name)
+{
+    if (widget && paintTrace().isDebugEnabled())
+        new EveryPaintWatch(widget, name);
+}
 
 void StartupTrace::noteFirstPaint(QWidget *widget, const QString &milestone, std::function<QString()> state)
 {

@@ -35,6 +35,7 @@
 #include <QButtonGroup>
 #include <QColorDialog>
 #include <QDebug>
+#include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QDirModel>
@@ -429,6 +430,9 @@ BrelvantaMainWindow::~BrelvantaMainWindow()
     qCDebug(lcWindow) << "BrelvantaMainWindow::~BrelvantaMainWindow";
     SettingsFileCheck::setRepairListener(nullptr);
     closingDown = true;
+    // Maps being written for a switch-on read the settings: they finish first.
+    if (lensCalibration)
+        lensCalibration->waitForFinished();
     delete picturesWidget;
     picturesWidget = nullptr;
 

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFuture>
 #include <QImage>
 #include <QList>
 #include <QMainWindow>
@@ -52,12 +53,15 @@ class QGraphicsPixmapItem;
 class QImageWriter;
 class QLabel;
 class QMenu;
+class QMessageBox;
 class QMouseEvent;
 class QPrinter;
 class QProgressBar;
 class QScrollArea;
 class QShortcut;
 class HeldKeyFilter;
+template <typename T>
+class QFutureWatcher;
 class MeasurementTableModel;
 class MeasurementTableView;
 class QToolButton;
@@ -125,7 +129,11 @@ public:
     // ---- Camera layer ----
     virtual void saveFocusStackingImage(QImage image) = 0;
     virtual void openCameraSettings() = 0;
-    virtual bool checkLensCorrection(QImage *picture, bool force) = 0;
+    // Corrects a still picture for the lens when the user's setting asks for it.
+    virtual bool checkLensCorrection(QImage *picture) = 0;
+    // Writes the live correction's maps for the frame the picture shows, off
+    // this thread; a future finished with false when there is no correction.
+    virtual QFuture<bool> calibrateLens(const QImage &picture) = 0;
     virtual void hideCameraControlWidgets() = 0;
     virtual void disconnectCameraControls() = 0;
     virtual void setCameraControlsProtected(bool protect) = 0;
@@ -405,6 +413,10 @@ protected:
     void keepMenuKeysInFullScreen();
     // The outcome of switching the live lens correction on.
     void lensCorrectionLoaded(bool corrected);
+    // The maps of a switch-on are written (or not): the correction loads
+    // when the button still asks for it.
+    void lensCalibrated();
+    void showLensWait(bool shown);
 
 public:
     Ui::MainWindowCameraControls *ui = nullptr;
@@ -476,6 +488,9 @@ public:
     QString imagePrefix;
     int imageMode = 0;
     bool closing = false;
+    // The switch-on's maps being written; one at a time.
+    QFutureWatcher<bool> *lensCalibration = nullptr;
+    QMessageBox *lensWait = nullptr;
     bool videoRunning = false;
     bool cameraHeadPresent = false;
     bool cameraControlsEnabled = false;

@@ -18,10 +18,12 @@
 
 #include <QButtonGroup>
 #include <QDebug>
+#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QWidgetAction>
 
@@ -547,6 +549,8 @@ void BrelvantaMainWindow::setLensCorrection(bool on)
         if (videoRunning && videoHandler)
             videoHandler->setLensCorrection(false);
         button->setChecked(false);
+        // Maps still being written are let finish and then left unused.
+        showLensWait(false);
         return;
     }
     if (!videoRunning || !videoHandler) {
@@ -562,15 +566,15 @@ void BrelvantaMainWindow::setLensCorrection(bool on)
         button->setChecked(false);
         return;
     }
-    // The calibration writes the maps that the live correction then loads
-    // off this thread: the button stays checked while they load and the
-    // picture stays live, uncorrected; lensCorrectionLoaded settles it.
+    // The click only starts the calibration: the button stays checked and
+    // the picture live, uncorrected, while the maps are written and then
+    // loaded off this thread; lensCalibrated and lensCorrectionLoaded settle it.
+    button->setChecked(true);
     videoHandler->setLensCorrection(false);
-    // The calibration lets the event loop run: the camera may be gone after it.
-    const bool loading = calibrateCamera() && videoHandler && videoHandler->setLensCorrection(true);
-    button->setChecked(loading);
-    if (!loading)
-        Prompt::warning(this, tr("Error!"), tr("The lens correction could not be switched on."));
+    if (calibrateCamera())
+        return;
+    button->setChecked(false);
+    Prompt::warning(this, tr("Error!"), tr("The lens correction could not be switched on."));
 }
 
 void BrelvantaMainWindow::lensCorrectionLoaded(bool corrected)
@@ -584,21 +588,60 @@ void BrelvantaMainWindow::lensCorrectionLoaded(bool corrected)
 bool BrelvantaMainWindow::calibrateCamera()
 {
     qCDebug(lcWindow) << "BrelvantaMainWindow::calibrateCamera";
+    // The one being written serves a click made meanwhile.
+    if (lensCalibration) {
+        showLensWait(true);
+        return true;
+    }
+    if (!cameraHeadPresent && !cameraControlsEnabled)
+        return false;
     QImage picture;
-    const bool live = imageMode == 0;
-    if (!live)
+    if (imageMode != 0)
         picture = measurementScene->backgroundImage;
     else if (videoHandler && videoView)
-        // The frame on display; the live picture goes on while the
-        // correction is made from it (off this thread, see checkLensCorrection).
         picture = videoView->getFreezedImage();
-    QMessageBox wait(QMessageBox::NoIcon, QString(), QStringLiteral("Please wait while the calibration is in progress.."),
-                     QMessageBox::NoButton, nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    wait.setWindowIcon(windowIcon());
-    wait.setModal(false);
-    wait.show();
-    QCoreApplication::processEvents();
-    const bool result = (cameraHeadPresent || cameraControlsEnabled) && checkLensCorrection(&picture, true);
-    wait.hide();
-    return result;
+    const QFuture<bool> maps = calibrateLens(picture);
+    if (maps.isFinished() && !maps.result())
+        return false;
+    lensCalibration = new QFutureWatcher<bool>(this);
+    connect(lensCalibration, &QFutureWatcherBase::finished, this, &BrelvantaMainWindow::lensCalibrated);
+    lensCalibration->setFuture(maps);
+    showLensWait(true);
+    return true;
+}
+
+void BrelvantaMainWindow::lensCalibrated()
+{
+    const bool written = lensCalibration->result();
+    lensCalibration->deleteLater();
+    lensCalibration = nullptr;
+    showLensWait(false);
+    qCDebug(lcWindow) << "BrelvantaMainWindow: lens maps" << (written ? "written" : "not written");
+    QToolButton *button = toolPanel->distortionButton;
+    // Switched off meanwhile, or the program is ending.
+    if (closing || !button->isChecked())
+        return;
+    // The camera may be gone or another one live by now.
+    if (written && videoRunning && videoHandler && videoHandler->setLensCorrection(true))
+        return;
+    button->setChecked(false);
+    Prompt::warning(this, tr("Error!"), tr("The lens correction could not be switched on."));
+}
+
+void BrelvantaMainWindow::showLensWait(bool shown)
+{
+    if (!shown) {
+        if (lensWait)
+            lensWait->hide();
+        return;
+    }
+    if (!lensWait) {
+        // The window goes on meanwhile; the box's own OK only closes the notice.
+        lensWait = new QMessageBox(QMessageBox::NoIcon, QString(), tr("Please wait while the calibration is in progress.."),
+                                   QMessageBox::NoButton, this,
+                                   Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        lensWait->setWindowIcon(windowIcon());
+        lensWait->setModal(false);
+    }
+    lensWait->show();
 }

@@ -734,7 +734,7 @@ void BrelvantaMainWindow::changeScene(QImage image)
             videoView->stopTimer();
             deleteImageView();
             initImageView();
-            checkLensCorrection(&image, false);
+            checkLensCorrection(&image);
             displayFreezedImage(image);
             readTxtToTable(image, openedFilePath);
             zoomFit();

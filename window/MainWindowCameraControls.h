@@ -39,7 +39,8 @@ public:
 
     void saveFocusStackingImage(QImage image) override;
     void openCameraSettings() override;
-    bool checkLensCorrection(QImage *picture, bool force) override;
+    bool checkLensCorrection(QImage *picture) override;
+    QFuture<bool> calibrateLens(const QImage &picture) override;
     void hideCameraControlWidgets() override;
     void disconnectCameraControls() override;
     void setCameraControlsProtected(bool protect) override;
@@ -181,11 +182,10 @@ private:
     // Corrects the picture for the "Camera Model" in the settings; false for
     // a model without a correction. rgbOrder: as the corrections take it;
     // model1LongDistance: model 1 takes its long-distance form.
-    // Runs on the lens thread when it calibrates: it reads only settings.
     bool correctForCameraModel(QImage *picture, int w, int h, bool rgbOrder, bool model1LongDistance);
-    // The lens the settings' camera model is corrected for; none for a model without one.
+    // The lens the settings' camera model is corrected for; none for a model
+    // without one. Runs on the lens thread when it calibrates: it reads only settings.
     static std::optional<LensCalibrationTable::Member> lensForCameraModel(bool model1LongDistance);
-    bool lensCalibrating = false;
     bool enteringCameraSettings = false;
     // A controller let go but not yet deleted when the window goes.
     QPointer<CameraControls> releasedCameraControls;

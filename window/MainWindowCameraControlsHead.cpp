@@ -20,8 +20,6 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QDebug>
-#include <QEventLoop>
-#include <QFutureWatcher>
 #include <QLabel>
 #include <QMessageBox>
 #include <QSplashScreen>
@@ -465,39 +463,38 @@ void MainWindowCameraControls::changeFocus(bool near)
         cameraControls->decrFocusValue();
 }
 
-bool MainWindowCameraControls::checkLensCorrection(QImage *picture, bool force)
+bool MainWindowCameraControls::checkLensCorrection(QImage *picture)
 {
     if (automatedFocusStackingRunning || !picture || picture->isNull())
         return false;
     SettingsFile settings;
+    // The live correction already corrected the frame.
     const bool enabled = settings.value(CameraSettingsKeys::enableLensCorrection(), false).toBool()
                          && !toolPanel->distortionButton->isChecked();
-    if (!(enabled || force) || !cameraModeOn() || !cameraControls->isLowMagnification())
+    if (!enabled || !cameraModeOn() || !cameraControls->isLowMagnification())
         return false;
     const int w = frameWidth > 0 ? frameWidth : picture->width();
     const int h = frameHeight > 0 ? frameHeight : picture->height();
-    if (!force)
-        return correctForCameraModel(picture, w, h, false, true);
-    // Calibrating the live correction: its maps alone, for the frame size
-    // (the picture itself is not corrected, nobody would see it). New 4K
-    // maps take seconds, and the live picture must go on meanwhile.
-    // Input waits until the maps are written; one calibration at a time.
-    if (lensCalibrating)
-        return false;
-    lensCalibrating = true;
-    QFutureWatcher<bool> watcher;
-    QEventLoop loop;
-    connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run(BrelvantaVideoHandler::lensThread(), [w, h] {
+    return correctForCameraModel(picture, w, h, false, true);
+}
+
+QFuture<bool> MainWindowCameraControls::calibrateLens(const QImage &picture)
+{
+    if (automatedFocusStackingRunning || picture.isNull() || !cameraModeOn() || !cameraControls->isLowMagnification()) {
+        const bool written = false;
+        QFutureInterface<bool> refused;
+        refused.reportStarted();
+        refused.reportFinished(&written);
+        return refused.future();
+    }
+    // Its maps alone, for the frame size (the picture itself is not
+    // corrected, nobody would see it). New 4K maps take seconds.
+    const int w = frameWidth > 0 ? frameWidth : picture.width();
+    const int h = frameHeight > 0 ? frameHeight : picture.height();
+    return QtConcurrent::run(BrelvantaVideoHandler::lensThread(), [w, h] {
         const std::optional<LensCalibrationTable::Member> member = lensForCameraModel(true);
         return member && LensCorrection::writeMaps(*member, w, h);
-    }));
-    if (!watcher.isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    // A loop ended by the program's exit still waits for the worker.
-    watcher.waitForFinished();
-    lensCalibrating = false;
-    return watcher.result();
+    });
 }
 
 std::optional<LensCalibrationTable::Member> MainWindowCameraControls::lensForCameraModel(bool model1LongDistance)

@@ -138,7 +138,7 @@ bool NVCMainWindow::saveImageWithMeasurements(QString path)
         }
     }
     if (imageMode == 0)
-        checkLensCorrection(&canvas, false);
+        checkLensCorrection(&canvas);
     return writePicture(canvas, path + snapImageFormat, writerFormat(snapImageFormat), true);
 }
 

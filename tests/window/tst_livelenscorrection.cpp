@@ -21,8 +21,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QSemaphore>
 #include <QTest>
+#include <QTimer>
+#include <QtConcurrent>
 
 #include <cstdlib>
 #include <memory>
@@ -42,22 +45,26 @@ public:
     // The camera model's own correction, calibration included.
     bool modelCorrection = false;
 
-    bool checkLensCorrection(QImage *picture, bool force) override
+    QFuture<bool> calibrateLens(const QImage &picture) override
     {
-        if (!force || modelCorrection)
-            return MainWindowCameraControls::checkLensCorrection(picture, force);
-        calibrated << (picture ? picture->size() : QSize());
-        if (!correctionWorks || !picture || picture->isNull())
-            return false;
-        cv::Mat map1(picture->height(), picture->width(), CV_32FC1);
-        cv::Mat map2(picture->height(), picture->width(), CV_32FC1);
-        for (int y = 0; y < picture->height(); ++y) {
-            for (int x = 0; x < picture->width(); ++x) {
-                map1.at<float>(y, x) = float(mirrorMaps ? picture->width() - 1 - x : x);
-                map2.at<float>(y, x) = float(y);
+        if (modelCorrection)
+            return MainWindowCameraControls::calibrateLens(picture);
+        calibrated << picture.size();
+        // On the lens thread, as the camera model's maps are written.
+        return QtConcurrent::run(BrelvantaVideoHandler::lensThread(),
+                                 [works = correctionWorks, mirror = mirrorMaps, size = picture.size()] {
+            if (!works || size.isEmpty())
+                return false;
+            cv::Mat map1(size.height(), size.width(), CV_32FC1);
+            cv::Mat map2(size.height(), size.width(), CV_32FC1);
+            for (int y = 0; y < size.height(); ++y) {
+                for (int x = 0; x < size.width(); ++x) {
+                    map1.at<float>(y, x) = float(mirror ? size.width() - 1 - x : x);
+                    map2.at<float>(y, x) = float(y);
+                }
             }
-        }
-        return QDir().mkpath(UndistortionMapFile::folder()) && UndistortionMapFile::write(map1, map2, 1);
+            return QDir().mkpath(UndistortionMapFile::folder()) && UndistortionMapFile::write(map1, map2, 1);
+        });
     }
 };
 
@@ -218,7 +225,7 @@ private slots:
 
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(m_window->calibrated, QList<QSize>{QSize(640, 480)});
-        QCOMPARE(button->isChecked(), works);
+        QTRY_COMPARE_WITH_TIMEOUT(button->isChecked(), works, 20000);
         if (works)
             QVERIFY(QTest::qWaitFor([grabber] { return grabber->isLensCorrectionEnabled(); }, 20000));
         QCOMPARE(button->isChecked(), works);
@@ -260,12 +267,91 @@ private slots:
 
         VereviduZiveziv *button = m_window->toolPanel->distortionButton;
         QTest::mouseClick(button, Qt::LeftButton);
-        m_window->videoView->viewport()->removeEventFilter(&painted);
-        QVERIFY2(painted.paints >= painted.releaseAt, qPrintable(QString::number(painted.paints)));
+        // The click returns with the maps still to be written.
         QVERIFY(button->isChecked());
-        QVERIFY(QFileInfo::exists(UndistortionMapFile::path()));
+        QVERIFY(m_window->lensWait && m_window->lensWait->isVisible());
+        QTRY_VERIFY2_WITH_TIMEOUT(painted.paints >= painted.releaseAt, qPrintable(QString::number(painted.paints)),
+                                  20000);
+        m_window->videoView->viewport()->removeEventFilter(&painted);
+        QVERIFY(button->isChecked());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(UndistortionMapFile::path()), 20000);
         QVERIFY(QTest::qWaitFor([grabber] { return grabber->isLensCorrectionEnabled(); }, 20000));
         QVERIFY(button->isChecked());
+        QVERIFY(m_prompt->messages.isEmpty());
+    }
+
+    // While the maps of a switch-on are written (held here), the window's
+    // thread runs on: live paints, a 2 ms timer, the button busy and the
+    // notice shown. What the user does meanwhile decides what comes after.
+    void switchOnLeavesTheWindowFree_data()
+    {
+        QTest::addColumn<int>("clicksMeanwhile");
+        QTest::addColumn<bool>("freezeMeanwhile");
+        QTest::addColumn<bool>("closeMeanwhile");
+        QTest::newRow("left alone") << 0 << false << false;
+        QTest::newRow("switched off meanwhile") << 1 << false << false;
+        QTest::newRow("switched off and on again") << 2 << false << false;
+        QTest::newRow("frozen meanwhile") << 0 << true << false;
+        QTest::newRow("window closed meanwhile") << 0 << false << true;
+    }
+
+    void switchOnLeavesTheWindowFree()
+    {
+        QFETCH(int, clicksMeanwhile);
+        QFETCH(bool, freezeMeanwhile);
+        QFETCH(bool, closeMeanwhile);
+        openWindow();
+        BrelvantaFrameGrabber *grabber = m_window->videoHandler->grabber();
+        BrelvantaVideoHandler::lensThread()->start([entered = m_entered, gate = m_gate] {
+            entered->release();
+            gate->tryAcquire(1, 60000);
+        });
+        QVERIFY(m_entered->tryAcquire(1, 20000));
+        PaintGate painted;
+        painted.gate = std::make_shared<QSemaphore>();
+        m_window->videoView->viewport()->installEventFilter(&painted);
+        int ticks = 0;
+        QTimer timer;
+        timer.setInterval(2);
+        connect(&timer, &QTimer::timeout, this, [&ticks] { ++ticks; });
+        timer.start();
+
+        VereviduZiveziv *button = m_window->toolPanel->distortionButton;
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 10 && painted.paints >= 3, 20000);
+        m_window->videoView->viewport()->removeEventFilter(&painted);
+        QVERIFY(button->isChecked());
+        QVERIFY(m_window->lensWait && m_window->lensWait->isVisible());
+        QVERIFY(!QFileInfo::exists(UndistortionMapFile::path()));
+        QVERIFY(!grabber->isLensCorrectionEnabled());
+        for (int i = 0; i < clicksMeanwhile; ++i)
+            QTest::mouseClick(button, Qt::LeftButton);
+        if (freezeMeanwhile) {
+            QTest::mouseClick(m_window->captureBar->playPauseButton, Qt::LeftButton);
+            QCOMPARE(m_window->imageMode, 1);
+        }
+        const bool wanted = clicksMeanwhile % 2 == 0;
+        QCOMPARE(button->isChecked(), wanted);
+        QCOMPARE(m_window->lensWait->isVisible(), wanted);
+
+        m_gate->release();
+        if (closeMeanwhile) {
+            // The program ends with the maps being written: they are
+            // finished, and nobody is told of a failure.
+            m_window.reset();
+            QVERIFY(QFileInfo::exists(UndistortionMapFile::path()));
+            QVERIFY(m_prompt->messages.isEmpty());
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(UndistortionMapFile::path()), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->lensCalibration, 20000);
+        if (wanted)
+            QTRY_VERIFY_WITH_TIMEOUT(grabber->isLensCorrectionEnabled(), 20000);
+        QCOMPARE(grabber->isLensCorrectionEnabled(), wanted);
+        QCOMPARE(button->isChecked(), wanted);
+        QVERIFY(!m_window->lensWait->isVisible());
+        // One calibration served every click.
+        QCOMPARE(m_window->calibrated, QList<QSize>{QSize(640, 480)});
         QVERIFY(m_prompt->messages.isEmpty());
     }
 
@@ -308,7 +394,8 @@ private slots:
 
         VereviduZiveziv *button = m_window->toolPanel->distortionButton;
         QTest::mouseClick(button, Qt::LeftButton);
-        QVERIFY(m_entered->tryAcquire(1, 20000));
+        // The maps are written first, then read: the window's loop runs between.
+        QVERIFY(QTest::qWaitFor([this] { return m_entered->tryAcquire(1); }, 20000));
         QVERIFY(handler->isLensCorrectionLoading());
         QVERIFY(button->isChecked());
         QVERIFY(!grabber->isLensCorrectionEnabled());

@@ -1,0 +1,200 @@
+#!/usr/bin/env python3
+"""Times the live lens correction's switch-on in the running program, from outside, as a user switches it on.
+
+Starts a simulated camera head (brelvanta-headsim of the test build) and the
+built program with a simulated camera, enters the camera settings with the
+camera controls button, and clicks the "Distortion Correction" button of
+the tool panel. From the program's trace (a line per paint of the live view,
+and the window's and the capture's lens lines) it gives:
+  - gap: the longest gap between two paints of the live view, from the
+    click to the fifth paint after the maps were in use;
+  - maps: from the click to the maps in use.
+Each run starts the program afresh on a fresh settings folder (the first
+switch-on: no maps on the disk), then switches off and on again (the maps
+written, and kept by the program).
+
+Needs an X display with a window manager, and xdotool:
+
+    Xvfb :81 -screen 0 1920x1080x24 & DISPLAY=:81 openbox &
+    DISPLAY=:81 bench/app/lens-switch-gaps.py build-bench/brelvanta build-asan/tests/camerahead/brelvanta-headsim
+
+The buttons are found by their screen positions on a 1920x1080 screen with
+the window maximised (--controls-button, --distortion-button); --shots
+writes a screenshot at each step to check them.
+"""
+
+import argparse
+import os
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+LINE = re.compile(r"^\s*(\d+)\.(\d{3}) (\S*?): (.*)$")
+
+
+def point(text):
+    x, y = text.split(",")
+    return int(x), int(y)
+
+
+class Trace:
+    """The program's trace lines, in boot-clock seconds, as they come."""
+
+    def __init__(self, stream):
+        self.lines = []
+        self.changed = threading.Condition()
+        threading.Thread(target=self.read, args=(stream,), daemon=True).start()
+
+    def read(self, stream):
+        for raw in stream:
+            match = LINE.match(raw.rstrip("\n"))
+            if not match:
+                continue
+            seconds = int(match.group(1)) + int(match.group(2)) / 1000.0
+            with self.changed:
+                self.lines.append((seconds, match.group(4)))
+                self.changed.notify_all()
+
+    def wait(self, text, since, timeout, count=1):
+        """The count-th line containing text after the index since: (index, seconds), or None."""
+        deadline = time.monotonic() + timeout
+        with self.changed:
+            while True:
+                seen = 0
+                for i in range(since, len(self.lines)):
+                    if text in self.lines[i][1]:
+                        seen += 1
+                        if seen == count:
+                            return i, self.lines[i][0]
+                left = deadline - time.monotonic()
+                if left <= 0:
+                    return None
+                self.changed.wait(left)
+
+    def count(self):
+        with self.changed:
+            return len(self.lines)
+
+    def paints(self, first, last):
+        with self.changed:
+            return [s for s, text in self.lines[first:last + 1] if text == "live view painted"]
+
+
+def click(at):
+    subprocess.run(["xdotool", "mousemove", str(at[0]), str(at[1]), "click", "1"], check=True)
+
+
+def shot(folder, name):
+    if folder:
+        subprocess.run(["import", "-window", "root", os.path.join(folder, name + ".png")], check=True)
+
+
+def switch_on(trace, args, name):
+    """Clicks the button and times the switch-on: (gap, maps) in milliseconds."""
+    since = trace.count()
+    click_time = time.clock_gettime(time.CLOCK_BOOTTIME)
+    click(args.distortion_button)
+    used = trace.wait("lens correction maps in use", since, args.timeout)
+    if used is None:
+        raise SystemExit("%s: the maps never came in use" % name)
+    last = trace.wait("live view painted", used[0], args.timeout, 5)
+    if last is None:
+        raise SystemExit("%s: the live view stopped" % name)
+    stamps = [click_time] + trace.paints(since, last[0])
+    gap = max(b - a for a, b in zip(stamps, stamps[1:]))
+    if args.show_gap:
+        end = next(b for a, b in zip(stamps, stamps[1:]) if b - a == gap)
+        with trace.changed:
+            around = [(t, text) for t, text in trace.lines[since:last[0] + 1]
+                      if end - gap - 0.001 <= t <= end + 0.05 and text != "live view painted"]
+        print("%s: longest gap %.0f ms, ending %.3f s after the click, with: %s"
+              % (name, gap * 1000, end - click_time, "; ".join("%.3f %s" % (t - click_time, text) for t, text in around) or "nothing"),
+              file=sys.stderr)
+    return gap * 1000, (used[1] - click_time) * 1000
+
+
+def one_run(args, run, results):
+    with tempfile.TemporaryDirectory(prefix="lens-switch-gaps-") as root:
+        env = dict(os.environ)
+        for name in ("HOME", "XDG_RUNTIME_DIR", "BRELVANTA_CONFIG_DIR"):
+            os.makedirs(os.path.join(root, name), mode=0o700, exist_ok=True)
+            env[name] = os.path.join(root, name)
+        settings = os.path.join(env["BRELVANTA_CONFIG_DIR"], "Brelvanta")
+        os.makedirs(settings, exist_ok=True)
+        with open(os.path.join(settings, "Brelvanta.ini"), "w") as f:
+            f.write("[Language]\nSelect%20Language=0\n")
+        head = subprocess.Popen([args.headsim], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        env["BRELVANTA_CAMERA_PORTS"] = head.stdout.readline().strip()
+        env["BRELVANTA_SIMULATED_DEVICES"] = args.device
+        env["QT_LOGGING_RULES"] = ("brelvanta.startup.debug=true\nbrelvanta.paints.debug=true\n"
+                                   "brelvanta.capture.debug=true\nbrelvanta.window.debug=true")
+        env["QT_MESSAGE_PATTERN"] = "%{time boot} %{category}: %{message}"
+        process = subprocess.Popen([args.program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                   text=True, errors="replace")
+        trace = Trace(process.stderr)
+        try:
+            if trace.wait("live frame painted", 0, args.timeout) is None:
+                raise SystemExit("the program showed no live frame")
+            time.sleep(2)
+            click(args.controls_button)
+            time.sleep(args.settle)
+            shot(args.shots, "run%d-controls" % run)
+            gap, maps = switch_on(trace, args, "first switch-on")
+            results.setdefault("first switch-on", []).append((gap, maps))
+            shot(args.shots, "run%d-corrected" % run)
+            time.sleep(1)
+            click(args.distortion_button)
+            time.sleep(1)
+            gap, maps = switch_on(trace, args, "again")
+            results.setdefault("again", []).append((gap, maps))
+        finally:
+            process.terminate()
+            try:
+                process.wait(20)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+            head.terminate()
+            head.wait()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("program")
+    parser.add_argument("headsim")
+    parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--device", default="Scope=3840x2160")
+    parser.add_argument("--timeout", type=float, default=60.0)
+    parser.add_argument("--settle", type=float, default=5.0, help="seconds for the head to be found")
+    parser.add_argument("--controls-button", type=point, default=(1883, 745))
+    parser.add_argument("--distortion-button", type=point, default=(1883, 853))
+    parser.add_argument("--shots", help="a folder for screenshots of each step")
+    parser.add_argument("--show-gap", action="store_true", help="print the trace lines inside each longest gap (and 50 ms after)")
+    args = parser.parse_args()
+    if not os.environ.get("DISPLAY"):
+        raise SystemExit("needs DISPLAY: an X server with a window manager")
+    args.program = os.path.abspath(args.program)
+    args.headsim = os.path.abspath(args.headsim)
+    if args.shots:
+        os.makedirs(args.shots, exist_ok=True)
+    results = {}
+    load = []
+    for run in range(args.runs):
+        one_run(args, run, results)
+        load.append(float(open("/proc/loadavg").read().split()[0]))
+    print("%s   load (1 min) %.1f-%.1f on %d cores" % (args.device, min(load), max(load), os.cpu_count()))
+    print("%-18s %24s %24s" % ("ms from the click", "longest gap: median (range)", "maps in use: median (range)"))
+    for name, values in results.items():
+        gaps = sorted(v[0] for v in values)
+        maps = sorted(v[1] for v in values)
+        print("%-18s %8.0f (%4.0f-%4.0f) %14.0f (%4.0f-%4.0f)" % (name, statistics.median(gaps), gaps[0], gaps[-1],
+                                                               statistics.median(maps), maps[0], maps[-1]))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,171 @@
+#include "scene/ShownPictureItem.h"
+
+#include "scene/SceneLog.h"
+
+#include <QFuture>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QThread>
+#include <QVector>
+#include <QtConcurrent/QtConcurrentRun>
+#include <cmath>
+
+namespace {
+
+// Bands of the scaled form made side by side; more threads than this gain
+// little against the copy that follows.
+constexpr int mostBands = 4;
+
+bool wholePixels(qreal value)
+{
+    return std::abs(value) < 1e9 && value == std::floor(value);
+}
+
+// The hints that change a picture's paint, as QGraphicsPixmapItem sets them
+// for this item's mode; those for text and lines do not.
+QPainter::RenderHints itemHints(QPainter::RenderHints hints, Qt::TransformationMode mode)
+{
+    hints &= QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering;
+    hints.setFlag(QPainter::SmoothPixmapTransform, mode == Qt::SmoothTransformation);
+    return hints;
+}
+
+} // namespace
+
+struct ShownPictureItem::Prepared
+{
+    qreal scaleX = 1;
+    qreal scaleY = 1;
+    QPainter::RenderHints hints;
+    qint64 pixmapKey = 0;
+    QImage scaled;
+    QVector<QFuture<void>> bands;
+    bool done = false;
+
+    void wait()
+    {
+        // A band no worker has taken yet is made here.
+        for (QFuture<void> &band : bands)
+            band.waitForFinished();
+        bands.clear();
+        done = true;
+    }
+};
+
+ShownPictureItem::ShownPictureItem(const QPixmap &pixmap, QGraphicsItem *parent)
+    : QGraphicsPixmapItem(pixmap, parent)
+{
+}
+
+// The bands hold what they draw from and into: none is waited for here.
+ShownPictureItem::~ShownPictureItem() = default;
+
+void ShownPictureItem::prepareFor(const QTransform &view, QPainter::RenderHints hints, const QRect &viewport)
+{
+    m_prepared.reset();
+    const QPixmap shown = pixmap();
+    if (shown.isNull() || shown.hasAlphaChannel() || !offset().isNull() || !transform().isIdentity() || parentItem())
+        return;
+    if (view.type() > QTransform::TxScale || view.m11() <= 0 || view.m22() <= 0 || !wholePixels(view.dx())
+        || !wholePixels(view.dy()) || viewport.isEmpty())
+        return;
+    // The pixels the screen takes as they are, shared and not copied.
+    const QImage source = shown.toImage();
+    if (source.format() != QImage::Format_RGB32)
+        return;
+    auto prepared = std::make_shared<Prepared>();
+    prepared->scaleX = view.m11();
+    prepared->scaleY = view.m22();
+    prepared->hints = itemHints(hints, transformationMode());
+    prepared->pixmapKey = shown.cacheKey();
+
+    // The pixels a scaled paint covers, to the nearest whole one.
+    const QSize size(qRound(source.width() * prepared->scaleX), qRound(source.height() * prepared->scaleY));
+    // A picture the viewport cuts is sampled otherwise at the cut: painted
+    // as before.
+    if (size.isEmpty() || !viewport.contains(QRect(QPoint(int(view.dx()), int(view.dy())), size)))
+        return;
+    prepared->scaled = QImage(size, QImage::Format_RGB32);
+    if (prepared->scaled.isNull())
+        return;
+    uchar *const bits = prepared->scaled.bits();
+    const int bytesPerLine = prepared->scaled.bytesPerLine();
+    const int bandCount = qBound(1, QThread::idealThreadCount(), mostBands);
+    const int bandRows = (size.height() + bandCount - 1) / bandCount;
+    for (int top = 0; top < size.height(); top += bandRows) {
+        const int rows = qMin(bandRows, size.height() - top);
+        const QTransform scale(prepared->scaleX, 0, 0, prepared->scaleY, 0, -top);
+        const QPainter::RenderHints bandHints = prepared->hints;
+        uchar *const first = bits + qsizetype(top) * bytesPerLine;
+        // Each band is drawn as the view draws it, moved up by its top: the
+        // painter steps through the picture from the same start.
+        prepared->bands << QtConcurrent::run([prepared, source, first, size, rows, bytesPerLine, scale, bandHints] {
+            QImage band(first, size.width(), rows, bytesPerLine, QImage::Format_RGB32);
+            QPainter painter(&band);
+            painter.setRenderHints(painter.renderHints(), false);
+            painter.setRenderHints(bandHints, true);
+            painter.setWorldTransform(scale);
+            painter.drawImage(QPointF(0, 0), source);
+        });
+    }
+    m_prepared = std::move(prepared);
+}
+
+bool ShownPictureItem::paintsPrepared(const QPainter *painter) const
+{
+    if (!m_prepared || !painter || painter->paintEngine() == nullptr
+        || painter->paintEngine()->type() != QPaintEngine::Raster)
+        return false;
+    if (pixmap().cacheKey() != m_prepared->pixmapKey || !offset().isNull())
+        return false;
+    if (painter->opacity() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver
+        || itemHints(painter->renderHints(), transformationMode()) != m_prepared->hints)
+        return false;
+    const QTransform &world = painter->worldTransform();
+    if (world.type() > QTransform::TxScale || world.m11() != m_prepared->scaleX || world.m22() != m_prepared->scaleY
+        || !wholePixels(world.dx()) || !wholePixels(world.dy()))
+        return false;
+    // What is painted on, past any widget the painter is redirected from: a
+    // screen's picture in the prepared form's own format (into another the
+    // painter scales by another route).
+    const QPaintDevice *target = painter->paintEngine()->paintDevice();
+    if (!target || target->devType() != QInternal::Image
+        || static_cast<const QImage *>(target)->format() != QImage::Format_RGB32
+        || painter->device()->devicePixelRatioF() != 1.0)
+        return false;
+    // Painted whole, within one rectangle.
+    const QTransform device = painter->deviceTransform();
+    QRegion clip = painter->paintEngine()->systemClip();
+    if (clip.isEmpty())
+        clip = QRect(0, 0, target->width(), target->height());
+    else
+        clip &= QRect(0, 0, target->width(), target->height());
+    if (painter->hasClipping())
+        clip &= device.map(painter->clipRegion());
+    if (clip.rectCount() != 1)
+        return false;
+    return clip.boundingRect().contains(
+        QRect(QPoint(int(device.dx()), int(device.dy())), m_prepared->scaled.size()));
+}
+
+void ShownPictureItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    if (!paintsPrepared(painter)) {
+        // Another zoom: the prepared form is of no more use.
+        if (m_prepared && (painter->worldTransform().m11() != m_prepared->scaleX
+                           || painter->worldTransform().m22() != m_prepared->scaleY))
+            m_prepared.reset();
+        QGraphicsPixmapItem::paint(painter, option, widget);
+        qCDebug(lcScene) << "picture painted, scaled";
+        return;
+    }
+    if (!m_prepared->done)
+        m_prepared->wait();
+    const QTransform world = painter->worldTransform();
+    painter->save();
+    painter->setWorldTransform(QTransform::fromTranslate(world.dx(), world.dy()));
+    painter->drawImage(QPointF(0, 0), m_prepared->scaled);
+    painter->restore();
+    qCDebug(lcScene) << "picture painted, prepared";
+}

@@ -39,6 +39,12 @@ struct ShownPictureItem::Prepared
     qreal scaleY = 1;
     QPainter::RenderHints hints;
     qint64 pixmapKey = 0;
+    // A picture the viewport cuts is sampled from the part left: its form is
+    // then the viewport's, painted as the view paints it, at this place.
+    bool cut = false;
+    QPoint at;
+    QRect viewport;
+    QRect covered;
     QImage scaled;
     QVector<QFuture<void>> bands;
     bool done = false;
@@ -82,32 +88,46 @@ void ShownPictureItem::prepareFor(const QTransform &view, QPainter::RenderHints 
 
     // The pixels a scaled paint covers, to the nearest whole one.
     const QSize size(qRound(source.width() * prepared->scaleX), qRound(source.height() * prepared->scaleY));
-    // A picture the viewport cuts is sampled otherwise at the cut: painted
-    // as before.
-    if (size.isEmpty() || !viewport.contains(QRect(QPoint(int(view.dx()), int(view.dy())), size)))
+    if (size.isEmpty())
         return;
-    prepared->scaled = QImage(size, QImage::Format_RGB32);
+    prepared->at = QPoint(int(view.dx()), int(view.dy()));
+    prepared->viewport = viewport;
+    prepared->covered = QRect(prepared->at, size) & viewport;
+    prepared->cut = prepared->covered != QRect(prepared->at, size);
+    if (prepared->covered.isEmpty())
+        return;
+    // Cut, the form is the viewport's and each band is a part of it painted
+    // alone; whole, the picture's and each band is moved up by its top. The
+    // painter steps through the picture as the view's paint does either way.
+    const QSize formSize = prepared->cut ? viewport.size() : size;
+    prepared->scaled = QImage(formSize, QImage::Format_RGB32);
     if (prepared->scaled.isNull())
         return;
     uchar *const bits = prepared->scaled.bits();
     const int bytesPerLine = prepared->scaled.bytesPerLine();
     const int bandCount = qBound(1, QThread::idealThreadCount(), mostBands);
-    const int bandRows = (size.height() + bandCount - 1) / bandCount;
-    for (int top = 0; top < size.height(); top += bandRows) {
-        const int rows = qMin(bandRows, size.height() - top);
-        const QTransform scale(prepared->scaleX, 0, 0, prepared->scaleY, 0, -top);
+    const int bandRows = (formSize.height() + bandCount - 1) / bandCount;
+    const bool cut = prepared->cut;
+    const QPoint origin = prepared->at - viewport.topLeft();
+    for (int top = 0; top < formSize.height(); top += bandRows) {
+        const int rows = qMin(bandRows, formSize.height() - top);
+        const QTransform scale = cut ? QTransform(prepared->scaleX, 0, 0, prepared->scaleY, origin.x(), origin.y())
+                                     : QTransform(prepared->scaleX, 0, 0, prepared->scaleY, 0, -top);
         const QPainter::RenderHints bandHints = prepared->hints;
-        uchar *const first = bits + qsizetype(top) * bytesPerLine;
-        // Each band is drawn as the view draws it, moved up by its top: the
-        // painter steps through the picture from the same start.
-        prepared->bands << QtConcurrent::run([prepared, source, first, size, rows, bytesPerLine, scale, bandHints] {
-            QImage band(first, size.width(), rows, bytesPerLine, QImage::Format_RGB32);
-            QPainter painter(&band);
-            painter.setRenderHints(painter.renderHints(), false);
-            painter.setRenderHints(bandHints, true);
-            painter.setWorldTransform(scale);
-            painter.drawImage(QPointF(0, 0), source);
-        });
+        uchar *const first = cut ? bits : bits + qsizetype(top) * bytesPerLine;
+        const int height = cut ? formSize.height() : rows;
+        const QRect part(0, top, formSize.width(), rows);
+        prepared->bands << QtConcurrent::run(
+            [prepared, source, first, formSize, height, bytesPerLine, scale, bandHints, cut, part] {
+                QImage band(first, formSize.width(), height, bytesPerLine, QImage::Format_RGB32);
+                QPainter painter(&band);
+                painter.setRenderHints(painter.renderHints(), false);
+                painter.setRenderHints(bandHints, true);
+                if (cut)
+                    painter.setClipRect(part);
+                painter.setWorldTransform(scale);
+                painter.drawImage(QPointF(0, 0), source);
+            });
     }
     m_prepared = std::move(prepared);
 }
@@ -134,7 +154,8 @@ bool ShownPictureItem::paintsPrepared(const QPainter *painter) const
         || static_cast<const QImage *>(target)->format() != QImage::Format_RGB32
         || painter->device()->devicePixelRatioF() != 1.0)
         return false;
-    // Painted whole, within one rectangle.
+    // Painted within one rectangle: holding the whole picture, or, cut, the
+    // viewport prepared for at the same place.
     const QTransform device = painter->deviceTransform();
     QRegion clip = painter->paintEngine()->systemClip();
     if (clip.isEmpty())
@@ -145,8 +166,17 @@ bool ShownPictureItem::paintsPrepared(const QPainter *painter) const
         clip &= device.map(painter->clipRegion());
     if (clip.rectCount() != 1)
         return false;
-    return clip.boundingRect().contains(
-        QRect(QPoint(int(device.dx()), int(device.dy())), m_prepared->scaled.size()));
+    const QPoint onDevice(int(device.dx()), int(device.dy()));
+    if (!m_prepared->cut)
+        return clip.boundingRect().contains(QRect(onDevice, m_prepared->scaled.size()));
+    // Cut by a widget's own clip, as the bands are by theirs: cut by the
+    // edge of what is painted on or by a clip of the painter's own, the
+    // painter samples the last rows otherwise.
+    const QPoint offset = onDevice - QPoint(int(world.dx()), int(world.dy()));
+    return !painter->paintEngine()->systemClip().isEmpty() && !painter->hasClipping()
+           && QPoint(int(world.dx()), int(world.dy())) == m_prepared->at
+           && clip.boundingRect() == m_prepared->viewport.translated(offset)
+           && QRect(0, 0, target->width(), target->height()).contains(clip.boundingRect());
 }
 
 void ShownPictureItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
@@ -164,8 +194,15 @@ void ShownPictureItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
         m_prepared->wait();
     const QTransform world = painter->worldTransform();
     painter->save();
-    painter->setWorldTransform(QTransform::fromTranslate(world.dx(), world.dy()));
-    painter->drawImage(QPointF(0, 0), m_prepared->scaled);
+    if (m_prepared->cut) {
+        // In the viewport's own coordinates.
+        painter->setWorldTransform(QTransform());
+        painter->drawImage(m_prepared->covered.topLeft(), m_prepared->scaled,
+                           m_prepared->covered.translated(-m_prepared->viewport.topLeft()));
+    } else {
+        painter->setWorldTransform(QTransform::fromTranslate(world.dx(), world.dy()));
+        painter->drawImage(QPointF(0, 0), m_prepared->scaled);
+    }
     painter->restore();
     qCDebug(lcScene) << "picture painted, prepared";
 }

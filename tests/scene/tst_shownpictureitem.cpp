@@ -109,7 +109,7 @@ private slots:
         QTest::newRow("smooth scaling") << "smooth";
         QTest::newRow("cut by the edge painted on") << "cut";
         QTest::newRow("a part painted alone") << "part";
-        QTest::newRow("cut by the part painted") << "cutByClip";
+        QTest::newRow("cut by another part painted") << "cutByClip";
     }
 
     void otherPaintsScaleThePicture()
@@ -163,7 +163,7 @@ private slots:
             shown.paint(&paintedShown, &option, nullptr);
         } else {
             const QRect clip = change == "part" ? QRect(10, 10, 200, 100)
-                               : change == "cutByClip" ? QRect(0, 0, 305, 182) : QRect();
+                               : change == "cutByClip" ? QRect(0, 0, 305, 170) : QRect();
             expected = painted(plain, world, viewSize, clip);
             got = painted(shown, world, viewSize, clip, &prepared);
         }

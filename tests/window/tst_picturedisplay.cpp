@@ -447,6 +447,7 @@ private slots:
         QTest::newRow("png") << "noise.png" << 1;
         QTest::newRow("jpeg reopened") << "noise.jpg" << 2;
         QTest::newRow("tiff") << "noise.tif" << 1;
+        QTest::newRow("png cut by the view") << "cut.png" << 1;
     }
 
     void openedPictureShowsAsTheViewScalesIt()
@@ -458,7 +459,8 @@ private slots:
         auto w = startedWindow();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        QImage picture(1011, 705, QImage::Format_RGB32);
+        // Fitted, this picture is a pixel taller than the view, the other not.
+        QImage picture(1011, name.startsWith("cut") ? 707 : 705, QImage::Format_RGB32);
         QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(picture.bits()), int(picture.sizeInBytes() / 4));
         const QString path = env.home() + "/" + name;
         QVERIFY(CalibratedPicture::write(path, picture));

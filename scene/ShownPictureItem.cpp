@@ -147,11 +147,13 @@ bool ShownPictureItem::paintsPrepared(const QPainter *painter) const
         || !wholePixels(world.dx()) || !wholePixels(world.dy()))
         return false;
     // What is painted on, past any widget the painter is redirected from: a
-    // screen's picture in the prepared form's own format (into another the
-    // painter scales by another route).
+    // screen's picture in one of the formats a window's is (into another the
+    // painter may scale by another route).
     const QPaintDevice *target = painter->paintEngine()->paintDevice();
-    if (!target || target->devType() != QInternal::Image
-        || static_cast<const QImage *>(target)->format() != QImage::Format_RGB32
+    const QImage::Format format =
+        target && target->devType() == QInternal::Image ? static_cast<const QImage *>(target)->format()
+                                                         : QImage::Format_Invalid;
+    if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)
         || painter->device()->devicePixelRatioF() != 1.0)
         return false;
     // Painted within one rectangle: holding the whole picture, or, cut, the

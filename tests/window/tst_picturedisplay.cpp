@@ -444,16 +444,19 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("opens");
-        QTest::newRow("png") << "noise.png" << 1;
-        QTest::newRow("jpeg reopened") << "noise.jpg" << 2;
-        QTest::newRow("tiff") << "noise.tif" << 1;
-        QTest::newRow("png cut by the view") << "cut.png" << 1;
+        QTest::addColumn<QImage::Format>("screen");
+        QTest::newRow("png") << "noise.png" << 1 << QImage::Format_RGB32;
+        QTest::newRow("jpeg reopened") << "noise.jpg" << 2 << QImage::Format_RGB32;
+        QTest::newRow("tiff, screen with alpha") << "noise.tif" << 1 << QImage::Format_ARGB32_Premultiplied;
+        QTest::newRow("png cut by the view") << "cut.png" << 1 << QImage::Format_RGB32;
+        QTest::newRow("cut, screen with alpha") << "cut.jpg" << 1 << QImage::Format_ARGB32_Premultiplied;
     }
 
     void openedPictureShowsAsTheViewScalesIt()
     {
         QFETCH(QString, name);
         QFETCH(int, opens);
+        QFETCH(QImage::Format, screen);
         TestEnvironment env;
         FakePrompt prompt;
         auto w = startedWindow();
@@ -473,17 +476,17 @@ private slots:
             if (auto *found = dynamic_cast<ShownPictureItem *>(item))
                 shown = found;
         QVERIFY(shown);
-        // The window painted whole into a picture of the screen's format; the
-        // view's part of it.
+        // The window painted whole into a picture of a screen's format (an X
+        // window's has alpha); the view's part of it.
         QWidget *viewport = w->imageView->viewport();
         const QRect view(viewport->mapTo(w.get(), QPoint(0, 0)), viewport->size());
         QLoggingCategory::setFilterRules(QStringLiteral("brelvanta.scene.debug=true"));
         QTest::ignoreMessage(QtDebugMsg, "picture painted, prepared");
-        const auto windowPainted = [&w, &view] {
-            QImage screen(w->size(), QImage::Format_RGB32);
-            screen.fill(Qt::black);
-            w->render(&screen);
-            return screen.copy(view);
+        const auto windowPainted = [&w, &view, screen] {
+            QImage shown(w->size(), screen);
+            shown.fill(Qt::black);
+            w->render(&shown);
+            return shown.copy(view);
         };
         const QImage fromPrepared = windowPainted();
         // The same pixels under a new key: scaled by the view as it paints.

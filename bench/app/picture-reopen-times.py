@@ -5,7 +5,8 @@ Starts the built program with a simulated camera and opens each picture
 given again and again through the real Open File dialog (Ctrl+O, the path
 typed, Enter). Each open is timed from the moment Enter is sent to the
 program's trace line of the picture's paint once it is in the view
-("picture painted"). After each open the bare decode of the same picture
+("picture painted"), and from the program's trace of the open's start
+(the dialog closed) to that paint. After each open the bare decode of the same picture
 without its keys is timed by bench_mainwindow's plainDecode (built with the
 benchmarks; --decode-format gives its format argument for each picture:
 0 JPEG, 1 PNG, 2 TIFF, as the pictures bench_mainwindow writes).
@@ -188,25 +189,28 @@ def main():
             shot(args.shots, "started")
             for picture, format_argument in pictures:
                 name = os.path.basename(picture)
-                opened, decoded = [], []
+                opened, window, decoded = [], [], []
                 for run in range(args.warmup + args.opens):
                     started, painted, line = one_open(trace, picture, args)
                     shot(args.shots, "%s-%d" % (name, run + 1))
                     if run >= args.warmup:
                         opened.append(painted)
+                        window.append(painted - started)
                         decoded.append(bare_decode(bench, format_argument))
                     print("%s open %d: started %.1f ms, painted %.1f ms (%s)" % (name, run + 1, 1000 * started,
                                                                              1000 * painted, line),
                           file=sys.stderr)
-                results[name] = (opened, decoded)
+                results[name] = (opened, window, decoded)
         finally:
             process.terminate()
             process.wait(10)
         load = open("/proc/loadavg").read().split()[0]
         print("load average at the end: %s" % load)
-        for name, (opened, decoded) in results.items():
+        for name, (opened, window, decoded) in results.items():
             ratio = statistics.median(opened) / statistics.median(decoded)
             print("%-18s reopen %s   bare decode %s   ratio %.2f" % (name, summary(opened), summary(decoded), ratio))
+            print("%-18s from the open's start %s   ratio %.2f" % ("", summary(window),
+                                                                  statistics.median(window) / statistics.median(decoded)))
 
 
 if __name__ == "__main__":

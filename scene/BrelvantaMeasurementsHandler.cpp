@@ -16,6 +16,7 @@
 #include "scene/SceneHost.h"
 #include "ui_calibrationForm.h"
 #include "scene/SceneLog.h"
+#include "scene/ShownPictureItem.h"
 #include "widgets/Prompt.h"
 
 #include <QApplication>
@@ -1150,6 +1151,13 @@ void BrelvantaMeasurementsHandler::storeBackground()
         picture->setTransform(QTransform());
         backgroundImage = asColour(picture->pixmap().toImage());
     }
+}
+
+void BrelvantaMeasurementsHandler::prepareShownPicture(const QTransform &view, QPainter::RenderHints hints,
+                                                       const QRect &viewport)
+{
+    if (auto *picture = dynamic_cast<ShownPictureItem *>(pictureItem()))
+        picture->prepareFor(view, hints, viewport);
 }
 
 void BrelvantaMeasurementsHandler::flipHorizontal(bool)

@@ -6,6 +6,7 @@
 #include "scene/MeasurementTableUpdater.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QTransform>
 #include <QPointF>
@@ -66,6 +67,9 @@ public:
     // The picture at the bottom of the scene: mirrored, grey, enhanced,
     // brightened; the measurement items stay as they are.
     void storeBackground() override;
+    // Has the picture scaled aside for a view of this transform and hints,
+    // painted whole into its viewport's rectangle.
+    void prepareShownPicture(const QTransform &view, QPainter::RenderHints hints, const QRect &viewport);
     void flipHorizontal(bool on) override;
     void flipVertical(bool on) override;
     void blackAndWhite(bool on) override;

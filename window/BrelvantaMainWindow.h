@@ -322,6 +322,8 @@ public:
     bool exitOk();
     // Puts an image into the current scene and shows the still-picture view.
     void displayFreezedImage(QImage image);
+    // Has the still picture scaled aside for the view's present zoom.
+    void prepareShownPicture();
     // Scales the view on display by a factor (kept within the zoom limits);
     // returns the factor applied.
     double zoom(double factor);

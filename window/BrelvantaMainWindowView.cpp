@@ -13,6 +13,7 @@
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
 #include "scene/PictureDocument.h"
+#include "scene/ShownPictureItem.h"
 #include "widgets/BrelvantaCustom.h"
 #include "widgets/Prompt.h"
 #include "widgets/VereviduZiveziv.h"
@@ -682,6 +683,7 @@ void BrelvantaMainWindow::changeImage(QString path)
         initImageView();
         displayFreezedImage(image);
         zoomFit();
+        prepareShownPicture();
         if (!offerToReport(path))
             return;
         // The table and the calibration always follow the new picture.
@@ -738,6 +740,7 @@ void BrelvantaMainWindow::changeScene(QImage image)
             displayFreezedImage(image);
             readTxtToTable(image, openedFilePath);
             zoomFit();
+            prepareShownPicture();
         }
     }
     if (ui->actionMeasurement_Display->isChecked() && currentScene) {
@@ -762,6 +765,7 @@ void BrelvantaMainWindow::changeNVCScene(QImage image)
             displayFreezedImage(image);
             readTxtToTable(image, openedFilePath);
             zoomFit();
+            prepareShownPicture();
         }
     }
     if (ui->actionMeasurement_Display->isChecked() && currentScene) {
@@ -782,7 +786,7 @@ void BrelvantaMainWindow::displayFreezedImage(QImage image)
     // 1. and 2.
     frameWidth = image.width();
     frameHeight = image.height();
-    currentScene->addPixmap(QPixmap::fromImage(image));
+    currentScene->addItem(new ShownPictureItem(QPixmap::fromImage(image)));
     currentScene->sealItemTiles();
     if (currentScene == measurementScene)
         measurementScene->backgroundImage = image;
@@ -802,6 +806,16 @@ void BrelvantaMainWindow::displayFreezedImage(QImage image)
     changeImageVisiblity(false);
     if (ui->actionMeasurement_Display->isChecked())
         currentScene->displayMeasurementLine();
+}
+
+// The picture at its fitted zoom is scaled on workers while the table fills:
+// the paint that follows an open then copies it.
+void BrelvantaMainWindow::prepareShownPicture()
+{
+    if (imageMode == 0 || currentScene != measurementScene || !imageView)
+        return;
+    measurementScene->prepareShownPicture(imageView->viewportTransform(), imageView->renderHints(),
+                                          imageView->viewport()->rect());
 }
 
 void BrelvantaMainWindow::openFileClicked()

@@ -11,15 +11,18 @@
 #include "scene/BrelvantaViewHandler.h"
 #include "scene/MeasurementTableView.h"
 #include "scene/PictureTableKeys.h"
+#include "scene/ShownPictureItem.h"
 #include "window/MainWindowCameraControls.h"
 #include "window/MainWindowForm.h"
 
 #include <QBuffer>
 #include <QDesktopServices>
 #include <QFile>
+#include <QGraphicsItem>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPrinter>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -433,6 +436,66 @@ private slots:
         QVERIFY(!w->pictureLoading);
         QCOMPARE(QSize(w->frameWidth, w->frameHeight), QSize(4000, 3000));
         QCOMPARE(w->currentPicturePath, path);
+    }
+
+    // An opened picture shows at its fitted zoom from the form scaled while
+    // the table filled, and looks as the view's own scaling of it.
+    void openedPictureShowsAsTheViewScalesIt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("opens");
+        QTest::addColumn<QImage::Format>("screen");
+        QTest::newRow("png") << "noise.png" << 1 << QImage::Format_RGB32;
+        QTest::newRow("jpeg reopened") << "noise.jpg" << 2 << QImage::Format_RGB32;
+        QTest::newRow("tiff, screen with alpha") << "noise.tif" << 1 << QImage::Format_ARGB32_Premultiplied;
+        QTest::newRow("png cut by the view") << "cut.png" << 1 << QImage::Format_RGB32;
+        QTest::newRow("cut, screen with alpha") << "cut.jpg" << 1 << QImage::Format_ARGB32_Premultiplied;
+    }
+
+    void openedPictureShowsAsTheViewScalesIt()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, opens);
+        QFETCH(QImage::Format, screen);
+        TestEnvironment env;
+        FakePrompt prompt;
+        auto w = startedWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        // Fitted, this picture is a pixel taller than the view, the other not.
+        QImage picture(1011, name.startsWith("cut") ? 707 : 705, QImage::Format_RGB32);
+        QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(picture.bits()), int(picture.sizeInBytes() / 4));
+        const QString path = env.home() + "/" + name;
+        QVERIFY(CalibratedPicture::write(path, picture));
+        for (int i = 0; i < opens; ++i)
+            w->changeImage(path);
+        QCOMPARE(QSize(w->frameWidth, w->frameHeight), picture.size());
+        QVERIFY(w->imageZoomCoefficient < 1.0);
+        ShownPictureItem *shown = nullptr;
+        for (QGraphicsItem *item : w->measurementScene->items())
+            if (auto *found = dynamic_cast<ShownPictureItem *>(item))
+                shown = found;
+        QVERIFY(shown);
+        // The window painted whole into a picture of a screen's format (an X
+        // window's has alpha); the view's part of it.
+        QWidget *viewport = w->imageView->viewport();
+        const QRect view(viewport->mapTo(w.get(), QPoint(0, 0)), viewport->size());
+        QLoggingCategory::setFilterRules(QStringLiteral("brelvanta.scene.debug=true"));
+        QTest::ignoreMessage(QtDebugMsg, "picture painted, prepared");
+        const auto windowPainted = [&w, &view, screen] {
+            QImage shown(w->size(), screen);
+            shown.fill(Qt::black);
+            w->render(&shown);
+            return shown.copy(view);
+        };
+        const QImage fromPrepared = windowPainted();
+        // The same pixels under a new key: scaled by the view as it paints.
+        shown->setPixmap(shown->pixmap().copy());
+        QTest::ignoreMessage(QtDebugMsg, "picture painted, scaled");
+        const QImage scaledByView = windowPainted();
+        QLoggingCategory::setFilterRules(QString());
+        QCOMPARE(fromPrepared.size(), view.size());
+        QVERIFY(fromPrepared == scaledByView);
     }
 
     void pictureSizeBounds_data()

@@ -1,0 +1,210 @@
+#include "scene/ShownPictureItem.h"
+
+#include "scene/SceneLog.h"
+
+#include <QFuture>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QThread>
+#include <QVector>
+#include <QtConcurrent/QtConcurrentRun>
+#include <cmath>
+
+namespace {
+
+// Bands of the scaled form made side by side; more threads than this gain
+// little against the copy that follows.
+constexpr int mostBands = 4;
+
+bool wholePixels(qreal value)
+{
+    return std::abs(value) < 1e9 && value == std::floor(value);
+}
+
+// The hints that change a picture's paint, as QGraphicsPixmapItem sets them
+// for this item's mode; those for text and lines do not.
+QPainter::RenderHints itemHints(QPainter::RenderHints hints, Qt::TransformationMode mode)
+{
+    hints &= QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering;
+    hints.setFlag(QPainter::SmoothPixmapTransform, mode == Qt::SmoothTransformation);
+    return hints;
+}
+
+} // namespace
+
+struct ShownPictureItem::Prepared
+{
+    qreal scaleX = 1;
+    qreal scaleY = 1;
+    QPainter::RenderHints hints;
+    qint64 pixmapKey = 0;
+    // A picture the viewport cuts is sampled from the part left: its form is
+    // then the viewport's, painted as the view paints it, at this place.
+    bool cut = false;
+    QPoint at;
+    QRect viewport;
+    QRect covered;
+    QImage scaled;
+    QVector<QFuture<void>> bands;
+    bool done = false;
+
+    void wait()
+    {
+        // A band no worker has taken yet is made here.
+        for (QFuture<void> &band : bands)
+            band.waitForFinished();
+        bands.clear();
+        done = true;
+    }
+};
+
+ShownPictureItem::ShownPictureItem(const QPixmap &pixmap, QGraphicsItem *parent)
+    : QGraphicsPixmapItem(pixmap, parent)
+{
+}
+
+// The bands hold what they draw from and into: none is waited for here.
+ShownPictureItem::~ShownPictureItem() = default;
+
+void ShownPictureItem::prepareFor(const QTransform &view, QPainter::RenderHints hints, const QRect &viewport)
+{
+    m_prepared.reset();
+    const QPixmap shown = pixmap();
+    if (shown.isNull() || shown.hasAlphaChannel() || !offset().isNull() || !transform().isIdentity() || parentItem())
+        return;
+    if (view.type() > QTransform::TxScale || view.m11() <= 0 || view.m22() <= 0 || !wholePixels(view.dx())
+        || !wholePixels(view.dy()) || viewport.isEmpty())
+        return;
+    // The pixels the screen takes as they are, shared and not copied.
+    const QImage source = shown.toImage();
+    if (source.format() != QImage::Format_RGB32)
+        return;
+    auto prepared = std::make_shared<Prepared>();
+    prepared->scaleX = view.m11();
+    prepared->scaleY = view.m22();
+    prepared->hints = itemHints(hints, transformationMode());
+    prepared->pixmapKey = shown.cacheKey();
+
+    // The pixels a scaled paint covers, to the nearest whole one.
+    const QSize size(qRound(source.width() * prepared->scaleX), qRound(source.height() * prepared->scaleY));
+    if (size.isEmpty())
+        return;
+    prepared->at = QPoint(int(view.dx()), int(view.dy()));
+    prepared->viewport = viewport;
+    prepared->covered = QRect(prepared->at, size) & viewport;
+    prepared->cut = prepared->covered != QRect(prepared->at, size);
+    if (prepared->covered.isEmpty())
+        return;
+    // Cut, the form is the viewport's and each band is a part of it painted
+    // alone; whole, the picture's and each band is moved up by its top. The
+    // painter steps through the picture as the view's paint does either way.
+    const QSize formSize = prepared->cut ? viewport.size() : size;
+    prepared->scaled = QImage(formSize, QImage::Format_RGB32);
+    if (prepared->scaled.isNull())
+        return;
+    uchar *const bits = prepared->scaled.bits();
+    const int bytesPerLine = prepared->scaled.bytesPerLine();
+    const int bandCount = qBound(1, QThread::idealThreadCount(), mostBands);
+    const int bandRows = (formSize.height() + bandCount - 1) / bandCount;
+    const bool cut = prepared->cut;
+    const QPoint origin = prepared->at - viewport.topLeft();
+    for (int top = 0; top < formSize.height(); top += bandRows) {
+        const int rows = qMin(bandRows, formSize.height() - top);
+        const QTransform scale = cut ? QTransform(prepared->scaleX, 0, 0, prepared->scaleY, origin.x(), origin.y())
+                                     : QTransform(prepared->scaleX, 0, 0, prepared->scaleY, 0, -top);
+        const QPainter::RenderHints bandHints = prepared->hints;
+        uchar *const first = cut ? bits : bits + qsizetype(top) * bytesPerLine;
+        const int height = cut ? formSize.height() : rows;
+        const QRect part(0, top, formSize.width(), rows);
+        prepared->bands << QtConcurrent::run(
+            [prepared, source, first, formSize, height, bytesPerLine, scale, bandHints, cut, part] {
+                QImage band(first, formSize.width(), height, bytesPerLine, QImage::Format_RGB32);
+                QPainter painter(&band);
+                painter.setRenderHints(painter.renderHints(), false);
+                painter.setRenderHints(bandHints, true);
+                if (cut)
+                    painter.setClipRect(part);
+                painter.setWorldTransform(scale);
+                painter.drawImage(QPointF(0, 0), source);
+            });
+    }
+    m_prepared = std::move(prepared);
+}
+
+bool ShownPictureItem::paintsPrepared(const QPainter *painter) const
+{
+    if (!m_prepared || !painter || painter->paintEngine() == nullptr
+        || painter->paintEngine()->type() != QPaintEngine::Raster)
+        return false;
+    if (pixmap().cacheKey() != m_prepared->pixmapKey || !offset().isNull())
+        return false;
+    if (painter->opacity() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver
+        || itemHints(painter->renderHints(), transformationMode()) != m_prepared->hints)
+        return false;
+    const QTransform &world = painter->worldTransform();
+    if (world.type() > QTransform::TxScale || world.m11() != m_prepared->scaleX || world.m22() != m_prepared->scaleY
+        || !wholePixels(world.dx()) || !wholePixels(world.dy()))
+        return false;
+    // What is painted on, past any widget the painter is redirected from: a
+    // screen's picture in one of the formats a window's is (into another the
+    // painter may scale by another route).
+    const QPaintDevice *target = painter->paintEngine()->paintDevice();
+    const QImage::Format format =
+        target && target->devType() == QInternal::Image ? static_cast<const QImage *>(target)->format()
+                                                         : QImage::Format_Invalid;
+    if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)
+        || painter->device()->devicePixelRatioF() != 1.0)
+        return false;
+    // Painted within one rectangle: holding the whole picture, or, cut, the
+    // viewport prepared for at the same place.
+    const QTransform device = painter->deviceTransform();
+    QRegion clip = painter->paintEngine()->systemClip();
+    if (clip.isEmpty())
+        clip = QRect(0, 0, target->width(), target->height());
+    else
+        clip &= QRect(0, 0, target->width(), target->height());
+    if (painter->hasClipping())
+        clip &= device.map(painter->clipRegion());
+    if (clip.rectCount() != 1)
+        return false;
+    const QPoint onDevice(int(device.dx()), int(device.dy()));
+    if (!m_prepared->cut)
+        return clip.boundingRect().contains(QRect(onDevice, m_prepared->scaled.size()));
+    // Cut by a widget's own clip, as the bands are by theirs: cut by the
+    // edge of what is painted on or by a clip of the painter's own, the
+    // painter samples the last rows otherwise.
+    const QPoint offset = onDevice - QPoint(int(world.dx()), int(world.dy()));
+    return !painter->paintEngine()->systemClip().isEmpty() && !painter->hasClipping()
+           && QPoint(int(world.dx()), int(world.dy())) == m_prepared->at
+           && clip.boundingRect() == m_prepared->viewport.translated(offset)
+           && QRect(0, 0, target->width(), target->height()).contains(clip.boundingRect());
+}
+
+void ShownPictureItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    if (!paintsPrepared(painter)) {
+        // Another zoom: the prepared form is of no more use.
+        if (m_prepared && (painter->worldTransform().m11() != m_prepared->scaleX
+                           || painter->worldTransform().m22() != m_prepared->scaleY))
+            m_prepared.reset();
+        QGraphicsPixmapItem::paint(painter, option, widget);
+        qCDebug(lcScene) << "picture painted, scaled";
+        return;
+    }
+    if (!m_prepared->done)
+        m_prepared->wait();
+    const QTransform world = painter->worldTransform();
+    painter->save();
+    if (m_prepared->cut) {
+        // In the viewport's own coordinates.
+        painter->setWorldTransform(QTransform());
+        painter->drawImage(m_prepared->covered.topLeft(), m_prepared->scaled,
+                           m_prepared->covered.translated(-m_prepared->viewport.topLeft()));
+    } else {
+        painter->setWorldTransform(QTransform::fromTranslate(world.dx(), world.dy()));
+        painter->drawImage(QPointF(0, 0), m_prepared->scaled);
+    }
+    painter->restore();
+    qCDebug(lcScene) << "picture painted, prepared";
+}

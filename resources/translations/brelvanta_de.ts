@@ -669,6 +669,10 @@ Die ersten %1 Zeilen werden angezeigt; %2 Zeilen wurden ausgelassen.</translatio
         <source>Images (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *.TIF *.TIFF);;Images (*.png *.PNG)</source>
         <translation>Bilder (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;Bilder (*.jpg *.jpeg *.JPEG *.JPG);;Bilder (*.bmp *.BMP);;Bilder (*.tif *.tiff *.TIF *.TIFF);;Bilder (*.png *.PNG)</translation>
     </message>
+    <message>
+        <source>Please wait while the calibration is in progress..</source>
+        <translation>Bitte warten, die Kalibrierung läuft..</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>

@@ -669,6 +669,10 @@ Se muestran las primeras %1 filas; se omitieron %2 filas.</translation>
         <source>Images (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *.TIF *.TIFF);;Images (*.png *.PNG)</source>
         <translation>Imágenes (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;Imágenes (*.jpg *.jpeg *.JPEG *.JPG);;Imágenes (*.bmp *.BMP);;Imágenes (*.tif *.tiff *.TIF *.TIFF);;Imágenes (*.png *.PNG)</translation>
     </message>
+    <message>
+        <source>Please wait while the calibration is in progress..</source>
+        <translation>Espere mientras se realiza la calibración..</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>

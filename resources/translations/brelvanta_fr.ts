@@ -669,6 +669,10 @@ Les %1 premières lignes sont affichées ; %2 lignes ont été omises.</translat
         <source>Images (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *.TIF *.TIFF);;Images (*.png *.PNG)</source>
         <translation>Images (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *.TIF *.TIFF);;Images (*.png *.PNG)</translation>
     </message>
+    <message>
+        <source>Please wait while the calibration is in progress..</source>
+        <translation>Veuillez patienter pendant l&apos;étalonnage..</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>

@@ -669,6 +669,10 @@ De första %1 raderna visas; %2 rader utelämnades.</translation>
         <source>Images (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *.TIF *.TIFF);;Images (*.png *.PNG)</source>
         <translation>Bilder (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;Bilder (*.jpg *.jpeg *.JPEG *.JPG);;Bilder (*.bmp *.BMP);;Bilder (*.tif *.tiff *.TIF *.TIFF);;Bilder (*.png *.PNG)</translation>
     </message>
+    <message>
+        <source>Please wait while the calibration is in progress..</source>
+        <translation>Vänta medan kalibreringen pågår..</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>

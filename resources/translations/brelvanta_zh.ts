@@ -669,6 +669,10 @@ The first %1 rows are shown; %2 rows were left out.</source>
         <source>Images (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *.TIF *.TIFF);;Images (*.png *.PNG)</source>
         <translation>图像 (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;图像 (*.jpg *.jpeg *.JPEG *.JPG);;图像 (*.bmp *.BMP);;图像 (*.tif *.tiff *.TIF *.TIFF);;图像 (*.png *.PNG)</translation>
     </message>
+    <message>
+        <source>Please wait while the calibration is in progress..</source>
+        <translation>正在校准，请稍候..</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>

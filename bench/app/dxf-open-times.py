@@ -24,15 +24,15 @@ the lock's folder are private temporary folders.
 
 import argparse
 import os
-import re
 import statistics
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 
-LINE = re.compile(r"^\s*(\d+)\.(\d{3}) (\S*?): (.*)$")
+from programdrive import (Trace, boot_clock, click, environment, point, shot, start, stop, summary, window_of,
+                          xdotool)
+
 # In the order they come: each is looked for after the one before, so the
 # paint counted is the first once the window has placed the drawing.
 STEPS = ["open: file chosen", "open: read", "open: previous drawing removed", "open: drawing in the window",
@@ -65,74 +65,6 @@ def write_drawing(path):
         f.write("".join(parts))
 
 
-def environment(root, device):
-    env = dict(os.environ)
-    for name in ("HOME", "XDG_RUNTIME_DIR", "BRELVANTA_CONFIG_DIR"):
-        os.makedirs(os.path.join(root, name), mode=0o700, exist_ok=True)
-        env[name] = os.path.join(root, name)
-    settings = os.path.join(env["BRELVANTA_CONFIG_DIR"], "Brelvanta")
-    os.makedirs(settings, exist_ok=True)
-    with open(os.path.join(settings, "Brelvanta.ini"), "w") as f:
-        f.write("[Language]\nSelect%20Language=0\n")
-    env["BRELVANTA_SIMULATED_DEVICES"] = device
-    env["QT_LOGGING_RULES"] = "brelvanta.startup.debug=true\nbrelvanta.dxf.debug=true"
-    env["QT_MESSAGE_PATTERN"] = "%{time boot} %{category}: %{message}"
-    return env
-
-
-class Trace:
-    """The program's trace lines, in boot-clock seconds, as they come."""
-
-    def __init__(self, stream):
-        self.lines = []
-        self.changed = threading.Condition()
-        threading.Thread(target=self.read, args=(stream,), daemon=True).start()
-
-    def read(self, stream):
-        for raw in stream:
-            match = LINE.match(raw.rstrip("\n"))
-            if not match:
-                continue
-            seconds = int(match.group(1)) + int(match.group(2)) / 1000.0
-            with self.changed:
-                self.lines.append((seconds, match.group(4)))
-                self.changed.notify_all()
-
-    def wait(self, prefix, since, timeout):
-        """The first line starting with prefix after the index since: (index, seconds), or None."""
-        deadline = time.monotonic() + timeout
-        with self.changed:
-            while True:
-                for i in range(since, len(self.lines)):
-                    if self.lines[i][1].startswith(prefix):
-                        return i, self.lines[i][0]
-                left = deadline - time.monotonic()
-                if left <= 0:
-                    return None
-                self.changed.wait(left)
-
-    def count(self):
-        with self.changed:
-            return len(self.lines)
-
-
-def xdotool(*args):
-    return subprocess.run(["xdotool"] + [str(a) for a in args], check=True, stdout=subprocess.PIPE,
-                          text=True).stdout
-
-
-def window_of(title, timeout):
-    """The id of the newest visible window with this title."""
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % re.escape(title)],
-                               stdout=subprocess.PIPE, text=True).stdout.split()
-        if found:
-            return found[-1]
-        time.sleep(0.05)
-    raise SystemExit("no window named %r" % title)
-
-
 def window_gone(window, timeout):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
@@ -142,25 +74,6 @@ def window_gone(window, timeout):
             return
         time.sleep(0.05)
     raise SystemExit("window %s stayed" % window)
-
-
-def click(at):
-    x, y = at
-    xdotool("mousemove", x, y, "click", 1)
-
-
-def shot(folder, name):
-    if folder:
-        subprocess.run(["import", "-window", "root", os.path.join(folder, name + ".png")])
-
-
-def boot_clock():
-    return time.clock_gettime(time.CLOCK_BOOTTIME)
-
-
-def point(text):
-    x, y = text.split(",")
-    return int(x), int(y)
 
 
 def one_open(trace, drawing, args, first):
@@ -199,11 +112,6 @@ def bare_parses(reference, drawing, runs):
     return [float(v) for v in result.stdout.split()]
 
 
-def summary(values):
-    values = sorted(values)
-    return "%7.3f  %7.3f-%7.3f  n=%d" % (statistics.median(values), values[0], values[-1], len(values))
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("program")
@@ -229,9 +137,8 @@ def main():
     with tempfile.TemporaryDirectory(prefix="dxf-open-times-") as root:
         drawing = os.path.join(root, "generated.dxf")
         write_drawing(drawing)
-        env = environment(root, args.device)
-        process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-                                   text=True, errors="replace")
+        env = environment(root, args.device, ["startup", "dxf"])
+        process = start(program, env)
         trace = Trace(process.stderr)
         opens = []
         bare = []
@@ -257,12 +164,7 @@ def main():
                 print("open %2d: %s" % (run + 1, "  ".join("%s %.3f" % (s.split(": ")[-1], times[s])
                                                           for s in STEPS)), file=sys.stderr)
         finally:
-            process.terminate()
-            try:
-                process.wait(10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+            stop(process)
 
     print("display %s   live %s   load (1 min) during the opens %.1f-%.1f on %d cores"
           % (env["DISPLAY"], "on" if args.live else "off", min(load), max(load), os.cpu_count()))

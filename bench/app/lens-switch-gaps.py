@@ -25,86 +25,33 @@ writes a screenshot at each step to check them.
 
 import argparse
 import os
-import re
 import statistics
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 
-LINE = re.compile(r"^\s*(\d+)\.(\d{3}) (\S*?): (.*)$")
+from programdrive import Trace, boot_clock, click, environment, point, shot, start, stop
 
 
-def point(text):
-    x, y = text.split(",")
-    return int(x), int(y)
-
-
-class Trace:
-    """The program's trace lines, in boot-clock seconds, as they come."""
-
-    def __init__(self, stream):
-        self.lines = []
-        self.changed = threading.Condition()
-        threading.Thread(target=self.read, args=(stream,), daemon=True).start()
-
-    def read(self, stream):
-        for raw in stream:
-            match = LINE.match(raw.rstrip("\n"))
-            if not match:
-                continue
-            seconds = int(match.group(1)) + int(match.group(2)) / 1000.0
-            with self.changed:
-                self.lines.append((seconds, match.group(4)))
-                self.changed.notify_all()
-
-    def wait(self, text, since, timeout, count=1):
-        """The count-th line containing text after the index since: (index, seconds), or None."""
-        deadline = time.monotonic() + timeout
-        with self.changed:
-            while True:
-                seen = 0
-                for i in range(since, len(self.lines)):
-                    if text in self.lines[i][1]:
-                        seen += 1
-                        if seen == count:
-                            return i, self.lines[i][0]
-                left = deadline - time.monotonic()
-                if left <= 0:
-                    return None
-                self.changed.wait(left)
-
-    def count(self):
-        with self.changed:
-            return len(self.lines)
-
-    def paints(self, first, last):
-        with self.changed:
-            return [s for s, text in self.lines[first:last + 1] if text == "live view painted"]
-
-
-def click(at):
-    subprocess.run(["xdotool", "mousemove", str(at[0]), str(at[1]), "click", "1"], check=True)
-
-
-def shot(folder, name):
-    if folder:
-        subprocess.run(["import", "-window", "root", os.path.join(folder, name + ".png")], check=True)
+def paints(trace, first, last):
+    """The times of the live view's paints between two trace lines."""
+    with trace.changed:
+        return [s for s, text in trace.lines[first:last + 1] if text == "live view painted"]
 
 
 def switch_on(trace, args, name):
     """Clicks the button and times the switch-on: (gap, maps) in milliseconds."""
     since = trace.count()
-    click_time = time.clock_gettime(time.CLOCK_BOOTTIME)
+    click_time = boot_clock()
     click(args.distortion_button)
-    used = trace.wait("lens correction maps in use", since, args.timeout)
+    used = trace.wait("lens correction maps in use", since, args.timeout, anywhere=True)
     if used is None:
         raise SystemExit("%s: the maps never came in use" % name)
-    last = trace.wait("live view painted", used[0], args.timeout, 5)
+    last = trace.wait("live view painted", used[0], args.timeout, 5, anywhere=True)
     if last is None:
         raise SystemExit("%s: the live view stopped" % name)
-    stamps = [click_time] + trace.paints(since, last[0])
+    stamps = [click_time] + paints(trace, since, last[0])
     gap = max(b - a for a, b in zip(stamps, stamps[1:]))
     if args.show_gap:
         end = next(b for a, b in zip(stamps, stamps[1:]) if b - a == gap)
@@ -119,25 +66,13 @@ def switch_on(trace, args, name):
 
 def one_run(args, run, results):
     with tempfile.TemporaryDirectory(prefix="lens-switch-gaps-") as root:
-        env = dict(os.environ)
-        for name in ("HOME", "XDG_RUNTIME_DIR", "BRELVANTA_CONFIG_DIR"):
-            os.makedirs(os.path.join(root, name), mode=0o700, exist_ok=True)
-            env[name] = os.path.join(root, name)
-        settings = os.path.join(env["BRELVANTA_CONFIG_DIR"], "Brelvanta")
-        os.makedirs(settings, exist_ok=True)
-        with open(os.path.join(settings, "Brelvanta.ini"), "w") as f:
-            f.write("[Language]\nSelect%20Language=0\n")
         head = subprocess.Popen([args.headsim], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        env = environment(root, args.device, ["startup", "paints", "capture", "window"])
         env["BRELVANTA_CAMERA_PORTS"] = head.stdout.readline().strip()
-        env["BRELVANTA_SIMULATED_DEVICES"] = args.device
-        env["QT_LOGGING_RULES"] = ("brelvanta.startup.debug=true\nbrelvanta.paints.debug=true\n"
-                                   "brelvanta.capture.debug=true\nbrelvanta.window.debug=true")
-        env["QT_MESSAGE_PATTERN"] = "%{time boot} %{category}: %{message}"
-        process = subprocess.Popen([args.program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-                                   text=True, errors="replace")
+        process = start(args.program, env)
         trace = Trace(process.stderr)
         try:
-            if trace.wait("live frame painted", 0, args.timeout) is None:
+            if trace.wait("live frame painted", 0, args.timeout, anywhere=True) is None:
                 raise SystemExit("the program showed no live frame")
             time.sleep(2)
             click(args.controls_button)
@@ -152,12 +87,7 @@ def one_run(args, run, results):
             gap, maps = switch_on(trace, args, "again")
             results.setdefault("again", []).append((gap, maps))
         finally:
-            process.terminate()
-            try:
-                process.wait(20)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+            stop(process, 20)
             head.terminate()
             head.wait()
 

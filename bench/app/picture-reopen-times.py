@@ -27,87 +27,9 @@ import statistics
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 
-LINE = re.compile(r"^\s*(\d+)\.(\d{3}) (\S*?): (.*)$")
-
-
-def environment(root, device):
-    env = dict(os.environ)
-    for name in ("HOME", "XDG_RUNTIME_DIR", "BRELVANTA_CONFIG_DIR"):
-        os.makedirs(os.path.join(root, name), mode=0o700, exist_ok=True)
-        env[name] = os.path.join(root, name)
-    settings = os.path.join(env["BRELVANTA_CONFIG_DIR"], "Brelvanta")
-    os.makedirs(settings, exist_ok=True)
-    with open(os.path.join(settings, "Brelvanta.ini"), "w") as f:
-        f.write("[Language]\nSelect%20Language=0\n")
-    env["BRELVANTA_SIMULATED_DEVICES"] = device
-    env["QT_LOGGING_RULES"] = "brelvanta.startup.debug=true\nbrelvanta.window.debug=true\nbrelvanta.scene.debug=true"
-    env["QT_MESSAGE_PATTERN"] = "%{time boot} %{category}: %{message}"
-    return env
-
-
-class Trace:
-    """The program's trace lines, in boot-clock seconds, as they come."""
-
-    def __init__(self, stream):
-        self.lines = []
-        self.changed = threading.Condition()
-        threading.Thread(target=self.read, args=(stream,), daemon=True).start()
-
-    def read(self, stream):
-        for raw in stream:
-            match = LINE.match(raw.rstrip("\n"))
-            if not match:
-                continue
-            seconds = int(match.group(1)) + int(match.group(2)) / 1000.0
-            with self.changed:
-                self.lines.append((seconds, match.group(4)))
-                self.changed.notify_all()
-
-    def wait(self, prefix, since, timeout):
-        """The first line starting with prefix after the index since: (index, seconds), or None."""
-        deadline = time.monotonic() + timeout
-        with self.changed:
-            while True:
-                for i in range(since, len(self.lines)):
-                    if self.lines[i][1].startswith(prefix):
-                        return i, self.lines[i][0]
-                left = deadline - time.monotonic()
-                if left <= 0:
-                    return None
-                self.changed.wait(left)
-
-    def count(self):
-        with self.changed:
-            return len(self.lines)
-
-
-def xdotool(*args):
-    return subprocess.run(["xdotool"] + [str(a) for a in args], check=True, stdout=subprocess.PIPE,
-                          text=True).stdout
-
-
-def window_of(title, timeout):
-    """The id of the newest visible window with this title."""
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % re.escape(title)],
-                               stdout=subprocess.PIPE, text=True).stdout.split()
-        if found:
-            return found[-1]
-        time.sleep(0.05)
-    raise SystemExit("no window named %r" % title)
-
-
-def shot(folder, name):
-    if folder:
-        subprocess.run(["import", "-window", "root", os.path.join(folder, name + ".png")])
-
-
-def boot_clock():
-    return time.clock_gettime(time.CLOCK_BOOTTIME)
+from programdrive import Trace, boot_clock, environment, shot, start, stop, window_of, xdotool
 
 
 def one_open(trace, picture, args):
@@ -177,9 +99,8 @@ def main():
             copy = os.path.join(root, os.path.basename(path))
             shutil.copyfile(path, copy)
             pictures.append((copy, format_argument))
-        env = environment(root, args.device)
-        process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-                                   text=True, errors="replace")
+        env = environment(root, args.device, ["startup", "window", "scene"])
+        process = start(program, env)
         trace = Trace(process.stderr)
         results = {}
         try:
@@ -202,8 +123,7 @@ def main():
                           file=sys.stderr)
                 results[name] = (opened, window, decoded)
         finally:
-            process.terminate()
-            process.wait(10)
+            stop(process)
         load = open("/proc/loadavg").read().split()[0]
         print("load average at the end: %s" % load)
         for name, (opened, window, decoded) in results.items():

@@ -24,7 +24,6 @@ does not interfere.
 
 import argparse
 import os
-import re
 import statistics
 import subprocess
 import sys
@@ -32,29 +31,11 @@ import tempfile
 import threading
 import time
 
-LINE = re.compile(r"^\s*(\d+)\.(\d{3}) (\S*?): (.*)$")
+from programdrive import LINE, boot_clock, environment, start, stop, summary
+
 MILESTONES = ["main", "lock taken", "application built", "translators installed", "splash shown",
               "window built", "window initialised", "live frame captured", "live frame copied", "live frame shown",
               "window painted", "live frame painted"]
-
-
-def environment(root, device):
-    env = dict(os.environ)
-    for name in ("HOME", "XDG_RUNTIME_DIR", "BRELVANTA_CONFIG_DIR"):
-        os.makedirs(os.path.join(root, name), mode=0o700, exist_ok=True)
-        env[name] = os.path.join(root, name)
-    settings = os.path.join(env["BRELVANTA_CONFIG_DIR"], "Brelvanta")
-    os.makedirs(settings, exist_ok=True)
-    path = os.path.join(settings, "Brelvanta.ini")
-    if not os.path.exists(path):
-        with open(path, "w") as f:
-            f.write("[Language]\nSelect%20Language=0\n")
-    env["BRELVANTA_SIMULATED_DEVICES"] = device
-    env["QT_LOGGING_RULES"] = "brelvanta.startup.debug=true"
-    env["QT_MESSAGE_PATTERN"] = "%{time boot} %{category}: %{message}"
-    if not env.get("DISPLAY"):
-        env["QT_QPA_PLATFORM"] = "offscreen"
-    return env
 
 
 def read_trace(stream, started, found, done, last):
@@ -76,9 +57,9 @@ def read_trace(stream, started, found, done, last):
 def one_start(program, env, timeout, last="live frame painted"):
     found = {}
     done = threading.Event()
-    started = time.monotonic()
-    process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-                               text=True, errors="replace")
+    # The trace's clock.
+    started = boot_clock()
+    process = start(program, env)
     reader = threading.Thread(target=read_trace, args=(process.stderr, started, found, done, last), daemon=True)
     reader.start()
     done.wait(timeout)
@@ -93,20 +74,6 @@ def lock_only(program, env):
     if "lock taken" in result.stderr:
         raise SystemExit("the second instance took the lock")
     return elapsed
-
-
-def stop(process):
-    process.terminate()
-    try:
-        process.wait(10)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait()
-
-
-def summary(values):
-    values = sorted(values)
-    return "%7.3f  %7.3f-%7.3f  n=%d" % (statistics.median(values), values[0], values[-1], len(values))
 
 
 def main():
@@ -124,7 +91,9 @@ def main():
         reference = None
 
     with tempfile.TemporaryDirectory(prefix="startup-times-") as root:
-        env = environment(root, args.device)
+        env = environment(root, args.device, ["startup"])
+        if not env.get("DISPLAY"):
+            env["QT_QPA_PLATFORM"] = "offscreen"
         times = {name: [] for name in MILESTONES}
         lock_times = []
         details = []

@@ -132,6 +132,17 @@ class TestLiveLensCorrection : public QObject
         m_window->cameraControlsEnabled = true;
     }
 
+    // The lens thread busy until m_gate is released: the work asked of it
+    // meanwhile waits its turn.
+    bool holdLensThread()
+    {
+        BrelvantaVideoHandler::lensThread()->start([entered = m_entered, gate = m_gate] {
+            entered->release();
+            gate->tryAcquire(1, 60000);
+        });
+        return m_entered->tryAcquire(1, 20000);
+    }
+
 private slots:
     void initTestCase() { initBrelvantaResources(); }
 
@@ -256,11 +267,7 @@ private slots:
         m_window->cameraControls = new CameraControls(m_window->cameraHeadTiming);
         QVERIFY(m_window->cameraControls->isLowMagnification());
         BrelvantaFrameGrabber *grabber = m_window->videoHandler->grabber();
-        BrelvantaVideoHandler::lensThread()->start([entered = m_entered, gate = m_gate] {
-            entered->release();
-            gate->tryAcquire(1, 60000);
-        });
-        QVERIFY(m_entered->tryAcquire(1, 20000));
+        QVERIFY(holdLensThread());
         PaintGate painted;
         painted.gate = m_gate;
         m_window->videoView->viewport()->installEventFilter(&painted);
@@ -302,11 +309,7 @@ private slots:
         QFETCH(bool, closeMeanwhile);
         openWindow();
         BrelvantaFrameGrabber *grabber = m_window->videoHandler->grabber();
-        BrelvantaVideoHandler::lensThread()->start([entered = m_entered, gate = m_gate] {
-            entered->release();
-            gate->tryAcquire(1, 60000);
-        });
-        QVERIFY(m_entered->tryAcquire(1, 20000));
+        QVERIFY(holdLensThread());
         PaintGate painted;
         painted.gate = std::make_shared<QSemaphore>();
         m_window->videoView->viewport()->installEventFilter(&painted);

@@ -93,10 +93,13 @@ BrelvantaMeasurementsHandler::BrelvantaMeasurementsHandler(QObject *mainWindow, 
     sceneData->title = QStringLiteral("Untitled");
     pressedButton = noButton;
     // A depth of the scene's own choosing is chosen again as the number of
-    // elements grows, rebuilding the whole index while the user draws; a
-    // fixed one keeps the elements a look-up or a move visits few among
-    // thousands of marks.
-    setBspTreeDepth(bspDepth);
+    // elements grows, rebuilding the whole index while the user draws; two
+    // fixed ones rebuild it once. The deep one keeps the elements a look-up
+    // or a move visits few among thousands of marks, but the picture spans
+    // each of its 4,096 cells: filling and emptying them, and visiting them
+    // on a whole paint, was most of the index's cost on an open. The
+    // shallow one serves a picture with few items.
+    setBspTreeDepth(fewItemsBspDepth);
     highlightItemsAttached = false;
     shared().labelBackgroundAlpha = sceneData->labelBackground ? 70 : 0;
 
@@ -737,6 +740,8 @@ void BrelvantaMeasurementsHandler::appendItem(BrelvantaMeasurementsSegment *item
     else
         tiles.place(item, lastPressPos);
     itemList.append(item);
+    if (itemList.size() >= manyItems && bspTreeDepth() != bspDepth)
+        setBspTreeDepth(bspDepth);
     numbering.add(item);
     maybeUnfinished.append(item);
 }
@@ -907,6 +912,7 @@ void BrelvantaMeasurementsHandler::deleteScene()
     activeItem = nullptr;
     discardConcentricGroups();
     clear();
+    setBspTreeDepth(fewItemsBspDepth);
     imageInfoBox = nullptr;
     updateTable();
 }

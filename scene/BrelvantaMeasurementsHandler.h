@@ -91,7 +91,12 @@ public:
     QStringList imageInfoLines() const;
     static constexpr int boxWidth = 200;
     static constexpr int boxHeight = 43;
+    // The index's depth among many items, and among the few a picture
+    // mostly has, and the count of items that moves it from the one to the
+    // other.
     static constexpr int bspDepth = 12;
+    static constexpr int fewItemsBspDepth = 5;
+    static constexpr int manyItems = 500;
 
     void snapToNearestPoint(QGraphicsSceneMouseEvent *event) override;
     void updateConcentricGroup(BrelvantaMeasurementsSegment *item) override;

@@ -1277,6 +1277,71 @@ private slots:
         QCOMPARE(m_table->cell(2, 2).userType(), int(QMetaType::Double));
     }
 
+    // The scene's index grows finer once many items are drawn and coarse
+    // again with the next picture: a click offers the items under it and
+    // selects the one chosen, and a look-up finds what a plain walk over
+    // every item finds, on both sides.
+    void pickingAcrossTheIndexChange_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("picked");
+        const int many = BrelvantaMeasurementsHandler::manyItems;
+        QTest::newRow("few, the last") << 3 << 2;
+        QTest::newRow("many, the first") << many + 5 << 0;
+        QTest::newRow("many, the one that made them many") << many + 5 << many - 1;
+        QTest::newRow("many, the last") << many + 5 << many + 4;
+    }
+
+    void pickingAcrossTheIndexChange()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, picked);
+        // Short lines in rows of 25 cells, 40 by 30 units each; their
+        // labels reach into the cells around them.
+        const auto cellOf = [](int i) { return QPointF(10 + (i % 25) * 40, 10 + (i / 25) * 30); };
+        for (int i = 0; i < lines; ++i)
+            line(cellOf(i), cellOf(i) + QPointF(30, 0));
+        QCOMPARE(m_scene->itemList.size(), lines);
+
+        const QPointF at = cellOf(picked) + QPointF(15, 0);
+        const auto offered = [&] {
+            SceneInput::click(m_scene, QPointF(990, 790));
+            const int menus = m_host->menus.size();
+            m_host->menuAnswers << QStringLiteral("Select= D%1").arg(picked + 1);
+            SceneInput::click(m_scene, at);
+            m_host->menuAnswers.clear();
+            return m_host->menus.size() > menus ? m_host->menus.last() : QStringList();
+        };
+        const QStringList indexedMenu = offered();
+        QCOMPARE(m_scene->selectedItems, QList<BrelvantaMeasurementsSegment *>{m_scene->itemList.at(picked)});
+
+        // A rubber band over a block of cells, and the whole picture.
+        const QList<QRectF> areas{QRectF(95, 35, 250, 100), m_scene->sceneRect()};
+        QList<QList<QGraphicsItem *>> indexed;
+        for (const QRectF &area : areas)
+            indexed << m_scene->items(area);
+        m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+        for (int a = 0; a < areas.size(); ++a)
+            QCOMPARE(indexed.at(a), m_scene->items(areas.at(a)));
+        QCOMPARE(indexedMenu, offered());
+        QCOMPARE(m_scene->selectedItems, QList<BrelvantaMeasurementsSegment *>{m_scene->itemList.at(picked)});
+    }
+
+    // The next picture starts with the coarse index again, and is found in it.
+    void nextPictureStartsCoarse()
+    {
+        for (int i = 0; i < BrelvantaMeasurementsHandler::manyItems; ++i)
+            line(QPointF(10 + (i % 25) * 40, 10 + (i / 25) * 30), QPointF(40 + (i % 25) * 40, 10 + (i / 25) * 30));
+        QCOMPARE(m_scene->bspTreeDepth(), BrelvantaMeasurementsHandler::bspDepth);
+        m_scene->clearAllItems();
+        m_scene->deleteScene();
+        QCOMPARE(m_scene->bspTreeDepth(), BrelvantaMeasurementsHandler::fewItemsBspDepth);
+        QPixmap picture(1000, 800);
+        picture.fill(Qt::darkGray);
+        QGraphicsPixmapItem *shown = m_scene->addPixmap(picture);
+        QCOMPARE(m_scene->items(QPointF(500, 400)), QList<QGraphicsItem *>{shown});
+    }
+
     void deleteSceneEmptiesIt()
     {
         line(QPointF(100, 100), QPointF(400, 100));

@@ -18,6 +18,7 @@
 #include "widgets/BrelvantaStyle.h"
 #include "widgets/CustomizeFont.h"
 #include "widgets/ElidedLabel.h"
+#include "widgets/HintFence.h"
 #include "widgets/Prompt.h"
 #include "widgets/SharedRowLayout.h"
 #include "widgets/VereviduZiveziv.h"
@@ -360,7 +361,8 @@ void BrelvantaMainWindow::buildStatusBar()
         layout->addWidget(label);
     }
     // The progress bar keeps the share it had beside six labels of stretch 2.
-    bar->addPermanentWidget(row, 2 * labels.size());
+    // A new text that takes the same room repaints only its own label.
+    bar->addPermanentWidget(new HintFence(row), 2 * labels.size());
 }
 
 void BrelvantaMainWindow::buildCountingWindow()

@@ -87,15 +87,20 @@ MainWindowCameraControls::~MainWindowCameraControls()
 
 void MainWindowCameraControls::setLiveAppearance(bool live)
 {
+    QIcon &icon = live ? liveIcon : frozenIcon;
+    if (icon.isNull())
+        icon = QIcon(live ? QStringLiteral(":/Tavrix/images/transparent icons/freeze.png")
+                          : QStringLiteral(":/Tavrix/images/transparent icons/live-play-white.png"));
     if (live) {
         ui->actionPlay->setText(tr("Freeze Live Image"));
         ui->actionPlay->setToolTip(tr("Freeze Live Image [Space]"));
-        ui->actionPlay->setIcon(QIcon(QStringLiteral(":/Tavrix/images/transparent icons/freeze.png")));
     } else {
         ui->actionPlay->setText(tr("Show Live Image"));
         ui->actionPlay->setToolTip(tr("Show Live Image [Space]"));
-        ui->actionPlay->setIcon(QIcon(QStringLiteral(":/Tavrix/images/transparent icons/live-play-white.png")));
     }
+    // The same icon again would repaint every button of the action.
+    if (ui->actionPlay->icon().cacheKey() != icon.cacheKey())
+        ui->actionPlay->setIcon(icon);
 }
 
 void MainWindowCameraControls::stopVideo()

@@ -6,6 +6,7 @@
 #include "window/MainwindowMeasurements.h"
 
 #include <QCoreApplication>
+#include <QIcon>
 #include <QPointer>
 
 #include <memory>
@@ -156,6 +157,9 @@ private:
     QStringList listCaptureDevices();
     void initiateProduct(int categoryCode, const QString &categoryName, bool capillaroscope);
     void setLiveAppearance(bool live);
+    // Read from their files once: every open of a picture shows one again.
+    QIcon liveIcon;
+    QIcon frozenIcon;
     void enableCameraPin();
     // Releases the handler at once (the window is going).
     void releaseCameraNow();

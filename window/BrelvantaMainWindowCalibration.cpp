@@ -673,10 +673,14 @@ void BrelvantaMainWindow::showLensWait(bool shown)
         return;
     }
     if (!lensWait) {
-        // The window goes on meanwhile; the box's own OK only closes the notice.
+        // A notice, not a question: the window goes on meanwhile, and it
+        // goes when the maps are made or the button is switched off.
         lensWait = new QMessageBox(QMessageBox::NoIcon, QString(), tr("Please wait while the calibration is in progress.."),
                                    QMessageBox::NoButton, this,
                                    Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        // Said again: a box given no buttons gets an OK when first shown.
+        lensWait->setStandardButtons(QMessageBox::NoButton);
+        lensWait->setTextFormat(Qt::PlainText);
         lensWait->setWindowIcon(windowIcon());
         lensWait->setModal(false);
     }

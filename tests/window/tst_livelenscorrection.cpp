@@ -415,6 +415,8 @@ private slots:
         m_window->videoView->viewport()->removeEventFilter(&painted);
         QVERIFY(button->isChecked());
         QVERIFY(m_window->lensWait && m_window->lensWait->isVisible());
+        // A notice, with nothing to answer.
+        QVERIFY(m_window->lensWait->buttons().isEmpty());
         QVERIFY(!QFileInfo::exists(UndistortionMapFile::path()));
         QVERIFY(!grabber->isLensCorrectionEnabled());
         for (int i = 0; i < clicksMeanwhile; ++i)

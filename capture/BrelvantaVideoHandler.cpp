@@ -5,7 +5,6 @@
 #include "imaging/UndistortionMapFile.h"
 
 #include <QDebug>
-#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QIcon>
 #include <QPointer>
@@ -174,7 +173,8 @@ bool BrelvantaVideoHandler::setLensCorrection(bool on)
         frameGrabber->setLensCorrectionEnabled(false);
         return true;
     }
-    if (!QFileInfo::exists(UndistortionMapFile::path()))
+    // The maps just made may still be on their way to the file.
+    if (!UndistortionMapFile::available())
         return false;
     const int request = lensRequest;
     const int width = frameGrabber->getFrameWidth(), height = frameGrabber->getFrameHeight();

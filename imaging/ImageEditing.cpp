@@ -133,7 +133,7 @@ QImage ImageEditing::contrastWithClahe(const QImage &picture)
 
 bool ImageEditing::mappingDistortionCorrection(cv::Mat cameraMatrix, cv::Mat distortion,
                                                cv::Mat newCameraMatrix, int width, int height,
-                                               int zoomBand)
+                                               int zoomBand, bool writeLater)
 {
     qCDebug(lcImaging) << "ImageEditing::mappingDistortionCorrection";
     // OpenCV crashes, rather than raising, on an empty camera matrix.
@@ -165,6 +165,10 @@ bool ImageEditing::mappingDistortionCorrection(cv::Mat cameraMatrix, cv::Mat dis
             return true;
         cv::Mat map1, map2;
         LensCorrection::makeMaps(cameraMatrix, distortion, newCameraMatrix, cv::Size(width, height), map1, map2);
+        if (writeLater) {
+            UndistortionMapFile::keep(std::move(map1), std::move(map2), enable, calibration);
+            return true;
+        }
         // Handed over: the copy in memory is these maps, not a copy of them.
         return UndistortionMapFile::write(std::move(map1), std::move(map2), enable, calibration);
     } catch (const cv::Exception &e) {

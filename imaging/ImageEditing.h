@@ -28,10 +28,11 @@ public:
 
     // Writes the live remap tables of a correction to UndistortionMapFile,
     // unless the file already holds those of the same calibration.
-    // False when the maps could not be made or written.
+    // False when the maps could not be made or written. writeLater: new
+    // maps are only kept in memory, for UndistortionMapFile::writeKept.
     static bool mappingDistortionCorrection(cv::Mat cameraMatrix, cv::Mat distortion,
                                             cv::Mat newCameraMatrix, int width, int height,
-                                            int zoomBand);
+                                            int zoomBand, bool writeLater = false);
 
     // Lens-distortion correction per head model, resolution and working
     // distance. width and height are the live frame's size. rgbOrder: true

@@ -189,7 +189,7 @@ void LensCorrection::correct(Member member, QImage *picture, int width, int heig
     }
 }
 
-bool LensCorrection::writeMaps(Member member, int width, int height)
+bool LensCorrection::writeMaps(Member member, int width, int height, bool writeLater)
 {
     if (const char *line = entryLine(member))
         qCDebug(lcImaging) << line;
@@ -200,7 +200,7 @@ bool LensCorrection::writeMaps(Member member, int width, int height)
         const cv::Mat newCameraMatrix = cv::getOptimalNewCameraMatrix(
             setup.cameraMatrix, setup.distortion, cv::Size(width, height), 0.0, cv::Size(), nullptr, false);
         return ImageEditing::mappingDistortionCorrection(setup.cameraMatrix, setup.distortion, newCameraMatrix,
-                                                         width, height, setup.band);
+                                                         width, height, setup.band, writeLater);
     } catch (const cv::Exception &e) {
         qCWarning(lcImaging) << "Lens correction maps failed:" << e.what();
         return false;

@@ -41,7 +41,9 @@ public:
     // Writes the live undistortion maps alone, as correct does (nothing when
     // the file holds them already, or when the zoom and lens have no
     // calibration); false when due maps could not be made or written.
-    static bool writeMaps(Member member, int width, int height);
+    // writeLater: new maps are only kept in memory, for
+    // UndistortionMapFile::writeKept.
+    static bool writeMaps(Member member, int width, int height, bool writeLater = false);
 
     // cv::initUndistortRectifyMap's fixed-point pair (CV_16SC2, CV_16UC1),
     // value for value, made on the calling thread and one helper instead of

@@ -210,7 +210,20 @@ struct Cache
     Stamp stamp;
     QByteArray calibration;
     cv::Mat map1, map2;
+    // Maps made and kept for writeKept, for the file at pendingPath.
+    QString pendingPath;
+    QByteArray pendingCalibration;
+    int pendingEnable = 0;
+    cv::Mat pending1, pending2;
 };
+
+void forgetPending(Cache &c)
+{
+    c.pendingPath.clear();
+    c.pendingCalibration.clear();
+    c.pending1.release();
+    c.pending2.release();
+}
 
 // A copy in fresh memory asked for in huge pages: the maps of a 4K frame
 // are 50 MB, twelve thousand page faults otherwise.
@@ -279,21 +292,76 @@ QString UndistortionMapFile::path()
 
 bool UndistortionMapFile::write(const cv::Mat &map1, const cv::Mat &map2, int enable, const QByteArray &calibration)
 {
-    return writeKept(map1, map2, true, enable, calibration);
+    return writeAndRemember(map1, map2, true, enable, calibration, nullptr);
 }
 
 bool UndistortionMapFile::write(cv::Mat &&map1, cv::Mat &&map2, int enable, const QByteArray &calibration)
 {
     const cv::Mat first = std::move(map1), second = std::move(map2);
-    return writeKept(first, second, false, enable, calibration);
+    return writeAndRemember(first, second, false, enable, calibration, nullptr);
 }
 
-bool UndistortionMapFile::writeKept(const cv::Mat &map1, const cv::Mat &map2, bool copy, int enable,
-                                    const QByteArray &calibration)
+void UndistortionMapFile::keep(cv::Mat &&map1, cv::Mat &&map2, int enable, const QByteArray &calibration)
+{
+    Cache &c = cache();
+    QMutexLocker lock(&c.mutex);
+    c.pendingPath = path();
+    c.pendingCalibration = calibration;
+    c.pendingEnable = enable;
+    c.pending1 = std::move(map1);
+    c.pending2 = std::move(map2);
+}
+
+bool UndistortionMapFile::writeKept(QString *reason)
+{
+    cv::Mat map1, map2;
+    QByteArray calibration;
+    int enable = 0;
+    {
+        Cache &c = cache();
+        QMutexLocker lock(&c.mutex);
+        if (c.pending1.empty())
+            return true;
+        map1 = c.pending1;
+        map2 = c.pending2;
+        calibration = c.pendingCalibration;
+        enable = c.pendingEnable;
+    }
+    const bool written = writeAndRemember(map1, map2, false, enable, calibration, reason);
+    Cache &c = cache();
+    QMutexLocker lock(&c.mutex);
+    // Unless other maps were kept meanwhile: written, they are the cache;
+    // not, nothing must take them for the file's.
+    if (c.pending1.data == map1.data)
+        forgetPending(c);
+    return written;
+}
+
+bool UndistortionMapFile::available()
 {
     const QString xml = path();
+    {
+        Cache &c = cache();
+        QMutexLocker lock(&c.mutex);
+        if (c.pendingPath == xml && !c.pending1.empty())
+            return true;
+    }
+    return QFileInfo::exists(xml);
+}
+
+bool UndistortionMapFile::writeAndRemember(const cv::Mat &map1, const cv::Mat &map2, bool copy, int enable,
+                                           const QByteArray &calibration, QString *reason)
+{
+    const QString xml = path();
+    {
+        // Maps written now are the newest: any kept for later would replace them.
+        Cache &c = cache();
+        QMutexLocker lock(&c.mutex);
+        if (c.pending1.data != map1.data)
+            forgetPending(c);
+    }
     QMutexLocker disk(&diskMutex());
-    if (!store(xml, map1, map2, &enable))
+    if (!store(xml, map1, map2, &enable, reason))
         return false;
     const Stamp stamp = stampOf(xml);
     // Without the raw copy the XML is still read, only slower.
@@ -313,6 +381,8 @@ bool UndistortionMapFile::holds(const QByteArray &calibration)
     const auto cached = [&xml, &calibration] {
         Cache &c = cache();
         QMutexLocker lock(&c.mutex);
+        if (c.pendingPath == xml && c.pendingCalibration == calibration && !c.pending1.empty())
+            return true;
         return c.path == xml && c.calibration == calibration && c.stamp.size >= 0 && c.stamp == stampOf(xml);
     };
     if (cached())
@@ -345,6 +415,7 @@ void UndistortionMapFile::dropCache()
     c.calibration.clear();
     c.map1.release();
     c.map2.release();
+    forgetPending(c);
 }
 
 bool UndistortionMapFile::writeBinary(const QString &path, const cv::Mat &map1, const cv::Mat &map2,
@@ -429,9 +500,14 @@ bool UndistortionMapFile::writeMaps(const QString &path, const cv::Mat &map1, co
     return store(path, map1, map2, nullptr);
 }
 
-bool UndistortionMapFile::store(const QString &path, const cv::Mat &map1, const cv::Mat &map2,
-                                const int *enable)
+bool UndistortionMapFile::store(const QString &path, const cv::Mat &map1, const cv::Mat &map2, const int *enable,
+                                QString *reason)
 {
+    const auto fail = [reason](const QString &text) {
+        if (reason)
+            *reason = text;
+        return false;
+    };
     // The text goes to memory first and then replaces the file in one step:
     // the live capture must never load half a file.
     std::string text;
@@ -439,7 +515,7 @@ bool UndistortionMapFile::store(const QString &path, const cv::Mat &map1, const 
         const std::string formatName = QFileInfo(path).fileName().toStdString();
         cv::FileStorage fs(formatName, cv::FileStorage::WRITE | cv::FileStorage::MEMORY);
         if (!fs.isOpened())
-            return false;
+            return fail(tr("OpenCV cannot encode the maps."));
         if (enable)
             fs << "enable" << *enable;
         fs << "map1" << map1;
@@ -447,19 +523,19 @@ bool UndistortionMapFile::store(const QString &path, const cv::Mat &map1, const 
         text = fs.releaseAndGetString();
     } catch (const cv::Exception &e) {
         qCWarning(lcImaging) << "UndistortionMapFile: cannot encode the maps:" << e.what();
-        return false;
+        return fail(QString::fromLocal8Bit(e.what()));
     }
 
-    QString reason;
     // Not copied: the text of 4K maps is over 100 MB, and its copy in fresh
     // memory cost the lens thread more than the encoding's last steps.
     if (text.size() > size_t(std::numeric_limits<int>::max())) {
         qCWarning(lcImaging) << "UndistortionMapFile: the maps are too large to write" << path;
-        return false;
+        return fail(tr("the maps are too large for a file."));
     }
-    if (!FileSaver::save(path, QByteArray::fromRawData(text.data(), int(text.size())), &reason)) {
-        qCWarning(lcImaging) << "UndistortionMapFile: cannot write" << path << reason;
-        return false;
+    QString why;
+    if (!FileSaver::save(path, QByteArray::fromRawData(text.data(), int(text.size())), &why)) {
+        qCWarning(lcImaging) << "UndistortionMapFile: cannot write" << path << why;
+        return fail(why);
     }
     // A raw copy of the maps replaced must not be taken for the new ones.
     const QString binary = binaryBeside(path);
@@ -475,6 +551,16 @@ bool UndistortionMapFile::read(cv::Mat &map1, cv::Mat &map2)
 
 bool UndistortionMapFile::read(const QString &path, cv::Mat &map1, cv::Mat &map2)
 {
+    {
+        // Maps waiting for their file are the file's next content.
+        Cache &c = cache();
+        QMutexLocker lock(&c.mutex);
+        if (c.pendingPath == path && !c.pending1.empty()) {
+            map1 = c.pending1;
+            map2 = c.pending2;
+            return true;
+        }
+    }
     QMutexLocker disk(&diskMutex());
     const Stamp stamp = stampOf(path);
     if (stamp.size < 0)

@@ -33,6 +33,17 @@ public:
     // write into them afterwards.
     static bool write(cv::Mat &&map1, cv::Mat &&map2, int enable, const QByteArray &calibration = QByteArray());
 
+    // Keeps maps just made as the ones writeKept writes next: until then
+    // read() hands them out and holds() knows them, so the live correction
+    // need not wait the seconds their XML takes. Nothing may write into them.
+    static void keep(cv::Mat &&map1, cv::Mat &&map2, int enable, const QByteArray &calibration = QByteArray());
+    // Writes the maps kept, as write() does; true when none wait. On a
+    // failure they are forgotten (the next switch-on makes them again) and
+    // *reason tells why, in the user's words.
+    static bool writeKept(QString *reason = nullptr);
+    // Whether read() has maps to give: the file is there, or maps wait for it.
+    static bool available();
+
     // Whether the file on disk still holds the maps last written for this
     // calibration (in this run, or read back from the raw copy): a still
     // correction then has nothing to build or write.
@@ -81,10 +92,10 @@ public:
     static void dropCache();
 
 private:
-    static bool writeKept(const cv::Mat &map1, const cv::Mat &map2, bool copy, int enable,
-                          const QByteArray &calibration);
-    static bool store(const QString &path, const cv::Mat &map1, const cv::Mat &map2,
-                      const int *enable);
+    static bool writeAndRemember(const cv::Mat &map1, const cv::Mat &map2, bool copy, int enable,
+                                 const QByteArray &calibration, QString *reason);
+    static bool store(const QString &path, const cv::Mat &map1, const cv::Mat &map2, const int *enable,
+                      QString *reason = nullptr);
     // False with the reason in *refusal when the file is there but is no
     // map file (an empty reason: it cannot be opened).
     static bool readXml(const QString &path, cv::Mat &map1, cv::Mat &map2, QString *refusal);

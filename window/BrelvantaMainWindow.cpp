@@ -5,6 +5,7 @@
 #include "capture/BrelvantaVideoView.h"
 #include "capture/BrelvantaViewScrollArea.h"
 #include "formats/CalibrationRange.h"
+#include "imaging/UndistortionMapFile.h"
 #include "items/BrelvantaItemsGroup.h"
 #include "library/PicturesWidget.h"
 #include "library/ReportAttributes.h"
@@ -38,6 +39,7 @@
 #include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QtConcurrent>
 #include <QDirModel>
 #include <QFrame>
 #include <QGraphicsPixmapItem>
@@ -430,9 +432,16 @@ BrelvantaMainWindow::~BrelvantaMainWindow()
     qCDebug(lcWindow) << "BrelvantaMainWindow::~BrelvantaMainWindow";
     SettingsFileCheck::setRepairListener(nullptr);
     closingDown = true;
-    // Maps being written for a switch-on read the settings: they finish first.
-    if (lensCalibration)
+    // Maps being made for a switch-on read the settings: they finish first,
+    // and are written, as are any waiting for their file; nobody is told.
+    if (lensCalibration) {
         lensCalibration->waitForFinished();
+        if (lensCalibration->result())
+            QtConcurrent::run(BrelvantaVideoHandler::lensThread(), [] { UndistortionMapFile::writeKept(); })
+                .waitForFinished();
+    }
+    if (lensMapSave)
+        lensMapSave->waitForFinished();
     delete picturesWidget;
     picturesWidget = nullptr;
 

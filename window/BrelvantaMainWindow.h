@@ -131,8 +131,9 @@ public:
     virtual void openCameraSettings() = 0;
     // Corrects a still picture for the lens when the user's setting asks for it.
     virtual bool checkLensCorrection(QImage *picture) = 0;
-    // Writes the live correction's maps for the frame the picture shows, off
-    // this thread; a future finished with false when there is no correction.
+    // Makes the live correction's maps for the frame the picture shows, off
+    // this thread, and keeps them in memory for UndistortionMapFile::writeKept;
+    // a future finished with false when there is no correction.
     virtual QFuture<bool> calibrateLens(const QImage &picture) = 0;
     virtual void hideCameraControlWidgets() = 0;
     virtual void disconnectCameraControls() = 0;
@@ -415,9 +416,13 @@ protected:
     void keepMenuKeysInFullScreen();
     // The outcome of switching the live lens correction on.
     void lensCorrectionLoaded(bool corrected);
-    // The maps of a switch-on are written (or not): the correction loads
-    // when the button still asks for it.
+    // The maps of a switch-on are made (or not): the correction loads
+    // when the button still asks for it, and then the maps are written.
     void lensCalibrated();
+    // Writes the maps a switch-on made on the lens thread, behind the
+    // correction's load; a failure is told.
+    void saveLensMaps();
+    void lensMapsSaved(const QString &failure);
     void showLensWait(bool shown);
 
 public:
@@ -490,8 +495,11 @@ public:
     QString imagePrefix;
     int imageMode = 0;
     bool closing = false;
-    // The switch-on's maps being written; one at a time.
+    // The switch-on's maps being made; one at a time.
     QFutureWatcher<bool> *lensCalibration = nullptr;
+    // Their file being written, the last write asked for: the reason it
+    // failed, empty when it did not.
+    QFutureWatcher<QString> *lensMapSave = nullptr;
     QMessageBox *lensWait = nullptr;
     bool videoRunning = false;
     bool cameraHeadPresent = false;

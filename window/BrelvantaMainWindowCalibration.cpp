@@ -2,6 +2,7 @@
 
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
+#include "imaging/UndistortionMapFile.h"
 #include "dxf/DxfWindowControl.h"
 #include "formats/LengthText.h"
 #include "items/BrelvantaItemsGroup.h"
@@ -18,6 +19,7 @@
 
 #include <QButtonGroup>
 #include <QDebug>
+#include <QDir>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,6 +28,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QWidgetAction>
+#include <QtConcurrent>
 
 // ---------------------------------------------------------------------------
 // Magnifications and calibrations
@@ -567,7 +570,7 @@ void BrelvantaMainWindow::setLensCorrection(bool on)
         return;
     }
     // The click only starts the calibration: the button stays checked and
-    // the picture live, uncorrected, while the maps are written and then
+    // the picture live, uncorrected, while the maps are made and then
     // loaded off this thread; lensCalibrated and lensCorrectionLoaded settle it.
     button->setChecked(true);
     videoHandler->setLensCorrection(false);
@@ -612,20 +615,54 @@ bool BrelvantaMainWindow::calibrateCamera()
 
 void BrelvantaMainWindow::lensCalibrated()
 {
-    const bool written = lensCalibration->result();
+    const bool made = lensCalibration->result();
     lensCalibration->deleteLater();
     lensCalibration = nullptr;
     showLensWait(false);
-    qCDebug(lcWindow) << "BrelvantaMainWindow: lens maps" << (written ? "written" : "not written");
+    qCDebug(lcWindow) << "BrelvantaMainWindow: lens maps" << (made ? "made" : "not made");
     QToolButton *button = toolPanel->distortionButton;
-    // Switched off meanwhile, or the program is ending.
-    if (closing || !button->isChecked())
-        return;
-    // The camera may be gone or another one live by now.
-    if (written && videoRunning && videoHandler && videoHandler->setLensCorrection(true))
+    // Not when switched off meanwhile, or when the program is ending; the
+    // camera may be gone or another one live by now. Asked for before the
+    // write: the load then takes the maps from memory, ahead of it on the
+    // lens thread.
+    const bool wanted = !closing && button->isChecked();
+    const bool on = wanted && made && videoRunning && videoHandler && videoHandler->setLensCorrection(true);
+    if (made)
+        saveLensMaps();
+    if (!wanted || on)
         return;
     button->setChecked(false);
     Prompt::warning(this, tr("Error!"), tr("The lens correction could not be switched on."));
+}
+
+void BrelvantaMainWindow::saveLensMaps()
+{
+    auto *save = new QFutureWatcher<QString>(this);
+    connect(save, &QFutureWatcherBase::finished, this, [this, save] {
+        if (lensMapSave == save)
+            lensMapSave = nullptr;
+        save->deleteLater();
+        lensMapsSaved(save->result());
+    });
+    lensMapSave = save;
+    save->setFuture(QtConcurrent::run(BrelvantaVideoHandler::lensThread(), [] {
+        QString failure;
+        UndistortionMapFile::writeKept(&failure);
+        return failure;
+    }));
+}
+
+void BrelvantaMainWindow::lensMapsSaved(const QString &failure)
+{
+    qCDebug(lcWindow) << "BrelvantaMainWindow: lens maps" << (failure.isEmpty() ? "written" : "not written");
+    if (failure.isEmpty() || closing)
+        return;
+    // The live correction already runs from the maps in memory; the file is
+    // what the next start reads.
+    Prompt::warning(this, tr("Distortion Correction"),
+                    tr("The lens correction maps could not be saved to %1: %2\n\nThe live picture is corrected from "
+                       "the maps in memory for now; switching the correction on again makes and saves them anew.")
+                        .arg(QDir::toNativeSeparators(UndistortionMapFile::path()), failure));
 }
 
 void BrelvantaMainWindow::showLensWait(bool shown)
@@ -636,10 +673,14 @@ void BrelvantaMainWindow::showLensWait(bool shown)
         return;
     }
     if (!lensWait) {
-        // The window goes on meanwhile; the box's own OK only closes the notice.
+        // A notice, not a question: the window goes on meanwhile, and it
+        // goes when the maps are made or the button is switched off.
         lensWait = new QMessageBox(QMessageBox::NoIcon, QString(), tr("Please wait while the calibration is in progress.."),
                                    QMessageBox::NoButton, this,
                                    Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        // Said again: a box given no buttons gets an OK when first shown.
+        lensWait->setStandardButtons(QMessageBox::NoButton);
+        lensWait->setTextFormat(Qt::PlainText);
         lensWait->setWindowIcon(windowIcon());
         lensWait->setModal(false);
     }

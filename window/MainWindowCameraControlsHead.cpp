@@ -488,12 +488,13 @@ QFuture<bool> MainWindowCameraControls::calibrateLens(const QImage &picture)
         return refused.future();
     }
     // Its maps alone, for the frame size (the picture itself is not
-    // corrected, nobody would see it). New 4K maps take seconds.
+    // corrected, nobody would see it), kept in memory: their XML file takes
+    // seconds at 4K, and is written after the live correction is on.
     const int w = frameWidth > 0 ? frameWidth : picture.width();
     const int h = frameHeight > 0 ? frameHeight : picture.height();
     return QtConcurrent::run(BrelvantaVideoHandler::lensThread(), [w, h] {
         const std::optional<LensCalibrationTable::Member> member = lensForCameraModel(true);
-        return member && LensCorrection::writeMaps(*member, w, h);
+        return member && LensCorrection::writeMaps(*member, w, h, true);
     });
 }
 

@@ -7,7 +7,8 @@ camera controls button, and clicks the "Distortion Correction" button of
 the tool panel. From the program's trace (a line per paint of the live view,
 and the window's and the capture's lens lines) it gives:
   - gap: the longest gap between two paints of the live view, from the
-    click to the fifth paint after the maps were in use;
+    click to the fifth paint after the maps were in use, or to the first
+    paint after their file was written, whichever comes later;
   - maps: from the click to the maps in use.
 Each run starts the program afresh on a fresh settings folder (the first
 switch-on: no maps on the disk), then switches off and on again (the maps
@@ -51,6 +52,12 @@ def switch_on(trace, args, name):
     last = trace.wait("live view painted", used[0], args.timeout, 5, anywhere=True)
     if last is None:
         raise SystemExit("%s: the live view stopped" % name)
+    # The map file may be written after the maps are in use.
+    written = trace.wait("lens maps written", since, args.timeout, anywhere=True)
+    if written is not None and written[0] > last[0]:
+        last = trace.wait("live view painted", written[0], args.timeout, anywhere=True)
+        if last is None:
+            raise SystemExit("%s: the live view stopped" % name)
     stamps = [click_time] + paints(trace, since, last[0])
     gap = max(b - a for a, b in zip(stamps, stamps[1:]))
     if args.show_gap:

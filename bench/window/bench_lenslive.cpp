@@ -10,12 +10,15 @@
 // work makes and writes them too). Counters:
 //  - click_ms: how long the click holds the window's thread;
 //  - gap_ms: the longest gap between two paints of the live view, from the
-//    click to the fifth paint after the first corrected frame;
+//    click to the fifth paint after the first corrected frame or to the
+//    map file written, whichever comes later;
 //  - late_ms: the longest a 2 ms timer on the window's thread waited past
 //    its time, over the same span;
 //  - first_ms: from the click to the first corrected frame delivered (the
 //    second frame after the maps were handed over: an upper bound);
-//  - bare_ms and the ratio "first/bare".
+//  - bare_ms and the ratio "first/bare"; when nothing is kept, make_ms and
+//    write_ms: the bare work's making of the maps, and its writing of them
+//    (XML and raw copy).
 //  - steady: the reference, the same window live for a second, nothing
 //    switched: the longest gap and lateness there are the machine's own.
 // Run it with other work on the machine (busy loops on the other cores) to
@@ -69,21 +72,28 @@ void forget(Kept kept)
         QFile::remove(UndistortionMapFile::path());
 }
 
-// The maps the camera model's correction makes for this frame size, as the
-// window's switch-on makes them.
-bool makeAndWriteMaps(int w, int h)
+double msBetween(Clock::time_point a, Clock::time_point b)
+{
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+// The maps the camera model's correction makes for this frame size, made
+// and written as by hand: the time of each in *makeMs and *writeMs.
+bool makeAndWriteMaps(int w, int h, double *makeMs, double *writeMs)
 {
     LensCorrection::Setup setup;
     if (!LensCorrection::prepare(LensCalibrationTable::Model1, 15.0, 0, w, h, setup))
         return false;
+    const auto start = Clock::now();
     const cv::Mat camera = cv::getOptimalNewCameraMatrix(setup.cameraMatrix, setup.distortion, cv::Size(w, h), 0.0,
                                                          cv::Size(), nullptr, false);
-    return ImageEditing::mappingDistortionCorrection(setup.cameraMatrix, setup.distortion, camera, w, h, setup.band);
-}
-
-double msBetween(Clock::time_point a, Clock::time_point b)
-{
-    return std::chrono::duration<double, std::milli>(b - a).count();
+    cv::Mat map1, map2;
+    LensCorrection::makeMaps(setup.cameraMatrix, setup.distortion, camera, cv::Size(w, h), map1, map2);
+    const auto made = Clock::now();
+    const bool written = UndistortionMapFile::write(std::move(map1), std::move(map2), 1);
+    *makeMs += msBetween(start, made);
+    *writeMs += msBetween(made, Clock::now());
+    return written;
 }
 
 // The window as with a camera head at low magnification: its controls are
@@ -157,14 +167,14 @@ bool runUntil(Done done, int timeoutMs = 30000)
 
 // Make (when nothing is kept), read, fit, convert and remap, as the
 // switch-on does them, one after the other.
-double bareWorkMs(int w, int h, Kept kept)
+double bareWorkMs(int w, int h, Kept kept, double *makeMs, double *writeMs)
 {
     const std::vector<std::uint8_t> frame = CaptureTestPattern::upright(w, h);
     std::vector<std::uint8_t> out(frame.size());
     cv::Mat shown(h, w, CV_8UC4);
     forget(kept);
     const auto start = Clock::now();
-    if (kept == Nothing && !makeAndWriteMaps(w, h))
+    if (kept == Nothing && !makeAndWriteMaps(w, h, makeMs, writeMs))
         return -1;
     cv::Mat map1, map2;
     if (!UndistortionMapFile::read(map1, map2))
@@ -190,7 +200,7 @@ void switchOn(benchmark::State &state)
         settings.setValue(QStringLiteral("Camera Lens"), 0);
         settings.setValue(CameraSettingsKeys::cameraModel(), 1);
     }
-    double click = 0, gap = 0, late = 0, first = 0, bare = 0;
+    double click = 0, gap = 0, late = 0, first = 0, bare = 0, make = 0, write = 0;
     {
         LensWindow window;
         window.lateStartDelayMs = 0;
@@ -227,7 +237,9 @@ void switchOn(benchmark::State &state)
                 state.SkipWithError("the live picture stopped");
                 break;
             }
-            bare += bareWorkMs(w, h, kept);
+            // The window's own write of the last switch-on's maps is over.
+            runUntil([&window] { return !window.lensMapSave; });
+            bare += bareWorkMs(w, h, kept, &make, &write);
             forget(kept);
             ready = false;
             const int before = delivered;
@@ -243,7 +255,8 @@ void switchOn(benchmark::State &state)
             const bool delivering = runUntil([&] { return delivered >= deliveredAtReady + 2; });
             const auto corrected = Clock::now();
             const int paintsThen = watch.paints;
-            if (!delivering || !runUntil([&] { return watch.paints >= paintsThen + 5; })) {
+            if (!delivering || !runUntil([&] { return watch.paints >= paintsThen + 5; })
+                || !runUntil([&window] { return !window.lensMapSave; }, 60000)) {
                 state.SkipWithError("the live picture stopped");
                 break;
             }
@@ -265,6 +278,10 @@ void switchOn(benchmark::State &state)
     state.counters["first_ms"] = first / n;
     state.counters["bare_ms"] = bare / n;
     state.counters["first/bare"] = first / bare;
+    if (kept == Nothing) {
+        state.counters["make_ms"] = make / n;
+        state.counters["write_ms"] = write / n;
+    }
 }
 
 // The reference: the same window and camera, live for as long, nothing switched.

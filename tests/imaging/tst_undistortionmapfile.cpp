@@ -427,6 +427,64 @@ private slots:
         QVERIFY(identical(map2, expected2));
         QCOMPARE(storedEnable(), secondBand == 1 ? 1 : 0);
     }
+
+    // Maps made for a switch-on are kept for the live correction before
+    // their file is written; the write later gives the file a write at once
+    // gives, and never puts them over maps written meanwhile.
+    void keptMapsComeBeforeTheirFile_data()
+    {
+        QTest::addColumn<bool>("otherWrittenMeanwhile");
+        QTest::newRow("written later") << false;
+        QTest::newRow("other maps written meanwhile") << true;
+    }
+
+    void keptMapsComeBeforeTheirFile()
+    {
+        QFETCH(bool, otherWrittenMeanwhile);
+        TestEnvironment env;
+        QVERIFY(QDir().mkpath(SettingsLocation::settingsFolder()));
+        const auto correct = [](bool writeLater) {
+            return ImageEditing::mappingDistortionCorrection(cameraMatrix(80, 60), distortion(), cameraMatrix(80, 60),
+                                                             80, 60, 1, writeLater);
+        };
+        QVERIFY(correct(true));
+        QVERIFY(!QFileInfo::exists(UndistortionMapFile::path()));
+        QVERIFY(UndistortionMapFile::available());
+        cv::Mat map1, map2, expected1, expected2, other1, other2;
+        makeMaps(80, 60, expected1, expected2);
+        makeMaps(16, 12, other1, other2);
+        QVERIFY(UndistortionMapFile::read(map1, map2));
+        QVERIFY(identical(map1, expected1));
+        QVERIFY(identical(map2, expected2));
+        if (otherWrittenMeanwhile)
+            QVERIFY(UndistortionMapFile::write(other1, other2, 0));
+
+        QString reason;
+        QVERIFY(UndistortionMapFile::writeKept(&reason));
+        QVERIFY(reason.isEmpty());
+        UndistortionMapFile::dropCache();
+        QVERIFY(UndistortionMapFile::read(map1, map2));
+        QVERIFY(identical(map1, otherWrittenMeanwhile ? other1 : expected1));
+        QCOMPARE(storedEnable(), otherWrittenMeanwhile ? 0 : 1);
+        if (otherWrittenMeanwhile)
+            return;
+        const QByteArray xml = [] {
+            QFile file(UndistortionMapFile::path());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        // The next run knows the file for this calibration and leaves it.
+        const ino_t before = inodeOf(UndistortionMapFile::path());
+        QVERIFY(correct(false));
+        QCOMPARE(inodeOf(UndistortionMapFile::path()), before);
+        // Written at once, the same maps give the same bytes.
+        UndistortionMapFile::dropCache();
+        QVERIFY(QFile::remove(UndistortionMapFile::binaryPath()));
+        QVERIFY(correct(false));
+        QVERIFY(inodeOf(UndistortionMapFile::path()) != before);
+        QFile file(UndistortionMapFile::path());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll() == xml);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestUndistortionMapFile)

@@ -10,7 +10,9 @@
 #include "capture/BrelvantaFrameGrabber.h"
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
+#include "imaging/LensCorrection.h"
 #include "imaging/UndistortionMapFile.h"
+#include "platform/FileSaver.h"
 #include "platform/SettingsFile.h"
 #include "platform/capture/CaptureTestPattern.h"
 #include "widgets/VereviduZiveziv.h"
@@ -27,11 +29,28 @@
 #include <QTimer>
 #include <QtConcurrent>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <opencv2/core.hpp>
 
 namespace {
+
+// Maps that leave the picture as it is, or mirror it (which shows whether a
+// frame was corrected).
+void testMaps(QSize size, bool mirror, cv::Mat &map1, cv::Mat &map2)
+{
+    map1.create(size.height(), size.width(), CV_32FC1);
+    map2.create(size.height(), size.width(), CV_32FC1);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            map1.at<float>(y, x) = float(mirror ? size.width() - 1 - x : x);
+            map2.at<float>(y, x) = float(y);
+        }
+    }
+}
 
 // The camera model's correction replaced by one that notes the picture it
 // was given and, when it can, writes maps that leave the picture as it is
@@ -53,20 +72,62 @@ public:
         // On the lens thread, as the camera model's maps are written.
         return QtConcurrent::run(BrelvantaVideoHandler::lensThread(),
                                  [works = correctionWorks, mirror = mirrorMaps, size = picture.size()] {
-            if (!works || size.isEmpty())
+            if (!works || size.isEmpty() || !QDir().mkpath(UndistortionMapFile::folder()))
                 return false;
-            cv::Mat map1(size.height(), size.width(), CV_32FC1);
-            cv::Mat map2(size.height(), size.width(), CV_32FC1);
-            for (int y = 0; y < size.height(); ++y) {
-                for (int x = 0; x < size.width(); ++x) {
-                    map1.at<float>(y, x) = float(mirror ? size.width() - 1 - x : x);
-                    map2.at<float>(y, x) = float(y);
-                }
-            }
-            return QDir().mkpath(UndistortionMapFile::folder()) && UndistortionMapFile::write(map1, map2, 1);
+            cv::Mat map1, map2;
+            testMaps(size, mirror, map1, map2);
+            UndistortionMapFile::keep(std::move(map1), std::move(map2), 1);
+            return true;
         });
     }
 };
+
+// The disk under the lens map's XML file (the one file saved that begins
+// "<?xml"), every other file left alone: it holds the write until the gate
+// is released, or fills up halfway through it.
+class MapFileDisk : public FileSaver::Disk
+{
+public:
+    enum Mode { Hold, Full };
+
+    MapFileDisk(Mode mode, std::shared_ptr<QSemaphore> entered, std::shared_ptr<QSemaphore> gate)
+        : m_mode(mode)
+        , m_entered(std::move(entered))
+        , m_gate(std::move(gate))
+        , m_previous(FileSaver::setDisk(this))
+    {
+    }
+    ~MapFileDisk() override { FileSaver::setDisk(m_previous); }
+
+    qint64 write(int fd, const char *data, qint64 size) override
+    {
+        const bool mapFile = size > 5 && std::memcmp(data, "<?xml", 5) == 0;
+        if (mapFile && m_mode == Hold && !m_held.exchange(true)) {
+            m_entered->release();
+            m_gate->tryAcquire(1, 60000);
+        } else if (mapFile && m_mode == Full) {
+            m_full = fd;
+            return FileSaver::Disk::write(fd, data, size / 2);
+        } else if (fd == m_full.exchange(-1)) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return FileSaver::Disk::write(fd, data, size);
+    }
+
+private:
+    Mode m_mode;
+    std::shared_ptr<QSemaphore> m_entered, m_gate;
+    FileSaver::Disk *m_previous;
+    std::atomic<bool> m_held{false};
+    std::atomic<int> m_full{-1};
+};
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // Counts a widget's paints and lets a held thread go at the given one.
 class PaintGate : public QObject
@@ -112,6 +173,8 @@ class TestLiveLensCorrection : public QObject
     std::unique_ptr<FakePrompt> m_prompt;
     std::unique_ptr<SimulatedCaptureScope> m_devices;
     std::unique_ptr<LensWindow> m_window;
+    // Outlives the window, whose lens thread may be inside it.
+    std::unique_ptr<MapFileDisk> m_disk;
     // Outlive the window whose threads use them.
     std::unique_ptr<LiveFrameRecorder> m_frames;
     std::shared_ptr<QSemaphore> m_entered = std::make_shared<QSemaphore>();
@@ -131,6 +194,38 @@ class TestLiveLensCorrection : public QObject
             [this] { return m_window->videoRunning && !m_window->videoView->getFreezedImage().isNull(); }, 5000));
         m_window->cameraControlsEnabled = true;
     }
+
+    // The camera model's own correction, calibrated for zoom 15: its settings
+    // before the window opens, its head's controls after.
+    static void chooseCameraModel()
+    {
+        SettingsFile settings;
+        settings.setValue(QStringLiteral("Camera Zoom"), 15.0);
+        settings.setValue(QStringLiteral("Camera Lens"), 0);
+        settings.setValue(CameraSettingsKeys::cameraModel(), 1);
+    }
+    void useCameraModel()
+    {
+        m_window->modelCorrection = true;
+        m_window->cameraControls = new CameraControls(m_window->cameraHeadTiming);
+    }
+
+    // The live frames recorded from now on, and the colours the window's
+    // contrast gives the top-left and top-right squares, uncorrected.
+    void recordFrames(LiveFrameRecorder::Rgb &leftColour, LiveFrameRecorder::Rgb &rightColour)
+    {
+        BrelvantaVideoHandler *handler = m_window->videoHandler;
+        m_frames = std::make_unique<LiveFrameRecorder>([handler] { return handler->deliveredFrameSize(); });
+        LiveFrameRecorder *frames = m_frames.get();
+        connect(handler, &BrelvantaVideoHandler::updateVideoSignal, this,
+                [frames](uchar *frame) { frames->record(frame); }, Qt::DirectConnection);
+        QVERIFY(frames->waitForCount(2, 20000));
+        leftColour = frames->pixel(topLeft().x(), topLeft().y());
+        rightColour = frames->pixel(topRight().x(), topRight().y());
+        QVERIFY(!near(leftColour, rightColour));
+    }
+    static QPoint topLeft() { return CaptureTestPattern::markerPoint(CaptureTestPattern::TopLeft, 640, 480); }
+    static QPoint topRight() { return CaptureTestPattern::markerPoint(CaptureTestPattern::TopRight, 640, 480); }
 
     // The lens thread busy until m_gate is released: the work asked of it
     // meanwhile waits its turn.
@@ -157,6 +252,7 @@ private slots:
     {
         m_gate->release(100);
         m_window.reset();
+        m_disk.reset();
         m_frames.reset();
         m_entered = std::make_shared<QSemaphore>();
         m_gate = std::make_shared<QSemaphore>();
@@ -256,15 +352,9 @@ private slots:
     // after it.
     void calibrationKeepsThePictureLive()
     {
-        {
-            SettingsFile settings;
-            settings.setValue(QStringLiteral("Camera Zoom"), 15.0);
-            settings.setValue(QStringLiteral("Camera Lens"), 0);
-            settings.setValue(CameraSettingsKeys::cameraModel(), 1);
-        }
+        chooseCameraModel();
         openWindow();
-        m_window->modelCorrection = true;
-        m_window->cameraControls = new CameraControls(m_window->cameraHeadTiming);
+        useCameraModel();
         QVERIFY(m_window->cameraControls->isLowMagnification());
         BrelvantaFrameGrabber *grabber = m_window->videoHandler->grabber();
         QVERIFY(holdLensThread());
@@ -325,6 +415,8 @@ private slots:
         m_window->videoView->viewport()->removeEventFilter(&painted);
         QVERIFY(button->isChecked());
         QVERIFY(m_window->lensWait && m_window->lensWait->isVisible());
+        // A notice, with nothing to answer.
+        QVERIFY(m_window->lensWait->buttons().isEmpty());
         QVERIFY(!QFileInfo::exists(UndistortionMapFile::path()));
         QVERIFY(!grabber->isLensCorrectionEnabled());
         for (int i = 0; i < clicksMeanwhile; ++i)
@@ -356,6 +448,133 @@ private slots:
         // One calibration served every click.
         QCOMPARE(m_window->calibrated, QList<QSize>{QSize(640, 480)});
         QVERIFY(m_prompt->messages.isEmpty());
+    }
+
+    // The first switch-on corrects the live picture from the maps just made,
+    // while their file is still being written (held here); the file comes
+    // after, byte for byte as the same maps written at once.
+    void correctedBeforeTheMapFileIsWritten_data()
+    {
+        QTest::addColumn<bool>("model");
+        QTest::newRow("maps that mirror") << false;
+        QTest::newRow("the camera model's maps") << true;
+    }
+
+    void correctedBeforeTheMapFileIsWritten()
+    {
+        QFETCH(bool, model);
+        if (model)
+            chooseCameraModel();
+        openWindow();
+        if (model)
+            useCameraModel();
+        m_window->mirrorMaps = true;
+        BrelvantaFrameGrabber *grabber = m_window->videoHandler->grabber();
+        LiveFrameRecorder::Rgb leftColour, rightColour;
+        recordFrames(leftColour, rightColour);
+        if (QTest::currentTestFailed())
+            return;
+        m_disk = std::make_unique<MapFileDisk>(MapFileDisk::Hold, m_entered, m_gate);
+
+        VereviduZiveziv *button = m_window->toolPanel->distortionButton;
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([this] { return m_entered->tryAcquire(1); }, 20000));
+        QTRY_VERIFY_WITH_TIMEOUT(grabber->isLensCorrectionEnabled(), 20000);
+        QVERIFY(button->isChecked());
+        QVERIFY(!m_window->lensWait->isVisible());
+        if (!model) {
+            // Mirrored by the maps, the top-right square shows top left.
+            QVERIFY(QTest::qWaitFor(
+                [&] { return near(m_frames->pixel(topLeft().x(), topLeft().y()), rightColour); }, 20000));
+        }
+        QVERIFY(!QFileInfo::exists(UndistortionMapFile::path()));
+        QVERIFY(m_window->lensMapSave);
+
+        m_gate->release();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->lensMapSave, 20000);
+        QVERIFY(m_prompt->messages.isEmpty());
+        QVERIFY(button->isChecked());
+        QVERIFY(grabber->isLensCorrectionEnabled());
+        const QByteArray xml = contents(UndistortionMapFile::path());
+        const QByteArray raw = contents(UndistortionMapFile::binaryPath());
+        QVERIFY(xml.startsWith("<?xml"));
+        QVERIFY(!raw.isEmpty());
+
+        UndistortionMapFile::dropCache();
+        QVERIFY(QFile::remove(UndistortionMapFile::path()));
+        QVERIFY(QFile::remove(UndistortionMapFile::binaryPath()));
+        if (model) {
+            QVERIFY(LensCorrection::writeMaps(LensCalibrationTable::Model1, 640, 480));
+        } else {
+            cv::Mat map1, map2;
+            testMaps(QSize(640, 480), true, map1, map2);
+            QVERIFY(UndistortionMapFile::write(map1, map2, 1));
+        }
+        QVERIFY(contents(UndistortionMapFile::path()) == xml);
+        QVERIFY(contents(UndistortionMapFile::binaryPath()) == raw);
+    }
+
+    // A map file the disk has no room for: the user is told why, the live
+    // picture stays corrected from memory, no part of the new file is left
+    // and an older one is kept whole. The next switch-on saves them.
+    void failedMapFileIsTold_data()
+    {
+        QTest::addColumn<bool>("older");
+        QTest::newRow("no map file before") << false;
+        QTest::newRow("an older map file") << true;
+    }
+
+    void failedMapFileIsTold()
+    {
+        QFETCH(bool, older);
+        const QString xmlPath = UndistortionMapFile::path();
+        QByteArray olderXml, olderRaw;
+        if (older) {
+            QVERIFY(QDir().mkpath(UndistortionMapFile::folder()));
+            const cv::Mat map1(12, 16, CV_32FC1, cv::Scalar(1)), map2(12, 16, CV_32FC1, cv::Scalar(2));
+            QVERIFY(UndistortionMapFile::write(map1, map2, 1));
+            olderXml = contents(xmlPath);
+            olderRaw = contents(UndistortionMapFile::binaryPath());
+        }
+        openWindow();
+        m_window->mirrorMaps = true;
+        BrelvantaFrameGrabber *grabber = m_window->videoHandler->grabber();
+        LiveFrameRecorder::Rgb leftColour, rightColour;
+        recordFrames(leftColour, rightColour);
+        if (QTest::currentTestFailed())
+            return;
+        m_disk = std::make_unique<MapFileDisk>(MapFileDisk::Full, m_entered, m_gate);
+
+        VereviduZiveziv *button = m_window->toolPanel->distortionButton;
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_prompt->messages.isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->lensMapSave, 20000);
+        m_disk.reset();
+        QCOMPARE(m_prompt->messages.size(), 1);
+        const FakePrompt::Message told = m_prompt->messages.first();
+        QCOMPARE(told.icon, QMessageBox::Warning);
+        QCOMPARE(told.title, QStringLiteral("Distortion Correction"));
+        for (const QString &part : {xmlPath, QStringLiteral("could not be saved"), QStringLiteral("the disk is full")})
+            QVERIFY2(told.text.contains(part), qPrintable(told.text + QStringLiteral("\nlacks: ") + part));
+        QVERIFY(button->isChecked());
+        QVERIFY(grabber->isLensCorrectionEnabled());
+        QVERIFY(QTest::qWaitFor([&] { return near(m_frames->pixel(topLeft().x(), topLeft().y()), rightColour); }, 20000));
+        const QStringList files = QDir(UndistortionMapFile::folder()).entryList({QStringLiteral("test*")}, QDir::Files);
+        QCOMPARE(files, older ? QStringList({QStringLiteral("test.maps"), QStringLiteral("test.xml")}) : QStringList());
+        QVERIFY(contents(xmlPath) == olderXml);
+        QVERIFY(contents(UndistortionMapFile::binaryPath()) == olderRaw);
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!button->isChecked());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(grabber->isLensCorrectionEnabled(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->lensMapSave, 20000);
+        QCOMPARE(m_window->calibrated.size(), 2);
+        QCOMPARE(m_prompt->messages.size(), 1);
+        cv::Mat map1, map2;
+        UndistortionMapFile::dropCache();
+        QVERIFY(UndistortionMapFile::read(map1, map2));
+        QCOMPARE(map1.cols, 640);
     }
 
     // The maps are read off the window's thread: the click returns while

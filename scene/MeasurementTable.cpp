@@ -334,7 +334,7 @@ void sizeRows(MeasurementTableView *table, const std::vector<int> &columnWidth)
             const auto delegateHeight = [&] {
                 const QModelIndex index = table->model()->index(r, c);
                 option.rect = QRect(table->columnViewportPosition(c), table->rowViewportPosition(r),
-                                    columnWidth[size_t(c)], std::max(1, table->rowHeight(r)));
+                                    columnWidth[size_t(c)] - grid, std::max(1, table->rowHeight(r)));
                 return table->itemDelegate(index)->sizeHint(option, index).height();
             };
             const QStringView text = c < MeasurementTableModel::columns ? rowTexts[size_t(c)] : QStringView();
@@ -443,11 +443,13 @@ void sizeRows(MeasurementTableView *table, const std::vector<int> &columnWidth)
 }
 
 // Sizes the rows of a hidden table when it is first shown, at the column
-// widths it has now, or at once when its rows change before.
+// widths it is shown with, or at once when its rows change before. A table
+// never laid out has its starting widths while hidden: sized at those, short
+// values would wrap that fit once it is shown.
 class PendingRowSizing : public QObject
 {
 public:
-    explicit PendingRowSizing(MeasurementTableView *table) : QObject(table), m_table(table), m_widths(columnWidths(table))
+    explicit PendingRowSizing(MeasurementTableView *table) : QObject(table), m_table(table)
     {
         setObjectName(name());
         table->installEventFilter(this);
@@ -483,14 +485,13 @@ public:
             disconnect(link);
         m_table->removeEventFilter(this);
         if (size)
-            sizeRows(m_table, m_widths);
+            sizeRows(m_table, columnWidths(m_table));
         deleteLater();
         setParent(nullptr);
     }
 
 private:
     MeasurementTableView *m_table;
-    std::vector<int> m_widths;
     QList<QMetaObject::Connection> m_links;
 };
 

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <vector>
 
 namespace {
@@ -334,7 +333,7 @@ void sizeRows(MeasurementTableView *table, const std::vector<int> &columnWidth)
             const auto delegateHeight = [&] {
                 const QModelIndex index = table->model()->index(r, c);
                 option.rect = QRect(table->columnViewportPosition(c), table->rowViewportPosition(r),
-                                    columnWidth[size_t(c)], std::max(1, table->rowHeight(r)));
+                                    columnWidth[size_t(c)] - grid, std::max(1, table->rowHeight(r)));
                 return table->itemDelegate(index)->sizeHint(option, index).height();
             };
             const QStringView text = c < MeasurementTableModel::columns ? rowTexts[size_t(c)] : QStringView();
@@ -396,19 +395,29 @@ void sizeRows(MeasurementTableView *table, const std::vector<int> &columnWidth)
     // from its style again unless it has one set: held for the loop (every
     // row is at least that high already, so setting it resizes none).
     rows->setMinimumSectionSize(minimumHeight);
+    // The first row whose height changes, found from the top: mostly the
+    // first row. Asked of the header, each row's size costs a walk through
+    // its bookkeeping, so the rows after it are not asked.
     int firstResized = -1;
     int firstOldSize = 0;
-    // The height most rows get: the rows are many and mostly alike.
-    std::map<int, int> rowsOfHeight;
-    for (int r = 0; r < table->rowCount(); ++r) {
+    for (int r = 0; r < table->rowCount() && firstResized < 0; ++r) {
         const int old = rows->sectionSize(r);
-        if (old == heights[size_t(r)])
-            continue;
-        if (firstResized < 0) {
+        if (old != heights[size_t(r)]) {
             firstResized = r;
             firstOldSize = old;
         }
-        ++rowsOfHeight[heights[size_t(r)]];
+    }
+    // The height most rows get: the rows are many and mostly alike, of a
+    // few heights.
+    std::vector<std::pair<int, int>> rowsOfHeight;
+    for (int r = std::max(firstResized, 0); firstResized >= 0 && r < table->rowCount(); ++r) {
+        const int height = heights[size_t(r)];
+        auto counted = std::find_if(rowsOfHeight.begin(), rowsOfHeight.end(),
+                                    [height](const std::pair<int, int> &h) { return h.first == height; });
+        if (counted == rowsOfHeight.end())
+            rowsOfHeight.emplace_back(height, 1);
+        else
+            ++counted->second;
     }
     {
         // Told of each resized row, the view keeps every one and finds each
@@ -423,15 +432,18 @@ void sizeRows(MeasurementTableView *table, const std::vector<int> &columnWidth)
         // they are; one the header was given by hand is left alone.
         const int styleDefault = std::max(
             rows->minimumSectionSize(), rows->style()->pixelMetric(QStyle::PM_HeaderDefaultSectionSizeVertical, nullptr, rows));
-        int from = firstResized;
         if (common != rowsOfHeight.cend() && common->second > 32 && rows->defaultSectionSize() == styleDefault) {
             rows->setDefaultSectionSize(common->first);
             rows->resetDefaultSectionSize();
-            from = 0;
+            // Every row has that height now: only the others are resized.
+            for (int r = 0; r < table->rowCount(); ++r)
+                if (heights[size_t(r)] != common->first)
+                    rows->resizeSection(r, heights[size_t(r)]);
+        } else {
+            for (int r = firstResized; r >= 0 && r < table->rowCount(); ++r)
+                if (rows->sectionSize(r) != heights[size_t(r)])
+                    rows->resizeSection(r, heights[size_t(r)]);
         }
-        for (int r = from; r >= 0 && r < table->rowCount(); ++r)
-            if (rows->sectionSize(r) != heights[size_t(r)])
-                rows->resizeSection(r, heights[size_t(r)]);
     }
     if (firstResized >= 0)
         emit rows->sectionResized(firstResized, firstOldSize, heights[size_t(firstResized)]);
@@ -443,11 +455,13 @@ void sizeRows(MeasurementTableView *table, const std::vector<int> &columnWidth)
 }
 
 // Sizes the rows of a hidden table when it is first shown, at the column
-// widths it has now, or at once when its rows change before.
+// widths it is shown with, or at once when its rows change before. A table
+// never laid out has its starting widths while hidden: sized at those, short
+// values would wrap that fit once it is shown.
 class PendingRowSizing : public QObject
 {
 public:
-    explicit PendingRowSizing(MeasurementTableView *table) : QObject(table), m_table(table), m_widths(columnWidths(table))
+    explicit PendingRowSizing(MeasurementTableView *table) : QObject(table), m_table(table)
     {
         setObjectName(name());
         table->installEventFilter(this);
@@ -483,14 +497,13 @@ public:
             disconnect(link);
         m_table->removeEventFilter(this);
         if (size)
-            sizeRows(m_table, m_widths);
+            sizeRows(m_table, columnWidths(m_table));
         deleteLater();
         setParent(nullptr);
     }
 
 private:
     MeasurementTableView *m_table;
-    std::vector<int> m_widths;
     QList<QMetaObject::Connection> m_links;
 };
 

@@ -31,6 +31,6 @@ public:
     // one line of the table's font has the height of any other such row.
     static void resizeRowsToContents(MeasurementTableView *table);
     // The same for a table that may be hidden: its rows are sized when it is
-    // first shown, at the column widths it has now, to the same heights.
+    // first shown, at the column widths it is shown with.
     static void resizeRowsToContentsWhenShown(MeasurementTableView *table);
 };

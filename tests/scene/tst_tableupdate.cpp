@@ -413,9 +413,10 @@ private slots:
         }
     }
 
-    // A hidden table sized for later gets, once shown or when its rows
-    // change, the heights the table's own sizing gave it while hidden; one
-    // cleared or destroyed first is left alone.
+    // A hidden table sized for later gets, once shown, the heights the
+    // table's own sizing gives it as shown; when its rows change first, the
+    // heights that sizing gave it while hidden; one cleared or destroyed
+    // first is left alone.
     void hiddenTableSizedOnceShownOrChanged_data()
     {
         QTest::addColumn<QString>("then");
@@ -440,15 +441,23 @@ private slots:
                     tables[t], {r % 3 ? QStringLiteral("L%1").arg(r + 1) : QStringLiteral("a tool that wraps"),
                                 QStringLiteral("Length"), QString::number(0.5 + r * 0.37), QStringLiteral("µm")});
         }
-        tables[0]->resizeRowsToContents();
+        // The reference is sized where the user sees it: shown, at the widths
+        // the columns settle at, not the starting widths of a hidden table.
+        if (then != "shown")
+            tables[0]->resizeRowsToContents();
         MeasurementTable::resizeRowsToContentsWhenShown(tables[1]);
         const int unsized = tables[1]->rowHeight(0);
         if (then == "shown") {
+            const int starting = tables[0]->columnWidth(2);
             for (QWidget &frame : frames) {
                 frame.show();
                 frame.findChild<MeasurementTableView *>()->show();
             }
             QVERIFY(QTest::qWaitForWindowExposed(&frames[1]));
+            QTRY_VERIFY(tables[0]->columnWidth(2) != starting);
+            QTRY_COMPARE(tables[1]->columnWidth(2), tables[0]->columnWidth(2));
+            QCoreApplication::processEvents();
+            tables[0]->resizeRowsToContents();
         } else if (then == "row appended") {
             for (MeasurementTableView *table : tables)
                 MeasurementTable::appendTextRow(table, {QStringLiteral("new")});

@@ -12,6 +12,8 @@
 #include "scene/MeasurementTableView.h"
 #include "scene/PictureTableKeys.h"
 #include "scene/ShownPictureItem.h"
+#include "widgets/VereviduZiveziv.h"
+#include "window/FullVersionMenu.h"
 #include "window/MainWindowCameraControls.h"
 #include "window/MainWindowForm.h"
 
@@ -738,21 +740,87 @@ private slots:
                 QCOMPARE(table->text(r, c), saved.text(r, c));
         QCOMPARE(w->sceneData.calibration, 0.01);
         QCOMPARE(w->sceneData.unit, QStringLiteral("mm"));
-        // The heights the table's own sizing gives in the hidden dock; the
-        // rows then made one pixel high, which only a sizing undoes.
-        table->resizeRowsToContents();
-        QVector<int> heights;
-        for (int r = 0; r < rows; ++r) {
-            heights << table->rowHeight(r);
-            table->setRowHeight(r, 1);
-        }
-        // Shown by its command, the rows have those heights.
+        // Shown by its command, the rows have the heights the table's own
+        // sizing gives in the dock as the user sees it.
         w->ui->actionTable->setChecked(true);
         QVERIFY(table->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QCoreApplication::processEvents();
+        QVector<int> heights;
         for (int r = 0; r < rows; ++r)
-            QCOMPARE(table->rowHeight(r), heights.at(r));
+            heights << table->rowHeight(r);
+        table->resizeRowsToContents();
+        for (int r = 0; r < rows; ++r)
+            QCOMPARE(heights.at(r), table->rowHeight(r));
+    }
+
+    // A table never shown since the start, shown after Ctrl+O opened a
+    // picture with rows, has the rows it has when shown at the open: a
+    // short value on one line like a long one, at the widths it is shown in.
+    void tableShownAfterAnOpenHasTheRowsOfOneShownAtIt()
+    {
+        TestEnvironment env;
+        FakePrompt prompt;
+        auto w = startedWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        MeasurementTableView saved;
+        const int rows = 60;
+        saved.setRowCount(rows);
+        for (int r = 0; r < rows; ++r) {
+            const QStringList texts = {r % 9 == 4 ? QStringLiteral("a tool name with spaces that wraps")
+                                                  : QStringLiteral("L%1").arg(r + 1),
+                                       QStringLiteral("Length"), r % 2 ? QStringLiteral("0.5") : QStringLiteral("0.87"),
+                                       QStringLiteral("mm")};
+            for (int c = 0; c < 4; ++c)
+                saved.setCell(r, c, texts.at(c));
+        }
+        const QString path = env.home() + "/rows.png";
+        QImage image(QSize(240, 160), QImage::Format_RGB32);
+        image.fill(QColor(40, 40, 200));
+        ImageTextKeys::Description description;
+        description.device = QStringLiteral("Bench");
+        description.frameWidth = 240;
+        description.frameHeight = 160;
+        description.magnification = QStringLiteral("No Magnification");
+        description.calibration = 0.01;
+        description.unit = QStringLiteral("mm");
+        QImageWriter writer(path);
+        PictureTableKeys::saveTable(writer, description, saved.rows());
+        QVERIFY2(writer.write(image), qPrintable(writer.errorString()));
+        const QString empty = writeSavedPicture(env.home() + "/empty.png", QSize(240, 160));
+        MeasurementTableView *table = w->measurementTable;
+        const auto open = [&](const QString &file, int count) {
+            prompt.files.enqueue(file);
+            QTest::keyClick(w.get(), Qt::Key_O, Qt::ControlModifier);
+            QTRY_COMPARE(w->currentPicturePath, file);
+            QTRY_COMPARE(table->rowCount(), count);
+        };
+        const auto heights = [&] {
+            QVector<int> all;
+            for (int r = 0; r < table->rowCount(); ++r)
+                all << table->rowHeight(r);
+            return all;
+        };
+
+        open(path, rows);
+        QVERIFY(!table->isVisible());
+        QTest::mouseClick(w->toolPanel->tableButton, Qt::LeftButton);
+        QVERIFY(table->isVisible());
+        QTest::qWait(50);
+        const QVector<int> shownAfter = heights();
+
+        // The same picture opened with the table shown.
+        open(empty, 0);
+        open(path, rows);
+        QTest::qWait(50);
+        const QVector<int> shownAtOpen = heights();
+        QCOMPARE(shownAfter, shownAtOpen);
+        // As the table's own sizing gives them where the user sees it, the
+        // long tool name two lines high.
+        table->resizeRowsToContents();
+        QCOMPARE(shownAtOpen, heights());
+        QVERIFY(shownAtOpen.at(4) > shownAtOpen.at(3));
     }
 
     void failedCopyIsReportedAndNotMarkedSaved()

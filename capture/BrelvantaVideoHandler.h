@@ -69,7 +69,8 @@ public:
     void setLensMapLoader(LensMapLoader loader);
     // The one thread the lens work runs on, the calibration that writes the
     // maps and their load: it never waits behind other work of the program's
-    // shared pool.
+    // shared pool, and gives the processor to the window's and the capture's
+    // threads (it and the threads it starts run at background priority).
     static QThreadPool *lensThread();
     void initDeviceProperties(NVCDeviceDefaults defaults);
     void setAdjustmentContrast(int value);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -17,11 +18,29 @@ QString &lastWriteFailure()
     return reason;
 }
 
+// The scratch files below only carry text between Qt and us: kept in memory
+// where the system has a RAM folder. On the disk, Qt's two syncs of each
+// waited behind any large file being written (the lens maps), and so did
+// the window's thread when it wrote a setting.
+QString scratchFolder()
+{
+    static const QString folder = [] {
+        const QFileInfo memory(QStringLiteral("/dev/shm"));
+        return memory.isDir() && memory.isWritable() ? memory.filePath() : QDir::tempPath();
+    }();
+    return folder;
+}
+
+QString scratchTemplate()
+{
+    return scratchFolder() + QStringLiteral("/brelvanta-XXXXXX");
+}
+
 // Qt's INI text of a map, and the map of an INI text, through a scratch file
 // in a private folder: Qt writes and reads INI only by path.
 bool iniText(const QSettings::SettingsMap &map, QByteArray *text)
 {
-    QTemporaryDir scratch;
+    QTemporaryDir scratch(scratchTemplate());
     if (!scratch.isValid())
         return false;
     const QString path = scratch.filePath(QStringLiteral("settings.ini"));
@@ -43,7 +62,7 @@ bool iniText(const QSettings::SettingsMap &map, QByteArray *text)
 bool readIni(QIODevice &device, QSettings::SettingsMap &map)
 {
     const QByteArray text = device.readAll();
-    QTemporaryDir scratch;
+    QTemporaryDir scratch(scratchTemplate());
     if (!scratch.isValid())
         return false;
     const QString path = scratch.filePath(QStringLiteral("settings.ini"));
@@ -67,7 +86,7 @@ bool writeIni(QIODevice &device, const QSettings::SettingsMap &map)
 {
     QByteArray text;
     if (!iniText(map, &text)) {
-        lastWriteFailure() = FileSaver::shortFileReason(QDir::tempPath() + QStringLiteral("/settings.ini"));
+        lastWriteFailure() = FileSaver::shortFileReason(scratchFolder() + QStringLiteral("/settings.ini"));
         return false;
     }
     auto *file = qobject_cast<QFileDevice *>(&device);

@@ -7,6 +7,7 @@
 #include "imaging/UndistortionMapFile.h"
 #include "platform/sdk/SimulatedSdkCamera.h"
 #include "platform/sdk/SimulatedSdkCameras.h"
+#include "platform/ThreadPriority.h"
 
 #include <QDir>
 #include <QPointer>
@@ -16,6 +17,8 @@
 #include <QTest>
 
 #include <opencv2/core.hpp>
+
+#include <thread>
 
 namespace {
 
@@ -256,6 +259,39 @@ private slots:
         QCOMPARE(drops.size(), dropped);
         QCOMPARE(handler.isLensCorrectionLoading(), false);
         QCOMPARE(handler.grabber()->isLensCorrectionEnabled(), enabled);
+        handler.stopCameraThread();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The maps are read and fitted below the window's thread, and so is what
+    // that work starts (map making's helper); the window's thread keeps its
+    // priority.
+    void lensWorkYieldsToTheWindow()
+    {
+        TestEnvironment env;
+        SimulatedCaptureScope devices(QStringLiteral("Scope Cam=64x48"), QString());
+        QVERIFY(QDir().mkpath(UndistortionMapFile::folder()));
+        cv::Mat map1, map2;
+        identityMaps(64, 48, map1, map2);
+        QVERIFY(UndistortionMapFile::write(map1, map2, 1));
+        const int windowNice = ThreadPriority::currentNice();
+
+        BrelvantaVideoHandler handler;
+        QSignalSpy ready(&handler, &BrelvantaVideoHandler::lensCorrectionReady);
+        int loaderNice = windowNice, helperNice = windowNice;
+        handler.setLensMapLoader([&](cv::Mat &a, cv::Mat &b) {
+            loaderNice = ThreadPriority::currentNice();
+            std::thread([&helperNice] { helperNice = ThreadPriority::currentNice(); }).join();
+            return UndistortionMapFile::read(a, b);
+        });
+        handler.initCamera(0);
+        QVERIFY(handler.setLensCorrection(true));
+        QVERIFY(ready.wait(20000));
+        QVERIFY(ready.at(0).at(0).toBool());
+
+        QVERIFY2(loaderNice >= ThreadPriority::backgroundNice, qPrintable(QString::number(loaderNice)));
+        QVERIFY2(helperNice >= ThreadPriority::backgroundNice, qPrintable(QString::number(helperNice)));
+        QCOMPARE(ThreadPriority::currentNice(), windowNice);
         handler.stopCameraThread();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

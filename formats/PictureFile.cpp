@@ -175,24 +175,22 @@ bool qtReads(const QByteArray &data)
 // The keys a file's bytes hold, read beside the decoder: a picture saved
 // with thousands of table rows would otherwise wait for them after its
 // pixels. Collected in a stand-in picture, as they are put into one.
-struct ReadKeys
-{
-    QImage holder;
-    ImageTextKeys::StoredCells cells;
-};
+using ReadKeys = PictureFile::ReadKeys;
 
 class KeysAside
 {
 public:
-    KeysAside(const QByteArray &data, bool withCells)
+    KeysAside(const QByteArray &data, bool withCells, const PictureFile::KeysRead &keysRead = {})
         : m_data(data)
         , m_withCells(withCells)
-        , m_read(QtConcurrent::run([data, withCells] {
+        , m_read(QtConcurrent::run([data, withCells, keysRead] {
             // Handed over whole: a copy of the cells' row tables (hundreds
             // of KB at 10,000 rows) would be fresh memory on the reading thread.
             auto read = std::make_shared<ReadKeys>();
             read->holder = QImage(1, 1, QImage::Format_Mono);
             ImageTextKeys::addMissingKeys(&read->holder, data, withCells ? &read->cells : nullptr);
+            if (keysRead)
+                keysRead(read);
             return read;
         }))
     {
@@ -212,14 +210,34 @@ public:
             return;
         }
         const std::shared_ptr<ReadKeys> read = m_read.result();
-        const QStringList keys = read->holder.textKeys();
-        for (const QString &key : keys)
-            picture->setText(key, read->holder.text(key));
+        copyKeys(read->holder, picture);
         if (cells && m_withCells)
             *cells = std::move(read->cells);
     }
 
+    // The same, the keys shared with whoever they were handed to.
+    std::shared_ptr<const ReadKeys> putInto(QImage *picture)
+    {
+        if (!picture->textKeys().isEmpty()) {
+            auto merged = std::make_shared<ReadKeys>();
+            ImageTextKeys::addMissingKeys(picture, m_data, &merged->cells);
+            merged->holder = QImage(1, 1, QImage::Format_Mono);
+            copyKeys(*picture, &merged->holder);
+            return merged;
+        }
+        std::shared_ptr<const ReadKeys> read = m_read.result();
+        copyKeys(read->holder, picture);
+        return read;
+    }
+
 private:
+    static void copyKeys(const QImage &from, QImage *to)
+    {
+        const QStringList keys = from.textKeys();
+        for (const QString &key : keys)
+            to->setText(key, from.text(key));
+    }
+
     QByteArray m_data;
     bool m_withCells;
     QFuture<std::shared_ptr<ReadKeys>> m_read;
@@ -267,6 +285,102 @@ QByteArray encodeWithOpenCv(const QImage &picture, const char *extension)
     }
 }
 
+// A load, the keys read beside the decode and put into the picture by put.
+template <typename Put>
+QImage loadFile(const QString &path, QString *error, bool withCells, const PictureFile::KeysRead &keysRead, Put put)
+{
+    const QString name = QFileInfo(path).fileName();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = PictureFile::tr("The picture '%1' cannot be opened: %2").arg(name, file.errorString());
+        return QImage();
+    }
+    const QByteArray data = file.readAll();
+    bool damaged = false;
+    const QString bounds = PictureFile::boundsRefusal(data, &damaged);
+    if (!bounds.isEmpty()) {
+        *error = damaged ? PictureFile::tr("The picture '%1' is damaged and was not opened: %2").arg(name, bounds)
+                         : PictureFile::tr("The picture '%1' was not opened: %2").arg(name, bounds);
+        return QImage();
+    }
+    KeysAside keys(data, withCells, keysRead);
+    if (isJpeg(data)) {
+        QImage picture;
+        QString reason;
+        switch (PictureFile::readJpeg(data, 1, &picture, &reason)) {
+        case PictureFile::JpegRead::Done:
+            put(keys, &picture);
+            return picture;
+        case PictureFile::JpegRead::Refused:
+            *error = PictureFile::tr("The picture '%1' was not opened: %2").arg(name, reason);
+            return QImage();
+        case PictureFile::JpegRead::Incomplete:
+            *error = PictureFile::tr("The picture '%1' is incomplete or damaged and was not opened: %2").arg(name, reason);
+            return QImage();
+        case PictureFile::JpegRead::Damaged:
+            *error = PictureFile::tr("The picture '%1' is damaged and was not opened: %2").arg(name, reason);
+            return QImage();
+        case PictureFile::JpegRead::Other:
+            break; // its data was read whole
+        }
+    }
+
+    // The size comes from the header, before anything is decoded or allocated.
+    const bool viaQt = qtReads(data);
+    QBuffer buffer;
+    // The keys are read below from the bytes, all of them: a decoder would
+    // keep a JPEG's comment segments at a cost quadratic in their number,
+    // and only the first thousand of a PNG's text chunks.
+    buffer.setData(ImageTextKeys::withoutTexts(data));
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    const QSize size = viaQt ? reader.size() : PictureHeader::read(data).size;
+    if (!size.isValid() && (viaQt || isTiff(data))) {
+        *error = PictureFile::tr("The picture '%1' is damaged and was not opened: %2")
+                     .arg(name, viaQt && !reader.errorString().isEmpty() ? reader.errorString()
+                                                                          : PictureFile::tr("its header cannot be read"));
+        return QImage();
+    }
+    if (size.isValid()) {
+        const QString refusal = PictureFile::sizeRefusal(size, availableMemory());
+        if (!refusal.isEmpty()) {
+            *error = PictureFile::tr("The picture '%1' was not opened: %2").arg(name, refusal);
+            return QImage();
+        }
+    }
+    QImage picture;
+    QString reason = PictureFile::tr("Unknown image format");
+    if (viaQt) {
+        // Qt's readers decode into a picture of the size and format they
+        // would make themselves, so kept memory serves.
+        const QImage::Format format = reader.imageFormat();
+        if (size.isValid() && format != QImage::Format_Invalid)
+            picture = PictureMemory::picture(size.width(), size.height(), format);
+        if (!reader.read(&picture))
+            picture = QImage();
+        reason = reader.errorString();
+        // Qt's readers say "Unknown error" when the picture's memory was refused.
+        if (picture.isNull() && reader.error() == QImageReader::UnknownError && size.isValid())
+            reason = PictureFile::tr("the decoder could not make a picture of %1 × %2 pixels from it.")
+                         .arg(size.width())
+                         .arg(size.height());
+    } else {
+        picture = decodeWithOpenCv(data);
+        if (isTiff(data))
+            reason = PictureFile::tr("the TIFF decoder could not read its data");
+    }
+    if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0) {
+        if (viaQt || isTiff(data))
+            *error = PictureFile::tr("The picture '%1' is damaged and was not opened: %2").arg(name, reason);
+        else
+            *error = PictureFile::tr("The picture '%1' cannot be read: %2").arg(name, reason);
+        return QImage();
+    }
+    put(keys, &picture);
+    return picture;
+}
+
 } // namespace
 
 PictureFile::Kind PictureFile::kindOf(const QString &path)
@@ -286,96 +400,15 @@ QImage PictureFile::load(const QString &path, QString *error)
 
 QImage PictureFile::load(const QString &path, QString *error, ImageTextKeys::StoredCells *cells)
 {
-    const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = tr("The picture '%1' cannot be opened: %2").arg(name, file.errorString());
-        return QImage();
-    }
-    const QByteArray data = file.readAll();
-    bool damaged = false;
-    const QString bounds = boundsRefusal(data, &damaged);
-    if (!bounds.isEmpty()) {
-        *error = damaged ? tr("The picture '%1' is damaged and was not opened: %2").arg(name, bounds)
-                         : tr("The picture '%1' was not opened: %2").arg(name, bounds);
-        return QImage();
-    }
-    KeysAside keys(data, cells != nullptr);
-    if (isJpeg(data)) {
-        QImage picture;
-        QString reason;
-        switch (readJpeg(data, 1, &picture, &reason)) {
-        case JpegRead::Done:
-            keys.putInto(&picture, cells);
-            return picture;
-        case JpegRead::Refused:
-            *error = tr("The picture '%1' was not opened: %2").arg(name, reason);
-            return QImage();
-        case JpegRead::Incomplete:
-            *error = tr("The picture '%1' is incomplete or damaged and was not opened: %2").arg(name, reason);
-            return QImage();
-        case JpegRead::Damaged:
-            *error = tr("The picture '%1' is damaged and was not opened: %2").arg(name, reason);
-            return QImage();
-        case JpegRead::Other:
-            break; // its data was read whole
-        }
-    }
+    return loadFile(path, error, cells != nullptr, {},
+                    [cells](KeysAside &keys, QImage *picture) { keys.putInto(picture, cells); });
+}
 
-    // The size comes from the header, before anything is decoded or allocated.
-    const bool viaQt = qtReads(data);
-    QBuffer buffer;
-    // The keys are read below from the bytes, all of them: a decoder would
-    // keep a JPEG's comment segments at a cost quadratic in their number,
-    // and only the first thousand of a PNG's text chunks.
-    buffer.setData(ImageTextKeys::withoutTexts(data));
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    const QSize size = viaQt ? reader.size() : PictureHeader::read(data).size;
-    if (!size.isValid() && (viaQt || isTiff(data))) {
-        *error = tr("The picture '%1' is damaged and was not opened: %2")
-                     .arg(name, viaQt && !reader.errorString().isEmpty() ? reader.errorString()
-                                                                          : tr("its header cannot be read"));
-        return QImage();
-    }
-    if (size.isValid()) {
-        const QString refusal = sizeRefusal(size, availableMemory());
-        if (!refusal.isEmpty()) {
-            *error = tr("The picture '%1' was not opened: %2").arg(name, refusal);
-            return QImage();
-        }
-    }
-    QImage picture;
-    QString reason = tr("Unknown image format");
-    if (viaQt) {
-        // Qt's readers decode into a picture of the size and format they
-        // would make themselves, so kept memory serves.
-        const QImage::Format format = reader.imageFormat();
-        if (size.isValid() && format != QImage::Format_Invalid)
-            picture = PictureMemory::picture(size.width(), size.height(), format);
-        if (!reader.read(&picture))
-            picture = QImage();
-        reason = reader.errorString();
-        // Qt's readers say "Unknown error" when the picture's memory was refused.
-        if (picture.isNull() && reader.error() == QImageReader::UnknownError && size.isValid())
-            reason = tr("the decoder could not make a picture of %1 × %2 pixels from it.")
-                         .arg(size.width())
-                         .arg(size.height());
-    } else {
-        picture = decodeWithOpenCv(data);
-        if (isTiff(data))
-            reason = tr("the TIFF decoder could not read its data");
-    }
-    if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0) {
-        if (viaQt || isTiff(data))
-            *error = tr("The picture '%1' is damaged and was not opened: %2").arg(name, reason);
-        else
-            *error = tr("The picture '%1' cannot be read: %2").arg(name, reason);
-        return QImage();
-    }
-    keys.putInto(&picture, cells);
-    return picture;
+QImage PictureFile::load(const QString &path, QString *error, const KeysRead &keysRead,
+                         std::shared_ptr<const ReadKeys> *keys)
+{
+    return loadFile(path, error, true, keysRead,
+                    [keys](KeysAside &aside, QImage *picture) { *keys = aside.putInto(picture); });
 }
 
 QString PictureFile::encodeError(const QImageWriter &writer)

@@ -10,6 +10,9 @@
 #include <QString>
 #include <opencv2/core/mat.hpp>
 
+#include <functional>
+#include <memory>
+
 // What the main window does with a picked file, and the loading and writing
 // of picture files: a damaged picture is refused, never shown half-read, and
 // a written picture replaces its file only once it is complete.
@@ -30,6 +33,22 @@ public:
     // The same with the cells of its stored table kept in *cells rather than
     // among the picture's keys (see ImageTextKeys::StoredCells).
     static QImage load(const QString &path, QString *error, ImageTextKeys::StoredCells *cells);
+
+    // What a load reads beside the decode: the picture's text keys, held by
+    // a stand-in picture, and the cells of its stored table.
+    struct ReadKeys
+    {
+        QImage holder;
+        ImageTextKeys::StoredCells cells;
+    };
+    using KeysRead = std::function<void(const std::shared_ptr<const ReadKeys> &keys)>;
+    // The same, handing the keys to keysRead (on the thread that read them)
+    // as soon as they are read, while the pixels are still decoded; a file
+    // refused before its keys are read gives none. *keys gets the keys the
+    // picture carries: the ones handed over, or others when its decoder
+    // gave keys of its own, merged with the file's the usual way.
+    static QImage load(const QString &path, QString *error, const KeysRead &keysRead,
+                       std::shared_ptr<const ReadKeys> *keys);
 
     // Larger pictures are refused before they are decoded.
     static constexpr qint64 maximumPixels = 500000000;

@@ -238,6 +238,34 @@ void MeasurementTableModel::appendTextRows(const QString &text, const std::vecto
     endInsertRows();
 }
 
+void MeasurementTableModel::takeRowsFrom(MeasurementTableModel &other)
+{
+    if (&other == this || other.m_rows.empty())
+        return;
+    const int first = int(m_rows.size());
+    const int count = int(other.m_rows.size());
+    other.beginResetModel();
+    beginInsertRows(QModelIndex(), first, first + count - 1);
+    if (m_rows.empty()) {
+        m_rows = std::move(other.m_rows);
+        m_texts = std::move(other.m_texts);
+    } else {
+        const int base = m_texts.size();
+        m_texts += other.m_texts;
+        m_rows.reserve(m_rows.size() + other.m_rows.size());
+        for (Row &r : other.m_rows) {
+            for (int &start : r.start)
+                if (start >= 0)
+                    start += base;
+            m_rows.push_back(std::move(r));
+        }
+    }
+    other.m_rows.clear();
+    other.m_texts = QString();
+    endInsertRows();
+    other.endResetModel();
+}
+
 void MeasurementTableModel::disableCells()
 {
     if (m_rows.empty())

@@ -66,6 +66,10 @@ public:
     void setSeparator(int row, bool separator);
     bool isSeparator(int row) const;
 
+    // The rows of another table moved to the end of this one, announced as
+    // one insertion; the other is left empty.
+    void takeRowsFrom(MeasurementTableModel &other);
+
     // The same rows in another table (a copy to change without touching this one).
     void copyFrom(const MeasurementTableModel &other);
 

@@ -2,6 +2,7 @@
 
 #include "formats/PictureFile.h"
 #include "scene/MeasurementTable.h"
+#include "scene/MeasurementTableModel.h"
 #include "scene/MeasurementTableView.h"
 #include "scene/PictureSideFile.h"
 #include "scene/PictureTableKeys.h"
@@ -16,6 +17,8 @@ PictureDocument::PictureDocument(SceneData &data, QObject *parent)
     , m_data(data)
 {
 }
+
+PictureDocument::~PictureDocument() = default;
 
 ImageCalibration PictureDocument::calibration() const
 {
@@ -43,18 +46,57 @@ void PictureDocument::clearMagnifications()
 
 QImage PictureDocument::open(const QString &path, QString *error)
 {
-    ImageTextKeys::StoredCells cells;
-    QImage picture = m_reader ? m_reader(path, error, &cells) : PictureFile::load(path, error, &cells);
-    m_openedPath = picture.isNull() ? QString() : path;
-    m_openedCells = std::move(cells);
+    auto keys = std::make_shared<PictureFile::ReadKeys>();
+    const QImage picture = m_reader ? m_reader(path, error, &keys->cells) : PictureFile::load(path, error, &keys->cells);
+    opened(path, picture, std::move(keys));
     return picture;
+}
+
+void PictureDocument::opened(const QString &path, const QImage &picture,
+                             std::shared_ptr<const PictureFile::ReadKeys> keys)
+{
+    m_openedPath = picture.isNull() ? QString() : path;
+    m_openedKeys = std::move(keys);
 }
 
 void PictureDocument::loadTable(const QImage &picture, MeasurementTableView &table)
 {
-    readTable(picture, m_openedPath, &m_openedCells, table);
+    if (m_prepared && m_openedKeys && m_openedKeys == m_preparedKeys) {
+        table.setRowCount(0);
+        table.clearContents();
+        table.rows()->takeRowsFrom(*m_prepared);
+        MeasurementTable::resizeRowsToContentsWhenShown(&table);
+        const int leftOut = ImageTextKeys::rowsLeftOut(m_preparedKeys->holder, &m_preparedKeys->cells);
+        const int rows = m_preparedRows;
+        dropPreparedTable();
+        m_openedKeys = {};
+        emit tableLoaded(rows);
+        if (leftOut > 0)
+            emit rowsLeftOut(rows, leftOut);
+        return;
+    }
+    dropPreparedTable();
+    readTable(picture, m_openedPath, m_openedKeys ? &m_openedKeys->cells : nullptr, table);
     // The cells now live in the table.
-    m_openedCells = {};
+    m_openedKeys = {};
+}
+
+void PictureDocument::prepareTable(std::shared_ptr<const PictureFile::ReadKeys> keys)
+{
+    dropPreparedTable();
+    // A picture without keys takes its table from its side file, when it is shown.
+    if (!keys || !ImageTextKeys::isSaved(keys->holder))
+        return;
+    m_prepared = std::make_unique<MeasurementTableModel>();
+    m_preparedRows = PictureTableKeys::readTable(keys->holder, &keys->cells, m_prepared.get());
+    m_preparedKeys = std::move(keys);
+}
+
+void PictureDocument::dropPreparedTable()
+{
+    m_prepared.reset();
+    m_preparedKeys.reset();
+    m_preparedRows = 0;
 }
 
 void PictureDocument::readTable(const QImage &picture, const QString &path, const ImageTextKeys::StoredCells *cells,

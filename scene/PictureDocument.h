@@ -2,11 +2,13 @@
 
 #include "formats/ImageCalibration.h"
 #include "formats/ImageTextKeys.h"
+#include "formats/PictureFile.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class MeasurementTableModel;
 class MeasurementTableView;
@@ -24,6 +26,7 @@ class PictureDocument : public QObject
 
 public:
     explicit PictureDocument(SceneData &data, QObject *parent = nullptr);
+    ~PictureDocument() override;
 
     ImageCalibration calibration() const;
     // False, and nothing announced, when this calibration is already in force.
@@ -43,8 +46,17 @@ public:
     // Reads a picture file, keeping its stored cells for loadTable; a null
     // image with the reason in *error when it cannot be opened.
     QImage open(const QString &path, QString *error);
+    // The same for a picture read elsewhere, with the keys it carries.
+    void opened(const QString &path, const QImage &picture, std::shared_ptr<const PictureFile::ReadKeys> keys);
     // Fills the table from the picture open() returned, once.
     void loadTable(const QImage &picture, MeasurementTableView &table);
+
+    // The rows of a picture still being read, made from its keys into a
+    // table of their own while its pixels decode; loadTable takes them when
+    // the picture opened carries these keys.
+    void prepareTable(std::shared_ptr<const PictureFile::ReadKeys> keys);
+    void dropPreparedTable();
+    const MeasurementTableModel *preparedTable() const { return m_prepared.get(); }
 
     // Fills the table from an opened picture's stored cells (its keys, else
     // its side file) and announces it once, with -1 rows when it had none.
@@ -63,7 +75,10 @@ private:
     SceneData &m_data;
     Reader m_reader;
     QString m_openedPath;
-    ImageTextKeys::StoredCells m_openedCells;
+    std::shared_ptr<const PictureFile::ReadKeys> m_openedKeys;
+    std::shared_ptr<const PictureFile::ReadKeys> m_preparedKeys;
+    std::unique_ptr<MeasurementTableModel> m_prepared;
+    int m_preparedRows = 0;
     QList<double> m_values;
     QList<QString> m_units;
 };

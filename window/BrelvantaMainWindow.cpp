@@ -5,6 +5,7 @@
 #include "capture/BrelvantaVideoView.h"
 #include "capture/BrelvantaViewScrollArea.h"
 #include "formats/CalibrationRange.h"
+#include "formats/PictureLoading.h"
 #include "imaging/UndistortionMapFile.h"
 #include "items/BrelvantaItemsGroup.h"
 #include "library/PicturesWidget.h"
@@ -146,9 +147,6 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
     connect(pictureDocument, &PictureDocument::tableLoaded, this, &BrelvantaMainWindow::followLoadedTable);
     connect(pictureDocument, &PictureDocument::rowsLeftOut, this, &BrelvantaMainWindow::reportRowsLeftOut);
     connect(pictureDocument, &PictureDocument::calibrationChanged, this, &BrelvantaMainWindow::showCalibration);
-    pictureDocument->setReader([this](const QString &path, QString *error, ImageTextKeys::StoredCells *cells) {
-        return readPictureAside(path, error, cells);
-    });
     calibrationValues = &pictureDocument->calibrationValues();
     calibrationUnits = &pictureDocument->calibrationUnits();
     magnificationGroup = new QActionGroup(this);
@@ -432,6 +430,13 @@ BrelvantaMainWindow::~BrelvantaMainWindow()
     qCDebug(lcWindow) << "BrelvantaMainWindow::~BrelvantaMainWindow";
     SettingsFileCheck::setRepairListener(nullptr);
     closingDown = true;
+    // A picture being opened is read to its end and dropped.
+    if (pictureOpening) {
+        delete pictureOpening;
+        pictureOpening = nullptr;
+        QApplication::restoreOverrideCursor();
+        pictureLoading = false;
+    }
     // Maps being made for a switch-on read the settings: they finish first,
     // and are written, as are any waiting for their file; nobody is told.
     if (lensCalibration) {

@@ -42,6 +42,7 @@ class LiveComparisonWidget;
 class OverlayComparisonWidget;
 class OverlayWindowControl;
 class PictureDocument;
+class PictureLoading;
 class PicturesWidget;
 class QAction;
 class QActionGroup;
@@ -513,8 +514,10 @@ public:
     int annotationButtonAction = 0;
     bool annotationArmed = false;
     bool storedPictureShown = false;
-    // A picture is being read aside (see readPictureAside).
+    // A picture is being read aside (see changeImage and readPictureAside).
     bool pictureLoading = false;
+    // The picture changeImage is reading, null when none.
+    PictureLoading *pictureOpening = nullptr;
     QMenu *magnificationPopup = nullptr;
     QDirModel *folderModel = nullptr;
     QPersistentModelIndex folderRoot; // invalid while the tree has no root
@@ -607,7 +610,13 @@ private:
     bool offerToReport(const QString &path);
     // Reads a picture on a worker thread; the window repaints and its timers
     // run meanwhile, and the user's input waits for the picture.
-    QImage readPictureAside(const QString &path, QString *error, ImageTextKeys::StoredCells *cells = nullptr);
+    QImage readPictureAside(const QString &path, QString *error);
+    // changeImage in two steps: the picture is read on a worker (its table
+    // made ready from its keys as they come in), then shown.
+    void openPictureAside(const QString &path);
+    void pictureKeysRead();
+    void pictureRead();
+    void showOpenedFile(const QString &path, QImage image, bool auxiliaryWindow, bool picture);
     void restartForLanguage();
 
     void buildMagnificationTable();

@@ -7,6 +7,7 @@
 #include "capture/BrelvantaViewScrollArea.h"
 #include "compare/LiveComparisonControl.h"
 #include "formats/PictureFile.h"
+#include "formats/PictureLoading.h"
 #include "library/PicturesWidget.h"
 #include "library/ReportAttributes.h"
 #include "platform/KeyboardState.h"
@@ -533,32 +534,75 @@ bool BrelvantaMainWindow::offerToReport(const QString &path)
     return true;
 }
 
-QImage BrelvantaMainWindow::readPictureAside(const QString &path, QString *error, ImageTextKeys::StoredCells *cells)
+QImage BrelvantaMainWindow::readPictureAside(const QString &path, QString *error)
 {
     struct Read
     {
         QImage picture;
         QString error;
-        ImageTextKeys::StoredCells cells;
     };
     // Shared with the worker: a loop ended by the program's exit may leave first.
     auto read = std::make_shared<Read>();
     QFutureWatcher<void> watcher;
     QEventLoop loop;
     connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run([read, path] { read->picture = PictureFile::load(path, &read->error, &read->cells); }));
+    watcher.setFuture(QtConcurrent::run([read, path] { read->picture = PictureFile::load(path, &read->error); }));
     if (!watcher.isFinished()) {
+        const bool loading = pictureLoading;
         pictureLoading = true;
         QApplication::setOverrideCursor(Qt::BusyCursor);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
         QApplication::restoreOverrideCursor();
-        pictureLoading = false;
+        pictureLoading = loading;
     }
     watcher.waitForFinished();
     *error = read->error;
-    if (cells)
-        *cells = std::move(read->cells);
     return read->picture;
+}
+
+void BrelvantaMainWindow::openPictureAside(const QString &path)
+{
+    pictureLoading = true;
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    pictureOpening = new PictureLoading(path, this);
+    connect(pictureOpening, &PictureLoading::keysRead, this, &BrelvantaMainWindow::pictureKeysRead);
+    connect(pictureOpening, &PictureLoading::finished, this, &BrelvantaMainWindow::pictureRead);
+}
+
+// The table is made from the keys while the pixels decode; it replaces the
+// shown one only once the picture is in and the user agreed.
+void BrelvantaMainWindow::pictureKeysRead()
+{
+    if (!pictureOpening || !measurementTable)
+        return;
+    pictureDocument->prepareTable(pictureOpening->keys());
+    capillaryTotals.prepare(pictureDocument->preparedTable());
+}
+
+void BrelvantaMainWindow::pictureRead()
+{
+    PictureLoading *read = pictureOpening;
+    if (!read)
+        return;
+    pictureOpening = nullptr;
+    read->deleteLater();
+    QApplication::restoreOverrideCursor();
+    pictureLoading = false;
+    const QString path = read->path();
+    // A picture that cannot be read changes nothing: the view, the table and
+    // the measurements stay as they are.
+    const QImage image = read->picture();
+    if (image.isNull()) {
+        pictureDocument->dropPreparedTable();
+        capillaryTotals.dropPrepared();
+        Prompt::warning(this, tr("Open File"), read->error());
+        return;
+    }
+    pictureDocument->opened(path, image, read->pictureKeys());
+    showOpenedFile(path, image, false, true);
+    // Not taken when the user kept the measurements or the report refused it.
+    pictureDocument->dropPreparedTable();
+    capillaryTotals.dropPrepared();
 }
 
 namespace {
@@ -643,18 +687,16 @@ void BrelvantaMainWindow::changeImage(QString path)
 
     const bool auxiliaryWindow = liveCompareWindowOpen || compareWindowOpen || overlayWindowOpen || dxfWindowOpen;
     const bool picture = PictureFile::kindOf(path) == PictureFile::Picture;
-    // A picture that cannot be read changes nothing: the view, the table and
-    // the measurements stay as they are.
-    QImage image;
+    // The window goes on while the picture is read; the rest follows it.
     if (!auxiliaryWindow && picture) {
-        QString error;
-        image = pictureDocument->open(path, &error);
-        if (image.isNull()) {
-            Prompt::warning(this, tr("Open File"), error);
-            return;
-        }
+        openPictureAside(path);
+        return;
     }
+    showOpenedFile(path, QImage(), auxiliaryWindow, picture);
+}
 
+void BrelvantaMainWindow::showOpenedFile(const QString &path, QImage image, bool auxiliaryWindow, bool picture)
+{
     // 2.
     if (captureBar->recordVideoButton->isChecked())
         captureBar->recordVideoButton->toggle();
@@ -687,8 +729,11 @@ void BrelvantaMainWindow::changeImage(QString path)
         if (!offerToReport(path))
             return;
         // The table and the calibration always follow the new picture.
-        if (measurementTable)
+        if (measurementTable) {
+            capillaryTotals.armPrepared(true);
             pictureDocument->loadTable(image, *measurementTable);
+            capillaryTotals.armPrepared(false);
+        }
         setImageCalibration(image, path);
         currentPicturePath = path;
         ui->actionSelect->setChecked(true);

@@ -63,17 +63,17 @@ void CapillaryTotals::watch(MeasurementTableModel *table)
                   << QObject::connect(model, &QObject::destroyed, lost);
 }
 
-CapillaryTotals::Row CapillaryTotals::readRow(int row) const
+CapillaryTotals::Row CapillaryTotals::readRow(const MeasurementTableModel *table, int row) const
 {
     Row r;
-    if (!m_table->hasCell(row, toolColumn) || !m_table->hasCell(row, valueColumn))
+    if (!table->hasCell(row, toolColumn) || !table->hasCell(row, valueColumn))
         return r;
     r.counted = true;
     // The tool's text is looked at in place where the table keeps it as text.
     QStringView tool;
     QString number;
-    if (!m_table->textOf(row, toolColumn, &tool)) {
-        number = m_table->text(row, toolColumn);
+    if (!table->textOf(row, toolColumn, &tool)) {
+        number = table->text(row, toolColumn);
         tool = number;
     }
     r.toolHash = qHash(tool);
@@ -81,7 +81,7 @@ CapillaryTotals::Row CapillaryTotals::readRow(int row) const
     // Only a category's value is read: the other rows are read again when a
     // name comes to match them.
     if (r.categories) {
-        r.value = readValue(row);
+        r.value = readValue(table, row);
         r.valueRead = true;
     }
     return r;
@@ -102,10 +102,10 @@ quint64 CapillaryTotals::categoriesOf(QStringView tool) const
     return bits;
 }
 
-int CapillaryTotals::readValue(int row) const
+int CapillaryTotals::readValue(const MeasurementTableModel *table, int row)
 {
     // A table loaded from a picture may write "3.0" for a count.
-    return int(std::lround(m_table->text(row, valueColumn).toDouble()));
+    return int(std::lround(table->text(row, valueColumn).toDouble()));
 }
 
 void CapillaryTotals::add(const Row &row, int sign)
@@ -123,12 +123,40 @@ void CapillaryTotals::rowsInserted(int first, int last)
         m_valid = false;
         return;
     }
+    if (m_armed && m_hasPrepared && first == 0 && m_rows.isEmpty() && last + 1 == m_prepared.size()
+        && m_preparedNames == m_names) {
+        m_rows = std::move(m_prepared);
+        dropPrepared();
+        for (const Row &row : qAsConst(m_rows))
+            add(row, +1);
+        return;
+    }
     m_rows.insert(first, last - first + 1, Row());
     Row *rows = m_rows.data();
     for (int r = first; r <= last; ++r) {
-        rows[r] = readRow(r);
+        rows[r] = readRow(m_table, r);
         add(rows[r], +1);
     }
+}
+
+void CapillaryTotals::prepare(const MeasurementTableModel *rows)
+{
+    dropPrepared();
+    if (!rows || !m_valid)
+        return;
+    const int count = rows->rowCount();
+    m_prepared.resize(count);
+    for (int r = 0; r < count; ++r)
+        m_prepared[r] = readRow(rows, r);
+    m_preparedNames = m_names;
+    m_hasPrepared = true;
+}
+
+void CapillaryTotals::dropPrepared()
+{
+    m_prepared = QVector<Row>();
+    m_preparedNames.clear();
+    m_hasPrepared = false;
 }
 
 void CapillaryTotals::rowsRemoved(int first, int last)
@@ -156,7 +184,7 @@ void CapillaryTotals::rowsChanged(int first, int last)
     }
     for (int r = first; r <= last; ++r) {
         add(m_rows.at(r), -1);
-        m_rows[r] = readRow(r);
+        m_rows[r] = readRow(m_table, r);
         add(m_rows.at(r), +1);
     }
 }
@@ -166,7 +194,7 @@ void CapillaryTotals::rebuild()
     const int rows = m_table->rowCount();
     m_rows.resize(rows);
     for (int r = 0; r < rows; ++r)
-        m_rows[r] = readRow(r);
+        m_rows[r] = readRow(m_table, r);
     m_valid = true;
     resum();
 }
@@ -184,7 +212,7 @@ void CapillaryTotals::resum()
         // same hash may still be another text).
         row.categories = mayBeName(row.toolHash) ? categoriesOf(m_table->text(r, toolColumn)) : 0;
         if (row.categories && !row.valueRead) {
-            row.value = readValue(r);
+            row.value = readValue(m_table, r);
             row.valueRead = true;
         }
         add(row, +1);

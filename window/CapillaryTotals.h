@@ -26,6 +26,15 @@ public:
 
     QVector<int> totals(MeasurementTableModel *table, const QStringList &names);
 
+    // Rows read ahead for the watched table (a picture's stored rows, read
+    // while its pixels decode), under the names last asked for. While
+    // armed, every row removed and then exactly as many rows inserted take
+    // these rows as read instead of reading them again, when the names are
+    // still the same.
+    void prepare(const MeasurementTableModel *rows);
+    void armPrepared(bool armed) { m_armed = armed; }
+    void dropPrepared();
+
 private:
     // A row as last read: no text is kept (a table read from a picture has
     // ten thousand of them), only its tool's hash and which names it matched.
@@ -40,10 +49,10 @@ private:
 
     void watch(MeasurementTableModel *table);
     void unwatch();
-    Row readRow(int row) const;
+    Row readRow(const MeasurementTableModel *table, int row) const;
     bool mayBeName(uint hash) const;
     quint64 categoriesOf(QStringView tool) const;
-    int readValue(int row) const;
+    static int readValue(const MeasurementTableModel *table, int row);
     void add(const Row &row, int sign);
     void rowsInserted(int first, int last);
     void rowsRemoved(int first, int last);
@@ -59,4 +68,8 @@ private:
     quint64 m_nameHashBits = 0; // bit (hash % 64) of each name's hash
     QVector<int> m_totals;
     bool m_valid = false;
+    QVector<Row> m_prepared;
+    QStringList m_preparedNames;
+    bool m_hasPrepared = false;
+    bool m_armed = false;
 };

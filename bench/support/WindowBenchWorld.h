@@ -90,6 +90,17 @@ inline void settle()
         QCoreApplication::processEvents();
 }
 
+// A picture opened as the user opens it: read aside while the window goes
+// on, then shown and painted.
+template <typename Window>
+void openAndSettle(Window &w, const QString &path)
+{
+    w.changeImage(path);
+    while (w.pictureLoading)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    settle();
+}
+
 inline void sceneMouse(QGraphicsScene *scene, QEvent::Type type, QPointF p, Qt::MouseButtons buttons)
 {
     QGraphicsSceneMouseEvent event(type);

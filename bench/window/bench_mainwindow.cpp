@@ -77,6 +77,7 @@ constexpr int pictureWidth = 1920;
 constexpr int pictureHeight = 1080;
 
 using bench::World;
+using bench::openAndSettle;
 
 World *world = nullptr;
 
@@ -286,15 +287,13 @@ struct Shown
         QImageWriter writer(world->path(QStringLiteral("frozen.jpg")), "jpeg");
         ImageTextKeys::writeDescription(writer, description());
         writer.write(key);
-        window->changeImage(world->path(QStringLiteral("frozen.jpg")));
-        settle();
+        openAndSettle(*window, world->path(QStringLiteral("frozen.jpg")));
         // The picture's area the user has on a 1080p screen, the window
         // maximised; the picture is fitted to it again.
         const QSize area = window->imageScrollArea->viewport()->size();
         window->resize(window->size() + QSize(1565, 880) - area);
         settle();
-        window->changeImage(world->path(QStringLiteral("frozen.jpg")));
-        settle();
+        openAndSettle(*window, world->path(QStringLiteral("frozen.jpg")));
     }
 
     void holdItems(int count)
@@ -507,12 +506,10 @@ void reopen(benchmark::State &state)
     // The picture opened takes the items away: gone before the timing.
     s.items = -1;
     w.sceneData.saved = true;
-    w.changeImage(path);
-    settle();
+    openAndSettle(w, path);
     for (auto _ : state) {
         w.sceneData.saved = true;
-        w.changeImage(path);
-        settle();
+        openAndSettle(w, path);
     }
     state.counters["rows"] = double(w.measurementTable->rowCount());
 }
@@ -544,8 +541,7 @@ void showTableAfterReopen(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         w.sceneData.saved = true;
-        w.changeImage(path);
-        settle();
+        openAndSettle(w, path);
         state.ResumeTiming();
         w.measurementTableClicked(true);
         settle();

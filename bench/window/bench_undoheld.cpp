@@ -49,6 +49,7 @@ constexpr int pictureWidth = 1920;
 constexpr int pictureHeight = 1080;
 
 using bench::World;
+using bench::openAndSettle;
 
 World *world = nullptr;
 
@@ -116,8 +117,7 @@ struct Shown
         window->sceneData.saved = true;
         QImageWriter writer(world->path(QStringLiteral("frozen.png")), "png");
         writer.write(picture());
-        window->changeImage(world->path(QStringLiteral("frozen.png")));
-        settle();
+        openAndSettle(*window, world->path(QStringLiteral("frozen.png")));
         // The counting window open, as the user counts.
         window->countingClicked();
         settle();

@@ -1,4 +1,5 @@
 #include "formats/ImageTextKeys.h"
+#include "formats/PictureFile.h"
 #include "scene/MeasurementTableView.h"
 #include "scene/PictureDocument.h"
 #include "scene/PictureSideFile.h"
@@ -10,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 Q_DECLARE_METATYPE(ImageCalibration)
 
@@ -40,6 +42,22 @@ const char sideFile[] = "Device:\tKamera\n"
                         "Tool\tPhysicalQuantity\tValue\tUnit\n"
                         "L1\tLength\t12.5\tmm\n"
                         "Comments:\tnone\n";
+
+// Keys as a load reads them beside the decode: the picture's own keys and
+// its stored rows apart, one row per value, as many as rowCount says.
+std::shared_ptr<const PictureFile::ReadKeys> readKeys(const QStringList &values, int rowCount)
+{
+    auto keys = std::make_shared<PictureFile::ReadKeys>();
+    keys->holder = QImage(1, 1, QImage::Format_Mono);
+    keys->holder.setText("SaveFlag", "1");
+    keys->holder.setText("rowCount", QString::number(rowCount));
+    for (int r = 0; r < values.size(); ++r) {
+        const QString cells[4] = {QStringLiteral("L%1").arg(r + 1), "Length", values.at(r), "mm"};
+        for (int c = 0; c < 4; ++c)
+            keys->cells.take(ImageTextKeys::cellKey(r, c), cells[c]);
+    }
+    return keys;
+}
 
 } // namespace
 
@@ -131,6 +149,50 @@ private slots:
         QCOMPARE(spy.first().first().toInt(), rows);
         QCOMPARE(table.rowCount() > 0 ? table.text(0, 2) : QString(), firstValue);
         QCOMPARE(data.calibration, 1.0); // reading the table leaves the calibration alone
+    }
+
+    // The rows made ready while a picture's pixels decode fill the table only
+    // when the picture opened carries the very keys they were made from.
+    void preparedTableTakenForItsKeysAlone_data()
+    {
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("the keys prepared") << "prepared" << QStringList{"1", "2"};
+        QTest::newRow("keys merged with the decoder's") << "other" << QStringList{"7"};
+        QTest::newRow("prepared, then dropped: read again") << "dropped" << QStringList{"1", "2"};
+    }
+
+    void preparedTableTakenForItsKeysAlone()
+    {
+        QFETCH(QString, opened);
+        QFETCH(QStringList, shown);
+        SceneData data;
+        PictureDocument document(data);
+        MeasurementTableView table;
+        table.setRowCount(5); // the previous picture's rows
+        QSignalSpy loaded(&document, &PictureDocument::tableLoaded);
+
+        const auto prepared = readKeys({"1", "2"}, 2);
+        document.prepareTable(prepared);
+        QCOMPARE(table.rowCount(), 5); // nothing shown changes before the pixels
+        if (opened == "dropped")
+            document.dropPreparedTable();
+        // The picture carries the keys it was opened with, its cells apart.
+        const auto keys = opened == "other" ? readKeys({"7"}, 1) : prepared;
+        QImage picture(8, 8, QImage::Format_RGB32);
+        for (const QString &key : keys->holder.textKeys())
+            picture.setText(key, keys->holder.text(key));
+        document.opened(QStringLiteral("picture.png"), picture, keys);
+        document.loadTable(picture, table);
+
+        QStringList values;
+        for (int r = 0; r < table.rowCount(); ++r)
+            values << table.text(r, 2);
+        QCOMPARE(values, shown);
+        QCOMPARE(table.text(0, 0), QStringLiteral("L1"));
+        QCOMPARE(loaded.count(), 1);
+        QCOMPARE(loaded.first().first().toInt(), shown.size());
+        QVERIFY(!document.preparedTable());
     }
 
     // A picture with more rows than the table takes says how many were not read.

@@ -409,6 +409,7 @@ private slots:
         // A picture picked in the browser goes to the compare window, not the main view.
         const QString shownBefore = m_window->currentPicturePath;
         m_window->changeImage(folder + QStringLiteral("a.png"));
+        QTRY_VERIFY(!m_window->pictureLoading);
         QCOMPARE(compare->frame(1)->title().trimmed(), QStringLiteral("a.png"));
         QCOMPARE(m_window->currentPicturePath, shownBefore);
 

@@ -120,6 +120,7 @@ private:
         writer.write(picture);
         w.sceneData.saved = true;
         w.changeImage(path);
+        QTest::qWaitFor([&w] { return !w.pictureLoading; });
         settle();
         w.ui->actionCount->trigger();
         for (const auto &mark : marks) {

@@ -87,6 +87,7 @@ private slots:
         const QString path = dir.path() + QStringLiteral("/picture.png");
         QVERIFY(picture.save(path));
         m_window->changeImage(path);
+        QTRY_VERIFY(!m_window->pictureLoading);
         QCOMPARE(dxf->background().toImage().convertToFormat(QImage::Format_RGB888), picture);
     }
 

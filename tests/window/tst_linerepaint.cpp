@@ -115,6 +115,7 @@ private:
             return w;
         w.sceneData.saved = true;
         w.changeImage(path);
+        QTest::qWaitFor([&w] { return !w.pictureLoading; });
         settle();
         QWidget *viewport = w.imageView->viewport();
         for (int i = 0; i < 48; ++i) {

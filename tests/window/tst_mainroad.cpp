@@ -265,7 +265,7 @@ private slots:
         // A double click as the platform delivers it: a click, then the double click.
         QTest::mouseClick(m_window->picturesWidget->viewport(), Qt::LeftButton, Qt::NoModifier, entry);
         QTest::mouseDClick(m_window->picturesWidget->viewport(), Qt::LeftButton, Qt::NoModifier, entry);
-        QCOMPARE(m_window->currentPicturePath, path);
+        QTRY_COMPARE(m_window->currentPicturePath, path);
         QCOMPARE(m_window->imageMode, 2);
         QCOMPARE(tableText(m_window->measurementTable), measured);
         QCOMPARE(m_window->sceneData.calibration, calibration);
@@ -401,6 +401,7 @@ private slots:
         QCOMPARE(storedRows(first), QStringList{"A Objects 12 pcs"});
 
         m_window->changeImage(first);
+        QTRY_VERIFY(!m_window->pictureLoading);
         QCOMPARE(m_window->imageMode, 2);
         QCOMPARE(tableText(m_window->measurementTable), QStringList{"A Objects 12 pcs"});
         QCOMPARE(m_window->countingForm->NormalEdit->text(), QStringLiteral("12"));
@@ -418,6 +419,7 @@ private slots:
         QCOMPARE(m_window->countingForm->NormalEdit->text(), QStringLiteral("15"));
 
         m_window->changeImage(third);
+        QTRY_VERIFY(!m_window->pictureLoading);
         countA(3);
         QCOMPARE(storedRows(save()), QStringList{"A Objects 18 pcs"});
         QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));

@@ -5,6 +5,7 @@
 #include "capture/BrelvantaViewScrollArea.h"
 #include "formats/ImageTextKeys.h"
 #include "formats/PictureFile.h"
+#include "formats/PictureLoading.h"
 #include "library/ReportAttributes.h"
 #include "library/ReportView.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
@@ -17,6 +18,7 @@
 #include "window/MainWindowCameraControls.h"
 #include "window/MainWindowForm.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDesktopServices>
 #include <QFile>
@@ -29,6 +31,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -112,6 +115,41 @@ quint32 crc32(const QByteArray &bytes)
     return ~crc;
 }
 
+// A calibrated picture whose stored table holds these rows, one "Length"
+// value each, written in the format of its suffix.
+QString writeMeasuredPicture(const QString &path, QSize size, const QStringList &values)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QRandomGenerator(3).fillRange(reinterpret_cast<quint32 *>(image.bits()), int(image.sizeInBytes() / 4));
+    ImageTextKeys::Description description;
+    description.device = QStringLiteral("Bench");
+    description.frameWidth = size.width();
+    description.frameHeight = size.height();
+    description.calibration = 0.01;
+    description.unit = QStringLiteral("mm");
+    ImageTextKeys::Keys keys = ImageTextKeys::descriptionKeys(description);
+    keys.append({QStringLiteral("rowCount"), QString::number(values.size())});
+    keys.append({QStringLiteral("columnCount"), QStringLiteral("4")});
+    for (int r = 0; r < values.size(); ++r) {
+        const QStringList cells{QStringLiteral("L%1").arg(r + 1), QStringLiteral("Length"), values.at(r),
+                                QStringLiteral("mm")};
+        for (int c = 0; c < 4; ++c)
+            keys.append({ImageTextKeys::cellKey(r, c), cells.at(c)});
+    }
+    QString error;
+    if (!PictureFile::save(image, path, &error, keys))
+        qFatal("cannot write %s: %s", qPrintable(path), qPrintable(error));
+    return path;
+}
+
+QStringList tableValues(const MeasurementTableView *table)
+{
+    QStringList values;
+    for (int r = 0; r < table->rowCount(); ++r)
+        values << table->text(r, 2);
+    return values;
+}
+
 } // namespace
 
 class TestPictureDisplay : public QObject
@@ -151,6 +189,7 @@ private slots:
             side.write("Device\tBench\r\n");
         }
         w->changeImage(path);
+        QTRY_VERIFY(!w->pictureLoading);
         const QString refusal = QStringLiteral("Image cannot be added to a report because it was not saved in "
                                                "Brelvanta\nSave the image using the BRELVANTA Software and then put "
                                                "it into report");
@@ -191,6 +230,7 @@ private slots:
         auto w = startedWindow();
         const QString path = writePicture(env.home() + "/" + name, QSize(320, 200), format);
         w->changeImage(path);
+        QTRY_VERIFY(!w->pictureLoading);
         QVERIFY(desktop.opened.isEmpty());
         // A picture without keys or side file is shown uncalibrated.
         QCOMPARE(prompt.messages.size(), 1);
@@ -338,6 +378,7 @@ private slots:
         auto w = startedWindow();
         const QString first = writeSavedPicture(env.home() + "/first.png", QSize(300, 150));
         w->changeImage(first);
+        QTRY_VERIFY(!w->pictureLoading);
         QVERIFY(prompt.messages.isEmpty());
 
         const QString path = env.home() + "/" + name;
@@ -410,6 +451,7 @@ private slots:
             writeBytes(path, bytes);
         }
         w->changeImage(path);
+        QTRY_VERIFY(!w->pictureLoading);
 
         QCOMPARE(prompt.messages.size(), 1);
         QVERIFY2(prompt.messages.first().text.contains(reason), qPrintable(prompt.messages.first().text));
@@ -434,10 +476,122 @@ private slots:
         bool loadingSeen = false;
         QTimer::singleShot(0, w.get(), [&] { loadingSeen = w->pictureLoading; });
         w->changeImage(path);
+        QTRY_VERIFY(!w->pictureLoading);
         QVERIFY(loadingSeen);
-        QVERIFY(!w->pictureLoading);
         QCOMPARE(QSize(w->frameWidth, w->frameHeight), QSize(4000, 3000));
         QCOMPARE(w->currentPicturePath, path);
+    }
+
+    // The table of a picture being opened is made from its keys while its
+    // pixels decode, but the shown table changes only once the picture is
+    // in: pixels that turn out damaged leave the table, the view and the
+    // totals as they were.
+    void tableFollowsThePixels_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("cutTo"); // percent of the file kept; 100: whole
+        QTest::newRow("JPEG") << "second.jpg" << 100;
+        QTest::newRow("PNG") << "second.png" << 100;
+        QTest::newRow("TIFF") << "second.tif" << 100;
+        QTest::newRow("JPEG cut in its pixels") << "second.jpg" << 60;
+    }
+
+    void tableFollowsThePixels()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, cutTo);
+        TestEnvironment env;
+        FakePrompt prompt;
+        auto w = startedWindow();
+        const QStringList firstRows{"1.5", "2.5"};
+        const QStringList secondRows{"7", "8", "9"};
+        w->changeImage(writeMeasuredPicture(env.home() + "/first.png", QSize(300, 150), firstRows));
+        QTRY_VERIFY(!w->pictureLoading);
+        QCOMPARE(tableValues(w->measurementTable), firstRows);
+
+        const QString path = writeMeasuredPicture(env.home() + "/" + name, QSize(640, 480), secondRows);
+        if (cutTo < 100) {
+            const QByteArray whole = fileBytes(path);
+            writeBytes(path, whole.left(whole.size() * cutTo / 100));
+        }
+        w->changeImage(path);
+        QVERIFY(w->pictureOpening);
+        // Told after the window took the keys: it shows the picture before.
+        QStringList shownAtKeys;
+        QSize frameAtKeys;
+        connect(w->pictureOpening, &PictureLoading::keysRead, w.get(), [&] {
+            shownAtKeys = tableValues(w->measurementTable);
+            frameAtKeys = QSize(w->frameWidth, w->frameHeight);
+        });
+        QSignalSpy keysRead(w->pictureOpening, &PictureLoading::keysRead);
+        QTRY_VERIFY(!w->pictureLoading);
+        QCOMPARE(keysRead.count(), 1);
+        QCOMPARE(shownAtKeys, firstRows);
+        QCOMPARE(frameAtKeys, QSize(300, 150));
+        QVERIFY(!QApplication::overrideCursor());
+        if (cutTo < 100) {
+            QCOMPARE(prompt.messages.size(), 1);
+            QVERIFY2(prompt.messages.first().text.contains(name), qPrintable(prompt.messages.first().text));
+            QCOMPARE(tableValues(w->measurementTable), firstRows);
+            QCOMPARE(QSize(w->frameWidth, w->frameHeight), QSize(300, 150));
+            QCOMPARE(w->sceneData.title, QStringLiteral("first.png"));
+        } else {
+            QVERIFY2(prompt.messages.isEmpty(), qPrintable(prompt.messages.value(0).text));
+            QCOMPARE(tableValues(w->measurementTable), secondRows);
+            QCOMPARE(QSize(w->frameWidth, w->frameHeight), QSize(640, 480));
+            QCOMPARE(w->currentPicturePath, path);
+        }
+    }
+
+    // While a picture is read the window goes on: a second open is dropped,
+    // declining to drop the measurements keeps everything, and a window
+    // closed meanwhile waits for the read and leaves no busy cursor.
+    void openWhileReading_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("second open") << "second open";
+        QTest::newRow("measurements kept") << "measurements kept";
+        QTest::newRow("window closed") << "window closed";
+    }
+
+    void openWhileReading()
+    {
+        QFETCH(QString, meanwhile);
+        TestEnvironment env;
+        FakePrompt prompt;
+        auto w = startedWindow();
+        const QString first = writeMeasuredPicture(env.home() + "/first.png", QSize(300, 150), {"1"});
+        w->changeImage(first);
+        QTRY_VERIFY(!w->pictureLoading);
+        const QString large = writeMeasuredPicture(env.home() + "/large.jpg", QSize(3000, 2000), {"5", "6"});
+        const QString other = writeMeasuredPicture(env.home() + "/other.png", QSize(200, 100), {"9"});
+        if (meanwhile == "measurements kept") {
+            w->sceneData.saved = false;
+            prompt.buttons.enqueue(QMessageBox::Cancel);
+        }
+        w->changeImage(large);
+        QVERIFY(w->pictureLoading);
+        QCOMPARE(QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor,
+                 Qt::BusyCursor);
+        if (meanwhile == "window closed") {
+            w.reset();
+            QVERIFY(!QApplication::overrideCursor());
+            QTest::qWait(50);
+            return;
+        }
+        if (meanwhile == "second open")
+            w->changeImage(other);
+        QTRY_VERIFY(!w->pictureLoading);
+        QVERIFY(!QApplication::overrideCursor());
+        if (meanwhile == "second open") {
+            QVERIFY(prompt.messages.isEmpty());
+            QCOMPARE(w->currentPicturePath, large);
+            QCOMPARE(tableValues(w->measurementTable), QStringList({"5", "6"}));
+        } else {
+            QCOMPARE(prompt.messages.size(), 1); // unsaved measurements: the user kept them
+            QCOMPARE(w->currentPicturePath, first);
+            QCOMPARE(tableValues(w->measurementTable), QStringList({"1"}));
+        }
     }
 
     // An opened picture shows at its fitted zoom from the form scaled while
@@ -469,8 +623,10 @@ private slots:
         QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(picture.bits()), int(picture.sizeInBytes() / 4));
         const QString path = env.home() + "/" + name;
         QVERIFY(CalibratedPicture::write(path, picture));
-        for (int i = 0; i < opens; ++i)
+        for (int i = 0; i < opens; ++i) {
             w->changeImage(path);
+            QTRY_VERIFY(!w->pictureLoading);
+        }
         QCOMPARE(QSize(w->frameWidth, w->frameHeight), picture.size());
         QVERIFY(w->imageZoomCoefficient < 1.0);
         ShownPictureItem *shown = nullptr;
@@ -549,6 +705,7 @@ private slots:
         f.write("x");
         f.close();
         w->changeImage(path);
+        QTRY_VERIFY(!w->pictureLoading);
         QCOMPARE(desktop.opened, handedToDesktop ? QStringList{path} : QStringList());
         QCOMPARE(prompt.messages.size(), handedToDesktop ? 0 : 1);
         QCOMPARE(w->imageMode, 0);
@@ -560,9 +717,11 @@ private slots:
         FakePrompt prompt;
         auto w = startedWindow();
         w->changeImage(writeSavedPicture(env.home() + "/first.png", QSize(300, 150)));
+        QTRY_VERIFY(!w->pictureLoading);
         w->sceneData.saved = false;
         prompt.buttons.enqueue(QMessageBox::Cancel);
         w->changeImage(writeSavedPicture(env.home() + "/second.png", QSize(500, 250)));
+        QTRY_VERIFY(!w->pictureLoading);
         QCOMPARE(prompt.messages.size(), 1);
         QCOMPARE(w->sceneData.title, QStringLiteral("first.png"));
         QCOMPARE(w->frameWidth, 300);
@@ -592,6 +751,7 @@ private slots:
         auto w = startedWindow();
         w->snapImageFormat = configured;
         w->changeImage(writeSavedPicture(env.home() + "/source.png", QSize(240, 160)));
+        QTRY_VERIFY(!w->pictureLoading);
         w->sceneData.saved = false;
         const QString folder = env.home() + "/Pictures";
         prompt.files.enqueue(folder + "/" + typed);
@@ -625,6 +785,7 @@ private slots:
         const QString source = env.home() + "/grey.png";
         QVERIFY(grey.save(source));
         w->changeImage(source);
+        QTRY_VERIFY(!w->pictureLoading);
         QVERIFY(!w->measurementScene->magnificationTextShown);
 
         w->sceneData.saved = false;
@@ -663,6 +824,7 @@ private slots:
         FakePrompt prompt;
         auto w = startedWindow();
         w->changeImage(writeSavedPicture(env.home() + "/source.png", QSize(240, 160)));
+        QTRY_VERIFY(!w->pictureLoading);
         w->sceneData.saved = false;
         const QString existing = writePicture(env.home() + "/copy.jpg", QSize(10, 10), "jpeg");
         prompt.files.enqueue(env.home() + "/copy.bmp"); // does not exist; copy.jpg would be written
@@ -732,6 +894,7 @@ private slots:
         }
 
         w->changeImage(path);
+        QTRY_VERIFY(!w->pictureLoading);
         MeasurementTableView *table = w->measurementTable;
         QVERIFY(!table->isVisible());
         QCOMPARE(table->rowCount(), rows);
@@ -829,6 +992,7 @@ private slots:
         FakePrompt prompt;
         auto w = startedWindow();
         w->changeImage(writeSavedPicture(env.home() + "/source.png", QSize(240, 160)));
+        QTRY_VERIFY(!w->pictureLoading);
         w->sceneData.saved = false;
         prompt.files.enqueue(env.home() + "/no such folder/copy.jpg");
         w->saveAsImageClicked();
@@ -843,6 +1007,7 @@ private slots:
         FakePrompt prompt;
         auto w = startedWindow();
         w->changeImage(writeSavedPicture(env.home() + "/source.png", QSize(640, 480)));
+        QTRY_VERIFY(!w->pictureLoading);
         const QString pdf = env.root() + "/print.pdf";
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -889,6 +1054,7 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         w->changeImage(writeSavedPicture(env.home() + "/source.png", QSize(640, 480)));
+        QTRY_VERIFY(!w->pictureLoading);
         const QString pdf = env.root() + "/print.pdf";
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);

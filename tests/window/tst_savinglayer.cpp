@@ -217,6 +217,7 @@ private slots:
         table->setRowCount(0);
         m_window->sceneData.calibration = 1.0;
         m_window->changeImage(path);
+        QTRY_VERIFY(!m_window->pictureLoading);
         QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
         QCOMPARE(m_window->currentPicturePath, path);
         QCOMPARE(m_window->sceneData.calibration, 0.0025);

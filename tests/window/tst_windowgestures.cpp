@@ -283,6 +283,7 @@ private:
             return w;
         w.sceneData.saved = true;
         w.changeImage(path);
+        QTest::qWaitFor([&w] { return !w.pictureLoading; });
         settle();
         w.countingClicked();
         for (int i = 0; i < 240; ++i) {
@@ -632,6 +633,7 @@ private slots:
         }
         w.sceneData.saved = true;
         w.changeImage(stored);
+        QTRY_VERIFY(!w.pictureLoading);
         settle();
         QCOMPARE(rewrites.count(), 1);
         QCOMPARE(SettingsFile().value(QStringLiteral("CapValues/CapillaryObject2")).toInt(), 7);
@@ -683,6 +685,9 @@ private slots:
         QTest::newRow("contents cleared") << "clear";
         QTest::newRow("another table") << "other";
         QTest::newRow("rows read from pictures, one after another") << "pictures";
+        QTest::newRow("rows read ahead, then moved in") << "prepared";
+        QTest::newRow("rows read ahead, another row put in first") << "prepared, row put in";
+        QTest::newRow("rows read ahead, then the names changed") << "prepared, renamed";
     }
 
     void totalsFollowTheTable()
@@ -789,6 +794,30 @@ private slots:
             table.setCell(1400, 0, QStringLiteral("D"));
             table.setCell(1600, 2, QStringLiteral("30"));
             table.model()->removeRows(1450, 100);
+        } else if (change.startsWith(QLatin1String("prepared"))) {
+            // As a picture's rows are read while its pixels decode, then
+            // moved into the table once it is in.
+            MeasurementTableView aside;
+            read(aside, change == QLatin1String("prepared, row put in") ? 1 : 1800, 3);
+            totals.prepare(aside.rows());
+            if (change == QLatin1String("prepared, row put in")) {
+                // Not the rows read ahead: the one put in is counted as it is.
+                table.setRowCount(0);
+                table.insertRow(0);
+                table.setCell(0, 0, QStringLiteral("F"));
+                table.setCell(0, 2, QStringLiteral("9"));
+                QCOMPARE(totals.totals(table.rows(), names), scannedTotals(&table, names));
+                table.setRowCount(0);
+            } else if (change == QLatin1String("prepared, renamed")) {
+                names[1] = QStringLiteral("Line 1");
+                QCOMPARE(totals.totals(table.rows(), names), scannedTotals(&table, names));
+            }
+            totals.armPrepared(true);
+            table.setRowCount(0);
+            table.rows()->takeRowsFrom(*aside.rows());
+            totals.armPrepared(false);
+            totals.dropPrepared();
+            QCOMPARE(aside.rowCount(), 0);
         } else {
             fill(other, 300, 3);
             shown = &other;

@@ -287,6 +287,7 @@ private slots:
             picture.fill(Qt::red);
             QVERIFY(picture.save(shownBefore, "PNG"));
             m_window->changeImage(shownBefore);
+            QTRY_VERIFY(!m_window->pictureLoading);
             QTRY_COMPARE(m_window->currentPicturePath, shownBefore);
             QCOMPARE(m_window->imageMode, 2);
         }
@@ -320,6 +321,7 @@ private slots:
 
         if (opens) {
             QTRY_COMPARE(m_window->openedFilePath, path);
+            QTRY_VERIFY(!m_window->pictureLoading);
             QCOMPARE(m_window->imageMode, 2); // a stored picture on display
             QCOMPARE(m_window->currentPicturePath, path);
             QVERIFY(m_window->imageView->isVisible());

@@ -1,0 +1,70 @@
+#include "formats/PictureLoading.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <QtConcurrent>
+
+struct PictureLoading::Read
+{
+    QMutex lock;
+    std::shared_ptr<const PictureFile::ReadKeys> keys;
+    QImage picture;
+    QString error;
+    std::shared_ptr<const PictureFile::ReadKeys> pictureKeys;
+};
+
+PictureLoading::PictureLoading(const QString &path, QObject *parent)
+    : QObject(parent)
+    , m_path(path)
+    , m_read(std::make_shared<Read>())
+{
+    connect(&m_watcher, &QFutureWatcher<void>::finished, this, &PictureLoading::finished);
+    // Posted to this object from the thread that read the keys: the
+    // destructor waits for the read, so it is alive while they are posted.
+    const auto read = m_read;
+    const PictureFile::KeysRead keysRead = [this, read](const std::shared_ptr<const PictureFile::ReadKeys> &keys) {
+        {
+            QMutexLocker locked(&read->lock);
+            read->keys = keys;
+        }
+        QMetaObject::invokeMethod(this, &PictureLoading::keysRead, Qt::QueuedConnection);
+    };
+    m_watcher.setFuture(QtConcurrent::run([read, path, keysRead] {
+        QString error;
+        std::shared_ptr<const PictureFile::ReadKeys> keys;
+        const QImage picture = PictureFile::load(path, &error, keysRead, &keys);
+        QMutexLocker locked(&read->lock);
+        read->picture = picture;
+        read->error = error;
+        read->pictureKeys = std::move(keys);
+    }));
+}
+
+PictureLoading::~PictureLoading()
+{
+    m_watcher.waitForFinished();
+}
+
+std::shared_ptr<const PictureFile::ReadKeys> PictureLoading::keys() const
+{
+    QMutexLocker locked(&m_read->lock);
+    return m_read->keys;
+}
+
+QImage PictureLoading::picture() const
+{
+    QMutexLocker locked(&m_read->lock);
+    return m_read->picture;
+}
+
+QString PictureLoading::error() const
+{
+    QMutexLocker locked(&m_read->lock);
+    return m_read->error;
+}
+
+std::shared_ptr<const PictureFile::ReadKeys> PictureLoading::pictureKeys() const
+{
+    QMutexLocker locked(&m_read->lock);
+    return m_read->pictureKeys;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "formats/PictureFile.h"
+
+#include <QFutureWatcher>
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+// A picture file read on Qt's pool while its owner goes on: keysRead()
+// comes as soon as its text keys and stored cells are read, finished() once
+// its pixels are decoded or it was refused. Both arrive on the thread that
+// made the object, keysRead() first; destroying the object waits for the read.
+class PictureLoading : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PictureLoading(const QString &path, QObject *parent = nullptr);
+    ~PictureLoading() override;
+
+    const QString &path() const { return m_path; }
+
+    // Since keysRead(): the keys as read, before the pixels.
+    std::shared_ptr<const PictureFile::ReadKeys> keys() const;
+
+    bool isFinished() const { return m_watcher.isFinished(); }
+    // Blocks until the read is done; finished() still follows.
+    void waitForFinished() { m_watcher.waitForFinished(); }
+    // Once finished: the picture, or a null image with the reason in error().
+    QImage picture() const;
+    QString error() const;
+    // The keys the picture carries: keys() itself unless its decoder gave
+    // keys of its own.
+    std::shared_ptr<const PictureFile::ReadKeys> pictureKeys() const;
+
+signals:
+    void keysRead();
+    void finished();
+
+private:
+    struct Read;
+    QString m_path;
+    std::shared_ptr<Read> m_read;
+    QFutureWatcher<void> m_watcher;
+};

@@ -2,6 +2,8 @@
 #include "widgets/CustomizeFont.h"
 #include "widgets/Prompt.h"
 
+#include "QueuedKeys.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -14,41 +16,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
-#include <qpa/qwindowsysteminterface.h>
 
 namespace {
-
-using Queued = QWindowSystemInterface::AsynchronousDelivery;
-
-// Keys as the window system queues them for a window: the event loop that
-// runs next delivers them in order, after what is queued already. `keys`
-// are space-separated key sequences ("Return", "Ctrl+O", "x").
-void queueKeys(QWindow *window, const QString &keys)
-{
-    const QStringList names = keys.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const QString &name : names) {
-        const int combined = QKeySequence(name)[0];
-        const int key = combined & ~int(Qt::KeyboardModifierMask);
-        const auto modifiers = Qt::KeyboardModifiers(combined & int(Qt::KeyboardModifierMask));
-        const QString text = name.size() == 1 ? name : QString();
-        if (modifiers & Qt::ControlModifier)
-            QWindowSystemInterface::handleKeyEvent<Queued>(window, QEvent::KeyPress, Qt::Key_Control, modifiers);
-        QWindowSystemInterface::handleKeyEvent<Queued>(window, QEvent::KeyPress, key, modifiers, text);
-        QWindowSystemInterface::handleKeyEvent<Queued>(window, QEvent::KeyRelease, key, modifiers, text);
-        if (modifiers & Qt::ControlModifier)
-            QWindowSystemInterface::handleKeyEvent<Queued>(window, QEvent::KeyRelease, Qt::Key_Control,
-                                                           Qt::NoModifier);
-    }
-}
-
-// Typed characters, one key each.
-QString spelled(const QString &text)
-{
-    QStringList keys;
-    for (const QChar c : text)
-        keys << QString(c);
-    return keys.join(QLatin1Char(' '));
-}
 
 // A window with a text field that has the focus and an Open command on
 // Ctrl+O, as the main window has; it notes what reaches it.
@@ -102,7 +71,8 @@ public:
 void typeIntoModal(const QString &typed, const QString &closing, const QString &after, QWidget *next,
                    bool typing = false, bool afterToNext = false)
 {
-    QTimer::singleShot(0, [=] {
+    // Ends with `next`, should no modal window show.
+    QTimer::singleShot(0, next, [=] {
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible()) {
             typeIntoModal(typed, closing, after, next, typing, afterToNext);
@@ -114,17 +84,17 @@ void typeIntoModal(const QString &typed, const QString &closing, const QString &
                 typeIntoModal(typed, closing, after, next, false, afterToNext);
                 return;
             }
-            queueKeys(window, spelled(typed));
+            QueuedKeys::spell(window, typed);
         }
         const auto *field = qobject_cast<QLineEdit *>(modal->focusWidget());
         if (!typed.isEmpty() && (!field || field->text() != typed)) {
             typeIntoModal(typed, closing, after, next, true, afterToNext);
             return;
         }
-        queueKeys(window, closing);
+        QueuedKeys::type(window, closing);
         // The window under the pointer gets them while no window has the focus.
-        queueKeys(afterToNext ? next->windowHandle() : window, after);
-        QWindowSystemInterface::handleWindowActivated<Queued>(next->windowHandle());
+        QueuedKeys::type(afterToNext ? next->windowHandle() : window, after);
+        QueuedKeys::focus(next->windowHandle());
     });
 }
 
@@ -343,7 +313,7 @@ private slots:
         }
         QCOMPARE(answered, answer);
         // A key typed afterwards comes after every key handed over.
-        queueKeys(owner.windowHandle(), QStringLiteral("z"));
+        QueuedKeys::type(owner.windowHandle(), QStringLiteral("z"));
         QTRY_VERIFY(owner.field.text().endsWith(QLatin1Char('z')));
         QCOMPARE(owner.field.text(), fieldText + QLatin1Char('z'));
         QCOMPARE(owner.opened, opened);
@@ -377,8 +347,8 @@ private slots:
         QCOMPARE(Prompt::information(parented ? &owner : nullptr, QStringLiteral("Report"),
                                      QStringLiteral("The report is saved.")),
                  QMessageBox::Ok);
-        QWindowSystemInterface::handleWindowActivated<Queued>(owner.windowHandle());
-        queueKeys(owner.windowHandle(), QStringLiteral("z"));
+        QueuedKeys::focus(owner.windowHandle());
+        QueuedKeys::type(owner.windowHandle(), QStringLiteral("z"));
         QTRY_COMPARE(owner.field.text(), QStringLiteral("z"));
         QCOMPARE(owner.opened, 0);
         QCOMPARE(tool.opened, 0);

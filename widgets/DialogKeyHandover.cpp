@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
+#include <xcb/xcb.h>
 
 int DialogKeyHandover::exec(QDialog &dialog)
 {
@@ -38,6 +39,29 @@ DialogKeyHandover::DialogKeyHandover(QDialog &dialog, QWidget &parent)
     // application's (the held-key filter): what it takes, they see once,
     // when it reaches the parent.
     qApp->installEventFilter(this);
+    qApp->installNativeEventFilter(this);
+}
+
+bool DialogKeyHandover::nativeEventFilter(const QByteArray &eventType, void *message, long *)
+{
+    if (finished || !parent || (dialog && dialog->isVisible()) || eventType != "xcb_generic_event_t")
+        return false;
+    auto *event = static_cast<xcb_generic_event_t *>(message);
+    const int type = event->response_type & ~0x80;
+    if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
+        return false;
+    auto *key = reinterpret_cast<xcb_key_press_event_t *>(event);
+    const QWindowList windows = QGuiApplication::allWindows();
+    for (const QWindow *window : windows) {
+        if (window->handle() && xcb_window_t(window->winId()) == key->event)
+            return false;
+    }
+    QWindow *target = parent->windowHandle();
+    if (!target || !target->handle())
+        return false;
+    key->event = xcb_window_t(target->winId());
+    key->child = XCB_NONE;
+    return false;
 }
 
 bool DialogKeyHandover::takes(const QKeyEvent &key) const
@@ -147,5 +171,6 @@ void DialogKeyHandover::finish()
     finished = true;
     focusWait.stop();
     qApp->removeEventFilter(this);
+    qApp->removeNativeEventFilter(this);
     deleteLater();
 }

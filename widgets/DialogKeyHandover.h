@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
@@ -21,11 +22,13 @@ class QWindow;
 // and given to its parent window once that window has the focus and the
 // dialog's loop has returned, through the window system's own queue: they
 // meet the shortcuts, the focus widget and any loop that holds input back
-// as keys typed into that window. Keys that reach the parent's window
+// as keys typed into that window. Keys the window system sent to a window
+// already gone with the dialog (it, a popup it had) would be dropped unread:
+// they are readdressed to the parent's window. Keys that reach the parent's window
 // before it is active again wait for it too. When another window takes the
 // focus first, or the parent's does not come back in time, the dialog's
 // keys are dropped and the parent's own go to it as they came.
-class DialogKeyHandover : public QObject
+class DialogKeyHandover : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
 
@@ -36,6 +39,8 @@ public:
     // Milliseconds the parent window has to get the focus back after the
     // loop returned.
     static constexpr int focusWaitMs = 2000;
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, long *result) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -30,6 +30,10 @@ DialogKeyHandover::DialogKeyHandover(QDialog &dialog, QWidget &parent)
 {
     focusWait.setSingleShot(true);
     connect(&focusWait, &QTimer::timeout, this, [this] {
+        if (finished) {
+            end();
+            return;
+        }
         qCDebug(lcWidgets) << "DialogKeyHandover: the parent window did not get the focus back; held key events:"
                            << keys.size();
         handOver(ParentsOwn);
@@ -44,7 +48,9 @@ DialogKeyHandover::DialogKeyHandover(QDialog &dialog, QWidget &parent)
 
 bool DialogKeyHandover::nativeEventFilter(const QByteArray &eventType, void *message, long *)
 {
-    if (finished || !parent || (dialog && dialog->isVisible()) || eventType != "xcb_generic_event_t")
+    // Also once the keys are handed over: a loop that held input back may
+    // read the last ones only now.
+    if (!parent || (dialog && dialog->isVisible()) || eventType != "xcb_generic_event_t")
         return false;
     auto *event = static_cast<xcb_generic_event_t *>(message);
     const int type = event->response_type & ~0x80;
@@ -163,14 +169,26 @@ void DialogKeyHandover::handOver(Keys which)
         }
     }
     keys.clear();
-    finish();
+    finished = true;
+    qApp->removeEventFilter(this);
+    if (which == ParentsOwn) {
+        end();
+        return;
+    }
+    // Keys to the gone windows still reach the parent for a while.
+    focusWait.start(focusWaitMs);
 }
 
 void DialogKeyHandover::finish()
 {
     finished = true;
-    focusWait.stop();
     qApp->removeEventFilter(this);
+    end();
+}
+
+void DialogKeyHandover::end()
+{
+    focusWait.stop();
     qApp->removeNativeEventFilter(this);
     deleteLater();
 }

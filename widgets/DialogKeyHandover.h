@@ -68,6 +68,7 @@ private:
     void loopReturned();
     void handOver(Keys which);
     void finish();
+    void end();
 
     QPointer<QDialog> dialog;
     QPointer<QWidget> parent;

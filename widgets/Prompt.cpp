@@ -1,6 +1,7 @@
 #include "widgets/Prompt.h"
 
 #include "widgets/BrelvantaStyle.h"
+#include "widgets/DialogKeyHandover.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -37,7 +38,7 @@ public:
     {
         if (!dialog.isVisible())
             keepAboveStayOnTopWindows(dialog);
-        return dialog.exec();
+        return DialogKeyHandover::exec(dialog);
     }
 
     QMessageBox::StandardButton message(QMessageBox::Icon icon, QWidget *parent, const QString &title,
@@ -70,14 +71,14 @@ public:
         box.setWindowIcon(windowIcon);
         keepAboveStayOnTopWindows(box);
         if (!open)
-            return static_cast<QMessageBox::StandardButton>(box.exec());
+            return static_cast<QMessageBox::StandardButton>(DialogKeyHandover::exec(box));
         // Closed as the user closes its window: the answer is its escape
         // button's; a box without one is rejected.
         open->setCloser([&box] {
             if (!box.close())
                 box.reject();
         });
-        const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
+        const auto answer = static_cast<QMessageBox::StandardButton>(DialogKeyHandover::exec(box));
         open->setCloser(nullptr);
         return answer;
     }

@@ -14,7 +14,8 @@ class QWidget;
 
 // Every modal question, message and dialog of the program goes through here,
 // so that tests answer them without nested event loops. The default handler
-// shows the real dialogs with the program's look.
+// shows the real dialogs with the program's look, and hands keys typed just
+// after one closes to the window beneath (DialogKeyHandover).
 class Prompt
 {
 public:

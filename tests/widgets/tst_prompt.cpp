@@ -2,12 +2,103 @@
 #include "widgets/CustomizeFont.h"
 #include "widgets/Prompt.h"
 
+#include "QueuedKeys.h"
+
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtTest>
+
+namespace {
+
+// A window with a text field that has the focus and an Open command on
+// Ctrl+O, as the main window has; it notes what reaches it.
+class Owner : public QWidget
+{
+public:
+    explicit Owner(Qt::WindowFlags flags = {})
+        : QWidget(nullptr, flags)
+    {
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(&field);
+        auto *open = new QAction(this);
+        open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+        addAction(open);
+        QObject::connect(open, &QAction::triggered, [this] { ++opened; });
+        field.installEventFilter(&keys);
+        show();
+        field.setFocus();
+    }
+
+    // The key presses and releases that reached the field, by name.
+    class Keys : public QObject
+    {
+    public:
+        QStringList seen;
+
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+                const auto *key = static_cast<QKeyEvent *>(event);
+                seen << QStringLiteral("%1 %2")
+                            .arg(event->type() == QEvent::KeyPress ? QStringLiteral("press")
+                                                                    : QStringLiteral("release"),
+                                 QKeySequence(key->key()).toString());
+            }
+            return false;
+        }
+    };
+
+    QLineEdit field;
+    Keys keys;
+    int opened = 0;
+};
+
+// Once the modal window shows with the focus, types `typed` into it; once
+// that is in its text field, queues for it the key that closes it and the
+// keys typed right after (for `next` instead with `afterToNext`), then the
+// focus going to `next` as the window manager gives it once the modal
+// window is gone.
+void typeIntoModal(const QString &typed, const QString &closing, const QString &after, QWidget *next,
+                   bool typing = false, bool afterToNext = false)
+{
+    // Ends with `next`, should no modal window show.
+    QTimer::singleShot(0, next, [=] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) {
+            typeIntoModal(typed, closing, after, next, typing, afterToNext);
+            return;
+        }
+        QWindow *window = modal->windowHandle();
+        if (!typing) {
+            if (QGuiApplication::focusWindow() != window) {
+                typeIntoModal(typed, closing, after, next, false, afterToNext);
+                return;
+            }
+            QueuedKeys::spell(window, typed);
+        }
+        const auto *field = qobject_cast<QLineEdit *>(modal->focusWidget());
+        if (!typed.isEmpty() && (!field || field->text() != typed)) {
+            typeIntoModal(typed, closing, after, next, true, afterToNext);
+            return;
+        }
+        QueuedKeys::type(window, closing);
+        // The window under the pointer gets them while no window has the focus.
+        QueuedKeys::type(afterToNext ? next->windowHandle() : window, after);
+        QueuedKeys::focus(next->windowHandle());
+    });
+}
+
+} // namespace
 
 // The real prompt, not a fake: whether a modal box can be seen is its own job.
 class TestPrompt : public QObject
@@ -156,6 +247,112 @@ private slots:
         QVERIFY(!open.isOpen());
         QVERIFY(!QApplication::activeModalWidget());
         open.close(); // once closed, nothing
+    }
+
+    // Keys typed right after a dialog closes, before the window manager has
+    // given the focus back, still reach the dialog's window: they are handed
+    // to the window beneath as if typed there, its shortcuts included. Keys
+    // typed into the open dialog stay with it, and the key that closes it
+    // reaches nothing else.
+    void keysTypedAfterADialogReachItsWindow_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("typed"); // into the open dialog
+        QTest::addColumn<QString>("closing");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("afterToOwner"); // before it has the focus back
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("opened");
+        QTest::addColumn<QString>("fieldText");
+        QTest::newRow("file dialog, Enter, Ctrl+O")
+            << "open file" << "a.png" << "Return" << "Ctrl+O" << false << "a.png" << 1 << "";
+        QTest::newRow("text, Enter, Ctrl+O") << "text" << "abc" << "Return" << "Ctrl+O" << false << "abc" << 1 << "";
+        QTest::newRow("text, Escape, typing") << "text" << "abc" << "Escape" << "x y" << false << "" << 0 << "xy";
+        QTest::newRow("question, Enter, Ctrl+O") << "question" << "" << "Return" << "Ctrl+O" << false << "Ok" << 1 << "";
+        QTest::newRow("question, Escape, Ctrl+O and typing")
+            << "question" << "" << "Escape" << "Ctrl+O x" << false << "Cancel" << 1 << "x";
+        QTest::newRow("question, Enter, Ctrl+O to the window before its focus")
+            << "question" << "" << "Return" << "Ctrl+O x" << true << "Ok" << 1 << "x";
+        QTest::newRow("dialog, Escape, Ctrl+O twice")
+            << "dialog" << "" << "Escape" << "Ctrl+O Ctrl+O" << false << "rejected" << 2 << "";
+    }
+
+    void keysTypedAfterADialogReachItsWindow()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, typed);
+        QFETCH(QString, closing);
+        QFETCH(QString, after);
+        QFETCH(bool, afterToOwner);
+        QFETCH(QString, answer);
+        QFETCH(int, opened);
+        QFETCH(QString, fieldText);
+        QTemporaryDir folder;
+        QFile picture(folder.filePath(QStringLiteral("a.png")));
+        QVERIFY(picture.open(QIODevice::WriteOnly));
+        picture.close();
+        Owner owner;
+        QVERIFY(QTest::qWaitForWindowActive(&owner));
+        typeIntoModal(typed, closing, after, &owner, false, afterToOwner);
+        QString answered;
+        if (kind == QLatin1String("open file")) {
+            answered = QFileInfo(Prompt::openFileName(&owner, QStringLiteral("Open File"), folder.path(),
+                                                      QStringLiteral("Pictures (*.png)")))
+                           .fileName();
+        } else if (kind == QLatin1String("text")) {
+            answered = Prompt::text(&owner, QStringLiteral("Rename"), QStringLiteral("Name"));
+        } else if (kind == QLatin1String("question")) {
+            answered = Prompt::question(&owner, QStringLiteral("Delete"), QStringLiteral("Delete the picture?"))
+                               == QMessageBox::Ok
+                           ? QStringLiteral("Ok")
+                           : QStringLiteral("Cancel");
+        } else {
+            QDialog dialog(&owner);
+            answered = Prompt::exec(dialog) == QDialog::Accepted ? QStringLiteral("accepted")
+                                                                  : QStringLiteral("rejected");
+        }
+        QCOMPARE(answered, answer);
+        // A key typed afterwards comes after every key handed over.
+        QueuedKeys::type(owner.windowHandle(), QStringLiteral("z"));
+        QTRY_VERIFY(owner.field.text().endsWith(QLatin1Char('z')));
+        QCOMPARE(owner.field.text(), fieldText + QLatin1Char('z'));
+        QCOMPARE(owner.opened, opened);
+        const QString closingKey = QKeySequence(closing).toString();
+        QVERIFY2(!owner.keys.seen.contains(QStringLiteral("press ") + closingKey)
+                     && !owner.keys.seen.contains(QStringLiteral("release ") + closingKey),
+                 qPrintable(owner.keys.seen.join(QStringLiteral(", "))));
+    }
+
+    // Keys go over only to the dialog's own window, once it has the focus:
+    // not to a stay-on-top window that took the focus instead, nor to that
+    // window afterwards, nor anywhere from a dialog without a window.
+    void keysReachNoOtherWindow_data()
+    {
+        QTest::addColumn<bool>("parented");
+        QTest::addColumn<bool>("stayOnTopTakesFocus");
+        QTest::newRow("a stay-on-top window takes the focus") << true << true;
+        QTest::newRow("a message without a window") << false << false;
+    }
+
+    void keysReachNoOtherWindow()
+    {
+        QFETCH(bool, parented);
+        QFETCH(bool, stayOnTopTakesFocus);
+        Owner tool(Qt::Window | Qt::WindowStaysOnTopHint);
+        Owner owner;
+        owner.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&owner));
+        typeIntoModal(QString(), QStringLiteral("Return"), QStringLiteral("Ctrl+O x"),
+                      stayOnTopTakesFocus ? static_cast<QWidget *>(&tool) : &owner);
+        QCOMPARE(Prompt::information(parented ? &owner : nullptr, QStringLiteral("Report"),
+                                     QStringLiteral("The report is saved.")),
+                 QMessageBox::Ok);
+        QueuedKeys::focus(owner.windowHandle());
+        QueuedKeys::type(owner.windowHandle(), QStringLiteral("z"));
+        QTRY_COMPARE(owner.field.text(), QStringLiteral("z"));
+        QCOMPARE(owner.opened, 0);
+        QCOMPARE(tool.opened, 0);
+        QCOMPARE(tool.field.text(), QString());
     }
 };
 

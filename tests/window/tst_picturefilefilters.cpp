@@ -1,5 +1,6 @@
 #include "FakePrompt.h"
 #include "ProgramStart.h"
+#include "QueuedKeys.h"
 #include "SimulatedCaptureScope.h"
 #include "TestEnvironment.h"
 
@@ -14,7 +15,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -88,6 +91,51 @@ void readDialogFolder(QString *folder)
         }
         *folder = dialog->directory().absolutePath();
         dialog->reject();
+    });
+}
+
+// In the first file dialog that shows with the focus: `name` typed, then
+// Enter and Ctrl+O at once, the program reading them before the window
+// manager gives `window` the focus back. Then the next file dialog that
+// shows is noted in `next` and cancelled.
+enum class TypingAhead { Start, Typed, Closed };
+void openTypingAhead(const QString &name, QWindow *window, TypingAhead stage, QPointer<QFileDialog> first,
+                     bool *next)
+{
+    // Ends with the window, should no dialog show.
+    QTimer::singleShot(0, window, [=] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) {
+            openTypingAhead(name, window, stage, first, next);
+            return;
+        }
+        if (stage == TypingAhead::Start) {
+            if (QGuiApplication::focusWindow() != dialog->windowHandle()) {
+                openTypingAhead(name, window, stage, first, next);
+                return;
+            }
+            QueuedKeys::spell(dialog->windowHandle(), name);
+            openTypingAhead(name, window, TypingAhead::Typed, dialog, next);
+            return;
+        }
+        if (stage == TypingAhead::Closed) {
+            // The first one is gone, or at least hidden.
+            if (first && first->isVisible()) {
+                openTypingAhead(name, window, stage, first, next);
+                return;
+            }
+            *next = true;
+            dialog->reject();
+            return;
+        }
+        const auto *field = qobject_cast<QLineEdit *>(dialog->focusWidget());
+        if (!field || field->text() != name) {
+            openTypingAhead(name, window, stage, first, next);
+            return;
+        }
+        QueuedKeys::type(dialog->windowHandle(), QStringLiteral("Return Ctrl+O"));
+        QueuedKeys::focus(window);
+        openTypingAhead(name, window, TypingAhead::Closed, first, next);
     });
 }
 
@@ -235,6 +283,35 @@ private slots:
         QTest::keyClick(m_window.get(), Qt::Key_O, Qt::ControlModifier);
         Prompt::setHandler(m_prompt.get());
         QCOMPARE(shown, m_env->root() + QLatin1Char('/') + expected);
+    }
+
+    // Ctrl+O, a picture's name, Enter and Ctrl+O at once: the picture opens,
+    // then the next open dialog shows, though the second Ctrl+O reached the
+    // program before the window had the focus back.
+    void openTypedAheadShowsTheNextDialog()
+    {
+        QVERIFY(ProgramStart::startLive(m_window));
+        // Where the open dialog starts.
+        const QString folder = m_env->root() + QStringLiteral("/home/Pictures");
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/typed.png");
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(picture.save(path));
+        // Calibrated in its side file, so that no notice follows the open.
+        QFile side(folder + QStringLiteral("/typed.txt"));
+        QVERIFY(side.open(QIODevice::WriteOnly));
+        side.write("Tool\tName\tValue\tUnit\n\n\n\nMagnification\t50x\nCalibration\t0.5\tum\n");
+        side.close();
+
+        Prompt::setHandler(nullptr);
+        bool next = false;
+        QWindow *window = m_window->windowHandle();
+        openTypingAhead(QFileInfo(path).fileName(), window, TypingAhead::Start, nullptr, &next);
+        QueuedKeys::type(window, QStringLiteral("Ctrl+O"));
+        QTRY_VERIFY(next);
+        Prompt::setHandler(m_prompt.get());
+        QCOMPARE(m_window->currentPicturePath, path);
     }
 };
 

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  qtbase5-dev qtbase5-dev-tools qtbase5-private-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n
+  qtbase5-dev qtbase5-dev-tools qtbase5-private-dev libxcb1-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n
   libqt5serialport5-dev qtmultimedia5-dev libqt5multimedia5-plugins libqt5svg5-dev
   qt5-image-formats-plugins
   libdxflib-dev libopencv-dev libxlsxwriter-dev libjpeg-dev libtiff-dev zlib1g-dev ffmpeg

@@ -673,6 +673,14 @@ Die ersten %1 Zeilen werden angezeigt; %2 Zeilen wurden ausgelassen.</translatio
         <source>Please wait while the calibration is in progress..</source>
         <translation>Bitte warten, die Kalibrierung läuft..</translation>
     </message>
+    <message>
+        <source>The lens correction maps could not be saved to %1: %2
+
+The live picture is corrected from the maps in memory for now; switching the correction on again makes and saves them anew.</source>
+        <translation>Die Karten der Objektivkorrektur konnten nicht in %1 gespeichert werden: %2
+
+Das Livebild wird vorerst mit den Karten im Speicher korrigiert; wird die Korrektur erneut eingeschaltet, werden sie neu erstellt und gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -4167,6 +4175,14 @@ Bitte starten Sie es selbst erneut.</translation>
     <message>
         <source>its maps are empty or of two sizes</source>
         <translation>seine Karten sind leer oder verschieden groß</translation>
+    </message>
+    <message>
+        <source>OpenCV cannot encode the maps.</source>
+        <translation>OpenCV kann die Karten nicht kodieren.</translation>
+    </message>
+    <message>
+        <source>the maps are too large for a file.</source>
+        <translation>die Karten sind zu groß für eine Datei.</translation>
     </message>
 </context>
 <context>

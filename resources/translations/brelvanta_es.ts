@@ -673,6 +673,14 @@ Se muestran las primeras %1 filas; se omitieron %2 filas.</translation>
         <source>Please wait while the calibration is in progress..</source>
         <translation>Espere mientras se realiza la calibración..</translation>
     </message>
+    <message>
+        <source>The lens correction maps could not be saved to %1: %2
+
+The live picture is corrected from the maps in memory for now; switching the correction on again makes and saves them anew.</source>
+        <translation>No se pudieron guardar los mapas de corrección de la lente en %1: %2
+
+La imagen en vivo se corrige por ahora con los mapas en memoria; al volver a activar la corrección se crean y guardan de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -4167,6 +4175,14 @@ Inícielo de nuevo usted mismo.</translation>
     <message>
         <source>its maps are empty or of two sizes</source>
         <translation>sus mapas están vacíos o son de dos tamaños</translation>
+    </message>
+    <message>
+        <source>OpenCV cannot encode the maps.</source>
+        <translation>OpenCV no puede codificar los mapas.</translation>
+    </message>
+    <message>
+        <source>the maps are too large for a file.</source>
+        <translation>los mapas son demasiado grandes para un archivo.</translation>
     </message>
 </context>
 <context>

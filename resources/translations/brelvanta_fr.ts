@@ -673,6 +673,14 @@ Les %1 premières lignes sont affichées ; %2 lignes ont été omises.</translat
         <source>Please wait while the calibration is in progress..</source>
         <translation>Veuillez patienter pendant l&apos;étalonnage..</translation>
     </message>
+    <message>
+        <source>The lens correction maps could not be saved to %1: %2
+
+The live picture is corrected from the maps in memory for now; switching the correction on again makes and saves them anew.</source>
+        <translation>Les cartes de correction de l&apos;objectif n&apos;ont pas pu être enregistrées dans %1 : %2
+
+L&apos;image en direct est pour l&apos;instant corrigée à partir des cartes en mémoire ; réactiver la correction les recrée et les enregistre à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -4167,6 +4175,14 @@ Veuillez le relancer vous-même.</translation>
     <message>
         <source>its maps are empty or of two sizes</source>
         <translation>ses cartes sont vides ou de deux tailles différentes</translation>
+    </message>
+    <message>
+        <source>OpenCV cannot encode the maps.</source>
+        <translation>OpenCV ne peut pas encoder les cartes.</translation>
+    </message>
+    <message>
+        <source>the maps are too large for a file.</source>
+        <translation>les cartes sont trop grandes pour un fichier.</translation>
     </message>
 </context>
 <context>

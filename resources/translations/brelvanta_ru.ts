@@ -673,6 +673,14 @@ The first %1 rows are shown; %2 rows were left out.</source>
         <source>Please wait while the calibration is in progress..</source>
         <translation>Подождите, идёт калибровка..</translation>
     </message>
+    <message>
+        <source>The lens correction maps could not be saved to %1: %2
+
+The live picture is corrected from the maps in memory for now; switching the correction on again makes and saves them anew.</source>
+        <translation>Не удалось сохранить карты коррекции объектива в %1: %2
+
+Живое изображение пока корректируется по картам в памяти; при повторном включении коррекции они будут созданы и сохранены заново.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -4172,6 +4180,14 @@ Please start it again yourself.</source>
     <message>
         <source>its maps are empty or of two sizes</source>
         <translation>его карты пусты или разного размера</translation>
+    </message>
+    <message>
+        <source>OpenCV cannot encode the maps.</source>
+        <translation>OpenCV не может закодировать карты.</translation>
+    </message>
+    <message>
+        <source>the maps are too large for a file.</source>
+        <translation>карты слишком велики для файла.</translation>
     </message>
 </context>
 <context>

@@ -673,6 +673,14 @@ De första %1 raderna visas; %2 rader utelämnades.</translation>
         <source>Please wait while the calibration is in progress..</source>
         <translation>Vänta medan kalibreringen pågår..</translation>
     </message>
+    <message>
+        <source>The lens correction maps could not be saved to %1: %2
+
+The live picture is corrected from the maps in memory for now; switching the correction on again makes and saves them anew.</source>
+        <translation>Objektivkorrigeringens kartor kunde inte sparas i %1: %2
+
+Livebilden korrigeras tills vidare med kartorna i minnet; när korrigeringen slås på igen skapas och sparas de på nytt.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -4167,6 +4175,14 @@ Starta det igen själv.</translation>
     <message>
         <source>its maps are empty or of two sizes</source>
         <translation>dess kartor är tomma eller av två olika storlekar</translation>
+    </message>
+    <message>
+        <source>OpenCV cannot encode the maps.</source>
+        <translation>OpenCV kan inte koda kartorna.</translation>
+    </message>
+    <message>
+        <source>the maps are too large for a file.</source>
+        <translation>kartorna är för stora för en fil.</translation>
     </message>
 </context>
 <context>

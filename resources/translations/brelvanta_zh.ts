@@ -673,6 +673,14 @@ The first %1 rows are shown; %2 rows were left out.</source>
         <source>Please wait while the calibration is in progress..</source>
         <translation>正在校准，请稍候..</translation>
     </message>
+    <message>
+        <source>The lens correction maps could not be saved to %1: %2
+
+The live picture is corrected from the maps in memory for now; switching the correction on again makes and saves them anew.</source>
+        <translation>无法将镜头校正映射保存到 %1：%2
+
+实时画面暂时使用内存中的映射进行校正；再次开启校正将重新生成并保存映射。</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -4162,6 +4170,14 @@ Please start it again yourself.</source>
     <message>
         <source>its maps are empty or of two sizes</source>
         <translation>其映射为空或大小不一</translation>
+    </message>
+    <message>
+        <source>OpenCV cannot encode the maps.</source>
+        <translation>OpenCV 无法编码这些映射。</translation>
+    </message>
+    <message>
+        <source>the maps are too large for a file.</source>
+        <translation>映射太大，无法写入文件。</translation>
     </message>
 </context>
 <context>

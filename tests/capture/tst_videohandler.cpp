@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QThreadPool>
 #include <QTest>
+#include <QtConcurrent>
 
 #include <opencv2/core.hpp>
 
@@ -252,12 +253,14 @@ private slots:
             ++loads;
         }
         gate.release(loads);
-        QThreadPool::globalInstance()->waitForDone();
+        // The loads run on the lens thread, not Qt's pool: a task queued
+        // behind them there ends after them, however slowly they run.
+        QtConcurrent::run(BrelvantaVideoHandler::lensThread(), [] {}).waitForFinished();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-        QCOMPARE(ready.size(), answers);
-        QCOMPARE(drops.size(), dropped);
-        QCOMPARE(handler.isLensCorrectionLoading(), false);
+        QTRY_COMPARE(ready.size(), answers);
+        QTRY_COMPARE(drops.size(), dropped);
+        QTRY_COMPARE(handler.isLensCorrectionLoading(), false);
         QCOMPARE(handler.grabber()->isLensCorrectionEnabled(), enabled);
         handler.stopCameraThread();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -840,8 +840,8 @@ private slots:
     }
 
     // A reopened picture's table reads as it was saved, and once shown its
-    // rows have the heights the table's own sizing gives them in the hidden
-    // dock.
+    // rows have the heights the table's own sizing gives them in the dock as
+    // the user sees it.
     void reopenedTableIsSizedAsTheTableSizesIt_data()
     {
         QTest::addColumn<QString>("name");

@@ -18,8 +18,21 @@
 #include <cstring>
 #include <exception>
 #include <limits>
+#include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 #include <opencv2/core/persistence.hpp>
+
+#ifdef __linux__
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+#endif
 
 namespace {
 // The raw file's header; the data of map1 and then map2 follow, row by row.
@@ -268,6 +281,138 @@ QString binaryBeside(const QString &xmlPath)
     const QFileInfo info(xmlPath);
     return info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".maps");
 }
+
+void writeNodes(cv::FileStorage &fs, const cv::Mat &map1, const cv::Mat &map2, const int *enable)
+{
+    if (enable)
+        fs << "enable" << *enable;
+    fs << "map1" << map1;
+    fs << "map2" << map2;
+}
+
+enum class Streamed { Done, Failed, NotTried };
+
+// OpenCV's text of the maps, streamed through a pipe into the file as it is
+// encoded. In memory OpenCV keeps its text in half-kilobyte blocks, hundreds
+// of thousands of allocations from the allocator the window's thread uses:
+// the lowered lens thread, preempted while holding its lock, then held the
+// window's paints for hundreds of milliseconds on a busy machine. NotTried
+// where the pipe cannot be used; the caller encodes in memory then.
+Streamed streamText(const QString &path, const cv::Mat &map1, const cv::Mat &map2, const int *enable,
+                    QString *why)
+{
+#ifdef __linux__
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    int format = 0;
+    if (suffix == QLatin1String("xml"))
+        format = cv::FileStorage::FORMAT_XML;
+    else if (suffix == QLatin1String("yml") || suffix == QLatin1String("yaml"))
+        format = cv::FileStorage::FORMAT_YAML;
+    else if (suffix == QLatin1String("json"))
+        format = cv::FileStorage::FORMAT_JSON;
+    int ends[2];
+    if (format == 0 || ::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
+        return Streamed::NotTried;
+    // The encoder's end blocks; only the reading end must not.
+    ::fcntl(ends[1], F_SETFL, ::fcntl(ends[1], F_GETFL) & ~O_NONBLOCK);
+    // Fewer, larger hand-overs; the default size works the same, only slower.
+    ::fcntl(ends[1], F_SETPIPE_SZ, 1 << 20);
+    // Told when the encoder is done, not by the pipe's end: OpenCV's own
+    // descriptor of the pipe is inherited by any program started meanwhile.
+    const int done = ::eventfd(0, EFD_CLOEXEC);
+    if (done < 0) {
+        ::close(ends[0]);
+        ::close(ends[1]);
+        return Streamed::NotTried;
+    }
+    FileSaver file(path);
+    if (!file.open()) {
+        ::close(ends[0]);
+        ::close(ends[1]);
+        ::close(done);
+        *why = file.reason();
+        return Streamed::Failed;
+    }
+    bool opened = false;
+    std::string encodeError;
+    std::thread encoder([&] {
+        // No signal handler runs here: an interrupted write would drop bytes
+        // silently inside the C library.
+        sigset_t all;
+        sigfillset(&all);
+        pthread_sigmask(SIG_BLOCK, &all, nullptr);
+        try {
+            cv::FileStorage fs("/proc/self/fd/" + std::to_string(ends[1]), cv::FileStorage::WRITE | format);
+            opened = fs.isOpened();
+            if (opened) {
+                writeNodes(fs, map1, map2, enable);
+                fs.release();
+            }
+        } catch (const std::exception &e) {
+            encodeError = e.what();
+        } catch (...) {
+            encodeError = "unknown error";
+        }
+        ::close(ends[1]);
+        const std::uint64_t one = 1;
+        while (::write(done, &one, sizeof one) < 0 && errno == EINTR) {
+        }
+    });
+    std::vector<char> chunk(std::size_t(1) << 20);
+    bool writing = true;
+    int readError = 0;
+    for (bool finished = false;;) {
+        // Everything the encoder wrote is in the pipe once it says it is done.
+        ssize_t got;
+        while ((got = ::read(ends[0], chunk.data(), chunk.size())) > 0) {
+            // After a failed write the rest is still read: the encoder must finish.
+            if (writing)
+                writing = file.write(chunk.data(), qint64(got));
+        }
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 && errno != EAGAIN) {
+            readError = errno;
+            break;
+        }
+        if (finished || got == 0)
+            break;
+        pollfd waits[2] = {{ends[0], POLLIN, 0}, {done, POLLIN, 0}};
+        if (::poll(waits, 2, -1) > 0 && (waits[1].revents & POLLIN))
+            finished = true;
+    }
+    // A pipe read that failed: the encoder's writes fail from now on, and it ends.
+    ::close(ends[0]);
+    encoder.join();
+    ::close(done);
+    if (!opened && encodeError.empty()) {
+        file.cancel();
+        return Streamed::NotTried;
+    }
+    if (!encodeError.empty()) {
+        qCWarning(lcImaging) << "UndistortionMapFile: cannot encode the maps:" << encodeError.c_str();
+        *why = QString::fromLocal8Bit(encodeError.c_str());
+        return Streamed::Failed;
+    }
+    if (readError != 0) {
+        file.fail(readError);
+        *why = file.reason();
+        return Streamed::Failed;
+    }
+    if (!writing || !file.commit()) {
+        *why = file.reason();
+        return Streamed::Failed;
+    }
+    return Streamed::Done;
+#else
+    Q_UNUSED(path)
+    Q_UNUSED(map1)
+    Q_UNUSED(map2)
+    Q_UNUSED(enable)
+    Q_UNUSED(why)
+    return Streamed::NotTried;
+#endif
+}
 }
 
 QString UndistortionMapFile::fileName()
@@ -508,34 +653,36 @@ bool UndistortionMapFile::store(const QString &path, const cv::Mat &map1, const 
             *reason = text;
         return false;
     };
-    // The text goes to memory first and then replaces the file in one step:
-    // the live capture must never load half a file.
-    std::string text;
-    try {
-        const std::string formatName = QFileInfo(path).fileName().toStdString();
-        cv::FileStorage fs(formatName, cv::FileStorage::WRITE | cv::FileStorage::MEMORY);
-        if (!fs.isOpened())
-            return fail(tr("OpenCV cannot encode the maps."));
-        if (enable)
-            fs << "enable" << *enable;
-        fs << "map1" << map1;
-        fs << "map2" << map2;
-        text = fs.releaseAndGetString();
-    } catch (const cv::Exception &e) {
-        qCWarning(lcImaging) << "UndistortionMapFile: cannot encode the maps:" << e.what();
-        return fail(QString::fromLocal8Bit(e.what()));
-    }
-
-    // Not copied: the text of 4K maps is over 100 MB, and its copy in fresh
-    // memory cost the lens thread more than the encoding's last steps.
-    if (text.size() > size_t(std::numeric_limits<int>::max())) {
-        qCWarning(lcImaging) << "UndistortionMapFile: the maps are too large to write" << path;
-        return fail(tr("the maps are too large for a file."));
-    }
+    // The text replaces the file in one step: the live capture must never
+    // load half a file.
     QString why;
-    if (!FileSaver::save(path, QByteArray::fromRawData(text.data(), int(text.size())), &why)) {
+    const Streamed streamed = streamText(path, map1, map2, enable, &why);
+    if (streamed == Streamed::Failed) {
         qCWarning(lcImaging) << "UndistortionMapFile: cannot write" << path << why;
         return fail(why);
+    }
+    if (streamed == Streamed::NotTried) {
+        std::string text;
+        try {
+            const std::string formatName = QFileInfo(path).fileName().toStdString();
+            cv::FileStorage fs(formatName, cv::FileStorage::WRITE | cv::FileStorage::MEMORY);
+            if (!fs.isOpened())
+                return fail(tr("OpenCV cannot encode the maps."));
+            writeNodes(fs, map1, map2, enable);
+            text = fs.releaseAndGetString();
+        } catch (const cv::Exception &e) {
+            qCWarning(lcImaging) << "UndistortionMapFile: cannot encode the maps:" << e.what();
+            return fail(QString::fromLocal8Bit(e.what()));
+        }
+        // Not copied: the text of 4K maps is over 100 MB.
+        if (text.size() > size_t(std::numeric_limits<int>::max())) {
+            qCWarning(lcImaging) << "UndistortionMapFile: the maps are too large to write" << path;
+            return fail(tr("the maps are too large for a file."));
+        }
+        if (!FileSaver::save(path, QByteArray::fromRawData(text.data(), int(text.size())), &why)) {
+            qCWarning(lcImaging) << "UndistortionMapFile: cannot write" << path << why;
+            return fail(why);
+        }
     }
     // A raw copy of the maps replaced must not be taken for the new ones.
     const QString binary = binaryBeside(path);

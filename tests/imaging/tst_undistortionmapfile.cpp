@@ -116,6 +116,50 @@ private slots:
         QCOMPARE(map2.type(), CV_16UC1);
     }
 
+    // The maps' file holds OpenCV's own text of them, byte for byte, in
+    // each format it is named for; a map file larger than the pipe between
+    // the encoder and the file included.
+    void writtenAsOpenCvEncodesThem_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("floatMaps");
+        QTest::addColumn<bool>("withEnable");
+        QTest::newRow("correction file") << QStringLiteral("test.xml") << 640 << false << true;
+        QTest::newRow("xml, float maps") << QStringLiteral("other.XML") << 96 << true << false;
+        QTest::newRow("yaml") << QStringLiteral("maps.yml") << 96 << false << false;
+        QTest::newRow("yaml, float maps") << QStringLiteral("maps.yaml") << 96 << true << false;
+        QTest::newRow("json") << QStringLiteral("maps.json") << 96 << false << false;
+    }
+
+    void writtenAsOpenCvEncodesThem()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, width);
+        QFETCH(bool, floatMaps);
+        QFETCH(bool, withEnable);
+        TestEnvironment env;
+        QVERIFY(QDir().mkpath(SettingsLocation::settingsFolder()));
+        const int height = width * 3 / 4;
+        cv::Mat map1, map2;
+        cv::initUndistortRectifyMap(cameraMatrix(width, height), distortion(), cv::Mat(), cameraMatrix(width, height),
+                                    cv::Size(width, height), floatMaps ? CV_32FC1 : CV_16SC2, map1, map2);
+        cv::FileStorage expected(name.toStdString(), cv::FileStorage::WRITE | cv::FileStorage::MEMORY);
+        if (withEnable)
+            expected << "enable" << 1;
+        expected << "map1" << map1 << "map2" << map2;
+        const QByteArray text = QByteArray::fromStdString(expected.releaseAndGetString());
+
+        const QString path = withEnable ? UndistortionMapFile::path()
+                                        : SettingsLocation::settingsFolder() + QLatin1Char('/') + name;
+        QVERIFY(withEnable ? UndistortionMapFile::write(map1, map2, 1) : UndistortionMapFile::writeMaps(path, map1, map2));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray written = file.readAll();
+        QCOMPARE(written.size(), text.size());
+        QVERIFY(written == text);
+    }
+
     void failures()
     {
         TestEnvironment env;

@@ -9,13 +9,16 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -267,134 +270,201 @@ std::vector<int> columnWidths(const MeasurementTableView *table)
     return widths;
 }
 
-// The rows at the heights the table's own sizing to contents gives with the
-// columns at these widths.
-void sizeRows(MeasurementTableView *table, const std::vector<int> &columnWidth)
+// A row's height as the table's own sizing to contents gives it with the
+// columns at the widths given; what one row taught serves the rows after it.
+class RowMeasure
 {
-    QHeaderView *rows = table->verticalHeader();
-    table->ensurePolished();
-    const PlainAdvances advances(table->font());
-    // The width a cell's text is laid out in: the column less the grid line
-    // and the text margins on both sides.
-    const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1)
-                       + (table->showGrid() ? 1 : 0);
-    const int columns = std::min(table->columnCount(), int(columnWidth.size()));
-    std::vector<int> widths;
-    for (int c = 0; c < columns; ++c)
-        widths.push_back(columnWidth[size_t(c)] - margin);
-    // A row's height is its highest cell's as the delegate sizes it when the
-    // view adds nothing to that: no editors, every column measured. A cell's
-    // height is then taken once per column and text (the tools, parameters
-    // and units repeat), and once per column for all texts on one line.
-    const bool byCells = columns == table->columnCount() && sizedByCells(table);
-    QStyleOptionViewItem option = table->itemOptions();
-    std::vector<QHash<QString, int>> textHeights(static_cast<size_t>(columns));
-    std::vector<int> lineHeights(static_cast<size_t>(columns), -1);
-    const int grid = table->showGrid() ? 1 : 0;
-    // All heights first, as the table's own sizing does: a row resized
-    // between two measurements would make the next one find its place anew.
-    const auto *view = static_cast<const QAbstractItemView *>(table);
-    std::vector<int> heights(size_t(table->rowCount()));
-    int oneLine = -1;
-    // A row without a header item of its own shows its number in the
-    // header: numbers of as many digits make headers of the same size.
-    int numberHints[12];
-    std::fill(std::begin(numberHints), std::end(numberHints), -1);
-    const auto headerHint = [&](int r) {
-        int digits = 1;
-        for (int n = r + 1; n >= 10; n /= 10)
-            ++digits;
-        int &hint = numberHints[digits];
-        if (hint < 0)
-            hint = rows->sectionSizeHint(r);
-        return hint;
-    };
-    // Asked of the header, the least height is worked out from its style each time.
-    const int minimumHeight = rows->minimumSectionSize();
-    const int maximumHeight = rows->maximumSectionSize();
-    const MeasurementTableModel *cells = table->rows();
-    QString key;
-    std::vector<bool> hidden(size_t(columns), false);
-    for (int c = 0; c < columns; ++c)
-        hidden[size_t(c)] = table->isColumnHidden(c);
-    // Each column's last text measured and its height: the next row's text
-    // laid out alike has that height too.
-    std::vector<QStringView> lastTexts(static_cast<size_t>(columns));
-    std::vector<int> lastHeights(size_t(columns), -1);
-    std::array<QStringView, MeasurementTableModel::columns> rowTexts;
-    for (int r = 0; r < table->rowCount(); ++r) {
+public:
+    RowMeasure(MeasurementTableView *table, const std::vector<int> &columnWidth)
+        : m_table(table), m_columnWidth(columnWidth), m_advances(polishedFont(table)),
+          m_columns(std::min(table->columnCount(), int(columnWidth.size()))),
+          m_grid(table->showGrid() ? 1 : 0), m_option(table->itemOptions()),
+          m_textHeights(size_t(m_columns)), m_lineHeights(size_t(m_columns), -1), m_hidden(size_t(m_columns), false),
+          m_lastTexts(size_t(m_columns)), m_lastHeights(size_t(m_columns), -1)
+    {
+        // The width a cell's text is laid out in: the column less the grid
+        // line and the text margins on both sides.
+        const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1) + m_grid;
+        for (int c = 0; c < m_columns; ++c)
+            m_widths.push_back(columnWidth[size_t(c)] - margin);
+        // A row's height is its highest cell's as the delegate sizes it when
+        // the view adds nothing to that: no editors, every column measured.
+        // A cell's height is then taken once per column and text (the tools,
+        // parameters and units repeat), and once per column for all texts on
+        // one line.
+        m_byCells = m_columns == table->columnCount() && sizedByCells(table);
+        std::fill(std::begin(m_numberHints), std::end(m_numberHints), -1);
+        // Asked of the header, the least height is worked out from its style each time.
+        m_minimumHeight = table->verticalHeader()->minimumSectionSize();
+        m_maximumHeight = table->verticalHeader()->maximumSectionSize();
+        for (int c = 0; c < m_columns; ++c)
+            m_hidden[size_t(c)] = table->isColumnHidden(c);
+    }
+
+    int minimumHeight() const { return m_minimumHeight; }
+
+    // Cells changed: the texts kept from rows before may be gone.
+    void forgetLastTexts()
+    {
+        std::fill(m_lastHeights.begin(), m_lastHeights.end(), -1);
+        std::fill(m_lastTexts.begin(), m_lastTexts.end(), QStringView());
+    }
+
+    int height(int r)
+    {
+        const MeasurementTableModel *cells = m_table->rows();
         int hint = 0;
-        bool measured = byCells;
-        const unsigned isText = measured ? cells->textsOf(r, &rowTexts) : 0;
-        for (int c = 0; c < columns && measured; ++c) {
-            if (hidden[size_t(c)])
+        const unsigned isText = m_byCells ? cells->textsOf(r, &m_rowTexts) : 0;
+        for (int c = 0; c < m_columns && m_byCells; ++c) {
+            if (m_hidden[size_t(c)])
                 continue;
-            // The delegate's own measure, where nothing known stands for it.
-            const auto delegateHeight = [&] {
-                const QModelIndex index = table->model()->index(r, c);
-                option.rect = QRect(table->columnViewportPosition(c), table->rowViewportPosition(r),
-                                    columnWidth[size_t(c)] - grid, std::max(1, table->rowHeight(r)));
-                return table->itemDelegate(index)->sizeHint(option, index).height();
-            };
-            const QStringView text = c < MeasurementTableModel::columns ? rowTexts[size_t(c)] : QStringView();
+            const QStringView text = c < MeasurementTableModel::columns ? m_rowTexts[size_t(c)] : QStringView();
             if (!((isText >> c) & 1)) {
-                hint = std::max(hint, delegateHeight());
+                hint = std::max(hint, delegateHeight(r, c));
                 continue;
             }
-            int &lastHeight = lastHeights[size_t(c)];
-            if (lastHeight >= 0 && advances.sameLayout(lastTexts[size_t(c)], text)) {
+            int &lastHeight = m_lastHeights[size_t(c)];
+            if (lastHeight >= 0 && m_advances.sameLayout(m_lastTexts[size_t(c)], text)) {
                 hint = std::max(hint, lastHeight);
                 continue;
             }
             // A text well over the width is not measured whole here: the
             // delegate's measure is hardly dearer.
-            const bool line = advances.surelyOneLine(text, widths[size_t(c)], false);
-            QHash<QString, int> &known = textHeights[size_t(c)];
+            const bool line = m_advances.surelyOneLine(text, m_widths[size_t(c)], false);
+            QHash<QString, int> &known = m_textHeights[size_t(c)];
             int height = -1;
             if (line) {
-                height = lineHeights[size_t(c)];
+                height = m_lineHeights[size_t(c)];
             } else {
-                advances.layoutKey(text, &key);
-                const auto found = known.constFind(key);
+                m_advances.layoutKey(text, &m_key);
+                const auto found = known.constFind(m_key);
                 if (found != known.constEnd())
                     height = *found;
             }
             if (height < 0) {
-                height = delegateHeight();
+                height = delegateHeight(r, c);
                 if (line)
-                    lineHeights[size_t(c)] = height;
+                    m_lineHeights[size_t(c)] = height;
                 else
-                    known.insert(key, height);
+                    known.insert(m_key, height);
             }
-            lastTexts[size_t(c)] = text;
+            m_lastTexts[size_t(c)] = text;
             lastHeight = height;
             hint = std::max(hint, height);
         }
-        if (measured) {
-            hint += grid;
+        if (m_byCells) {
+            hint += m_grid;
         } else {
             bool plain = true;
-            for (int c = 0; c < columns && plain; ++c)
-                plain = table->isColumnHidden(c) || surelyOneLine(table, r, c, advances, widths[size_t(c)]);
-            if (plain && oneLine >= 0) {
-                heights[size_t(r)] = oneLine;
-                continue;
-            }
-            hint = view->sizeHintForRow(r);
+            for (int c = 0; c < m_columns && plain; ++c)
+                plain = m_table->isColumnHidden(c) || surelyOneLine(m_table, r, c, m_advances, m_widths[size_t(c)]);
+            if (plain && m_oneLine >= 0)
+                return m_oneLine;
+            hint = static_cast<const QAbstractItemView *>(m_table)->sizeHintForRow(r);
+            const int height = std::clamp(std::max(hint, headerHint(r)), m_minimumHeight, m_maximumHeight);
             if (plain)
-                oneLine = -2;
+                m_oneLine = height;
+            return height;
         }
-        heights[size_t(r)] = std::clamp(std::max(hint, headerHint(r)), minimumHeight, maximumHeight);
-        if (oneLine == -2)
-            oneLine = heights[size_t(r)];
+        return std::clamp(std::max(hint, headerHint(r)), m_minimumHeight, m_maximumHeight);
     }
-    // Header repaints held back: each would look for the row's place anew.
-    const bool updates = rows->updatesEnabled();
-    rows->setUpdatesEnabled(false);
-    // Each resize clamps to the least height, which the header works out
-    // from its style again unless it has one set: held for the loop (every
-    // row is at least that high already, so setting it resizes none).
-    rows->setMinimumSectionSize(minimumHeight);
+
+private:
+    static QFont polishedFont(MeasurementTableView *table)
+    {
+        table->ensurePolished();
+        return table->font();
+    }
+
+    // The delegate's own measure, where nothing known stands for it.
+    int delegateHeight(int r, int c)
+    {
+        const QModelIndex index = m_table->model()->index(r, c);
+        m_option.rect = QRect(m_table->columnViewportPosition(c), m_table->rowViewportPosition(r),
+                              m_columnWidth[size_t(c)] - m_grid, std::max(1, m_table->rowHeight(r)));
+        return m_table->itemDelegate(index)->sizeHint(m_option, index).height();
+    }
+
+    // A row without a header item of its own shows its number in the
+    // header: numbers of as many digits make headers of the same size.
+    int headerHint(int r)
+    {
+        int digits = 1;
+        for (int n = r + 1; n >= 10; n /= 10)
+            ++digits;
+        int &hint = m_numberHints[digits];
+        if (hint < 0)
+            hint = m_table->verticalHeader()->sectionSizeHint(r);
+        return hint;
+    }
+
+    MeasurementTableView *m_table;
+    std::vector<int> m_columnWidth;
+    PlainAdvances m_advances;
+    int m_columns;
+    int m_grid;
+    QStyleOptionViewItem m_option;
+    std::vector<int> m_widths;
+    bool m_byCells = false;
+    std::vector<QHash<QString, int>> m_textHeights;
+    std::vector<int> m_lineHeights;
+    std::vector<bool> m_hidden;
+    // Each column's last text measured and its height: the next row's text
+    // laid out alike has that height too.
+    std::vector<QStringView> m_lastTexts;
+    std::vector<int> m_lastHeights;
+    std::array<QStringView, MeasurementTableModel::columns> m_rowTexts;
+    int m_numberHints[12];
+    int m_minimumHeight = 0;
+    int m_maximumHeight = 0;
+    int m_oneLine = -1;
+    QString m_key;
+};
+
+// The style's default row height, which the header has unless given one.
+int styleDefaultHeight(const QHeaderView *rows)
+{
+    return std::max(rows->minimumSectionSize(),
+                    rows->style()->pixelMetric(QStyle::PM_HeaderDefaultSectionSizeVertical, nullptr, rows));
+}
+
+// Holds the header still while rows are resized by hand, and gives back
+// what it held.
+class ResizingRows
+{
+public:
+    explicit ResizingRows(QHeaderView *rows, int minimumHeight)
+        : m_rows(rows), m_minimumHeight(minimumHeight), m_updates(rows->updatesEnabled())
+    {
+        // Header repaints held back: each would look for the row's place anew.
+        rows->setUpdatesEnabled(false);
+        // Each resize clamps to the least height, which the header works out
+        // from its style again unless it has one set: held meanwhile (every
+        // row is at least that high already, so setting it resizes none).
+        rows->setMinimumSectionSize(minimumHeight);
+    }
+    ResizingRows(const ResizingRows &) = delete;
+    ResizingRows &operator=(const ResizingRows &) = delete;
+    ~ResizingRows()
+    {
+        // Back to the style's, unless the header had a least height of its own.
+        m_rows->setMinimumSectionSize(-1);
+        if (m_rows->minimumSectionSize() != m_minimumHeight)
+            m_rows->setMinimumSectionSize(m_minimumHeight);
+        m_rows->setUpdatesEnabled(m_updates);
+    }
+
+private:
+    QHeaderView *m_rows;
+    int m_minimumHeight;
+    bool m_updates;
+};
+
+// The rows at these heights, set in few passes over the header.
+void setHeights(MeasurementTableView *table, const std::vector<int> &heights, int minimumHeight)
+{
+    QHeaderView *rows = table->verticalHeader();
+    const ResizingRows held(rows, minimumHeight);
     // The first row whose height changes, found from the top: mostly the
     // first row. Asked of the header, each row's size costs a walk through
     // its bookkeeping, so the rows after it are not asked.
@@ -430,9 +500,7 @@ void sizeRows(MeasurementTableView *table, const std::vector<int> &columnWidth)
         // pass, a resize each costs a pass over the header's bookkeeping.
         // The default goes back to the style's, which leaves the rows as
         // they are; one the header was given by hand is left alone.
-        const int styleDefault = std::max(
-            rows->minimumSectionSize(), rows->style()->pixelMetric(QStyle::PM_HeaderDefaultSectionSizeVertical, nullptr, rows));
-        if (common != rowsOfHeight.cend() && common->second > 32 && rows->defaultSectionSize() == styleDefault) {
+        if (common != rowsOfHeight.cend() && common->second > 32 && rows->defaultSectionSize() == styleDefaultHeight(rows)) {
             rows->setDefaultSectionSize(common->first);
             rows->resetDefaultSectionSize();
             // Every row has that height now: only the others are resized.
@@ -447,12 +515,230 @@ void sizeRows(MeasurementTableView *table, const std::vector<int> &columnWidth)
     }
     if (firstResized >= 0)
         emit rows->sectionResized(firstResized, firstOldSize, heights[size_t(firstResized)]);
-    // Back to the style's, unless the header had a least height of its own.
-    rows->setMinimumSectionSize(-1);
-    if (rows->minimumSectionSize() != minimumHeight)
-        rows->setMinimumSectionSize(minimumHeight);
-    rows->setUpdatesEnabled(updates);
 }
+
+// The rows at the heights the table's own sizing to contents gives with the
+// columns at these widths.
+void sizeRows(MeasurementTableView *table, const std::vector<int> &columnWidth)
+{
+    RowMeasure measure(table, columnWidth);
+    // All heights first, as the table's own sizing does: a row resized
+    // between two measurements would make the next one find its place anew.
+    std::vector<int> heights(size_t(table->rowCount()));
+    for (int r = 0; r < table->rowCount(); ++r)
+        heights[size_t(r)] = measure.height(r);
+    setHeights(table, heights, measure.minimumHeight());
+}
+
+// Sizes the rows of a shown table the way sizeRows does, the rows the user
+// sees (and those a scroll, a page or the end would bring, which also give
+// the scroll bar's range) at once, the others in chunks while the window has
+// nothing else to do, and any the view is about to show or place before it
+// does. A row not sized yet has the height most of the first rows got. The
+// scroll bar moves by rows, so sizing rows out of sight moves neither its
+// range nor its position, nor the rows in sight. Any change of the rows
+// sizes the rest at once, as the whole table would have been sized before it.
+class LazyRowSizing : public QObject
+{
+public:
+    LazyRowSizing(MeasurementTableView *table, const std::vector<int> &columnWidth)
+        : QObject(table), m_table(table), m_measure(table, columnWidth), m_heights(size_t(table->rowCount()), -1),
+          m_unsized(table->rowCount())
+    {
+        setObjectName(name());
+        watchRows();
+        m_idle.setSingleShot(true);
+        m_idle.setInterval(0);
+        connect(&m_idle, &QTimer::timeout, this, &LazyRowSizing::sizeChunk);
+        QHeaderView *rows = table->verticalHeader();
+        // A row the user resizes by hand meanwhile keeps his height.
+        m_links << connect(rows, &QHeaderView::sectionResized, this, [this](int row) {
+            if (!m_resizing && row >= 0 && row < int(m_heights.size()) && m_heights[size_t(row)] < 0) {
+                m_heights[size_t(row)] = m_table->verticalHeader()->sectionSize(row);
+                --m_unsized;
+            }
+        });
+        std::vector<int> first = measureAround(std::max(0, table->rowAt(0)));
+        const std::vector<int> last = measureAround(table->rowCount() - 1);
+        first.insert(first.end(), last.begin(), last.end());
+        // The rows not sized yet take the height most of these got; a
+        // default the header was given by hand is left alone.
+        const int firstOld = rows->sectionSize(0);
+        if (rows->defaultSectionSize() == styleDefaultHeight(rows) && !first.empty()) {
+            std::vector<std::pair<int, int>> rowsOfHeight;
+            for (int r : first) {
+                const int height = m_heights[size_t(r)];
+                auto counted = std::find_if(rowsOfHeight.begin(), rowsOfHeight.end(),
+                                            [height](const std::pair<int, int> &h) { return h.first == height; });
+                if (counted == rowsOfHeight.end())
+                    rowsOfHeight.emplace_back(height, 1);
+                else
+                    ++counted->second;
+            }
+            m_assumed = std::max_element(rowsOfHeight.cbegin(), rowsOfHeight.cend(), [](const auto &a, const auto &b) {
+                            return a.second < b.second;
+                        })->first;
+            const ResizingRows held(rows, m_measure.minimumHeight());
+            const QSignalBlocker quiet(rows);
+            rows->setDefaultSectionSize(m_assumed);
+            rows->resetDefaultSectionSize();
+        }
+        // Told of the first row, the view lays out and repaints from there
+        // down, as after sizing every row.
+        if (!resize(first, true) && rows->sectionSize(0) != firstOld) {
+            m_resizing = true;
+            emit rows->sectionResized(0, firstOld, rows->sectionSize(0));
+            m_resizing = false;
+        }
+        table->setRowsWanted([self = QPointer<LazyRowSizing>(this)](int row) {
+            if (self && !self->m_done)
+                self->resize(self->measureAround(row), false);
+        });
+        if (m_unsized > 0)
+            m_idle.start();
+        else
+            finish(false);
+    }
+
+    static QString name() { return QStringLiteral("lazyRowSizing"); }
+
+    // Sizes the rows left at once, or leaves them.
+    void finish(bool size)
+    {
+        if (m_done)
+            return;
+        m_done = true;
+        m_idle.stop();
+        for (const QMetaObject::Connection &link : qAsConst(m_links))
+            disconnect(link);
+        m_table->setRowsWanted({});
+        if (size)
+            resize(measureFrom(0, int(m_heights.size())), false);
+        deleteLater();
+        setParent(nullptr);
+    }
+
+private:
+    void watchRows()
+    {
+        QAbstractItemModel *model = m_table->model();
+        const auto now = [this] { finish(true); };
+        m_links << connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, now)
+                << connect(model, &QAbstractItemModel::columnsAboutToBeInserted, this, now)
+                << connect(model, &QAbstractItemModel::columnsAboutToBeRemoved, this, now)
+                << connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this, now)
+                // Every cell goes (the table is cleared or destroyed): there
+                // is nothing to size any more.
+                << connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { finish(false); })
+                // Told after the change: the texts kept may be gone.
+                << connect(model, &QAbstractItemModel::dataChanged, this,
+                           [this] {
+                               m_measure.forgetLastTexts();
+                               finish(true);
+                           })
+                << connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                           [this](const QModelIndex &, int first, int last) {
+                               // No row left to size: nothing to do.
+                               finish(!(first == 0 && last == m_table->rowCount() - 1));
+                           });
+    }
+
+    // The rows a scroll or a page either way from the row would show.
+    std::vector<int> measureAround(int row)
+    {
+        const int page = m_table->viewport()->height() / std::max(1, m_measure.minimumHeight()) + 1;
+        return measureFrom(std::max(0, row - page), std::min(int(m_heights.size()), row + 2 * page + 1));
+    }
+
+    // Measures the rows not sized yet from first to before end, all before
+    // any is resized; gives them.
+    std::vector<int> measureFrom(int first, int end, int most = std::numeric_limits<int>::max())
+    {
+        std::vector<int> measured;
+        for (int r = first; r < end && int(measured.size()) < most; ++r) {
+            if (m_heights[size_t(r)] >= 0)
+                continue;
+            m_heights[size_t(r)] = m_measure.height(r);
+            measured.push_back(r);
+            --m_unsized;
+        }
+        return measured;
+    }
+
+    void sizeChunk()
+    {
+        if (m_done)
+            return;
+        // A chunk costs well under a millisecond.
+        const std::vector<int> measured = measureFrom(m_next, int(m_heights.size()), 1000);
+        m_next = measured.empty() ? int(m_heights.size()) : measured.back() + 1;
+        resize(measured, false);
+        if (m_unsized > 0 && m_next < int(m_heights.size()))
+            m_idle.start();
+        else
+            finish(false);
+    }
+
+    // Sets the measured rows whose height differs, keeping the rows in sight
+    // where they are unless they are among them. Whether the view was told.
+    bool resize(const std::vector<int> &measured, bool starting)
+    {
+        QHeaderView *rows = m_table->verticalHeader();
+        std::vector<int> changed;
+        for (int r : measured) {
+            const int now = m_assumed >= 0 ? m_assumed : rows->sectionSize(r);
+            if (now != m_heights[size_t(r)])
+                changed.push_back(r);
+        }
+        if (changed.empty())
+            return false;
+        std::sort(changed.begin(), changed.end());
+        const int top = rows->logicalIndexAt(0);
+        const int topAt = top >= 0 ? rows->sectionViewportPosition(top) : 0;
+        const int bottom = rows->logicalIndexAt(m_table->viewport()->height() - 1);
+        int firstSeen = -1;
+        int firstSeenOld = 0;
+        m_resizing = true;
+        {
+            const ResizingRows held(rows, m_measure.minimumHeight());
+            const QSignalBlocker quiet(rows);
+            for (int r : changed) {
+                const bool seen = starting || top < 0 || (r >= top && (bottom < 0 || r <= bottom));
+                if (seen && firstSeen < 0) {
+                    firstSeen = r;
+                    firstSeenOld = rows->sectionSize(r);
+                }
+                rows->resizeSection(r, m_heights[size_t(r)]);
+            }
+            // Rows above the first in sight moved it: put back where it was.
+            if (top >= 0 && changed.front() < top)
+                rows->setOffset(rows->sectionPosition(top) - topAt);
+        }
+        if (firstSeen >= 0) {
+            emit rows->sectionResized(firstSeen, firstSeenOld, m_heights[size_t(firstSeen)]);
+            // Before a scroll's paint, which would show the rows it moved
+            // at their old heights first.
+            if (!starting)
+                m_table->viewport()->update();
+        }
+        m_resizing = false;
+        return firstSeen >= 0;
+    }
+
+    MeasurementTableView *m_table;
+    RowMeasure m_measure;
+    // Each row's height, -1 until it is measured.
+    std::vector<int> m_heights;
+    int m_unsized;
+    // The height the rows not measured have, -1 when each is to be asked.
+    int m_assumed = -1;
+    // Where the chunks go on from.
+    int m_next = 0;
+    bool m_done = false;
+    bool m_resizing = false;
+    QTimer m_idle;
+    QList<QMetaObject::Connection> m_links;
+};
 
 // Sizes the rows of a hidden table when it is first shown, at the column
 // widths it is shown with, or at once when its rows change before. A table
@@ -509,8 +795,18 @@ private:
 
 } // namespace
 
+namespace {
+// A sizing of rows still going on is overtaken by a new one.
+void dropLazySizing(MeasurementTableView *table)
+{
+    if (QObject *lazy = table->findChild<QObject *>(LazyRowSizing::name(), Qt::FindDirectChildrenOnly))
+        static_cast<LazyRowSizing *>(lazy)->finish(false);
+}
+} // namespace
+
 void MeasurementTable::resizeRowsToContents(MeasurementTableView *table)
 {
+    dropLazySizing(table);
     sizeRows(table, columnWidths(table));
 }
 
@@ -519,8 +815,12 @@ void MeasurementTable::resizeRowsToContentsWhenShown(MeasurementTableView *table
     // A sizing still waiting is overtaken by this one.
     if (QObject *pending = table->findChild<QObject *>(PendingRowSizing::name(), Qt::FindDirectChildrenOnly))
         static_cast<PendingRowSizing *>(pending)->finish(false);
-    if (table->isVisible() || !sizedByCells(table))
-        resizeRowsToContents(table);
-    else
+    dropLazySizing(table);
+    if (!table->isVisible() && sizedByCells(table))
         new PendingRowSizing(table);
+    // Scrolled by pixels, rows sized later would move those in sight.
+    else if (table->isVisible() && sizedByCells(table) && table->verticalScrollMode() == QAbstractItemView::ScrollPerItem)
+        new LazyRowSizing(table, columnWidths(table));
+    else
+        sizeRows(table, columnWidths(table));
 }

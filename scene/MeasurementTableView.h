@@ -4,6 +4,8 @@
 
 #include <QTableView>
 
+#include <functional>
+
 // The measurement table as the main window shows it: a table view of its own
 // rows, with the row operations of a table widget.
 class MeasurementTableView : public QTableView
@@ -30,6 +32,18 @@ public:
     // The view's own item options, which the delegate sizes a cell with.
     QStyleOptionViewItem itemOptions() const { return viewOptions(); }
 
+    // Told, while set, of a row the view is about to show or to place by the
+    // heights of the rows around it (a scroll, scrollTo, a larger view), so
+    // that rows whose sizing waits are sized before they are seen.
+    void setRowsWanted(std::function<void(int row)> wanted) { m_rowsWanted = std::move(wanted); }
+
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+
+protected:
+    void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     MeasurementTableModel *m_rows;
+    std::function<void(int row)> m_rowsWanted;
 };

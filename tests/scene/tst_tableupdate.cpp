@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QtMath>
 #include <QToolButton>
@@ -489,6 +490,133 @@ private slots:
             heights.insert(tables[0]->rowHeight(r));
         }
         QVERIFY(heights.size() > 1);
+    }
+
+    // A shown table sized as a picture opens, gone through at once the way
+    // a user goes: the rows in sight, the scroll bar and, once the window
+    // has settled, every row read as after sizing the whole table at once.
+    // Long tool names far down wrap to two lines when reached; a drag of the
+    // scroll bar is not moved under the pointer meanwhile.
+    void shownTableSizedWhereTheUserGoes_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("scroll bar's Bottom") << "Bottom";
+        QTest::newRow("scroll bar dragged to the end") << "scroll bar";
+        QTest::newRow("row appended") << "row appended";
+        QTest::newRow("cell changed far down") << "cell changed";
+    }
+
+    void shownTableSizedWhereTheUserGoes()
+    {
+        QFETCH(QString, then);
+        const int rows = 4000;
+        const QString wraps = QStringLiteral("a tool that wraps");
+        QWidget frames[2];
+        MeasurementTableView *tables[2];
+        for (int t = 0; t < 2; ++t) {
+            frames[t].setStyleSheet(QStringLiteral("background-color:#e7e7e7;color:black;"));
+            tables[t] = MeasurementTable::create(&frames[t]);
+            tables[t]->setGeometry(0, 0, 270, 400);
+            for (int r = 0; r < rows; ++r)
+                MeasurementTable::appendTextRow(
+                    tables[t], {r % 10 == 3 || r == rows - 5 ? wraps : QStringLiteral("L%1").arg(r + 1),
+                                QStringLiteral("Length"), QString::number(0.5 + r * 0.37), QStringLiteral("µm")});
+            frames[t].resize(270, 400);
+            frames[t].show();
+            tables[t]->show();
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(&frames[1]));
+        QTest::qWait(20);
+        QCOMPARE(tables[1]->columnWidth(0), tables[0]->columnWidth(0));
+        MeasurementTable::resizeRowsToContents(tables[0]);
+        MeasurementTable::resizeRowsToContentsWhenShown(tables[1]);
+        // The views lay out and paint once, as before the user can act.
+        QCoreApplication::processEvents();
+
+        const auto sameRows = [&](int first, int last) {
+            for (int r = first; r <= last; ++r)
+                if (tables[1]->rowHeight(r) != tables[0]->rowHeight(r)
+                    || tables[1]->rowViewportPosition(r) != tables[0]->rowViewportPosition(r))
+                    return false;
+            return true;
+        };
+        // A move with the button held, as the pointer sends it (QTest's own
+        // moves the cursor, which goes nowhere without a screen).
+        const auto dragTo = [](QWidget *widget, QPoint to) {
+            QMouseEvent move(QEvent::MouseMove, to, widget->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(widget, &move);
+        };
+        // The thumb of the table's scroll bar, where the user takes it.
+        const auto thumb = [](QScrollBar *bar) {
+            QStyleOptionSlider option;
+            option.initFrom(bar);
+            option.subControls = QStyle::SC_All;
+            option.orientation = bar->orientation();
+            option.minimum = bar->minimum();
+            option.maximum = bar->maximum();
+            option.sliderPosition = bar->sliderPosition();
+            option.sliderValue = bar->value();
+            option.singleStep = bar->singleStep();
+            option.pageStep = bar->pageStep();
+            return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar).center();
+        };
+        // The rows in sight at once as at the end, the long name on two lines.
+        if (then == "Bottom" || then == "scroll bar") {
+            for (int t : {1, 0}) {
+                MeasurementTableView *table = tables[t];
+                QScrollBar *bar = table->verticalScrollBar();
+                // What the bar's context menu does (the table's cells take
+                // no current cell, so Ctrl+End has none to move).
+                if (then == "Bottom") {
+                    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+                    continue;
+                }
+                const QPoint grip = thumb(bar);
+                QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+                dragTo(bar, QPoint(grip.x(), bar->height() / 2));
+                if (t == 1) {
+                    // Held in the middle while the window is idle: the bar
+                    // and the rows in sight stay.
+                    const int value = bar->value();
+                    const int maximum = bar->maximum();
+                    QVERIFY(value > 0 && value < maximum);
+                    QCOMPARE(maximum, tables[0]->verticalScrollBar()->maximum());
+                    const int top = table->rowAt(0);
+                    const int below = table->rowViewportPosition(top + 1);
+                    for (int r = top; r < top + 30; ++r)
+                        QCOMPARE(table->rowHeight(r), tables[0]->rowHeight(r));
+                    QTest::qWait(100);
+                    QCOMPARE(bar->value(), value);
+                    QCOMPARE(bar->maximum(), maximum);
+                    QCOMPARE(table->rowAt(0), top);
+                    QCOMPARE(table->rowViewportPosition(top + 1), below);
+                }
+                dragTo(bar, QPoint(grip.x(), bar->height() + 50));
+                QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(grip.x(), bar->height() + 50));
+            }
+            QCOMPARE(tables[1]->verticalScrollBar()->value(), tables[1]->verticalScrollBar()->maximum());
+            QCOMPARE(tables[1]->verticalScrollBar()->maximum(), tables[0]->verticalScrollBar()->maximum());
+            QCOMPARE(tables[1]->rowAt(0), tables[0]->rowAt(0));
+            QVERIFY(sameRows(tables[1]->rowAt(0), rows - 1));
+            QVERIFY(tables[1]->rowHeight(rows - 5) > tables[1]->rowHeight(rows - 4));
+        } else if (then == "row appended") {
+            for (MeasurementTableView *table : tables)
+                MeasurementTable::appendTextRow(table, {QStringLiteral("new")});
+            QVERIFY(sameRows(0, rows));
+        } else {
+            // A cell far down changed as the window writes one: the row
+            // reads its new text once reached, the others as before.
+            for (MeasurementTableView *table : tables)
+                table->setCell(rows - 100, 0, wraps);
+            tables[0]->setRowHeight(rows - 100, tables[0]->rowHeight(303));
+            QVERIFY(sameRows(0, rows - 1));
+        }
+        // Once settled, every row as sized at once, and the bar where it was.
+        const int value = tables[1]->verticalScrollBar()->value();
+        QTRY_VERIFY(sameRows(0, tables[0]->rowCount() - 1));
+        QCOMPARE(tables[1]->verticalScrollBar()->value(), value);
+        QCOMPARE(tables[1]->verticalScrollBar()->maximum(), tables[0]->verticalScrollBar()->maximum());
+        QCOMPARE(tables[1]->verticalHeader()->defaultSectionSize(), tables[0]->verticalHeader()->defaultSectionSize());
     }
 
     // Sizing the rows leaves the header's least row height as it was: worked

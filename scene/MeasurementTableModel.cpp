@@ -1,8 +1,11 @@
 #include "scene/MeasurementTableModel.h"
 
 #include <QBrush>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace {
 // A cell that holds an empty text (a start of -1: no cell at all).
@@ -84,12 +87,24 @@ bool MeasurementTableModel::removeRows(int row, int count, const QModelIndex &pa
     if (parent.isValid() || row < 0 || count < 1 || row + count > int(m_rows.size()))
         return false;
     beginRemoveRows(QModelIndex(), row, row + count - 1);
-    m_rows.erase(m_rows.begin() + row, m_rows.begin() + row + count);
-    // The block's texts go with the last row that used them.
-    if (m_rows.empty())
-        m_texts = QString();
+    if (count == int(m_rows.size())) {
+        // The table of a picture replaced by another: its cells are freed on
+        // a worker while the window shows the new picture.
+        freeAside(std::exchange(m_rows, {}), std::exchange(m_texts, QString()));
+    } else {
+        m_rows.erase(m_rows.begin() + row, m_rows.begin() + row + count);
+    }
     endRemoveRows();
     return true;
+}
+
+void MeasurementTableModel::freeAside(std::vector<Row> rows, QString texts)
+{
+    if (rows.empty())
+        return;
+    auto dropped = std::make_shared<std::pair<std::vector<Row>, QString>>(std::move(rows), std::move(texts));
+    // Moved all the way in, so that the worker holds the only reference.
+    QThreadPool::globalInstance()->start([dropped = std::move(dropped)]() mutable { dropped.reset(); });
 }
 
 void MeasurementTableModel::setRowCount(int n)

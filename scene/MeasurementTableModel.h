@@ -86,6 +86,9 @@ private:
     };
 
     bool valid(int row, int column) const;
+    // Rows dropped whole, freed on Qt's pool: their cells are numbers and
+    // texts, which any thread may free.
+    static void freeAside(std::vector<Row> rows, QString texts);
 
     std::vector<Row> m_rows;
     QString m_texts;

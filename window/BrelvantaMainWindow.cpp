@@ -322,6 +322,9 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
     imageView->setWindowIcon(windowIcon());
     imageView->newAdjustment();
     imageView->setBackgroundBrush(QBrush(QColor(171, 168, 168)));
+    // That brush fills whatever the view repaints before the picture goes
+    // over it: the widgets under the view need not be painted first.
+    imageView->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     imageView->setCursor(Qt::CrossCursor);
     imageView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     imageView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -26,6 +26,7 @@ void CapillaryTotals::unwatch()
     m_connections.clear();
     m_table = nullptr;
     m_valid = false;
+    m_otherValid = false;
 }
 
 void CapillaryTotals::watch(MeasurementTableModel *table)
@@ -35,22 +36,28 @@ void CapillaryTotals::watch(MeasurementTableModel *table)
     if (!table)
         return;
     QAbstractItemModel *model = table;
-    const auto lost = [this] { m_valid = false; };
+    const auto lost = [this] {
+        m_valid = false;
+        m_otherValid = false;
+    };
     m_connections << QObject::connect(model, &QAbstractItemModel::rowsInserted,
                                       [this](const QModelIndex &parent, int first, int last) {
+                                          m_otherValid = false;
                                           if (m_valid && !parent.isValid())
                                               rowsInserted(first, last);
                                       })
                   << QObject::connect(model, &QAbstractItemModel::rowsAboutToBeRemoved,
                                       [this](const QModelIndex &parent, int first, int last) {
+                                          m_otherValid = false;
                                           if (m_valid && !parent.isValid())
                                               rowsRemoved(first, last);
                                       })
                   << QObject::connect(model, &QAbstractItemModel::dataChanged,
                                       [this](const QModelIndex &from, const QModelIndex &to) {
-                                          if (!m_valid)
-                                              return;
                                           if (from.column() > valueColumn || to.column() < toolColumn)
+                                              return;
+                                          m_otherValid = false;
+                                          if (!m_valid)
                                               return;
                                           rowsChanged(from.row(), to.row());
                                       })
@@ -126,9 +133,14 @@ void CapillaryTotals::rowsInserted(int first, int last)
     if (m_armed && m_hasPrepared && first == 0 && m_rows.isEmpty() && last + 1 == m_prepared.size()
         && m_preparedNames == m_names) {
         m_rows = std::move(m_prepared);
+        if (!m_preparedOtherNames.isEmpty()) {
+            m_otherNames = m_preparedOtherNames;
+            m_otherTotals = m_preparedOtherTotals;
+            m_otherValid = true;
+        }
+        for (int k = 0; k < m_totals.size() && k < m_preparedTotals.size(); ++k)
+            m_totals[k] += m_preparedTotals.at(k);
         dropPrepared();
-        for (const Row &row : qAsConst(m_rows))
-            add(row, +1);
         return;
     }
     m_rows.insert(first, last - first + 1, Row());
@@ -146,16 +158,58 @@ void CapillaryTotals::prepare(const MeasurementTableModel *rows)
         return;
     const int count = rows->rowCount();
     m_prepared.resize(count);
-    for (int r = 0; r < count; ++r)
+    m_preparedTotals.fill(0, m_names.size());
+    for (int r = 0; r < count; ++r) {
         m_prepared[r] = readRow(rows, r);
+        const Row &row = m_prepared.at(r);
+        if (!row.counted || !row.categories)
+            continue;
+        for (int k = 0; k < m_names.size(); ++k)
+            if (row.categories & (quint64(1) << k))
+                m_preparedTotals[k] += row.value;
+    }
     m_preparedNames = m_names;
+    if (!m_otherNames.isEmpty()) {
+        m_preparedOtherNames = m_otherNames;
+        m_preparedOtherTotals = sumsUnder(m_otherNames, m_prepared, rows);
+    }
     m_hasPrepared = true;
+}
+
+QVector<int> CapillaryTotals::sumsUnder(const QStringList &names, const QVector<Row> &rows,
+                                        const MeasurementTableModel *table) const
+{
+    QVector<uint> hashes;
+    for (const QString &name : names)
+        hashes << qHash(name);
+    QVector<int> sums(names.size(), 0);
+    for (int r = 0; r < rows.size(); ++r) {
+        const Row &row = rows.at(r);
+        if (!row.counted || !hashes.contains(row.toolHash))
+            continue;
+        const QString tool = table->text(r, toolColumn);
+        int value = 0;
+        bool valueRead = false;
+        for (int k = 0; k < names.size(); ++k) {
+            if (tool != names.at(k))
+                continue;
+            if (!valueRead) {
+                value = row.valueRead ? row.value : readValue(table, r);
+                valueRead = true;
+            }
+            sums[k] += value;
+        }
+    }
+    return sums;
 }
 
 void CapillaryTotals::dropPrepared()
 {
     m_prepared = QVector<Row>();
     m_preparedNames.clear();
+    m_preparedTotals.clear();
+    m_preparedOtherNames.clear();
+    m_preparedOtherTotals.clear();
     m_hasPrepared = false;
 }
 
@@ -229,6 +283,7 @@ QVector<int> CapillaryTotals::totals(MeasurementTableModel *table, const QString
     if (names.size() > 64) {
         m_names.clear();
         m_valid = false;
+        m_otherValid = false;
         QVector<int> sums(names.size(), 0);
         for (int r = 0; r < table->rowCount(); ++r) {
             if (!table->hasCell(r, toolColumn) || !table->hasCell(r, valueColumn))
@@ -241,7 +296,13 @@ QVector<int> CapillaryTotals::totals(MeasurementTableModel *table, const QString
         return sums;
     }
     const bool renamed = names != m_names;
+    const bool current = m_valid && m_rows.size() == table->rowCount();
+    if (renamed && current && m_otherValid && names == m_otherNames)
+        return m_otherTotals;
     if (renamed) {
+        m_otherValid = current && !m_names.isEmpty();
+        m_otherNames = m_names;
+        m_otherTotals = m_totals;
         m_names = names;
         m_nameHashes.clear();
         m_nameHashBits = 0;

@@ -27,10 +27,10 @@ public:
     QVector<int> totals(MeasurementTableModel *table, const QStringList &names);
 
     // Rows read ahead for the watched table (a picture's stored rows, read
-    // while its pixels decode), under the names last asked for. While
-    // armed, every row removed and then exactly as many rows inserted take
-    // these rows as read instead of reading them again, when the names are
-    // still the same.
+    // while its pixels decode), and their totals, under the names last asked
+    // for and those asked before them. While armed, every row removed and
+    // then exactly as many rows inserted take these rows as read instead of
+    // reading them again, when the names are still the same.
     void prepare(const MeasurementTableModel *rows);
     void armPrepared(bool armed) { m_armed = armed; }
     void dropPrepared();
@@ -59,6 +59,9 @@ private:
     void rowsChanged(int first, int last);
     void rebuild();
     void resum();
+    // The totals under other names, for rows as read under the current ones.
+    QVector<int> sumsUnder(const QStringList &names, const QVector<Row> &rows,
+                           const MeasurementTableModel *table) const;
 
     QPointer<MeasurementTableModel> m_table;
     QList<QMetaObject::Connection> m_connections;
@@ -68,8 +71,17 @@ private:
     quint64 m_nameHashBits = 0; // bit (hash % 64) of each name's hash
     QVector<int> m_totals;
     bool m_valid = false;
+    // The window asks under two lists (the stored names and the counting
+    // window's labels): the totals under the list asked before, while no row
+    // changed since, so that asking in turn reads no row again.
+    QStringList m_otherNames;
+    QVector<int> m_otherTotals;
+    bool m_otherValid = false;
     QVector<Row> m_prepared;
     QStringList m_preparedNames;
+    QVector<int> m_preparedTotals;
+    QStringList m_preparedOtherNames;
+    QVector<int> m_preparedOtherTotals;
     bool m_hasPrepared = false;
     bool m_armed = false;
 };

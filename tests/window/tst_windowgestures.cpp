@@ -688,6 +688,7 @@ private slots:
         QTest::newRow("rows read ahead, then moved in") << "prepared";
         QTest::newRow("rows read ahead, another row put in first") << "prepared, row put in";
         QTest::newRow("rows read ahead, then the names changed") << "prepared, renamed";
+        QTest::newRow("rows read ahead under two lists asked in turn") << "prepared, two lists";
     }
 
     void totalsFollowTheTable()
@@ -799,6 +800,14 @@ private slots:
             // moved into the table once it is in.
             MeasurementTableView aside;
             read(aside, change == QLatin1String("prepared, row put in") ? 1 : 1800, 3);
+            // As a reopen asks under the stored names and the counting window's labels.
+            QStringList labels = names;
+            labels[2] = QStringLiteral("Line 1");
+            const bool twoLists = change == QLatin1String("prepared, two lists");
+            if (twoLists) {
+                QCOMPARE(totals.totals(table.rows(), labels), scannedTotals(&table, labels));
+                QCOMPARE(totals.totals(table.rows(), names), scannedTotals(&table, names));
+            }
             totals.prepare(aside.rows());
             if (change == QLatin1String("prepared, row put in")) {
                 // Not the rows read ahead: the one put in is counted as it is.
@@ -818,6 +827,12 @@ private slots:
             totals.armPrepared(false);
             totals.dropPrepared();
             QCOMPARE(aside.rowCount(), 0);
+            if (twoLists) {
+                QCOMPARE(totals.totals(table.rows(), labels), scannedTotals(&table, labels));
+                QCOMPARE(totals.totals(table.rows(), names), scannedTotals(&table, names));
+                table.setCell(5, 0, QStringLiteral("Line 1"));
+                QCOMPARE(totals.totals(table.rows(), labels), scannedTotals(&table, labels));
+            }
         } else {
             fill(other, 300, 3);
             shown = &other;

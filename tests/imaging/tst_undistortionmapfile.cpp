@@ -18,6 +18,33 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+// Heap blocks taken through operator new, by any thread.
+std::atomic<long> heapBlocks{0};
+}
+
+void *operator new(std::size_t size)
+{
+    heapBlocks.fetch_add(1, std::memory_order_relaxed);
+    if (void *p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void *p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete(void *p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
 namespace {
 cv::Mat cameraMatrix(int width, int height)
 {
@@ -158,6 +185,32 @@ private slots:
         const QByteArray written = file.readAll();
         QCOMPARE(written.size(), text.size());
         QVERIFY(written == text);
+    }
+
+    // Writing the maps leaves the heap the window's thread allocates from
+    // alone: OpenCV's text of them in memory takes a block per half kilobyte,
+    // each under the allocator's lock, which the lowered lens thread then
+    // held while preempted on a busy machine, and the window's paints waited.
+    void writingLeavesTheHeapAlone()
+    {
+        TestEnvironment env;
+        QVERIFY(QDir().mkpath(SettingsLocation::settingsFolder()));
+        cv::Mat map1, map2;
+        makeMaps(640, 480, map1, map2);
+        long before = heapBlocks.load();
+        {
+            cv::FileStorage inMemory("test.xml", cv::FileStorage::WRITE | cv::FileStorage::MEMORY);
+            inMemory << "enable" << 1 << "map1" << map1 << "map2" << map2;
+            QVERIFY(!inMemory.releaseAndGetString().empty());
+        }
+        const long encodedInMemory = heapBlocks.load() - before;
+        before = heapBlocks.load();
+        QVERIFY(UndistortionMapFile::write(map1, map2, 1));
+        const long written = heapBlocks.load() - before;
+        QVERIFY2(written * 20 < encodedInMemory,
+                 qPrintable(QStringLiteral("%1 heap blocks to write the maps, %2 to encode them in memory")
+                                .arg(written)
+                                .arg(encodedInMemory)));
     }
 
     void failures()

@@ -75,8 +75,8 @@ void playUser(const QString &text, const QString &closing, const QString &pictur
 } // namespace
 
 // The messages the main window shows while the user works in it open over
-// it: they stay with it (above a window that stays on top, centred on it),
-// and a key typed as one closes reaches the window, not the hidden message.
+// it, so that a key typed as one closes reaches the window, not the hidden
+// message.
 class TestWindowMessages : public QObject
 {
     Q_OBJECT
@@ -85,12 +85,15 @@ class TestWindowMessages : public QObject
     std::unique_ptr<FakePrompt> m_prompt;
     std::unique_ptr<SimulatedCaptureScope> m_devices;
     std::unique_ptr<MainWindowCameraControls> m_window;
+    // Outlives the window, whose timers the user's play runs on.
+    Seen m_seen;
 
 private slots:
     void initTestCase() { initBrelvantaResources(); }
 
     void init()
     {
+        m_seen = Seen();
         m_env = std::make_unique<TestEnvironment>();
         m_prompt = std::make_unique<FakePrompt>();
         // No camera: nothing live to capture.
@@ -134,13 +137,12 @@ private slots:
         QWindow *window = m_window->windowHandle();
 
         Prompt::setHandler(nullptr);
-        Seen seen;
-        playUser(text, closing, picture, m_window.get(), &seen);
+        playUser(text, closing, picture, m_window.get(), &m_seen);
         QueuedKeys::type(window, command);
-        QTRY_VERIFY2(seen.box || !seen.unexpected.isEmpty(), "no message");
-        QCOMPARE(seen.unexpected, QString());
-        QTRY_VERIFY(seen.nextDialog);
-        QCOMPARE(seen.boxOver.data(), static_cast<QWidget *>(m_window.get()));
+        QTRY_VERIFY2(m_seen.box || !m_seen.unexpected.isEmpty(), "no message");
+        QCOMPARE(m_seen.unexpected, QString());
+        QTRY_VERIFY(m_seen.nextDialog);
+        QCOMPARE(m_seen.boxOver.data(), static_cast<QWidget *>(m_window.get()));
         QVERIFY(!QApplication::activeModalWidget());
     }
 };

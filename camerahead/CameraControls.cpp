@@ -1092,9 +1092,9 @@ bool CameraControls::checkPresetVisibility()
     return CameraPresets(modelName).noButtonShown();
 }
 
-bool CameraControls::setPassword()
+bool CameraControls::setPassword(QWidget *parent)
 {
-    return CameraControlsLock::setPassword();
+    return CameraControlsLock::setPassword(parent);
 }
 
 void CameraControls::reportFailure()

@@ -19,6 +19,7 @@ class QDialog;
 class QDoubleSpinBox;
 class QSlider;
 class QTimer;
+class QWidget;
 class ZoomandFocus;
 
 namespace Ui {
@@ -50,7 +51,7 @@ public:
     // True when no preset is marked for focus stacking.
     bool checkPresetVisibility();
     // The access lock; true opens the window.
-    bool setPassword();
+    bool setPassword(QWidget *parent);
     // True while head commands run or wait.
     bool commandsPending() const;
     // Makes a running detection stop before its next port or reading; the

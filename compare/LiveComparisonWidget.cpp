@@ -186,7 +186,7 @@ QImage LiveComparisonWidget::addImage(const QImage &picture)
     qCDebug(lcCompare) << "VideoRatio" << double(liveSize.width()) / std::max(1, liveSize.height()) << " Image Ratio"
              << pictureRatio << " Aspect Ratio" << m_frameRatio;
     if (pictureRatio != m_frameRatio) {
-        Prompt::information(nullptr, QString(),
+        Prompt::information(this, QString(),
                             tr("Reference image has different format than live image! \nThe reference image will "
                                "be scaled. "));
         image = image.scaled(liveSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);

@@ -9,7 +9,7 @@
 void WindowDrag::enter(QWidget *window, QDragEnterEvent *event, const QString &wrongSource)
 {
     if (event->source() == window) {
-        QTimer::singleShot(0, window, [wrongSource] { Prompt::information(nullptr, QString(), wrongSource); });
+        QTimer::singleShot(0, window, [window, wrongSource] { Prompt::information(window, QString(), wrongSource); });
         event->setDropAction(Qt::MoveAction);
         event->accept();
         return;

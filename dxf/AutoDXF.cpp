@@ -7,7 +7,7 @@
 AutoDXF::AutoDXF(QWidget *parent) : QDialog(parent), m_form(new Ui::DXFThresh)
 {
     m_form->setupUi(this);
-    setWindowFlags(Qt::WindowStaysOnTopHint);
+    setWindowFlag(Qt::WindowStaysOnTopHint);
     setModal(true);
     setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
     setWindowTitle(tr("Optical Edge Detection"));

@@ -20,16 +20,16 @@ QString DXFImage::picturePath()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/DXFFile.png");
 }
 
-bool DXFImage::checkDXF(QGraphicsScene *scene, QString &path)
+bool DXFImage::checkDXF(QGraphicsScene *scene, QString &path, QWidget *parent)
 {
     const QString suffix = QFileInfo(path).suffix();
     qCDebug(lcDxf) << "DXFImage::checkDXF" << suffix;
     if (suffix.compare(QLatin1String("dxf"), Qt::CaseInsensitive) != 0)
         return true;
-    return readAndSaveDXF(path, scene);
+    return readAndSaveDXF(path, scene, parent);
 }
 
-bool DXFImage::readAndSaveDXF(QString &path, QGraphicsScene *scene)
+bool DXFImage::readAndSaveDXF(QString &path, QGraphicsScene *scene, QWidget *parent)
 {
     const QRectF sceneRect = scene ? scene->sceneRect() : QRectF();
     if (sceneRect.width() < 1 || sceneRect.height() < 1)
@@ -40,7 +40,7 @@ bool DXFImage::readAndSaveDXF(QString &path, QGraphicsScene *scene)
     DXFSceneHandler handler(&canvas, nullptr);
     const DxfImport::Result result = DxfImport::read(handler, path, sceneRect, 1.0);
     if (!result.ok) {
-        Prompt::warning(nullptr, tr("Read Error!"),
+        Prompt::warning(parent, tr("Read Error!"),
                         tr("Current File could not be opened!") + QLatin1Char('\n') + result.error);
         return false;
     }
@@ -52,8 +52,8 @@ bool DXFImage::readAndSaveDXF(QString &path, QGraphicsScene *scene)
     buffer.open(QIODevice::WriteOnly);
     QString reason;
     if (!image.save(&buffer, "PNG") || !FileSaver::save(target, encoded, &reason)) {
-        Prompt::warning(nullptr, tr("Error!"), tr("The graticule picture could not be saved:") + QLatin1Char(' ') +
-                                                   target + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
+        Prompt::warning(parent, tr("Error!"), tr("The graticule picture could not be saved:") + QLatin1Char(' ') +
+                                                  target + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
         return false;
     }
     path = target;

@@ -14,6 +14,7 @@
 class DXFGraphicsView;
 class QGraphicsSceneMouseEvent;
 class QRubberBand;
+class QWidget;
 class DxfWindow;
 class QGraphicsItem;
 class QGraphicsItemGroup;
@@ -170,6 +171,8 @@ protected:
     UndoFramework m_undo{this};
 
 private:
+    // The window the overlay is shown in, over which its dialogs open.
+    QWidget *dialogParent() const;
     QPointF constrained(const QPointF &reference, const QPointF &point) const;
     QGraphicsItem *itemNear(const QRectF &square, bool byShape, bool allItems) const;
     void newDrawingItem(const QPointF &point);

@@ -1,6 +1,7 @@
 // The item and selection menus of the overlay and the dialogs behind them.
 #include "dxf/DXFScene.h"
 
+#include "dxf/DxfWindow.h"
 #include "dxf/QCircleItem.h"
 #include "dxf/QDXFCalibratedPolygon.h"
 #include "dxf/QDXFCircleItem.h"
@@ -49,9 +50,10 @@ bool usable(double value)
 }
 
 // A number from the user; false when cancelled.
-bool askDouble(const QString &title, const QString &label, double value, double low, double high, double &result)
+bool askDouble(QWidget *parent, const QString &title, const QString &label, double value, double low, double high,
+               double &result)
 {
-    QInputDialog dialog(QApplication::activeWindow(), Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    QInputDialog dialog(parent, Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     dialog.setInputMode(QInputDialog::DoubleInput);
     dialog.setWindowTitle(title);
     dialog.setLabelText(label);
@@ -65,6 +67,11 @@ bool askDouble(const QString &title, const QString &label, double value, double 
 }
 
 } // namespace
+
+QWidget *DXFScene::dialogParent() const
+{
+    return m_window;
+}
 
 bool DXFScene::hasMeasurementLabel(QGraphicsItem *item)
 {
@@ -194,7 +201,7 @@ void DXFScene::deleteSelectedItems()
 
 QString DXFScene::askText(const QString &initial)
 {
-    QDialog dialog(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    QDialog dialog(dialogParent(), Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
     Ui::Dialog form;
@@ -248,7 +255,7 @@ void DXFScene::resizeItemDialog(QGraphicsItem *item)
         if (!usable(current))
             return;
         double value = 0;
-        if (!askDouble(QObject::tr("Resize"), QObject::tr("Line: ") + u, current, current / 10, current * 100, value))
+        if (!askDouble(dialogParent(), QObject::tr("Resize"), QObject::tr("Line: ") + u, current, current / 10, current * 100, value))
             return;
         scaleAboutCentre(line, value / current);
     } else if (auto *circle = dynamic_cast<QDXFCircleItem *>(item)) {
@@ -256,8 +263,8 @@ void DXFScene::resizeItemDialog(QGraphicsItem *item)
         if (!usable(current) || !usable(s * c))
             return;
         double value = 0;
-        if (!askDouble(QObject::tr("Resize"), QObject::tr("Diameter: ") + u, current, current / 10, current * 100,
-                       value))
+        if (!askDouble(dialogParent(), QObject::tr("Resize"), QObject::tr("Diameter: ") + u, current, current / 10,
+                       current * 100, value))
             return;
         const double r = value / 2 / s / c;
         const QPointF centre = m_group->mapFromScene(circle->sceneBoundingRect().center());
@@ -272,7 +279,7 @@ void DXFScene::resizeItemDialog(QGraphicsItem *item)
         const double height = std::abs(drawn.height()) * s * k * c;
         if (!usable(width) || !usable(height) || !usable(s * c))
             return;
-        QDialog dialog(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        QDialog dialog(dialogParent(), Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
         dialog.setWindowModality(Qt::ApplicationModal);
         dialog.setWindowIcon(QApplication::windowIcon());
         Ui::rectangleDialog form;
@@ -314,7 +321,7 @@ void DXFScene::rescaleItems(const QList<QGraphicsItem *> &items)
     if (items.isEmpty())
         return;
     double value = 0;
-    if (!askDouble(tr("Rescale"), tr("Scale Value"), 1.0, 0.25, 25.0, value))
+    if (!askDouble(dialogParent(), tr("Rescale"), tr("Scale Value"), 1.0, 0.25, 25.0, value))
         return;
     QList<QGraphicsItem *> own;
     for (QGraphicsItem *item : items)
@@ -331,7 +338,7 @@ void DXFScene::changeColor(const QList<QGraphicsItem *> &items)
 {
     if (items.isEmpty())
         return;
-    QColorDialog dialog(Qt::white, QApplication::activeWindow());
+    QColorDialog dialog(Qt::white, dialogParent());
     dialog.setWindowTitle(QStringLiteral("Drawing Color"));
     if (Prompt::exec(dialog) != QDialog::Accepted)
         return;
@@ -369,7 +376,7 @@ void DXFScene::changeThickness(const QList<QGraphicsItem *> &items)
 {
     if (items.isEmpty())
         return;
-    QInputDialog dialog(QApplication::activeWindow(), Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    QInputDialog dialog(dialogParent(), Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     dialog.setInputMode(QInputDialog::IntInput);
     dialog.setWindowTitle(tr("Drawing Thickness"));
     dialog.setLabelText(tr("Thickness Value"));
@@ -406,6 +413,7 @@ void DXFScene::changeTextFontAndColor(QGraphicsItem *item)
     const QPen saved = m_savedPens.value(text, text->pen());
     recordEdit({{text}, {{text, saved}}, Snapshot});
     CustomizeFont dialog(text->font(), saved.color(), text->backgroundShown);
+    dialog.setParent(dialogParent(), dialog.windowFlags() | Qt::Dialog);
     if (Prompt::exec(dialog) != QDialog::Accepted) {
         // Nothing changed: the step goes again.
         m_undo.discardLast();

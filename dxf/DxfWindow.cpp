@@ -639,7 +639,7 @@ void DxfWindow::idleActionEnabled()
 void DxfWindow::measurementMenu()
 {
     if (!m_handler) {
-        Prompt::warning(nullptr, tr("Error!"), tr("Select a DXF file to enable drawings!"));
+        Prompt::warning(this, tr("Error!"), tr("Select a DXF file to enable drawings!"));
         return;
     }
     m_handler->completeDrawing();
@@ -832,7 +832,7 @@ bool DxfWindow::readDXFFile(const QString &path)
         // The drawing shown before stays.
         delete handler;
         if (!result.cancelled)
-            Prompt::warning(nullptr, tr("Read Error!"),
+            Prompt::warning(this, tr("Read Error!"),
                             tr("Current File could not be opened!") + QLatin1Char('\n') + result.error);
         return false;
     }
@@ -847,7 +847,7 @@ bool DxfWindow::readDXFFile(const QString &path)
     showFitted();
     const QString told = DxfImport::reportText(result.report);
     if (!told.isEmpty())
-        Prompt::information(nullptr, tr("DXF File"), told);
+        Prompt::information(this, tr("DXF File"), told);
     return true;
 }
 
@@ -865,7 +865,7 @@ void DxfWindow::removeDXFFile()
 void DxfWindow::chooseDxfFile()
 {
     if (m_handler && !m_handler->items().isEmpty()) {
-        if (Prompt::question(nullptr, QStringLiteral("Brelvanta"),
+        if (Prompt::question(this, QStringLiteral("Brelvanta"),
                              tr("All the unsaved drawings will be erased. \nAre you sure you want to choose another dxf??"),
                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
             return;
@@ -897,7 +897,7 @@ bool DxfWindow::drawingMayBeReplaced()
                            (!m_blankOverlay || m_handler->history().undoCount() > 0);
     if (!holdsWork)
         return true;
-    return Prompt::question(nullptr, QStringLiteral("Brelvanta"),
+    return Prompt::question(this, QStringLiteral("Brelvanta"),
                             tr("All the unsaved drawings will be erased. \nAre you sure you want to choose another dxf??"),
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
@@ -908,7 +908,7 @@ void DxfWindow::autoThresholding()
         return;
     // The overlay's y axis points up.
     m_edgeSource = m_background.toImage().mirrored(false, true);
-    AutoDXF dialog;
+    AutoDXF dialog(this);
     m_edgeDialog = &dialog;
     connect(&dialog, &AutoDXF::processReleased, this, &DxfWindow::updateDXFThresholding);
     updateDXFThresholding();
@@ -969,7 +969,7 @@ void DxfWindow::updateDXFThresholding()
 void DxfWindow::erase()
 {
     if (m_handler &&
-        Prompt::question(nullptr, tr("Erase all!"), tr("Drawings will be erased! Are you sure you want to continue?"),
+        Prompt::question(this, tr("Erase all!"), tr("Drawings will be erased! Are you sure you want to continue?"),
                          QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
         return;
     removeDXFFile();
@@ -980,7 +980,7 @@ void DxfWindow::erase()
 void DxfWindow::saveDXFFile()
 {
     if (!m_handler) {
-        Prompt::warning(nullptr, tr("Error!"), tr("Failed to save DXF file. DXF drawings are empty!"));
+        Prompt::warning(this, tr("Error!"), tr("Failed to save DXF file. DXF drawings are empty!"));
         return;
     }
     QString start;
@@ -1013,7 +1013,7 @@ void DxfWindow::saveDXFFile()
             saved = FileSaver::save(path, encoded, &error);
     }
     if (!saved)
-        Prompt::warning(nullptr, tr("Error!"),
+        Prompt::warning(this, tr("Error!"),
                         tr("The file could not be saved:") + QLatin1Char(' ') + path +
                             (error.isEmpty() ? QString() : QLatin1Char('\n') + error));
 }
@@ -1021,7 +1021,7 @@ void DxfWindow::saveDXFFile()
 void DxfWindow::saveDXFImage()
 {
     if (!m_handler) {
-        Prompt::warning(nullptr, tr("Error!"), tr("Failed to save DXF file as an Image. DXF drawings are empty!"));
+        Prompt::warning(this, tr("Error!"), tr("Failed to save DXF file as an Image. DXF drawings are empty!"));
         return;
     }
     if (isPlaceholder()) {

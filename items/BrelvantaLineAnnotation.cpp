@@ -7,7 +7,9 @@
 #include <QCursor>
 #include <QDialog>
 #include <QGraphicsLineItem>
+#include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QIcon>
 #include <cmath>
 
@@ -63,7 +65,10 @@ void BrelvantaLineAnnotation::finishRendering(QPointF)
         return;
     }
     QString text;
-    if (runTextDialog(text, false))
+    // Over the window that shows the line.
+    const QGraphicsScene *shown = scene();
+    QWidget *window = shown && !shown->views().isEmpty() ? shown->views().constFirst()->window() : nullptr;
+    if (runTextDialog(text, false, window))
         setText(text);
 }
 
@@ -135,9 +140,9 @@ void BrelvantaLineAnnotation::mouseMove(QPointF scenePos)
 
 void BrelvantaLineAnnotation::mouseRelease(QPointF) {}
 
-bool BrelvantaLineAnnotation::runTextDialog(QString &text, bool atCursor)
+bool BrelvantaLineAnnotation::runTextDialog(QString &text, bool atCursor, QWidget *parent)
 {
-    auto *dialog = new QDialog(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    auto *dialog = new QDialog(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setModal(true);
     Ui::Dialog form;
@@ -156,8 +161,8 @@ bool BrelvantaLineAnnotation::runTextDialog(QString &text, bool atCursor)
     return accepted;
 }
 
-QString BrelvantaLineAnnotation::askAnnotationText(const QString &current)
+QString BrelvantaLineAnnotation::askAnnotationText(const QString &current, QWidget *parent)
 {
     QString text = current;
-    return runTextDialog(text, true) ? text : current;
+    return runTextDialog(text, true, parent) ? text : current;
 }

@@ -3,6 +3,7 @@
 #include "items/BrelvantaAnnotation.h"
 
 class QGraphicsLineItem;
+class QWidget;
 
 // An arrow pointing at the pressed spot, with a text at its other end (the
 // text tool) or without one (the arrow tool).
@@ -25,12 +26,13 @@ public:
     bool isTextShown() const;
     QPointF textPosition() const;
 
-    // The annotation text dialog at the pointer, filled with current; current when cancelled.
-    static QString askAnnotationText(const QString &current);
+    // The annotation text dialog at the pointer, over `parent`, filled with
+    // current; current when cancelled.
+    static QString askAnnotationText(const QString &current, QWidget *parent);
 
 private:
     // Runs the text dialog; false when it was cancelled.
-    static bool runTextDialog(QString &text, bool atCursor);
+    static bool runTextDialog(QString &text, bool atCursor, QWidget *parent);
 
     bool withText;
     QPointF lastDragPoint;

@@ -100,6 +100,7 @@ BrelvantaCopyWidget::~BrelvantaCopyWidget()
 
 void BrelvantaCopyWidget::show(const QString &source)
 {
+    m_askedFrom = nullptr;
     setWindowTitle(tr("Copy File"));
     m_source = source;
     m_destination.clear();
@@ -109,12 +110,13 @@ void BrelvantaCopyWidget::show(const QString &source)
     QWidget::show();
 }
 
-void BrelvantaCopyWidget::copyVideo(const QString &source)
+void BrelvantaCopyWidget::copyVideo(const QString &source, QWidget *window)
 {
+    m_askedFrom = window;
     m_source = source;
     m_destination.clear();
     const QString proposal = BrelvantaCustom::lastUsedFolder() + QLatin1Char('/') + QFileInfo(source).fileName();
-    const QString chosen = Prompt::saveFileName(nullptr, tr("Save Copy As"), proposal, tr("Videos(*.avi)"));
+    const QString chosen = Prompt::saveFileName(dialogParent(), tr("Save Copy As"), proposal, tr("Videos(*.avi)"));
     if (chosen.isEmpty())
         return;
     m_destination = chosen;
@@ -132,7 +134,7 @@ void BrelvantaCopyWidget::showDstWindow()
         kind = tr("Audio");
     const QString pattern = suffix.isEmpty() ? QStringLiteral("*") : QStringLiteral("*.") + suffix;
     const QString filter = kind + QStringLiteral(" (") + pattern + QLatin1Char(')');
-    const QString chosen = Prompt::saveFileName(nullptr, tr("Save A Copy"), BrelvantaCustom::lastUsedFolder(), filter);
+    const QString chosen = Prompt::saveFileName(dialogParent(), tr("Save A Copy"), BrelvantaCustom::lastUsedFolder(), filter);
     if (chosen.isEmpty())
         return;
     m_destination = chosen;
@@ -144,7 +146,7 @@ void BrelvantaCopyWidget::startCopy()
     qCDebug(lcLibrary) << "BrelvantaCopyWidget::startCopy" << m_source << m_destination;
     if (m_destination.isEmpty()) {
         emit copyIsFinished();
-        Prompt::warning(nullptr, tr("Copy File"), tr("Failed to copy, no exporting location has been selected."));
+        Prompt::warning(dialogParent(), tr("Copy File"), tr("Failed to copy, no exporting location has been selected."));
         return;
     }
     if (m_helper)
@@ -166,13 +168,13 @@ void BrelvantaCopyWidget::copyFinished(const unsigned int result)
     const QString source = QDir::toNativeSeparators(m_source);
     const QString destination = QDir::toNativeSeparators(m_destination);
     if (result == 1) {
-        Prompt::information(nullptr, tr("Copy File"),
+        Prompt::information(dialogParent(), tr("Copy File"),
                             source + QLatin1Char(' ') + tr("is now exported to") + QLatin1Char('\n') + destination);
     } else {
         QString text = source + QLatin1Char(' ') + tr("could not be exported to") + QLatin1Char('\n') + destination;
         if (!m_lastError.isEmpty())
             text += QStringLiteral("\n\n") + m_lastError;
-        Prompt::warning(nullptr, tr("Copy File"), text);
+        Prompt::warning(dialogParent(), tr("Copy File"), text);
     }
     delete m_helper;
     m_helper = nullptr;
@@ -186,4 +188,9 @@ void BrelvantaCopyWidget::closeEvent(QCloseEvent *event)
     if (m_helper)
         emit stopCopy();
     QWidget::closeEvent(event);
+}
+
+QWidget *BrelvantaCopyWidget::dialogParent()
+{
+    return isVisible() ? this : m_askedFrom.data();
 }

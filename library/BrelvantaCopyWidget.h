@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -21,8 +22,9 @@ public:
 
     // Opens the window with a source; the user picks the destination.
     void show(const QString &source);
-    // Asks for the destination of a video and copies it at once.
-    void copyVideo(const QString &source);
+    // Asks for the destination of a video over `window`, the window the
+    // copy was asked from, and copies it at once.
+    void copyVideo(const QString &source, QWidget *window = nullptr);
 
     QString source() const { return m_source; }
     QString destination() const { return m_destination; }
@@ -56,4 +58,8 @@ private:
     QStateMachine *m_machine;
     BrelvantaCopyHelper *m_helper = nullptr;
     QString m_lastError;
+    // Where a copy made without this window shown was asked from.
+    QPointer<QWidget> m_askedFrom;
+
+    QWidget *dialogParent();
 };

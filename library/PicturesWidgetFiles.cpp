@@ -255,7 +255,7 @@ void PicturesWidget::renamePicture()
         return;
     m_nameBeforeRenaming = current->text();
     bool accepted = false;
-    QString newName = BrelvantaGridDialog::getText(tr("Rename"), tr("New name:"), m_nameBeforeRenaming, &accepted);
+    QString newName = BrelvantaGridDialog::getText(tr("Rename"), tr("New name:"), m_nameBeforeRenaming, &accepted, this);
     if (!accepted)
         return;
     static const char *const kept[] = {".jpg", ".bmp", ".tif", ".png", ".avi", ".wav"};
@@ -336,7 +336,7 @@ void PicturesWidget::deleteSelectedFiles()
         return;
     int answer = QMessageBox::Cancel;
     {
-        BrelvantaMessageBox box;
+        BrelvantaMessageBox box(this);
         box.setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
         box.setStyleSheet(BrelvantaStyle::messageBoxButtons());
         box.setTitleAndText(tr("Delete File(s)"), tr(" Are you sure to delete selected file(s) permanently ?"));
@@ -420,9 +420,9 @@ void PicturesWidget::sendEmail()
     const QStringList names = selectedNames();
     for (const QString &name : names)
         paths << QFileInfo(m_shownFolder + name).absoluteFilePath();
-    MailHandoff::instance()->send(paths, [paths](MailHandoff::Result result) {
+    MailHandoff::instance()->send(paths, [shown = QPointer<QWidget>(this), paths](MailHandoff::Result result) {
         if (result != MailHandoff::HandedOver)
-            Prompt::information(nullptr, MailHandoff::failureTitle(result), MailHandoff::failureText(result, paths));
+            Prompt::information(shown, MailHandoff::failureTitle(result), MailHandoff::failureText(result, paths));
     });
 }
 

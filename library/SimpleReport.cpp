@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSpacerItem>
 #include <QTableWidget>
@@ -747,8 +748,8 @@ void SimpleReport::sendEmail()
     m_mailing = false;
     if (!written)
         return;
-    MailHandoff::instance()->send({path}, [path](MailHandoff::Result result) {
+    MailHandoff::instance()->send({path}, [shown = QPointer<QWidget>(this), path](MailHandoff::Result result) {
         if (result != MailHandoff::HandedOver)
-            Prompt::information(nullptr, MailHandoff::failureTitle(result), MailHandoff::failureText(result, {path}));
+            Prompt::information(shown, MailHandoff::failureTitle(result), MailHandoff::failureText(result, {path}));
     });
 }

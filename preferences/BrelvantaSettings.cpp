@@ -216,7 +216,7 @@ QGroupBox *BrelvantaSettings::createMeasurementGroup()
     m_thickness->setMinimum(1);
     m_thickness->setStyleSheet(FieldStyle);
 
-    m_colorDialog = std::make_unique<QColorDialog>();
+    m_colorDialog = std::make_unique<QColorDialog>(this);
     m_colorDialog->setWindowFlags(Qt::Dialog);
     m_colorDialog->setWindowIcon(windowIcon());
     m_colorDialog->setStyleSheet(BrelvantaStyle::messageBoxButtons());
@@ -654,7 +654,7 @@ void BrelvantaSettings::toggleCameraControlsPassword(bool checked)
     if (CameraControlsPassword::isSet() || CameraControlsPassword::lockOn()) {
         // Switching the lock either way needs the password (the master
         // password when the stored one is missing or damaged).
-        if (CameraControlsPassword::askLogin() == CameraControlsPassword::Login::Accepted)
+        if (CameraControlsPassword::askLogin(this) == CameraControlsPassword::Login::Accepted)
             keepLock(checked);
         else
             m_enablePassword->setChecked(CameraControlsPassword::lockOn()); // the lock stays as it is
@@ -662,7 +662,7 @@ void BrelvantaSettings::toggleCameraControlsPassword(bool checked)
     }
     // The lock cannot be on without a password.
     keepLock(false);
-    if (checked && CameraControlsPassword::askNewPassword(tr("Passwords does not match! Retry!")))
+    if (checked && CameraControlsPassword::askNewPassword(tr("Passwords does not match! Retry!"), this))
         keepLock(true);
 }
 
@@ -670,7 +670,7 @@ void BrelvantaSettings::changeCameraSettingsPassword()
 {
     qCDebug(lcPreferences) << "BrelvantaSettings::changeCameraSettingsPassword";
     if ((CameraControlsPassword::isSet() || CameraControlsPassword::lockOn())
-        && CameraControlsPassword::askLogin() != CameraControlsPassword::Login::Accepted)
+        && CameraControlsPassword::askLogin(this) != CameraControlsPassword::Login::Accepted)
         return;
-    CameraControlsPassword::askNewPassword(tr("Passwords doesn't match!"));
+    CameraControlsPassword::askNewPassword(tr("Passwords doesn't match!"), this);
 }

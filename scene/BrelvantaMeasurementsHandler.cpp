@@ -1373,7 +1373,7 @@ void BrelvantaMeasurementsHandler::showCalibrationDialog()
         }
         const double factor = calibrationLine->factorFor(calibrationUi->doubleSpinBox->value());
         if (!MagnificationTable::usable(factor)) {
-            Prompt::information(nullptr, QString(), tr("You have to enter a distance above zero."));
+            Prompt::information(host->dialogParent(), QString(), tr("You have to enter a distance above zero."));
             continue;
         }
         delete calibrationLine;

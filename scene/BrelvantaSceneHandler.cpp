@@ -636,7 +636,7 @@ void BrelvantaSceneHandler::contextMenu(const QList<QGraphicsItem *> &found, QGr
         deleteItem(target);
         updateTable();
     } else if (renaming) {
-        factory->setAnnotationText(target, factory->askAnnotationText(text));
+        factory->setAnnotationText(target, factory->askAnnotationText(text, host->dialogParent()));
         updateTable();
     }
 }

@@ -183,9 +183,9 @@ void MeasurementItemFactory::setAnnotationText(BrelvantaMeasurementsSegment *ite
         annotation->setText(text);
 }
 
-QString MeasurementItemFactory::askAnnotationText(const QString &text)
+QString MeasurementItemFactory::askAnnotationText(const QString &text, QWidget *parent)
 {
-    return BrelvantaLineAnnotation::askAnnotationText(text);
+    return BrelvantaLineAnnotation::askAnnotationText(text, parent);
 }
 
 BrelvantaMeasurementsSegment *MeasurementItemFactory::createCounting(const QPen &pen, const QFont &font,

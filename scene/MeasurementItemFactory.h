@@ -10,6 +10,7 @@
 class BrelvantaMeasurementsSegment;
 class QGraphicsItem;
 class QGraphicsScene;
+class QWidget;
 
 // The one place where the scenes meet the item classes by kind: which item a
 // tool builds, and the few operations that only some kinds have (the angle's
@@ -57,8 +58,8 @@ public:
     // Annotations: false for other kinds.
     virtual bool annotationText(BrelvantaMeasurementsSegment *item, QString *text);
     virtual void setAnnotationText(BrelvantaMeasurementsSegment *item, const QString &text);
-    // The annotation-text dialog; the given text when it is cancelled.
-    virtual QString askAnnotationText(const QString &text);
+    // The annotation-text dialog over `parent`; the given text when it is cancelled.
+    virtual QString askAnnotationText(const QString &text, QWidget *parent);
 
     // Counting: the item of a category, its category (false for other kinds), and new category names.
     virtual BrelvantaMeasurementsSegment *createCounting(const QPen &pen, const QFont &font, const QString &name,

@@ -62,9 +62,9 @@ QString whyNotWritable(const QString &fileName)
     return QString();
 }
 
-void reportFailure(const QString &what, const QString &fileName, const QString &reason)
+void reportFailure(QWidget *parent, const QString &what, const QString &fileName, const QString &reason)
 {
-    Prompt::critical(nullptr, QCoreApplication::translate("BrelvantaMeasurementsHandler", "Export Error!"),
+    Prompt::critical(parent, QCoreApplication::translate("BrelvantaMeasurementsHandler", "Export Error!"),
                      what + QLatin1Char('\n') + QDir::toNativeSeparators(fileName) + QStringLiteral("\n\n")
                          + reason);
 }
@@ -139,7 +139,7 @@ void MeasurementTableExporter::exportExcelSheetAs()
         WaitCursor wait;
         const QString reason = whyNotWritable(fileName);
         if (!reason.isEmpty()) {
-            reportFailure(format == Format::Csv ? QCoreApplication::translate("BrelvantaMeasurementsHandler", "Failed to export CSV Sheet!") : QCoreApplication::translate("BrelvantaMeasurementsHandler", "Failed to export Excel Sheet!"),
+            reportFailure(m_parent, format == Format::Csv ? QCoreApplication::translate("BrelvantaMeasurementsHandler", "Failed to export CSV Sheet!") : QCoreApplication::translate("BrelvantaMeasurementsHandler", "Failed to export Excel Sheet!"),
                           fileName, reason);
             return;
         }
@@ -184,7 +184,7 @@ void MeasurementTableExporter::exportAsExcelFile(const QString &fileName)
         }
     }
     if (!failure.isEmpty()) {
-        reportFailure(QCoreApplication::translate("BrelvantaMeasurementsHandler", "Failed to export Excel Sheet!"), fileName, failure);
+        reportFailure(m_parent, QCoreApplication::translate("BrelvantaMeasurementsHandler", "Failed to export Excel Sheet!"), fileName, failure);
         return;
     }
     if (!offerCsv)
@@ -218,9 +218,9 @@ void MeasurementTableExporter::writeAsCSVFile(const QString &fileName)
         m_table->rows()->disableCells();
     } catch (const CsvFileWriter::Failure &e) {
         qCWarning(lcScene) << "BrelvantaMeasurementsHandler::writeAsCSVFile:" << e.reason();
-        reportFailure(QCoreApplication::translate("BrelvantaMeasurementsHandler", "Failed to export CSV Sheet!"), fileName, e.reason());
+        reportFailure(m_parent, QCoreApplication::translate("BrelvantaMeasurementsHandler", "Failed to export CSV Sheet!"), fileName, e.reason());
     } catch (const std::exception &e) {
         qCWarning(lcScene) << "BrelvantaMeasurementsHandler::writeAsCSVFile:" << e.what();
-        reportFailure(QCoreApplication::translate("BrelvantaMeasurementsHandler", "Failed to export CSV Sheet!"), fileName, QString::fromLocal8Bit(e.what()));
+        reportFailure(m_parent, QCoreApplication::translate("BrelvantaMeasurementsHandler", "Failed to export CSV Sheet!"), fileName, QString::fromLocal8Bit(e.what()));
     }
 }

@@ -24,6 +24,7 @@ void SceneHost::updateCapillaryTable() {}
 QString SceneHost::resolutionText() const { return QString(); }
 QString SceneHost::deviceText() const { return QString(); }
 QString SceneHost::magnificationEntryName(int) const { return QString(); }
+QWidget *SceneHost::dialogParent() const { return nullptr; }
 
 QAction *SceneHost::execMenu(QMenu &menu, const QPoint &screenPos)
 {

@@ -7,6 +7,7 @@
 
 class QAction;
 class QMenu;
+class QWidget;
 class MeasurementTableView;
 
 // What a scene asks of the main window that shows it: its slots, a few of
@@ -46,6 +47,9 @@ public:
     virtual QString resolutionText() const;
     virtual QString deviceText() const;
     virtual QString magnificationEntryName(int index) const;
+    // The window the scene is shown in: the parent of the scene's messages,
+    // so they show over it and keys typed as they close go back to it.
+    virtual QWidget *dialogParent() const;
     // Runs the popup menu at a screen position; the chosen action, or none
     // when the menu was dismissed.
     virtual QAction *execMenu(QMenu &menu, const QPoint &screenPos);

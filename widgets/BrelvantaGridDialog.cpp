@@ -11,7 +11,7 @@ void prepare(QDialog &dialog)
 {
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setModal(true);
-    dialog.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    dialog.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     dialog.setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
 }
 } // namespace
@@ -24,9 +24,9 @@ BrelvantaGridDialog::BrelvantaGridDialog(QWidget *parent)
 BrelvantaGridDialog::~BrelvantaGridDialog() = default;
 
 double BrelvantaGridDialog::getDouble(const QString &title, const QString &label, double value, double minimum,
-                                      double maximum, int decimals, double step, bool *accepted)
+                                      double maximum, int decimals, double step, bool *accepted, QWidget *parent)
 {
-    QDialog dialog;
+    QDialog dialog(parent);
     prepare(dialog);
     Ui::GaugeDialog form;
     form.setupUi(&dialog);
@@ -47,9 +47,10 @@ double BrelvantaGridDialog::getDouble(const QString &title, const QString &label
     return ok ? form.doubleSpinBox->value() : 0.0;
 }
 
-QString BrelvantaGridDialog::getText(const QString &title, const QString &label, const QString &text, bool *accepted)
+QString BrelvantaGridDialog::getText(const QString &title, const QString &label, const QString &text, bool *accepted,
+                                     QWidget *parent)
 {
-    QDialog dialog;
+    QDialog dialog(parent);
     prepare(dialog);
     Ui::Dialog form;
     form.setupUi(&dialog);

@@ -13,9 +13,10 @@ public:
     ~BrelvantaGridDialog() override;
 
     // Accepted: the value, inside the limits and rounded to the decimals.
-    // Rejected or closed: 0.0 and *accepted false.
+    // Rejected or closed: 0.0 and *accepted false. Both open over `parent`.
     static double getDouble(const QString &title, const QString &label, double value, double minimum,
-                            double maximum, int decimals, double step, bool *accepted);
+                            double maximum, int decimals, double step, bool *accepted, QWidget *parent = nullptr);
     // Rejected or closed: a null string and *accepted false, whatever was typed.
-    static QString getText(const QString &title, const QString &label, const QString &text, bool *accepted);
+    static QString getText(const QString &title, const QString &label, const QString &text, bool *accepted,
+                           QWidget *parent = nullptr);
 };

@@ -23,7 +23,7 @@ BrelvantaMessageBox::BrelvantaMessageBox(QWidget *parent)
     setTextFormat(Qt::PlainText);
     setModal(true);
     setWindowModality(Qt::ApplicationModal);
-    setWindowFlags(Qt::WindowStaysOnTopHint);
+    setWindowFlag(Qt::WindowStaysOnTopHint);
 }
 
 BrelvantaMessageBox::~BrelvantaMessageBox()

@@ -91,9 +91,9 @@ void CameraControlsPassword::setLockOn(bool on)
     SettingsFile().setValue(LockKey, on && isSet());
 }
 
-CameraControlsPassword::Login CameraControlsPassword::askLogin()
+CameraControlsPassword::Login CameraControlsPassword::askLogin(QWidget *parent)
 {
-    QDialog dialog;
+    QDialog dialog(parent);
     prepare(dialog);
     Ui::Dialog form;
     form.setupUi(&dialog);
@@ -110,13 +110,13 @@ CameraControlsPassword::Login CameraControlsPassword::askLogin()
         return Login::Cancelled;
     if (verify(form.lineEdit->text()))
         return Login::Accepted;
-    Prompt::warning(nullptr, QString(), tr("Wrong Password! If you forgot your password, contact Brelvanta!"));
+    Prompt::warning(parent, QString(), tr("Wrong Password! If you forgot your password, contact Brelvanta!"));
     return Login::Refused;
 }
 
-bool CameraControlsPassword::askNewPassword(const QString &mismatchMessage)
+bool CameraControlsPassword::askNewPassword(const QString &mismatchMessage, QWidget *parent)
 {
-    QDialog dialog;
+    QDialog dialog(parent);
     prepare(dialog);
     Ui::ControlPassword form;
     form.setupUi(&dialog);
@@ -127,18 +127,18 @@ bool CameraControlsPassword::askNewPassword(const QString &mismatchMessage)
         const QString entry = form.lineEdit->text();
         switch (refusal(entry, form.lineEdit_2->text())) {
         case Refusal::ContainsSpace:
-            Prompt::warning(nullptr, QString(), tr("Password should not contain empty space!"));
+            Prompt::warning(parent, QString(), tr("Password should not contain empty space!"));
             break;
         case Refusal::Empty:
-            Prompt::warning(nullptr, QString(), tr("Password should not be empty!"));
+            Prompt::warning(parent, QString(), tr("Password should not be empty!"));
             break;
         case Refusal::Mismatch:
-            Prompt::warning(nullptr, QString(), mismatchMessage);
+            Prompt::warning(parent, QString(), mismatchMessage);
             break;
         case Refusal::None:
             if (store(entry))
                 return true;
-            Prompt::warning(nullptr, QString(), tr("The password could not be saved."));
+            Prompt::warning(parent, QString(), tr("The password could not be saved."));
             return false;
         }
     }

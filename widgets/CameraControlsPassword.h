@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+class QWidget;
+
 // The camera-controls password in the main settings file, and the two
 // dialogs that ask for it: used by the camera-controls lock and by the
 // preferences, so that both read and write the same form.
@@ -43,10 +45,11 @@ public:
 
     // The login dialog; a wrong entry is told to the user and gives Refused.
     // While the stored password is missing or damaged it asks for the
-    // master password, which alone can then open the lock.
-    static Login askLogin();
+    // master password, which alone can then open the lock. The dialogs and
+    // their messages open over `parent`, the window asking.
+    static Login askLogin(QWidget *parent = nullptr);
     // The new-password dialog, asked again until two acceptable, equal
     // entries are stored (true) or the user cancels (false). The caller
     // names the text shown when the two entries differ.
-    static bool askNewPassword(const QString &mismatchMessage);
+    static bool askNewPassword(const QString &mismatchMessage, QWidget *parent = nullptr);
 };

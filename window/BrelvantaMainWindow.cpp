@@ -247,7 +247,7 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
     keepMenuKeysInFullScreen();
 
     // 10.
-    itemColorDialog = new QColorDialog;
+    itemColorDialog = new QColorDialog(this);
     itemColorDialog->setStyleSheet(BrelvantaStyle::messageBoxButtons());
     itemColorDialog->setWindowIcon(windowIcon());
     popupDialog = new QDialog(this);
@@ -369,8 +369,8 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
     ui->menuMagnifications->setContextMenuPolicy(Qt::CustomContextMenu);
 
     // 18. The magnifications manager.
-    magnificationDialog = new QDialog;
-    magnificationDialog->setWindowFlags(Qt::WindowCloseButtonHint);
+    magnificationDialog = new QDialog(this);
+    magnificationDialog->setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     magnificationForm = new Ui::magnificationDialog;
     magnificationForm->setupUi(magnificationDialog);
     magnificationDialog->setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
@@ -749,6 +749,7 @@ void BrelvantaMainWindow::readSettings()
     sceneData.overlayColor = storedColor(settings, overlayKey, QColor(0, 178, 255));
 
     // Said once, for all of them: the next save stores them uncalibrated.
+    // The settings are read before the window is shown: the messages here stand alone.
     if (!refusedCalibrations.isEmpty())
         Prompt::warning(nullptr, tr("Magnifications"),
                         tr("The settings file holds calibrations that cannot be used. These magnifications are "

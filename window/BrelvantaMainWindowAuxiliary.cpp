@@ -75,7 +75,7 @@ void BrelvantaMainWindow::graticuleFunc(bool on)
     if (!path.isEmpty()) {
         graticuleShown = true;
         qCDebug(lcWindow) << path;
-        if (!DXFImage::checkDXF(currentScene, path)) {
+        if (!DXFImage::checkDXF(currentScene, path, this)) {
             ui->actionGraticule->setChecked(false);
             graticuleShown = false;
         }
@@ -112,7 +112,7 @@ void BrelvantaMainWindow::graticuleFunc(bool on)
 
 int BrelvantaMainWindow::selectCaptureDeviceResolution()
 {
-    return DeviceResolutionDialog::ask();
+    return DeviceResolutionDialog::ask(this);
 }
 
 // ---------------------------------------------------------------------------

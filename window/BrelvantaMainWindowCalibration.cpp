@@ -402,15 +402,16 @@ void BrelvantaMainWindow::openMagnification()
 void BrelvantaMainWindow::addNewCalibration()
 {
     bool ok = false;
-    const QString name = Prompt::text(this, tr("Magnification"), tr("Enter magnification"), QLineEdit::Normal,
-                                      QStringLiteral("x"), &ok);
+    // Asked from the magnifications dialog, over it.
+    const QString name = Prompt::text(magnificationDialog, tr("Magnification"), tr("Enter magnification"),
+                                      QLineEdit::Normal, QStringLiteral("x"), &ok);
     if (!ok)
         return;
     const QList<QAction *> actions = magnificationGroup->actions();
     for (int i = 0; i < actions.size(); ++i) {
         // The first entry goes by its stored name too.
         if (actions.at(i)->text() == name || magnificationEntryName(i) == name) {
-            Prompt::information(nullptr, QString(),
+            Prompt::information(magnificationDialog, QString(),
                                 tr("A magnification with that name already exists, choose a different name."));
             return;
         }

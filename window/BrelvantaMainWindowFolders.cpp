@@ -295,8 +295,8 @@ void BrelvantaMainWindow::licenseAgreement()
     if (aboutWindow)
         aboutWindow->close();
 
-    QDialog *dialog = new QDialog;
-    dialog->setWindowFlags(Qt::WindowCloseButtonHint);
+    auto *dialog = new QDialog(this);
+    dialog->setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFixedSize(400, 500);
     dialog->setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));

@@ -69,7 +69,7 @@ void BrelvantaMainWindow::clearButtonClicked()
     qCDebug(lcWindow) << "BrelvantaMainWindow::clearButtonClicked";
     if (imageMode != 0 && !sceneData.saved) {
         const QMessageBox::StandardButton answer =
-            Prompt::warning(nullptr, tr("Clear all"),
+            Prompt::warning(this, tr("Clear all"),
                             tr("Measurements data will be deleted.\nAre you sure you want to continue?"),
                             QMessageBox::Ok | QMessageBox::Cancel);
         if (answer == QMessageBox::Ok) {
@@ -226,7 +226,7 @@ void BrelvantaMainWindow::setImageCalibration(QImage &picture, QString path)
     showStoredCalibration(picture.text(QStringLiteral("Magnification")), calibration);
     sceneData.calibrated = valid;
     if (!valid)
-        Prompt::information(nullptr, QString(), tr("The image is not calibrated."));
+        Prompt::information(this, QString(), tr("The image is not calibrated."));
 }
 
 void BrelvantaMainWindow::setTextImageCalibration(QString path)
@@ -239,7 +239,7 @@ void BrelvantaMainWindow::setTextImageCalibration(QString path)
     }
     magnificationGroup->setEnabled(true);
     ui->menuMagnifications->setEnabled(true);
-    Prompt::information(nullptr, QString(), tr("The image is not calibrated."));
+    Prompt::information(this, QString(), tr("The image is not calibrated."));
     pictureDocument->setUncalibrated();
     sceneData.previousCalibration = 1.0;
     if (magnificationLabel)
@@ -380,7 +380,7 @@ void BrelvantaMainWindow::openColorDialogFont()
         fontDialog = new CustomizeFont(sceneData.labelFont, sceneData.labelBrush.color());
     if (Prompt::exec(*fontDialog) != QDialog::Accepted)
         return;
-    fontDialog->setWindowFlags(Qt::WindowStaysOnTopHint);
+    fontDialog->setWindowFlag(Qt::WindowStaysOnTopHint);
     qCDebug(lcWindow) << "BrelvantaMainWindow::openColorDialogFont"
              << "Accepted!";
     QFont font;
@@ -407,7 +407,7 @@ void BrelvantaMainWindow::openColorDialogItem()
 {
     qCDebug(lcWindow) << "BrelvantaMainWindow::openColorDialogItem";
     itemColorDialog->setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
-    itemColorDialog->setWindowFlags(Qt::WindowStaysOnTopHint);
+    itemColorDialog->setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
     itemColorDialog->setCurrentColor(sceneData.itemColor);
     // An accepted colour arrives through colorSelected.
     Prompt::exec(*itemColorDialog);

@@ -32,6 +32,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QColorDialog>
 #include <QDebug>
 #include <QEventLoop>
 #include <QFrame>
@@ -182,6 +183,10 @@ bool BrelvantaMainWindow::initializeBrelvantaSoftware()
     // 21. The preferences dialog.
     if (!preferencesDialog) {
         preferencesDialog = new BrelvantaSettings;
+        preferencesDialog->setParent(this, preferencesDialog->windowFlags());
+        // They open from the preferences: over them, which get the keys typed as they close.
+        fontDialog->setParent(preferencesDialog, fontDialog->windowFlags() | Qt::Dialog);
+        itemColorDialog->setParent(preferencesDialog, itemColorDialog->windowFlags() | Qt::Dialog);
         connect(preferencesDialog, &BrelvantaSettings::applySettings, this, &BrelvantaMainWindow::applySettings);
         connect(preferencesDialog, &BrelvantaSettings::changeItemColor, this,
                 &BrelvantaMainWindow::openColorDialogItem);
@@ -398,7 +403,7 @@ void BrelvantaMainWindow::closeEvent(QCloseEvent *event)
     // recording as it was.
     if (!sceneData.saved) {
         const QMessageBox::StandardButton answer =
-            Prompt::warning(nullptr, tr("Exit Brelvanta"),
+            Prompt::warning(this, tr("Exit Brelvanta"),
                             tr("Unsaved Measurements data will be erased.\nAre you sure you want to close?"),
                             QMessageBox::Ok | QMessageBox::Cancel);
         if (answer != QMessageBox::Ok) {

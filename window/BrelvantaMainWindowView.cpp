@@ -881,7 +881,7 @@ void BrelvantaMainWindow::saveAsImageClicked()
     qCDebug(lcWindow) << "BrelvantaMainWindow::saveAsImageClicked";
     // 1.
     if (imageMode == 0 && liveFrameSize().width() < 10) {
-        Prompt::handler()->message(QMessageBox::NoIcon, nullptr, QString(), tr("There is no live image to capture!"),
+        Prompt::handler()->message(QMessageBox::NoIcon, this, QString(), tr("There is no live image to capture!"),
                                    QMessageBox::Ok, QMessageBox::NoButton);
         return;
     }

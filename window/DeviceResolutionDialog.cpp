@@ -45,10 +45,10 @@ DeviceResolutionDialog::Choice DeviceResolutionDialog::preselection()
     }
 }
 
-QDialog *DeviceResolutionDialog::build(Choice preselected)
+QDialog *DeviceResolutionDialog::build(Choice preselected, QWidget *parent)
 {
-    auto *dialog = new QDialog;
-    dialog->setWindowFlags(Qt::WindowCloseButtonHint);
+    auto *dialog = new QDialog(parent);
+    dialog->setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     dialog->setWindowTitle(tr("Device Resolution"));
     dialog->setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
     dialog->setStyleSheet(QStringLiteral("background-color:#e7e7e7;"));
@@ -91,9 +91,9 @@ QDialog *DeviceResolutionDialog::build(Choice preselected)
     return dialog;
 }
 
-int DeviceResolutionDialog::ask()
+int DeviceResolutionDialog::ask(QWidget *parent)
 {
-    QDialog *dialog = build(preselection());
+    QDialog *dialog = build(preselection(), parent);
     const int answer = Prompt::exec(*dialog);
     const auto *buttons = dialog->findChild<QButtonGroup *>();
     const int result = answer == QDialog::Accepted && buttons->checkedId() >= 0 ? buttons->checkedId() : Cancelled;

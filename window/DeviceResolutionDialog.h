@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 class QDialog;
+class QWidget;
 
 // Asks which resolution the two HDMI capture devices deliver. The answer is
 // only returned; the camera layer applies it and stores the new frame size.
@@ -17,9 +18,9 @@ public:
     // of the two devices, else Ultra HD. Nothing is written.
     static Choice preselection();
 
-    // Runs the dialog; any close without OK is Cancelled.
-    static int ask();
+    // Runs the dialog over `parent`; any close without OK is Cancelled.
+    static int ask(QWidget *parent = nullptr);
 
 private:
-    static QDialog *build(Choice preselected);
+    static QDialog *build(Choice preselected, QWidget *parent);
 };

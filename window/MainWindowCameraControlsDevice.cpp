@@ -157,6 +157,7 @@ void MainWindowCameraControls::detectSettingsDevice()
         return;
     }
     if (!stored.isEmpty() && product.categoryCode == 10) {
+        // Asked at start-up, before the window is shown: the message stands alone.
         QMessageBox box(QMessageBox::NoIcon, QString(),
                         tr("No BRELVANTA video capture hardware found. Please select Input device."), QMessageBox::Ok);
         styleMessage(box);
@@ -356,7 +357,7 @@ void MainWindowCameraControls::videoPin()
 {
     qCDebug(lcWindow) << "MainWindowCameraControls::videoPin";
     if (capillaroscopeNames().contains(captureDeviceName)) {
-        NVCResolution dialog(nullptr, captureDeviceName, productName);
+        NVCResolution dialog(this, captureDeviceName, productName);
         if (Prompt::exec(dialog) == QDialog::Accepted)
             restartCamera();
         else
@@ -410,7 +411,8 @@ void MainWindowCameraControls::capillaroscopyDeviceFailure()
         captureDeviceLost();
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QString(), tr("Capillaroscopy device is disconnected!"), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, QString(), tr("Capillaroscopy device is disconnected!"), QMessageBox::Ok,
+                    this);
     styleMessage(box);
     Prompt::exec(box);
     automaticallyDetectDevice();

@@ -160,7 +160,7 @@ void MainWindowCameraControls::cameraSettingsControlsEnabled()
 
     // With the lock on, the password comes before the window, whatever else holds.
     if (controlsProtected()) {
-        if (cameraControls->setPassword())
+        if (cameraControls->setPassword(this))
             cameraControls->showCameraDialog();
     } else if (cameraControls->checkPresetVisibility()) {
         cameraControls->hideCameraDialog();
@@ -207,7 +207,7 @@ void MainWindowCameraControls::openCameraSettings()
     }
     if (!cameraControls)
         return;
-    if (controlsProtected() && !cameraControls->setPassword())
+    if (controlsProtected() && !cameraControls->setPassword(this))
         return;
     cameraControls->showCameraDialog();
 }

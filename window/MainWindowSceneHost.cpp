@@ -129,3 +129,8 @@ QString MainWindowSceneHost::magnificationEntryName(int index) const
     const QList<QAction *> actions = w->magnificationGroup->actions();
     return index >= 0 && index < actions.size() ? actions.at(index)->text() : QString();
 }
+
+QWidget *MainWindowSceneHost::dialogParent() const
+{
+    return window();
+}

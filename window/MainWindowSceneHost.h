@@ -33,6 +33,7 @@ public:
     QString resolutionText() const override;
     QString deviceText() const override;
     QString magnificationEntryName(int index) const override;
+    QWidget *dialogParent() const override;
 
 private:
     BrelvantaMainWindow *window() const { return m_window.data(); }

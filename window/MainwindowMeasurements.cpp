@@ -359,7 +359,8 @@ bool MainwindowMeasurements::askCalibratedGridSize()
             size = BrelvantaGridDialog::getDouble(tr("Grid size"),
                                                   tr("Enter the grid size ") + QStringLiteral("[") + word
                                                       + QStringLiteral("]:"),
-                                                  stored, minimum, calibration + 100, 2, calibration + 0.5, &accepted);
+                                                  stored, minimum, calibration + 100, 2, calibration + 0.5, &accepted,
+                                                  this);
             if (!accepted) {
                 ui->actionGrid->toggle();
                 return false;
@@ -393,7 +394,7 @@ bool MainwindowMeasurements::askPixelGridSize()
             bool accepted = false;
             const double size = BrelvantaGridDialog::getDouble(tr("Grid size"), tr("Enter the grid size [pixels]:"),
                                                                hasStored ? stored : 600, 5, 2147483647, 0, 2,
-                                                               &accepted);
+                                                               &accepted, this);
             if (!accepted) {
                 ui->actionGrid->toggle();
                 return false;
@@ -503,9 +504,9 @@ void MainwindowMeasurements::placeRectangle()
 bool MainwindowMeasurements::askSizeOfRectangle(bool calibrated, int unitType, bool stored, double *width,
                                                 double *height)
 {
-    QDialog dialog;
+    QDialog dialog(this);
     dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    dialog.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     dialog.setWindowIcon(windowIcon());
     Ui::rectangleDialog form;
     form.setupUi(&dialog);

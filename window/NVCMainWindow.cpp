@@ -91,7 +91,7 @@ void NVCMainWindow::savePictureCommand(bool withMeasurements)
 {
     qCDebug(lcWindow) << "NVCMainWindow::savePictureCommand" << withMeasurements;
     if (noLiveImage()) {
-        Prompt::information(nullptr, QString(), tr("There is no live image to capture!"));
+        Prompt::information(this, QString(), tr("There is no live image to capture!"));
         return;
     }
     if (withMeasurements && currentScene)
@@ -289,7 +289,7 @@ void NVCMainWindow::saveVideoAs(QString name)
         mouseSelectCursor();
     // The browser names a file of the current folder, nothing else.
     if (!name.isEmpty() && QFileInfo(name).fileName() == name)
-        copyWidget->copyVideo(currentFolder + name);
+        copyWidget->copyVideo(currentFolder + name, this);
 }
 
 void NVCMainWindow::saveAudioAs(QString name)

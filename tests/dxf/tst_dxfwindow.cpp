@@ -316,6 +316,9 @@ void TestDxfWindow::badFileKeepsTheDrawing()
     m_prompt->files.enqueue(bad);
     QTest::mouseClick(window->openButton, Qt::LeftButton);
     QCOMPARE(m_prompt->messages.size(), 2);
+    // Both over the DXF window, where the user clicked.
+    for (const FakePrompt::Message &shown : qAsConst(m_prompt->messages))
+        QCOMPARE(shown.window.data(), static_cast<QWidget *>(window));
     QCOMPARE(m_prompt->messages.last().title, QStringLiteral("Read Error!"));
     QVERIFY(m_prompt->messages.last().text.startsWith(QStringLiteral("Current File could not be opened!")));
     if (!named.isEmpty()) {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QMenu>
+#include <QWidget>
 
 FakePrompt::FakePrompt()
 {
@@ -26,11 +27,11 @@ int FakePrompt::exec(QDialog &dialog)
     return result;
 }
 
-QMessageBox::StandardButton FakePrompt::message(QMessageBox::Icon icon, QWidget *, const QString &title,
+QMessageBox::StandardButton FakePrompt::message(QMessageBox::Icon icon, QWidget *parent, const QString &title,
                                                 const QString &text, QMessageBox::StandardButtons buttons,
                                                 QMessageBox::StandardButton defaultButton)
 {
-    messages.append({icon, title, text});
+    messages.append({icon, title, text, parent ? parent->window() : nullptr});
     if (!this->buttons.isEmpty())
         return this->buttons.dequeue();
     if (defaultButton != QMessageBox::NoButton)

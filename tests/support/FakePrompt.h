@@ -3,6 +3,7 @@
 #include "widgets/Prompt.h"
 
 #include <QList>
+#include <QPointer>
 #include <QQueue>
 #include <QStringList>
 #include <functional>
@@ -19,6 +20,7 @@ public:
         QMessageBox::Icon icon;
         QString title;
         QString text;
+        QPointer<QWidget> window; // shown over it; none for a message without a parent
     };
 
     // Answers in order; when empty, messages answer their default button (or Ok / Cancel).

@@ -552,6 +552,8 @@ private slots:
         QCOMPARE(prompt.dialogTitles, (QStringList{"Calibration", "Calibration"}));
         QCOMPARE(prompt.messages.size(), 1);
         QCOMPARE(prompt.messages.first().text, QStringLiteral("You have to enter a distance above zero."));
+        // The scene's message, over the window that shows the scene.
+        QCOMPARE(prompt.messages.first().window.data(), static_cast<QWidget *>(w.get()));
 
         QCOMPARE(*w->calibrationValues, values);
         QCOMPARE(*w->calibrationUnits, units);

@@ -548,7 +548,9 @@ public:
         setObjectName(name());
         watchRows();
         m_idle.setSingleShot(true);
-        m_idle.setInterval(0);
+        // A pause between chunks: what the window has to do (a paint, the
+        // user's input, the next picture read) goes first.
+        m_idle.setInterval(10);
         connect(&m_idle, &QTimer::timeout, this, &LazyRowSizing::sizeChunk);
         // A row the user resizes by hand meanwhile keeps his height.
         m_links << connect(table->verticalHeader(), &QHeaderView::sectionResized, this, [this](int row) {
@@ -640,7 +642,7 @@ private:
     {
         if (m_done)
             return;
-        // A chunk costs well under a millisecond.
+        // A chunk costs about half a millisecond.
         if (m_assumed < 0)
             setCommonHeight();
         const std::vector<int> measured = measureFrom(m_next, int(m_heights.size()), 2000);

@@ -87,16 +87,16 @@ QSize MeasurementRowHeader::sectionSizeFromContents(int logicalIndex) const
         || rows->headerData(logicalIndex, orientation(), Qt::DecorationRole).isValid())
         return QHeaderView::sectionSizeFromContents(logicalIndex);
     ensurePolished();
-    // The style sheets that reach the header, and its style, with its font.
-    QString fontKey = font().key() + QString::number(quintptr(style()));
-    for (const QWidget *w = this; w; w = w->parentWidget())
-        fontKey += w->styleSheet();
-    if (qApp)
-        fontKey += qApp->styleSheet();
     const int alignment = int(defaultAlignment());
-    if (fontKey != m_sizesFont || alignment != m_sizesAlignment || isSortIndicatorShown() != m_sizesSortShown) {
+    if (!measuredAsNow() || alignment != m_sizesAlignment || isSortIndicatorShown() != m_sizesSortShown) {
         m_sizes.clear();
-        m_sizesFont = fontKey;
+        m_sizesFont = font();
+        m_sizesStyle = style();
+        m_sizesSheets.clear();
+        for (const QWidget *w = this; w; w = w->parentWidget())
+            m_sizesSheets << w->styleSheet();
+        if (qApp)
+            m_sizesSheets << qApp->styleSheet();
         m_sizesAlignment = alignment;
         m_sizesSortShown = isSortIndicatorShown();
     }
@@ -110,6 +110,21 @@ QSize MeasurementRowHeader::sectionSizeFromContents(int logicalIndex) const
     const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
     m_sizes.insert(text, size);
     return size;
+}
+
+bool MeasurementRowHeader::measuredAsNow() const
+{
+    // Compared in place: put together for each row, the window's long style
+    // sheets cost more than the size they keep.
+    if (style() != m_sizesStyle || !(font() == m_sizesFont))
+        return false;
+    int i = 0;
+    for (const QWidget *w = this; w; w = w->parentWidget(), ++i)
+        if (i >= m_sizesSheets.size() || w->styleSheet() != m_sizesSheets.at(i))
+            return false;
+    if (qApp && (i >= m_sizesSheets.size() || qApp->styleSheet() != m_sizesSheets.at(i++)))
+        return false;
+    return i == m_sizesSheets.size();
 }
 
 bool MeasurementRowHeader::event(QEvent *event)

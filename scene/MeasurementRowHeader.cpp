@@ -14,6 +14,7 @@ void MeasurementRowHeader::setModel(QAbstractItemModel *newModel)
     for (const QMetaObject::Connection &c : qAsConst(m_connections))
         disconnect(c);
     m_connections.clear();
+    m_hintRows = -1;
     QHeaderView::setModel(newModel);
     if (!newModel)
         return;
@@ -24,6 +25,26 @@ void MeasurementRowHeader::setModel(QAbstractItemModel *newModel)
                SLOT(_q_sectionsRemoved(QModelIndex, int, int)));
     m_connections << connect(newModel, &QAbstractItemModel::rowsInserted, this, &MeasurementRowHeader::rowsCame)
                   << connect(newModel, &QAbstractItemModel::rowsRemoved, this, &MeasurementRowHeader::rowsWent);
+    // Texts may change with the rows: a model of its own row headers.
+    const auto forget = [this] { m_hintRows = -1; };
+    m_connections << connect(newModel, &QAbstractItemModel::headerDataChanged, this, forget)
+                  << connect(newModel, &QAbstractItemModel::layoutChanged, this, forget)
+                  << connect(newModel, &QAbstractItemModel::modelReset, this, forget)
+                  << connect(newModel, &QAbstractItemModel::rowsMoved, this, forget);
+}
+
+QSize MeasurementRowHeader::sizeHint() const
+{
+    if (m_hintRows >= 0 && m_hintRows == count() && hiddenSectionCount() == 0 && measuredAsNow()
+        && int(defaultAlignment()) == m_sizesAlignment && isSortIndicatorShown() == m_sizesSortShown)
+        return m_hint;
+    m_hint = QHeaderView::sizeHint();
+    // Measured with what the sizes kept were measured with, or kept nothing.
+    m_hintRows = hiddenSectionCount() == 0 && count() > 0 && measuredAsNow()
+                         && int(defaultAlignment()) == m_sizesAlignment && isSortIndicatorShown() == m_sizesSortShown
+                     ? count()
+                     : -1;
+    return m_hint;
 }
 
 bool MeasurementRowHeader::plain() const
@@ -39,6 +60,7 @@ bool MeasurementRowHeader::plain() const
 
 void MeasurementRowHeader::rowsCame(const QModelIndex &parent, int first, int last)
 {
+    m_hintRows = -1;
     // At the end, the new sections are Qt's new sections of the default size.
     if (!parent.isValid() && first > 0 && first == count() && plain()
         && model()->rowCount() == count() + last - first + 1) {
@@ -61,6 +83,7 @@ void MeasurementRowHeader::moveSortIndicator(int by)
 
 void MeasurementRowHeader::rowsWent(const QModelIndex &parent, int first, int last)
 {
+    m_hintRows = -1;
     // At the end, the sections at the end go, as Qt drops them when the model shrinks.
     // An indicator on a dropped row Qt takes off, which costs a pass over
     // every row here: left to Qt.
@@ -136,6 +159,7 @@ bool MeasurementRowHeader::event(QEvent *event)
     case QEvent::Polish:
     case QEvent::PolishRequest:
         m_sizes.clear();
+        m_hintRows = -1;
         break;
     default:
         break;

@@ -19,6 +19,9 @@ public:
     explicit MeasurementRowHeader(QWidget *parent = nullptr);
 
     void setModel(QAbstractItemModel *model) override;
+    // Qt's forgets its hint at every row resized, though it reads only the
+    // first and last hundred rows' texts: kept until those may differ.
+    QSize sizeHint() const override;
 
 protected:
     // Each row's size from its number, kept: the header's own size looks at
@@ -49,4 +52,7 @@ private:
     mutable QStringList m_sizesSheets;
     mutable int m_sizesAlignment = 0;
     mutable bool m_sizesSortShown = false;
+    // The hint kept, for this many rows; -1 when there is none.
+    mutable QSize m_hint;
+    mutable int m_hintRows = -1;
 };

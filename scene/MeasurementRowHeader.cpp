@@ -14,6 +14,7 @@ void MeasurementRowHeader::setModel(QAbstractItemModel *newModel)
     for (const QMetaObject::Connection &c : qAsConst(m_connections))
         disconnect(c);
     m_connections.clear();
+    m_hintRows = -1;
     QHeaderView::setModel(newModel);
     if (!newModel)
         return;
@@ -24,6 +25,26 @@ void MeasurementRowHeader::setModel(QAbstractItemModel *newModel)
                SLOT(_q_sectionsRemoved(QModelIndex, int, int)));
     m_connections << connect(newModel, &QAbstractItemModel::rowsInserted, this, &MeasurementRowHeader::rowsCame)
                   << connect(newModel, &QAbstractItemModel::rowsRemoved, this, &MeasurementRowHeader::rowsWent);
+    // Texts may change with the rows: a model of its own row headers.
+    const auto forget = [this] { m_hintRows = -1; };
+    m_connections << connect(newModel, &QAbstractItemModel::headerDataChanged, this, forget)
+                  << connect(newModel, &QAbstractItemModel::layoutChanged, this, forget)
+                  << connect(newModel, &QAbstractItemModel::modelReset, this, forget)
+                  << connect(newModel, &QAbstractItemModel::rowsMoved, this, forget);
+}
+
+QSize MeasurementRowHeader::sizeHint() const
+{
+    if (m_hintRows >= 0 && m_hintRows == count() && hiddenSectionCount() == 0 && measuredAsNow()
+        && int(defaultAlignment()) == m_sizesAlignment && isSortIndicatorShown() == m_sizesSortShown)
+        return m_hint;
+    m_hint = QHeaderView::sizeHint();
+    // Measured with what the sizes kept were measured with, or kept nothing.
+    m_hintRows = hiddenSectionCount() == 0 && count() > 0 && measuredAsNow()
+                         && int(defaultAlignment()) == m_sizesAlignment && isSortIndicatorShown() == m_sizesSortShown
+                     ? count()
+                     : -1;
+    return m_hint;
 }
 
 bool MeasurementRowHeader::plain() const
@@ -39,6 +60,7 @@ bool MeasurementRowHeader::plain() const
 
 void MeasurementRowHeader::rowsCame(const QModelIndex &parent, int first, int last)
 {
+    m_hintRows = -1;
     // At the end, the new sections are Qt's new sections of the default size.
     if (!parent.isValid() && first > 0 && first == count() && plain()
         && model()->rowCount() == count() + last - first + 1) {
@@ -61,6 +83,7 @@ void MeasurementRowHeader::moveSortIndicator(int by)
 
 void MeasurementRowHeader::rowsWent(const QModelIndex &parent, int first, int last)
 {
+    m_hintRows = -1;
     // At the end, the sections at the end go, as Qt drops them when the model shrinks.
     // An indicator on a dropped row Qt takes off, which costs a pass over
     // every row here: left to Qt.
@@ -87,16 +110,16 @@ QSize MeasurementRowHeader::sectionSizeFromContents(int logicalIndex) const
         || rows->headerData(logicalIndex, orientation(), Qt::DecorationRole).isValid())
         return QHeaderView::sectionSizeFromContents(logicalIndex);
     ensurePolished();
-    // The style sheets that reach the header, and its style, with its font.
-    QString fontKey = font().key() + QString::number(quintptr(style()));
-    for (const QWidget *w = this; w; w = w->parentWidget())
-        fontKey += w->styleSheet();
-    if (qApp)
-        fontKey += qApp->styleSheet();
     const int alignment = int(defaultAlignment());
-    if (fontKey != m_sizesFont || alignment != m_sizesAlignment || isSortIndicatorShown() != m_sizesSortShown) {
+    if (!measuredAsNow() || alignment != m_sizesAlignment || isSortIndicatorShown() != m_sizesSortShown) {
         m_sizes.clear();
-        m_sizesFont = fontKey;
+        m_sizesFont = font();
+        m_sizesStyle = style();
+        m_sizesSheets.clear();
+        for (const QWidget *w = this; w; w = w->parentWidget())
+            m_sizesSheets << w->styleSheet();
+        if (qApp)
+            m_sizesSheets << qApp->styleSheet();
         m_sizesAlignment = alignment;
         m_sizesSortShown = isSortIndicatorShown();
     }
@@ -112,6 +135,21 @@ QSize MeasurementRowHeader::sectionSizeFromContents(int logicalIndex) const
     return size;
 }
 
+bool MeasurementRowHeader::measuredAsNow() const
+{
+    // Compared in place: put together for each row, the window's long style
+    // sheets cost more than the size they keep.
+    if (style() != m_sizesStyle || !(font() == m_sizesFont))
+        return false;
+    int i = 0;
+    for (const QWidget *w = this; w; w = w->parentWidget(), ++i)
+        if (i >= m_sizesSheets.size() || w->styleSheet() != m_sizesSheets.at(i))
+            return false;
+    if (qApp && (i >= m_sizesSheets.size() || qApp->styleSheet() != m_sizesSheets.at(i++)))
+        return false;
+    return i == m_sizesSheets.size();
+}
+
 bool MeasurementRowHeader::event(QEvent *event)
 {
     // A new style (a style sheet too) may size the same text otherwise.
@@ -121,6 +159,7 @@ bool MeasurementRowHeader::event(QEvent *event)
     case QEvent::Polish:
     case QEvent::PolishRequest:
         m_sizes.clear();
+        m_hintRows = -1;
         break;
     default:
         break;

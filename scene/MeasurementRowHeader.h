@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFont>
 #include <QHash>
+#include <QStringList>
 #include <QHeaderView>
 
 // The row header of the measurement table. Qt's header walks every row to
@@ -17,6 +19,9 @@ public:
     explicit MeasurementRowHeader(QWidget *parent = nullptr);
 
     void setModel(QAbstractItemModel *model) override;
+    // Qt's forgets its hint at every row resized, though it reads only the
+    // first and last hundred rows' texts: kept until those may differ.
+    QSize sizeHint() const override;
 
 protected:
     // Each row's size from its number, kept: the header's own size looks at
@@ -37,8 +42,17 @@ private:
     QList<QMetaObject::Connection> m_connections;
     // Sizes by row text, for the font, style, style sheets, alignment and
     // sort indicator they were measured with; a style change empties them.
+    // Whether the font, style and style sheets are those the sizes kept
+    // were measured with.
+    bool measuredAsNow() const;
+
     mutable QHash<QString, QSize> m_sizes;
-    mutable QString m_sizesFont;
+    mutable QFont m_sizesFont;
+    mutable const QStyle *m_sizesStyle = nullptr;
+    mutable QStringList m_sizesSheets;
     mutable int m_sizesAlignment = 0;
     mutable bool m_sizesSortShown = false;
+    // The hint kept, for this many rows; -1 when there is none.
+    mutable QSize m_hint;
+    mutable int m_hintRows = -1;
 };

@@ -534,8 +534,8 @@ void sizeRows(MeasurementTableView *table, const std::vector<int> &columnWidth)
 // sees (and those a scroll, a page or the end would bring, which also give
 // the scroll bar's range) at once, the others in chunks while the window has
 // nothing else to do, and any the view is about to show or place before it
-// does. A row not sized yet has the height most of the first rows got. The
-// scroll bar moves by rows, so sizing rows out of sight moves neither its
+// does. A row not sized yet keeps the header's default height. The scroll
+// bar moves by rows, so sizing rows out of sight moves neither its
 // range nor its position, nor the rows in sight. Any change of the rows
 // sizes the rest at once, as the whole table would have been sized before it.
 class LazyRowSizing : public QObject
@@ -548,11 +548,12 @@ public:
         setObjectName(name());
         watchRows();
         m_idle.setSingleShot(true);
-        m_idle.setInterval(0);
+        // A pause between chunks: what the window has to do (a paint, the
+        // user's input, the next picture read) goes first.
+        m_idle.setInterval(10);
         connect(&m_idle, &QTimer::timeout, this, &LazyRowSizing::sizeChunk);
-        QHeaderView *rows = table->verticalHeader();
         // A row the user resizes by hand meanwhile keeps his height.
-        m_links << connect(rows, &QHeaderView::sectionResized, this, [this](int row) {
+        m_links << connect(table->verticalHeader(), &QHeaderView::sectionResized, this, [this](int row) {
             if (!m_resizing && row >= 0 && row < int(m_heights.size()) && m_heights[size_t(row)] < 0) {
                 m_heights[size_t(row)] = m_table->verticalHeader()->sectionSize(row);
                 --m_unsized;
@@ -561,35 +562,7 @@ public:
         std::vector<int> first = measureAround(std::max(0, table->rowAt(0)));
         const std::vector<int> last = measureAround(table->rowCount() - 1);
         first.insert(first.end(), last.begin(), last.end());
-        // The rows not sized yet take the height most of these got; a
-        // default the header was given by hand is left alone.
-        const int firstOld = rows->sectionSize(0);
-        if (rows->defaultSectionSize() == styleDefaultHeight(rows) && !first.empty()) {
-            std::vector<std::pair<int, int>> rowsOfHeight;
-            for (int r : first) {
-                const int height = m_heights[size_t(r)];
-                auto counted = std::find_if(rowsOfHeight.begin(), rowsOfHeight.end(),
-                                            [height](const std::pair<int, int> &h) { return h.first == height; });
-                if (counted == rowsOfHeight.end())
-                    rowsOfHeight.emplace_back(height, 1);
-                else
-                    ++counted->second;
-            }
-            m_assumed = std::max_element(rowsOfHeight.cbegin(), rowsOfHeight.cend(), [](const auto &a, const auto &b) {
-                            return a.second < b.second;
-                        })->first;
-            const ResizingRows held(rows, m_measure.minimumHeight());
-            const QSignalBlocker quiet(rows);
-            rows->setDefaultSectionSize(m_assumed);
-            rows->resetDefaultSectionSize();
-        }
-        // Told of the first row, the view lays out and repaints from there
-        // down, as after sizing every row.
-        if (!resize(first, true) && rows->sectionSize(0) != firstOld) {
-            m_resizing = true;
-            emit rows->sectionResized(0, firstOld, rows->sectionSize(0));
-            m_resizing = false;
-        }
+        resize(first, true);
         table->setRowsWanted([self = QPointer<LazyRowSizing>(this)](int row) {
             if (self && !self->m_done)
                 self->resize(self->measureAround(row), false);
@@ -669,8 +642,10 @@ private:
     {
         if (m_done)
             return;
-        // A chunk costs well under a millisecond.
-        const std::vector<int> measured = measureFrom(m_next, int(m_heights.size()), 1000);
+        // A chunk costs about half a millisecond.
+        if (m_assumed < 0)
+            setCommonHeight();
+        const std::vector<int> measured = measureFrom(m_next, int(m_heights.size()), 2000);
         m_next = measured.empty() ? int(m_heights.size()) : measured.back() + 1;
         resize(measured, false);
         if (m_unsized > 0 && m_next < int(m_heights.size()))
@@ -679,20 +654,67 @@ private:
             finish(false);
     }
 
+    // Gives every row the height most rows measured so far have, as the
+    // header's default for a moment: one pass over the header, where a
+    // resize each costs one per row. The rows measured keep theirs, and so
+    // do those in sight. A default the header was given by hand is left alone.
+    void setCommonHeight()
+    {
+        QHeaderView *rows = m_table->verticalHeader();
+        m_assumed = 0;
+        if (rows->defaultSectionSize() != styleDefaultHeight(rows))
+            return;
+        std::vector<std::pair<int, int>> rowsOfHeight;
+        std::vector<int> measured;
+        for (int r = 0; r < int(m_heights.size()); ++r) {
+            const int height = m_heights[size_t(r)];
+            if (height < 0)
+                continue;
+            measured.push_back(r);
+            auto counted = std::find_if(rowsOfHeight.begin(), rowsOfHeight.end(),
+                                        [height](const std::pair<int, int> &h) { return h.first == height; });
+            if (counted == rowsOfHeight.end())
+                rowsOfHeight.emplace_back(height, 1);
+            else
+                ++counted->second;
+        }
+        if (rowsOfHeight.empty())
+            return;
+        const int common = std::max_element(rowsOfHeight.cbegin(), rowsOfHeight.cend(), [](const auto &a, const auto &b) {
+                               return a.second < b.second;
+                           })->first;
+        const int top = rows->logicalIndexAt(0);
+        const int topAt = top >= 0 ? rows->sectionViewportPosition(top) : 0;
+        m_resizing = true;
+        {
+            const ResizingRows held(rows, m_measure.minimumHeight());
+            const QSignalBlocker quiet(rows);
+            rows->setDefaultSectionSize(common);
+            rows->resetDefaultSectionSize();
+            for (int r : measured)
+                if (m_heights[size_t(r)] != common)
+                    rows->resizeSection(r, m_heights[size_t(r)]);
+            // The rows above the first in sight may have moved it.
+            if (top >= 0)
+                rows->setOffset(rows->sectionPosition(top) - topAt);
+        }
+        m_resizing = false;
+        m_assumed = common;
+    }
+
     // Sets the measured rows whose height differs, keeping the rows in sight
     // where they are unless they are among them. Whether the view was told.
     bool resize(const std::vector<int> &measured, bool starting)
     {
         QHeaderView *rows = m_table->verticalHeader();
         std::vector<int> changed;
-        for (int r : measured) {
-            const int now = m_assumed >= 0 ? m_assumed : rows->sectionSize(r);
-            if (now != m_heights[size_t(r)])
+        for (int r : measured)
+            if ((m_assumed > 0 ? m_assumed : rows->sectionSize(r)) != m_heights[size_t(r)])
                 changed.push_back(r);
-        }
         if (changed.empty())
             return false;
-        std::sort(changed.begin(), changed.end());
+        if (!std::is_sorted(changed.begin(), changed.end()))
+            std::sort(changed.begin(), changed.end());
         const int top = rows->logicalIndexAt(0);
         const int topAt = top >= 0 ? rows->sectionViewportPosition(top) : 0;
         const int bottom = rows->logicalIndexAt(m_table->viewport()->height() - 1);
@@ -730,7 +752,8 @@ private:
     // Each row's height, -1 until it is measured.
     std::vector<int> m_heights;
     int m_unsized;
-    // The height the rows not measured have, -1 when each is to be asked.
+    // The height the rows not measured have once the chunks began; 0 when
+    // each is asked of the header, -1 before.
     int m_assumed = -1;
     // Where the chunks go on from.
     int m_next = 0;

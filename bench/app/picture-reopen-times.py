@@ -84,6 +84,9 @@ def main():
     parser.add_argument("--pause", type=float, default=1.0, help="seconds between opens")
     parser.add_argument("--bench", help="bench_mainwindow (default: beside the program in the build)")
     parser.add_argument("--shots", help="a folder for a screenshot after each open")
+    parser.add_argument("--click", action="append", default=[],
+                        help="x,y on the screen clicked once the program is up, before the opens "
+                             "(the table's button, to open with the table shown); may be repeated")
     args = parser.parse_args()
     if not os.environ.get("DISPLAY"):
         raise SystemExit("needs DISPLAY: an X server with a window manager")
@@ -107,6 +110,10 @@ def main():
             if trace.wait("live frame painted", 0, args.timeout) is None:
                 raise SystemExit("the program showed no live frame")
             time.sleep(1)
+            for place in args.click:
+                x, y = place.split(",")
+                xdotool("mousemove", x, y, "click", "1")
+                time.sleep(1)
             shot(args.shots, "started")
             for picture, format_argument in pictures:
                 name = os.path.basename(picture)

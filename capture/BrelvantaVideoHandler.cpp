@@ -202,7 +202,7 @@ bool BrelvantaVideoHandler::setLensCorrection(bool on)
         emit lensCorrectionReady(corrected);
     });
     lensLoading = true;
-    watcher->setFuture(QtConcurrent::run(lensThread(), [loader, width, height, mirrored, turned] {
+    watcher->setFuture(QtConcurrent::run(lensLoadThread(), [loader, width, height, mirrored, turned] {
         LoadedLens loaded;
         cv::Mat map1, map2;
         // Folded in here, not in the capture thread's first corrected frame.
@@ -216,6 +216,17 @@ bool BrelvantaVideoHandler::setLensCorrection(bool on)
 void BrelvantaVideoHandler::setLensMapLoader(LensMapLoader loader)
 {
     lensMapLoader = std::move(loader);
+}
+
+QThreadPool *BrelvantaVideoHandler::lensLoadThread()
+{
+    // The application's child: it waits for its work when the program ends.
+    static QPointer<QThreadPool> pool;
+    if (!pool) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(1);
+    }
+    return pool;
 }
 
 QThreadPool *BrelvantaVideoHandler::lensThread()

@@ -67,10 +67,14 @@ public:
     // Reads the two maps; runs on a worker thread. Tests hold it back.
     using LensMapLoader = std::function<bool(cv::Mat &, cv::Mat &)>;
     void setLensMapLoader(LensMapLoader loader);
-    // The one thread the lens work runs on, the calibration that writes the
-    // maps and their load: it never waits behind other work of the program's
-    // shared pool, and gives the processor to the window's and the capture's
-    // threads (it and the threads it starts run at background priority).
+    // The work a switch-on waits for: the maps made, or read, and fitted to
+    // the frame. One thread at the window's priority: on a busy machine a
+    // lowered one made the user wait ten times the work, and it never
+    // waits behind a map file being written or other work of the shared pool.
+    static QThreadPool *lensLoadThread();
+    // The map files' writes: one thread that, with the threads it starts,
+    // gives the processor to the window's and the capture's threads
+    // (background priority).
     static QThreadPool *lensThread();
     void initDeviceProperties(NVCDeviceDefaults defaults);
     void setAdjustmentContrast(int value);

@@ -368,6 +368,9 @@ bool LiveLensCorrectionMaps::assign(const cv::Mat &map1, const cv::Mat &map2, in
     try {
         if (frameWidth <= 0 || frameHeight <= 0)
             return false;
+        // Fitted maps that are the old pair as given go with it: a fit
+        // into them would write into maps others hold.
+        const bool fittedAsGiven = !m_fixedXY.empty() && m_fixedXY.data == m_source1.data;
         // Copied into the buffers held where they fit: fresh memory of this
         // size costs more in page faults than the copy.
         if (isFixedPair(map1, map2)) {
@@ -392,6 +395,10 @@ bool LiveLensCorrectionMaps::assign(const cv::Mat &map1, const cv::Mat &map2, in
                 return false;
             m_source1 = xy;
             m_source2.release();
+        }
+        if (fittedAsGiven) {
+            m_fixedXY.release();
+            m_fixedFractions.release();
         }
         m_fitted = false;
         return fitTo(frameWidth, frameHeight);
@@ -428,24 +435,15 @@ bool LiveLensCorrectionMaps::fitTo(int frameWidth, int frameHeight)
         const bool mirrored = m_mirrored, turned = m_turned;
         const bool sameSize = m_source1.cols == frameWidth && m_source1.rows == frameHeight;
         if (sameSize && !m_source2.empty()) {
-            // The flips are folded into a copy as it is made; the maps as
-            // given stay.
-            prepare(m_fixedXY, m_source1.size(), m_source1.type());
-            prepare(m_fixedFractions, m_source2.size(), m_source2.type());
-            if (!mirrored && !turned) {
-                m_source1.copyTo(m_fixedXY);
-                m_source2.copyTo(m_fixedFractions);
-            } else {
-                const int lastColumn = (frameWidth - 1) * fractionSteps, lastRow = (frameHeight - 1) * fractionSteps;
-                for (int r = 0; r < frameHeight; ++r)
-                    foldRow(m_source1.ptr<std::int16_t>(r), m_source2.ptr<std::uint16_t>(r),
-                            m_fixedXY.ptr<std::int16_t>(r), m_fixedFractions.ptr<std::uint16_t>(r), frameWidth,
-                            mirrored, turned, lastColumn, lastRow);
-                m_fitted = true;
-                m_mirrored = mirrored;
-                m_turned = turned;
-                return true;
-            }
+            // Used as given: the remap only reads them, and a copy of the
+            // maps of a 4K frame is 50 MB of fresh memory. Flips are folded
+            // into a copy as it is made (see setSourceFlips).
+            m_fixedXY = m_source1;
+            m_fixedFractions = m_source2;
+            m_fitted = true;
+            m_mirrored = m_turned = false;
+            setSourceFlips(mirrored, turned);
+            return true;
         } else {
             cv::Mat xy = m_source2.empty() ? m_source1 : toFloatMap(m_source1, m_source2);
             if (!sameSize) {
@@ -488,14 +486,21 @@ void LiveLensCorrectionMaps::setSourceFlips(bool mirrored, bool turned)
     // the reflections are exact and undo themselves.
     const int lastColumn = (m_fixedXY.cols - 1) * fractionSteps;
     const int lastRow = (m_fixedXY.rows - 1) * fractionSteps;
+    // The maps as given are never written into: folded into a copy.
+    const cv::Mat fromXY = m_fixedXY, fromFractions = m_fixedFractions;
+    if (m_fixedXY.data == m_source1.data) {
+        m_fixedXY = cv::Mat();
+        m_fixedFractions = cv::Mat();
+        prepare(m_fixedXY, fromXY.size(), fromXY.type());
+        prepare(m_fixedFractions, fromFractions.size(), fromFractions.type());
+    }
     // On the live frame's own workers: OpenCV's pool would spin on every
     // core for milliseconds after it.
     FrameWorkers::shared().run(m_fixedXY.rows, 16, [&](int firstRow, int lastRowPlusOne) {
-        for (int r = firstRow; r < lastRowPlusOne; ++r) {
-            auto *xy = m_fixedXY.ptr<std::int16_t>(r);
-            auto *fractions = m_fixedFractions.ptr<std::uint16_t>(r);
-            foldRow(xy, fractions, xy, fractions, m_fixedXY.cols, mirror, turn, lastColumn, lastRow);
-        }
+        for (int r = firstRow; r < lastRowPlusOne; ++r)
+            foldRow(fromXY.ptr<std::int16_t>(r), fromFractions.ptr<std::uint16_t>(r),
+                    m_fixedXY.ptr<std::int16_t>(r), m_fixedFractions.ptr<std::uint16_t>(r), m_fixedXY.cols, mirror,
+                    turn, lastColumn, lastRow);
     });
     m_mirrored = mirrored;
     m_turned = turned;

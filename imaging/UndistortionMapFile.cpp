@@ -254,6 +254,17 @@ Cache &cache()
     return c;
 }
 
+// Maps written now are the newest: any kept for later would replace them.
+// Not in writeKept, which may meet maps kept after it took its own: the
+// switch-on that made them writes them next.
+void forgetKeptOtherThan(const cv::Mat &map1)
+{
+    Cache &c = cache();
+    QMutexLocker lock(&c.mutex);
+    if (c.pending1.data != map1.data)
+        forgetPending(c);
+}
+
 // One reader or writer of the files at a time: a read waiting for a preload
 // then finds its maps in memory.
 QMutex &diskMutex()
@@ -437,12 +448,14 @@ QString UndistortionMapFile::path()
 
 bool UndistortionMapFile::write(const cv::Mat &map1, const cv::Mat &map2, int enable, const QByteArray &calibration)
 {
+    forgetKeptOtherThan(map1);
     return writeAndRemember(map1, map2, true, enable, calibration, nullptr);
 }
 
 bool UndistortionMapFile::write(cv::Mat &&map1, cv::Mat &&map2, int enable, const QByteArray &calibration)
 {
     const cv::Mat first = std::move(map1), second = std::move(map2);
+    forgetKeptOtherThan(first);
     return writeAndRemember(first, second, false, enable, calibration, nullptr);
 }
 
@@ -498,13 +511,6 @@ bool UndistortionMapFile::writeAndRemember(const cv::Mat &map1, const cv::Mat &m
                                            const QByteArray &calibration, QString *reason)
 {
     const QString xml = path();
-    {
-        // Maps written now are the newest: any kept for later would replace them.
-        Cache &c = cache();
-        QMutexLocker lock(&c.mutex);
-        if (c.pending1.data != map1.data)
-            forgetPending(c);
-    }
     QMutexLocker disk(&diskMutex());
     if (!store(xml, map1, map2, &enable, reason))
         return false;

@@ -420,8 +420,8 @@ protected:
     // The maps of a switch-on are made (or not): the correction loads
     // when the button still asks for it, and then the maps are written.
     void lensCalibrated();
-    // Writes the maps a switch-on made on the lens thread, behind the
-    // correction's load; a failure is told.
+    // Writes the maps a switch-on made on the lowered lens thread, beside
+    // the correction's load; a failure is told.
     void saveLensMaps();
     void lensMapsSaved(const QString &failure);
     void showLensWait(bool shown);

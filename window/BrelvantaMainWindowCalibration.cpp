@@ -624,8 +624,8 @@ void BrelvantaMainWindow::lensCalibrated()
     QToolButton *button = toolPanel->distortionButton;
     // Not when switched off meanwhile, or when the program is ending; the
     // camera may be gone or another one live by now. Asked for before the
-    // write: the load then takes the maps from memory, ahead of it on the
-    // lens thread.
+    // write: the load takes the maps from memory, on its own thread beside
+    // the lowered one that writes them.
     const bool wanted = !closing && button->isChecked();
     const bool on = wanted && made && videoRunning && videoHandler && videoHandler->setLensCorrection(true);
     if (made)

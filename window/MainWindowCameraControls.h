@@ -188,7 +188,7 @@ private:
     // model1LongDistance: model 1 takes its long-distance form.
     bool correctForCameraModel(QImage *picture, int w, int h, bool rgbOrder, bool model1LongDistance);
     // The lens the settings' camera model is corrected for; none for a model
-    // without one. Runs on the lens thread when it calibrates: it reads only settings.
+    // without one. Runs on the lens load thread when it calibrates: it reads only settings.
     static std::optional<LensCalibrationTable::Member> lensForCameraModel(bool model1LongDistance);
     bool enteringCameraSettings = false;
     // A controller let go but not yet deleted when the window goes.

@@ -492,7 +492,7 @@ QFuture<bool> MainWindowCameraControls::calibrateLens(const QImage &picture)
     // seconds at 4K, and is written after the live correction is on.
     const int w = frameWidth > 0 ? frameWidth : picture.width();
     const int h = frameHeight > 0 ? frameHeight : picture.height();
-    return QtConcurrent::run(BrelvantaVideoHandler::lensThread(), [w, h] {
+    return QtConcurrent::run(BrelvantaVideoHandler::lensLoadThread(), [w, h] {
         const std::optional<LensCalibrationTable::Member> member = lensForCameraModel(true);
         return member && LensCorrection::writeMaps(*member, w, h, true);
     });

@@ -12,7 +12,8 @@ and the window's and the capture's lens lines) it gives:
   - maps: from the click to the maps in use.
 Each run starts the program afresh on a fresh settings folder (the first
 switch-on: no maps on the disk), then switches off and on again (the maps
-written, and kept by the program).
+written, and kept by the program), then starts it again on the same folder
+and switches on (the maps on the disk only, as after a restart).
 
 Needs an X display with a window manager, and xdotool:
 
@@ -71,20 +72,31 @@ def switch_on(trace, args, name):
     return gap * 1000, (used[1] - click_time) * 1000
 
 
+def started(args, env, run, step):
+    """The program started, live, with the camera settings entered: (process, trace)."""
+    process = start(args.program, env)
+    trace = Trace(process.stderr)
+    try:
+        if trace.wait("live frame painted", 0, args.timeout, anywhere=True) is None:
+            raise SystemExit("the program showed no live frame")
+        time.sleep(2)
+        click(args.controls_button)
+        time.sleep(args.settle)
+        shot(args.shots, "run%d-%s-controls" % (run, step))
+    except BaseException:
+        stop(process, 20)
+        raise
+    return process, trace
+
+
 def one_run(args, run, results):
     with tempfile.TemporaryDirectory(prefix="lens-switch-gaps-") as root:
         head = subprocess.Popen([args.headsim], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         env = environment(root, args.device, ["startup", "paints", "capture", "window"])
         env["BRELVANTA_CAMERA_PORTS"] = head.stdout.readline().strip()
-        process = start(args.program, env)
-        trace = Trace(process.stderr)
+        process = None
         try:
-            if trace.wait("live frame painted", 0, args.timeout, anywhere=True) is None:
-                raise SystemExit("the program showed no live frame")
-            time.sleep(2)
-            click(args.controls_button)
-            time.sleep(args.settle)
-            shot(args.shots, "run%d-controls" % run)
+            process, trace = started(args, env, run, "first")
             gap, maps = switch_on(trace, args, "first switch-on")
             results.setdefault("first switch-on", []).append((gap, maps))
             shot(args.shots, "run%d-corrected" % run)
@@ -93,8 +105,16 @@ def one_run(args, run, results):
             time.sleep(1)
             gap, maps = switch_on(trace, args, "again")
             results.setdefault("again", []).append((gap, maps))
-        finally:
+            # The next start: the maps are on the disk only.
             stop(process, 20)
+            process = None
+            process, trace = started(args, env, run, "restart")
+            gap, maps = switch_on(trace, args, "after a restart")
+            results.setdefault("after a restart", []).append((gap, maps))
+            shot(args.shots, "run%d-restart-corrected" % run)
+        finally:
+            if process is not None:
+                stop(process, 20)
             head.terminate()
             head.wait()
 

@@ -152,6 +152,9 @@ protected:
     }
 };
 
+// The longest wait for the window's write of the map file.
+constexpr int writeWaitMs = 600000;
+
 template <typename Done>
 bool runUntil(Done done, int timeoutMs = 30000)
 {
@@ -237,8 +240,13 @@ void switchOn(benchmark::State &state)
                 state.SkipWithError("the live picture stopped");
                 break;
             }
-            // The window's own write of the last switch-on's maps is over.
-            runUntil([&window] { return !window.lensMapSave; });
+            // The window's own write of the last switch-on's maps is over:
+            // under load it can take minutes, and the next switch-on would
+            // wait behind it.
+            if (!runUntil([&window] { return !window.lensMapSave; }, writeWaitMs)) {
+                state.SkipWithError("the map file was never written");
+                break;
+            }
             bare += bareWorkMs(w, h, kept, &make, &write);
             forget(kept);
             ready = false;
@@ -256,7 +264,7 @@ void switchOn(benchmark::State &state)
             const auto corrected = Clock::now();
             const int paintsThen = watch.paints;
             if (!delivering || !runUntil([&] { return watch.paints >= paintsThen + 5; })
-                || !runUntil([&window] { return !window.lensMapSave; }, 60000)) {
+                || !runUntil([&window] { return !window.lensMapSave; }, writeWaitMs)) {
                 state.SkipWithError("the live picture stopped");
                 break;
             }

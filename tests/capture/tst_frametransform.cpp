@@ -319,6 +319,60 @@ private slots:
         QCOMPARE(cv::norm(map2, given2, cv::NORM_INF), 0.0);
     }
 
+    // A fixed-point pair of the frame size is used as given, not copied:
+    // what comes after (flips switched on, other maps of another size that
+    // are fitted into the buffers held) goes into memory of its own, and
+    // the pair given, which the map file's copy in memory shares, stays as
+    // it was.
+    void mapsUsedAsGivenAreNeverWrittenInto_data()
+    {
+        QTest::addColumn<bool>("flipAfter");
+        QTest::addColumn<int>("nextScale");
+        QTest::newRow("flips switched on afterwards") << true << 0;
+        QTest::newRow("maps of half the size afterwards") << false << 2;
+        QTest::newRow("maps of the same size afterwards") << false << 1;
+    }
+
+    void mapsUsedAsGivenAreNeverWrittenInto()
+    {
+        QFETCH(bool, flipAfter);
+        QFETCH(int, nextScale);
+        const int w = 40, h = 18;
+        const auto makeMaps = [](int cols, int rows, double shift, cv::Mat &m1, cv::Mat &m2) {
+            cv::Mat x(rows, cols, CV_32FC1), y(rows, cols, CV_32FC1);
+            for (int r = 0; r < rows; ++r)
+                for (int c = 0; c < cols; ++c) {
+                    x.at<float>(r, c) = float(c * 0.93 + shift);
+                    y.at<float>(r, c) = float(r * 1.07 - shift / 3);
+                }
+            cv::convertMaps(x, y, m1, m2, CV_16SC2);
+        };
+        cv::Mat map1, map2;
+        makeMaps(w, h, 1.6, map1, map2);
+        const cv::Mat given1 = map1.clone(), given2 = map2.clone();
+        cv::Mat src(h, w, CV_8UC3), used(h, w, CV_8UC3), fresh(h, w, CV_8UC3);
+        cv::randu(src, 0, 256);
+
+        LiveLensCorrectionMaps maps, reference;
+        QVERIFY(maps.assign(map1, map2, w, h));
+        maps.remap(src.data, used.data, w, h);
+        if (flipAfter) {
+            maps.setSourceFlips(true, true);
+            reference.setSourceFlips(true, true);
+            QVERIFY(reference.assign(given1, given2, w, h));
+        } else {
+            cv::Mat next1, next2;
+            makeMaps(w / nextScale, h / nextScale, 0.7, next1, next2);
+            QVERIFY(maps.assign(next1, next2, w, h));
+            QVERIFY(reference.assign(next1.clone(), next2.clone(), w, h));
+        }
+        maps.remap(src.data, used.data, w, h);
+        reference.remap(src.data, fresh.data, w, h);
+        QCOMPARE(cv::norm(used, fresh, cv::NORM_INF), 0.0);
+        QCOMPARE(cv::norm(map1, given1, cv::NORM_INF), 0.0);
+        QCOMPARE(cv::norm(map2, given2, cv::NORM_INF), 0.0);
+    }
+
     void lensMapsThatAreNoRemapPairAreRefused()
     {
         LiveLensCorrectionMaps maps;

@@ -19,6 +19,8 @@
 
 #include <opencv2/core.hpp>
 
+#include <atomic>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -253,9 +255,9 @@ private slots:
             ++loads;
         }
         gate.release(loads);
-        // The loads run on the lens thread, not Qt's pool: a task queued
+        // The loads run on the lens load thread, not Qt's pool: a task queued
         // behind them there ends after them, however slowly they run.
-        QtConcurrent::run(BrelvantaVideoHandler::lensThread(), [] {}).waitForFinished();
+        QtConcurrent::run(BrelvantaVideoHandler::lensLoadThread(), [] {}).waitForFinished();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         QTRY_COMPARE(ready.size(), answers);
@@ -266,9 +268,11 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // The maps are read and fitted below the window's thread, and so is what
-    // that work starts (map making's helper); the window's thread keeps its
-    // priority.
+    // The map files are written below the window's priority, and so is what
+    // that work starts; the maps a switch-on waits for are read and fitted
+    // at the window's priority, and come while a write is still going on:
+    // on a busy machine a lowered load took ten times its work, and one
+    // queued behind a write waited for the whole write.
     void lensWorkYieldsToTheWindow()
     {
         TestEnvironment env;
@@ -279,21 +283,39 @@ private slots:
         QVERIFY(UndistortionMapFile::write(map1, map2, 1));
         const int windowNice = ThreadPriority::currentNice();
 
+        // A write on the lens thread, held until the switch-on is over.
+        struct Write
+        {
+            QSemaphore started, done;
+            std::atomic<int> nice{0}, helperNice{0};
+        };
+        const auto write = std::make_shared<Write>();
+        BrelvantaVideoHandler::lensThread()->start([write] {
+            write->nice = ThreadPriority::currentNice();
+            std::thread([write] { write->helperNice = ThreadPriority::currentNice(); }).join();
+            write->started.release();
+            write->done.tryAcquire(1, 60000);
+        });
+        QVERIFY(write->started.tryAcquire(1, 20000));
+
         BrelvantaVideoHandler handler;
         QSignalSpy ready(&handler, &BrelvantaVideoHandler::lensCorrectionReady);
-        int loaderNice = windowNice, helperNice = windowNice;
-        handler.setLensMapLoader([&](cv::Mat &a, cv::Mat &b) {
+        int loaderNice = -100;
+        handler.setLensMapLoader([&loaderNice](cv::Mat &a, cv::Mat &b) {
             loaderNice = ThreadPriority::currentNice();
-            std::thread([&helperNice] { helperNice = ThreadPriority::currentNice(); }).join();
             return UndistortionMapFile::read(a, b);
         });
         handler.initCamera(0);
         QVERIFY(handler.setLensCorrection(true));
-        QVERIFY(ready.wait(20000));
+        const bool came = ready.wait(20000);
+        write->done.release();
+        QVERIFY(came);
         QVERIFY(ready.at(0).at(0).toBool());
 
-        QVERIFY2(loaderNice >= ThreadPriority::backgroundNice, qPrintable(QString::number(loaderNice)));
-        QVERIFY2(helperNice >= ThreadPriority::backgroundNice, qPrintable(QString::number(helperNice)));
+        QVERIFY2(write->nice >= ThreadPriority::backgroundNice, qPrintable(QString::number(write->nice)));
+        QVERIFY2(write->helperNice >= ThreadPriority::backgroundNice,
+                 qPrintable(QString::number(write->helperNice)));
+        QCOMPARE(loaderNice, windowNice);
         QCOMPARE(ThreadPriority::currentNice(), windowNice);
         handler.stopCameraThread();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

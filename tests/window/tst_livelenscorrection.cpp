@@ -69,8 +69,8 @@ public:
         if (modelCorrection)
             return MainWindowCameraControls::calibrateLens(picture);
         calibrated << picture.size();
-        // On the lens thread, as the camera model's maps are written.
-        return QtConcurrent::run(BrelvantaVideoHandler::lensThread(),
+        // On the thread the camera model's maps are made on.
+        return QtConcurrent::run(BrelvantaVideoHandler::lensLoadThread(),
                                  [works = correctionWorks, mirror = mirrorMaps, size = picture.size()] {
             if (!works || size.isEmpty() || !QDir().mkpath(UndistortionMapFile::folder()))
                 return false;
@@ -227,11 +227,11 @@ class TestLiveLensCorrection : public QObject
     static QPoint topLeft() { return CaptureTestPattern::markerPoint(CaptureTestPattern::TopLeft, 640, 480); }
     static QPoint topRight() { return CaptureTestPattern::markerPoint(CaptureTestPattern::TopRight, 640, 480); }
 
-    // The lens thread busy until m_gate is released: the work asked of it
-    // meanwhile waits its turn.
+    // The thread the maps are made and loaded on busy until m_gate is
+    // released: the work asked of it meanwhile waits its turn.
     bool holdLensThread()
     {
-        BrelvantaVideoHandler::lensThread()->start([entered = m_entered, gate = m_gate] {
+        BrelvantaVideoHandler::lensLoadThread()->start([entered = m_entered, gate = m_gate] {
             entered->release();
             gate->tryAcquire(1, 60000);
         });
@@ -377,7 +377,7 @@ private slots:
         QVERIFY(m_prompt->messages.isEmpty());
     }
 
-    // While the maps of a switch-on are written (held here), the window's
+    // While the maps of a switch-on are made (held here), the window's
     // thread runs on: live paints, a 2 ms timer, the button busy and the
     // notice shown. What the user does meanwhile decides what comes after.
     void switchOnLeavesTheWindowFree_data()
@@ -451,8 +451,9 @@ private slots:
     }
 
     // The first switch-on corrects the live picture from the maps just made,
-    // while their file is still being written (held here); the file comes
-    // after, byte for byte as the same maps written at once.
+    // while their file is still being written (held here), and a switch-on
+    // meanwhile does not wait for the write; the file comes after, byte for
+    // byte as the same maps written at once.
     void correctedBeforeTheMapFileIsWritten_data()
     {
         QTest::addColumn<bool>("model");
@@ -489,6 +490,14 @@ private slots:
         }
         QVERIFY(!QFileInfo::exists(UndistortionMapFile::path()));
         QVERIFY(m_window->lensMapSave);
+        // Switched off and on again meanwhile: corrected again at once, not
+        // after the write.
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!grabber->isLensCorrectionEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(grabber->isLensCorrectionEnabled(), 20000);
+        QVERIFY(button->isChecked());
+        QVERIFY(!QFileInfo::exists(UndistortionMapFile::path()));
 
         m_gate->release();
         QTRY_VERIFY_WITH_TIMEOUT(!m_window->lensMapSave, 20000);

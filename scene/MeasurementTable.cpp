@@ -196,6 +196,17 @@ bool surelyOneLine(const MeasurementTableView *table, int row, int column, const
     return table->hasCell(row, column) && advances.surelyOneLine(table->text(row, column), width);
 }
 
+// Counts a row of this height; the rows are many and of a few heights.
+void countHeight(std::vector<std::pair<int, int>> &rowsOfHeight, int height)
+{
+    auto counted = std::find_if(rowsOfHeight.begin(), rowsOfHeight.end(),
+                                [height](const std::pair<int, int> &h) { return h.first == height; });
+    if (counted == rowsOfHeight.end())
+        rowsOfHeight.emplace_back(height, 1);
+    else
+        ++counted->second;
+}
+
 } // namespace
 
 MeasurementTableView *MeasurementTable::create(QWidget *parent)
@@ -481,13 +492,7 @@ void setHeights(MeasurementTableView *table, const std::vector<int> &heights, in
     // few heights.
     std::vector<std::pair<int, int>> rowsOfHeight;
     for (int r = std::max(firstResized, 0); firstResized >= 0 && r < table->rowCount(); ++r) {
-        const int height = heights[size_t(r)];
-        auto counted = std::find_if(rowsOfHeight.begin(), rowsOfHeight.end(),
-                                    [height](const std::pair<int, int> &h) { return h.first == height; });
-        if (counted == rowsOfHeight.end())
-            rowsOfHeight.emplace_back(height, 1);
-        else
-            ++counted->second;
+        countHeight(rowsOfHeight, heights[size_t(r)]);
     }
     {
         // Told of each resized row, the view keeps every one and finds each
@@ -671,12 +676,7 @@ private:
             if (height < 0)
                 continue;
             measured.push_back(r);
-            auto counted = std::find_if(rowsOfHeight.begin(), rowsOfHeight.end(),
-                                        [height](const std::pair<int, int> &h) { return h.first == height; });
-            if (counted == rowsOfHeight.end())
-                rowsOfHeight.emplace_back(height, 1);
-            else
-                ++counted->second;
+            countHeight(rowsOfHeight, height);
         }
         if (rowsOfHeight.empty())
             return;

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -196,15 +197,26 @@ bool surelyOneLine(const MeasurementTableView *table, int row, int column, const
     return table->hasCell(row, column) && advances.surelyOneLine(table->text(row, column), width);
 }
 
-// Counts a row of this height; the rows are many and of a few heights.
-void countHeight(std::vector<std::pair<int, int>> &rowsOfHeight, int height)
+// The height most of these rows have, and how many have it; rows not
+// measured (-1) are left out, and none gives {0, 0}. The rows are many and
+// of a few heights.
+std::pair<int, int> mostCommonHeight(std::vector<int>::const_iterator first, std::vector<int>::const_iterator last)
 {
-    auto counted = std::find_if(rowsOfHeight.begin(), rowsOfHeight.end(),
-                                [height](const std::pair<int, int> &h) { return h.first == height; });
-    if (counted == rowsOfHeight.end())
-        rowsOfHeight.emplace_back(height, 1);
-    else
-        ++counted->second;
+    std::vector<std::pair<int, int>> rowsOfHeight;
+    for (; first != last; ++first) {
+        const int height = *first;
+        if (height < 0)
+            continue;
+        auto counted = std::find_if(rowsOfHeight.begin(), rowsOfHeight.end(),
+                                    [height](const std::pair<int, int> &h) { return h.first == height; });
+        if (counted == rowsOfHeight.end())
+            rowsOfHeight.emplace_back(height, 1);
+        else
+            ++counted->second;
+    }
+    const auto common = std::max_element(rowsOfHeight.cbegin(), rowsOfHeight.cend(),
+                                         [](const auto &a, const auto &b) { return a.second < b.second; });
+    return common == rowsOfHeight.cend() ? std::pair<int, int>(0, 0) : *common;
 }
 
 } // namespace
@@ -488,29 +500,24 @@ void setHeights(MeasurementTableView *table, const std::vector<int> &heights, in
             firstOldSize = old;
         }
     }
-    // The height most rows get: the rows are many and mostly alike, of a
-    // few heights.
-    std::vector<std::pair<int, int>> rowsOfHeight;
-    for (int r = std::max(firstResized, 0); firstResized >= 0 && r < table->rowCount(); ++r) {
-        countHeight(rowsOfHeight, heights[size_t(r)]);
-    }
+    // The height most rows get.
+    const auto [common, rowsOfCommon] = firstResized < 0 ? std::pair<int, int>(0, 0)
+                                                         : mostCommonHeight(heights.cbegin() + firstResized, heights.cend());
     {
         // Told of each resized row, the view keeps every one and finds each
         // one's place at its next timer; told of the first, it lays out and
         // repaints from there down, which covers the others.
         const QSignalBlocker quiet(rows);
-        const auto common = std::max_element(rowsOfHeight.cbegin(), rowsOfHeight.cend(),
-                                             [](const auto &a, const auto &b) { return a.second < b.second; });
         // Set as the header's default, a height reaches every row in one
         // pass, a resize each costs a pass over the header's bookkeeping.
         // The default goes back to the style's, which leaves the rows as
         // they are; one the header was given by hand is left alone.
-        if (common != rowsOfHeight.cend() && common->second > 32 && rows->defaultSectionSize() == styleDefaultHeight(rows)) {
-            rows->setDefaultSectionSize(common->first);
+        if (rowsOfCommon > 32 && rows->defaultSectionSize() == styleDefaultHeight(rows)) {
+            rows->setDefaultSectionSize(common);
             rows->resetDefaultSectionSize();
             // Every row has that height now: only the others are resized.
             for (int r = 0; r < table->rowCount(); ++r)
-                if (heights[size_t(r)] != common->first)
+                if (heights[size_t(r)] != common)
                     rows->resizeSection(r, heights[size_t(r)]);
         } else {
             for (int r = firstResized; r >= 0 && r < table->rowCount(); ++r)
@@ -533,6 +540,28 @@ void sizeRows(MeasurementTableView *table, const std::vector<int> &columnWidth)
     for (int r = 0; r < table->rowCount(); ++r)
         heights[size_t(r)] = measure.height(r);
     setHeights(table, heights, measure.minimumHeight());
+}
+
+// Calls finish(true) when the rows change (their sizing is then owed at
+// once), finish(false) when there is none left to size.
+QList<QMetaObject::Connection> finishOnRowChanges(QObject *context, MeasurementTableView *table,
+                                                  const std::function<void(bool)> &finish)
+{
+    QAbstractItemModel *model = table->model();
+    const auto now = [finish] { finish(true); };
+    return {QObject::connect(model, &QAbstractItemModel::rowsAboutToBeInserted, context, now),
+            QObject::connect(model, &QAbstractItemModel::columnsAboutToBeInserted, context, now),
+            QObject::connect(model, &QAbstractItemModel::columnsAboutToBeRemoved, context, now),
+            QObject::connect(model, &QAbstractItemModel::layoutAboutToBeChanged, context, now),
+            // Every cell goes (the table is cleared or destroyed): there is
+            // nothing to size any more.
+            QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, context, [finish] { finish(false); }),
+            QObject::connect(model, &QAbstractItemModel::dataChanged, context, now),
+            QObject::connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, context,
+                    [finish, table](const QModelIndex &, int first, int last) {
+                        // No row left to size: nothing to do.
+                        finish(!(first == 0 && last == table->rowCount() - 1));
+                    })};
 }
 
 // Sizes the rows of a shown table the way sizeRows does, the rows the user
@@ -599,26 +628,11 @@ public:
 private:
     void watchRows()
     {
-        QAbstractItemModel *model = m_table->model();
-        const auto now = [this] { finish(true); };
-        m_links << connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, now)
-                << connect(model, &QAbstractItemModel::columnsAboutToBeInserted, this, now)
-                << connect(model, &QAbstractItemModel::columnsAboutToBeRemoved, this, now)
-                << connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this, now)
-                // Every cell goes (the table is cleared or destroyed): there
-                // is nothing to size any more.
-                << connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { finish(false); })
-                // Told after the change: the texts kept may be gone.
-                << connect(model, &QAbstractItemModel::dataChanged, this,
-                           [this] {
-                               m_measure.forgetLastTexts();
-                               finish(true);
-                           })
-                << connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-                           [this](const QModelIndex &, int first, int last) {
-                               // No row left to size: nothing to do.
-                               finish(!(first == 0 && last == m_table->rowCount() - 1));
-                           });
+        // Told after the change, and before the sizing it owes: the texts
+        // kept may be gone.
+        m_links << connect(m_table->model(), &QAbstractItemModel::dataChanged, this,
+                           [this] { m_measure.forgetLastTexts(); });
+        m_links << finishOnRowChanges(this, m_table, [this](bool size) { finish(size); });
     }
 
     // The rows a scroll or a page either way from the row would show.
@@ -669,20 +683,13 @@ private:
         m_assumed = 0;
         if (rows->defaultSectionSize() != styleDefaultHeight(rows))
             return;
-        std::vector<std::pair<int, int>> rowsOfHeight;
-        std::vector<int> measured;
-        for (int r = 0; r < int(m_heights.size()); ++r) {
-            const int height = m_heights[size_t(r)];
-            if (height < 0)
-                continue;
-            measured.push_back(r);
-            countHeight(rowsOfHeight, height);
-        }
-        if (rowsOfHeight.empty())
+        const int common = mostCommonHeight(m_heights.cbegin(), m_heights.cend()).first;
+        if (common <= 0)
             return;
-        const int common = std::max_element(rowsOfHeight.cbegin(), rowsOfHeight.cend(), [](const auto &a, const auto &b) {
-                               return a.second < b.second;
-                           })->first;
+        std::vector<int> measured;
+        for (int r = 0; r < int(m_heights.size()); ++r)
+            if (m_heights[size_t(r)] >= 0)
+                measured.push_back(r);
         const int top = rows->logicalIndexAt(0);
         const int topAt = top >= 0 ? rows->sectionViewportPosition(top) : 0;
         m_resizing = true;
@@ -774,21 +781,7 @@ public:
     {
         setObjectName(name());
         table->installEventFilter(this);
-        QAbstractItemModel *model = table->model();
-        const auto now = [this] { finish(true); };
-        m_links = {connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, now),
-                   connect(model, &QAbstractItemModel::columnsAboutToBeInserted, this, now),
-                   connect(model, &QAbstractItemModel::columnsAboutToBeRemoved, this, now),
-                   connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this, now),
-                   // Every cell goes (the table is cleared or destroyed):
-                   // there is nothing to size any more.
-                   connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { finish(false); }),
-                   connect(model, &QAbstractItemModel::dataChanged, this, now),
-                   connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-                           [this](const QModelIndex &, int first, int last) {
-                               // No row left to size: nothing to do.
-                               finish(!(first == 0 && last == m_table->rowCount() - 1));
-                           })};
+        m_links = finishOnRowChanges(this, table, [this](bool size) { finish(size); });
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -816,9 +809,6 @@ private:
     QList<QMetaObject::Connection> m_links;
 };
 
-} // namespace
-
-namespace {
 // A sizing of rows still going on is overtaken by a new one.
 void dropLazySizing(MeasurementTableView *table)
 {

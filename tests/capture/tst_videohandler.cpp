@@ -47,6 +47,14 @@ void identityMaps(int width, int height, cv::Mat &map1, cv::Mat &map2)
     }
 }
 
+// The correction's map file holding maps that change nothing.
+bool writeIdentityMapFile(int width, int height)
+{
+    cv::Mat map1, map2;
+    identityMaps(width, height, map1, map2);
+    return QDir().mkpath(UndistortionMapFile::folder()) && UndistortionMapFile::write(map1, map2, 1);
+}
+
 } // namespace
 
 class TestVideoHandler : public QObject
@@ -225,10 +233,7 @@ private slots:
         QFETCH(int, dropped);
         TestEnvironment env;
         SimulatedCaptureScope devices(QStringLiteral("Scope Cam=64x48"), QString());
-        QVERIFY(QDir().mkpath(UndistortionMapFile::folder()));
-        cv::Mat map1, map2;
-        identityMaps(64, 48, map1, map2);
-        QVERIFY(UndistortionMapFile::write(map1, map2, 1));
+        QVERIFY(writeIdentityMapFile(64, 48));
 
         BrelvantaVideoHandler handler;
         QSignalSpy ready(&handler, &BrelvantaVideoHandler::lensCorrectionReady);
@@ -277,10 +282,7 @@ private slots:
     {
         TestEnvironment env;
         SimulatedCaptureScope devices(QStringLiteral("Scope Cam=64x48"), QString());
-        QVERIFY(QDir().mkpath(UndistortionMapFile::folder()));
-        cv::Mat map1, map2;
-        identityMaps(64, 48, map1, map2);
-        QVERIFY(UndistortionMapFile::write(map1, map2, 1));
+        QVERIFY(writeIdentityMapFile(64, 48));
         const int windowNice = ThreadPriority::currentNice();
 
         // A write on the lens thread, held until the switch-on is over.

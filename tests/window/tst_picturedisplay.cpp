@@ -142,6 +142,30 @@ QString writeMeasuredPicture(const QString &path, QSize size, const QStringList 
     return path;
 }
 
+// A calibrated 240x160 picture holding these saved rows, written as the
+// window writes it (a TIFF with its keys in the description); why not, or
+// empty.
+QString writeSavedTable(const QString &path, MeasurementTableModel *rows)
+{
+    QImage image(QSize(240, 160), QImage::Format_RGB32);
+    image.fill(QColor(40, 40, 200));
+    ImageTextKeys::Description description;
+    description.device = QStringLiteral("Bench");
+    description.frameWidth = 240;
+    description.frameHeight = 160;
+    description.magnification = QStringLiteral("No Magnification");
+    description.calibration = 0.01;
+    description.unit = QStringLiteral("mm");
+    QString error;
+    if (path.endsWith(QLatin1String(".tif"))) {
+        PictureFile::save(image, path, &error, PictureTableKeys::savedKeys(description, rows));
+        return error;
+    }
+    QImageWriter writer(path);
+    PictureTableKeys::saveTable(writer, description, rows);
+    return writer.write(image) ? QString() : writer.errorString();
+}
+
 QStringList tableValues(const MeasurementTableView *table)
 {
     QStringList values;
@@ -873,25 +897,8 @@ private slots:
                 saved.setCell(r, c, (texts.at(c)));
         }
         const QString path = env.home() + "/" + name;
-        QImage image(QSize(240, 160), QImage::Format_RGB32);
-        image.fill(QColor(40, 40, 200));
-        ImageTextKeys::Description description;
-        description.device = QStringLiteral("Bench");
-        description.frameWidth = 240;
-        description.frameHeight = 160;
-        description.magnification = QStringLiteral("No Magnification");
-        description.calibration = 0.01;
-        description.unit = QStringLiteral("mm");
-        if (name.endsWith(QLatin1String(".tif"))) {
-            // A TIFF as the window writes it, its keys in the description.
-            QString error;
-            QVERIFY2(PictureFile::save(image, path, &error, PictureTableKeys::savedKeys(description, saved.rows())),
-                     qPrintable(error));
-        } else {
-            QImageWriter writer(path);
-            PictureTableKeys::saveTable(writer, description, saved.rows());
-            QVERIFY2(writer.write(image), qPrintable(writer.errorString()));
-        }
+        const QString error = writeSavedTable(path, saved.rows());
+        QVERIFY2(error.isEmpty(), qPrintable(error));
 
         w->changeImage(path);
         QTRY_VERIFY(!w->pictureLoading);
@@ -939,18 +946,8 @@ private slots:
                 saved.setCell(r, c, texts.at(c));
         }
         const QString path = env.home() + "/rows.png";
-        QImage image(QSize(240, 160), QImage::Format_RGB32);
-        image.fill(QColor(40, 40, 200));
-        ImageTextKeys::Description description;
-        description.device = QStringLiteral("Bench");
-        description.frameWidth = 240;
-        description.frameHeight = 160;
-        description.magnification = QStringLiteral("No Magnification");
-        description.calibration = 0.01;
-        description.unit = QStringLiteral("mm");
-        QImageWriter writer(path);
-        PictureTableKeys::saveTable(writer, description, saved.rows());
-        QVERIFY2(writer.write(image), qPrintable(writer.errorString()));
+        const QString error = writeSavedTable(path, saved.rows());
+        QVERIFY2(error.isEmpty(), qPrintable(error));
         const QString empty = writeSavedPicture(env.home() + "/empty.png", QSize(240, 160));
         MeasurementTableView *table = w->measurementTable;
         const auto open = [&](const QString &file, int count) {

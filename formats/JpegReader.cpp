@@ -119,6 +119,33 @@ bool plainColours(const jpeg_decompress_struct &info)
            && !reinterpret_cast<const Errors *>(info.err)->orientedOrProfiled;
 }
 
+// The header as jpeg_read_header left it.
+JpegReader::Header described(const jpeg_decompress_struct &info, const jpeg_source_mgr &source)
+{
+    JpegReader::Header header;
+    header.read = true;
+    if (info.image_width > 0 && info.image_height > 0)
+        header.size = QSize(int(info.image_width), int(info.image_height));
+    header.arithmetic = info.arith_code;
+    header.progressive = info.progressive_mode;
+    header.plain = plainColours(info);
+    const bool severalScans = info.progressive_mode || info.comps_in_scan < info.num_components;
+    for (int c = 0; c < info.num_components; ++c) {
+        const jpeg_component_info &component = info.comp_info[c];
+        const qint64 blocks = qint64(component.width_in_blocks) * component.height_in_blocks;
+        header.fewestBlocks = c == 0 ? blocks : std::min(header.fewestBlocks, blocks);
+        if (severalScans) {
+            // Rounded up to whole units, as the buffer is.
+            const auto whole = [](qint64 n, int unit) { return (n + unit - 1) / unit * unit; };
+            header.coefficientBytes += whole(component.width_in_blocks, component.h_samp_factor)
+                                       * whole(component.height_in_blocks, component.v_samp_factor)
+                                       * qint64(sizeof(JBLOCK));
+        }
+    }
+    header.dataBytes = qint64(source.bytes_in_buffer);
+    return header;
+}
+
 } // namespace
 
 JpegReader::Header JpegReader::header(const QByteArray &data)
@@ -141,32 +168,13 @@ JpegReader::Header JpegReader::header(const QByteArray &data)
     jpeg_set_marker_processor(&info, JPEG_APP0 + 2, noteSegment);
     jpeg_set_marker_processor(&info, JPEG_COM, passComment);
     jpeg_read_header(&info, TRUE);
-    header.read = true;
-    if (info.image_width > 0 && info.image_height > 0)
-        header.size = QSize(int(info.image_width), int(info.image_height));
-    header.arithmetic = info.arith_code;
-    header.progressive = info.progressive_mode;
-    header.plain = plainColours(info);
-    const bool severalScans = info.progressive_mode || info.comps_in_scan < info.num_components;
-    for (int c = 0; c < info.num_components; ++c) {
-        const jpeg_component_info &component = info.comp_info[c];
-        const qint64 blocks = qint64(component.width_in_blocks) * component.height_in_blocks;
-        header.fewestBlocks = c == 0 ? blocks : std::min(header.fewestBlocks, blocks);
-        if (severalScans) {
-            // Rounded up to whole units, as the buffer is.
-            const auto whole = [](qint64 n, int unit) { return (n + unit - 1) / unit * unit; };
-            header.coefficientBytes += whole(component.width_in_blocks, component.h_samp_factor)
-                                       * whole(component.height_in_blocks, component.v_samp_factor)
-                                       * qint64(sizeof(JBLOCK));
-        }
-    }
-    header.dataBytes = qint64(source.bytes_in_buffer);
+    header = described(info, source);
     jpeg_destroy_decompress(&info);
     return header;
 }
 
 JpegReader::Result JpegReader::decode(const QByteArray &data, int denominator, qint64 memoryLimit, QImage *picture,
-                                      QString *reason)
+                                      QString *reason, const Admit &admit)
 {
     jpeg_decompress_struct info;
     Errors errors;
@@ -197,6 +205,13 @@ JpegReader::Result JpegReader::decode(const QByteArray &data, int denominator, q
     jpeg_set_marker_processor(&info, JPEG_APP0 + 2, noteSegment);
     jpeg_set_marker_processor(&info, JPEG_COM, passComment);
     jpeg_read_header(&info, TRUE);
+    // Nothing of libjpeg's is called while the check runs: no jump passes it.
+    if (admit && !admit(described(info, source))) {
+        jpeg_destroy_decompress(&info);
+        if (picture)
+            *picture = QImage();
+        return Result::Refused;
+    }
     const bool grey = info.jpeg_color_space == JCS_GRAYSCALE;
     if (picture) {
         if (!plainColours(info)) {

@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 // libjpeg over a picture's bytes, never given more than they justify. Its
 // own header reader tells the size (a stray byte or arithmetic coding is
 // read as the decoder reads it), its memory limit keeps the whole-picture
@@ -44,14 +46,19 @@ public:
         Damaged,    // a warning or an error of libjpeg: the reason is its own
         Incomplete, // the data ends before the picture does
         TooLarge,   // past the memory limit, or no memory for the picture
-        Other       // a colour space left to the general reader
+        Other,      // a colour space left to the general reader
+        Refused     // its header was not admitted
     };
+    // Asked with the header the decode itself read, before anything is
+    // reserved for the picture: false stops the decode.
+    using Admit = std::function<bool(const Header &header)>;
 
     // Decodes at scale 1/denominator (1, 2, 4 or 8) into *picture (RGB32,
     // Grayscale8 for grey), never letting libjpeg reserve more than
     // memoryLimit bytes for its own buffers. With no picture it only checks
     // that every code of the data can be read, at an eighth of the size,
     // whatever the colour space; the fastest check of a file's data.
+    // With admit, a header that passed it is read once, for both.
     static Result decode(const QByteArray &data, int denominator, qint64 memoryLimit, QImage *picture,
-                         QString *reason);
+                         QString *reason, const Admit &admit = {});
 };

@@ -18,6 +18,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <tiffio.h>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -285,6 +286,86 @@ QByteArray encodeWithOpenCv(const QImage &picture, const char *extension)
     }
 }
 
+QString overrunRefusal(const PictureHeader &header)
+{
+    return header.isPng ? PictureFile::tr("its %1 chunk claims %2 bytes, but only %3 follow in the file.")
+                              .arg(QString::fromLatin1(header.part))
+                              .arg(header.claimed)
+                              .arg(header.available)
+                        : PictureFile::tr("its segment %1 claims %2 bytes, but only %3 follow in the file.")
+                              .arg(QString::fromLatin1(header.part))
+                              .arg(header.claimed)
+                              .arg(header.available);
+}
+
+// A Huffman code takes at least a bit a block; an arithmetic one codes a
+// plain stretch in next to nothing, so only the pixels a file's size
+// justifies hold it.
+qint64 jpegLeastBytes(const QByteArray &data, const JpegReader::Header &jpeg)
+{
+    return jpeg.arithmetic ? 0 : (jpeg.fewestBlocks + 7) / 8 + (data.size() - jpeg.dataBytes);
+}
+
+// What boundsRefusal tells once the header was walked, from the size and
+// the least data as the decoder reads them.
+QString declaredRefusal(const QByteArray &data, const PictureHeader &header, const QSize &size, qint64 leastBytes,
+                        bool *damaged)
+{
+    *damaged = false;
+    if (header.textTooLarge) {
+        return PictureFile::tr("its compressed text (%1 chunk) inflates to more than %2 MB, more than any text of a "
+                               "picture needs.")
+            .arg(QString::fromLatin1(header.textPart))
+            .arg(PictureHeader::maxInflatedText / (1024 * 1024));
+    }
+    if (!size.isValid())
+        return QString();
+    const QString refusal = PictureFile::sizeRefusal(size, availableMemory());
+    if (!refusal.isEmpty())
+        return refusal;
+    const QString dimensions = QStringLiteral("%1 × %2").arg(size.width()).arg(size.height());
+    if (leastBytes > data.size()) {
+        *damaged = true;
+        return PictureFile::tr("its header declares %1 pixels, which %2 bytes cannot hold.")
+            .arg(dimensions)
+            .arg(data.size());
+    }
+    if (qint64(size.width()) * size.height() > PictureFile::justifiedPixels(data.size())) {
+        return PictureFile::tr("its header declares %1 pixels, more than its %2 bytes can hold: beyond %3 "
+                               "megapixels a picture needs a byte of its file for every %4 pixels.")
+            .arg(dimensions)
+            .arg(data.size())
+            .arg(PictureFile::freePixels / (1024 * 1024))
+            .arg(PictureFile::pixelsPerByte);
+    }
+    return QString();
+}
+
+PictureFile::JpegRead readJpegAdmitted(const QByteArray &data, int denominator, QImage *picture, QString *reason,
+                                       const JpegReader::Admit &admit)
+{
+    using JpegRead = PictureFile::JpegRead;
+    // The whole-picture buffer of a progressive file at the size the bytes
+    // justify, four components of two bytes a sample, and room for the rest.
+    const qint64 memoryLimit = PictureFile::justifiedPixels(data.size()) * 8 + 64 * 1024 * 1024;
+    auto result = JpegReader::decode(data, denominator, memoryLimit, picture, reason, admit);
+    if (result == JpegReader::Result::Other)
+        result = JpegReader::decode(data, 8, memoryLimit, nullptr, reason);
+    switch (result) {
+    case JpegReader::Result::Done:
+        return picture->isNull() ? JpegRead::Other : JpegRead::Done;
+    case JpegReader::Result::Incomplete:
+        return JpegRead::Incomplete;
+    case JpegReader::Result::TooLarge:
+    case JpegReader::Result::Refused:
+        return JpegRead::Refused;
+    case JpegReader::Result::Damaged:
+    case JpegReader::Result::Other:
+        break;
+    }
+    return JpegRead::Damaged;
+}
+
 // A load, the keys read beside the decode and put into the picture by put.
 template <typename Put>
 QImage loadFile(const QString &path, QString *error, bool withCells, const PictureFile::KeysRead &keysRead, Put put)
@@ -296,20 +377,44 @@ QImage loadFile(const QString &path, QString *error, bool withCells, const Pictu
         return QImage();
     }
     const QByteArray data = file.readAll();
-    bool damaged = false;
-    const QString bounds = PictureFile::boundsRefusal(data, &damaged);
-    if (!bounds.isEmpty()) {
+    bool damaged = true;
+    QString bounds;
+    const auto refused = [&] {
         *error = damaged ? PictureFile::tr("The picture '%1' is damaged and was not opened: %2").arg(name, bounds)
                          : PictureFile::tr("The picture '%1' was not opened: %2").arg(name, bounds);
         return QImage();
-    }
-    KeysAside keys(data, withCells, keysRead);
+    };
+    // Started once the bounds are passed: a refused file gives no keys.
+    std::optional<KeysAside> keys;
     if (isJpeg(data)) {
+        // The bounds are checked on the header the decode reads: libjpeg
+        // walks the thousands of comments of a stored table once, not twice.
+        const PictureHeader header = PictureHeader::read(data);
+        if (header.overrun) {
+            bounds = overrunRefusal(header);
+            return refused();
+        }
+        const JpegReader::Admit admit = [&](const JpegReader::Header &jpeg) {
+            bounds = declaredRefusal(data, header, jpeg.size, jpegLeastBytes(data, jpeg), &damaged);
+            if (!bounds.isEmpty())
+                return false;
+            keys.emplace(data, withCells, keysRead);
+            return true;
+        };
         QImage picture;
         QString reason;
-        switch (PictureFile::readJpeg(data, 1, &picture, &reason)) {
+        const PictureFile::JpegRead read = readJpegAdmitted(data, 1, &picture, &reason, admit);
+        if (!bounds.isEmpty())
+            return refused();
+        // Its header could not be read: refused before the keys, as boundsRefusal tells it.
+        if (!keys) {
+            bounds = reason;
+            damaged = true;
+            return refused();
+        }
+        switch (read) {
         case PictureFile::JpegRead::Done:
-            put(keys, &picture);
+            put(*keys, &picture);
             return picture;
         case PictureFile::JpegRead::Refused:
             *error = PictureFile::tr("The picture '%1' was not opened: %2").arg(name, reason);
@@ -323,6 +428,11 @@ QImage loadFile(const QString &path, QString *error, bool withCells, const Pictu
         case PictureFile::JpegRead::Other:
             break; // its data was read whole
         }
+    } else {
+        bounds = PictureFile::boundsRefusal(data, &damaged);
+        if (!bounds.isEmpty())
+            return refused();
+        keys.emplace(data, withCells, keysRead);
     }
 
     // The size comes from the header, before anything is decoded or allocated.
@@ -377,7 +487,7 @@ QImage loadFile(const QString &path, QString *error, bool withCells, const Pictu
             *error = PictureFile::tr("The picture '%1' cannot be read: %2").arg(name, reason);
         return QImage();
     }
-    put(keys, &picture);
+    put(*keys, &picture);
     return picture;
 }
 
@@ -435,56 +545,16 @@ QString PictureFile::boundsRefusal(const QByteArray &data, bool *damaged)
     if (data.isEmpty())
         return tr("the file is empty");
     const PictureHeader header = PictureHeader::read(data);
-    if (header.overrun) {
-        return header.isPng ? tr("its %1 chunk claims %2 bytes, but only %3 follow in the file.")
-                                  .arg(QString::fromLatin1(header.part))
-                                  .arg(header.claimed)
-                                  .arg(header.available)
-                            : tr("its segment %1 claims %2 bytes, but only %3 follow in the file.")
-                                  .arg(QString::fromLatin1(header.part))
-                                  .arg(header.claimed)
-                                  .arg(header.available);
-    }
+    if (header.overrun)
+        return overrunRefusal(header);
+    if (!isJpeg(data))
+        return declaredRefusal(data, header, header.size, header.leastBytes, &isDamaged);
     // The size and the least data are taken as libjpeg reads the header
     // when decoding: its own walk passes stray bytes and arithmetic coding.
-    QSize size = header.size;
-    qint64 leastBytes = header.leastBytes;
-    if (isJpeg(data)) {
-        const JpegReader::Header jpeg = JpegReader::header(data);
-        if (!jpeg.read)
-            return jpeg.damage;
-        size = jpeg.size;
-        // A Huffman code takes at least a bit a block; an arithmetic one
-        // codes a plain stretch in next to nothing, so only the bound below
-        // holds it.
-        leastBytes = jpeg.arithmetic ? 0 : (jpeg.fewestBlocks + 7) / 8 + (data.size() - jpeg.dataBytes);
-    }
-    isDamaged = false;
-    if (header.textTooLarge) {
-        return tr("its compressed text (%1 chunk) inflates to more than %2 MB, more than any text of a "
-                  "picture needs.")
-            .arg(QString::fromLatin1(header.textPart))
-            .arg(PictureHeader::maxInflatedText / (1024 * 1024));
-    }
-    if (!size.isValid())
-        return QString();
-    const QString refusal = sizeRefusal(size, availableMemory());
-    if (!refusal.isEmpty())
-        return refusal;
-    const QString dimensions = QStringLiteral("%1 × %2").arg(size.width()).arg(size.height());
-    if (leastBytes > data.size()) {
-        isDamaged = true;
-        return tr("its header declares %1 pixels, which %2 bytes cannot hold.").arg(dimensions).arg(data.size());
-    }
-    if (qint64(size.width()) * size.height() > justifiedPixels(data.size())) {
-        return tr("its header declares %1 pixels, more than its %2 bytes can hold: beyond %3 megapixels a "
-                  "picture needs a byte of its file for every %4 pixels.")
-            .arg(dimensions)
-            .arg(data.size())
-            .arg(freePixels / (1024 * 1024))
-            .arg(pixelsPerByte);
-    }
-    return QString();
+    const JpegReader::Header jpeg = JpegReader::header(data);
+    if (!jpeg.read)
+        return jpeg.damage;
+    return declaredRefusal(data, header, jpeg.size, jpegLeastBytes(data, jpeg), &isDamaged);
 }
 
 cv::Mat PictureFile::readMat(const QString &path, int flags, QString *reason)
@@ -547,24 +617,7 @@ qint64 PictureFile::justifiedPixels(qint64 bytes)
 PictureFile::JpegRead PictureFile::readJpeg(const QByteArray &data, int denominator, QImage *picture,
                                             QString *reason)
 {
-    // The whole-picture buffer of a progressive file at the size the bytes
-    // justify, four components of two bytes a sample, and room for the rest.
-    const qint64 memoryLimit = justifiedPixels(data.size()) * 8 + 64 * 1024 * 1024;
-    auto result = JpegReader::decode(data, denominator, memoryLimit, picture, reason);
-    if (result == JpegReader::Result::Other)
-        result = JpegReader::decode(data, 8, memoryLimit, nullptr, reason);
-    switch (result) {
-    case JpegReader::Result::Done:
-        return picture->isNull() ? JpegRead::Other : JpegRead::Done;
-    case JpegReader::Result::Incomplete:
-        return JpegRead::Incomplete;
-    case JpegReader::Result::TooLarge:
-        return JpegRead::Refused;
-    case JpegReader::Result::Damaged:
-    case JpegReader::Result::Other:
-        break;
-    }
-    return JpegRead::Damaged;
+    return readJpegAdmitted(data, denominator, picture, reason, {});
 }
 
 QString PictureFile::sizeRefusal(const QSize &size, qint64 availableBytes)

@@ -63,7 +63,8 @@ public:
     // what any picture's text needs, a declared size sizeRefusal refuses
     // with the memory free now, or more pixels than the file's size
     // justifies. Empty when they may be decoded. Every reader of a picture
-    // asks this first.
+    // asks this first; load asks the same of a JPEG's header as its decode
+    // reads it.
     static QString boundsRefusal(const QByteArray &data, bool *damaged = nullptr);
 
     // The size the header declares, as the decoder reads it; invalid when

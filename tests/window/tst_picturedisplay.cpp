@@ -1,5 +1,6 @@
 #include "CalibratedPicture.h"
 #include "FakePrompt.h"
+#include "JpegFixture.h"
 #include "TestEnvironment.h"
 
 #include "capture/BrelvantaViewScrollArea.h"
@@ -509,21 +510,26 @@ private slots:
     // The table of a picture being opened is made from its keys while its
     // pixels decode, but the shown table changes only once the picture is
     // in: pixels that turn out damaged leave the table, the view and the
-    // totals as they were.
+    // totals as they were. A file refused at its header gives no keys at
+    // all, though a JPEG's is checked as its decode reads it.
     void tableFollowsThePixels_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("cutTo"); // percent of the file kept; 100: whole
-        QTest::newRow("JPEG") << "second.jpg" << 100;
-        QTest::newRow("PNG") << "second.png" << 100;
-        QTest::newRow("TIFF") << "second.tif" << 100;
-        QTest::newRow("JPEG cut in its pixels") << "second.jpg" << 60;
+        QTest::addColumn<QString>("header"); // "large": made to declare 20000 x 20000; "stray": a stray byte
+        QTest::newRow("JPEG") << "second.jpg" << 100 << QString();
+        QTest::newRow("PNG") << "second.png" << 100 << QString();
+        QTest::newRow("TIFF") << "second.tif" << 100 << QString();
+        QTest::newRow("JPEG cut in its pixels") << "second.jpg" << 60 << QString();
+        QTest::newRow("JPEG declaring more than its bytes hold") << "second.jpg" << 100 << "large";
+        QTest::newRow("JPEG with a stray byte in its header") << "second.jpg" << 100 << "stray";
     }
 
     void tableFollowsThePixels()
     {
         QFETCH(QString, name);
         QFETCH(int, cutTo);
+        QFETCH(QString, header);
         TestEnvironment env;
         FakePrompt prompt;
         auto w = startedWindow();
@@ -538,6 +544,11 @@ private slots:
             const QByteArray whole = fileBytes(path);
             writeBytes(path, whole.left(whole.size() * cutTo / 100));
         }
+        if (header == "large")
+            writeBytes(path, JpegFixture::declaring(fileBytes(path), 20000, 20000));
+        else if (header == "stray")
+            writeBytes(path, JpegFixture::beforeFrame(fileBytes(path), "x"));
+        const bool refused = !header.isEmpty();
         w->changeImage(path);
         QVERIFY(w->pictureOpening);
         // Told after the window took the keys: it shows the picture before.
@@ -549,11 +560,13 @@ private slots:
         });
         QSignalSpy keysRead(w->pictureOpening, &PictureLoading::keysRead);
         QTRY_VERIFY(!w->pictureLoading);
-        QCOMPARE(keysRead.count(), 1);
-        QCOMPARE(shownAtKeys, firstRows);
-        QCOMPARE(frameAtKeys, QSize(300, 150));
+        QCOMPARE(keysRead.count(), refused ? 0 : 1);
+        if (!refused) {
+            QCOMPARE(shownAtKeys, firstRows);
+            QCOMPARE(frameAtKeys, QSize(300, 150));
+        }
         QVERIFY(!QApplication::overrideCursor());
-        if (cutTo < 100) {
+        if (cutTo < 100 || refused) {
             QCOMPARE(prompt.messages.size(), 1);
             QVERIFY2(prompt.messages.first().text.contains(name), qPrintable(prompt.messages.first().text));
             QCOMPARE(tableValues(w->measurementTable), firstRows);

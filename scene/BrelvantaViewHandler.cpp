@@ -3,12 +3,17 @@
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaSceneHandler.h"
 #include "scene/ContrastAdjustment.h"
+#include "scene/ShownPictureItem.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLineEdit>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QRegion>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <cmath>
 
 namespace {
 
@@ -16,6 +21,30 @@ const char *const zoomButtonStyle =
     "QToolButton:!hover{background:#5097b5; border-radius:3px;border:1px solid #5097b5;} "
     "QToolButton:hover{ background:#c0c0c0; border-radius:3px;border:1px solid #c0c0c0;}  "
     "QToolButton:pressed{ background:#b3b3b3; border-radius:3px;border:1px solid #b3b3b3;} ";
+
+// The device pixels a still picture paints whole whatever else is painted
+// there: the bottom-most item under the middle of rect, a picture without
+// alpha shown plainly (moved, scaled or mirrored). Pixels its edge only
+// crosses are left out. Empty when there is none.
+QRect opaquePictureCover(const QGraphicsScene *scene, const QRectF &rect, const QTransform &world)
+{
+    if (!scene || world.type() > QTransform::TxScale)
+        return QRect();
+    const QList<QGraphicsItem *> under =
+        scene->items(rect.center(), Qt::IntersectsItemBoundingRect, Qt::AscendingOrder, world);
+    const auto *picture = under.isEmpty() ? nullptr : dynamic_cast<const ShownPictureItem *>(under.first());
+    if (!picture || !picture->isVisible() || picture->effectiveOpacity() < 1.0 || picture->graphicsEffect()
+        || picture->pixmap().isNull() || picture->pixmap().hasAlphaChannel())
+        return QRect();
+    const QTransform toDevice = picture->sceneTransform() * world;
+    if (toDevice.type() > QTransform::TxScale)
+        return QRect();
+    const QRectF painted = toDevice.mapRect(
+        QRectF(picture->offset(), QSizeF(picture->pixmap().size()) / picture->pixmap().devicePixelRatioF()));
+    const QPoint topLeft(int(std::ceil(painted.left())), int(std::ceil(painted.top())));
+    const QPoint bottomRight(int(std::floor(painted.right())) - 1, int(std::floor(painted.bottom())) - 1);
+    return QRect(topLeft, bottomRight);
+}
 
 } // namespace
 
@@ -48,6 +77,41 @@ void BrelvantaViewHandler::setThisScene(QGraphicsScene *sceneArg)
     const double h = sceneArg->height();
     setSceneRect(0, 0, w, h);
     sceneCentre = QPointF(w / 2, h / 2);
+}
+
+void BrelvantaViewHandler::drawBackground(QPainter *painter, const QRectF &rect)
+{
+    const QBrush brush = backgroundBrush();
+    const QTransform world = painter->worldTransform();
+    const QRect cover = brush.style() == Qt::SolidPattern ? opaquePictureCover(scene(), rect, world) : QRect();
+    if (cover.isEmpty()) {
+        QGraphicsView::drawBackground(painter, rect);
+        return;
+    }
+    // In the viewport's pixels, as the picture covers them; the brush is one
+    // colour. An antialiased paint gives the pixels along the edges of what
+    // is painted a little of what lies under them: those keep the brush.
+    const QRect bounds = world.mapRect(rect).toAlignedRect();
+    const QTransform device = painter->deviceTransform();
+    if (device.m11() != world.m11() || device.m22() != world.m22()) {
+        QGraphicsView::drawBackground(painter, rect);
+        return;
+    }
+    const QPoint offset(qRound(device.dx() - world.dx()), qRound(device.dy() - world.dy()));
+    const QRegion clip = painter->paintEngine() ? painter->paintEngine()->systemClip() : QRegion();
+    const QRegion exposed = clip.isEmpty() ? QRegion(bounds) : clip.translated(-offset) & bounds;
+    QRegion inside;
+    for (const QRect &part : exposed)
+        inside += part.adjusted(1, 1, -1, -1);
+    const QRegion around = QRegion(bounds) - (inside & cover);
+    if (around.isEmpty())
+        return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setWorldTransform(QTransform());
+    for (const QRect &part : around)
+        painter->fillRect(part, brush.color());
+    painter->restore();
 }
 
 // ---------------------------------------------------------------------------

@@ -6,8 +6,11 @@
 #include "scene/BrelvantaViewHandler.h"
 #include "scene/ContrastAdjustment.h"
 #include "scene/SceneData.h"
+#include "scene/ShownPictureItem.h"
 
+#include <QGraphicsRectItem>
 #include <QLineEdit>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -207,6 +210,69 @@ private slots:
         m_view->newAdjustment();
         QVERIFY(m_view->adjustmentDialog);
         QCOMPARE(m_view->adjustmentDialog->parentWidget(), m_view.get());
+    }
+
+    // The view fills its background brush only around a still picture, and
+    // looks exactly as a view that fills it everywhere first: at zooms that
+    // end the picture inside a pixel, mirrored, and with a picture that
+    // lets the background through or is not at the bottom. Nothing is left
+    // unpainted (the viewport paints opaque, as the window's does).
+    void backgroundIsFilledAroundThePicture_data()
+    {
+        QTest::addColumn<QTransform>("zoom");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("fitted, edges inside pixels") << QTransform::fromScale(0.7734, 0.7734) << "plain";
+        QTest::newRow("smaller than the view") << QTransform::fromScale(0.31, 0.29) << "plain";
+        QTest::newRow("larger than the view") << QTransform::fromScale(1.7, 1.7) << "plain";
+        QTest::newRow("mirrored") << QTransform::fromScale(-0.55, 0.61) << "plain";
+        QTest::newRow("see-through") << QTransform::fromScale(0.5, 0.5) << "alpha";
+        QTest::newRow("half opaque") << QTransform::fromScale(0.5, 0.5) << "faded";
+        QTest::newRow("hidden") << QTransform::fromScale(0.5, 0.5) << "hidden";
+        QTest::newRow("over another item") << QTransform::fromScale(0.5, 0.5) << "over";
+    }
+
+    void backgroundIsFilledAroundThePicture()
+    {
+        QFETCH(QTransform, zoom);
+        QFETCH(QString, picture);
+        QImage pixels(203, 151, picture == "alpha" ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        QRandomGenerator(5).fillRange(reinterpret_cast<quint32 *>(pixels.bits()), int(pixels.sizeInBytes() / 4));
+        QGraphicsScene scene;
+        scene.setSceneRect(0, 0, pixels.width(), pixels.height());
+        auto *shown = new ShownPictureItem(QPixmap::fromImage(pixels));
+        shown->setTransformationMode(Qt::SmoothTransformation);
+        scene.addItem(shown);
+        shown->setVisible(picture != "hidden");
+        shown->setOpacity(picture == "faded" ? 0.5 : 1.0);
+        if (picture == "over") {
+            auto *under = scene.addRect(QRectF(40, 30, 100, 80), Qt::NoPen, Qt::red);
+            under->setZValue(-1);
+        }
+        const auto painted = [&scene, &zoom](QGraphicsView *view) {
+            view->setStyleSheet(QStringLiteral(" background-color: rgba(255, 255, 255, 0); border: 0px"));
+            view->setScene(&scene);
+            view->setBackgroundBrush(QColor(171, 168, 168));
+            view->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            view->setTransform(zoom);
+            view->resize(160, 117);
+            view->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+            view->show();
+            if (!QTest::qWaitForWindowExposed(view))
+                return QImage();
+            QImage shownPixels(view->viewport()->size(), QImage::Format_RGB32);
+            shownPixels.fill(Qt::magenta);
+            view->viewport()->render(&shownPixels);
+            return shownPixels;
+        };
+        BrelvantaViewHandler view(&scene);
+        QGraphicsView filledFirst;
+        const QImage shownByView = painted(&view);
+        const QImage shownFilledFirst = painted(&filledFirst);
+        QCOMPARE(shownByView.size(), QSize(160, 117));
+        QCOMPARE(shownFilledFirst.pixelColor(0, 0) == QColor(Qt::magenta), false);
+        QVERIFY(shownByView == shownFilledFirst);
     }
 };
 

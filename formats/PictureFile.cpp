@@ -286,6 +286,17 @@ QByteArray encodeWithOpenCv(const QImage &picture, const char *extension)
     }
 }
 
+QString overrunRefusal(const PictureHeader &header);
+
+// What boundsRefusal tells before any size: an empty file, or a part that
+// claims more bytes than follow it (both damage).
+QString partRefusal(const QByteArray &data, const PictureHeader &header)
+{
+    if (data.isEmpty())
+        return PictureFile::tr("the file is empty");
+    return header.overrun ? overrunRefusal(header) : QString();
+}
+
 QString overrunRefusal(const PictureHeader &header)
 {
     return header.isPng ? PictureFile::tr("its %1 chunk claims %2 bytes, but only %3 follow in the file.")
@@ -384,17 +395,19 @@ QImage loadFile(const QString &path, QString *error, bool withCells, const Pictu
                          : PictureFile::tr("The picture '%1' was not opened: %2").arg(name, bounds);
         return QImage();
     };
+    const PictureHeader header = PictureHeader::read(data);
+    bounds = partRefusal(data, header);
+    if (!bounds.isEmpty())
+        return refused();
+    // The size the bounds were checked with, against the memory free then.
+    QSize checked = header.size;
     // Started once the bounds are passed: a refused file gives no keys.
     std::optional<KeysAside> keys;
     if (isJpeg(data)) {
         // The bounds are checked on the header the decode reads: libjpeg
         // walks the thousands of comments of a stored table once, not twice.
-        const PictureHeader header = PictureHeader::read(data);
-        if (header.overrun) {
-            bounds = overrunRefusal(header);
-            return refused();
-        }
         const JpegReader::Admit admit = [&](const JpegReader::Header &jpeg) {
+            checked = jpeg.size;
             bounds = declaredRefusal(data, header, jpeg.size, jpegLeastBytes(data, jpeg), &damaged);
             if (!bounds.isEmpty())
                 return false;
@@ -429,7 +442,7 @@ QImage loadFile(const QString &path, QString *error, bool withCells, const Pictu
             break; // its data was read whole
         }
     } else {
-        bounds = PictureFile::boundsRefusal(data, &damaged);
+        bounds = declaredRefusal(data, header, header.size, header.leastBytes, &damaged);
         if (!bounds.isEmpty())
             return refused();
         keys.emplace(data, withCells, keysRead);
@@ -445,14 +458,15 @@ QImage loadFile(const QString &path, QString *error, bool withCells, const Pictu
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    const QSize size = viaQt ? reader.size() : PictureHeader::read(data).size;
+    const QSize size = viaQt ? reader.size() : header.size;
     if (!size.isValid() && (viaQt || isTiff(data))) {
         *error = PictureFile::tr("The picture '%1' is damaged and was not opened: %2")
                      .arg(name, viaQt && !reader.errorString().isEmpty() ? reader.errorString()
                                                                           : PictureFile::tr("its header cannot be read"));
         return QImage();
     }
-    if (size.isValid()) {
+    // A size the bounds did not see is checked against the memory free now.
+    if (size.isValid() && size != checked) {
         const QString refusal = PictureFile::sizeRefusal(size, availableMemory());
         if (!refusal.isEmpty()) {
             *error = PictureFile::tr("The picture '%1' was not opened: %2").arg(name, refusal);
@@ -542,11 +556,10 @@ QString PictureFile::boundsRefusal(const QByteArray &data, bool *damaged)
     bool unused = false;
     bool &isDamaged = damaged ? *damaged : unused;
     isDamaged = true;
-    if (data.isEmpty())
-        return tr("the file is empty");
     const PictureHeader header = PictureHeader::read(data);
-    if (header.overrun)
-        return overrunRefusal(header);
+    const QString part = partRefusal(data, header);
+    if (!part.isEmpty())
+        return part;
     if (!isJpeg(data))
         return declaredRefusal(data, header, header.size, header.leastBytes, &isDamaged);
     // The size and the least data are taken as libjpeg reads the header

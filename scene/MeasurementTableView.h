@@ -39,6 +39,10 @@ public:
 
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
+    // Whether the sizing of rows out of sight waits (MeasurementTable::holdIdleSizing).
+    bool idleSizingHeld() const { return m_idleSizingHeld; }
+    void setIdleSizingHeld(bool held) { m_idleSizingHeld = held; }
+
 protected:
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -46,4 +50,5 @@ protected:
 private:
     MeasurementTableModel *m_rows;
     std::function<void(int row)> m_rowsWanted;
+    bool m_idleSizingHeld = false;
 };

@@ -811,6 +811,8 @@ public:
         for (const QMetaObject::Connection &link : qAsConst(m_links))
             disconnect(link);
         m_table->removeEventFilter(this);
+        if (size && m_table->isVisible())
+            m_table->layOutHeaders();
         if (size)
             sizeRows(m_table, columnWidths(m_table));
         deleteLater();
@@ -851,9 +853,16 @@ void MeasurementTable::resizeRowsToContentsWhenShown(MeasurementTableView *table
     dropLazySizing(table);
     if (!table->isVisible() && sizedByCells(table))
         new PendingRowSizing(table);
-    // Scrolled by pixels, rows sized later would move those in sight.
-    else if (table->isVisible() && sizedByCells(table) && table->verticalScrollMode() == QAbstractItemView::ScrollPerItem)
-        new LazyRowSizing(table, columnWidths(table));
-    else
-        sizeRows(table, columnWidths(table));
+    else {
+        // Sized at the widths the columns are about to have: more rows may
+        // need a wider row header.
+        if (table->isVisible())
+            table->layOutHeaders();
+        // Scrolled by pixels, rows sized later would move those in sight.
+        if (table->isVisible() && sizedByCells(table)
+            && table->verticalScrollMode() == QAbstractItemView::ScrollPerItem)
+            new LazyRowSizing(table, columnWidths(table));
+        else
+            sizeRows(table, columnWidths(table));
+    }
 }

@@ -39,6 +39,11 @@ public:
 
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
+    // The headers laid out now for the rows as they are, as the view would
+    // at its next layout: the row header is as wide as the rows' numbers
+    // need, and the stretched columns share what it leaves.
+    void layOutHeaders();
+
     // Whether the sizing of rows out of sight waits (MeasurementTable::holdIdleSizing).
     bool idleSizingHeld() const { return m_idleSizingHeld; }
     void setIdleSizingHeld(bool held) { m_idleSizingHeld = held; }

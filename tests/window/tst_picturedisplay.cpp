@@ -1036,7 +1036,7 @@ private slots:
     // A shown table whose rows out of sight are still being sized while the
     // window is idle waits while Ctrl+O reads the next picture (its table
     // most likely replaces this one), and goes on when the picture is
-    // refused or the user keeps his measurements.
+    // refused or the user keeps his measurements, to every row.
     void shownTableSizingWaitsForThePictureRead_data()
     {
         QTest::addColumn<QString>("outcome");
@@ -1101,6 +1101,14 @@ private slots:
         QCOMPARE(table->rowCount(), rows);
         QTRY_VERIFY(table->rowHeight(wrapped) > table->rowHeight(wrapped + 1));
         QVERIFY(table->rowHeight(wrapped) != waiting);
+        // The wrapped row came with the last chunk: every row as the
+        // table's own sizing gives it.
+        QVector<int> heights;
+        for (int r = 0; r < rows; ++r)
+            heights << table->rowHeight(r);
+        table->resizeRowsToContents();
+        for (int r = 0; r < rows; ++r)
+            QCOMPARE(heights.at(r), table->rowHeight(r));
     }
 
     void failedCopyIsReportedAndNotMarkedSaved()

@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionHeader>
+
+#include <algorithm>
 
 MeasurementRowHeader::MeasurementRowHeader(QWidget *parent)
     : QHeaderView(Qt::Vertical, parent)
@@ -113,6 +117,7 @@ QSize MeasurementRowHeader::sectionSizeFromContents(int logicalIndex) const
     const int alignment = int(defaultAlignment());
     if (!measuredAsNow() || alignment != m_sizesAlignment || isSortIndicatorShown() != m_sizesSortShown) {
         m_sizes.clear();
+        m_digitsAlike = -1;
         m_sizesFont = font();
         m_sizesStyle = style();
         m_sizesSheets.clear();
@@ -123,7 +128,13 @@ QSize MeasurementRowHeader::sectionSizeFromContents(int logicalIndex) const
         m_sizesAlignment = alignment;
         m_sizesSortShown = isSortIndicatorShown();
     }
-    const QString text = rows->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+    QString text = rows->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+    // A table of another length shows other numbers at its end: kept by
+    // their count of digits, one measure serves them all.
+    const bool number = !text.isEmpty()
+                        && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= '0' && c <= '9'; });
+    if (number && digitsAlike())
+        text.fill(QLatin1Char('0'));
     const auto known = m_sizes.constFind(text);
     if (known != m_sizes.constEnd())
         return *known;
@@ -133,6 +144,34 @@ QSize MeasurementRowHeader::sectionSizeFromContents(int logicalIndex) const
     const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
     m_sizes.insert(text, size);
     return size;
+}
+
+bool MeasurementRowHeader::digitsAlike() const
+{
+    if (m_digitsAlike >= 0)
+        return m_digitsAlike == 1;
+    // Measured as Qt's header measures a row's number: in the bold font.
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    QFont bold = font();
+    bold.setBold(true);
+    option.fontMetrics = QFontMetrics(bold);
+    if (isSortIndicatorShown())
+        option.sortIndicator = QStyleOptionHeader::SortDown;
+    const auto sizeOf = [&](const QString &text) {
+        option.text = text;
+        return style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this);
+    };
+    const QSize one = sizeOf(QStringLiteral("0"));
+    const QSize two = sizeOf(QStringLiteral("00"));
+    bool alike = true;
+    for (char a = '0'; a <= '9' && alike; ++a) {
+        alike = sizeOf(QString(QLatin1Char(a))) == one;
+        for (char b = '0'; b <= '9' && alike; ++b)
+            alike = sizeOf(QString(QLatin1Char(a)) + QLatin1Char(b)) == two;
+    }
+    m_digitsAlike = alike ? 1 : 0;
+    return alike;
 }
 
 bool MeasurementRowHeader::measuredAsNow() const
@@ -159,6 +198,7 @@ bool MeasurementRowHeader::event(QEvent *event)
     case QEvent::Polish:
     case QEvent::PolishRequest:
         m_sizes.clear();
+        m_digitsAlike = -1;
         m_hintRows = -1;
         break;
     default:

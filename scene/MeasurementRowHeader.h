@@ -45,6 +45,9 @@ private:
     // Whether the font, style and style sheets are those the sizes kept
     // were measured with.
     bool measuredAsNow() const;
+    // Whether every digit, alone and beside any other, is measured alike in
+    // a row's number: numbers of as many digits then have one size.
+    bool digitsAlike() const;
 
     mutable QHash<QString, QSize> m_sizes;
     mutable QFont m_sizesFont;
@@ -52,6 +55,8 @@ private:
     mutable QStringList m_sizesSheets;
     mutable int m_sizesAlignment = 0;
     mutable bool m_sizesSortShown = false;
+    // -1 not known yet, else whether digitsAlike().
+    mutable int m_digitsAlike = -1;
     // The hint kept, for this many rows; -1 when there is none.
     mutable QSize m_hint;
     mutable int m_hintRows = -1;

@@ -601,13 +601,24 @@ public:
             if (self && !self->m_done)
                 self->resize(self->measureAround(row), false);
         });
-        if (m_unsized > 0)
-            m_idle.start();
-        else
+        if (m_unsized <= 0)
             finish(false);
+        else if (!table->idleSizingHeld())
+            m_idle.start();
     }
 
     static QString name() { return QStringLiteral("lazyRowSizing"); }
+
+    // Held, the chunks wait; let go, they go on where they stopped.
+    void hold(bool held)
+    {
+        if (m_done)
+            return;
+        if (held)
+            m_idle.stop();
+        else if (!m_idle.isActive())
+            m_idle.start();
+    }
 
     // Sizes the rows left at once, or leaves them.
     void finish(bool size)
@@ -667,8 +678,10 @@ private:
         const std::vector<int> measured = measureFrom(m_next, int(m_heights.size()), 2000);
         m_next = measured.empty() ? int(m_heights.size()) : measured.back() + 1;
         resize(measured, false);
-        if (m_unsized > 0 && m_next < int(m_heights.size()))
-            m_idle.start();
+        if (m_unsized > 0 && m_next < int(m_heights.size())) {
+            if (!m_table->idleSizingHeld())
+                m_idle.start();
+        }
         else
             finish(false);
     }
@@ -798,6 +811,8 @@ public:
         for (const QMetaObject::Connection &link : qAsConst(m_links))
             disconnect(link);
         m_table->removeEventFilter(this);
+        if (size && m_table->isVisible())
+            m_table->layOutHeaders();
         if (size)
             sizeRows(m_table, columnWidths(m_table));
         deleteLater();
@@ -817,6 +832,13 @@ void dropLazySizing(MeasurementTableView *table)
 }
 } // namespace
 
+void MeasurementTable::holdIdleSizing(MeasurementTableView *table, bool held)
+{
+    table->setIdleSizingHeld(held);
+    if (QObject *lazy = table->findChild<QObject *>(LazyRowSizing::name(), Qt::FindDirectChildrenOnly))
+        static_cast<LazyRowSizing *>(lazy)->hold(held);
+}
+
 void MeasurementTable::resizeRowsToContents(MeasurementTableView *table)
 {
     dropLazySizing(table);
@@ -831,9 +853,16 @@ void MeasurementTable::resizeRowsToContentsWhenShown(MeasurementTableView *table
     dropLazySizing(table);
     if (!table->isVisible() && sizedByCells(table))
         new PendingRowSizing(table);
-    // Scrolled by pixels, rows sized later would move those in sight.
-    else if (table->isVisible() && sizedByCells(table) && table->verticalScrollMode() == QAbstractItemView::ScrollPerItem)
-        new LazyRowSizing(table, columnWidths(table));
-    else
-        sizeRows(table, columnWidths(table));
+    else {
+        // Sized at the widths the columns are about to have: more rows may
+        // need a wider row header.
+        if (table->isVisible())
+            table->layOutHeaders();
+        // Scrolled by pixels, rows sized later would move those in sight.
+        if (table->isVisible() && sizedByCells(table)
+            && table->verticalScrollMode() == QAbstractItemView::ScrollPerItem)
+            new LazyRowSizing(table, columnWidths(table));
+        else
+            sizeRows(table, columnWidths(table));
+    }
 }

@@ -33,4 +33,8 @@ public:
     // The same for a table that may be hidden: its rows are sized when it is
     // first shown, at the column widths it is shown with.
     static void resizeRowsToContentsWhenShown(MeasurementTableView *table);
+    // While held, the rows of a shown table out of sight wait to be sized
+    // (those the user reaches are sized still): a picture being opened
+    // will likely replace them, and showing it comes first.
+    static void holdIdleSizing(MeasurementTableView *table, bool held);
 };

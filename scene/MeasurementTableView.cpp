@@ -28,6 +28,13 @@ void MeasurementTableView::scrollTo(const QModelIndex &index, ScrollHint hint)
     QTableView::scrollTo(index, hint);
 }
 
+void MeasurementTableView::layOutHeaders()
+{
+    updateGeometries();
+    // The header resizes its stretched sections only at its next timer.
+    QMetaObject::invokeMethod(horizontalHeader(), "resizeSections", Qt::DirectConnection);
+}
+
 void MeasurementTableView::scrollContentsBy(int dx, int dy)
 {
     QTableView::scrollContentsBy(dx, dy);

@@ -39,6 +39,15 @@ public:
 
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
+    // The headers laid out now for the rows as they are, as the view would
+    // at its next layout: the row header is as wide as the rows' numbers
+    // need, and the stretched columns share what it leaves.
+    void layOutHeaders();
+
+    // Whether the sizing of rows out of sight waits (MeasurementTable::holdIdleSizing).
+    bool idleSizingHeld() const { return m_idleSizingHeld; }
+    void setIdleSizingHeld(bool held) { m_idleSizingHeld = held; }
+
 protected:
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -46,4 +55,5 @@ protected:
 private:
     MeasurementTableModel *m_rows;
     std::function<void(int row)> m_rowsWanted;
+    bool m_idleSizingHeld = false;
 };

@@ -13,6 +13,7 @@
 #include "platform/KeyboardState.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
+#include "scene/MeasurementTable.h"
 #include "scene/PictureDocument.h"
 #include "scene/ShownPictureItem.h"
 #include "widgets/BrelvantaCustom.h"
@@ -564,6 +565,10 @@ void BrelvantaMainWindow::openPictureAside(const QString &path)
 {
     pictureLoading = true;
     QApplication::setOverrideCursor(Qt::BusyCursor);
+    // The shown table's idle sizing would only delay the picture, whose
+    // table most likely replaces it.
+    if (measurementTable)
+        MeasurementTable::holdIdleSizing(measurementTable, true);
     pictureOpening = new PictureLoading(path, this);
     connect(pictureOpening, &PictureLoading::keysRead, this, &BrelvantaMainWindow::pictureKeysRead);
     connect(pictureOpening, &PictureLoading::finished, this, &BrelvantaMainWindow::pictureRead);
@@ -581,6 +586,9 @@ void BrelvantaMainWindow::pictureKeysRead()
 
 void BrelvantaMainWindow::pictureRead()
 {
+    // Kept when the picture is refused or the user keeps his measurements.
+    if (measurementTable)
+        MeasurementTable::holdIdleSizing(measurementTable, false);
     PictureLoading *read = pictureOpening;
     if (!read)
         return;

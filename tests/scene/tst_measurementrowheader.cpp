@@ -103,6 +103,9 @@ private slots:
         // The header's own width follows its rows' numbers as they are drawn.
         QTest::newRow("rows of more digits, then fewer")
             << QStringList{"+9", "+1", "+95", "+900", "-990", "+12000", "-11990"};
+        // Numbers of as many digits at the end, other numbers each time.
+        QTest::newRow("tables of other lengths, as many digits")
+            << QStringList{"+1000", "-1", "+377", "-950", "+8111", "-3", "+5"};
         QTest::newRow("a larger font, then a smaller one") << QStringList{"+120", "f@20", "+3", "f@6", "-100"};
         QTest::newRow("a style sheet, then none")
             << QStringList{"+120", "y@QHeaderView::section { padding: 0 30px; font-size: 18pt; }", "+3", "y@", "-100"};

@@ -996,6 +996,134 @@ private slots:
         QVERIFY(shownAtOpen.at(4) > shownAtOpen.at(3));
     }
 
+    // A picture whose rows need a wider row header than the shown table
+    // had, opened by Ctrl+O: its rows are sized at the columns the wider
+    // header leaves, the long tool names in sight on as many lines as the
+    // table's own sizing gives them, none cut short.
+    void shownTableSizedAtTheColumnsItsRowsLeave()
+    {
+        TestEnvironment env;
+        FakePrompt prompt;
+        auto w = startedWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTest::mouseClick(w->toolPanel->tableButton, Qt::LeftButton);
+        MeasurementTableView *table = w->measurementTable;
+        QVERIFY(table->isVisible());
+        const auto write = [&](const QString &name, int rows) {
+            MeasurementTableView saved;
+            saved.setRowCount(rows);
+            for (int r = 0; r < rows; ++r) {
+                // Names of many short words: any narrower column wraps some
+                // of them onto one line more.
+                const QString tool = r % 2 ? QStringLiteral("t") + QStringLiteral(" x").repeated(r % 23)
+                                           : QStringLiteral("L%1").arg(r + 1);
+                const QStringList texts = {tool, QStringLiteral("Length"), QString::number(0.5 + r * 0.37),
+                                           QStringLiteral("mm")};
+                for (int c = 0; c < 4; ++c)
+                    saved.setCell(r, c, texts.at(c));
+            }
+            const QString path = env.home() + "/" + name;
+            const QString error = writeSavedTable(path, saved.rows());
+            return error.isEmpty() ? path : QString();
+        };
+        const QString few = write(QStringLiteral("few.png"), 9);
+        const QString many = write(QStringLiteral("many.png"), 1200);
+        QVERIFY(!few.isEmpty() && !many.isEmpty());
+        for (const QString &path : {few, many}) {
+            prompt.files.enqueue(path);
+            QTest::keyClick(w.get(), Qt::Key_O, Qt::ControlModifier);
+            QTRY_COMPARE(w->currentPicturePath, path);
+        }
+        QCOMPARE(table->rowCount(), 1200);
+        // The rest sized while the window is idle.
+        QTest::qWait(300);
+        QVector<int> heights;
+        for (int r = 0; r < table->rowCount(); ++r)
+            heights << table->rowHeight(r);
+        table->resizeRowsToContents();
+        for (int r = 0; r < table->rowCount(); ++r)
+            QCOMPARE(heights.at(r), table->rowHeight(r));
+    }
+
+    // A shown table whose rows out of sight are still being sized while the
+    // window is idle waits while Ctrl+O reads the next picture (its table
+    // most likely replaces this one), and goes on when the picture is
+    // refused or the user keeps his measurements, to every row.
+    void shownTableSizingWaitsForThePictureRead_data()
+    {
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("picture refused") << "refused";
+        QTest::newRow("measurements kept") << "kept";
+    }
+
+    void shownTableSizingWaitsForThePictureRead()
+    {
+        QFETCH(QString, outcome);
+        TestEnvironment env;
+        FakePrompt prompt;
+        auto w = startedWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTest::mouseClick(w->toolPanel->tableButton, Qt::LeftButton);
+        MeasurementTableView *table = w->measurementTable;
+        QVERIFY(table->isVisible());
+        // One row in the last idle chunks wraps, far out of sight.
+        const int rows = 6000;
+        const int wrapped = 5000;
+        MeasurementTableView saved;
+        saved.setRowCount(rows);
+        for (int r = 0; r < rows; ++r) {
+            const QStringList texts = {r == wrapped ? QStringLiteral("a tool name with spaces that wraps")
+                                                    : QStringLiteral("L%1").arg(r + 1),
+                                       QStringLiteral("Length"), QString::number(0.5 + r * 0.37), QStringLiteral("mm")};
+            for (int c = 0; c < 4; ++c)
+                saved.setCell(r, c, texts.at(c));
+        }
+        const QString first = env.home() + "/rows.png";
+        const QString error = writeSavedTable(first, saved.rows());
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        // Long enough to read for the idle sizing to have gone on meanwhile.
+        const QString second = writeMeasuredPicture(env.home() + "/large.jpg", QSize(4000, 3000), {"5"});
+        if (outcome == "refused") {
+            const QByteArray whole = fileBytes(second);
+            writeBytes(second, whole.left(whole.size() * 6 / 10));
+        }
+        const auto open = [&](const QString &file) {
+            prompt.files.enqueue(file);
+            QTest::keyClick(w.get(), Qt::Key_O, Qt::ControlModifier);
+            QVERIFY(w->pictureLoading);
+        };
+
+        open(first);
+        while (w->pictureLoading)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCOMPARE(table->rowCount(), rows);
+        const int waiting = table->rowHeight(wrapped);
+        if (outcome == "kept") {
+            w->sceneData.saved = false;
+            prompt.buttons.enqueue(QMessageBox::Cancel);
+        }
+        open(second);
+        while (w->pictureLoading) {
+            QCOMPARE(table->rowHeight(wrapped), waiting);
+            QTest::qWait(5);
+        }
+        QCOMPARE(prompt.messages.size(), 1);
+        QCOMPARE(w->currentPicturePath, first);
+        QCOMPARE(table->rowCount(), rows);
+        QTRY_VERIFY(table->rowHeight(wrapped) > table->rowHeight(wrapped + 1));
+        QVERIFY(table->rowHeight(wrapped) != waiting);
+        // The wrapped row came with the last chunk: every row as the
+        // table's own sizing gives it.
+        QVector<int> heights;
+        for (int r = 0; r < rows; ++r)
+            heights << table->rowHeight(r);
+        table->resizeRowsToContents();
+        for (int r = 0; r < rows; ++r)
+            QCOMPARE(heights.at(r), table->rowHeight(r));
+    }
+
     void failedCopyIsReportedAndNotMarkedSaved()
     {
         TestEnvironment env;

@@ -14,8 +14,11 @@
 //    map file written, whichever comes later;
 //  - late_ms: the longest a 2 ms timer on the window's thread waited past
 //    its time, over the same span;
-//  - first_ms: from the click to the first corrected frame delivered (the
-//    second frame after the maps were handed over: an upper bound);
+//  - first_ms: from the click to the first paint of the live view showing
+//    a frame corrected by this switch-on's maps (the frame's tag names them);
+//    delivered_ms: to that frame's delivery by the capture thread; repeat:
+//    the share of switch-ons whose first corrected frame was the camera's
+//    last frame corrected again at the hand-over, not its next frame;
 //  - bare_ms and the ratio "first/bare"; when nothing is kept, make_ms and
 //    write_ms: the bare work's making of the maps, and its writing of them
 //    (XML and raw copy).
@@ -108,7 +111,8 @@ public:
     }
 };
 
-// The live view's paints and a 2 ms timer's lateness, from start() on.
+// The live view's paints and a 2 ms timer's lateness, from start() on, and
+// the first paint of a frame corrected by the maps of a given generation.
 class LiveWatch : public QObject
 {
 public:
@@ -118,6 +122,11 @@ public:
     double longestLate = 0;
     QTimer timer;
     Clock::time_point lastTick;
+    BrelvantaVideoView *view = nullptr;
+    int awaitedGeneration = 0; // 0: none awaited
+    bool corrected = false;
+    bool correctedRepeat = false;
+    Clock::time_point correctedAt;
 
     LiveWatch()
     {
@@ -135,6 +144,8 @@ public:
         lastPaint = lastTick = Clock::now();
         longestGap = longestLate = 0;
         paints = 0;
+        awaitedGeneration = 0;
+        corrected = false;
         timer.start();
     }
     void stop() { timer.stop(); }
@@ -147,6 +158,12 @@ protected:
             longestGap = std::max(longestGap, msBetween(lastPaint, now));
             lastPaint = now;
             ++paints;
+            const LiveFrameTag shown = view ? view->shownFrameTag() : LiveFrameTag();
+            if (!corrected && awaitedGeneration > 0 && shown.lensGeneration == awaitedGeneration) {
+                corrected = true;
+                correctedRepeat = shown.repeated;
+                correctedAt = now;
+            }
         }
         return false;
     }
@@ -203,7 +220,8 @@ void switchOn(benchmark::State &state)
         settings.setValue(QStringLiteral("Camera Lens"), 0);
         settings.setValue(CameraSettingsKeys::cameraModel(), 1);
     }
-    double click = 0, gap = 0, late = 0, first = 0, bare = 0, make = 0, write = 0;
+    double click = 0, gap = 0, late = 0, first = 0, deliveredFirst = 0, bare = 0, make = 0, write = 0;
+    int repeats = 0;
     {
         LensWindow window;
         window.lateStartDelayMs = 0;
@@ -220,8 +238,19 @@ void switchOn(benchmark::State &state)
         window.withCameraControls();
         BrelvantaVideoHandler *handler = window.videoHandler;
         std::atomic<int> delivered{0};
+        // The delivery of the first frame of each generation of maps.
+        std::atomic<int> deliveredGeneration{0};
+        std::atomic<Clock::rep> deliveredAt{0};
         QObject::connect(handler, &BrelvantaVideoHandler::updateVideoSignal, handler,
-                         [&delivered](uchar *) { ++delivered; }, Qt::DirectConnection);
+                         [&, handler](uchar *) {
+                             ++delivered;
+                             const int generation = handler->deliveredFrameTag().lensGeneration;
+                             if (generation > deliveredGeneration) {
+                                 deliveredAt = Clock::now().time_since_epoch().count();
+                                 deliveredGeneration = generation;
+                             }
+                         },
+                         Qt::DirectConnection);
         bool ready = false;
         int deliveredAtReady = 0;
         QObject::connect(handler, &BrelvantaVideoHandler::lensCorrectionReady, handler,
@@ -229,6 +258,7 @@ void switchOn(benchmark::State &state)
         QAbstractButton *button = window.toolPanel->distortionButton;
         QWidget *viewport = window.videoView->viewport();
         viewport->installEventFilter(&watch);
+        watch.view = window.videoView;
         // The maps of this calibration written once, as by an earlier switch-on.
         watch.start();
         button->click();
@@ -260,10 +290,12 @@ void switchOn(benchmark::State &state)
                 state.SkipWithError("the maps never came");
                 break;
             }
-            const bool delivering = runUntil([&] { return delivered >= deliveredAtReady + 2; });
-            const auto corrected = Clock::now();
+            watch.awaitedGeneration = handler->lensGeneration();
+            const bool shown = watch.awaitedGeneration > 0 && runUntil([&] { return watch.corrected; });
+            const auto corrected = watch.correctedAt;
             const int paintsThen = watch.paints;
-            if (!delivering || !runUntil([&] { return watch.paints >= paintsThen + 5; })
+            if (!shown || deliveredGeneration != watch.awaitedGeneration
+                || !runUntil([&] { return watch.paints >= paintsThen + 5; })
                 || !runUntil([&window] { return !window.lensMapSave; }, writeWaitMs)) {
                 state.SkipWithError("the live picture stopped");
                 break;
@@ -272,6 +304,8 @@ void switchOn(benchmark::State &state)
             state.SetIterationTime(msBetween(start, corrected) / 1000);
             click += msBetween(start, clicked);
             first += msBetween(start, corrected);
+            deliveredFirst += msBetween(start, Clock::time_point(Clock::duration(deliveredAt.load())));
+            repeats += watch.correctedRepeat ? 1 : 0;
             gap = std::max(gap, watch.longestGap);
             late = std::max(late, watch.longestLate);
         }
@@ -284,6 +318,8 @@ void switchOn(benchmark::State &state)
     state.counters["gap_ms"] = gap;
     state.counters["late_ms"] = late;
     state.counters["first_ms"] = first / n;
+    state.counters["delivered_ms"] = deliveredFirst / n;
+    state.counters["repeat"] = repeats / n;
     state.counters["bare_ms"] = bare / n;
     state.counters["first/bare"] = first / bare;
     if (kept == Nothing) {
@@ -347,6 +383,7 @@ BENCHMARK(switchOn)
     ->Args({1920, 1080, Nothing})
     ->Args({1920, 1080, XmlOnly})
     ->Args({1920, 1080, Files})
+    ->Args({1920, 1080, InMemory})
     ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

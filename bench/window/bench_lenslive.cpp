@@ -7,7 +7,10 @@
 // height, and what is there before each switch (Kept below): the maps in
 // memory, only their files (as after a restart), only the XML file, or
 // nothing (the first switch-on: the maps are made and written, and the bare
-// work makes and writes them too). Counters:
+// work makes and writes them too). The XML file alone holds no calibration
+// to compare with, so the switch-on makes the maps again rather than read
+// it, and writes them after the correction is on: the bare work then makes
+// them (the XML read beside it as xml_ms). Counters:
 //  - click_ms: how long the click holds the window's thread;
 //  - gap_ms: the longest gap between two paints of the live view, from the
 //    click to the fifth paint after the first corrected frame or to the
@@ -19,8 +22,9 @@
 //    delivered_ms: to that frame's delivery by the capture thread; repeat:
 //    the share of switch-ons whose first corrected frame was the camera's
 //    last frame corrected again at the hand-over, not its next frame;
-//  - bare_ms and the ratio "first/bare"; when nothing is kept, make_ms and
-//    write_ms: the bare work's making of the maps, and its writing of them
+//  - bare_ms and the ratio "first/bare"; when the maps are made, make_ms,
+//    and when nothing is kept, write_ms: the bare work's making of the maps,
+//    and its writing of them
 //    (XML and raw copy).
 //  - steady: the reference, the same window live for a second, nothing
 //    switched: the longest gap and lateness there are the machine's own.
@@ -81,8 +85,8 @@ double msBetween(Clock::time_point a, Clock::time_point b)
 }
 
 // The maps the camera model's correction makes for this frame size, made
-// and written as by hand: the time of each in *makeMs and *writeMs.
-bool makeAndWriteMaps(int w, int h, double *makeMs, double *writeMs)
+// by hand: the time in *makeMs.
+bool makeMaps(int w, int h, cv::Mat &map1, cv::Mat &map2, double *makeMs)
 {
     LensCorrection::Setup setup;
     if (!LensCorrection::prepare(LensCalibrationTable::Model1, 15.0, 0, w, h, setup))
@@ -90,12 +94,20 @@ bool makeAndWriteMaps(int w, int h, double *makeMs, double *writeMs)
     const auto start = Clock::now();
     const cv::Mat camera = cv::getOptimalNewCameraMatrix(setup.cameraMatrix, setup.distortion, cv::Size(w, h), 0.0,
                                                          cv::Size(), nullptr, false);
-    cv::Mat map1, map2;
     LensCorrection::makeMaps(setup.cameraMatrix, setup.distortion, camera, cv::Size(w, h), map1, map2);
-    const auto made = Clock::now();
+    *makeMs += msBetween(start, Clock::now());
+    return true;
+}
+
+// The same, and written: the time of the write in *writeMs.
+bool makeAndWriteMaps(int w, int h, double *makeMs, double *writeMs)
+{
+    cv::Mat map1, map2;
+    if (!makeMaps(w, h, map1, map2, makeMs))
+        return false;
+    const auto start = Clock::now();
     const bool written = UndistortionMapFile::write(std::move(map1), std::move(map2), 1);
-    *makeMs += msBetween(start, made);
-    *writeMs += msBetween(made, Clock::now());
+    *writeMs += msBetween(start, Clock::now());
     return written;
 }
 
@@ -185,19 +197,27 @@ bool runUntil(Done done, int timeoutMs = 30000)
     return true;
 }
 
-// Make (when nothing is kept), read, fit, convert and remap, as the
-// switch-on does them, one after the other.
-double bareWorkMs(int w, int h, Kept kept, double *makeMs, double *writeMs)
+// Make (when nothing or only the XML is kept), read, fit, convert and
+// remap, as the switch-on does them, one after the other; with only the XML
+// kept, its read is timed aside in *xmlMs.
+double bareWorkMs(int w, int h, Kept kept, double *makeMs, double *writeMs, double *xmlMs)
 {
     const std::vector<std::uint8_t> frame = CaptureTestPattern::upright(w, h);
     std::vector<std::uint8_t> out(frame.size());
     cv::Mat shown(h, w, CV_8UC4);
+    cv::Mat map1, map2;
     forget(kept);
+    if (kept == XmlOnly) {
+        const auto start = Clock::now();
+        if (!UndistortionMapFile::read(map1, map2))
+            return -1;
+        *xmlMs += msBetween(start, Clock::now());
+        forget(kept);
+    }
     const auto start = Clock::now();
     if (kept == Nothing && !makeAndWriteMaps(w, h, makeMs, writeMs))
         return -1;
-    cv::Mat map1, map2;
-    if (!UndistortionMapFile::read(map1, map2))
+    if (kept == XmlOnly ? !makeMaps(w, h, map1, map2, makeMs) : !UndistortionMapFile::read(map1, map2))
         return -1;
     LiveLensCorrectionMaps maps;
     if (!maps.assign(map1, map2, w, h))
@@ -220,7 +240,7 @@ void switchOn(benchmark::State &state)
         settings.setValue(QStringLiteral("Camera Lens"), 0);
         settings.setValue(CameraSettingsKeys::cameraModel(), 1);
     }
-    double click = 0, gap = 0, late = 0, first = 0, deliveredFirst = 0, bare = 0, make = 0, write = 0;
+    double click = 0, gap = 0, late = 0, first = 0, deliveredFirst = 0, bare = 0, make = 0, write = 0, xml = 0;
     int repeats = 0;
     {
         LensWindow window;
@@ -277,7 +297,7 @@ void switchOn(benchmark::State &state)
                 state.SkipWithError("the map file was never written");
                 break;
             }
-            bare += bareWorkMs(w, h, kept, &make, &write);
+            bare += bareWorkMs(w, h, kept, &make, &write, &xml);
             forget(kept);
             ready = false;
             const int before = delivered;
@@ -322,6 +342,10 @@ void switchOn(benchmark::State &state)
     state.counters["repeat"] = repeats / n;
     state.counters["bare_ms"] = bare / n;
     state.counters["first/bare"] = first / bare;
+    if (kept == XmlOnly) {
+        state.counters["make_ms"] = make / n;
+        state.counters["xml_ms"] = xml / n;
+    }
     if (kept == Nothing) {
         state.counters["make_ms"] = make / n;
         state.counters["write_ms"] = write / n;

@@ -40,6 +40,7 @@
 #include "imaging/LensCorrection.h"
 #include "imaging/UndistortionMapFile.h"
 #include "platform/SettingsFile.h"
+#include "platform/capture/CaptureKit.h"
 #include "platform/capture/CaptureTestPattern.h"
 #include "widgets/VereviduZiveziv.h"
 #include "window/FullVersionMenu.h"
@@ -234,6 +235,8 @@ void switchOn(benchmark::State &state)
     const Kept kept = Kept(state.range(2));
     bench::World world("bench-lenslive");
     qputenv("BRELVANTA_SIMULATED_DEVICES", QStringLiteral("Scope=%1x%2").arg(w).arg(h).toUtf8());
+    // The kit reads the variable once: the cases before ran another size.
+    CaptureKit::resetInstance();
     {
         SettingsFile settings;
         settings.setValue(QStringLiteral("Camera Zoom"), 15.0);
@@ -358,6 +361,8 @@ void steady(benchmark::State &state)
     const int w = int(state.range(0)), h = int(state.range(1));
     bench::World world("bench-lenslive");
     qputenv("BRELVANTA_SIMULATED_DEVICES", QStringLiteral("Scope=%1x%2").arg(w).arg(h).toUtf8());
+    // The kit reads the variable once: the cases before ran another size.
+    CaptureKit::resetInstance();
     double gap = 0, late = 0;
     {
         LensWindow window;

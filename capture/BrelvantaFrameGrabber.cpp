@@ -463,6 +463,7 @@ void BrelvantaFrameGrabber::run()
     bool freshStart = true; // the wait for a frame starts again
     for (;;) {
         Timings pace;
+        bool early = false; // a pass before its time keeps the schedule as it was
         {
             QMutexLocker state(&stateMutex);
             if (!capturing && !stopRequested) {
@@ -472,6 +473,8 @@ void BrelvantaFrameGrabber::run()
                 qCDebug(lcCapture) << "Starting capture";
                 paced = false;
                 freshStart = true;
+                // A frame from before the stop is not shown again.
+                lastFrameAgain = false;
             }
             if (stopRequested)
                 break;
@@ -482,8 +485,9 @@ void BrelvantaFrameGrabber::run()
                 pacer.restart(FramePacer::Clock::now() + interval);
                 paced = true;
             }
-            // The pause before the pass; a stop cuts it short.
-            while (capturing && !stopRequested) {
+            // The pause before the pass; a stop, or a frame to deliver
+            // again, cuts it short.
+            while (capturing && !stopRequested && !lastFrameAgain) {
                 const auto left = pacer.due() - FramePacer::Clock::now();
                 if (left <= FramePacer::Clock::duration::zero())
                     break;
@@ -493,6 +497,7 @@ void BrelvantaFrameGrabber::run()
                 break;
             if (!capturing)
                 continue;
+            early = pacer.due() > FramePacer::Clock::now();
         }
         {
             QMutexLocker lock(&mutex);
@@ -502,17 +507,20 @@ void BrelvantaFrameGrabber::run()
             }
             // A failing pass must not end the thread (nor the program).
             try {
-                if (onCapillaroscopePath())
+                if (onCapillaroscopePath()) {
+                    lastFrameAgain = false;
                     pollTrigger();
-                else
+                } else {
                     grabKitFrame(pace);
+                }
             } catch (const std::exception &e) {
                 qCDebug(lcCapture) << "unhandled exception" << e.what();
             } catch (...) {
                 qCDebug(lcCapture) << "unhandled exception";
             }
         }
-        pacer.advance(FramePacer::Clock::now());
+        if (!early)
+            pacer.advance(FramePacer::Clock::now());
     }
     qCDebug(lcCapture) << "BrelvantaFrameGrabber::run" << "Capture Thread Stopped";
 }
@@ -521,7 +529,10 @@ void BrelvantaFrameGrabber::grabKitFrame(const Timings &pace)
 {
     CaptureKit &kit = CaptureKit::instance();
     const auto now = std::chrono::steady_clock::now();
-    if (!kit.isFrameNew(deviceIndex)) {
+    // Taken before the frame's state is read: a switch asks after setting it.
+    const bool again = lastFrameAgain.exchange(false);
+    const bool fresh = kit.isFrameNew(deviceIndex);
+    if (!fresh && (!again || kitDeviceLost)) {
         // An unplugged camera is reported once, not shown as a frozen picture.
         if (!kitDeviceLost && kit.isDeviceLost(deviceIndex)) {
             kitDeviceLost = true;
@@ -535,10 +546,12 @@ void BrelvantaFrameGrabber::grabKitFrame(const Timings &pace)
         }
         return;
     }
-    lastKitFrame = now;
-    if (kitStallReported) {
-        kitStallReported = false;
-        emit cameraStalled(false);
+    if (fresh) {
+        lastKitFrame = now;
+        if (kitStallReported) {
+            kitStallReported = false;
+            emit cameraStalled(false);
+        }
     }
     const int w = kit.width(deviceIndex), h = kit.height(deviceIndex);
     if (lensHandedOver) {
@@ -547,6 +560,7 @@ void BrelvantaFrameGrabber::grabKitFrame(const Timings &pace)
             QMutexLocker lock(&lensHandoverMutex);
             retired = std::move(lensMaps);
             lensMaps = std::move(handedOverLens);
+            lensMapsGeneration = handedOverGeneration;
             handedOverLens.clear();
             lensHandedOver = false;
         }
@@ -578,7 +592,7 @@ void BrelvantaFrameGrabber::grabKitFrame(const Timings &pace)
     if (!delivered) {
         frame.unlock();
         // Skip the frame; a device that keeps failing is reported once.
-        if (++missingPixels == pace.missingPixelsLimit) {
+        if (fresh && ++missingPixels == pace.missingPixelsLimit) {
             qCWarning(lcCapture) << "The capture device delivers no pixel data:" << deviceName;
             emit cameraSignalFailed();
         }
@@ -593,6 +607,8 @@ void BrelvantaFrameGrabber::grabKitFrame(const Timings &pace)
     }
     if (lens)
         adjuster.processLens(pixels, w, h, true, verticalFlip, contrast, horizontalFlip, lensMaps, frameBuffer.data());
+    deliveredTag.lensGeneration = lens ? lensMapsGeneration : 0;
+    deliveredTag.repeated = !fresh;
     static std::atomic<bool> traced{false};
     if (!traced.exchange(true))
         qCDebug(startupTrace) << "live frame captured";
@@ -642,6 +658,7 @@ void BrelvantaFrameGrabber::getCapillaroscopeImage()
         t.turnRows = !verticalFlip;
         t.mirror = horizontalFlip;
         t.apply(source, frameBuffer.data(), w, h);
+        deliveredTag = LiveFrameTag();
         emit captureDone(frameBuffer.data());
     } catch (...) {
         qCDebug(lcCapture) << "unhandled exception";
@@ -688,7 +705,10 @@ bool BrelvantaFrameGrabber::setLensCorrectionMaps(const cv::Mat &map1, const cv:
         handedOverLens.clear();
         lensHandedOver = false;
     }
-    return lensMaps.assign(map1, map2, frameWidth, frameHeight);
+    if (!lensMaps.assign(map1, map2, frameWidth, frameHeight))
+        return false;
+    lensMapsGeneration = ++lensGenerations;
+    return true;
 }
 
 void BrelvantaFrameGrabber::lensSourceFlips(bool &mirrored, bool &turned) const
@@ -702,14 +722,25 @@ void BrelvantaFrameGrabber::lensSourceFlips(bool &mirrored, bool &turned) const
     turned = verticalFlip && LiveLensCorrectionMaps::canScaleLevels(alpha, beta);
 }
 
-bool BrelvantaFrameGrabber::installLensCorrectionMaps(const LiveLensCorrectionMaps &maps)
+int BrelvantaFrameGrabber::installLensCorrectionMaps(const LiveLensCorrectionMaps &maps)
 {
     if (!maps.fits(frameWidth, frameHeight))
-        return false;
+        return 0;
     QMutexLocker lock(&lensHandoverMutex);
     handedOverLens = maps;
+    handedOverGeneration = ++lensGenerations;
     lensHandedOver = true;
-    return true;
+    return handedOverGeneration;
+}
+
+void BrelvantaFrameGrabber::deliverLastFrameAgain()
+{
+    if (onCapillaroscopePath())
+        return;
+    lastFrameAgain = true;
+    // Under the lock the pause checks the flag in: the wake is not lost.
+    QMutexLocker state(&stateMutex);
+    captureCondition.wakeAll();
 }
 
 // ---- Capillaroscope camera properties -----------------------------------

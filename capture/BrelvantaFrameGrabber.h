@@ -3,6 +3,7 @@
 #include "capture/CapillaroscopePropertyAccess.h"
 #include "capture/LiveFrameAdjuster.h"
 #include "capture/LiveFrameBuffer.h"
+#include "capture/LiveFrameTag.h"
 #include "capture/LiveLensCorrectionMaps.h"
 #include "capture/NVCContrast.h"
 
@@ -77,6 +78,8 @@ public:
     // The size of the frame being announced: only on the delivering thread,
     // inside a receiver of captureDone, where `frameMutex` is held.
     QSize deliveredFrameSize() const { return QSize(frameBuffer.width(), frameBuffer.height()); }
+    // The same for what the frame being announced is (see LiveFrameTag).
+    LiveFrameTag deliveredFrameTag() const { return deliveredTag; }
     // Returns once no frame is being delivered; a receiver disconnected
     // before the call gets no frame after it.
     void waitForFrameDelivery();
@@ -89,14 +92,21 @@ public:
     // `mutex`; false for maps that are no remap pair (nothing changes).
     bool setLensCorrectionMaps(const cv::Mat &map1, const cv::Mat &map2);
     // Hands over maps fitted elsewhere, without waiting for a frame in
-    // progress: the capture thread takes them before its next frame. False
-    // when they do not fit the frame size.
-    bool installLensCorrectionMaps(const LiveLensCorrectionMaps &maps);
+    // progress: the capture thread takes them before its next frame. Returns
+    // their generation (from 1 on, counting every set of maps given to this
+    // grabber), which the frames they correct carry in their tag; 0 when they
+    // do not fit the frame size.
+    int installLensCorrectionMaps(const LiveLensCorrectionMaps &maps);
     // How the live frame's remap reads its source now (mirrored, turned):
     // maps fitted with these flips cost the capture thread nothing more.
     void lensSourceFlips(bool &mirrored, bool &turned) const;
     void setLensCorrectionEnabled(bool on) { lensCorrectionEnabled = on; }
     bool isLensCorrectionEnabled() const { return lensCorrectionEnabled; }
+    // The capture thread's next pass, due at once, announces the camera's
+    // last frame again, with the correction as it is then, unless a new
+    // frame of the camera has come (that one serves): a switch of the
+    // correction shows without waiting for the camera. Devices of the kit only.
+    void deliverLastFrameAgain();
 
     // The capillaroscope camera's own properties; each does nothing off the
     // capillaroscope path. Called on the GUI thread.
@@ -179,6 +189,11 @@ private:
     QMutex lensHandoverMutex;
     LiveLensCorrectionMaps handedOverLens; // under lensHandoverMutex
     std::atomic<bool> lensHandedOver{false};
+    int handedOverGeneration = 0; // under lensHandoverMutex
+    int lensMapsGeneration = 0; // of lensMaps, capture thread
+    std::atomic<int> lensGenerations{0}; // the last one given out
+    std::atomic<bool> lastFrameAgain{false};
+    LiveFrameTag deliveredTag; // under frameMutex
     NVCContrast contrastFilter;
     QMutex mutex;
     QMutex stateMutex;
@@ -193,9 +208,9 @@ private:
 
     Timings timings;
     CapillaroscopePropertyAccess propertyAccess;
-    LiveFrameAdjuster adjuster;  // capture thread
-    cv::Mat scaledFrame;         // SDK thread, 640 x 480 frames
-    int missingPixels = 0;       // capture thread
+    LiveFrameAdjuster adjuster; // capture thread
+    cv::Mat scaledFrame; // SDK thread, 640 x 480 frames
+    int missingPixels = 0; // capture thread
     bool kitDeviceLost = false;  // capture thread: the kit's device is gone and was reported
     // Capture thread: when the last frame of the kit arrived, and whether
     // its absence was reported.

@@ -87,6 +87,11 @@ QSize BrelvantaVideoHandler::deliveredFrameSize() const
     return deliveringGrabber->deliveredFrameSize();
 }
 
+LiveFrameTag BrelvantaVideoHandler::deliveredFrameTag() const
+{
+    return deliveringGrabber->deliveredFrameTag();
+}
+
 void BrelvantaVideoHandler::waitForFrameDelivery()
 {
     if (frameGrabber)
@@ -171,7 +176,11 @@ bool BrelvantaVideoHandler::setLensCorrection(bool on)
     ++lensRequest;
     lensLoading = false;
     if (!on) {
-        frameGrabber->setLensCorrectionEnabled(false);
+        lensGenerationOn = 0;
+        if (frameGrabber->isLensCorrectionEnabled()) {
+            frameGrabber->setLensCorrectionEnabled(false);
+            frameGrabber->deliverLastFrameAgain();
+        }
         return true;
     }
     // The maps just made may still be on their way to the file.
@@ -193,11 +202,16 @@ bool BrelvantaVideoHandler::setLensCorrection(bool on)
         // The capture thread takes the maps before its next frame: nothing
         // here waits for a frame in progress.
         const LoadedLens loaded = watcher->result();
-        const bool corrected = loaded.ok && frameGrabber && frameGrabber->getFrameWidth() == width
-                               && frameGrabber->getFrameHeight() == height
-                               && frameGrabber->installLensCorrectionMaps(loaded.maps);
-        if (corrected)
+        const bool fits = loaded.ok && frameGrabber && frameGrabber->getFrameWidth() == width
+                          && frameGrabber->getFrameHeight() == height;
+        const int generation = fits ? frameGrabber->installLensCorrectionMaps(loaded.maps) : 0;
+        const bool corrected = generation > 0;
+        if (corrected) {
+            lensGenerationOn = generation;
             frameGrabber->setLensCorrectionEnabled(true);
+            // The maps go with the frame the camera gave last, not with its next.
+            frameGrabber->deliverLastFrameAgain();
+        }
         qCDebug(lcCapture) << "BrelvantaVideoHandler: lens correction maps" << (corrected ? "in use" : "refused");
         emit lensCorrectionReady(corrected);
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "capture/ContrastAdjustmentVideo.h"
+#include "capture/LiveFrameTag.h"
 
 #include <QMutex>
 #include <QThreadPool>
@@ -54,16 +55,22 @@ public:
     // See BrelvantaFrameGrabber: the size of the frame being delivered, read
     // inside a receiver of updateVideoSignal; and the wait for a frame in flight.
     QSize deliveredFrameSize() const;
+    LiveFrameTag deliveredFrameTag() const;
     void waitForFrameDelivery();
 
     void stopCameraThread();
     // Off: at once, and a switch-on still loading is dropped. On: false at
     // once without a map file; otherwise the maps are read and fitted to the
     // frame on a worker thread while the live picture goes on uncorrected,
-    // and lensCorrectionReady tells how it ended. A camera or resolution
+    // and lensCorrectionReady tells how it ended. Either way the camera's
+    // last frame is delivered again as the correction now has it, without
+    // waiting for the camera's next. A camera or resolution
     // chosen meanwhile drops the load (lensCorrectionDropped).
     bool setLensCorrection(bool on);
     bool isLensCorrectionLoading() const { return lensLoading; }
+    // The generation of the maps the last switch-on handed over (the frames
+    // they correct carry it in their tag); 0 while the correction is off.
+    int lensGeneration() const { return lensGenerationOn; }
     // Reads the two maps; runs on a worker thread. Tests hold it back.
     using LensMapLoader = std::function<bool(cv::Mat &, cv::Mat &)>;
     void setLensMapLoader(LensMapLoader loader);
@@ -120,6 +127,7 @@ private:
     // count moved on was overtaken and is dropped.
     int lensRequest = 0;
     bool lensLoading = false;
+    int lensGenerationOn = 0;
     LensMapLoader lensMapLoader;
     void dropLensLoad();
 };

@@ -99,7 +99,7 @@ BrelvantaVideoView::~BrelvantaVideoView()
     delete videoWriter;
 }
 
-void BrelvantaVideoView::updateFrame(uchar *frame, int width, int height)
+void BrelvantaVideoView::updateFrame(uchar *frame, int width, int height, LiveFrameTag tag)
 {
     if (!frame || width <= 0 || height <= 0)
         return;
@@ -126,10 +126,16 @@ void BrelvantaVideoView::updateFrame(uchar *frame, int width, int height)
     if (!traced.exchange(true))
         qCDebug(startupTrace) << "live frame copied";
     QMutexLocker lock(&mutex);
+    // A repeat that takes the place of its camera frame not yet shown is
+    // that frame, counted once.
+    tag.repeated = tag.repeated && pendingFrame.isNull();
     std::swap(pendingFrame, copy);
+    pendingTag = tag;
     // An older frame not yet shown is dropped; its memory serves the next copy.
     keepSpare(std::move(copy));
-    if (recording && videoWriter && videoWriter->isReady())
+    // The recording places frames by their arrival: a repeat would stand in
+    // the place of a camera frame.
+    if (!tag.repeated && recording && videoWriter && videoWriter->isReady())
         videoWriter->offerFrame(pendingFrame);
 }
 
@@ -142,15 +148,22 @@ bool BrelvantaVideoView::hasPendingFrame()
 void BrelvantaVideoView::doUpdate()
 {
     QImage frame;
+    LiveFrameTag tag;
     {
         QMutexLocker lock(&mutex);
         if (pendingFrame.isNull())
             return;
         frame = std::move(pendingFrame);
         pendingFrame = QImage();
+        tag = pendingTag;
     }
     showFrame(frame);
-    ++displayedFrames;
+    if (tag.lensGeneration > 0 && tag.lensGeneration != shownTag.lensGeneration)
+        qCDebug(lcCapture) << "live view shows a frame of lens maps" << tag.lensGeneration
+                           << (tag.repeated ? "(the camera's last frame again)" : "(a new frame)");
+    shownTag = tag;
+    if (!tag.repeated)
+        ++displayedFrames;
     QMutexLocker lock(&mutex);
     keepSpare(std::move(frame));
 }
@@ -198,6 +211,7 @@ void BrelvantaVideoView::clearFrame()
     QMutexLocker lock(&mutex);
     liveScene->setFramePixmap(QPixmap());
     pendingFrame = QImage();
+    shownTag = LiveFrameTag();
 }
 
 QImage BrelvantaVideoView::getFreezedImage() const

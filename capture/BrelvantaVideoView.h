@@ -1,5 +1,6 @@
 #pragma once
 
+#include "capture/LiveFrameTag.h"
 #include "scene/BrelvantaViewHandler.h"
 
 #include <QImage>
@@ -31,12 +32,15 @@ public:
     ~BrelvantaVideoView() override;
 
     // Any thread: copies the frame (width x height RGB888, rows of width * 3
-    // bytes) during the call; a null frame is ignored.
-    void updateFrame(uchar *frame, int width, int height);
+    // bytes) during the call; a null frame is ignored. A repeated frame (see
+    // LiveFrameTag) is shown but neither recorded nor counted in the rate.
+    void updateFrame(uchar *frame, int width, int height, LiveFrameTag tag = {});
 
     void clearFrame();
     // The picture now on display (the frozen picture while frozen).
     QImage getFreezedImage() const;
+    // The tag of the frame on display.
+    LiveFrameTag shownFrameTag() const { return shownTag; }
     // Freeze and resume: frames keep arriving, the display stands still.
     void startTimer();
     void stopTimer();
@@ -77,6 +81,8 @@ private:
     void showFrame(const QImage &frame);
 
     QImage pendingFrame;
+    LiveFrameTag pendingTag;
+    LiveFrameTag shownTag; // GUI thread
     // Frames shown or dropped, their memory reused for the next copies: a
     // new frame-sized buffer per frame costs a page fault per 4 KiB.
     QVector<QImage> spareFrames;

@@ -462,5 +462,6 @@ QMenu *BrelvantaMainWindow::createPopupMenu()
 void BrelvantaMainWindow::updateLiveScene(uchar *frame)
 {
     if (videoView && videoHandler)
-        videoView->updateFrame(frame, videoHandler->getFrameWidth(), videoHandler->getFrameHeight());
+        videoView->updateFrame(frame, videoHandler->getFrameWidth(), videoHandler->getFrameHeight(),
+                               videoHandler->deliveredFrameTag());
 }

@@ -9,7 +9,9 @@ and the window's and the capture's lens lines) it gives:
   - gap: the longest gap between two paints of the live view, from the
     click to the fifth paint after the maps were in use, or to the first
     paint after their file was written, whichever comes later;
-  - maps: from the click to the maps in use.
+  - maps: from the click to the maps in use;
+  - shown: from the click to the first paint of the live view after it took
+    a frame corrected by these maps (programs that trace it; "-" otherwise).
 Each run starts the program afresh on a fresh settings folder (the first
 switch-on: no maps on the disk), then switches off and on again (the maps
 written, and kept by the program), then starts it again on the same folder
@@ -43,7 +45,7 @@ def paints(trace, first, last):
 
 
 def switch_on(trace, args, name):
-    """Clicks the button and times the switch-on: (gap, maps) in milliseconds."""
+    """Clicks the button and times the switch-on: (gap, maps, shown) in milliseconds, shown None when not traced."""
     since = trace.count()
     click_time = boot_clock()
     click(args.distortion_button)
@@ -59,6 +61,12 @@ def switch_on(trace, args, name):
         last = trace.wait("live view painted", written[0], args.timeout, anywhere=True)
         if last is None:
             raise SystemExit("%s: the live view stopped" % name)
+    shown = None
+    taken = trace.wait("live view shows a frame of lens maps", since, 0, anywhere=True)
+    if taken is not None:
+        painted = trace.wait("live view painted", taken[0], args.timeout, anywhere=True)
+        if painted is not None:
+            shown = (painted[1] - click_time) * 1000
     stamps = [click_time] + paints(trace, since, last[0])
     gap = max(b - a for a, b in zip(stamps, stamps[1:]))
     if args.show_gap:
@@ -69,7 +77,7 @@ def switch_on(trace, args, name):
         print("%s: longest gap %.0f ms, ending %.3f s after the click, with: %s"
               % (name, gap * 1000, end - click_time, "; ".join("%.3f %s" % (t - click_time, text) for t, text in around) or "nothing"),
               file=sys.stderr)
-    return gap * 1000, (used[1] - click_time) * 1000
+    return gap * 1000, (used[1] - click_time) * 1000, shown
 
 
 def started(args, env, run, step):
@@ -97,20 +105,17 @@ def one_run(args, run, results):
         process = None
         try:
             process, trace = started(args, env, run, "first")
-            gap, maps = switch_on(trace, args, "first switch-on")
-            results.setdefault("first switch-on", []).append((gap, maps))
+            results.setdefault("first switch-on", []).append(switch_on(trace, args, "first switch-on"))
             shot(args.shots, "run%d-corrected" % run)
             time.sleep(1)
             click(args.distortion_button)
             time.sleep(1)
-            gap, maps = switch_on(trace, args, "again")
-            results.setdefault("again", []).append((gap, maps))
+            results.setdefault("again", []).append(switch_on(trace, args, "again"))
             # The next start: the maps are on the disk only.
             stop(process, 20)
             process = None
             process, trace = started(args, env, run, "restart")
-            gap, maps = switch_on(trace, args, "after a restart")
-            results.setdefault("after a restart", []).append((gap, maps))
+            results.setdefault("after a restart", []).append(switch_on(trace, args, "after a restart"))
             shot(args.shots, "run%d-restart-corrected" % run)
         finally:
             if process is not None:
@@ -144,12 +149,15 @@ def main():
         one_run(args, run, results)
         load.append(float(open("/proc/loadavg").read().split()[0]))
     print("%s   load (1 min) %.1f-%.1f on %d cores" % (args.device, min(load), max(load), os.cpu_count()))
-    print("%-18s %24s %24s" % ("ms from the click", "longest gap: median (range)", "maps in use: median (range)"))
+    print("%-18s %24s %24s %24s" % ("ms from the click", "longest gap: median (range)", "maps in use: median (range)",
+                                     "shown: median (range)"))
     for name, values in results.items():
-        gaps = sorted(v[0] for v in values)
-        maps = sorted(v[1] for v in values)
-        print("%-18s %8.0f (%4.0f-%4.0f) %14.0f (%4.0f-%4.0f)" % (name, statistics.median(gaps), gaps[0], gaps[-1],
-                                                               statistics.median(maps), maps[0], maps[-1]))
+        columns = []
+        for i in range(3):
+            measured = sorted(v[i] for v in values if v[i] is not None)
+            columns.append("%8.0f (%4.0f-%4.0f)" % (statistics.median(measured), measured[0], measured[-1])
+                           if measured else "%24s" % "-")
+        print("%-18s %24s %24s %24s" % (name, columns[0], columns[1], columns[2]))
     return 0
 
 

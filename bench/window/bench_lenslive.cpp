@@ -7,17 +7,24 @@
 // height, and what is there before each switch (Kept below): the maps in
 // memory, only their files (as after a restart), only the XML file, or
 // nothing (the first switch-on: the maps are made and written, and the bare
-// work makes and writes them too). Counters:
+// work makes and writes them too). The XML file alone holds no calibration
+// to compare with, so the switch-on makes the maps again rather than read
+// it, and writes them after the correction is on: the bare work then makes
+// them (the XML read beside it as xml_ms). Counters:
 //  - click_ms: how long the click holds the window's thread;
 //  - gap_ms: the longest gap between two paints of the live view, from the
 //    click to the fifth paint after the first corrected frame or to the
 //    map file written, whichever comes later;
 //  - late_ms: the longest a 2 ms timer on the window's thread waited past
 //    its time, over the same span;
-//  - first_ms: from the click to the first corrected frame delivered (the
-//    second frame after the maps were handed over: an upper bound);
-//  - bare_ms and the ratio "first/bare"; when nothing is kept, make_ms and
-//    write_ms: the bare work's making of the maps, and its writing of them
+//  - first_ms: from the click to the first paint of the live view showing
+//    a frame corrected by this switch-on's maps (the frame's tag names them);
+//    delivered_ms: to that frame's delivery by the capture thread; repeat:
+//    the share of switch-ons whose first corrected frame was the camera's
+//    last frame corrected again at the hand-over, not its next frame;
+//  - bare_ms and the ratio "first/bare"; when the maps are made, make_ms,
+//    and when nothing is kept, write_ms: the bare work's making of the maps,
+//    and its writing of them
 //    (XML and raw copy).
 //  - steady: the reference, the same window live for a second, nothing
 //    switched: the longest gap and lateness there are the machine's own.
@@ -33,6 +40,7 @@
 #include "imaging/LensCorrection.h"
 #include "imaging/UndistortionMapFile.h"
 #include "platform/SettingsFile.h"
+#include "platform/capture/CaptureKit.h"
 #include "platform/capture/CaptureTestPattern.h"
 #include "widgets/VereviduZiveziv.h"
 #include "window/FullVersionMenu.h"
@@ -78,8 +86,8 @@ double msBetween(Clock::time_point a, Clock::time_point b)
 }
 
 // The maps the camera model's correction makes for this frame size, made
-// and written as by hand: the time of each in *makeMs and *writeMs.
-bool makeAndWriteMaps(int w, int h, double *makeMs, double *writeMs)
+// by hand: the time in *makeMs.
+bool makeMaps(int w, int h, cv::Mat &map1, cv::Mat &map2, double *makeMs)
 {
     LensCorrection::Setup setup;
     if (!LensCorrection::prepare(LensCalibrationTable::Model1, 15.0, 0, w, h, setup))
@@ -87,12 +95,20 @@ bool makeAndWriteMaps(int w, int h, double *makeMs, double *writeMs)
     const auto start = Clock::now();
     const cv::Mat camera = cv::getOptimalNewCameraMatrix(setup.cameraMatrix, setup.distortion, cv::Size(w, h), 0.0,
                                                          cv::Size(), nullptr, false);
-    cv::Mat map1, map2;
     LensCorrection::makeMaps(setup.cameraMatrix, setup.distortion, camera, cv::Size(w, h), map1, map2);
-    const auto made = Clock::now();
+    *makeMs += msBetween(start, Clock::now());
+    return true;
+}
+
+// The same, and written: the time of the write in *writeMs.
+bool makeAndWriteMaps(int w, int h, double *makeMs, double *writeMs)
+{
+    cv::Mat map1, map2;
+    if (!makeMaps(w, h, map1, map2, makeMs))
+        return false;
+    const auto start = Clock::now();
     const bool written = UndistortionMapFile::write(std::move(map1), std::move(map2), 1);
-    *makeMs += msBetween(start, made);
-    *writeMs += msBetween(made, Clock::now());
+    *writeMs += msBetween(start, Clock::now());
     return written;
 }
 
@@ -108,7 +124,8 @@ public:
     }
 };
 
-// The live view's paints and a 2 ms timer's lateness, from start() on.
+// The live view's paints and a 2 ms timer's lateness, from start() on, and
+// the first paint of a frame corrected by the maps of a given generation.
 class LiveWatch : public QObject
 {
 public:
@@ -118,6 +135,11 @@ public:
     double longestLate = 0;
     QTimer timer;
     Clock::time_point lastTick;
+    BrelvantaVideoView *view = nullptr;
+    int awaitedGeneration = 0; // 0: none awaited
+    bool corrected = false;
+    bool correctedRepeat = false;
+    Clock::time_point correctedAt;
 
     LiveWatch()
     {
@@ -135,6 +157,8 @@ public:
         lastPaint = lastTick = Clock::now();
         longestGap = longestLate = 0;
         paints = 0;
+        awaitedGeneration = 0;
+        corrected = false;
         timer.start();
     }
     void stop() { timer.stop(); }
@@ -147,6 +171,12 @@ protected:
             longestGap = std::max(longestGap, msBetween(lastPaint, now));
             lastPaint = now;
             ++paints;
+            const LiveFrameTag shown = view ? view->shownFrameTag() : LiveFrameTag();
+            if (!corrected && awaitedGeneration > 0 && shown.lensGeneration == awaitedGeneration) {
+                corrected = true;
+                correctedRepeat = shown.repeated;
+                correctedAt = now;
+            }
         }
         return false;
     }
@@ -168,19 +198,27 @@ bool runUntil(Done done, int timeoutMs = 30000)
     return true;
 }
 
-// Make (when nothing is kept), read, fit, convert and remap, as the
-// switch-on does them, one after the other.
-double bareWorkMs(int w, int h, Kept kept, double *makeMs, double *writeMs)
+// Make (when nothing or only the XML is kept), read, fit, convert and
+// remap, as the switch-on does them, one after the other; with only the XML
+// kept, its read is timed aside in *xmlMs.
+double bareWorkMs(int w, int h, Kept kept, double *makeMs, double *writeMs, double *xmlMs)
 {
     const std::vector<std::uint8_t> frame = CaptureTestPattern::upright(w, h);
     std::vector<std::uint8_t> out(frame.size());
     cv::Mat shown(h, w, CV_8UC4);
+    cv::Mat map1, map2;
     forget(kept);
+    if (kept == XmlOnly) {
+        const auto start = Clock::now();
+        if (!UndistortionMapFile::read(map1, map2))
+            return -1;
+        *xmlMs += msBetween(start, Clock::now());
+        forget(kept);
+    }
     const auto start = Clock::now();
     if (kept == Nothing && !makeAndWriteMaps(w, h, makeMs, writeMs))
         return -1;
-    cv::Mat map1, map2;
-    if (!UndistortionMapFile::read(map1, map2))
+    if (kept == XmlOnly ? !makeMaps(w, h, map1, map2, makeMs) : !UndistortionMapFile::read(map1, map2))
         return -1;
     LiveLensCorrectionMaps maps;
     if (!maps.assign(map1, map2, w, h))
@@ -197,13 +235,16 @@ void switchOn(benchmark::State &state)
     const Kept kept = Kept(state.range(2));
     bench::World world("bench-lenslive");
     qputenv("BRELVANTA_SIMULATED_DEVICES", QStringLiteral("Scope=%1x%2").arg(w).arg(h).toUtf8());
+    // The kit reads the variable once: the cases before ran another size.
+    CaptureKit::resetInstance();
     {
         SettingsFile settings;
         settings.setValue(QStringLiteral("Camera Zoom"), 15.0);
         settings.setValue(QStringLiteral("Camera Lens"), 0);
         settings.setValue(CameraSettingsKeys::cameraModel(), 1);
     }
-    double click = 0, gap = 0, late = 0, first = 0, bare = 0, make = 0, write = 0;
+    double click = 0, gap = 0, late = 0, first = 0, deliveredFirst = 0, bare = 0, make = 0, write = 0, xml = 0;
+    int repeats = 0;
     {
         LensWindow window;
         window.lateStartDelayMs = 0;
@@ -220,8 +261,19 @@ void switchOn(benchmark::State &state)
         window.withCameraControls();
         BrelvantaVideoHandler *handler = window.videoHandler;
         std::atomic<int> delivered{0};
+        // The delivery of the first frame of each generation of maps.
+        std::atomic<int> deliveredGeneration{0};
+        std::atomic<Clock::rep> deliveredAt{0};
         QObject::connect(handler, &BrelvantaVideoHandler::updateVideoSignal, handler,
-                         [&delivered](uchar *) { ++delivered; }, Qt::DirectConnection);
+                         [&, handler](uchar *) {
+                             ++delivered;
+                             const int generation = handler->deliveredFrameTag().lensGeneration;
+                             if (generation > deliveredGeneration) {
+                                 deliveredAt = Clock::now().time_since_epoch().count();
+                                 deliveredGeneration = generation;
+                             }
+                         },
+                         Qt::DirectConnection);
         bool ready = false;
         int deliveredAtReady = 0;
         QObject::connect(handler, &BrelvantaVideoHandler::lensCorrectionReady, handler,
@@ -229,6 +281,7 @@ void switchOn(benchmark::State &state)
         QAbstractButton *button = window.toolPanel->distortionButton;
         QWidget *viewport = window.videoView->viewport();
         viewport->installEventFilter(&watch);
+        watch.view = window.videoView;
         // The maps of this calibration written once, as by an earlier switch-on.
         watch.start();
         button->click();
@@ -247,7 +300,7 @@ void switchOn(benchmark::State &state)
                 state.SkipWithError("the map file was never written");
                 break;
             }
-            bare += bareWorkMs(w, h, kept, &make, &write);
+            bare += bareWorkMs(w, h, kept, &make, &write, &xml);
             forget(kept);
             ready = false;
             const int before = delivered;
@@ -260,10 +313,12 @@ void switchOn(benchmark::State &state)
                 state.SkipWithError("the maps never came");
                 break;
             }
-            const bool delivering = runUntil([&] { return delivered >= deliveredAtReady + 2; });
-            const auto corrected = Clock::now();
+            watch.awaitedGeneration = handler->lensGeneration();
+            const bool shown = watch.awaitedGeneration > 0 && runUntil([&] { return watch.corrected; });
+            const auto corrected = watch.correctedAt;
             const int paintsThen = watch.paints;
-            if (!delivering || !runUntil([&] { return watch.paints >= paintsThen + 5; })
+            if (!shown || deliveredGeneration != watch.awaitedGeneration
+                || !runUntil([&] { return watch.paints >= paintsThen + 5; })
                 || !runUntil([&window] { return !window.lensMapSave; }, writeWaitMs)) {
                 state.SkipWithError("the live picture stopped");
                 break;
@@ -272,6 +327,8 @@ void switchOn(benchmark::State &state)
             state.SetIterationTime(msBetween(start, corrected) / 1000);
             click += msBetween(start, clicked);
             first += msBetween(start, corrected);
+            deliveredFirst += msBetween(start, Clock::time_point(Clock::duration(deliveredAt.load())));
+            repeats += watch.correctedRepeat ? 1 : 0;
             gap = std::max(gap, watch.longestGap);
             late = std::max(late, watch.longestLate);
         }
@@ -284,8 +341,14 @@ void switchOn(benchmark::State &state)
     state.counters["gap_ms"] = gap;
     state.counters["late_ms"] = late;
     state.counters["first_ms"] = first / n;
+    state.counters["delivered_ms"] = deliveredFirst / n;
+    state.counters["repeat"] = repeats / n;
     state.counters["bare_ms"] = bare / n;
     state.counters["first/bare"] = first / bare;
+    if (kept == XmlOnly) {
+        state.counters["make_ms"] = make / n;
+        state.counters["xml_ms"] = xml / n;
+    }
     if (kept == Nothing) {
         state.counters["make_ms"] = make / n;
         state.counters["write_ms"] = write / n;
@@ -298,6 +361,8 @@ void steady(benchmark::State &state)
     const int w = int(state.range(0)), h = int(state.range(1));
     bench::World world("bench-lenslive");
     qputenv("BRELVANTA_SIMULATED_DEVICES", QStringLiteral("Scope=%1x%2").arg(w).arg(h).toUtf8());
+    // The kit reads the variable once: the cases before ran another size.
+    CaptureKit::resetInstance();
     double gap = 0, late = 0;
     {
         LensWindow window;
@@ -347,6 +412,7 @@ BENCHMARK(switchOn)
     ->Args({1920, 1080, Nothing})
     ->Args({1920, 1080, XmlOnly})
     ->Args({1920, 1080, Files})
+    ->Args({1920, 1080, InMemory})
     ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -8,6 +8,10 @@
 #include "platform/sdk/SimulatedSdkCamera.h"
 #include "platform/sdk/SimulatedSdkCameras.h"
 #include "platform/ThreadPriority.h"
+#include "platform/capture/CaptureKit.h"
+#include "platform/capture/CaptureTestPattern.h"
+#include "platform/capture/FrameTransform.h"
+#include "platform/capture/SimulatedCaptureKit.h"
 
 #include <QDir>
 #include <QPointer>
@@ -20,8 +24,11 @@
 #include <opencv2/core.hpp>
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -54,6 +61,61 @@ bool writeIdentityMapFile(int width, int height)
     identityMaps(width, height, map1, map2);
     return QDir().mkpath(UndistortionMapFile::folder()) && UndistortionMapFile::write(map1, map2, 1);
 }
+
+// Each frame the handler announces: the test pattern's counter and its tag,
+// read as a receiver must, during the call.
+class DeliveredFrames
+{
+public:
+    struct Frame
+    {
+        std::uint32_t counter;
+        LiveFrameTag tag;
+    };
+
+    explicit DeliveredFrames(BrelvantaVideoHandler &handler)
+    {
+        QObject::connect(&handler, &BrelvantaVideoHandler::updateVideoSignal, &handler,
+                         [this, &handler](uchar *frame) {
+                             const QSize size = handler.deliveredFrameSize();
+                             const Frame f{CaptureTestPattern::readCounter(frame, size.width(), size.height()),
+                                           handler.deliveredFrameTag()};
+                             std::lock_guard<std::mutex> lock(m_mutex);
+                             m_frames.push_back(f);
+                             m_arrived.notify_all();
+                         },
+                         Qt::DirectConnection);
+    }
+
+    std::vector<Frame> frames() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_frames;
+    }
+
+    // Waits until a frame after the first `from` ones matches; its index, or -1.
+    template <typename Match>
+    int waitFor(size_t from, Match match, int timeoutMs = 20000) const
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        int found = -1;
+        m_arrived.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
+            for (size_t i = from; i < m_frames.size(); ++i) {
+                if (match(m_frames[i])) {
+                    found = int(i);
+                    return true;
+                }
+            }
+            return false;
+        });
+        return found;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_arrived;
+    std::vector<Frame> m_frames;
+};
 
 } // namespace
 
@@ -270,6 +332,90 @@ private slots:
         QTRY_COMPARE(handler.isLensCorrectionLoading(), false);
         QCOMPARE(handler.grabber()->isLensCorrectionEnabled(), enabled);
         handler.stopCameraThread();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A switch of the correction goes with the frame the camera gave last,
+    // corrected anew (or not) at once, not with its next: with a camera that
+    // holds its frame, the switched frame still comes, as a repeat of that
+    // frame. With a camera running, a frame that has just come serves
+    // instead. Either way no frame older than one before it is delivered.
+    void switchGoesWithTheLastFrame_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::newRow("camera held") << true;
+        QTest::newRow("camera running") << false;
+    }
+    void switchGoesWithTheLastFrame()
+    {
+        QFETCH(bool, held);
+        TestEnvironment env;
+        SimulatedCaptureScope devices(QStringLiteral("Scope Cam=64x48"), QString());
+        QVERIFY(writeIdentityMapFile(64, 48));
+        auto &kit = dynamic_cast<SimulatedCaptureKit &>(CaptureKit::instance());
+        kit.setIdealFramerate(0, 100);
+
+        BrelvantaVideoHandler handler;
+        DeliveredFrames delivered(handler);
+        QSignalSpy ready(&handler, &BrelvantaVideoHandler::lensCorrectionReady);
+        handler.initCamera(0);
+        BrelvantaFrameGrabber::Timings timings;
+        timings.framePollMs = 1;
+        // Held is not stalled here: nothing else may come.
+        timings.stallMs = 600000;
+        handler.grabber()->setTimings(timings);
+        handler.startTracking();
+        QVERIFY(delivered.waitFor(0, [](const auto &f) { return f.counter >= 3; }) >= 0);
+
+        std::uint32_t last = 0;
+        if (held) {
+            kit.setStalled(0, true);
+            QTRY_VERIFY_WITH_TIMEOUT(kit.isHanging(0), 20000);
+            // Read aside: the kit's own buffer is the capture thread's.
+            std::vector<uchar> held(64 * 48 * 3);
+            FrameTransform upright;
+            upright.turnRows = true;
+            QVERIFY(kit.copyPixels(0, upright, held.data(), 64, 48));
+            last = CaptureTestPattern::readCounter(held.data(), 64, 48);
+            // Every frame the camera gave is through.
+            QVERIFY(delivered.waitFor(0, [last](const auto &f) { return f.counter == last; }) >= 0);
+        }
+        for (const bool on : {true, false, true, false}) {
+            const size_t before = delivered.frames().size();
+            ready.clear();
+            QVERIFY(handler.setLensCorrection(on));
+            if (on) {
+                QVERIFY(ready.wait(20000));
+                QVERIFY(ready.at(0).at(0).toBool());
+            }
+            const int generation = handler.lensGeneration();
+            QCOMPARE(generation > 0, on);
+            const int switched = delivered.waitFor(before, [generation](const auto &f) {
+                return f.tag.lensGeneration == generation;
+            });
+            QVERIFY2(switched >= 0, on ? "no corrected frame" : "no uncorrected frame");
+            if (held) {
+                // The camera's last frame, again, and nothing else.
+                const std::vector<DeliveredFrames::Frame> frames = delivered.frames();
+                QCOMPARE(int(frames.size()), switched + 1);
+                QCOMPARE(frames[size_t(switched)].counter, last);
+                QVERIFY(frames[size_t(switched)].tag.repeated);
+            }
+        }
+        if (held) {
+            const size_t before = delivered.frames().size();
+            kit.setStalled(0, false);
+            const int next = delivered.waitFor(before, [](const auto &) { return true; });
+            QVERIFY(next >= 0);
+            QVERIFY(delivered.frames()[size_t(next)].counter > last);
+            QVERIFY(!delivered.frames()[size_t(next)].tag.repeated);
+        }
+        handler.stopCameraThread();
+        const std::vector<DeliveredFrames::Frame> frames = delivered.frames();
+        for (size_t i = 1; i < frames.size(); ++i) {
+            QVERIFY2(frames[i].counter >= frames[i - 1].counter,
+                     qPrintable(QStringLiteral("frame %1 after %2").arg(frames[i].counter).arg(frames[i - 1].counter)));
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

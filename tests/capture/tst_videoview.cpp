@@ -11,6 +11,7 @@
 #include "platform/SettingsFile.h"
 #include "platform/capture/CaptureKit.h"
 #include "platform/capture/CaptureTestPattern.h"
+#include "platform/capture/FrameTransform.h"
 #include "platform/capture/SimulatedCaptureKit.h"
 #include "scene/SceneData.h"
 
@@ -18,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 #include <opencv2/videoio.hpp>
 
@@ -103,7 +105,9 @@ private:
         // The view first: when the recorder has a frame, the view has it too.
         BrelvantaVideoView *v = live->view.get();
         connect(h, &BrelvantaVideoHandler::updateVideoSignal, v,
-                [v, h](uchar *frame) { v->updateFrame(frame, h->getFrameWidth(), h->getFrameHeight()); },
+                [v, h](uchar *frame) {
+                    v->updateFrame(frame, h->getFrameWidth(), h->getFrameHeight(), h->deliveredFrameTag());
+                },
                 Qt::DirectConnection);
         LiveFrameRecorder *r = live->frames.get();
         connect(h, &BrelvantaVideoHandler::updateVideoSignal, v, [r](uchar *frame) { r->record(frame); },
@@ -203,6 +207,50 @@ private slots:
         QCOMPARE(fourcc, QStringLiteral("FMP4"));
         QCOMPARE(size, QSize(width, height));
         QCOMPARE(frames, frameLimit);
+    }
+
+    // The camera's last frame delivered again (as after a switch of the lens
+    // correction) is shown, but a recording places its frames by their
+    // arrival: it would stand for a second of frames the camera never gave.
+    void repeatIsShownNotRecorded()
+    {
+        auto live = startLive(30);
+        QTRY_VERIFY_WITH_TIMEOUT(live->view->getMeasuredFps() >= 5, timeout);
+        auto now = std::make_shared<std::atomic<qint64>>(0);
+        live->view->setRecordingClock([now] { return qint64(*now); });
+        QTemporaryDir dir;
+        QVERIFY(live->view->initializeVideo(dir.path() + QStringLiteral("/V"), width, height));
+        BrelvantaVideoWrite *writer = live->view->videoRecorder();
+        QTRY_VERIFY_WITH_TIMEOUT(writer->framesWritten() >= 1, timeout);
+
+        // The camera holds its frame; every frame it gave is through.
+        auto &kit = dynamic_cast<SimulatedCaptureKit &>(CaptureKit::instance());
+        kit.setStalled(0, true);
+        QTRY_VERIFY_WITH_TIMEOUT(kit.isHanging(0), timeout);
+        std::vector<uchar> held(size_t(width) * height * 3);
+        FrameTransform upright;
+        upright.turnRows = true;
+        QVERIFY(kit.copyPixels(0, upright, held.data(), width, height));
+        const std::uint32_t last = CaptureTestPattern::readCounter(held.data(), width, height);
+        QTRY_COMPARE_WITH_TIMEOUT(live->frames->counter(), last, timeout);
+        QThreadPool::globalInstance()->waitForDone();
+        const int written = writer->framesWritten();
+
+        *now = 1000;
+        const int arrived = live->frames->count();
+        live->handler->grabber()->deliverLastFrameAgain();
+        QVERIFY(live->frames->waitForCount(arrived + 1, timeout));
+        QTRY_VERIFY_WITH_TIMEOUT(live->view->shownFrameTag().repeated, timeout);
+        QCOMPARE(counterOf(live->view->getFreezedImage()), last);
+        QThreadPool::globalInstance()->waitForDone();
+        QCOMPARE(writer->framesWritten(), written);
+
+        // The camera's next frame is recorded in its place.
+        kit.setStalled(0, false);
+        QTRY_VERIFY_WITH_TIMEOUT(writer->framesWritten() > written, timeout);
+        live->view->setStopDelay(0);
+        live->view->toggleRecording();
+        QTRY_VERIFY_WITH_TIMEOUT(!live->view->videoRecorder(), timeout);
     }
 
     // A device that stops delivering mid-recording leaves a complete file of

@@ -14,7 +14,9 @@
 #include "imaging/UndistortionMapFile.h"
 #include "platform/FileSaver.h"
 #include "platform/SettingsFile.h"
+#include "platform/capture/CaptureKit.h"
 #include "platform/capture/CaptureTestPattern.h"
+#include "platform/capture/SimulatedCaptureKit.h"
 #include "widgets/VereviduZiveziv.h"
 #include "window/CameraCaptureBox.h"
 #include "window/FullVersionMenu.h"
@@ -448,6 +450,62 @@ private slots:
         // One calibration served every click.
         QCOMPARE(m_window->calibrated, QList<QSize>{QSize(640, 480)});
         QVERIFY(m_prompt->messages.isEmpty());
+    }
+
+    // With the camera holding its frame (a slow camera between two frames),
+    // the button's switch shows at once on the picture on screen, corrected
+    // or not: the frame shown carries the maps switched on, or none.
+    void switchShowsWithoutTheCamerasNextFrame()
+    {
+        openWindow();
+        m_window->mirrorMaps = true;
+        BrelvantaVideoHandler *handler = m_window->videoHandler;
+        BrelvantaVideoView *view = m_window->videoView;
+        BrelvantaFrameGrabber *grabber = handler->grabber();
+        // Held, not stalled: the window would say so.
+        BrelvantaFrameGrabber::Timings timings;
+        timings.stallMs = 600000;
+        grabber->setTimings(timings);
+        LiveFrameRecorder::Rgb leftColour, rightColour;
+        recordFrames(leftColour, rightColour);
+        if (QTest::currentTestFailed())
+            return;
+        const auto shownLeft = [view] {
+            const QRgb p = view->getFreezedImage().pixel(topLeft());
+            return LiveFrameRecorder::Rgb{std::uint8_t(qRed(p)), std::uint8_t(qGreen(p)), std::uint8_t(qBlue(p))};
+        };
+        // The maps made and kept by a first switch-on, with the camera running.
+        VereviduZiveziv *button = m_window->toolPanel->distortionButton;
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(grabber->isLensCorrectionEnabled(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->lensMapSave, 20000);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!grabber->isLensCorrectionEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(view->shownFrameTag().lensGeneration == 0 && near(shownLeft(), leftColour), 20000);
+
+        auto &kit = dynamic_cast<SimulatedCaptureKit &>(CaptureKit::instance());
+        kit.setStalled(0, true);
+        QTRY_VERIFY_WITH_TIMEOUT(kit.isHanging(0), 20000);
+        // Every frame the camera gave is through (the window's contrast
+        // hides the frame counter): none for 20 passes of the capture thread.
+        int delivered = -1;
+        while (delivered != m_frames->count()) {
+            delivered = m_frames->count();
+            QTest::qWait(20 * timings.framePollMs);
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(handler->lensGeneration() > 0, 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(view->shownFrameTag().lensGeneration == handler->lensGeneration()
+                                      && near(shownLeft(), rightColour),
+                                  qPrintable(rgb(shownLeft())), 20000);
+        QVERIFY(view->shownFrameTag().repeated);
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY2_WITH_TIMEOUT(view->shownFrameTag().lensGeneration == 0 && near(shownLeft(), leftColour),
+                                  qPrintable(rgb(shownLeft())), 20000);
+        // One frame a switch, the camera's frame each time.
+        QCOMPARE(m_frames->count(), delivered + 2);
+        kit.setStalled(0, false);
     }
 
     // The first switch-on corrects the live picture from the maps just made,

@@ -9,7 +9,13 @@ and the window's and the capture's lens lines) it gives:
   - gap: the longest gap between two paints of the live view, from the
     click to the fifth paint after the maps were in use, or to the first
     paint after their file was written, whichever comes later;
-  - maps: from the click to the maps in use.
+  - maps: from the click to the maps in use;
+  - long/s: the gaps over 100 ms per second watched.
+The first switch-on is watched until its map file is written, seconds to
+minutes on a busy machine, and the longer a busy machine is watched, the
+longer its longest gap, whatever the program does. So after it the
+corrected live is watched again for as long, with nothing made or written
+("steady, as long"): the machine's own gaps over the same span.
 Each run starts the program afresh on a fresh settings folder (the first
 switch-on: no maps on the disk), then switches off and on again (the maps
 written, and kept by the program), then starts it again on the same folder
@@ -42,8 +48,15 @@ def paints(trace, first, last):
         return [s for s, text in trace.lines[first:last + 1] if text == "live view painted"]
 
 
+def gaps_of(stamps):
+    """The longest gap in milliseconds and the gaps over 100 ms per second."""
+    gaps = [b - a for a, b in zip(stamps, stamps[1:])]
+    span = stamps[-1] - stamps[0]
+    return max(gaps) * 1000, (sum(1 for g in gaps if g > 0.1) / span if span > 0 else 0)
+
+
 def switch_on(trace, args, name):
-    """Clicks the button and times the switch-on: (gap, maps) in milliseconds."""
+    """Clicks the button and times the switch-on: (gap, maps, long gaps a second, seconds watched)."""
     since = trace.count()
     click_time = boot_clock()
     click(args.distortion_button)
@@ -61,6 +74,7 @@ def switch_on(trace, args, name):
             raise SystemExit("%s: the live view stopped" % name)
     stamps = [click_time] + paints(trace, since, last[0])
     gap = max(b - a for a, b in zip(stamps, stamps[1:]))
+    _, per_second = gaps_of(stamps)
     if args.show_gap:
         end = next(b for a, b in zip(stamps, stamps[1:]) if b - a == gap)
         with trace.changed:
@@ -69,7 +83,16 @@ def switch_on(trace, args, name):
         print("%s: longest gap %.0f ms, ending %.3f s after the click, with: %s"
               % (name, gap * 1000, end - click_time, "; ".join("%.3f %s" % (t - click_time, text) for t, text in around) or "nothing"),
               file=sys.stderr)
-    return gap * 1000, (used[1] - click_time) * 1000
+    return gap * 1000, (used[1] - click_time) * 1000, per_second, stamps[-1] - click_time
+
+
+def steady(trace, seconds):
+    """The corrected live watched for the given seconds: (gap, long gaps a second)."""
+    since = trace.count()
+    start = boot_clock()
+    time.sleep(seconds)
+    stamps = [start] + paints(trace, since, trace.count() - 1) + [boot_clock()]
+    return gaps_of(stamps)
 
 
 def started(args, env, run, step):
@@ -97,20 +120,22 @@ def one_run(args, run, results):
         process = None
         try:
             process, trace = started(args, env, run, "first")
-            gap, maps = switch_on(trace, args, "first switch-on")
-            results.setdefault("first switch-on", []).append((gap, maps))
+            gap, maps, per_second, watched = switch_on(trace, args, "first switch-on")
+            results.setdefault("first switch-on", []).append((gap, maps, per_second))
             shot(args.shots, "run%d-corrected" % run)
+            gap, per_second = steady(trace, watched)
+            results.setdefault("steady, as long", []).append((gap, None, per_second))
             time.sleep(1)
             click(args.distortion_button)
             time.sleep(1)
-            gap, maps = switch_on(trace, args, "again")
-            results.setdefault("again", []).append((gap, maps))
+            gap, maps, per_second, _ = switch_on(trace, args, "again")
+            results.setdefault("again", []).append((gap, maps, per_second))
             # The next start: the maps are on the disk only.
             stop(process, 20)
             process = None
             process, trace = started(args, env, run, "restart")
-            gap, maps = switch_on(trace, args, "after a restart")
-            results.setdefault("after a restart", []).append((gap, maps))
+            gap, maps, per_second, _ = switch_on(trace, args, "after a restart")
+            results.setdefault("after a restart", []).append((gap, maps, per_second))
             shot(args.shots, "run%d-restart-corrected" % run)
         finally:
             if process is not None:
@@ -144,12 +169,14 @@ def main():
         one_run(args, run, results)
         load.append(float(open("/proc/loadavg").read().split()[0]))
     print("%s   load (1 min) %.1f-%.1f on %d cores" % (args.device, min(load), max(load), os.cpu_count()))
-    print("%-18s %24s %24s" % ("ms from the click", "longest gap: median (range)", "maps in use: median (range)"))
+    print("%-18s %24s %24s %16s" % ("ms from the click", "longest gap: median (range)", "maps in use: median (range)",
+                                    "long/s: median"))
     for name, values in results.items():
         gaps = sorted(v[0] for v in values)
-        maps = sorted(v[1] for v in values)
-        print("%-18s %8.0f (%4.0f-%4.0f) %14.0f (%4.0f-%4.0f)" % (name, statistics.median(gaps), gaps[0], gaps[-1],
-                                                               statistics.median(maps), maps[0], maps[-1]))
+        maps = sorted(v[1] for v in values if v[1] is not None)
+        in_use = "%14.0f (%4.0f-%4.0f)" % (statistics.median(maps), maps[0], maps[-1]) if maps else "%24s" % "-"
+        print("%-18s %8.0f (%4.0f-%4.0f) %s %16.2f" % (name, statistics.median(gaps), gaps[0], gaps[-1], in_use,
+                                                     statistics.median(v[2] for v in values)))
     return 0
 
 

@@ -26,6 +26,11 @@ Needs an X display with a window manager, and xdotool:
     Xvfb :81 -screen 0 1920x1080x24 & DISPLAY=:81 openbox &
     DISPLAY=:81 bench/app/lens-switch-gaps.py build-bench/brelvanta build-asan/tests/camerahead/brelvanta-headsim
 
+Other work on the machine belongs in a session of its own (setsid), as
+another program's does: with autogroups on, Linux shares the processors
+between sessions first, and work started from the session of the X server
+and the program shares that session's part with both.
+
 The buttons are found by their screen positions on a 1920x1080 screen with
 the window maximised (--controls-button, --distortion-button); --shots
 writes a screenshot at each step to check them.

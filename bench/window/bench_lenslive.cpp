@@ -30,7 +30,12 @@
 //  - steady: the reference, the same window live for a second, nothing
 //    switched: the longest gap and lateness there are the machine's own.
 // Run it with other work on the machine (busy loops on the other cores) to
-// see what the user sees on a busy machine.
+// see what the user sees on a busy machine. Start that work in a session of
+// its own (setsid), as another program's work is: with autogroups on
+// (/proc/sys/kernel/sched_autogroup_enabled), Linux shares the processors
+// between sessions first, and loops started from the shell that started
+// the X server and this benchmark share that session's part with both: the
+// X server then waited, runnable, for up to 0.7 s.
 #include "camerahead/CameraControls.h"
 #include "camerahead/CameraSettingsKeys.h"
 #include "capture/BrelvantaFrameGrabber.h"

@@ -12,6 +12,12 @@ and the window's and the capture's lens lines) it gives:
   - maps: from the click to the maps in use;
   - shown: from the click to the first paint of the live view after it took
     a frame corrected by these maps (programs that trace it; "-" otherwise).
+  - long/s: the gaps over 100 ms per second watched.
+The first switch-on is watched until its map file is written, seconds to
+minutes on a busy machine, and the longer a busy machine is watched, the
+longer its longest gap, whatever the program does. So after it the
+corrected live is watched again for as long, with nothing made or written
+("steady, as long"): the machine's own gaps over the same span.
 Each run starts the program afresh on a fresh settings folder (the first
 switch-on: no maps on the disk), then switches off and on again (the maps
 written, and kept by the program), then starts it again on the same folder
@@ -21,6 +27,11 @@ Needs an X display with a window manager, and xdotool:
 
     Xvfb :81 -screen 0 1920x1080x24 & DISPLAY=:81 openbox &
     DISPLAY=:81 bench/app/lens-switch-gaps.py build-bench/brelvanta build-asan/tests/camerahead/brelvanta-headsim
+
+Other work on the machine belongs in a session of its own (setsid), as
+another program's does: with autogroups on, Linux shares the processors
+between sessions first, and work started from the session of the X server
+and the program shares that session's part with both.
 
 The buttons are found by their screen positions on a 1920x1080 screen with
 the window maximised (--controls-button, --distortion-button); --shots
@@ -44,8 +55,16 @@ def paints(trace, first, last):
         return [s for s, text in trace.lines[first:last + 1] if text == "live view painted"]
 
 
+def gaps_of(stamps):
+    """The longest gap in milliseconds and the gaps over 100 ms per second."""
+    gaps = [b - a for a, b in zip(stamps, stamps[1:])]
+    span = stamps[-1] - stamps[0]
+    return max(gaps) * 1000, (sum(1 for g in gaps if g > 0.1) / span if span > 0 else 0)
+
+
 def switch_on(trace, args, name):
-    """Clicks the button and times the switch-on: (gap, maps, shown) in milliseconds, shown None when not traced."""
+    """Clicks the button and times the switch-on: (gap, maps, shown, long gaps a second, seconds watched)
+    in milliseconds, shown None when not traced."""
     since = trace.count()
     click_time = boot_clock()
     click(args.distortion_button)
@@ -69,6 +88,7 @@ def switch_on(trace, args, name):
             shown = (painted[1] - click_time) * 1000
     stamps = [click_time] + paints(trace, since, last[0])
     gap = max(b - a for a, b in zip(stamps, stamps[1:]))
+    _, per_second = gaps_of(stamps)
     if args.show_gap:
         end = next(b for a, b in zip(stamps, stamps[1:]) if b - a == gap)
         with trace.changed:
@@ -77,7 +97,16 @@ def switch_on(trace, args, name):
         print("%s: longest gap %.0f ms, ending %.3f s after the click, with: %s"
               % (name, gap * 1000, end - click_time, "; ".join("%.3f %s" % (t - click_time, text) for t, text in around) or "nothing"),
               file=sys.stderr)
-    return gap * 1000, (used[1] - click_time) * 1000, shown
+    return gap * 1000, (used[1] - click_time) * 1000, shown, per_second, stamps[-1] - click_time
+
+
+def steady(trace, seconds):
+    """The corrected live watched for the given seconds: (gap, long gaps a second)."""
+    since = trace.count()
+    start = boot_clock()
+    time.sleep(seconds)
+    stamps = [start] + paints(trace, since, trace.count() - 1) + [boot_clock()]
+    return gaps_of(stamps)
 
 
 def started(args, env, run, step):
@@ -105,17 +134,22 @@ def one_run(args, run, results):
         process = None
         try:
             process, trace = started(args, env, run, "first")
-            results.setdefault("first switch-on", []).append(switch_on(trace, args, "first switch-on"))
+            gap, maps, shown, per_second, watched = switch_on(trace, args, "first switch-on")
+            results.setdefault("first switch-on", []).append((gap, maps, shown, per_second))
             shot(args.shots, "run%d-corrected" % run)
+            gap, per_second = steady(trace, watched)
+            results.setdefault("steady, as long", []).append((gap, None, None, per_second))
             time.sleep(1)
             click(args.distortion_button)
             time.sleep(1)
-            results.setdefault("again", []).append(switch_on(trace, args, "again"))
+            gap, maps, shown, per_second, _ = switch_on(trace, args, "again")
+            results.setdefault("again", []).append((gap, maps, shown, per_second))
             # The next start: the maps are on the disk only.
             stop(process, 20)
             process = None
             process, trace = started(args, env, run, "restart")
-            results.setdefault("after a restart", []).append(switch_on(trace, args, "after a restart"))
+            gap, maps, shown, per_second, _ = switch_on(trace, args, "after a restart")
+            results.setdefault("after a restart", []).append((gap, maps, shown, per_second))
             shot(args.shots, "run%d-restart-corrected" % run)
         finally:
             if process is not None:
@@ -149,15 +183,16 @@ def main():
         one_run(args, run, results)
         load.append(float(open("/proc/loadavg").read().split()[0]))
     print("%s   load (1 min) %.1f-%.1f on %d cores" % (args.device, min(load), max(load), os.cpu_count()))
-    print("%-18s %24s %24s %24s" % ("ms from the click", "longest gap: median (range)", "maps in use: median (range)",
-                                     "shown: median (range)"))
+    print("%-18s %24s %24s %24s %16s" % ("ms from the click", "longest gap: median (range)", "maps in use: median (range)",
+                                          "shown: median (range)", "long/s: median"))
     for name, values in results.items():
         columns = []
         for i in range(3):
             measured = sorted(v[i] for v in values if v[i] is not None)
             columns.append("%8.0f (%4.0f-%4.0f)" % (statistics.median(measured), measured[0], measured[-1])
                            if measured else "%24s" % "-")
-        print("%-18s %24s %24s %24s" % (name, columns[0], columns[1], columns[2]))
+        print("%-18s %24s %24s %24s %16.2f" % (name, columns[0], columns[1], columns[2],
+                                              statistics.median(v[3] for v in values)))
     return 0
 
 

@@ -26,10 +26,23 @@
 //    and when nothing is kept, write_ms: the bare work's making of the maps,
 //    and its writing of them
 //    (XML and raw copy).
+//  - long_per_s: the gaps over 100 ms per second watched;
+//  - ref_gap_ms and ref_long_per_s: the reference in the same run, after
+//    the switch-ons: the corrected live watched for as long as they were,
+//    in one stretch, nothing made or written meanwhile. A first switch-on
+//    is watched until its map file is written, seconds to minutes under
+//    load, and the longest gap of a longer span is longer on a busy
+//    machine whatever the program does: only a reference watched as long
+//    tells the switch-on's own gaps from the machine's.
 //  - steady: the reference, the same window live for a second, nothing
 //    switched: the longest gap and lateness there are the machine's own.
 // Run it with other work on the machine (busy loops on the other cores) to
-// see what the user sees on a busy machine.
+// see what the user sees on a busy machine. Start that work in a session of
+// its own (setsid), as another program's work is: with autogroups on
+// (/proc/sys/kernel/sched_autogroup_enabled), Linux shares the processors
+// between sessions first, and loops started from the shell that started
+// the X server and this benchmark share that session's part with both: the
+// X server then waited, runnable, for up to 0.7 s.
 #include "camerahead/CameraControls.h"
 #include "camerahead/CameraSettingsKeys.h"
 #include "capture/BrelvantaFrameGrabber.h"
@@ -132,6 +145,11 @@ public:
     Clock::time_point lastPaint;
     double longestGap = 0;
     int paints = 0;
+    // Gaps over 100 ms, and the time watched, over every start()..stop().
+    int longGaps = 0;
+    double watchedMs = 0;
+    Clock::time_point started;
+    bool watching = false;
     double longestLate = 0;
     QTimer timer;
     Clock::time_point lastTick;
@@ -154,21 +172,38 @@ public:
 
     void start()
     {
-        lastPaint = lastTick = Clock::now();
+        lastPaint = lastTick = started = Clock::now();
         longestGap = longestLate = 0;
         paints = 0;
         awaitedGeneration = 0;
         corrected = false;
+        watching = true;
         timer.start();
     }
-    void stop() { timer.stop(); }
+    void stop()
+    {
+        timer.stop();
+        if (watching)
+            watchedMs += msBetween(started, Clock::now());
+        watching = false;
+    }
+    // Counted from here on.
+    void restartCounts()
+    {
+        longGaps = 0;
+        watchedMs = 0;
+    }
+    double longPerSecond() const { return watchedMs > 0 ? longGaps * 1000.0 / watchedMs : 0; }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Paint) {
             const auto now = Clock::now();
-            longestGap = std::max(longestGap, msBetween(lastPaint, now));
+            const double gap = msBetween(lastPaint, now);
+            longestGap = std::max(longestGap, gap);
+            if (watching && gap > 100)
+                ++longGaps;
             lastPaint = now;
             ++paints;
             const LiveFrameTag shown = view ? view->shownFrameTag() : LiveFrameTag();
@@ -244,6 +279,7 @@ void switchOn(benchmark::State &state)
         settings.setValue(CameraSettingsKeys::cameraModel(), 1);
     }
     double click = 0, gap = 0, late = 0, first = 0, deliveredFirst = 0, bare = 0, make = 0, write = 0, xml = 0;
+    double longPerSecond = 0, refGap = 0, refLongPerSecond = 0;
     int repeats = 0;
     {
         LensWindow window;
@@ -286,6 +322,8 @@ void switchOn(benchmark::State &state)
         watch.start();
         button->click();
         runUntil([&] { return ready; });
+        watch.stop();
+        watch.restartCounts();
         for (auto _ : state) {
             if (button->isChecked())
                 button->click();
@@ -332,6 +370,17 @@ void switchOn(benchmark::State &state)
             gap = std::max(gap, watch.longestGap);
             late = std::max(late, watch.longestLate);
         }
+        longPerSecond = watch.longPerSecond();
+        const double watched = watch.watchedMs;
+        if (button->isChecked() && watched > 0) {
+            watch.restartCounts();
+            watch.start();
+            const auto end = Clock::now() + std::chrono::milliseconds(qint64(watched));
+            runUntil([&] { return Clock::now() >= end; }, int(watched) + 1000);
+            watch.stop();
+            refGap = watch.longestGap;
+            refLongPerSecond = watch.longPerSecond();
+        }
         viewport->removeEventFilter(&watch);
         if (button->isChecked())
             button->click();
@@ -349,6 +398,9 @@ void switchOn(benchmark::State &state)
         state.counters["make_ms"] = make / n;
         state.counters["xml_ms"] = xml / n;
     }
+    state.counters["long_per_s"] = longPerSecond;
+    state.counters["ref_gap_ms"] = refGap;
+    state.counters["ref_long_per_s"] = refLongPerSecond;
     if (kept == Nothing) {
         state.counters["make_ms"] = make / n;
         state.counters["write_ms"] = write / n;
@@ -363,7 +415,7 @@ void steady(benchmark::State &state)
     qputenv("BRELVANTA_SIMULATED_DEVICES", QStringLiteral("Scope=%1x%2").arg(w).arg(h).toUtf8());
     // The kit reads the variable once: the cases before ran another size.
     CaptureKit::resetInstance();
-    double gap = 0, late = 0;
+    double gap = 0, late = 0, longPerSecond = 0;
     {
         LensWindow window;
         window.lateStartDelayMs = 0;
@@ -380,6 +432,7 @@ void steady(benchmark::State &state)
         QWidget *viewport = window.videoView->viewport();
         viewport->installEventFilter(&watch);
         runUntil([&] { return watch.paints >= 10; });
+        watch.restartCounts();
         for (auto _ : state) {
             watch.start();
             const auto start = Clock::now();
@@ -389,10 +442,12 @@ void steady(benchmark::State &state)
             gap = std::max(gap, watch.longestGap);
             late = std::max(late, watch.longestLate);
         }
+        longPerSecond = watch.longPerSecond();
         viewport->removeEventFilter(&watch);
     }
     state.counters["gap_ms"] = gap;
     state.counters["late_ms"] = late;
+    state.counters["long_per_s"] = longPerSecond;
 }
 
 } // namespace

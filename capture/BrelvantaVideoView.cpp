@@ -126,6 +126,18 @@ void BrelvantaVideoView::updateFrame(uchar *frame, int width, int height, LiveFr
     if (!traced.exchange(true))
         qCDebug(startupTrace) << "live frame copied";
     QMutexLocker lock(&mutex);
+    // The first frame of a switched lens correction is shown now, not at
+    // the display's next tick: the user waits for it.
+    if (tag.lensGeneration != arrivedLensGeneration) {
+        arrivedLensGeneration = tag.lensGeneration;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isDisplaying())
+                    doUpdate();
+            },
+            Qt::QueuedConnection);
+    }
     // A repeat that takes the place of its camera frame not yet shown is
     // that frame, counted once.
     tag.repeated = tag.repeated && pendingFrame.isNull();

@@ -34,6 +34,8 @@ public:
     // Any thread: copies the frame (width x height RGB888, rows of width * 3
     // bytes) during the call; a null frame is ignored. A repeated frame (see
     // LiveFrameTag) is shown but neither recorded nor counted in the rate.
+    // The first frame of other lens maps than the frame before (or of none)
+    // is shown at once while the display runs.
     void updateFrame(uchar *frame, int width, int height, LiveFrameTag tag = {});
 
     void clearFrame();
@@ -82,6 +84,7 @@ private:
 
     QImage pendingFrame;
     LiveFrameTag pendingTag;
+    int arrivedLensGeneration = 0; // under the mutex
     LiveFrameTag shownTag; // GUI thread
     // Frames shown or dropped, their memory reused for the next copies: a
     // new frame-sized buffer per frame costs a page fault per 4 KiB.

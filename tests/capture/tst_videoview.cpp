@@ -253,6 +253,45 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!live->view->videoRecorder(), timeout);
     }
 
+    // The first frame of a switched lens correction is shown without waiting
+    // for the display's tick (only the view's own posted events run here, no
+    // timer); frames of the same maps wait for it, and a stopped display
+    // (a frozen picture) shows nothing.
+    void switchedCorrectionShownAtOnce()
+    {
+        TestEnvironment env;
+        SceneData data;
+        BrelvantaLiveScene scene(nullptr, &data);
+        BrelvantaVideoView view(&scene);
+        std::vector<uchar> frame(size_t(width) * height * 3);
+        const auto deliver = [&](uchar grey, int generation) {
+            std::fill(frame.begin(), frame.end(), grey);
+            LiveFrameTag tag;
+            tag.lensGeneration = generation;
+            view.updateFrame(frame.data(), width, height, tag);
+            QCoreApplication::sendPostedEvents(&view, QEvent::MetaCall);
+        };
+        const auto shownGrey = [&] { return qRed(view.getFreezedImage().pixel(width / 2, height / 2)); };
+
+        deliver(10, 0);
+        view.doUpdate();
+        QCOMPARE(shownGrey(), 10);
+        deliver(20, 1);
+        QCOMPARE(view.shownFrameTag().lensGeneration, 1);
+        QCOMPARE(shownGrey(), 20);
+        deliver(30, 1);
+        QCOMPARE(shownGrey(), 20);
+        QVERIFY(view.hasPendingFrame());
+        deliver(40, 0);
+        QCOMPARE(view.shownFrameTag().lensGeneration, 0);
+        QCOMPARE(shownGrey(), 40);
+
+        view.stopTimer();
+        deliver(50, 2);
+        QCOMPARE(shownGrey(), 40);
+        QVERIFY(view.hasPendingFrame());
+    }
+
     // A device that stops delivering mid-recording leaves a complete file of
     // what was recorded, as long as the recording lasted.
     void deviceFailureKeepsWhatWasRecorded()

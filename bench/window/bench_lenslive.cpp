@@ -355,7 +355,9 @@ void switchOn(benchmark::State &state)
             const bool shown = watch.awaitedGeneration > 0 && runUntil([&] { return watch.corrected; });
             const auto corrected = watch.correctedAt;
             const int paintsThen = watch.paints;
-            if (!shown || deliveredGeneration != watch.awaitedGeneration
+            // The view may show the frame before the capture thread, still
+            // announcing it, reaches the count here.
+            if (!shown || !runUntil([&] { return deliveredGeneration == watch.awaitedGeneration; })
                 || !runUntil([&] { return watch.paints >= paintsThen + 5; })
                 || !runUntil([&window] { return !window.lensMapSave; }, writeWaitMs)) {
                 state.SkipWithError("the live picture stopped");

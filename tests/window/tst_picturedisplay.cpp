@@ -175,6 +175,17 @@ QStringList tableValues(const MeasurementTableView *table)
     return values;
 }
 
+// Every row's height as the table's own sizing gives it where it stands.
+void compareWithOwnSizing(MeasurementTableView *table)
+{
+    QVector<int> heights;
+    for (int r = 0; r < table->rowCount(); ++r)
+        heights << table->rowHeight(r);
+    table->resizeRowsToContents();
+    for (int r = 0; r < table->rowCount(); ++r)
+        QCOMPARE(heights.at(r), table->rowHeight(r));
+}
+
 } // namespace
 
 class TestPictureDisplay : public QObject
@@ -929,12 +940,7 @@ private slots:
         QVERIFY(table->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QCoreApplication::processEvents();
-        QVector<int> heights;
-        for (int r = 0; r < rows; ++r)
-            heights << table->rowHeight(r);
-        table->resizeRowsToContents();
-        for (int r = 0; r < rows; ++r)
-            QCOMPARE(heights.at(r), table->rowHeight(r));
+        compareWithOwnSizing(table);
     }
 
     // A table never shown since the start, shown after Ctrl+O opened a
@@ -1038,12 +1044,7 @@ private slots:
         QCOMPARE(table->rowCount(), 1200);
         // The rest sized while the window is idle.
         QTest::qWait(300);
-        QVector<int> heights;
-        for (int r = 0; r < table->rowCount(); ++r)
-            heights << table->rowHeight(r);
-        table->resizeRowsToContents();
-        for (int r = 0; r < table->rowCount(); ++r)
-            QCOMPARE(heights.at(r), table->rowHeight(r));
+        compareWithOwnSizing(table);
     }
 
     // A shown table whose rows out of sight are still being sized while the
@@ -1116,12 +1117,7 @@ private slots:
         QVERIFY(table->rowHeight(wrapped) != waiting);
         // The wrapped row came with the last chunk: every row as the
         // table's own sizing gives it.
-        QVector<int> heights;
-        for (int r = 0; r < rows; ++r)
-            heights << table->rowHeight(r);
-        table->resizeRowsToContents();
-        for (int r = 0; r < rows; ++r)
-            QCOMPARE(heights.at(r), table->rowHeight(r));
+        compareWithOwnSizing(table);
     }
 
     void failedCopyIsReportedAndNotMarkedSaved()

@@ -27,6 +27,8 @@
 //    Argument "format": 0 JPEG, 1 PNG, 2 TIFF. reopenTableShown: the same
 //    with the table's dock shown; showTableAfterReopen: showing the dock
 //    after the JPEG opened with it hidden.
+//  - reopenBesideDecode: the reopen of 10,000 rows and the plain decode
+//    taken in turns in one benchmark, with their medians, spread and ratio.
 // At the end the cost at 10,000 against 1,000 is printed for each.
 #include "capture/BrelvantaViewScrollArea.h"
 #include "formats/ImageTextKeys.h"
@@ -58,6 +60,8 @@
 
 #include <benchmark/benchmark.h>
 #include <opencv2/imgcodecs.hpp>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <initializer_list>
@@ -66,6 +70,7 @@
 #include <map>
 #include <memory>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -583,6 +588,33 @@ void load(benchmark::State &state)
     state.counters["faults"] = double(faults) / double(state.iterations());
 }
 
+// One decode of the plain picture by its library's own call, as plainDecode
+// and reopenBesideDecode time it. Against what the program does:
+//  - JPEG: Qt's reader decodes to RGB and converts each row to RGB32; the
+//    program has libjpeg write RGB32 itself (same DCT method and
+//    upsampling, libjpeg's defaults as Qt's at its default quality), so the
+//    yardstick does a little more than the program's decode.
+//  - PNG: Qt's reader on both sides, RGB32.
+//  - TIFF: OpenCV gives 24-bit BGR. The program decodes with Qt's reader
+//    where its TIFF plugin is installed (RGB32; reopenBesideDecode times
+//    that one too), else with OpenCV, converting to RGB32 after.
+// The picture is kept in *image or *mat when they are given.
+void decodePlain(int format, const QString &path, QImage *image = nullptr, cv::Mat *mat = nullptr)
+{
+    if (format == 2) {
+        const cv::Mat decoded = cv::imread(path.toStdString(), cv::IMREAD_COLOR);
+        benchmark::DoNotOptimize(decoded.data);
+        if (mat)
+            *mat = decoded;
+    } else {
+        QImageReader reader(path);
+        const QImage decoded = reader.read();
+        benchmark::DoNotOptimize(decoded.constBits());
+        if (image)
+            *image = decoded;
+    }
+}
+
 // The yardstick: the same picture decoded without keys. Argument "fresh" 0:
 // into memory the decode before left (the allocator hands it on); 1: into
 // memory fresh from the system, as a window that still shows the picture
@@ -603,21 +635,129 @@ void plainDecode(benchmark::State &state)
             state.ResumeTiming();
         }
         const long before = minorFaults();
-        if (format == 2) {
-            const cv::Mat image = cv::imread(path.toStdString(), cv::IMREAD_COLOR);
-            benchmark::DoNotOptimize(image.data);
-            if (fresh)
-                previousMat = image;
-        } else {
-            QImageReader reader(path);
-            const QImage image = reader.read();
-            benchmark::DoNotOptimize(image.constBits());
-            if (fresh)
-                previous = image;
-        }
+        decodePlain(format, path, fresh ? &previous : nullptr, fresh ? &previousMat : nullptr);
         faults += minorFaults() - before;
     }
     state.counters["faults"] = double(faults) / double(state.iterations());
+}
+
+// Milliseconds since the steady clock's start.
+double nowMs()
+{
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The value below which the share of the sorted samples lies.
+double quantile(std::vector<double> samples, double share)
+{
+    std::sort(samples.begin(), samples.end());
+    const double at = share * double(samples.size() - 1);
+    const size_t below = size_t(at);
+    const size_t above = std::min(below + 1, samples.size() - 1);
+    return samples[below] + (samples[above] - samples[below]) * (at - double(below));
+}
+
+constexpr int besideRounds = 61;
+constexpr int besideWarmUpRounds = 4;
+
+// The reopen and its yardstick in turns, each round one bare decode of the
+// plain picture into reused memory and one reopen, each on its own clock, the
+// order swapped every round: a machine that slows down or speeds up between
+// runs slows both alike, so their ratio holds where the two benchmarks taken
+// apart moved it by a third. Arguments: rows, format (0 JPEG, 1 PNG, 2 TIFF),
+// table (1: its dock shown). The time shown is the reopen's; the counters
+// are medians in ms ("decode", "reopen"), their ratio, the quartiles of each
+// ("...25", "...75") and of the rounds' own ratios, and the page faults of
+// a decode (none: the memory is reused). For TIFF, "qtDecode" and "qtRatio"
+// are the same with Qt's reader, the program's decoder where it is installed.
+void reopenBesideDecode(benchmark::State &state)
+{
+    const int rows = int(state.range(0));
+    const int format = int(state.range(1));
+    const bool tableShown = state.range(2) != 0;
+    Shown &s = shownWindow();
+    Window &w = *s.window;
+    const QString path = savedPicture(rows, format);
+    const QString plain = plainPicture(format);
+    w.measurementTableClicked(tableShown);
+    settle();
+    if (w.measurementTable->isVisible() != tableShown) {
+        state.SkipWithError("the table's dock is not as asked");
+        return;
+    }
+    s.items = -1;
+    const auto reopenOnce = [&] {
+        w.sceneData.saved = true;
+        openAndSettle(w, path);
+    };
+    const auto qtDecode = [&] {
+        QImageReader reader(plain);
+        const QImage decoded = reader.read();
+        benchmark::DoNotOptimize(decoded.constBits());
+    };
+    for (int round = 0; round < besideWarmUpRounds; ++round) {
+        decodePlain(format, plain);
+        reopenOnce();
+        if (format == 2)
+            qtDecode();
+    }
+    std::vector<double> decodes, reopens, ratios, qtDecodes;
+    long faults = 0;
+    int round = 0;
+    for (auto _ : state) {
+        double decodeMs = 0, reopenMs = 0;
+        const auto timeDecode = [&] {
+            const long before = minorFaults();
+            const double start = nowMs();
+            decodePlain(format, plain);
+            decodeMs = nowMs() - start;
+            faults += minorFaults() - before;
+        };
+        const auto timeReopen = [&] {
+            const double start = nowMs();
+            reopenOnce();
+            reopenMs = nowMs() - start;
+        };
+        if (round % 2 == 0) {
+            timeDecode();
+            timeReopen();
+        } else {
+            timeReopen();
+            timeDecode();
+        }
+        if (format == 2) {
+            const double start = nowMs();
+            qtDecode();
+            qtDecodes.push_back(nowMs() - start);
+        }
+        ++round;
+        decodes.push_back(decodeMs);
+        reopens.push_back(reopenMs);
+        ratios.push_back(reopenMs / decodeMs);
+        state.SetIterationTime(reopenMs / 1000.0);
+    }
+    w.measurementTableClicked(false);
+    settle();
+    if (decodes.empty())
+        return;
+    const double decode = quantile(decodes, 0.5);
+    const double reopen = quantile(reopens, 0.5);
+    state.counters["rows"] = double(w.measurementTable->rowCount());
+    state.counters["decode"] = decode;
+    state.counters["decode25"] = quantile(decodes, 0.25);
+    state.counters["decode75"] = quantile(decodes, 0.75);
+    state.counters["reopen"] = reopen;
+    state.counters["reopen25"] = quantile(reopens, 0.25);
+    state.counters["reopen75"] = quantile(reopens, 0.75);
+    state.counters["ratio"] = reopen / decode;
+    state.counters["ratio25"] = quantile(ratios, 0.25);
+    state.counters["ratio75"] = quantile(ratios, 0.75);
+    state.counters["faults"] = double(faults) / double(decodes.size());
+    if (!qtDecodes.empty()) {
+        state.counters["qtDecode"] = quantile(qtDecodes, 0.5);
+        state.counters["qtRatio"] = reopen / quantile(qtDecodes, 0.5);
+    }
 }
 
 void reopenArgumentsOf(benchmark::internal::Benchmark *b, std::initializer_list<int> rowCounts)
@@ -682,6 +822,12 @@ BENCHMARK(showTableAfterReopen)->ArgName("rows")->Arg(1000)->Arg(10000)->Unit(be
 BENCHMARK(reopenTableShown)->Apply(reopenTableShownArguments);
 BENCHMARK(load)->Apply(reopenArguments);
 BENCHMARK(storedTableSizing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);
+BENCHMARK(reopenBesideDecode)
+    ->ArgNames({"rows", "format", "table"})
+    ->ArgsProduct({{largeCount}, {0, 1, 2}, {0, 1}})
+    ->Iterations(besideRounds)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(plainDecode)->ArgNames({"format", "fresh"})->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.3);
 
 int main(int argc, char **argv)

@@ -102,14 +102,22 @@ boolean noteSegment(j_decompress_ptr info)
     return TRUE;
 }
 
-// A comment passed over in a few steps: a picture with its table stored
-// in tens of thousands of them is walked twice (its header, then its
-// pixels), and libjpeg's own way traces every one.
+// A comment passed over in a few steps, with the comments right after it:
+// a picture with its table stored in tens of thousands of them would go
+// through libjpeg's marker loop for each (its own way traces every one).
+// Only a comment marker with no fill bytes before it is taken here, as
+// libjpeg would take it; any other byte is left to libjpeg.
 boolean passComment(j_decompress_ptr info)
 {
-    const int high = nextByte(info);
-    skip(info, long(high << 8 | nextByte(info)) - 2);
-    return TRUE;
+    jpeg_source_mgr &source = *info->src;
+    for (;;) {
+        const int high = nextByte(info);
+        skip(info, long(high << 8 | nextByte(info)) - 2);
+        if (source.bytes_in_buffer < 2 || source.next_input_byte[0] != 0xFF || source.next_input_byte[1] != JPEG_COM)
+            return TRUE;
+        source.next_input_byte += 2;
+        source.bytes_in_buffer -= 2;
+    }
 }
 
 bool plainColours(const jpeg_decompress_struct &info)

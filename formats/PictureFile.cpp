@@ -395,7 +395,13 @@ QImage loadFile(const QString &path, QString *error, bool withCells, const Pictu
                          : PictureFile::tr("The picture '%1' was not opened: %2").arg(name, bounds);
         return QImage();
     };
-    const PictureHeader header = PictureHeader::read(data);
+    const bool jpegFile = isJpeg(data);
+    // A JPEG's segments are walked by its decode below, up to the picture
+    // data: a part that overruns the file stops that walk before the header
+    // is admitted, and only then is looked for, to be told as before. A
+    // walk of its own first would pass a stored table's thousands of
+    // comments once more before the decode starts.
+    const PictureHeader header = jpegFile ? PictureHeader() : PictureHeader::read(data);
     bounds = partRefusal(data, header);
     if (!bounds.isEmpty())
         return refused();
@@ -403,7 +409,7 @@ QImage loadFile(const QString &path, QString *error, bool withCells, const Pictu
     QSize checked = header.size;
     // Started once the bounds are passed: a refused file gives no keys.
     std::optional<KeysAside> keys;
-    if (isJpeg(data)) {
+    if (jpegFile) {
         // The bounds are checked on the header the decode reads: libjpeg
         // walks the thousands of comments of a stored table once, not twice.
         const JpegReader::Admit admit = [&](const JpegReader::Header &jpeg) {
@@ -421,7 +427,8 @@ QImage loadFile(const QString &path, QString *error, bool withCells, const Pictu
             return refused();
         // Its header could not be read: refused before the keys, as boundsRefusal tells it.
         if (!keys) {
-            bounds = reason;
+            const PictureHeader walked = PictureHeader::read(data);
+            bounds = walked.overrun ? overrunRefusal(walked) : reason;
             damaged = true;
             return refused();
         }
@@ -458,7 +465,7 @@ QImage loadFile(const QString &path, QString *error, bool withCells, const Pictu
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    const QSize size = viaQt ? reader.size() : header.size;
+    const QSize size = viaQt ? reader.size() : jpegFile ? checked : header.size;
     if (!size.isValid() && (viaQt || isTiff(data))) {
         *error = PictureFile::tr("The picture '%1' is damaged and was not opened: %2")
                      .arg(name, viaQt && !reader.errorString().isEmpty() ? reader.errorString()

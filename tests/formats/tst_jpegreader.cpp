@@ -125,6 +125,55 @@ private slots:
         QCOMPARE(JpegReader::header(JpegFixture::encode(JpegFixture::noise(64, 64), {})).coefficientBytes, 0);
     }
 
+    // A stored table's comments are passed as libjpeg reads markers: those
+    // in a row, with fill bytes between them or empty, open as the picture
+    // without them; a stray byte between two is libjpeg's warning; a
+    // comment the file ends in leaves the picture incomplete.
+    void commentsArePassedAsLibjpegReadsThem_data()
+    {
+        QTest::addColumn<QByteArray>("between"); // put before the frame header
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("reason");
+        const auto comment = [](const QByteArray &text) {
+            const int length = text.size() + 2;
+            return QByteArray("\xFF\xFE", 2) + char(length >> 8) + char(length & 0xFF) + text;
+        };
+        QByteArray many;
+        for (int i = 0; i < 300; ++i)
+            many += comment(QByteArray::number(i / 4) + QByteArray::number(i % 4) + ": " + QByteArray::number(i));
+        const int done = int(JpegReader::Result::Done);
+        QTest::newRow("in a row") << many << done << QString();
+        QTest::newRow("fill bytes between")
+            << comment("00: a") + "\xFF\xFF" + comment("01: b") + "\xFF" + comment("02: c") << done << QString();
+        QTest::newRow("empty ones") << comment("") + comment("") + comment("03: d") << done << QString();
+        QTest::newRow("stray byte between") << comment("00: a") + "x" + comment("01: b")
+                                            << int(JpegReader::Result::Damaged)
+                                            << "1 extraneous bytes before marker 0xfe";
+    }
+
+    void commentsArePassedAsLibjpegReadsThem()
+    {
+        QFETCH(QByteArray, between);
+        QFETCH(int, result);
+        QFETCH(QString, reason);
+        const QByteArray plain = JpegFixture::encode(JpegFixture::noise(40, 30), {});
+        QImage expected;
+        QString why;
+        QCOMPARE(JpegReader::decode(plain, 1, 0, &expected, &why), JpegReader::Result::Done);
+        const QByteArray bytes = JpegFixture::beforeFrame(plain, between);
+        QImage picture;
+        QCOMPARE(int(JpegReader::decode(bytes, 1, 0, &picture, &why)), result);
+        QVERIFY2(why.contains(reason), qPrintable(why));
+        QCOMPARE(JpegReader::header(bytes).read, result == int(JpegReader::Result::Done));
+        if (result != int(JpegReader::Result::Done))
+            return;
+        QVERIFY(picture == expected);
+        // The file ending inside the last of them.
+        const QByteArray cut = bytes.left(JpegFixture::frameAt(bytes) - 1);
+        QCOMPARE(JpegReader::decode(cut, 1, 0, &picture, &why), JpegReader::Result::Incomplete);
+        QVERIFY(JpegReader::header(cut).incomplete);
+    }
+
     // The header as libjpeg reads it when decoding: a stray byte is its
     // warning, fill bytes are allowed, an arithmetic frame gives its size.
     void headerIsReadAsTheDecoderReadsIt()

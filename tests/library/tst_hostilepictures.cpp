@@ -71,6 +71,22 @@ QByteArray hollowJpeg(const JpegFixture::Coding &coding, int width = 8000, int h
     return JpegFixture::declaring(JpegFixture::encode(grey, coding), width, height);
 }
 
+// A stored table's comment cut short with the file: it claims 62 bytes, 6 follow.
+QByteArray jpegWithCommentCut()
+{
+    const QByteArray jpeg = encoded("JPG");
+    return jpeg.left(JpegFixture::frameAt(jpeg)) + QByteArray("\xFF\xFE\x00\x40" "00: L1", 10);
+}
+
+// A quantisation table's segment made to claim 4 KB: libjpeg reads the next
+// marker as a table and stops with a reason of its own.
+QByteArray jpegWithGreedyTable()
+{
+    QByteArray jpeg = encoded("JPG");
+    putBigEndian(jpeg, jpeg.indexOf(QByteArray("\xff\xdb", 2)) + 2, 0x1000, 2);
+    return jpeg;
+}
+
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -118,6 +134,10 @@ private slots:
             << "stray.jpg" << JpegFixture::beforeFrame(hollowJpeg({}), QByteArray(1, '\0'))
             << "1 extraneous bytes before marker 0xc0";
         QTest::newRow("empty file") << "empty.jpg" << QByteArray() << "the file is empty";
+        QTest::newRow("JPEG comment cut short") << "cutcomment.jpg" << jpegWithCommentCut()
+                                                << "its segment FFFE claims 62 bytes, but only 6 follow";
+        QTest::newRow("JPEG table claiming 4 KB") << "greedytable.jpg" << jpegWithGreedyTable()
+                                                  << "its segment FFDB claims 4094 bytes";
         // Found by fuzzing: stray bytes right after the start marker.
         QTest::newRow("stray bytes after the start of image, 8000 x 6000")
             << "straystart.jpg" << QByteArray("\xFF\xD8\0\0\0", 5) + hollowJpeg({}).mid(2)

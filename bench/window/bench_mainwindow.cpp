@@ -663,14 +663,15 @@ constexpr int besideWarmUpRounds = 4;
 
 // The reopen and its yardstick in turns, each round one bare decode of the
 // plain picture into reused memory and one reopen, each on its own clock, the
-// order swapped every round: a machine that slows down or speeds up between
-// runs slows both alike, so their ratio holds where the two benchmarks taken
+// order swapped every round: a machine that slows down or speeds up meanwhile
+// slows both alike, so their ratio holds where the two benchmarks taken
 // apart moved it by a third. Arguments: rows, format (0 JPEG, 1 PNG, 2 TIFF),
 // table (1: its dock shown). The time shown is the reopen's; the counters
-// are medians in ms ("decode", "reopen"), their ratio, the quartiles of each
-// ("...25", "...75") and of the rounds' own ratios, and the page faults of
-// a decode (none: the memory is reused). For TIFF, "qtDecode" and "qtRatio"
-// are the same with Qt's reader, the program's decoder where it is installed.
+// are medians in ms ("decode", "reopen") and the median of the rounds' own
+// ratios of the two ("ratio"), each with its quartiles ("...25", "...75"),
+// and the page faults of a decode (none: the memory is reused). For TIFF,
+// "qtDecode" is the median decode by Qt's reader, the program's decoder where
+// it is installed, and "qtRatio" the reopen's median against it.
 void reopenBesideDecode(benchmark::State &state)
 {
     const int rows = int(state.range(0));
@@ -750,7 +751,7 @@ void reopenBesideDecode(benchmark::State &state)
     state.counters["reopen"] = reopen;
     state.counters["reopen25"] = quantile(reopens, 0.25);
     state.counters["reopen75"] = quantile(reopens, 0.75);
-    state.counters["ratio"] = reopen / decode;
+    state.counters["ratio"] = quantile(ratios, 0.5);
     state.counters["ratio25"] = quantile(ratios, 0.25);
     state.counters["ratio75"] = quantile(ratios, 0.75);
     state.counters["faults"] = double(faults) / double(decodes.size());

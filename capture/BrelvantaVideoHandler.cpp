@@ -219,9 +219,13 @@ bool BrelvantaVideoHandler::setLensCorrection(bool on)
     watcher->setFuture(QtConcurrent::run(lensLoadThread(), [loader, width, height, mirrored, turned] {
         LoadedLens loaded;
         cv::Mat map1, map2;
-        // Folded in here, not in the capture thread's first corrected frame.
+        // Folded in here, not in the capture thread's first corrected frame,
+        // and on this thread alone: the frame being corrected meanwhile keeps
+        // the workers.
+        loaded.maps.setFoldOnWorkers(false);
         loaded.maps.setSourceFlips(mirrored, turned);
         loaded.ok = loader(map1, map2) && loaded.maps.assign(map1, map2, width, height);
+        loaded.maps.setFoldOnWorkers(true);
         return loaded;
     }));
     return true;

@@ -494,14 +494,18 @@ void LiveLensCorrectionMaps::setSourceFlips(bool mirrored, bool turned)
         prepare(m_fixedXY, fromXY.size(), fromXY.type());
         prepare(m_fixedFractions, fromFractions.size(), fromFractions.type());
     }
-    // On the live frame's own workers: OpenCV's pool would spin on every
-    // core for milliseconds after it.
-    FrameWorkers::shared().run(m_fixedXY.rows, 16, [&](int firstRow, int lastRowPlusOne) {
+    const auto fold = [&](int firstRow, int lastRowPlusOne) {
         for (int r = firstRow; r < lastRowPlusOne; ++r)
             foldRow(fromXY.ptr<std::int16_t>(r), fromFractions.ptr<std::uint16_t>(r),
                     m_fixedXY.ptr<std::int16_t>(r), m_fixedFractions.ptr<std::uint16_t>(r), m_fixedXY.cols, mirror,
                     turn, lastColumn, lastRow);
-    });
+    };
+    // On the live frame's own workers: OpenCV's pool would spin on every
+    // core for milliseconds after it.
+    if (m_foldOnWorkers)
+        FrameWorkers::shared().run(m_fixedXY.rows, 16, fold);
+    else
+        fold(0, m_fixedXY.rows);
     m_mirrored = mirrored;
     m_turned = turned;
 }

@@ -29,6 +29,11 @@ public:
     // upside down: remap then gives the correction of the flipped frame.
     // Cheap to switch.
     void setSourceFlips(bool mirrored, bool turned);
+    // Where a flip is folded in: on the live frame's workers (the capture
+    // thread's own work), or, off, on the calling thread alone. Work beside
+    // the live path leaves the workers to the frame being corrected, which
+    // would find them taken and be corrected on one thread. Copies keep it.
+    void setFoldOnWorkers(bool on) { m_foldOnWorkers = on; }
     bool isSourceMirrored() const { return m_mirrored; }
     bool isSourceTurned() const { return m_turned; }
 
@@ -51,4 +56,5 @@ private:
     bool m_fitted = false;    // m_fixedXY and m_fixedFractions hold the maps
     bool m_mirrored = false;
     bool m_turned = false;
+    bool m_foldOnWorkers = true;
 };

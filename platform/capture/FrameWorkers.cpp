@@ -86,6 +86,7 @@ void FrameWorkers::run(int count, int grain, const std::function<void(int, int)>
             body(first, std::min(count, first + grain));
         return;
     }
+    ++m_sharedRuns;
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         m_done.wait(lock, [&] { return m_busy == 0; });

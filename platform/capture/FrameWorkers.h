@@ -27,6 +27,8 @@ public:
     static FrameWorkers &shared();
 
     int helpers() const { return int(m_threads.size()); }
+    // The calls so far that shared their rows with the helpers.
+    unsigned sharedRuns() const { return m_sharedRuns.load(); }
 
     // Calls body(first, last) on ranges of at most grain items that together
     // cover [0, count) once, on the caller and on the helpers, and returns
@@ -44,6 +46,7 @@ private:
     std::condition_variable m_wake; // a new job, or the end
     std::condition_variable m_done; // the last helper left a job
     std::atomic<bool> m_taken{false};
+    std::atomic<unsigned> m_sharedRuns{0};
     // Under m_mutex:
     bool m_stopping = false;
     unsigned m_generation = 0;

@@ -11,6 +11,7 @@
 #include "platform/capture/CaptureKit.h"
 #include "platform/capture/CaptureTestPattern.h"
 #include "platform/capture/FrameTransform.h"
+#include "platform/capture/FrameWorkers.h"
 #include "platform/capture/SimulatedCaptureKit.h"
 
 #include <QDir>
@@ -465,6 +466,28 @@ private slots:
                  qPrintable(QString::number(write->helperNice)));
         QCOMPARE(loaderNice, windowNice);
         QCOMPARE(ThreadPriority::currentNice(), windowNice);
+        handler.stopCameraThread();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A flip is folded into a switch-on's maps on the load thread alone: a
+    // live frame corrected meanwhile would find the frame workers taken and
+    // be corrected on the capture thread alone, eight times as long.
+    void foldLeavesTheFrameWorkersToTheLiveFrame()
+    {
+        TestEnvironment env;
+        SimulatedCaptureScope devices(QStringLiteral("Scope Cam=64x48"), QString());
+        QVERIFY(writeIdentityMapFile(64, 48));
+        BrelvantaVideoHandler handler;
+        QSignalSpy ready(&handler, &BrelvantaVideoHandler::lensCorrectionReady);
+        handler.initCamera(0);
+        handler.grabber()->setHorizontalFlip(true);
+        // Nothing else corrects a frame here: the camera is not started.
+        const unsigned sharedBefore = FrameWorkers::shared().sharedRuns();
+        QVERIFY(handler.setLensCorrection(true));
+        QVERIFY(ready.wait(20000));
+        QVERIFY(ready.at(0).at(0).toBool());
+        QCOMPARE(FrameWorkers::shared().sharedRuns(), sharedBefore);
         handler.stopCameraThread();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -18,6 +18,7 @@
 #include <QPointF>
 #include <QSize>
 #include <QString>
+#include <QTransform>
 
 class AudioInput;
 class AuxiliaryWindow;
@@ -322,8 +323,9 @@ public slots:
 public:
     // Asks before unsaved measurements are dropped; true when nothing is lost.
     bool exitOk();
-    // Puts an image into the current scene and shows the still-picture view.
-    void displayFreezedImage(QImage image);
+    // Puts an image into the current scene and shows the still-picture view;
+    // keepingZoom leaves the view's zoom and size as they are.
+    void displayFreezedImage(QImage image, bool keepingZoom = false);
     // Has the still picture scaled aside for the view's present zoom.
     void prepareShownPicture();
     // Scales the view on display by a factor (kept within the zoom limits);
@@ -354,6 +356,7 @@ public:
     // The counting categories' names as stored (the defaults for those left
     // empty); stored tells whether any name is stored.
     QStringList countingCategoryNames(bool *stored = nullptr) const;
+    QStringList countingCategoryNames(SettingsFile &settings, bool *stored = nullptr) const;
     void updateCapillaryTable();
     void setCapillaryIds(int id0, int id1, int id2, int id3, int id4, int id5);
     void saveCapillaryValues();
@@ -447,6 +450,24 @@ public:
     bool fitWhenShown = false;
     // That first live fit follows its area until the user zooms.
     bool fitFollowsArea = false;
+    // The still view as the last fit of an opened picture left it.
+    struct StillFit
+    {
+        QSize picture;
+        QSize area;
+        QSize view;
+        QTransform transform;
+        QPoint scrolled;
+        double zoom = 0;
+        bool operator==(const StillFit &other) const
+        {
+            return picture == other.picture && area == other.area && view == other.view
+                   && transform == other.transform && scrolled == other.scrolled && zoom == other.zoom;
+        }
+    };
+    StillFit lastStillFit;
+    StillFit stillFitNow(QSize picture) const;
+    bool stillFitHolds(QSize picture);
     QToolButton *logoButton = nullptr;
     QToolButton *gridButton = nullptr;
     QToolButton *rectangleButton = nullptr;

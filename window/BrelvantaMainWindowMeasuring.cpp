@@ -156,12 +156,13 @@ void BrelvantaMainWindow::followLoadedTable(int rows)
         currentScene->setCurrentRow(rows);
     // New counts on this picture go on from the stored ones, found under
     // the names the counts are made with: the counting window may not show
-    // them yet.
-    const QVector<int> stored = measurementTable
-                                    ? capillaryTotals.totals(measurementTable->rows(), countingCategoryNames())
-                                    : QVector<int>();
+    // them yet. One settings file for both: each one opened is read and
+    // checked anew, before the picture's first paint.
     {
         SettingsFile settings;
+        const QVector<int> stored =
+            measurementTable ? capillaryTotals.totals(measurementTable->rows(), countingCategoryNames(settings))
+                             : QVector<int>();
         settings.setValue(countSwitchKey, true);
         for (int k = 0; k < defaultCategoryNames().size(); ++k)
             settings.setValue(countObjectKeyPrefix + QString::number(k), stored.value(k));
@@ -499,8 +500,13 @@ void BrelvantaMainWindow::buttonCountFunc(bool)
 
 QStringList BrelvantaMainWindow::countingCategoryNames(bool *stored) const
 {
-    QStringList names = defaultCategoryNames();
     SettingsFile settings;
+    return countingCategoryNames(settings, stored);
+}
+
+QStringList BrelvantaMainWindow::countingCategoryNames(SettingsFile &settings, bool *stored) const
+{
+    QStringList names = defaultCategoryNames();
     settings.beginGroup(productName);
     const bool any = settings.contains(categoryKeyPrefix + QLatin1Char('0'));
     if (any) {

@@ -729,10 +729,18 @@ void BrelvantaMainWindow::showOpenedFile(const QString &path, QImage image, bool
             openWithDesktop(path);
             return;
         }
+        // A picture of the size shown, into a view its fit left as it is,
+        // is fitted alike: the view keeps its zoom rather than going to full
+        // size and back, two layouts of the view and its area.
+        const bool fitHolds = stillFitHolds(image.size());
         deleteImageView();
         initImageView();
-        displayFreezedImage(image);
-        zoomFit();
+        displayFreezedImage(image, fitHolds);
+        if (fitHolds)
+            showDigitalZoom();
+        else
+            zoomFit();
+        lastStillFit = stillFitNow(image.size());
         prepareShownPicture();
         if (!offerToReport(path))
             return;
@@ -833,7 +841,7 @@ void BrelvantaMainWindow::changeVideo(QString path)
         qCDebug(lcWindow) << "failed to open" << path;
 }
 
-void BrelvantaMainWindow::displayFreezedImage(QImage image)
+void BrelvantaMainWindow::displayFreezedImage(QImage image, bool keepingZoom)
 {
     qCDebug(lcWindow) << "BrelvantaMainWindow::displayFreezedImage";
     // 1. and 2.
@@ -845,11 +853,14 @@ void BrelvantaMainWindow::displayFreezedImage(QImage image)
         measurementScene->backgroundImage = image;
     currentScene->storeBackground();
     imageView->resetAdjustment();
-    imageView->resetTransform();
-    imageZoomCoefficient = 1.0;
+    if (!keepingZoom) {
+        imageView->resetTransform();
+        imageZoomCoefficient = 1.0;
+    }
     // 3. and 4.
     currentScene->setSceneRect(0, 0, frameWidth, frameHeight);
-    imageView->setFixedSize(frameWidth, frameHeight);
+    if (!keepingZoom)
+        imageView->setFixedSize(frameWidth, frameHeight);
     resolutionLabel->setText(tr("Format: ") + QString::number(frameWidth) + QLatin1Char('x')
                              + QString::number(frameHeight));
     // 5. to 7.
@@ -859,6 +870,33 @@ void BrelvantaMainWindow::displayFreezedImage(QImage image)
     changeImageVisiblity(false);
     if (ui->actionMeasurement_Display->isChecked())
         currentScene->displayMeasurementLine();
+}
+
+BrelvantaMainWindow::StillFit BrelvantaMainWindow::stillFitNow(QSize picture) const
+{
+    StillFit fit;
+    fit.picture = picture;
+    fit.area = imageScrollArea->size();
+    fit.view = imageView->size();
+    fit.transform = imageView->transform();
+    fit.scrolled = QPoint(imageView->horizontalScrollBar()->value(), imageView->verticalScrollBar()->value());
+    fit.zoom = imageZoomCoefficient;
+    return fit;
+}
+
+// Whether a fit of a picture of this size would leave the still view as it
+// is: a fit starts from the picture at full size, so it ends alike from
+// wherever it starts; any zoom, scroll or resize since the last makes it
+// fit anew.
+bool BrelvantaMainWindow::stillFitHolds(QSize picture)
+{
+    if (imageMode == 0 || !isVisible() || !imageScrollArea->isVisible() || liveCompareWindowOpen || dxfWindowOpen
+        || lastStillFit.picture.isEmpty())
+        return false;
+    // The area at the size the fit would find.
+    if (QWidget *holder = imageScrollArea->parentWidget(); holder && holder->layout())
+        holder->layout()->activate();
+    return stillFitNow(picture) == lastStillFit;
 }
 
 // The picture at its fitted zoom is scaled on workers while the table fills:

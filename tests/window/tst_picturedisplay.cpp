@@ -32,6 +32,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -702,6 +703,69 @@ private slots:
         QLoggingCategory::setFilterRules(QString());
         QCOMPARE(fromPrepared.size(), view.size());
         QVERIFY(fromPrepared == scaledByView);
+    }
+
+    // An opened picture is shown as a fit of the view leaves it, however the
+    // view was left by the picture before: at the same zoom, size and scroll,
+    // with the zoom the status bar tells, and the new picture's pixels.
+    void reopenedPictureIsShownAsAFitLeavesIt_data()
+    {
+        QTest::addColumn<QString>("between");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("same size, view untouched") << "" << QSize(1011, 705);
+        QTest::newRow("zoomed in since") << "zoom in" << QSize(1011, 705);
+        QTest::newRow("zoomed in and out again") << "zoom in and out" << QSize(1011, 705);
+        QTest::newRow("view area resized") << "area" << QSize(1011, 705);
+        QTest::newRow("picture of another size") << "" << QSize(1011, 707);
+    }
+
+    void reopenedPictureIsShownAsAFitLeavesIt()
+    {
+        QFETCH(QString, between);
+        QFETCH(QSize, size);
+        TestEnvironment env;
+        FakePrompt prompt;
+        auto w = startedWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QImage first(1011, 705, QImage::Format_RGB32);
+        first.fill(QColor(40, 40, 200));
+        QImage second(size, QImage::Format_RGB32);
+        second.fill(QColor(200, 200, 40));
+        const QString firstPath = env.home() + "/first.png";
+        const QString secondPath = env.home() + "/second.png";
+        QVERIFY(CalibratedPicture::write(firstPath, first));
+        QVERIFY(CalibratedPicture::write(secondPath, second));
+        w->changeImage(firstPath);
+        QTRY_VERIFY(!w->pictureLoading);
+        if (between.startsWith("zoom in"))
+            w->ui->actionZoom_In->trigger();
+        if (between == "zoom in and out")
+            w->ui->actionZoom_Out->trigger();
+        if (between == "area")
+            w->imageScrollArea->setFixedSize(700, 600);
+        w->changeImage(secondPath);
+        QTRY_VERIFY(!w->pictureLoading);
+        QCoreApplication::processEvents();
+
+        BrelvantaViewHandler *view = w->imageView;
+        const auto shownView = [&w, view] {
+            return QVariantList{view->transform(), view->size(), view->horizontalScrollBar()->value(),
+                                view->verticalScrollBar()->value(), w->imageZoomCoefficient,
+                                w->digitalZoomLabel->text()};
+        };
+        const QVariantList opened = shownView();
+        const QImage painted = view->grab().toImage();
+        w->zoomFit();
+        QCoreApplication::processEvents();
+        QCOMPARE(shownView(), opened);
+        QVERIFY(w->imageZoomCoefficient < 1.0);
+        QCOMPARE(view->size(), QSize(int(size.width() * w->imageZoomCoefficient), int(size.height() * w->imageZoomCoefficient)));
+        // The new picture fills the view.
+        const QImage centre = painted.copy(QRect(QPoint(0, 0), painted.size()).adjusted(4, 4, -4, -4));
+        QImage filled(centre.size(), QImage::Format_RGB32);
+        filled.fill(QColor(200, 200, 40));
+        QCOMPARE(centre.convertToFormat(QImage::Format_RGB32), filled);
     }
 
     void pictureSizeBounds_data()

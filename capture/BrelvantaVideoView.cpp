@@ -6,6 +6,7 @@
 #include "platform/StartupTrace.h"
 #include "platform/capture/FrameMemory.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QPixmap>
 
@@ -130,13 +131,7 @@ void BrelvantaVideoView::updateFrame(uchar *frame, int width, int height, LiveFr
     // the display's next tick: the user waits for it.
     if (tag.lensGeneration != arrivedLensGeneration) {
         arrivedLensGeneration = tag.lensGeneration;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (isDisplaying())
-                    doUpdate();
-            },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &BrelvantaVideoView::showSwitchedFrame, Qt::QueuedConnection);
     }
     // A repeat that takes the place of its camera frame not yet shown is
     // that frame, counted once.
@@ -178,6 +173,16 @@ void BrelvantaVideoView::doUpdate()
         ++displayedFrames;
     QMutexLocker lock(&mutex);
     keepSpare(std::move(frame));
+}
+
+void BrelvantaVideoView::showSwitchedFrame()
+{
+    if (!isDisplaying())
+        return;
+    doUpdate();
+    // The scene's posted update now, which paints the view: on a busy
+    // window it waited its turn behind the other events.
+    QCoreApplication::sendPostedEvents(scene(), QEvent::MetaCall);
 }
 
 void BrelvantaVideoView::keepSpare(QImage &&frame)

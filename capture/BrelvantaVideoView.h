@@ -81,6 +81,8 @@ private:
     // Under the mutex: hands a frame's memory to the next copy when nobody else holds it.
     void keepSpare(QImage &&frame);
     void showFrame(const QImage &frame);
+    // The first frame of other lens maps, shown and painted at once.
+    void showSwitchedFrame();
 
     QImage pendingFrame;
     LiveFrameTag pendingTag;

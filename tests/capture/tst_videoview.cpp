@@ -40,6 +40,29 @@ std::uint32_t counterOf(const QImage &shown)
     return CaptureTestPattern::readCounter(rgb.constBits(), rgb.width(), rgb.height());
 }
 
+// The grey in the middle of the frame on display at each paint of a view.
+class PaintedGreys : public QObject
+{
+public:
+    explicit PaintedGreys(BrelvantaVideoView &view)
+        : m_view(view)
+    {
+        view.viewport()->installEventFilter(this);
+    }
+    QVector<int> greys;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            greys << qRed(m_view.getFreezedImage().pixel(width / 2, height / 2));
+        return false;
+    }
+
+private:
+    BrelvantaVideoView &m_view;
+};
+
 int framesIn(const QString &path, QString *fourcc = nullptr, QSize *size = nullptr)
 {
     cv::VideoCapture capture(QFile::encodeName(path).toStdString());
@@ -253,16 +276,20 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!live->view->videoRecorder(), timeout);
     }
 
-    // The first frame of a switched lens correction is shown without waiting
-    // for the display's tick (only the view's own posted events run here, no
-    // timer); frames of the same maps wait for it, and a stopped display
-    // (a frozen picture) shows nothing.
+    // The first frame of a switched lens correction is shown and painted
+    // without waiting for the display's tick or the window's posted paint
+    // (only the view's own posted calls run here), and painted once; frames
+    // of the same maps wait for the tick, and a stopped display (a frozen
+    // picture) shows nothing.
     void switchedCorrectionShownAtOnce()
     {
         TestEnvironment env;
         SceneData data;
         BrelvantaLiveScene scene(nullptr, &data);
         BrelvantaVideoView view(&scene);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        PaintedGreys painted(view);
         std::vector<uchar> frame(size_t(width) * height * 3);
         const auto deliver = [&](uchar grey, int generation) {
             std::fill(frame.begin(), frame.end(), grey);
@@ -279,17 +306,22 @@ private slots:
         deliver(20, 1);
         QCOMPARE(view.shownFrameTag().lensGeneration, 1);
         QCOMPARE(shownGrey(), 20);
+        QCOMPARE(painted.greys, QVector<int>{20});
+        QCoreApplication::processEvents();
+        QCOMPARE(painted.greys, QVector<int>{20});
         deliver(30, 1);
         QCOMPARE(shownGrey(), 20);
         QVERIFY(view.hasPendingFrame());
         deliver(40, 0);
         QCOMPARE(view.shownFrameTag().lensGeneration, 0);
         QCOMPARE(shownGrey(), 40);
+        QCOMPARE(painted.greys.last(), 40);
 
         view.stopTimer();
         deliver(50, 2);
         QCOMPARE(shownGrey(), 40);
         QVERIFY(view.hasPendingFrame());
+        QCOMPARE(painted.greys.last(), 40);
     }
 
     // A device that stops delivering mid-recording leaves a complete file of

@@ -3,7 +3,9 @@
 // the given size: one switch-on, up to the first corrected frame, the maps
 // already written for this calibration. Beside it, in the same run and on
 // the same thread, the bare work of a switch-on: the raw maps read, fitted,
-// one frame converted for the display and one remap. Arguments: width,
+// one frame converted for the display and one remap, shared out over the
+// live frame's workers as the capture thread does it (first_ms ends where
+// the paint starts, so the bare work has no paint). Arguments: width,
 // height, and what is there before each switch (Kept below): the maps in
 // memory, only their files (as after a restart), only the XML file, or
 // nothing (the first switch-on: the maps are made and written, and the bare
@@ -240,7 +242,10 @@ double bareWorkMs(int w, int h, Kept kept, double *makeMs, double *writeMs, doub
 {
     const std::vector<std::uint8_t> frame = CaptureTestPattern::upright(w, h);
     std::vector<std::uint8_t> out(frame.size());
-    cv::Mat shown(h, w, CV_8UC4);
+    // Written once before: the display converts into memory it keeps from
+    // one frame to the next, and the page faults of fresh memory (8 MB at
+    // 1080p) were work the switch-on never does.
+    cv::Mat shown(h, w, CV_8UC4, cv::Scalar::all(0));
     cv::Mat map1, map2;
     forget(kept);
     if (kept == XmlOnly) {

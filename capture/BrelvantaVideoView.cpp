@@ -5,12 +5,13 @@
 #include "capture/CaptureLog.h"
 #include "platform/StartupTrace.h"
 #include "platform/capture/FrameMemory.h"
+#include "platform/capture/FrameWorkers.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QPixmap>
 
-#include <cstring>
+#include <utility>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -54,7 +55,8 @@ __attribute__((target("ssse3"))) void rgbRowToRgb32Ssse3(const uchar *src, uchar
 }
 #endif
 
-void rgbToRgb32(const QImage &frame, QImage &target)
+// Rows of width * 3 bytes into the rows of an RGB32 picture of the same size.
+void rgbToRgb32(const uchar *frame, QImage &target)
 {
 #ifdef VIDEO_VIEW_X86
     static const bool ssse3 = __builtin_cpu_supports("ssse3");
@@ -62,8 +64,15 @@ void rgbToRgb32(const QImage &frame, QImage &target)
 #else
     const auto row = rgbRowToRgb32;
 #endif
-    for (int y = 0; y < frame.height(); ++y)
-        row(frame.constScanLine(y), target.scanLine(y), frame.width());
+    const int width = target.width();
+    const size_t rowBytes = size_t(width) * 3;
+    // On the live frame's workers, not OpenCV's threads: those are shared
+    // with the capture and the lens work, and a caller waited its turn for
+    // them (up to 300 ms for one 4K frame on a busy machine).
+    FrameWorkers::shared().run(target.height(), 32, [&](int firstRow, int lastRow) {
+        for (int y = firstRow; y < lastRow; ++y)
+            row(frame + size_t(y) * rowBytes, target.scanLine(y), width);
+    });
 }
 
 } // namespace
@@ -110,18 +119,15 @@ void BrelvantaVideoView::updateFrame(uchar *frame, int width, int height, LiveFr
         if (!spareFrames.isEmpty())
             copy = spareFrames.takeLast();
     }
-    // The copy is made outside the lock, so the GUI thread never waits for it.
+    // The copy is made outside the lock, so the GUI thread never waits for
+    // it, and converted for the display as it is made: on the GUI thread the
+    // conversion was the longest step between a frame's arrival and its paint.
     if (copy.width() != width || copy.height() != height || !copy.isDetached())
-        copy = frameImage(QSize(width, height), QImage::Format_RGB888);
+        copy = frameImage(QSize(width, height), QImage::Format_RGB32);
     if (copy.isNull())
         return;
-    const int rowBytes = width * 3;
-    if (copy.bytesPerLine() == rowBytes) {
-        std::memcpy(copy.bits(), frame, size_t(rowBytes) * size_t(height));
-    } else {
-        for (int y = 0; y < height; ++y)
-            std::memcpy(copy.scanLine(y), frame + size_t(y) * size_t(rowBytes), size_t(rowBytes));
-    }
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "RGB32 words are read as blue, green, red, alpha bytes");
+    rgbToRgb32(frame, copy);
 
     static std::atomic<bool> traced{false};
     if (!traced.exchange(true))
@@ -164,15 +170,13 @@ void BrelvantaVideoView::doUpdate()
         pendingFrame = QImage();
         tag = pendingTag;
     }
-    showFrame(frame);
+    showFrame(std::move(frame));
     if (tag.lensGeneration > 0 && tag.lensGeneration != shownTag.lensGeneration)
         qCDebug(lcCapture) << "live view shows a frame of lens maps" << tag.lensGeneration
                            << (tag.repeated ? "(the camera's last frame again)" : "(a new frame)");
     shownTag = tag;
     if (!tag.repeated)
         ++displayedFrames;
-    QMutexLocker lock(&mutex);
-    keepSpare(std::move(frame));
 }
 
 void BrelvantaVideoView::showSwitchedFrame()
@@ -194,24 +198,19 @@ void BrelvantaVideoView::keepSpare(QImage &&frame)
     spareFrames.append(std::move(frame));
 }
 
-void BrelvantaVideoView::showFrame(const QImage &frame)
+void BrelvantaVideoView::showFrame(QImage &&frame)
 {
-    // The frame is converted into memory kept from one frame to the next,
-    // which the pixmap on display then shares: no frame-sized allocation
-    // and no second copy. The scene lets go of the last pixmap first, so
-    // that the memory is free again, unless someone took a picture of it
-    // (a frozen picture): that picture keeps it, and new memory is taken.
+    // The pixmap on display shares the frame's memory: no copy. The scene
+    // lets go of the last pixmap first, so that the frame shown before is
+    // free again for the next copies, unless someone took a picture of it
+    // (a frozen picture): that picture keeps it.
     liveScene->setFramePixmap(QPixmap());
-    if (shownFrame.size() != frame.size() || !shownFrame.isDetached())
-        shownFrame = frameImage(frame.size(), QImage::Format_RGB32);
-    if (shownFrame.isNull())
-        return;
-    // Not OpenCV's conversion: its threads are shared with the capture and
-    // the lens work, and this thread then waited its turn for them (up to
-    // 300 ms for one 4K frame on a busy machine).
-    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "RGB32 words are read as blue, green, red, alpha bytes");
-    rgbToRgb32(frame, shownFrame);
+    QImage previous = std::exchange(shownFrame, std::move(frame));
     liveScene->setFramePixmap(QPixmap::fromImage(shownFrame));
+    {
+        QMutexLocker lock(&mutex);
+        keepSpare(std::move(previous));
+    }
     static bool traced = false;
     if (!traced)
         qCDebug(startupTrace) << "live frame shown";

@@ -32,7 +32,7 @@ public:
     ~BrelvantaVideoView() override;
 
     // Any thread: copies the frame (width x height RGB888, rows of width * 3
-    // bytes) during the call; a null frame is ignored. A repeated frame (see
+    // bytes) during the call, converted for the display; a null frame is ignored. A repeated frame (see
     // LiveFrameTag) is shown but neither recorded nor counted in the rate.
     // The first frame of other lens maps than the frame before (or of none)
     // is shown at once while the display runs.
@@ -80,7 +80,7 @@ private:
     static constexpr int maxSpareFrames = 2;
     // Under the mutex: hands a frame's memory to the next copy when nobody else holds it.
     void keepSpare(QImage &&frame);
-    void showFrame(const QImage &frame);
+    void showFrame(QImage &&frame);
     // The first frame of other lens maps, shown and painted at once.
     void showSwitchedFrame();
 

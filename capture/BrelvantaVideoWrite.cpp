@@ -227,15 +227,25 @@ void BrelvantaVideoWrite::writeFrame(const QImage &frame, qint64 arrivedMs)
     // the periods since the last.
     const qint64 end = endedAtMs;
     const int copies = end >= 0 && arrivedMs >= end ? 0 : framesDueAt(arrivedMs) - written;
-    if (copies > 0 && !closed && !failed && frame.format() == QImage::Format_RGB888) {
+    const bool rgb = frame.format() == QImage::Format_RGB888, rgb32 = frame.format() == QImage::Format_RGB32;
+    if (copies > 0 && !closed && !failed && (rgb || rgb32)) {
         // On this thread, row by row (the image's rows may be padded):
         // cv::cvtColor would share the rows with OpenCV's pool, which spins
         // after every frame.
         bgrFrame.create(frameHeight, frameWidth, CV_8UC3);
         FrameTransform swap;
         swap.swapRedBlue = true;
-        for (int y = 0; y < frameHeight; ++y)
-            swap.apply(frame.constScanLine(y), bgrFrame.ptr(y), frameWidth, 1);
+        for (int y = 0; y < frameHeight; ++y) {
+            if (rgb) {
+                swap.apply(frame.constScanLine(y), bgrFrame.ptr(y), frameWidth, 1);
+                continue;
+            }
+            // The words 0xffRRGGBB lie blue first in memory.
+            const uchar *in = frame.constScanLine(y);
+            uchar *out = bgrFrame.ptr(y);
+            for (int x = 0; x < frameWidth; ++x, in += 4, out += 3)
+                std::memcpy(out, in, 3);
+        }
         const int before = written;
         if (writeCopies(copies) && limit > 0 && before < limit && written >= limit)
             emit stopRecording();

@@ -64,7 +64,7 @@ public:
     // not open (errorString() then names the reason).
     bool initializeVideo(const QString &pathPrefix, int width, int height, int fps);
 
-    // Capture side: true when the frame (RGB888, the recording's size) was
+    // Capture side: true when the frame (RGB888 or RGB32, the recording's size) was
     // taken; the recorder keeps its own reference until it has converted it.
     bool offerFrame(const QImage &frame);
     // Converts one frame that arrived at `arrivedMs` and writes it as often

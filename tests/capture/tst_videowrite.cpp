@@ -256,17 +256,21 @@ private slots:
     }
 
     // Red stays red in the file as ffmpeg decodes it, also from a frame
-    // whose rows are padded (642 pixels of 3 bytes).
+    // whose rows are padded (642 pixels of 3 bytes), and from the frames
+    // the live view converted for the display.
     void recordsTheColoursShown_data()
     {
         QTest::addColumn<int>("width");
-        QTest::newRow("rows packed") << 640;
-        QTest::newRow("rows padded") << 642;
+        QTest::addColumn<QImage::Format>("format");
+        QTest::newRow("rows packed") << 640 << QImage::Format_RGB888;
+        QTest::newRow("rows padded") << 642 << QImage::Format_RGB888;
+        QTest::newRow("as the display has it") << 642 << QImage::Format_RGB32;
     }
 
     void recordsTheColoursShown()
     {
         QFETCH(int, width);
+        QFETCH(QImage::Format, format);
         const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
         if (ffmpeg.isEmpty())
             QSKIP("ffmpeg is not installed");
@@ -276,7 +280,7 @@ private slots:
         BrelvantaVideoWrite writer;
         writer.setClock([&now] { return now; });
         QVERIFY(writer.initializeVideo(dir.path() + QStringLiteral("/V"), width, 480, 30));
-        QImage frame(width, 480, QImage::Format_RGB888);
+        QImage frame(width, 480, format);
         frame.fill(QColor(220, 20, 20));
         for (int y = 0; y < 480; ++y)
             for (int x = width / 2; x < width; ++x)

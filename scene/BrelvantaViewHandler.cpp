@@ -41,6 +41,11 @@ QRect opaquePictureCover(const QGraphicsScene *scene, const QRectF &rect, const 
         return QRect();
     const QRectF painted = toDevice.mapRect(
         QRectF(picture->offset(), QSizeF(picture->pixmap().size()) / picture->pixmap().devicePixelRatioF()));
+    // A render to a printer can scale it past what device pixels can hold:
+    // filled plainly then.
+    constexpr double reach = 1 << 24;
+    if (!(painted.left() > -reach && painted.top() > -reach && painted.right() < reach && painted.bottom() < reach))
+        return QRect();
     const QPoint topLeft(int(std::ceil(painted.left())), int(std::ceil(painted.top())));
     const QPoint bottomRight(int(std::floor(painted.right())) - 1, int(std::floor(painted.bottom())) - 1);
     return QRect(topLeft, bottomRight);

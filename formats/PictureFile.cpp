@@ -4,6 +4,7 @@
 #include "formats/JpegReader.h"
 #include "formats/PictureHeader.h"
 #include "formats/PictureMemory.h"
+#include "formats/TiffReader.h"
 #include "platform/FileSaver.h"
 #include "platform/OpenCvIo.h"
 
@@ -453,6 +454,15 @@ QImage loadFile(const QString &path, QString *error, bool withCells, const Pictu
         if (!bounds.isEmpty())
             return refused();
         keys.emplace(data, withCells, keysRead);
+        // A TIFF as the program writes it is decoded straight into the
+        // picture's pixels; any other, and a damaged one, goes on below.
+        if (isTiff(data)) {
+            QImage picture = TiffReader::read(data, header.size);
+            if (!picture.isNull()) {
+                put(*keys, &picture);
+                return picture;
+            }
+        }
     }
 
     // The size comes from the header, before anything is decoded or allocated.

@@ -8,7 +8,7 @@
 #include <memory>
 #include <opencv2/imgproc.hpp>
 #include <tiffio.h>
-#include <vector>
+#include <new>
 
 namespace {
 
@@ -175,15 +175,22 @@ QImage TiffReader::read(const QByteArray &data, const QSize &expected)
     // of OpenCV's vectorised conversion a band, in a buffer that stays in
     // the cache.
     const int bandRows = std::max(1, std::min(expected.height(), 32768 / width));
-    std::vector<uchar> band(size_t(width) * 3 * size_t(bandRows));
+    // No memory for it leaves the picture to the general reader too.
+    const std::unique_ptr<uchar[]> band(new (std::nothrow) uchar[size_t(width) * 3 * size_t(bandRows)]);
+    if (!band)
+        return QImage();
     for (int top = 0; top < expected.height(); top += bandRows) {
         const int rows = std::min(bandRows, expected.height() - top);
         for (int r = 0; r < rows; ++r) {
-            if (TIFFReadScanline(tiff.get(), band.data() + size_t(r) * size_t(width) * 3, uint32_t(top + r), 0) != 1
+            if (TIFFReadScanline(tiff.get(), band.get() + size_t(r) * size_t(width) * 3, uint32_t(top + r), 0) != 1
                 || failed)
                 return QImage();
         }
-        toPixels(band.data(), width, rows, &picture, top);
+        try {
+            toPixels(band.get(), width, rows, &picture, top);
+        } catch (const cv::Exception &) {
+            return QImage();
+        }
     }
     setResolution(tiff.get(), &picture);
     return picture;

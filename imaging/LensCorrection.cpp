@@ -220,8 +220,10 @@ void LensCorrection::makeMaps(const cv::Mat &cameraMatrix, const cv::Mat &distor
     const double cy = shifted.at<double>(1, 2);
     RadialUndistortMaps radial;
     const bool radialOnly = radial.prepare(cameraMatrix, distortion, newCameraMatrix, size);
-    // One row a call: OpenCV runs a one-row loop on the calling thread. The
-    // principal point moved up by the row gives that row's values exactly.
+    // A purely radial lens's rows are made here, OpenCV's values at a fifth
+    // of the work. Any other lens: one row a call, OpenCV runs a one-row loop
+    // on the calling thread, and the principal point moved up by the row
+    // gives that row's values exactly.
     const auto makeRows = [&](int firstRow, int lastRow) {
         if (radialOnly) {
             radial.makeRows(first, second, firstRow, lastRow);

@@ -2,6 +2,7 @@
 
 #include "imaging/ImageEditing.h"
 #include "imaging/ImagingLog.h"
+#include "imaging/RadialUndistortMaps.h"
 #include "platform/SettingsFile.h"
 #include "platform/capture/FrameMemory.h"
 
@@ -217,9 +218,17 @@ void LensCorrection::makeMaps(const cv::Mat &cameraMatrix, const cv::Mat &distor
     cv::Mat shifted;
     newCameraMatrix.convertTo(shifted, CV_64F);
     const double cy = shifted.at<double>(1, 2);
-    // One row a call: OpenCV runs a one-row loop on the calling thread. The
-    // principal point moved up by the row gives that row's values exactly.
+    RadialUndistortMaps radial;
+    const bool radialOnly = radial.prepare(cameraMatrix, distortion, newCameraMatrix, size);
+    // A purely radial lens's rows are made here, OpenCV's values at a fifth
+    // of the work. Any other lens: one row a call, OpenCV runs a one-row loop
+    // on the calling thread, and the principal point moved up by the row
+    // gives that row's values exactly.
     const auto makeRows = [&](int firstRow, int lastRow) {
+        if (radialOnly) {
+            radial.makeRows(first, second, firstRow, lastRow);
+            return;
+        }
         cv::Mat camera = shifted.clone();
         for (int r = firstRow; r < lastRow; ++r) {
             camera.at<double>(1, 2) = cy - r;

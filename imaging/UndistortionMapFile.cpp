@@ -1,6 +1,7 @@
 #include "imaging/UndistortionMapFile.h"
 
 #include "imaging/ImagingLog.h"
+#include "imaging/UndistortionMapText.h"
 #include "platform/FileSaver.h"
 #include "platform/SettingsFile.h"
 #include "platform/capture/FrameMemory.h"
@@ -662,7 +663,16 @@ bool UndistortionMapFile::store(const QString &path, const cv::Mat &map1, const 
     // The text replaces the file in one step: the live capture must never
     // load half a file.
     QString why;
-    const Streamed streamed = streamText(path, map1, map2, enable, &why);
+    Streamed streamed = Streamed::NotTried;
+    if (UndistortionMapText::handles(path, map1, map2)) {
+        FileSaver file(path);
+        streamed = file.open() && UndistortionMapText::write(file, map1, map2, enable) && file.commit()
+                       ? Streamed::Done
+                       : Streamed::Failed;
+        why = file.reason();
+    } else {
+        streamed = streamText(path, map1, map2, enable, &why);
+    }
     if (streamed == Streamed::Failed) {
         qCWarning(lcImaging) << "UndistortionMapFile: cannot write" << path << why;
         return fail(why);

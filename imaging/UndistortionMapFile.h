@@ -11,8 +11,8 @@
 // The remap tables of the last lens-distortion correction, kept in the file
 // "test.xml" beside the settings files, from which the live capture corrects
 // its frames. Written whole or not at all, so a failed write keeps the old file.
-// The XML takes seconds to write and read at full HD, so the same maps are also
-// kept raw in "test.maps" beside it and in memory; readers prefer the memory,
+// The XML takes seconds to read at full HD, so the same maps are also kept
+// raw in "test.maps" beside it and in memory; readers prefer the memory,
 // then the raw file, and fall back to the XML, which stays the file of record.
 class UndistortionMapFile
 {

@@ -17,6 +17,7 @@ using Member = LensCalibrationTable::Member;
 using Correction = void (*)(QImage *, int, int, bool);
 Q_DECLARE_METATYPE(Member)
 Q_DECLARE_METATYPE(QImage::Format)
+Q_DECLARE_METATYPE(cv::Mat)
 
 namespace {
 Correction operation(Member member)
@@ -280,6 +281,61 @@ private slots:
         QCOMPARE(made2.type(), CV_16UC1);
         QCOMPARE(made1.size(), s);
         QCOMPARE(made2.size(), s);
+        QCOMPARE(cv::norm(made1, expected1, cv::NORM_INF), 0.0);
+        QCOMPARE(cv::norm(made2, expected2, cv::NORM_INF), 0.0);
+    }
+
+    // Every calibration of the table at the frame sizes the cameras give,
+    // a camera whose inverse matrix is not exactly one in its corner, and a
+    // lens with a tangential term: the maps made are OpenCV's, value for
+    // value, however they are made.
+    void makeMapsAreOpenCVsMapsForTheTable_data()
+    {
+        QTest::addColumn<cv::Mat>("camera");
+        QTest::addColumn<cv::Mat>("distortion");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("optimal");
+        const struct
+        {
+            const char *name;
+            Member member;
+            double zoom;
+            int lens;
+        } rows[] = {
+            {"Model4 row 1", Member::Model4, 5, 0},      {"Model4 row 9", Member::Model4, 18, 2},
+            {"Model1 row 1", Member::Model1, 15, 0},     {"Model1 row 14", Member::Model1, 27, 4},
+            {"Model1 row 16", Member::Model1, 13.5, 5}, {"Q74At2160p row 1", Member::Q74At2160p, 15, 0},
+            {"Q74 row 18", Member::Q74, 38, 5},
+        };
+        for (const QSize size : {QSize(1280, 720), QSize(1920, 1080), QSize(3840, 2160)})
+            for (const auto &row : rows) {
+                LensCorrection::Setup setup;
+                QVERIFY(LensCorrection::prepare(row.member, row.zoom, row.lens, size.width(), size.height(), setup));
+                QTest::addRow("%s, %dx%d", row.name, size.width(), size.height())
+                    << setup.cameraMatrix << setup.distortion << size << true;
+            }
+        const cv::Mat plain = (cv::Mat_<double>(3, 3) << 3456, 0, 1920, 0, 3456, 1080, 0, 0, 1);
+        QTest::newRow("corner not one") << plain << cv::Mat((cv::Mat_<double>(1, 4) << -0.2, 0.05, 0, 0))
+                                        << QSize(3840, 2160) << false;
+        QTest::newRow("tangential") << plain << cv::Mat((cv::Mat_<double>(1, 5) << -0.2, 0.05, 1e-4, 0, 0.01))
+                                    << QSize(3840, 2160) << true;
+    }
+
+    void makeMapsAreOpenCVsMapsForTheTable()
+    {
+        QFETCH(cv::Mat, camera);
+        QFETCH(cv::Mat, distortion);
+        QFETCH(QSize, size);
+        QFETCH(bool, optimal);
+        const cv::Size s(size.width(), size.height());
+        const cv::Mat newCamera
+            = optimal ? cv::getOptimalNewCameraMatrix(camera, distortion, s, 0.0, cv::Size(), nullptr, false) : camera;
+        cv::Mat expected1, expected2, made1, made2;
+        cv::initUndistortRectifyMap(camera, distortion, cv::Mat(), newCamera, s, CV_16SC2, expected1, expected2);
+        LensCorrection::makeMaps(camera, distortion, newCamera, s, made1, made2);
+        QCOMPARE(made1.type(), CV_16SC2);
+        QCOMPARE(made2.type(), CV_16UC1);
+        QCOMPARE(made1.size(), s);
         QCOMPARE(cv::norm(made1, expected1, cv::NORM_INF), 0.0);
         QCOMPARE(cv::norm(made2, expected2, cv::NORM_INF), 0.0);
     }

@@ -145,18 +145,24 @@ private slots:
 
     // The maps' file holds OpenCV's own text of them, byte for byte, in
     // each format it is named for; a map file larger than the pipe between
-    // the encoder and the file included.
+    // the encoder and the file included, and fixed-point maps of every
+    // 16-bit value (each length of number against the line's wrap) and of
+    // narrow and odd widths.
     void writtenAsOpenCvEncodesThem_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("floatMaps");
         QTest::addColumn<bool>("withEnable");
-        QTest::newRow("correction file") << QStringLiteral("test.xml") << 640 << false << true;
-        QTest::newRow("xml, float maps") << QStringLiteral("other.XML") << 96 << true << false;
-        QTest::newRow("yaml") << QStringLiteral("maps.yml") << 96 << false << false;
-        QTest::newRow("yaml, float maps") << QStringLiteral("maps.yaml") << 96 << true << false;
-        QTest::newRow("json") << QStringLiteral("maps.json") << 96 << false << false;
+        QTest::addColumn<bool>("everyValue");
+        QTest::newRow("correction file") << QStringLiteral("test.xml") << 640 << false << true << false;
+        QTest::newRow("xml, float maps") << QStringLiteral("other.XML") << 96 << true << false << false;
+        QTest::newRow("xml, every value") << QStringLiteral("every.xml") << 256 << false << false << true;
+        QTest::newRow("xml, one column") << QStringLiteral("narrow.xml") << 1 << false << false << false;
+        QTest::newRow("xml, odd width") << QStringLiteral("odd.Xml") << 37 << false << true << false;
+        QTest::newRow("yaml") << QStringLiteral("maps.yml") << 96 << false << false << false;
+        QTest::newRow("yaml, float maps") << QStringLiteral("maps.yaml") << 96 << true << false << false;
+        QTest::newRow("json") << QStringLiteral("maps.json") << 96 << false << false << false;
     }
 
     void writtenAsOpenCvEncodesThem()
@@ -165,12 +171,26 @@ private slots:
         QFETCH(int, width);
         QFETCH(bool, floatMaps);
         QFETCH(bool, withEnable);
+        QFETCH(bool, everyValue);
         TestEnvironment env;
         QVERIFY(QDir().mkpath(SettingsLocation::settingsFolder()));
-        const int height = width * 3 / 4;
+        const int height = std::max(width * 3 / 4, 5);
         cv::Mat map1, map2;
         cv::initUndistortRectifyMap(cameraMatrix(width, height), distortion(), cv::Mat(), cameraMatrix(width, height),
                                     cv::Size(width, height), floatMaps ? CV_32FC1 : CV_16SC2, map1, map2);
+        if (everyValue) {
+            // Each value once in map2, twice in map1, shuffled so that lengths meet at every column.
+            map1.create(256, 256, CV_16SC2);
+            map2.create(256, 256, CV_16UC1);
+            cv::RNG rng(7);
+            for (int i = 0; i < 65536; ++i) {
+                const int j = int(rng.uniform(0, 65536));
+                map2.at<std::uint16_t>(i / 256, i % 256) = std::uint16_t(j);
+                map1.at<cv::Vec2s>(i / 256, i % 256) = cv::Vec2s(std::int16_t(i - 32768), std::int16_t(j - 32768));
+            }
+            map2.at<std::uint16_t>(0, 0) = 65535;
+            map2.at<std::uint16_t>(0, 1) = 0;
+        }
         cv::FileStorage expected(name.toStdString(), cv::FileStorage::WRITE | cv::FileStorage::MEMORY);
         if (withEnable)
             expected << "enable" << 1;

@@ -604,9 +604,13 @@ bool BrelvantaMainWindow::calibrateCamera()
         picture = measurementScene->backgroundImage;
     else if (videoHandler && videoView)
         picture = videoView->getFreezedImage();
-    const QFuture<bool> maps = calibrateLens(picture);
+    QFuture<bool> maps = calibrateLens(picture);
     if (maps.isFinished() && !maps.result())
         return false;
+    // Read and fitted for the live picture on the load thread straight
+    // after they are made: the switch-on then only hands them over.
+    if (videoRunning && videoHandler)
+        maps = videoHandler->prepareLensCorrection(maps);
     lensCalibration = new QFutureWatcher<bool>(this);
     connect(lensCalibration, &QFutureWatcherBase::finished, this, &BrelvantaMainWindow::lensCalibrated);
     lensCalibration->setFuture(maps);

@@ -72,11 +72,11 @@ public:
     bool setLensCorrection(bool on);
     // Chained to the making of the maps on the lens load thread: once made
     // gives true, the maps are read and fitted there for the frame as it is
-    // now and handed over to the capture thread, which is woken for them;
-    // the next setLensCorrection(true) only says so (lensCorrectionReady,
-    // at once), without a second trip through that thread. Any switch,
-    // another camera or the end of capture first stops the hand-over. The
-    // future given back ends after it, with made's result.
+    // now, and the next setLensCorrection(true) hands them over at once
+    // (lensCorrectionReady before it returns) without a second trip
+    // through that thread. Any other switch, another camera or the end of
+    // capture first leaves them unused. The future given back ends after
+    // them, with made's result.
     QFuture<bool> prepareLensCorrection(const QFuture<bool> &made);
     bool isLensCorrectionLoading() const;
     // The generation of the maps the last switch-on handed over (the frames
@@ -152,6 +152,5 @@ private:
     // The maps to the grabber, the correction on and the capture thread
     // woken for the camera's last frame; their generation, 0 when refused.
     int handOverLens(const LiveLensCorrectionMaps &maps);
-    static int handOverLens(BrelvantaFrameGrabber *grabber, const LiveLensCorrectionMaps &maps);
     void dropLensLoad();
 };

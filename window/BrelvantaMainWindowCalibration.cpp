@@ -688,6 +688,9 @@ void BrelvantaMainWindow::showLensWait(bool shown)
         lensWait->setTextFormat(Qt::PlainText);
         lensWait->setWindowIcon(windowIcon());
         lensWait->setModal(false);
+        // Shown without taking the focus: the main window stays active, and
+        // does not repaint every widget for the change and back.
+        lensWait->setAttribute(Qt::WA_ShowWithoutActivating);
     }
     lensWait->show();
 }

@@ -27,6 +27,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMutex>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTest>
 #include <QTimer>
@@ -402,6 +403,27 @@ private slots:
         QVERIFY(m_prompt->messages.isEmpty());
     }
 
+    // The notice shows without taking the focus: the main window stays the
+    // active one (keys still go to it), and is not repainted whole for the
+    // change and again when the notice goes.
+    void noticeLeavesTheWindowActive()
+    {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QSKIP("The offscreen platform makes every window shown the active one; run it under X.");
+        openWindow();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QVERIFY(holdLensThread());
+        QTest::mouseClick(m_window->toolPanel->distortionButton, Qt::LeftButton);
+        QVERIFY(m_window->lensWait && m_window->lensWait->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(m_window->lensWait));
+        QTest::qWait(50);
+        QCOMPARE(QApplication::activeWindow(), m_window.get());
+        m_gate->release();
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->videoHandler->grabber()->isLensCorrectionEnabled(), 20000);
+        QCOMPARE(QApplication::activeWindow(), m_window.get());
+    }
+
     // While the maps of a switch-on are made (held here), the window's
     // thread runs on: live paints, a 2 ms timer, the button busy and the
     // notice shown. What the user does meanwhile decides what comes after.
@@ -667,11 +689,11 @@ private slots:
         QCOMPARE(map1.cols, 640);
     }
 
-    // The maps read after the calibration go to the capture thread from the
-    // thread that read them, the notice still up: a switch-off meanwhile
-    // wins (no corrected frame follows it), a switch-on again after it
-    // corrects with the maps it loads itself, and the corrected picture is
-    // painted only after the notice was shown.
+    // The maps are read and fitted straight after the calibration, before
+    // the window hears of it: a switch-off meanwhile wins (no corrected
+    // frame follows it), a switch-on again after it corrects with the maps
+    // it loads itself, and the corrected picture is painted only after the
+    // notice was shown.
     void switchMeanwhileWinsOverTheMapsRead_data()
     {
         QTest::addColumn<int>("clicksMeanwhile");
@@ -702,12 +724,18 @@ private slots:
         // The frames delivered, with the maps each was corrected with.
         QMutex tagsMutex;
         QList<int> generations;
-        connect(handler, &BrelvantaVideoHandler::updateVideoSignal, this,
-                [&, handler](uchar *) {
-                    QMutexLocker lock(&tagsMutex);
-                    generations << handler->deliveredFrameTag().lensGeneration;
-                },
-                Qt::DirectConnection);
+        const QMetaObject::Connection recording = connect(
+            handler, &BrelvantaVideoHandler::updateVideoSignal, this,
+            [&, handler](uchar *) {
+                QMutexLocker lock(&tagsMutex);
+                generations << handler->deliveredFrameTag().lensGeneration;
+            },
+            Qt::DirectConnection);
+        // The list lives on this stack: no frame may reach it after the test.
+        const auto stopRecording = qScopeGuard([&] {
+            disconnect(recording);
+            handler->waitForFrameDelivery();
+        });
         handler->setLensMapLoader([entered = m_entered, gate = m_gate](cv::Mat &map1, cv::Mat &map2) {
             entered->release();
             gate->tryAcquire(1, 60000);

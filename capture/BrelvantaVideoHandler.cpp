@@ -9,6 +9,7 @@
 #include <QFutureWatcher>
 #include <QIcon>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QtConcurrent>
 
 namespace {
@@ -18,12 +19,43 @@ struct LoadedLens
     LiveLensCorrectionMaps maps;
     bool ok = false;
 };
+
+LoadedLens loadLens(const BrelvantaVideoHandler::LensMapLoader &loader, int width, int height, bool mirrored,
+                    bool turned)
+{
+    LoadedLens loaded;
+    cv::Mat map1, map2;
+    // Folded in here, not in the capture thread's first corrected frame,
+    // and on this thread alone: the frame being corrected meanwhile keeps
+    // the workers.
+    loaded.maps.setFoldOnWorkers(false);
+    loaded.maps.setSourceFlips(mirrored, turned);
+    loaded.ok = loader(map1, map2) && loaded.maps.assign(map1, map2, width, height);
+    loaded.maps.setFoldOnWorkers(true);
+    return loaded;
+}
 } // namespace
+
+// One preparation of a switch-on's maps, from the window's thread to the
+// load thread and back.
+struct BrelvantaVideoHandler::PreparedLens
+{
+    std::atomic<int> running{0};
+    QMutex mutex;
+    // Under mutex. Cleared when the window's thread switches or lets the
+    // grabber go: the maps are then no longer this switch-on's.
+    bool wanted = false;
+    bool done = false;
+    bool ok = false;
+    bool handedOver = false;
+    LiveLensCorrectionMaps maps;
+};
 
 BrelvantaVideoHandler::BrelvantaVideoHandler(BrelvantaFrameGrabber *grabber)
     : QObject(nullptr)
     , frameGrabber(grabber ? grabber : new BrelvantaFrameGrabber)
     , deliveringGrabber(frameGrabber)
+    , preparedLens(std::make_shared<PreparedLens>())
 {
     qCDebug(lcCapture) << "BrelvantaVideoHandler::BrelvantaVideoHandler";
     qCDebug(lcCapture) << "Started the capture thread";
@@ -175,6 +207,8 @@ bool BrelvantaVideoHandler::setLensCorrection(bool on)
     // Whatever is loading was asked for before this.
     ++lensRequest;
     lensLoading = false;
+    std::shared_ptr<PreparedLens> prepared = takePreparedLens();
+    const auto release = qScopeGuard([&prepared] { releaseElsewhere(std::move(prepared)); });
     if (!on) {
         lensGenerationOn = 0;
         if (frameGrabber->isLensCorrectionEnabled()) {
@@ -183,16 +217,27 @@ bool BrelvantaVideoHandler::setLensCorrection(bool on)
         }
         return true;
     }
+    {
+        // The maps of the calibration just made, read and fitted, or refused,
+        // on the load thread: only a pointer changes hands here.
+        QMutexLocker lock(&prepared->mutex);
+        if (prepared->done && (!prepared->ok || handOverLens(prepared->maps) > 0)) {
+            const bool corrected = prepared->handedOver = prepared->ok;
+            lock.unlock();
+            qCDebug(lcCapture) << "BrelvantaVideoHandler: lens correction maps" << (corrected ? "in use" : "refused");
+            if (corrected)
+                emit lensCorrectionReady(true);
+            return corrected;
+        }
+    }
+    const int width = frameGrabber->getFrameWidth(), height = frameGrabber->getFrameHeight();
+    bool mirrored = false, turned = false;
+    frameGrabber->lensSourceFlips(mirrored, turned);
     // The maps just made may still be on their way to the file.
     if (!UndistortionMapFile::available())
         return false;
     const int request = lensRequest;
-    const int width = frameGrabber->getFrameWidth(), height = frameGrabber->getFrameHeight();
-    bool mirrored = false, turned = false;
-    frameGrabber->lensSourceFlips(mirrored, turned);
-    const LensMapLoader loader = lensMapLoader ? lensMapLoader : [](cv::Mat &map1, cv::Mat &map2) {
-        return UndistortionMapFile::read(map1, map2);
-    };
+    const LensMapLoader loader = currentLensMapLoader();
     auto *watcher = new QFutureWatcher<LoadedLens>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, request, width, height] {
         watcher->deleteLater();
@@ -204,31 +249,93 @@ bool BrelvantaVideoHandler::setLensCorrection(bool on)
         const LoadedLens loaded = watcher->result();
         const bool fits = loaded.ok && frameGrabber && frameGrabber->getFrameWidth() == width
                           && frameGrabber->getFrameHeight() == height;
-        const int generation = fits ? frameGrabber->installLensCorrectionMaps(loaded.maps) : 0;
-        const bool corrected = generation > 0;
-        if (corrected) {
-            lensGenerationOn = generation;
-            frameGrabber->setLensCorrectionEnabled(true);
-            // The maps go with the frame the camera gave last, not with its next.
-            frameGrabber->deliverLastFrameAgain();
-        }
+        const bool corrected = fits && handOverLens(loaded.maps) > 0;
         qCDebug(lcCapture) << "BrelvantaVideoHandler: lens correction maps" << (corrected ? "in use" : "refused");
         emit lensCorrectionReady(corrected);
     });
     lensLoading = true;
     watcher->setFuture(QtConcurrent::run(lensLoadThread(), [loader, width, height, mirrored, turned] {
-        LoadedLens loaded;
-        cv::Mat map1, map2;
-        // Folded in here, not in the capture thread's first corrected frame,
-        // and on this thread alone: the frame being corrected meanwhile keeps
-        // the workers.
-        loaded.maps.setFoldOnWorkers(false);
-        loaded.maps.setSourceFlips(mirrored, turned);
-        loaded.ok = loader(map1, map2) && loaded.maps.assign(map1, map2, width, height);
-        loaded.maps.setFoldOnWorkers(true);
-        return loaded;
+        return loadLens(loader, width, height, mirrored, turned);
     }));
     return true;
+}
+
+QFuture<bool> BrelvantaVideoHandler::prepareLensCorrection(const QFuture<bool> &made)
+{
+    forgetPreparedLens();
+    if (!frameGrabber)
+        return made;
+    const int width = frameGrabber->getFrameWidth(), height = frameGrabber->getFrameHeight();
+    bool mirrored = false, turned = false;
+    frameGrabber->lensSourceFlips(mirrored, turned);
+    const LensMapLoader loader = currentLensMapLoader();
+    std::shared_ptr<PreparedLens> prepared = preparedLens;
+    prepared->wanted = true;
+    ++prepared->running;
+    return QtConcurrent::run(lensLoadThread(), [made, prepared, loader, width, height, mirrored, turned] {
+        // Asked for after made on the one load thread: it is through by now.
+        QFuture<bool> waited = made;
+        waited.waitForFinished();
+        const bool ok = waited.resultCount() > 0 && waited.result();
+        if (ok) {
+            LoadedLens loaded = loadLens(loader, width, height, mirrored, turned);
+            QMutexLocker lock(&prepared->mutex);
+            prepared->ok = loaded.ok;
+            prepared->maps = std::move(loaded.maps);
+            prepared->done = true;
+        }
+        --prepared->running;
+        return ok;
+    });
+}
+
+bool BrelvantaVideoHandler::isLensCorrectionLoading() const
+{
+    if (lensLoading)
+        return true;
+    // Prepared maps count as loading until the window takes them.
+    QMutexLocker lock(&preparedLens->mutex);
+    return preparedLens->wanted && (preparedLens->running > 0 || preparedLens->done);
+}
+
+int BrelvantaVideoHandler::handOverLens(const LiveLensCorrectionMaps &maps)
+{
+    const int generation = frameGrabber->installLensCorrectionMaps(maps);
+    if (generation == 0)
+        return 0;
+    lensGenerationOn = generation;
+    frameGrabber->setLensCorrectionEnabled(true);
+    // The maps go with the frame the camera gave last, not with its next.
+    frameGrabber->deliverLastFrameAgain();
+    return generation;
+}
+
+BrelvantaVideoHandler::LensMapLoader BrelvantaVideoHandler::currentLensMapLoader() const
+{
+    if (lensMapLoader)
+        return lensMapLoader;
+    return [](cv::Mat &map1, cv::Mat &map2) { return UndistortionMapFile::read(map1, map2); };
+}
+
+std::shared_ptr<BrelvantaVideoHandler::PreparedLens> BrelvantaVideoHandler::takePreparedLens()
+{
+    std::shared_ptr<PreparedLens> prepared = std::exchange(preparedLens, std::make_shared<PreparedLens>());
+    QMutexLocker lock(&prepared->mutex);
+    prepared->wanted = false;
+    return prepared;
+}
+
+void BrelvantaVideoHandler::forgetPreparedLens()
+{
+    releaseElsewhere(takePreparedLens());
+}
+
+void BrelvantaVideoHandler::releaseElsewhere(std::shared_ptr<PreparedLens> prepared)
+{
+    // Maps never handed over may be megabytes of their own to unmap: not
+    // on the window's thread.
+    if (prepared.use_count() == 1 && prepared->done && !prepared->handedOver)
+        QThreadPool::globalInstance()->start([prepared = std::move(prepared)] {});
 }
 
 void BrelvantaVideoHandler::setLensMapLoader(LensMapLoader loader)
@@ -265,6 +372,7 @@ QThreadPool *BrelvantaVideoHandler::lensThread()
 void BrelvantaVideoHandler::dropLensLoad()
 {
     ++lensRequest;
+    forgetPreparedLens();
     if (!lensLoading)
         return;
     lensLoading = false;

@@ -2,7 +2,9 @@
 
 #include "capture/ContrastAdjustmentVideo.h"
 #include "capture/LiveFrameTag.h"
+#include "capture/LiveLensCorrectionMaps.h"
 
+#include <QFuture>
 #include <QMutex>
 #include <QThreadPool>
 #include <QObject>
@@ -12,6 +14,7 @@
 #include <opencv2/core.hpp>
 
 #include <functional>
+#include <memory>
 
 class BrelvantaFrameGrabber;
 
@@ -67,7 +70,15 @@ public:
     // waiting for the camera's next. A camera or resolution
     // chosen meanwhile drops the load (lensCorrectionDropped).
     bool setLensCorrection(bool on);
-    bool isLensCorrectionLoading() const { return lensLoading; }
+    // Chained to the making of the maps on the lens load thread: once made
+    // gives true, the maps are read and fitted there for the frame as it is
+    // now, and the next setLensCorrection(true) hands them over at once
+    // (lensCorrectionReady before it returns) without a second trip
+    // through that thread. Any other switch, another camera or the end of
+    // capture first leaves them unused. The future given back ends after
+    // them, with made's result.
+    QFuture<bool> prepareLensCorrection(const QFuture<bool> &made);
+    bool isLensCorrectionLoading() const;
     // The generation of the maps the last switch-on handed over (the frames
     // they correct carry it in their tag); 0 while the correction is off.
     int lensGeneration() const { return lensGenerationOn; }
@@ -129,5 +140,17 @@ private:
     bool lensLoading = false;
     int lensGenerationOn = 0;
     LensMapLoader lensMapLoader;
+    struct PreparedLens;
+    // Shared with the load thread, which may outlive this handler.
+    std::shared_ptr<PreparedLens> preparedLens;
+    int lensPreparation = 0;
+    LensMapLoader currentLensMapLoader() const;
+    // The preparation so far, no longer to be handed over.
+    std::shared_ptr<PreparedLens> takePreparedLens();
+    void forgetPreparedLens();
+    static void releaseElsewhere(std::shared_ptr<PreparedLens> prepared);
+    // The maps to the grabber, the correction on and the capture thread
+    // woken for the camera's last frame; their generation, 0 when refused.
+    int handOverLens(const LiveLensCorrectionMaps &maps);
     void dropLensLoad();
 };

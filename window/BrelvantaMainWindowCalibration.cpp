@@ -604,9 +604,13 @@ bool BrelvantaMainWindow::calibrateCamera()
         picture = measurementScene->backgroundImage;
     else if (videoHandler && videoView)
         picture = videoView->getFreezedImage();
-    const QFuture<bool> maps = calibrateLens(picture);
+    QFuture<bool> maps = calibrateLens(picture);
     if (maps.isFinished() && !maps.result())
         return false;
+    // Read and fitted for the live picture on the load thread straight
+    // after they are made: the switch-on then only hands them over.
+    if (videoRunning && videoHandler)
+        maps = videoHandler->prepareLensCorrection(maps);
     lensCalibration = new QFutureWatcher<bool>(this);
     connect(lensCalibration, &QFutureWatcherBase::finished, this, &BrelvantaMainWindow::lensCalibrated);
     lensCalibration->setFuture(maps);
@@ -684,6 +688,9 @@ void BrelvantaMainWindow::showLensWait(bool shown)
         lensWait->setTextFormat(Qt::PlainText);
         lensWait->setWindowIcon(windowIcon());
         lensWait->setModal(false);
+        // Shown without taking the focus: the main window stays active, and
+        // does not repaint every widget for the change and back.
+        lensWait->setAttribute(Qt::WA_ShowWithoutActivating);
     }
     lensWait->show();
 }

@@ -156,7 +156,13 @@ public:
     QTimer timer;
     Clock::time_point lastTick;
     BrelvantaVideoView *view = nullptr;
-    int awaitedGeneration = 0; // 0: none awaited
+    int awaitedGeneration = 0; // the switch-on's, once the window knows it
+    // Generations only grow: the first frame of a switch-on is the first
+    // shown above the highest before it (its maps may be in use before the
+    // window hears of them).
+    int highestShown = 0;
+    bool awaiting = false;
+    int awaitAbove = 0;
     bool corrected = false;
     bool correctedRepeat = false;
     Clock::time_point correctedAt;
@@ -178,6 +184,7 @@ public:
         longestGap = longestLate = 0;
         paints = 0;
         awaitedGeneration = 0;
+        awaiting = false;
         corrected = false;
         watching = true;
         timer.start();
@@ -209,7 +216,9 @@ protected:
             lastPaint = now;
             ++paints;
             const LiveFrameTag shown = view ? view->shownFrameTag() : LiveFrameTag();
-            if (!corrected && awaitedGeneration > 0 && shown.lensGeneration == awaitedGeneration) {
+            const bool switched = awaiting && shown.lensGeneration > awaitAbove;
+            highestShown = std::max(highestShown, shown.lensGeneration);
+            if (!corrected && switched) {
                 corrected = true;
                 correctedRepeat = shown.repeated;
                 correctedAt = now;
@@ -349,6 +358,8 @@ void switchOn(benchmark::State &state)
             const int before = delivered;
             runUntil([&] { return delivered >= before + 2; });
             watch.start();
+            watch.awaiting = true;
+            watch.awaitAbove = watch.highestShown;
             const auto start = Clock::now();
             button->click();
             const auto clicked = Clock::now();

@@ -26,11 +26,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QMutex>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTest>
 #include <QTimer>
 #include <QtConcurrent>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -144,6 +147,27 @@ protected:
     {
         if (event->type() == QEvent::Paint && ++paints == releaseAt)
             gate->release();
+        return false;
+    }
+};
+
+// The order in which the notice was shown and the live view painted a
+// frame of lens maps newer than `above`.
+class SwitchOrder : public QObject
+{
+public:
+    BrelvantaVideoView *view = nullptr;
+    int above = 0;
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox *>(watched))
+            seen << QStringLiteral("notice");
+        else if (event->type() == QEvent::Paint && !qobject_cast<QMessageBox *>(watched)
+                 && view->shownFrameTag().lensGeneration > above && !seen.contains(QStringLiteral("corrected")))
+            seen << QStringLiteral("corrected");
         return false;
     }
 };
@@ -377,6 +401,27 @@ private slots:
         QVERIFY(QTest::qWaitFor([grabber] { return grabber->isLensCorrectionEnabled(); }, 20000));
         QVERIFY(button->isChecked());
         QVERIFY(m_prompt->messages.isEmpty());
+    }
+
+    // The notice shows without taking the focus: the main window stays the
+    // active one (keys still go to it), and is not repainted whole for the
+    // change and again when the notice goes.
+    void noticeLeavesTheWindowActive()
+    {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QSKIP("The offscreen platform makes every window shown the active one; run it under X.");
+        openWindow();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QVERIFY(holdLensThread());
+        QTest::mouseClick(m_window->toolPanel->distortionButton, Qt::LeftButton);
+        QVERIFY(m_window->lensWait && m_window->lensWait->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(m_window->lensWait));
+        QTest::qWait(50);
+        QCOMPARE(QApplication::activeWindow(), m_window.get());
+        m_gate->release();
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->videoHandler->grabber()->isLensCorrectionEnabled(), 20000);
+        QCOMPARE(QApplication::activeWindow(), m_window.get());
     }
 
     // While the maps of a switch-on are made (held here), the window's
@@ -642,6 +687,105 @@ private slots:
         UndistortionMapFile::dropCache();
         QVERIFY(UndistortionMapFile::read(map1, map2));
         QCOMPARE(map1.cols, 640);
+    }
+
+    // The maps are read and fitted straight after the calibration, before
+    // the window hears of it: a switch-off meanwhile wins (no corrected
+    // frame follows it), a switch-on again after it corrects with the maps
+    // it loads itself, and the corrected picture is painted only after the
+    // notice was shown.
+    void switchMeanwhileWinsOverTheMapsRead_data()
+    {
+        QTest::addColumn<int>("clicksMeanwhile");
+        QTest::newRow("left alone") << 0;
+        QTest::newRow("switched off") << 1;
+        QTest::newRow("switched off and on again") << 2;
+    }
+
+    void switchMeanwhileWinsOverTheMapsRead()
+    {
+        QFETCH(int, clicksMeanwhile);
+        openWindow();
+        m_window->mirrorMaps = true;
+        BrelvantaVideoHandler *handler = m_window->videoHandler;
+        BrelvantaFrameGrabber *grabber = handler->grabber();
+        VereviduZiveziv *button = m_window->toolPanel->distortionButton;
+        // A first switch-on and off: the notice is there to be watched.
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(grabber->isLensCorrectionEnabled(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->lensMapSave, 20000);
+        SwitchOrder order;
+        order.view = m_window->videoView;
+        order.above = handler->lensGeneration();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(order.view->shownFrameTag().lensGeneration == 0, 20000);
+        m_window->lensWait->installEventFilter(&order);
+        order.view->viewport()->installEventFilter(&order);
+        // The frames delivered, with the maps each was corrected with.
+        QMutex tagsMutex;
+        QList<int> generations;
+        const QMetaObject::Connection recording = connect(
+            handler, &BrelvantaVideoHandler::updateVideoSignal, this,
+            [&, handler](uchar *) {
+                QMutexLocker lock(&tagsMutex);
+                generations << handler->deliveredFrameTag().lensGeneration;
+            },
+            Qt::DirectConnection);
+        // The list lives on this stack: no frame may reach it after the test.
+        const auto stopRecording = qScopeGuard([&] {
+            disconnect(recording);
+            handler->waitForFrameDelivery();
+        });
+        handler->setLensMapLoader([entered = m_entered, gate = m_gate](cv::Mat &map1, cv::Mat &map2) {
+            entered->release();
+            gate->tryAcquire(1, 60000);
+            return UndistortionMapFile::read(map1, map2);
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([this] { return m_entered->tryAcquire(1); }, 20000));
+        for (int i = 0; i < clicksMeanwhile; ++i)
+            QTest::mouseClick(button, Qt::LeftButton);
+        const bool wanted = clicksMeanwhile % 2 == 0;
+        int switchedAt = 0;
+        {
+            QMutexLocker lock(&tagsMutex);
+            switchedAt = generations.size();
+        }
+        m_gate->release(2);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->lensCalibration && !handler->isLensCorrectionLoading(), 20000);
+        QVERIFY(BrelvantaVideoHandler::lensLoadThread()->waitForDone(20000));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                QMutexLocker lock(&tagsMutex);
+                return generations.size() >= switchedAt + 5;
+            }(),
+            20000);
+        QCOMPARE(button->isChecked(), wanted);
+        QCOMPARE(grabber->isLensCorrectionEnabled(), wanted);
+        QCOMPARE(handler->lensGeneration() > 0, wanted);
+        QMutexLocker lock(&tagsMutex);
+        const QList<int> after = generations.mid(switchedAt);
+        lock.unlock();
+        // Off: uncorrected from the switch on. On again: the maps it
+        // handed over, and only those, from the first corrected frame on.
+        const int corrected =
+            int(std::find_if(after.begin(), after.end(), [](int g) { return g != 0; }) - after.begin());
+        if (!wanted) {
+            QCOMPARE(corrected, after.size());
+        } else {
+            QVERIFY(corrected < after.size());
+            for (int i = corrected; i < after.size(); ++i)
+                QCOMPARE(after[i], handler->lensGeneration());
+        }
+        // The notice again for a second switch-on, which waits for the same calibration.
+        QStringList expected{QStringLiteral("notice")};
+        if (clicksMeanwhile == 2)
+            expected << QStringLiteral("notice");
+        if (wanted)
+            expected << QStringLiteral("corrected");
+        QTRY_COMPARE_WITH_TIMEOUT(order.seen, expected, 20000);
+        m_window->lensWait->removeEventFilter(&order);
+        order.view->viewport()->removeEventFilter(&order);
     }
 
     // The maps are read off the window's thread: the click returns while

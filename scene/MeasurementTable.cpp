@@ -756,12 +756,14 @@ private:
             if (top >= 0 && changed.front() < top)
                 rows->setOffset(rows->sectionPosition(top) - topAt);
         }
-        if (firstSeen >= 0) {
+        // At the start the table is laid out whole right after (see
+        // resizeRowsToContentsWhenShown); told now, the view would lay out
+        // and repaint the rows again at its next timer, after the paint.
+        if (firstSeen >= 0 && !starting) {
             emit rows->sectionResized(firstSeen, firstSeenOld, m_heights[size_t(firstSeen)]);
             // Before a scroll's paint, which would show the rows it moved
             // at their old heights first.
-            if (!starting)
-                m_table->viewport()->update();
+            m_table->viewport()->update();
         }
         m_resizing = false;
         return firstSeen >= 0;
@@ -860,9 +862,10 @@ void MeasurementTable::resizeRowsToContentsWhenShown(MeasurementTableView *table
             table->layOutHeaders();
         // Scrolled by pixels, rows sized later would move those in sight.
         if (table->isVisible() && sizedByCells(table)
-            && table->verticalScrollMode() == QAbstractItemView::ScrollPerItem)
+            && table->verticalScrollMode() == QAbstractItemView::ScrollPerItem) {
             new LazyRowSizing(table, columnWidths(table));
-        else
+            table->layOutRows();
+        } else
             sizeRows(table, columnWidths(table));
     }
 }

@@ -2,6 +2,11 @@
 
 #include "scene/MeasurementRowHeader.h"
 
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QVector>
+
 MeasurementTableView::MeasurementTableView(QWidget *parent)
     : QTableView(parent), m_rows(new MeasurementTableModel(this))
 {
@@ -28,11 +33,58 @@ void MeasurementTableView::scrollTo(const QModelIndex &index, ScrollHint hint)
     QTableView::scrollTo(index, hint);
 }
 
+namespace {
+
+QVector<int> sectionSizes(const QHeaderView *header)
+{
+    QVector<int> sizes;
+    for (int c = 0; c < header->count(); ++c)
+        sizes << header->sectionSize(c);
+    return sizes;
+}
+
+} // namespace
+
+bool MeasurementTableView::scrollBarsToChange() const
+{
+    const auto toChange = [this](const QScrollBar *bar, Qt::ScrollBarPolicy policy) {
+        return policy == Qt::ScrollBarAsNeeded && bar->isVisibleTo(this) != (bar->maximum() > bar->minimum());
+    };
+    return toChange(verticalScrollBar(), verticalScrollBarPolicy())
+           || toChange(horizontalScrollBar(), horizontalScrollBarPolicy());
+}
+
 void MeasurementTableView::layOutHeaders()
 {
-    updateGeometries();
-    // The header resizes its stretched sections only at its next timer.
-    QMetaObject::invokeMethod(horizontalHeader(), "resizeSections", Qt::DirectConnection);
+    layOut([this] { updateGeometries(); });
+}
+
+void MeasurementTableView::layOutRows()
+{
+    layOut([this] { doItemsLayout(); });
+}
+
+void MeasurementTableView::layOut(const std::function<void()> &first)
+{
+    QHeaderView *columns = horizontalHeader();
+    const QVector<int> widths = sectionSizes(columns);
+    {
+        // Told of a column resized, the view lays out and repaints the
+        // columns at a timer of its own, after the window's paint already
+        // due: a second paint of the table. Done here instead, below.
+        const QSignalBlocker quiet(columns);
+        first();
+        // The scroll bars the new ranges call for are shown or hidden at a
+        // queued call; laid out again now, the columns get the width they leave.
+        if (scrollBarsToChange())
+            updateGeometries();
+        // The header resizes its stretched sections only at its next timer.
+        QMetaObject::invokeMethod(columns, "resizeSections", Qt::DirectConnection);
+    }
+    if (sectionSizes(columns) != widths) {
+        updateGeometries();
+        viewport()->update();
+    }
 }
 
 void MeasurementTableView::scrollContentsBy(int dx, int dy)

@@ -44,6 +44,11 @@ public:
     // need, and the stretched columns share what it leaves.
     void layOutHeaders();
 
+    // The rows laid out now and marked for the window's paint already due:
+    // left to the view's timers, they would be laid out after that paint
+    // and painted in a second one.
+    void layOutRows();
+
     // Whether the sizing of rows out of sight waits (MeasurementTable::holdIdleSizing).
     bool idleSizingHeld() const { return m_idleSizingHeld; }
     void setIdleSizingHeld(bool held) { m_idleSizingHeld = held; }
@@ -53,6 +58,12 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // first(), then the scroll bars and the stretched columns laid out for
+    // it, the view told of resized columns at once.
+    void layOut(const std::function<void()> &first);
+    // Whether a scroll bar shown as needed is shown otherwise than its range asks.
+    bool scrollBarsToChange() const;
+
     MeasurementTableModel *m_rows;
     std::function<void(int row)> m_rowsWanted;
     bool m_idleSizingHeld = false;

@@ -1066,6 +1066,129 @@ private slots:
         QVERIFY(shownAtOpen.at(4) > shownAtOpen.at(3));
     }
 
+    // A picture opened by Ctrl+O with the table shown is painted in one
+    // pass with its table: the pass that shows the new picture paints the
+    // new rows in sight too, at the heights they keep, and no pass after it
+    // paints them again. Left to the view's own timers, the rows were laid
+    // out and painted only in a second pass, the picture shown meanwhile
+    // beside the rows of the table before.
+    void shownTableIsPaintedWithTheOpenedPicture_data()
+    {
+        QTest::addColumn<int>("rowsBefore");
+        QTest::addColumn<int>("rowsAfter");
+        QTest::newRow("the same picture again") << 1200 << 1200;
+        QTest::newRow("more rows, other heights") << 9 << 1200;
+        QTest::newRow("fewer rows") << 1200 << 9;
+    }
+
+    void shownTableIsPaintedWithTheOpenedPicture()
+    {
+        QFETCH(int, rowsBefore);
+        QFETCH(int, rowsAfter);
+        TestEnvironment env;
+        FakePrompt prompt;
+        auto w = startedWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTest::mouseClick(w->toolPanel->tableButton, Qt::LeftButton);
+        MeasurementTableView *table = w->measurementTable;
+        QVERIFY(table->isVisible());
+        // The first picture's rows in sight wrap onto two lines, the
+        // second's do not (unless it is the same picture).
+        const auto write = [&](const QString &name, int rows, bool wrapping) {
+            MeasurementTableView saved;
+            saved.setRowCount(rows);
+            for (int r = 0; r < rows; ++r) {
+                const QString tool = wrapping && r % 2 ? QStringLiteral("a tool name with spaces that wraps")
+                                                       : QStringLiteral("N%1").arg(r + 1);
+                const QStringList texts = {tool, QStringLiteral("Length"), QString::number(0.5 + r * 0.37),
+                                           QStringLiteral("mm")};
+                for (int c = 0; c < 4; ++c)
+                    saved.setCell(r, c, texts.at(c));
+            }
+            const QString path = env.home() + "/" + name;
+            return writeSavedTable(path, saved.rows()).isEmpty() ? path : QString();
+        };
+        const bool same = rowsBefore == rowsAfter;
+        const QString before = write(QStringLiteral("before.png"), rowsBefore, true);
+        const QString after = same ? before : write(QStringLiteral("after.png"), rowsAfter, false);
+        QVERIFY(!before.isEmpty() && !after.isEmpty());
+        const auto open = [&](const QString &path) {
+            prompt.files.enqueue(path);
+            QTest::keyClick(w.get(), Qt::Key_O, Qt::ControlModifier);
+            QTRY_VERIFY(!w->pictureLoading && w->currentPicturePath == path);
+        };
+        open(before);
+        QTest::qWait(50);
+
+        // Each pass of the window's painting after the picture is in, and
+        // what the picture and the table paint in it.
+        struct TablePaint
+        {
+            int pass;
+            int top;
+            QString topText;
+            QVector<int> heights;
+        };
+        struct Passes : QObject
+        {
+            BrelvantaMainWindow *window = nullptr;
+            bool loading = false;
+            bool painting = false;
+            int count = 0;
+            QVector<int> picturePasses;
+            QVector<TablePaint> tablePaints;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                loading = loading || window->pictureLoading;
+                if (!loading || window->pictureLoading)
+                    return false;
+                // The window painted as soon as the open's work is done,
+                // before any timer, as a window may be: the table's rows
+                // are in that paint or they are late.
+                if (!painting) {
+                    painting = true;
+                    QMetaObject::invokeMethod(window, [this] { window->repaint(); }, Qt::QueuedConnection);
+                }
+                if (event->type() == QEvent::UpdateRequest && watched == window) {
+                    ++count;
+                } else if (event->type() == QEvent::Paint && window->imageView
+                           && watched == window->imageView->viewport()) {
+                    picturePasses << count;
+                } else if (event->type() == QEvent::Paint && watched == window->measurementTable->viewport()) {
+                    const MeasurementTableView *table = window->measurementTable;
+                    const int top = std::max(0, table->rowAt(0));
+                    TablePaint paint{count, top, table->text(top, 0), {}};
+                    for (int r = top;
+                         r < table->rowCount() && table->rowViewportPosition(r) < table->viewport()->height(); ++r)
+                        paint.heights << table->rowHeight(r);
+                    tablePaints << paint;
+                }
+                return false;
+            }
+        } passes;
+        passes.window = w.get();
+        qApp->installEventFilter(&passes);
+        open(after);
+        QTest::qWait(300);
+        qApp->removeEventFilter(&passes);
+
+        QVERIFY(!passes.picturePasses.isEmpty());
+        QVERIFY2(!passes.tablePaints.isEmpty()
+                     && passes.tablePaints.first().pass <= passes.picturePasses.first(),
+                 "the new picture is shown beside the table before it");
+        QVERIFY2(passes.tablePaints.size() == 1, "the table is painted again after the picture is in");
+        const TablePaint &painted = passes.tablePaints.first();
+        QCOMPARE(table->rowCount(), rowsAfter);
+        QCOMPARE(painted.top, 0);
+        QCOMPARE(painted.topText, QStringLiteral("N1"));
+        QVector<int> kept;
+        for (int r = 0; r < painted.heights.size(); ++r)
+            kept << table->rowHeight(r);
+        QCOMPARE(painted.heights, kept);
+        compareWithOwnSizing(table);
+    }
+
     // A picture whose rows need a wider row header than the shown table
     // had, opened by Ctrl+O: its rows are sized at the columns the wider
     // header leaves, the long tool names in sight on as many lines as the

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
-#include <QThread>
+#include <QThreadPool>
 #include <QVector>
 #include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
@@ -105,7 +105,9 @@ void ShownPictureItem::prepareFor(const QTransform &view, QPainter::RenderHints 
         return;
     uchar *const bits = prepared->scaled.bits();
     const int bytesPerLine = prepared->scaled.bytesPerLine();
-    const int bandCount = qBound(1, QThread::idealThreadCount(), mostBands);
+    // The pool's count was taken once; asking the system again reads a
+    // file on every open.
+    const int bandCount = qBound(1, QThreadPool::globalInstance()->maxThreadCount(), mostBands);
     const int bandRows = (formSize.height() + bandCount - 1) / bandCount;
     const bool cut = prepared->cut;
     const QPoint origin = prepared->at - viewport.topLeft();

@@ -1,5 +1,7 @@
 #include "scene/MeasurementRowHeader.h"
 
+#include "scene/MeasurementTableModel.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QSignalBlocker>
@@ -42,13 +44,24 @@ QSize MeasurementRowHeader::sizeHint() const
     if (m_hintRows >= 0 && m_hintRows == count() && hiddenSectionCount() == 0 && measuredAsNow()
         && int(defaultAlignment()) == m_sizesAlignment && isSortIndicatorShown() == m_sizesSortShown)
         return m_hint;
-    m_hint = QHeaderView::sizeHint();
+    const QSize hint = QHeaderView::sizeHint();
     // Measured with what the sizes kept were measured with, or kept nothing.
-    m_hintRows = hiddenSectionCount() == 0 && count() > 0 && measuredAsNow()
-                         && int(defaultAlignment()) == m_sizesAlignment && isSortIndicatorShown() == m_sizesSortShown
+    // An empty table's hint is not kept: the one kept for its rows serves
+    // when as many come back.
+    if (count() == 0)
+        return hint;
+    m_hint = hint;
+    m_hintRows = hiddenSectionCount() == 0 && measuredAsNow() && int(defaultAlignment()) == m_sizesAlignment
+                         && isSortIndicatorShown() == m_sizesSortShown
                      ? count()
                      : -1;
     return m_hint;
+}
+
+bool MeasurementRowHeader::numberedRows() const
+{
+    // The table's own rows give no header data of their own: each shows its number.
+    return qobject_cast<const MeasurementTableModel *>(model()) != nullptr;
 }
 
 bool MeasurementRowHeader::plain() const
@@ -64,7 +77,10 @@ bool MeasurementRowHeader::plain() const
 
 void MeasurementRowHeader::rowsCame(const QModelIndex &parent, int first, int last)
 {
-    m_hintRows = -1;
+    // Rows shown by their numbers have the hint kept for as many rows: a
+    // reopened picture's table goes empty and comes back as long.
+    if (!numberedRows())
+        m_hintRows = -1;
     // At the end, the new sections are Qt's new sections of the default size.
     if (!parent.isValid() && first > 0 && first == count() && plain()
         && model()->rowCount() == count() + last - first + 1) {
@@ -87,7 +103,8 @@ void MeasurementRowHeader::moveSortIndicator(int by)
 
 void MeasurementRowHeader::rowsWent(const QModelIndex &parent, int first, int last)
 {
-    m_hintRows = -1;
+    if (!numberedRows())
+        m_hintRows = -1;
     // At the end, the sections at the end go, as Qt drops them when the model shrinks.
     // An indicator on a dropped row Qt takes off, which costs a pass over
     // every row here: left to Qt.

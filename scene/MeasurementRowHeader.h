@@ -20,7 +20,8 @@ public:
 
     void setModel(QAbstractItemModel *model) override;
     // Qt's forgets its hint at every row resized, though it reads only the
-    // first and last hundred rows' texts: kept until those may differ.
+    // first and last hundred rows' texts: kept until those may differ, and
+    // for numbered rows by their count.
     QSize sizeHint() const override;
 
 protected:
@@ -35,6 +36,8 @@ private:
     void rowsWent(const QModelIndex &parent, int first, int last);
     // No row hidden or moved, every row sized by hand.
     bool plain() const;
+    // Whether every row's header is its number, whatever rows come or go.
+    bool numberedRows() const;
     // Where Qt's handlers would move the sort indicator: Qt's header keeps
     // it past the last row from the first rows on.
     void moveSortIndicator(int by);

@@ -32,10 +32,14 @@ class PlainAdvances
 public:
     explicit PlainAdvances(const QFont &font) : m_metrics(font)
     {
-        for (ushort c = first; c <= last; ++c)
-            m_advance[c - first] = m_metrics.inFont(QChar(c)) ? m_metrics.horizontalAdvance(QChar(c)) : -1;
-        m_neutral = neutralsOf(font);
-        signed char &digits = (*m_neutral)[plainCount];
+        m_known = knownOf(font);
+        if (m_known->advances[0] == unasked) {
+            for (ushort c = first; c <= last; ++c)
+                m_known->advances[c - first] =
+                    m_metrics.inFont(QChar(c)) ? m_metrics.horizontalAdvance(QChar(c)) : -1;
+        }
+        m_advance = m_known->advances.data();
+        signed char &digits = m_known->neutral[plainCount];
         if (digits < 0) {
             bool alike = true;
             for (char d = '0'; d <= '9' && alike; ++d) {
@@ -129,15 +133,21 @@ private:
     static constexpr ushort first = 0x20;
     static constexpr ushort last = 0x7E;
     static constexpr int plainCount = last - first + 1;
-    // Per plain character, and last for the digits among themselves: -1 not
-    // known yet, 0 no, 1 yes.
-    using Neutrals = std::array<signed char, plainCount + 1>;
+    static constexpr int unasked = -2;
+    // What is learnt of a font's plain characters. Advances: -1 not in the
+    // font. Neutral, per plain character and last for the digits among
+    // themselves: -1 not known yet, 0 no, 1 yes.
+    struct Known
+    {
+        std::array<int, plainCount> advances;
+        std::array<signed char, plainCount + 1> neutral;
+    };
 
     // Whether every digit is as wide beside the character, on either side,
     // as "0" is. Asked once per font and character.
     bool digitNeutral(ushort u) const
     {
-        const signed char known = (*m_neutral)[u - first];
+        const signed char known = m_known->neutral[u - first];
         return known < 0 ? learnDigitNeutral(u) : known == 1;
     }
 
@@ -150,19 +160,21 @@ private:
         for (char d = '1'; d <= '9' && alike; ++d)
             alike = m_metrics.horizontalAdvance(QString(QLatin1Char(d)) + c) == right
                     && m_metrics.horizontalAdvance(QString(c) + QLatin1Char(d)) == left;
-        (*m_neutral)[u - first] = alike ? 1 : 0;
+        m_known->neutral[u - first] = alike ? 1 : 0;
         return alike;
     }
 
-    // What was learnt of each font's characters beside digits, kept for
-    // the program's run: a table is sized again and again in one font.
-    static Neutrals *neutralsOf(const QFont &font)
+    // What was learnt of each font's characters, kept for the program's
+    // run: a table is sized again and again in one font, and asking the
+    // font for its advances took a tenth of a reopened table's sizing.
+    static Known *knownOf(const QFont &font)
     {
-        static QHash<QString, Neutrals> fonts;
+        static QHash<QString, Known> fonts;
         auto found = fonts.find(font.key());
         if (found == fonts.end()) {
-            Neutrals unknown;
-            unknown.fill(-1);
+            Known unknown;
+            unknown.advances.fill(unasked);
+            unknown.neutral.fill(-1);
             found = fonts.insert(font.key(), unknown);
         }
         return &*found;
@@ -182,11 +194,11 @@ private:
     }
 
     QFontMetrics m_metrics;
-    int m_advance[plainCount];
+    const int *m_advance = nullptr;
     mutable QHash<QString, int> m_wholeAdvances;
     mutable QString m_key;
     bool m_digitsAlike = false;
-    Neutrals *m_neutral = nullptr;
+    Known *m_known = nullptr;
 };
 
 // Whether the cell is one line of the table's own font (its cells hold

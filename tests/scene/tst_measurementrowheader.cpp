@@ -93,6 +93,11 @@ private slots:
         QTest::newRow("last rows dropped one by one") << QStringList{"+6", "-1", "-1", "-1"};
         QTest::newRow("last rows dropped in a block") << QStringList{"+9", "-4", "+2", "-3"};
         QTest::newRow("every row dropped, then new ones") << QStringList{"+4", "-4", "+3", "-1"};
+        // A reopened picture's table: every row dropped and as many back,
+        // with what sizes the numbers changed while the table was empty.
+        QTest::newRow("every row dropped, then as many back")
+            << QStringList{"+1200", "r@0:1200", "+1200", "r@0:1200", "+9", "r@0:9", "f@20", "+1200", "r@0:1200",
+                           "y@QHeaderView::section { padding: 0 30px; }", "+1200", "h@7", "r@0:1200", "+1200"};
         QTest::newRow("a row sized, then rows at the end") << QStringList{"+5", "s@4:41", "s@1:9", "-1", "+3", "-2"};
         QTest::newRow("rows in the middle") << QStringList{"+6", "i@2:3", "r@1:2", "s@0:30", "i@0:1", "r@0:1", "-1"};
         QTest::newRow("a hidden row") << QStringList{"+6", "h@2", "-1", "+2", "r@1:1", "-2", "+1"};

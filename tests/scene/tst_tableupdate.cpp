@@ -330,6 +330,9 @@ private slots:
         QTest::newRow("very narrow") << 110 << QString() << true;
         QTest::newRow("narrow, under the dock's style sheet")
             << 170 << QStringLiteral("background-color:#e7e7e7;color:black;") << true;
+        // After the rows above, in the usual font: what was learnt of that
+        // font is not taken for another.
+        QTest::newRow("narrow, in a larger font") << 170 << QStringLiteral("font-size:17pt;") << true;
         // As in the window's dock before it is first shown: the columns
         // are narrower than most texts.
         QTest::newRow("never shown, under the dock's style sheet")

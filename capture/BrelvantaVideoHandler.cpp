@@ -37,17 +37,19 @@ LoadedLens loadLens(const BrelvantaVideoHandler::LensMapLoader &loader, int widt
 } // namespace
 
 // One preparation of a switch-on's maps, from the window's thread to the
-// load thread and back.
+// load thread, which hands them over.
 struct BrelvantaVideoHandler::PreparedLens
 {
     std::atomic<int> running{0};
     QMutex mutex;
-    // Under mutex. Cleared when the window's thread switches or lets the
-    // grabber go: the maps are then no longer this switch-on's.
+    // Under mutex. While wanted, the grabber is there and the maps may go to
+    // it: the window's thread clears it before any switch, another camera or
+    // letting the grabber go, so each of those comes after a hand-over.
     bool wanted = false;
+    BrelvantaFrameGrabber *grabber = nullptr;
     bool done = false;
     bool ok = false;
-    bool handedOver = false;
+    int generation = 0; // of the maps handed over, 0 when none were
     LiveLensCorrectionMaps maps;
 };
 
@@ -218,11 +220,13 @@ bool BrelvantaVideoHandler::setLensCorrection(bool on)
         return true;
     }
     {
-        // The maps of the calibration just made, read and fitted, or refused,
-        // on the load thread: only a pointer changes hands here.
+        // The maps of the calibration just made, already handed over from
+        // the load thread, or refused there.
         QMutexLocker lock(&prepared->mutex);
-        if (prepared->done && (!prepared->ok || handOverLens(prepared->maps) > 0)) {
-            const bool corrected = prepared->handedOver = prepared->ok;
+        if (prepared->done && (!prepared->ok || prepared->generation > 0)) {
+            const bool corrected = prepared->ok;
+            if (corrected)
+                lensGenerationOn = prepared->generation;
             lock.unlock();
             qCDebug(lcCapture) << "BrelvantaVideoHandler: lens correction maps" << (corrected ? "in use" : "refused");
             if (corrected)
@@ -270,7 +274,11 @@ QFuture<bool> BrelvantaVideoHandler::prepareLensCorrection(const QFuture<bool> &
     frameGrabber->lensSourceFlips(mirrored, turned);
     const LensMapLoader loader = currentLensMapLoader();
     std::shared_ptr<PreparedLens> prepared = preparedLens;
-    prepared->wanted = true;
+    {
+        QMutexLocker lock(&prepared->mutex);
+        prepared->wanted = true;
+        prepared->grabber = frameGrabber;
+    }
     ++prepared->running;
     return QtConcurrent::run(lensLoadThread(), [made, prepared, loader, width, height, mirrored, turned] {
         // Asked for after made on the one load thread: it is through by now.
@@ -282,6 +290,11 @@ QFuture<bool> BrelvantaVideoHandler::prepareLensCorrection(const QFuture<bool> &
             QMutexLocker lock(&prepared->mutex);
             prepared->ok = loaded.ok;
             prepared->maps = std::move(loaded.maps);
+            // Handed over and the capture thread woken from here: the
+            // window's thread, still showing the notice or painting the live
+            // picture, would hold them back for milliseconds.
+            if (prepared->ok && prepared->wanted)
+                prepared->generation = handOverLens(prepared->grabber, prepared->maps);
             prepared->done = true;
         }
         --prepared->running;
@@ -300,13 +313,20 @@ bool BrelvantaVideoHandler::isLensCorrectionLoading() const
 
 int BrelvantaVideoHandler::handOverLens(const LiveLensCorrectionMaps &maps)
 {
-    const int generation = frameGrabber->installLensCorrectionMaps(maps);
+    const int generation = handOverLens(frameGrabber, maps);
+    if (generation > 0)
+        lensGenerationOn = generation;
+    return generation;
+}
+
+int BrelvantaVideoHandler::handOverLens(BrelvantaFrameGrabber *grabber, const LiveLensCorrectionMaps &maps)
+{
+    const int generation = grabber->installLensCorrectionMaps(maps);
     if (generation == 0)
         return 0;
-    lensGenerationOn = generation;
-    frameGrabber->setLensCorrectionEnabled(true);
+    grabber->setLensCorrectionEnabled(true);
     // The maps go with the frame the camera gave last, not with its next.
-    frameGrabber->deliverLastFrameAgain();
+    grabber->deliverLastFrameAgain();
     return generation;
 }
 
@@ -334,7 +354,7 @@ void BrelvantaVideoHandler::releaseElsewhere(std::shared_ptr<PreparedLens> prepa
 {
     // Maps never handed over may be megabytes of their own to unmap: not
     // on the window's thread.
-    if (prepared.use_count() == 1 && prepared->done && !prepared->handedOver)
+    if (prepared.use_count() == 1 && prepared->done && prepared->generation == 0)
         QThreadPool::globalInstance()->start([prepared = std::move(prepared)] {});
 }
 

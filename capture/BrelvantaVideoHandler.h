@@ -72,11 +72,11 @@ public:
     bool setLensCorrection(bool on);
     // Chained to the making of the maps on the lens load thread: once made
     // gives true, the maps are read and fitted there for the frame as it is
-    // now, and the next setLensCorrection(true) hands them over at once
-    // (lensCorrectionReady before it returns) without a second trip
-    // through that thread. Any other switch, another camera or the end of
-    // capture first leaves them unused. The future given back ends after
-    // them, with made's result.
+    // now and handed over to the capture thread, which is woken for them;
+    // the next setLensCorrection(true) only says so (lensCorrectionReady
+    // before it returns). Any switch, another camera or the end of capture
+    // before the hand-over stops it. The future given back ends after it,
+    // with made's result.
     QFuture<bool> prepareLensCorrection(const QFuture<bool> &made);
     bool isLensCorrectionLoading() const;
     // The generation of the maps the last switch-on handed over (the frames
@@ -143,7 +143,6 @@ private:
     struct PreparedLens;
     // Shared with the load thread, which may outlive this handler.
     std::shared_ptr<PreparedLens> preparedLens;
-    int lensPreparation = 0;
     LensMapLoader currentLensMapLoader() const;
     // The preparation so far, no longer to be handed over.
     std::shared_ptr<PreparedLens> takePreparedLens();
@@ -152,5 +151,6 @@ private:
     // The maps to the grabber, the correction on and the capture thread
     // woken for the camera's last frame; their generation, 0 when refused.
     int handOverLens(const LiveLensCorrectionMaps &maps);
+    static int handOverLens(BrelvantaFrameGrabber *grabber, const LiveLensCorrectionMaps &maps);
     void dropLensLoad();
 };

@@ -491,6 +491,84 @@ private slots:
         handler.stopCameraThread();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // Maps prepared after a calibration go to the capture thread from the
+    // load thread, with this thread busy elsewhere (no events run here
+    // until the corrected frame has come). A switch-off, another resolution
+    // or the end of capture before the maps are ready wins: no frame of
+    // them follows, and the grabber let go meanwhile is not touched.
+    void preparedMapsHandedOverWithoutTheWindow_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("left alone") << "";
+        QTest::newRow("switched off") << "off";
+        QTest::newRow("other resolution") << "resolution";
+        QTest::newRow("capture ended") << "stop";
+    }
+    void preparedMapsHandedOverWithoutTheWindow()
+    {
+        QFETCH(QString, meanwhile);
+        TestEnvironment env;
+        SimulatedCaptureScope devices(QStringLiteral("Scope Cam=64x48"), QString());
+        QVERIFY(writeIdentityMapFile(64, 48));
+        auto &kit = dynamic_cast<SimulatedCaptureKit &>(CaptureKit::instance());
+        kit.setIdealFramerate(0, 100);
+
+        BrelvantaVideoHandler handler;
+        DeliveredFrames delivered(handler);
+        QSignalSpy ready(&handler, &BrelvantaVideoHandler::lensCorrectionReady);
+        QSemaphore entered, gate;
+        handler.setLensMapLoader([&entered, &gate](cv::Mat &a, cv::Mat &b) {
+            entered.release();
+            gate.acquire();
+            return UndistortionMapFile::read(a, b);
+        });
+        handler.initCamera(0);
+        BrelvantaFrameGrabber::Timings timings;
+        timings.framePollMs = 1;
+        handler.grabber()->setTimings(timings);
+        handler.startTracking();
+        QVERIFY(delivered.waitFor(0, [](const auto &f) { return f.counter >= 3; }) >= 0);
+
+        const QFuture<bool> made = QtConcurrent::run(BrelvantaVideoHandler::lensLoadThread(), [] { return true; });
+        QFuture<bool> prepared = handler.prepareLensCorrection(made);
+        QVERIFY(entered.tryAcquire(1, 20000));
+        if (meanwhile == "off") {
+            QVERIFY(handler.setLensCorrection(false));
+        } else if (meanwhile == "resolution") {
+            handler.initCamera(0, 32, 24);
+        } else if (meanwhile == "stop") {
+            handler.stopCameraThread();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        const size_t before = delivered.frames().size();
+        gate.release();
+        prepared.waitForFinished();
+        QVERIFY(prepared.result());
+        const auto corrected = [](const DeliveredFrames::Frame &f) { return f.tag.lensGeneration > 0; };
+        if (meanwhile.isEmpty()) {
+            const int first = delivered.waitFor(before, corrected);
+            QVERIFY2(first >= 0, "no corrected frame without the window");
+            QVERIFY(handler.grabber()->isLensCorrectionEnabled());
+            // The window's switch-on then only takes note, at once.
+            QVERIFY(handler.setLensCorrection(true));
+            QCOMPARE(ready.size(), 1);
+            QVERIFY(ready.at(0).at(0).toBool());
+            QCOMPARE(handler.lensGeneration(), delivered.frames()[size_t(first)].tag.lensGeneration);
+        } else if (meanwhile != "stop") {
+            const std::uint32_t last = delivered.frames().back().counter;
+            QVERIFY(delivered.waitFor(before, [last](const auto &f) { return f.counter > last + 3; }) >= 0);
+            QVERIFY(!handler.grabber()->isLensCorrectionEnabled());
+            QVERIFY(!handler.isLensCorrectionLoading());
+        }
+        if (handler.grabber())
+            handler.stopCameraThread();
+        const std::vector<DeliveredFrames::Frame> frames = delivered.frames();
+        for (size_t i = before; i < frames.size(); ++i)
+            QCOMPARE(corrected(frames[i]), meanwhile.isEmpty() && i >= size_t(delivered.waitFor(before, corrected, 0)));
+        for (size_t i = 1; i < frames.size(); ++i)
+            QVERIFY(frames[i].counter >= frames[i - 1].counter);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 };
 
 QTEST_MAIN(TestVideoHandler)

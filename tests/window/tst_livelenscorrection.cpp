@@ -253,6 +253,14 @@ class TestLiveLensCorrection : public QObject
     static QPoint topLeft() { return CaptureTestPattern::markerPoint(CaptureTestPattern::TopLeft, 640, 480); }
     static QPoint topRight() { return CaptureTestPattern::markerPoint(CaptureTestPattern::TopRight, 640, 480); }
 
+    // The calibration through and its map file written: the correction
+    // comes on from the load thread before the window hears the maps were
+    // made, and the write starts only then.
+    void waitForTheMapFile()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->lensCalibration && !m_window->lensMapSave, 20000);
+    }
+
     // The thread the maps are made and loaded on busy until m_gate is
     // released: the work asked of it meanwhile waits its turn.
     bool holdLensThread()
@@ -523,7 +531,7 @@ private slots:
         VereviduZiveziv *button = m_window->toolPanel->distortionButton;
         QTest::mouseClick(button, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(grabber->isLensCorrectionEnabled(), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->lensMapSave, 20000);
+        waitForTheMapFile();
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(!grabber->isLensCorrectionEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(view->shownFrameTag().lensGeneration == 0 && near(shownLeft(), leftColour), 20000);
@@ -680,7 +688,7 @@ private slots:
         QVERIFY(!button->isChecked());
         QTest::mouseClick(button, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(grabber->isLensCorrectionEnabled(), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->lensMapSave, 20000);
+        waitForTheMapFile();
         QCOMPARE(m_window->calibrated.size(), 2);
         QCOMPARE(m_prompt->messages.size(), 1);
         cv::Mat map1, map2;
@@ -713,7 +721,7 @@ private slots:
         // A first switch-on and off: the notice is there to be watched.
         QTest::mouseClick(button, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(grabber->isLensCorrectionEnabled(), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->lensMapSave, 20000);
+        waitForTheMapFile();
         SwitchOrder order;
         order.view = m_window->videoView;
         order.above = handler->lensGeneration();

@@ -762,10 +762,17 @@ private slots:
         m_gate->release(2);
         QTRY_VERIFY_WITH_TIMEOUT(!m_window->lensCalibration && !handler->isLensCorrectionLoading(), 20000);
         QVERIFY(BrelvantaVideoHandler::lensLoadThread()->waitForDone(20000));
+        // Frames from after the hand-over: on a busy machine those counted
+        // from the release may all have come before it.
+        int settledAt = 0;
+        {
+            QMutexLocker lock(&tagsMutex);
+            settledAt = generations.size();
+        }
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
                 QMutexLocker lock(&tagsMutex);
-                return generations.size() >= switchedAt + 5;
+                return generations.size() >= settledAt + 5;
             }(),
             20000);
         QCOMPARE(button->isChecked(), wanted);

@@ -27,6 +27,13 @@ struct Layout
     bool profile = false;
 };
 
+} // namespace
+
+// Declared before its first use: an optimised build instantiates it sooner.
+Q_DECLARE_METATYPE(Layout)
+
+namespace {
+
 // One pixel's samples in the layout: the noise's red, green and blue (and
 // green again as alpha), 16-bit samples spread over the whole range.
 void putSamples(QRgb pixel, const Layout &layout, uchar *to)
@@ -242,8 +249,6 @@ private slots:
             QVERIFY2(error.contains(QStringLiteral("is damaged and was not opened")), qPrintable(error));
     }
 };
-
-Q_DECLARE_METATYPE(Layout)
 
 QTEST_MAIN(TestTiffReader)
 #include "tst_tiffreader.moc"

@@ -106,18 +106,41 @@ boolean noteSegment(j_decompress_ptr info)
 // a picture with its table stored in tens of thousands of them would go
 // through libjpeg's marker loop for each (its own way traces every one).
 // Only a comment marker with no fill bytes before it is taken here, as
-// libjpeg would take it; any other byte is left to libjpeg.
+// libjpeg would take it; any other byte is left to libjpeg. The walk is
+// kept in locals: through the source's fields, which the bytes read may
+// alias, each step stored and loaded its place again, and a run of ten
+// thousand rows' comments took longer than the rest of the header.
 boolean passComment(j_decompress_ptr info)
 {
     jpeg_source_mgr &source = *info->src;
+    const JOCTET *next = source.next_input_byte;
+    size_t left = source.bytes_in_buffer;
+    const auto ranOutAt = [&](size_t consumed) {
+        source.next_input_byte = next + consumed;
+        source.bytes_in_buffer = left - consumed;
+        return ranOut(info);
+    };
     for (;;) {
-        const int high = nextByte(info);
-        skip(info, long(high << 8 | nextByte(info)) - 2);
-        if (source.bytes_in_buffer < 2 || source.next_input_byte[0] != 0xFF || source.next_input_byte[1] != JPEG_COM)
-            return TRUE;
-        source.next_input_byte += 2;
-        source.bytes_in_buffer -= 2;
+        if (left < 2)
+            return ranOutAt(left);
+        // A length below two skips nothing, as skip() takes it.
+        const long count = long(next[0] << 8 | next[1]) - 2;
+        next += 2;
+        left -= 2;
+        if (count > 0) {
+            if (size_t(count) > left)
+                return ranOutAt(0);
+            next += count;
+            left -= size_t(count);
+        }
+        if (left < 2 || next[0] != 0xFF || next[1] != JPEG_COM)
+            break;
+        next += 2;
+        left -= 2;
     }
+    source.next_input_byte = next;
+    source.bytes_in_buffer = left;
+    return TRUE;
 }
 
 bool plainColours(const jpeg_decompress_struct &info)

@@ -58,8 +58,9 @@ bool DialogKeyHandover::nativeEventFilter(const QByteArray &eventType, void *mes
         return false;
     auto *key = reinterpret_cast<xcb_key_press_event_t *>(event);
     const QWindowList windows = QGuiApplication::allWindows();
+    // A hidden window (the closed dialog's, kept a moment) is as good as gone.
     for (const QWindow *window : windows) {
-        if (window->handle() && xcb_window_t(window->winId()) == key->event)
+        if (window->handle() && window->isVisible() && xcb_window_t(window->winId()) == key->event)
             return false;
     }
     QWindow *target = parent->windowHandle();

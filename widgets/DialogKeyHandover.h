@@ -23,7 +23,7 @@ class QWindow;
 // dialog's loop has returned, through the window system's own queue: they
 // meet the shortcuts, the focus widget and any loop that holds input back
 // as keys typed into that window. Keys the window system sent to a window
-// already gone with the dialog (it, a popup it had) would be dropped unread:
+// gone or hidden with the dialog (it, a popup it had) would be dropped unread:
 // they are readdressed to the parent's window. Keys that reach the parent's window
 // before it is active again wait for it too. When another window takes the
 // focus first, or the parent's does not come back in time, the dialog's

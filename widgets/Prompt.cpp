@@ -10,6 +10,8 @@
 #include <QIcon>
 #include <QInputDialog>
 #include <QMenu>
+#include <QPointer>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -135,21 +137,49 @@ private:
     QStringList runFileDialog(QWidget *parent, const QString &caption, const QString &folder, const QString &filter,
                               QFileDialog::FileMode mode, QString *selectedFilter)
     {
-        QFileDialog dialog(parent, caption, folder, filter);
-        dialog.setFileMode(mode);
+        // Gone before the next is made, which reads the settings it writes.
+        delete closedFileDialog.data();
+        const QPointer<QFileDialog> dialog = new QFileDialog(parent, caption, folder, filter);
+        dialog->setFileMode(mode);
         if (mode == QFileDialog::Directory)
-            dialog.setOption(QFileDialog::ShowDirsOnly);
+            dialog->setOption(QFileDialog::ShowDirsOnly);
         if (mode == QFileDialog::AnyFile)
-            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog->setAcceptMode(QFileDialog::AcceptSave);
         if (selectedFilter && !selectedFilter->isEmpty())
-            dialog.selectNameFilter(*selectedFilter);
-        if (stayOnTopWindowShown(dialog))
-            dialog.setOption(QFileDialog::DontUseNativeDialog);
-        if (exec(dialog) != QDialog::Accepted)
+            dialog->selectNameFilter(*selectedFilter);
+        if (stayOnTopWindowShown(*dialog))
+            dialog->setOption(QFileDialog::DontUseNativeDialog);
+        const bool accepted = exec(*dialog) == QDialog::Accepted;
+        // Its parent went meanwhile, and the dialog with it.
+        if (!dialog)
             return {};
-        if (selectedFilter)
-            *selectedFilter = dialog.selectedNameFilter();
-        return dialog.selectedFiles();
+        QStringList chosen;
+        if (accepted) {
+            if (selectedFilter)
+                *selectedFilter = dialog->selectedNameFilter();
+            chosen = dialog->selectedFiles();
+        }
+        setAside(dialog);
+        return chosen;
+    }
+
+    // A closed file dialog's destruction waits on the system: its settings
+    // written and synced to disk, its folder's watcher closed and its file
+    // information thread joined, tens of milliseconds on a busy machine that
+    // the answer's work (a picture opened) waited for before it could start.
+    // The hidden dialog goes a moment later, once that work is done; without
+    // a parent, nothing would destroy it at the end, so it goes at once.
+    static constexpr int closedDialogLingerMs = 1000;
+    QPointer<QFileDialog> closedFileDialog;
+
+    void setAside(QFileDialog *dialog)
+    {
+        if (!dialog->parent()) {
+            delete dialog;
+            return;
+        }
+        closedFileDialog = dialog;
+        QTimer::singleShot(closedDialogLingerMs, dialog, &QObject::deleteLater);
     }
 };
 

@@ -146,6 +146,9 @@ private slots:
         QTest::newRow("fill bytes between")
             << comment("00: a") + "\xFF\xFF" + comment("01: b") + "\xFF" + comment("02: c") << done << QString();
         QTest::newRow("empty ones") << comment("") + comment("") + comment("03: d") << done << QString();
+        // A length below two skips nothing: the next marker follows it.
+        QTest::newRow("lengths below two")
+            << QByteArray("\xFF\xFE\x00\x00\xFF\xFE\x00\x01", 8) + comment("03: d") << done << QString();
         QTest::newRow("stray byte between") << comment("00: a") + "x" + comment("01: b")
                                             << int(JpegReader::Result::Damaged)
                                             << "1 extraneous bytes before marker 0xfe";

@@ -3,19 +3,24 @@
 #include "widgets/Prompt.h"
 
 #include "QueuedKeys.h"
+#include "TestEnvironment.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -124,7 +129,13 @@ class TestPrompt : public QObject
         });
     }
 
+    // Qt's file dialog keeps its settings in the user's: a private root.
+    std::unique_ptr<TestEnvironment> m_env;
+
 private slots:
+    void initTestCase() { m_env = std::make_unique<TestEnvironment>(); }
+    void cleanupTestCase() { m_env.reset(); }
+
     // Every kind of modal window the program raises, while a stay-on-top
     // window (the report window, the copy window) is shown, must not open
     // beneath it and block the program unseen; beside ordinary windows only
@@ -321,6 +332,44 @@ private slots:
         QVERIFY2(!owner.keys.seen.contains(QStringLiteral("press ") + closingKey)
                      && !owner.keys.seen.contains(QStringLiteral("release ") + closingKey),
                  qPrintable(owner.keys.seen.join(QStringLiteral(", "))));
+    }
+
+    // A closed file dialog is destroyed only after its answer was handed
+    // on, and is gone before the next file dialog is made: the next one
+    // offers the folder the first was left in, from the settings the first
+    // writes as it goes; none is left behind.
+    void nextFileDialogReadsWhatTheClosedOneWrote()
+    {
+        QTemporaryDir first;
+        QTemporaryDir second;
+        QFile picture(QDir(first.path()).filePath(QStringLiteral("a.png")));
+        QVERIFY(picture.open(QIODevice::WriteOnly));
+        picture.close();
+        Owner owner;
+        QVERIFY(QTest::qWaitForWindowActive(&owner));
+        const QString filter = QStringLiteral("Pictures (*.png)");
+        typeIntoModal(QStringLiteral("a.png"), QStringLiteral("Return"), QString(), &owner);
+        QCOMPARE(QFileInfo(Prompt::openFileName(&owner, QStringLiteral("Open File"), first.path(), filter)).fileName(),
+                 QStringLiteral("a.png"));
+        const QList<QFileDialog *> kept = owner.findChildren<QFileDialog *>();
+        QCOMPARE(kept.size(), 1);
+        const QPointer<QFileDialog> closed = kept.first();
+        QVERIFY(!closed->isVisible());
+        QStringList offered;
+        const std::function<void()> readAndCancel = [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) {
+                QTimer::singleShot(0, &owner, readAndCancel);
+                return;
+            }
+            offered = dialog->history();
+            dialog->reject();
+        };
+        QTimer::singleShot(0, &owner, readAndCancel);
+        QVERIFY(Prompt::openFileName(&owner, QStringLiteral("Open File"), second.path(), filter).isEmpty());
+        QVERIFY(!closed);
+        QVERIFY2(offered.contains(QDir::toNativeSeparators(first.path())), qPrintable(offered.join(QLatin1Char(' '))));
+        QTRY_VERIFY(owner.findChildren<QFileDialog *>().isEmpty());
     }
 
     // Keys go over only to the dialog's own window, once it has the focus:

@@ -12,6 +12,13 @@
 #include <QScopeGuard>
 #include <QtConcurrent>
 
+// The maps of the last load, as given to it.
+struct BrelvantaVideoHandler::LensMapsGiven
+{
+    QMutex mutex;
+    LiveLensCorrectionMaps maps;
+};
+
 namespace {
 // The maps of one switch-on, fitted to the frame size on the worker.
 struct LoadedLens
@@ -20,10 +27,17 @@ struct LoadedLens
     bool ok = false;
 };
 
-LoadedLens loadLens(const BrelvantaVideoHandler::LensMapLoader &loader, int width, int height, bool mirrored,
-                    bool turned)
+LoadedLens loadLens(const BrelvantaVideoHandler::LensMapLoader &loader,
+                    const std::shared_ptr<BrelvantaVideoHandler::LensMapsGiven> &given, int width, int height,
+                    bool mirrored, bool turned)
 {
     LoadedLens loaded;
+    {
+        // The same maps as the last switch-on's, kept in memory, are taken
+        // without a second look: the switch-on waits for every step here.
+        QMutexLocker lock(&given->mutex);
+        loaded.maps = given->maps;
+    }
     cv::Mat map1, map2;
     // Folded in here, not in the capture thread's first corrected frame,
     // and on this thread alone: the frame being corrected meanwhile keeps
@@ -32,6 +46,12 @@ LoadedLens loadLens(const BrelvantaVideoHandler::LensMapLoader &loader, int widt
     loaded.maps.setSourceFlips(mirrored, turned);
     loaded.ok = loader(map1, map2) && loaded.maps.assign(map1, map2, width, height);
     loaded.maps.setFoldOnWorkers(true);
+    if (loaded.ok) {
+        LiveLensCorrectionMaps kept = loaded.maps.given();
+        QMutexLocker lock(&given->mutex);
+        // The ones held before go after the lock.
+        std::swap(given->maps, kept);
+    }
     return loaded;
 }
 } // namespace
@@ -58,6 +78,7 @@ BrelvantaVideoHandler::BrelvantaVideoHandler(BrelvantaFrameGrabber *grabber)
     , frameGrabber(grabber ? grabber : new BrelvantaFrameGrabber)
     , deliveringGrabber(frameGrabber)
     , preparedLens(std::make_shared<PreparedLens>())
+    , lensMapsGiven(std::make_shared<LensMapsGiven>())
 {
     qCDebug(lcCapture) << "BrelvantaVideoHandler::BrelvantaVideoHandler";
     qCDebug(lcCapture) << "Started the capture thread";
@@ -258,8 +279,9 @@ bool BrelvantaVideoHandler::setLensCorrection(bool on)
         emit lensCorrectionReady(corrected);
     });
     lensLoading = true;
-    watcher->setFuture(QtConcurrent::run(lensLoadThread(), [loader, width, height, mirrored, turned] {
-        return loadLens(loader, width, height, mirrored, turned);
+    watcher->setFuture(QtConcurrent::run(lensLoadThread(), [loader, given = lensMapsGiven, width, height, mirrored,
+                                                            turned] {
+        return loadLens(loader, given, width, height, mirrored, turned);
     }));
     return true;
 }
@@ -280,13 +302,14 @@ QFuture<bool> BrelvantaVideoHandler::prepareLensCorrection(const QFuture<bool> &
         prepared->grabber = frameGrabber;
     }
     ++prepared->running;
-    return QtConcurrent::run(lensLoadThread(), [made, prepared, loader, width, height, mirrored, turned] {
+    return QtConcurrent::run(lensLoadThread(), [made, prepared, loader, given = lensMapsGiven, width, height,
+                                                mirrored, turned] {
         // Asked for after made on the one load thread: it is through by now.
         QFuture<bool> waited = made;
         waited.waitForFinished();
         const bool ok = waited.resultCount() > 0 && waited.result();
         if (ok) {
-            LoadedLens loaded = loadLens(loader, width, height, mirrored, turned);
+            LoadedLens loaded = loadLens(loader, given, width, height, mirrored, turned);
             QMutexLocker lock(&prepared->mutex);
             prepared->ok = loaded.ok;
             prepared->maps = std::move(loaded.maps);

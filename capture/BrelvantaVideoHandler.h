@@ -85,6 +85,7 @@ public:
     // Reads the two maps; runs on a worker thread. Tests hold it back.
     using LensMapLoader = std::function<bool(cv::Mat &, cv::Mat &)>;
     void setLensMapLoader(LensMapLoader loader);
+    struct LensMapsGiven;
     // The work a switch-on waits for: the maps made, or read, and fitted to
     // the frame. One thread at the window's priority: on a busy machine a
     // lowered one made the user wait ten times the work, and it never
@@ -143,6 +144,8 @@ private:
     struct PreparedLens;
     // Shared with the load thread, which may outlive this handler.
     std::shared_ptr<PreparedLens> preparedLens;
+    // Likewise: the maps of the last load, as given to it.
+    std::shared_ptr<LensMapsGiven> lensMapsGiven;
     LensMapLoader currentLensMapLoader() const;
     // The preparation so far, no longer to be handed over.
     std::shared_ptr<PreparedLens> takePreparedLens();

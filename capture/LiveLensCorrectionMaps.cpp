@@ -303,6 +303,13 @@ void prepare(cv::Mat &m, cv::Size size, int type)
     FrameMemory::adviseHugePages(m.data, m.total() * m.elemSize());
 }
 
+// The same buffer, as given: a shared one, never written (see prepare).
+bool sharesBuffer(const cv::Mat &held, const cv::Mat &given)
+{
+    return !held.empty() && held.data == given.data && held.u == given.u && held.size == given.size
+           && held.type() == given.type() && held.step[0] == given.step[0];
+}
+
 bool isFixedPair(const cv::Mat &map1, const cv::Mat &map2)
 {
     return !map1.empty() && map1.dims == 2 && map1.type() == CV_16SC2
@@ -378,8 +385,8 @@ bool LiveLensCorrectionMaps::assign(const cv::Mat &map1, const cv::Mat &map2, in
             // through floating point would cost more than the remap. Maps
             // whose fractions are all in range are shared, not copied: they
             // are only read, and a buffer shared is never written into (see
-            // prepare).
-            if (fractionsInRange(map2)) {
+            // prepare). Fractions shared already were looked at then.
+            if (sharesBuffer(m_source2, map2) || fractionsInRange(map2)) {
                 m_source2 = map2;
             } else {
                 prepare(m_source2, map1.size(), CV_16UC1);
@@ -407,6 +414,19 @@ bool LiveLensCorrectionMaps::assign(const cv::Mat &map1, const cv::Mat &map2, in
         clear();
         return false;
     }
+}
+
+LiveLensCorrectionMaps LiveLensCorrectionMaps::given() const
+{
+    LiveLensCorrectionMaps given;
+    given.m_foldOnWorkers = m_foldOnWorkers;
+    // Maps in another form are a conversion, made again from the maps
+    // given: nothing of theirs is worth holding.
+    if (!m_source2.empty()) {
+        given.m_source1 = m_source1;
+        given.m_source2 = m_source2;
+    }
+    return given;
 }
 
 void LiveLensCorrectionMaps::clear()

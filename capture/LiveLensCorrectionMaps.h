@@ -19,6 +19,10 @@ public:
     // False, and the maps are left as they were, when the pair is no remap pair.
     bool assign(const cv::Mat &map1, const cv::Mat &map2, int frameWidth, int frameHeight);
     void clear();
+    // A fixed-point pair as given, not fitted, no flips (empty for other
+    // forms): assigned the same pair again, it shares it without reading it
+    // through a second time (16 MB of fractions at 4K).
+    LiveLensCorrectionMaps given() const;
     bool isEmpty() const { return m_source1.empty(); }
 
     // Fits the maps to another frame size (nothing when they fit already).

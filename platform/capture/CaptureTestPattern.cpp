@@ -176,6 +176,14 @@ void CaptureTestPattern::stampCounter(std::uint8_t *deviceFrame, int width, int 
     }
 }
 
+std::pair<int, int> CaptureTestPattern::counterRows(int width, int height)
+{
+    // The digits' box ends above the middle row, which holds the pixels.
+    const QRect box = counterDigitsBox(width, height);
+    const int middle = height / 2;
+    return {box.isEmpty() ? middle : std::max(0, std::min(box.top(), middle)), middle + 1};
+}
+
 std::uint32_t CaptureTestPattern::readCounter(const std::uint8_t *uprightFrame, int width, int height)
 {
     const std::uint8_t *row = uprightFrame + size_t(height / 2) * size_t(width) * 3;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // The picture of the simulated capture devices and cameras: a gradient
@@ -42,5 +43,8 @@ public:
     // Writes the counter into a frame in device order, and reads it back
     // from an upright frame with either colour order.
     static void stampCounter(std::uint8_t *deviceFrame, int width, int height, std::uint32_t counter);
+    // The rows of the upright picture a stamp may write, first and last
+    // plus one: the rest of the picture stays as drawn.
+    static std::pair<int, int> counterRows(int width, int height);
     static std::uint32_t readCounter(const std::uint8_t *uprightFrame, int width, int height);
 };

@@ -37,6 +37,12 @@ struct SimulatedCaptureKit::Feed
     std::uint32_t counter = 0;
     std::vector<std::uint8_t, FrameMemory::Allocator<std::uint8_t>> frame;  // device order
     std::vector<std::uint8_t, FrameMemory::Allocator<std::uint8_t>> output; // handed out by pixels()
+    // What output holds: frame as it was at counter outputCounter, swapped
+    // and turned as asked then; nothing while !outputKept.
+    bool outputKept = false;
+    bool outputSwapped = false;
+    bool outputTurned = false;
+    std::uint32_t outputCounter = 0;
 
     // Under mutex. The frames are made by the first to need them, the
     // device's own thread as a rule: at 4K their memory and pattern cost
@@ -290,7 +296,24 @@ unsigned char *SimulatedCaptureKit::pixels(int index, bool swapRedBlue, bool tur
     FrameTransform t;
     t.swapRedBlue = swapRedBlue;
     t.turnRows = turnRows;
-    t.apply(feed->frame.data(), feed->output.data(), feed->width, feed->height);
+    const int w = feed->width, h = feed->height;
+    if (!feed->outputKept || feed->outputSwapped != swapRedBlue || feed->outputTurned != turnRows) {
+        t.apply(feed->frame.data(), feed->output.data(), w, h);
+    } else if (feed->outputCounter != feed->counter) {
+        // Callers only read what they are handed, and a new frame differs
+        // from the last one only where the counter is stamped: the same
+        // frame for a copy of those rows, not of the whole picture (25 MB
+        // at 4K).
+        const std::pair<int, int> upright = CaptureTestPattern::counterRows(w, h);
+        const int first = h - upright.second, rows = upright.second - upright.first;
+        const size_t rowBytes = size_t(w) * 3;
+        t.apply(feed->frame.data() + rowBytes * size_t(first),
+                feed->output.data() + rowBytes * size_t(turnRows ? h - first - rows : first), w, rows);
+    }
+    feed->outputKept = true;
+    feed->outputSwapped = swapRedBlue;
+    feed->outputTurned = turnRows;
+    feed->outputCounter = feed->counter;
     return feed->output.data();
 }
 

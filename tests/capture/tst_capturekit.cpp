@@ -2,6 +2,7 @@
 
 #include "platform/capture/CaptureKit.h"
 #include "platform/capture/CaptureTestPattern.h"
+#include "platform/capture/FrameTransform.h"
 #include "platform/capture/SimulatedCaptureKit.h"
 #include "platform/capture/V4l2CaptureKit.h"
 
@@ -177,6 +178,53 @@ private slots:
         }
         const int cell = box.height() / 7;
         QCOMPARE(changed, cellsChanged * cell * cell);
+    }
+
+    // Each frame handed out is the whole picture with its own count,
+    // whatever was asked for before it: one made from the frame handed out
+    // last must bring every row a count changes up to date, in its place.
+    void pixelsAreTheWholeNewFrame_data()
+    {
+        QTest::addColumn<QList<int>>("asked"); // per frame: 1 swapped, 2 turned
+        QTest::newRow("upright each time") << QList<int>{3, 3, 3, 3};
+        QTest::newRow("as the device delivers") << QList<int>{0, 0, 0};
+        QTest::newRow("turned only") << QList<int>{2, 2, 2};
+        QTest::newRow("changing") << QList<int>{3, 0, 0, 2, 1, 3, 3};
+    }
+
+    void pixelsAreTheWholeNewFrame()
+    {
+        QFETCH(QList<int>, asked);
+        // Large enough for the counter's digits.
+        const int w = 480, h = 160;
+        QVERIFY(!CaptureTestPattern::counterDigitsBox(w, h).isEmpty());
+        SimulatedCaptureKit kit({{"Cam", w, h}});
+        kit.setIdealFramerate(0, 60);
+        QVERIFY(kit.setupDevice(0));
+        std::uint32_t last = 0;
+        std::vector<std::uint8_t> upright(size_t(w) * h * 3), expected(upright.size());
+        for (const int flags : asked) {
+            QVERIFY(waitForNewFrame(kit, 0));
+            FrameTransform steps;
+            steps.swapRedBlue = flags & 1;
+            steps.turnRows = flags & 2;
+            const unsigned char *frame = kit.pixels(0, steps.swapRedBlue, steps.turnRows);
+            QVERIFY(frame);
+            FrameTransform toUpright;
+            toUpright.turnRows = !steps.turnRows;
+            toUpright.apply(frame, upright.data(), w, h);
+            const std::uint32_t count = CaptureTestPattern::readCounter(upright.data(), w, h);
+            QVERIFY2(count > last, qPrintable(QStringLiteral("%1 after %2").arg(count).arg(last)));
+            last = count;
+            std::vector<std::uint8_t> device = CaptureTestPattern::deviceFrame(w, h);
+            CaptureTestPattern::stampCounter(device.data(), w, h, count);
+            steps.apply(device.data(), expected.data(), w, h);
+            for (int y = 0; y < h; ++y) {
+                const size_t at = size_t(y) * size_t(w) * 3;
+                QVERIFY2(std::equal(expected.begin() + at, expected.begin() + at + size_t(w) * 3, frame + at),
+                         qPrintable(QStringLiteral("row %1 of frame %2").arg(y).arg(count)));
+            }
+        }
     }
 
     void newFrameIsReportedOncePerFrame()

@@ -125,7 +125,14 @@ private slots:
             else if (form == 4)
                 m2 |= cv::Scalar(0xfc00);
         }
-        LiveLensCorrectionMaps maps;
+        // Taking over the maps of an earlier load, of the same size and
+        // form with clean fractions, changes nothing.
+        LiveLensCorrectionMaps earlier;
+        if (form >= 2) {
+            const cv::Mat clean = m2.empty() ? cv::Mat() : cv::Mat(m2 & cv::Scalar(0x3ff));
+            QVERIFY(earlier.assign(m1.clone(), clean, w, h));
+        }
+        LiveLensCorrectionMaps maps = earlier.given();
         QVERIFY(maps.assign(m1, m2, w, h));
         QVERIFY(maps.fits(w, h));
 

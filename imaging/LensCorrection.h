@@ -49,6 +49,8 @@ public:
     // value for value, made on the calling thread and one helper instead of
     // every core, into memory asked for in huge pages: while the maps of a
     // 4K frame are made, the capture and window threads keep a processor.
+    // The memory of maps made before and let go by all is made into again;
+    // maps still held anywhere are never written into.
     static void makeMaps(const cv::Mat &cameraMatrix, const cv::Mat &distortion, const cv::Mat &newCameraMatrix,
                          cv::Size size, cv::Mat &map1, cv::Mat &map2);
 

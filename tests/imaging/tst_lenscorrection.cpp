@@ -340,6 +340,47 @@ private slots:
         QCOMPARE(cv::norm(made2, expected2, cv::NORM_INF), 0.0);
     }
 
+    // Switch-ons one after the other, as the live correction holds their
+    // maps: the capture thread the last pair until the next is in use. Maps
+    // still held, wholly or in part, are never written into; the pair let go
+    // by all is made into again, not fresh memory (thousands of page faults
+    // at 4K); every pair made is OpenCV's.
+    void makeMapsAgainLeavesHeldMapsAlone()
+    {
+        const cv::Size s(320, 240);
+        const cv::Mat camera = (cv::Mat_<double>(3, 3) << 300.0, 0.0, 161.3, 0.0, 298.0, 118.6, 0.0, 0.0, 1.0);
+        const double k1s[] = {-0.21, 0.17, -0.05, 0.09};
+        cv::Mat expected1[4], expected2[4];
+        const auto make = [&](int lens, cv::Mat &map1, cv::Mat &map2) {
+            const cv::Mat distortion = (cv::Mat_<double>(1, 4) << k1s[lens], 0.03, 0.0, 0.0);
+            cv::initUndistortRectifyMap(camera, distortion, cv::Mat(), camera, s, CV_16SC2, expected1[lens],
+                                        expected2[lens]);
+            LensCorrection::makeMaps(camera, distortion, camera, s, map1, map2);
+            return cv::norm(map1, expected1[lens], cv::NORM_INF) == 0.0
+                   && cv::norm(map2, expected2[lens], cv::NORM_INF) == 0.0;
+        };
+        const auto unchanged = [&](int lens, const cv::Mat &map1, const cv::Mat &map2) {
+            return (map1.empty() || cv::norm(map1, expected1[lens], cv::NORM_INF) == 0.0)
+                   && (map2.empty() || cv::norm(map2, expected2[lens], cv::NORM_INF) == 0.0);
+        };
+        cv::Mat a1, a2, b1, b2, c1, c2, d1, d2;
+        QVERIFY(make(0, a1, a2));
+        QVERIFY(make(1, b1, b2));
+        QVERIFY(unchanged(0, a1, a2));
+        // The first pair let go once the second is in use.
+        const uchar *aMemory = a1.data;
+        a1.release();
+        a2.release();
+        QVERIFY(make(2, c1, c2));
+        QVERIFY(unchanged(1, b1, b2));
+        QCOMPARE(static_cast<const void *>(c1.data), static_cast<const void *>(aMemory));
+        // Half a pair still held keeps the pair from being made into.
+        b1.release();
+        QVERIFY(make(3, d1, d2));
+        QVERIFY(unchanged(1, cv::Mat(), b2));
+        QVERIFY(unchanged(2, c1, c2));
+    }
+
     // A zoom outside every band has nothing to correct: no maps, and no failure.
     void mapsAloneOutsideTheBandsWriteNothing()
     {

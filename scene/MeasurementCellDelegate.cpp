@@ -1,6 +1,7 @@
 #include "scene/MeasurementCellDelegate.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QTextLayout>
@@ -44,9 +45,34 @@ void MeasurementCellDelegate::paint(QPainter *painter, const QStyleOptionViewIte
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
 }
 
-bool MeasurementCellDelegate::paintPlain(QPainter *painter, const QStyleOptionViewItem &cell, const QStyle *style)
+bool MeasurementCellDelegate::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!paintsCellsAsCommonStyle(cell.widget, style))
+    // The view watched is no editor of the delegate's. A style sheet set on
+    // it or above it, or another style, comes with a change of style.
+    if (watched == m_view) {
+        if (event->type() == QEvent::StyleChange || event->type() == QEvent::ParentChange)
+            m_commonStyle = -1;
+        return false;
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
+}
+
+bool MeasurementCellDelegate::paintPlain(QPainter *painter, const QStyleOptionViewItem &cell,
+                                         const QStyle *style) const
+{
+    if (!cell.widget)
+        return false;
+    if (m_view != cell.widget) {
+        auto *self = const_cast<MeasurementCellDelegate *>(this);
+        if (m_view)
+            const_cast<QWidget *>(m_view)->removeEventFilter(self);
+        const_cast<QWidget *>(cell.widget)->installEventFilter(self);
+        m_view = cell.widget;
+        m_commonStyle = -1;
+    }
+    if (m_commonStyle < 0)
+        m_commonStyle = paintsCellsAsCommonStyle(cell.widget, style) ? 1 : 0;
+    if (m_commonStyle == 0)
         return false;
     // The text then fills the cell, whatever its size.
     if (cell.features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration)

@@ -19,7 +19,17 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     // Paints the cell when it is plain; false, having painted nothing, when not.
-    static bool paintPlain(QPainter *painter, const QStyleOptionViewItem &cell, const QStyle *style);
+    bool paintPlain(QPainter *painter, const QStyleOptionViewItem &cell, const QStyle *style) const;
+
+    // Whether the view's style paints cells as the common style does, known
+    // for this view until its style or parent changes: the style sheets
+    // looked through are long, and a paint has many cells.
+    mutable const QWidget *m_view = nullptr;
+    // -1 not known yet.
+    mutable int m_commonStyle = -1;
 };

@@ -52,7 +52,8 @@ private slots:
     {
         QTest::addColumn<QString>("look");
         QTest::addColumn<QString>("state");
-        for (const char *look : {"fusion", "proxied fusion", "dock's style sheet", "style sheet for the cells"}) {
+        for (const char *look : {"fusion", "proxied fusion", "dock's style sheet", "style sheet for the cells",
+                                 "style sheet for the cells once painted"}) {
             for (const char *state : {"plain", "selected", "focused", "inactive selection", "right to left",
                                       "rows sized", "disabled", "narrow"})
                 QTest::addRow("%s, %s", look, state) << QString::fromLatin1(look) << QString::fromLatin1(state);
@@ -72,11 +73,12 @@ private slots:
         // Under a style sheet the table keeps the application's style, as in the
         // window.
         const bool sheet = look.contains(QLatin1String("sheet"));
+        const QString dockSheet = QStringLiteral("background-color:#e7e7e7;color:black;");
+        const QString cellSheet = QStringLiteral("QTableView::item { padding-left: 5px; color: navy; }");
+        const bool cellsLater = look.contains(QLatin1String("once painted"));
         if (sheet) {
             QApplication::setStyle(style.release());
-            window.setStyleSheet(look.contains(QLatin1String("cells"))
-                                     ? QStringLiteral("QTableView::item { padding-left: 5px; color: navy; }")
-                                     : QStringLiteral("background-color:#e7e7e7;color:black;"));
+            window.setStyleSheet(look.contains(QLatin1String("cells")) && !cellsLater ? cellSheet : dockSheet);
         } else {
             table.setStyle(style.get());
         }
@@ -116,6 +118,10 @@ private slots:
             QApplication::setActiveWindow(&window);
         }
 
+        if (cellsLater) {
+            painted(table);
+            window.setStyleSheet(cellSheet);
+        }
         const QImage ours = painted(table);
         QAbstractItemDelegate *plain = new QStyledItemDelegate(&table);
         table.setItemDelegate(plain);

@@ -1,5 +1,6 @@
 #include "scene/MeasurementTableView.h"
 
+#include "scene/MeasurementCellDelegate.h"
 #include "scene/MeasurementRowHeader.h"
 
 #include <QHeaderView>
@@ -16,6 +17,7 @@ MeasurementTableView::MeasurementTableView(QWidget *parent)
     header->setHighlightSections(true);
     setVerticalHeader(header);
     setModel(m_rows);
+    setItemDelegate(new MeasurementCellDelegate(this));
 }
 
 void MeasurementTableView::setHorizontalHeaderLabels(const QStringList &labels)

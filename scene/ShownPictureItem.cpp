@@ -10,6 +10,7 @@
 #include <QVector>
 #include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -46,15 +47,15 @@ struct ShownPictureItem::Prepared
     QRect viewport;
     QRect covered;
     QImage scaled;
-    QVector<QFuture<void>> bands;
+    // The first band, which starts the others and waits for them.
+    QFuture<void> bands;
     bool done = false;
 
     void wait()
     {
         // A band no worker has taken yet is made here.
-        for (QFuture<void> &band : bands)
-            band.waitForFinished();
-        bands.clear();
+        bands.waitForFinished();
+        bands = QFuture<void>();
         done = true;
     }
 };
@@ -111,6 +112,7 @@ void ShownPictureItem::prepareFor(const QTransform &view, QPainter::RenderHints 
     const int bandRows = (formSize.height() + bandCount - 1) / bandCount;
     const bool cut = prepared->cut;
     const QPoint origin = prepared->at - viewport.topLeft();
+    QVector<std::function<void()>> parts;
     for (int top = 0; top < formSize.height(); top += bandRows) {
         const int rows = qMin(bandRows, formSize.height() - top);
         const QTransform scale = cut ? QTransform(prepared->scaleX, 0, 0, prepared->scaleY, origin.x(), origin.y())
@@ -119,18 +121,28 @@ void ShownPictureItem::prepareFor(const QTransform &view, QPainter::RenderHints 
         uchar *const first = cut ? bits : bits + qsizetype(top) * bytesPerLine;
         const int height = cut ? formSize.height() : rows;
         const QRect part(0, top, formSize.width(), rows);
-        prepared->bands << QtConcurrent::run(
-            [prepared, source, first, formSize, height, bytesPerLine, scale, bandHints, cut, part] {
-                QImage band(first, formSize.width(), height, bytesPerLine, QImage::Format_RGB32);
-                QPainter painter(&band);
-                painter.setRenderHints(painter.renderHints(), false);
-                painter.setRenderHints(bandHints, true);
-                if (cut)
-                    painter.setClipRect(part);
-                painter.setWorldTransform(scale);
-                painter.drawImage(QPointF(0, 0), source);
-            });
+        parts << [prepared, source, first, formSize, height, bytesPerLine, scale, bandHints, cut, part] {
+            QImage band(first, formSize.width(), height, bytesPerLine, QImage::Format_RGB32);
+            QPainter painter(&band);
+            painter.setRenderHints(painter.renderHints(), false);
+            painter.setRenderHints(bandHints, true);
+            if (cut)
+                painter.setClipRect(part);
+            painter.setWorldTransform(scale);
+            painter.drawImage(QPointF(0, 0), source);
+        };
     }
+    // Each worker woken costs the window's thread a call into the system, and
+    // often its processor to the worker: it wakes one, which starts the rest.
+    prepared->bands = QtConcurrent::run([parts] {
+        QVector<QFuture<void>> others;
+        for (int b = 1; b < parts.size(); ++b)
+            others << QtConcurrent::run(parts.at(b));
+        parts.first()();
+        // A band no worker has taken yet is made here.
+        for (QFuture<void> &other : others)
+            other.waitForFinished();
+    });
     m_prepared = std::move(prepared);
 }
 

@@ -1,0 +1,126 @@
+#include "scene/MeasurementCellDelegate.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QTextLayout>
+
+namespace {
+
+bool named(const QStyle *style, const char *className)
+{
+    return style && qstrcmp(style->metaObject()->className(), className) == 0;
+}
+
+// Whether the widget's style paints a cell by the common style's own steps:
+// Fusion, alone or under plain proxies (a subclass may draw otherwise), or
+// under the style sheet of a parent (the table's dock has one) that has no
+// rules for the cells themselves and keeps the application's style.
+bool paintsCellsAsCommonStyle(const QWidget *widget, const QStyle *style)
+{
+    if (named(style, "QStyleSheetStyle")) {
+        if (!qApp->styleSheet().isEmpty())
+            return false;
+        for (const QWidget *w = widget; w; w = w->parentWidget())
+            if (w->testAttribute(Qt::WA_SetStyle)
+                || w->styleSheet().contains(QLatin1String("item"), Qt::CaseInsensitive))
+                return false;
+        style = QApplication::style();
+    }
+    while (named(style, "QProxyStyle"))
+        style = static_cast<const QProxyStyle *>(style)->baseStyle();
+    return named(style, "QFusionStyle");
+}
+
+} // namespace
+
+void MeasurementCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                    const QModelIndex &index) const
+{
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QStyle *style = cell.widget ? cell.widget->style() : QApplication::style();
+    if (!paintPlain(painter, cell, style))
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+}
+
+bool MeasurementCellDelegate::eventFilter(QObject *watched, QEvent *event)
+{
+    // The view watched is no editor of the delegate's. A style sheet set on
+    // it or above it, or another style, comes with a change of style.
+    if (watched == m_view) {
+        if (event->type() == QEvent::StyleChange || event->type() == QEvent::ParentChange)
+            m_commonStyle = -1;
+        return false;
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
+}
+
+bool MeasurementCellDelegate::paintPlain(QPainter *painter, const QStyleOptionViewItem &cell,
+                                         const QStyle *style) const
+{
+    if (!cell.widget)
+        return false;
+    if (m_view != cell.widget) {
+        auto *self = const_cast<MeasurementCellDelegate *>(this);
+        if (m_view)
+            const_cast<QWidget *>(m_view)->removeEventFilter(self);
+        const_cast<QWidget *>(cell.widget)->installEventFilter(self);
+        m_view = cell.widget;
+        m_commonStyle = -1;
+    }
+    if (m_commonStyle < 0)
+        m_commonStyle = paintsCellsAsCommonStyle(cell.widget, style) ? 1 : 0;
+    if (m_commonStyle == 0)
+        return false;
+    // The text then fills the cell, whatever its size.
+    if (cell.features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration)
+        || cell.state & (QStyle::State_Editing | QStyle::State_HasFocus) || !cell.showDecorationSelected
+        || (cell.decorationPosition != QStyleOptionViewItem::Left
+            && cell.decorationPosition != QStyleOptionViewItem::Right))
+        return false;
+
+    // Laid out as the style lays the text out to draw it.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cell.widget) + 1;
+    const QRect textRect = cell.rect.adjusted(margin, 0, -margin, 0);
+    QTextLayout layout(cell.text, cell.font);
+    QPointF at;
+    if (!cell.text.isEmpty()) {
+        QTextOption textOption;
+        textOption.setWrapMode(cell.features & QStyleOptionViewItem::WrapText ? QTextOption::WordWrap
+                                                                              : QTextOption::ManualWrap);
+        textOption.setTextDirection(cell.direction);
+        textOption.setAlignment(QStyle::visualAlignment(cell.direction, cell.displayAlignment));
+        layout.setTextOption(textOption);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(textRect.width());
+        line.setPosition(QPointF(0, 0));
+        const bool moreLines = layout.createLine().isValid();
+        layout.endLayout();
+        // More lines, or one cut short: the style elides or drops some.
+        if (moreLines || line.naturalTextWidth() > textRect.width())
+            return false;
+        const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, cell.displayAlignment,
+                                                 layout.boundingRect().size().toSize(), textRect);
+        // A line above the cell's top is skipped by the style.
+        if (line.height() + placed.top() <= textRect.top())
+            return false;
+        at = QPointF(textRect.x(), placed.top());
+    }
+
+    painter->save();
+    painter->setClipRect(cell.rect);
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, cell.widget);
+    if (!cell.text.isEmpty()) {
+        QPalette::ColorGroup group = cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(cell.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        painter->setPen(cell.palette.color(
+            group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        layout.draw(painter, at);
+    }
+    painter->restore();
+    return true;
+}

@@ -137,7 +137,9 @@ void BrelvantaVideoView::updateFrame(uchar *frame, int width, int height, LiveFr
     // the display's next tick: the user waits for it.
     if (tag.lensGeneration != arrivedLensGeneration) {
         arrivedLensGeneration = tag.lensGeneration;
-        QMetaObject::invokeMethod(this, &BrelvantaVideoView::showSwitchedFrame, Qt::QueuedConnection);
+        // Ahead of the window's work already waiting (the end of the
+        // calibration, its notice hidden, the paint of the frame before).
+        QCoreApplication::postEvent(this, new QEvent(switchedFrameEvent()), Qt::HighEventPriority);
     }
     // A repeat that takes the place of its camera frame not yet shown is
     // that frame, counted once.
@@ -177,6 +179,20 @@ void BrelvantaVideoView::doUpdate()
     shownTag = tag;
     if (!tag.repeated)
         ++displayedFrames;
+}
+
+QEvent::Type BrelvantaVideoView::switchedFrameEvent()
+{
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
+bool BrelvantaVideoView::event(QEvent *event)
+{
+    if (event->type() != switchedFrameEvent())
+        return BrelvantaViewHandler::event(event);
+    showSwitchedFrame();
+    return true;
 }
 
 void BrelvantaVideoView::showSwitchedFrame()

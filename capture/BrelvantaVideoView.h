@@ -3,6 +3,7 @@
 #include "capture/LiveFrameTag.h"
 #include "scene/BrelvantaViewHandler.h"
 
+#include <QEvent>
 #include <QImage>
 #include <QMutex>
 #include <QTimer>
@@ -75,6 +76,9 @@ public slots:
     void toggleRecording();
     void clearVideoWrite();
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     // Frames of the old size are not kept; the memory kept is at most this many frames.
     static constexpr int maxSpareFrames = 2;
@@ -83,6 +87,7 @@ private:
     void showFrame(QImage &&frame);
     // The first frame of other lens maps, shown and painted at once.
     void showSwitchedFrame();
+    static QEvent::Type switchedFrameEvent();
 
     QImage pendingFrame;
     LiveFrameTag pendingTag;

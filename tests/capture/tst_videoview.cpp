@@ -25,6 +25,7 @@
 
 #include <atomic>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -278,7 +279,7 @@ private slots:
 
     // The first frame of a switched lens correction is shown and painted
     // without waiting for the display's tick or the window's posted paint
-    // (only the view's own posted calls run here), and painted once; frames
+    // (only the view's own posted events run here), and painted once; frames
     // of the same maps wait for the tick, and a stopped display (a frozen
     // picture) shows nothing.
     void switchedCorrectionShownAtOnce()
@@ -296,7 +297,7 @@ private slots:
             LiveFrameTag tag;
             tag.lensGeneration = generation;
             view.updateFrame(frame.data(), width, height, tag);
-            QCoreApplication::sendPostedEvents(&view, QEvent::MetaCall);
+            QCoreApplication::sendPostedEvents(&view, 0);
         };
         const auto shownGrey = [&] { return qRed(view.getFreezedImage().pixel(width / 2, height / 2)); };
 
@@ -322,6 +323,49 @@ private slots:
         QCOMPARE(shownGrey(), 40);
         QVERIFY(view.hasPendingFrame());
         QCOMPARE(painted.greys.last(), 40);
+    }
+
+    // The switched frame is painted before the window's work that was
+    // already waiting when it arrived (there: the end of the calibration,
+    // hiding its notice), and the uncorrected frame waiting for its paint is
+    // never painted.
+    void switchedFrameGoesAheadOfWaitingWork()
+    {
+        TestEnvironment env;
+        SceneData data;
+        BrelvantaLiveScene scene(nullptr, &data);
+        BrelvantaVideoView view(&scene);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        std::vector<uchar> frame(size_t(width) * height * 3);
+        const auto deliver = [&](uchar grey, int generation) {
+            std::fill(frame.begin(), frame.end(), grey);
+            LiveFrameTag tag;
+            tag.lensGeneration = generation;
+            view.updateFrame(frame.data(), width, height, tag);
+        };
+        deliver(10, 0);
+        view.doUpdate();
+        QCoreApplication::processEvents();
+        PaintedGreys painted(view);
+
+        deliver(15, 0);
+        view.doUpdate();
+        bool ran = false;
+        QVector<int> paintedBefore;
+        QObject waiting;
+        QMetaObject::invokeMethod(&waiting, [&] {
+            ran = true;
+            paintedBefore = painted.greys;
+        }, Qt::QueuedConnection);
+        // Delivered by the capture thread, as the camera does.
+        std::thread capture([&] { deliver(20, 1); });
+        capture.join();
+        QTRY_VERIFY_WITH_TIMEOUT(ran, timeout);
+        QCOMPARE(paintedBefore, QVector<int>{20});
+        QCoreApplication::processEvents();
+        QCOMPARE(painted.greys.first(), 20);
+        QVERIFY(!painted.greys.contains(15));
     }
 
     // A device that stops delivering mid-recording leaves a complete file of

@@ -3,8 +3,8 @@
 #include "imaging/ImageEditing.h"
 #include "imaging/ImagingLog.h"
 #include "imaging/RadialUndistortMaps.h"
+#include "imaging/SpareMapMemory.h"
 #include "platform/SettingsFile.h"
-#include "platform/capture/FrameMemory.h"
 
 #include <QDebug>
 
@@ -14,9 +14,7 @@
 #include <cmath>
 #include <exception>
 #include <iostream>
-#include <mutex>
 #include <thread>
-#include <vector>
 
 namespace {
 using Table = LensCalibrationTable;
@@ -37,60 +35,6 @@ bool isQ74(Table::Member member)
 {
     return member == Table::Q74 || member == Table::Q74At2160p || member == Table::Q74WD500
         || member == Table::Q74At2160pWD500;
-}
-
-// The memory of the maps made last, made into again once nobody else holds
-// it. Fresh memory for the maps of a 4K frame is 50 MB: thousands of page
-// faults, tens of milliseconds of the kernel's time, which a busy machine
-// stretches to hundreds; and blocks this large made on a worker thread go
-// back to the system as soon as they are let go. The live correction lets
-// its maps go only once the next are in use, so the pair before the last
-// is the one free: two pairs are kept, one of them in use.
-struct SpareMaps
-{
-    static constexpr std::size_t kept = 2;
-    std::mutex mutex;
-    std::vector<std::pair<cv::Mat, cv::Mat>> pairs; // oldest first
-};
-
-SpareMaps &spareMaps()
-{
-    static SpareMaps spare;
-    return spare;
-}
-
-bool heldHereAlone(const cv::Mat &m)
-{
-    // Read as the holders change it: one that let go last wrote its last before.
-    return m.u && CV_XADD(&m.u->refcount, 0) == 1;
-}
-
-// Memory for a pair of maps of this size, kept for the next pair.
-void mapMemory(cv::Size size, cv::Mat &first, cv::Mat &second)
-{
-    SpareMaps &spare = spareMaps();
-    std::lock_guard<std::mutex> lock(spare.mutex);
-    auto &pairs = spare.pairs;
-    // Maps of another frame size are not made again soon.
-    pairs.erase(std::remove_if(pairs.begin(), pairs.end(),
-                               [size](const std::pair<cv::Mat, cv::Mat> &p) { return p.first.size() != size; }),
-                pairs.end());
-    const auto free = std::find_if(pairs.begin(), pairs.end(), [](const std::pair<cv::Mat, cv::Mat> &p) {
-        return heldHereAlone(p.first) && heldHereAlone(p.second);
-    });
-    if (free != pairs.end()) {
-        first = free->first;
-        second = free->second;
-        pairs.erase(free);
-    } else {
-        first.create(size, CV_16SC2);
-        second.create(size, CV_16UC1);
-        FrameMemory::adviseHugePages(first.data, first.total() * first.elemSize());
-        FrameMemory::adviseHugePages(second.data, second.total() * second.elemSize());
-    }
-    pairs.emplace_back(first, second);
-    if (pairs.size() > SpareMaps::kept)
-        pairs.erase(pairs.begin());
 }
 
 double applyLaw(const LensCalibrationRow::Coefficient &c, double factor)
@@ -269,7 +213,7 @@ void LensCorrection::makeMaps(const cv::Mat &cameraMatrix, const cv::Mat &distor
 {
     CV_Assert(size.width > 0 && size.height > 0 && newCameraMatrix.rows == 3 && newCameraMatrix.cols == 3);
     cv::Mat first, second;
-    mapMemory(size, first, second);
+    SpareMapMemory::take(size, CV_16SC2, CV_16UC1, first, second);
     cv::Mat shifted;
     newCameraMatrix.convertTo(shifted, CV_64F);
     const double cy = shifted.at<double>(1, 2);

@@ -1,6 +1,7 @@
 #include "imaging/UndistortionMapFile.h"
 
 #include "imaging/ImagingLog.h"
+#include "imaging/SpareMapMemory.h"
 #include "imaging/UndistortionMapText.h"
 #include "platform/FileSaver.h"
 #include "platform/SettingsFile.h"
@@ -630,11 +631,18 @@ bool UndistortionMapFile::readBinary(const QString &path, cv::Mat &map1, cv::Mat
     const QByteArray key = file.read(header.calibrationSize);
     if (key.size() != int(header.calibrationSize))
         return false;
+    // Two maps of one size are a pair, read into the memory of a pair let
+    // go: the maps of a 4K frame are 50 MB, thousands of page faults fresh.
     cv::Mat maps[2];
+    const cv::Size size1(header.cols[0], header.rows[0]), size2(header.cols[1], header.rows[1]);
+    if (size1 == size2)
+        SpareMapMemory::take(size1, header.types[0], header.types[1], maps[0], maps[1]);
     for (int i = 0; i < 2; ++i) {
-        maps[i].create(header.rows[i], header.cols[i], header.types[i]);
+        if (maps[i].empty()) {
+            maps[i].create(header.rows[i], header.cols[i], header.types[i]);
+            FrameMemory::adviseHugePages(maps[i].data, maps[i].total() * maps[i].elemSize());
+        }
         const qint64 bytes = qint64(maps[i].total()) * qint64(maps[i].elemSize());
-        FrameMemory::adviseHugePages(maps[i].data, size_t(bytes));
         if (file.read(reinterpret_cast<char *>(maps[i].data), bytes) != bytes)
             return false;
     }

@@ -397,6 +397,59 @@ private slots:
         QVERIFY(identical(map2, read2));
     }
 
+    // Raw maps read one after the other, as switch-ons read them while the
+    // live correction holds the last pair: maps still held, wholly or in
+    // part, are never read into; a pair let go by all is read into again
+    // rather than fresh memory (thousands of page faults at 4K), and every
+    // read gives the file's maps.
+    void binaryReadAgainLeavesHeldMapsAlone_data()
+    {
+        QTest::addColumn<int>("type1");
+        QTest::newRow("fixed point") << int(CV_16SC2);
+        QTest::newRow("two float maps") << int(CV_32FC1);
+    }
+
+    void binaryReadAgainLeavesHeldMapsAlone()
+    {
+        QFETCH(int, type1);
+        TestEnvironment env;
+        QVERIFY(QDir().mkpath(SettingsLocation::settingsFolder()));
+        const QString path = UndistortionMapFile::binaryPath();
+        const cv::Size s(64, 48);
+        const double k1s[] = {-0.2, 0.15, -0.05, 0.08};
+        cv::Mat written1[4], written2[4];
+        const auto readAs = [&](int lens, cv::Mat &map1, cv::Mat &map2) {
+            const cv::Mat k = (cv::Mat_<double>(1, 4) << k1s[lens], 0.05, 0.0, 0.0);
+            cv::initUndistortRectifyMap(cameraMatrix(s.width, s.height), k, cv::Mat(), cameraMatrix(s.width, s.height),
+                                        s, type1, written1[lens], written2[lens]);
+            return UndistortionMapFile::writeBinary(path, written1[lens], written2[lens], 0)
+                   && UndistortionMapFile::readBinary(path, map1, map2) && identical(map1, written1[lens])
+                   && identical(map2, written2[lens]);
+        };
+        const auto unchanged = [&](int lens, const cv::Mat &map1, const cv::Mat &map2) {
+            return (map1.empty() || identical(map1, written1[lens]))
+                   && (map2.empty() || identical(map2, written2[lens]));
+        };
+        cv::Mat a1, a2, b1, b2, c1, c2, d1, d2;
+        QVERIFY(readAs(0, a1, a2));
+        QVERIFY(readAs(1, b1, b2));
+        QVERIFY(unchanged(0, a1, a2));
+        // The first pair let go once the second is in use; memory of that
+        // size asked for meanwhile does not take it from the next read.
+        const uchar *aMemory = a1.data;
+        a1.release();
+        a2.release();
+        const cv::Mat elsewhere(s, type1, cv::Scalar::all(0));
+        QVERIFY(readAs(2, c1, c2));
+        QVERIFY(unchanged(1, b1, b2));
+        QCOMPARE(static_cast<const void *>(c1.data), static_cast<const void *>(aMemory));
+        // Half a pair still held keeps the pair from being read into.
+        b1.release();
+        QVERIFY(readAs(3, d1, d2));
+        QVERIFY(unchanged(1, cv::Mat(), b2));
+        QVERIFY(unchanged(2, c1, c2));
+    }
+
     // A raw copy that is damaged, cut short or of other maps is refused, and
     // the maps come from the XML.
     void damagedBinaryFallsBackToXml_data()

@@ -1,6 +1,7 @@
 #include "capture/LiveLensCorrectionMaps.h"
 
 #include "capture/CaptureLog.h"
+#include "imaging/SpareMapMemory.h"
 #include "platform/capture/FrameMemory.h"
 #include "platform/capture/FrameWorkers.h"
 
@@ -303,6 +304,14 @@ void prepare(cv::Mat &m, cv::Size size, int type)
     FrameMemory::adviseHugePages(m.data, m.total() * m.elemSize());
 }
 
+// The memory of the maps folded for a flipped source, in a pool of its own:
+// the maps they are folded from are held meanwhile.
+SpareMapMemory &foldedMemory()
+{
+    static SpareMapMemory memory;
+    return memory;
+}
+
 // The same buffer, as given: a shared one, never written (see prepare).
 bool sharesBuffer(const cv::Mat &held, const cv::Mat &given)
 {
@@ -506,14 +515,11 @@ void LiveLensCorrectionMaps::setSourceFlips(bool mirrored, bool turned)
     // the reflections are exact and undo themselves.
     const int lastColumn = (m_fixedXY.cols - 1) * fractionSteps;
     const int lastRow = (m_fixedXY.rows - 1) * fractionSteps;
-    // The maps as given are never written into: folded into a copy.
+    // The maps as given are never written into: folded into a copy, in the
+    // memory of a copy let go (each switch-on of a flipped camera folds).
     const cv::Mat fromXY = m_fixedXY, fromFractions = m_fixedFractions;
-    if (m_fixedXY.data == m_source1.data) {
-        m_fixedXY = cv::Mat();
-        m_fixedFractions = cv::Mat();
-        prepare(m_fixedXY, fromXY.size(), fromXY.type());
-        prepare(m_fixedFractions, fromFractions.size(), fromFractions.type());
-    }
+    if (m_fixedXY.data == m_source1.data)
+        foldedMemory().take(fromXY.size(), fromXY.type(), fromFractions.type(), m_fixedXY, m_fixedFractions);
     const auto fold = [&](int firstRow, int lastRowPlusOne) {
         for (int r = firstRow; r < lastRowPlusOne; ++r)
             foldRow(fromXY.ptr<std::int16_t>(r), fromFractions.ptr<std::uint16_t>(r),

@@ -213,7 +213,7 @@ void LensCorrection::makeMaps(const cv::Mat &cameraMatrix, const cv::Mat &distor
 {
     CV_Assert(size.width > 0 && size.height > 0 && newCameraMatrix.rows == 3 && newCameraMatrix.cols == 3);
     cv::Mat first, second;
-    SpareMapMemory::take(size, CV_16SC2, CV_16UC1, first, second);
+    SpareMapMemory::ofMaps().take(size, CV_16SC2, CV_16UC1, first, second);
     cv::Mat shifted;
     newCameraMatrix.convertTo(shifted, CV_64F);
     const double cy = shifted.at<double>(1, 2);

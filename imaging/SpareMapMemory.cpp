@@ -3,23 +3,9 @@
 #include "platform/capture/FrameMemory.h"
 
 #include <algorithm>
-#include <mutex>
-#include <utility>
-#include <vector>
 
 namespace {
-struct Spare
-{
-    static constexpr std::size_t kept = 2;
-    std::mutex mutex;
-    std::vector<std::pair<cv::Mat, cv::Mat>> pairs; // oldest first
-};
-
-Spare &spare()
-{
-    static Spare s;
-    return s;
-}
+constexpr std::size_t keptPairs = 2;
 
 bool heldHereAlone(const cv::Mat &m)
 {
@@ -34,31 +20,35 @@ void fresh(cv::Mat &m, cv::Size size, int type)
 }
 } // namespace
 
+SpareMapMemory &SpareMapMemory::ofMaps()
+{
+    static SpareMapMemory memory;
+    return memory;
+}
+
 void SpareMapMemory::take(cv::Size size, int type1, int type2, cv::Mat &first, cv::Mat &second)
 {
-    Spare &s = spare();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    auto &pairs = s.pairs;
+    std::lock_guard<std::mutex> lock(m_mutex);
     // Maps of another frame size or form are not taken again soon.
     const auto other = [&](const std::pair<cv::Mat, cv::Mat> &p) {
         return p.first.size() != size || p.first.type() != type1 || p.second.type() != type2;
     };
-    pairs.erase(std::remove_if(pairs.begin(), pairs.end(), other), pairs.end());
-    const auto free = std::find_if(pairs.begin(), pairs.end(), [](const std::pair<cv::Mat, cv::Mat> &p) {
+    m_pairs.erase(std::remove_if(m_pairs.begin(), m_pairs.end(), other), m_pairs.end());
+    const auto free = std::find_if(m_pairs.begin(), m_pairs.end(), [](const std::pair<cv::Mat, cv::Mat> &p) {
         return heldHereAlone(p.first) && heldHereAlone(p.second);
     });
     cv::Mat one, two;
-    if (free != pairs.end()) {
+    if (free != m_pairs.end()) {
         one = free->first;
         two = free->second;
-        pairs.erase(free);
+        m_pairs.erase(free);
     } else {
         fresh(one, size, type1);
         fresh(two, size, type2);
     }
-    pairs.emplace_back(one, two);
-    if (pairs.size() > Spare::kept)
-        pairs.erase(pairs.begin());
+    m_pairs.emplace_back(one, two);
+    if (m_pairs.size() > keptPairs)
+        m_pairs.erase(m_pairs.begin());
     first = one;
     second = two;
 }

@@ -636,7 +636,7 @@ bool UndistortionMapFile::readBinary(const QString &path, cv::Mat &map1, cv::Mat
     cv::Mat maps[2];
     const cv::Size size1(header.cols[0], header.rows[0]), size2(header.cols[1], header.rows[1]);
     if (size1 == size2)
-        SpareMapMemory::take(size1, header.types[0], header.types[1], maps[0], maps[1]);
+        SpareMapMemory::ofMaps().take(size1, header.types[0], header.types[1], maps[0], maps[1]);
     for (int i = 0; i < 2; ++i) {
         if (maps[i].empty()) {
             maps[i].create(header.rows[i], header.cols[i], header.types[i]);

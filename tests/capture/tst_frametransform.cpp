@@ -7,6 +7,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 class TestFrameTransform : public QObject
@@ -378,6 +379,60 @@ private slots:
         QCOMPARE(cv::norm(used, fresh, cv::NORM_INF), 0.0);
         QCOMPARE(cv::norm(map1, given1, cv::NORM_INF), 0.0);
         QCOMPARE(cv::norm(map2, given2, cv::NORM_INF), 0.0);
+    }
+
+    // Switch-ons of a flipped camera one after the other, as the live
+    // correction holds their maps: each folds the maps given into a copy,
+    // in the memory of a copy let go; a copy still held, or folded again in
+    // place as the flips change, never writes into another one.
+    void foldedCopiesHeldElsewhereAreNeverWrittenInto()
+    {
+        const int w = 53, h = 31;
+        cv::Mat x(h, w, CV_32FC1), y(h, w, CV_32FC1);
+        for (int r = 0; r < h; ++r)
+            for (int c = 0; c < w; ++c) {
+                x.at<float>(r, c) = float(c * 0.91 + 2.3 + 0.01 * r);
+                y.at<float>(r, c) = float(r * 1.05 - 0.7 + 0.02 * c);
+            }
+        cv::Mat map1, map2;
+        cv::convertMaps(x, y, map1, map2, CV_16SC2);
+        cv::Mat src(h, w, CV_8UC3);
+        cv::randu(src, 0, 256);
+        const std::pair<bool, bool> flips[] = {{false, true}, {true, false}, {true, true}, {false, false}};
+        // What each flip gives, from maps of their own.
+        cv::Mat expected[4];
+        for (int i = 0; i < 4; ++i) {
+            LiveLensCorrectionMaps own;
+            own.setSourceFlips(flips[i].first, flips[i].second);
+            QVERIFY(own.assign(map1.clone(), map2.clone(), w, h));
+            expected[i].create(h, w, CV_8UC3);
+            own.remap(src.data, expected[i].data, w, h);
+        }
+        const auto gives = [&](const LiveLensCorrectionMaps &maps, int i) {
+            cv::Mat out(h, w, CV_8UC3);
+            maps.remap(src.data, out.data, w, h);
+            return cv::norm(out, expected[i], cv::NORM_INF) == 0.0;
+        };
+        const auto switchOn = [&](int i) {
+            LiveLensCorrectionMaps loaded;
+            loaded.setSourceFlips(flips[i].first, flips[i].second);
+            loaded.assign(map1, map2, w, h);
+            return loaded;
+        };
+        LiveLensCorrectionMaps inUse = switchOn(0);
+        QVERIFY(gives(inUse, 0));
+        LiveLensCorrectionMaps next = switchOn(1);
+        QVERIFY(gives(next, 1));
+        QVERIFY(gives(inUse, 0));
+        // The first let go by all once the second is in use.
+        inUse = std::move(next);
+        next = switchOn(2);
+        QVERIFY(gives(next, 2));
+        QVERIFY(gives(inUse, 1));
+        // The flips changed while the second is live: folded again where it is.
+        inUse.setSourceFlips(flips[3].first, flips[3].second);
+        QVERIFY(gives(inUse, 3));
+        QVERIFY(gives(next, 2));
     }
 
     void lensMapsThatAreNoRemapPairAreRefused()

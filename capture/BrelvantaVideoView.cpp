@@ -144,6 +144,7 @@ void BrelvantaVideoView::updateFrame(uchar *frame, int width, int height, LiveFr
     // A repeat that takes the place of its camera frame not yet shown is
     // that frame, counted once.
     tag.repeated = tag.repeated && pendingFrame.isNull();
+    const bool unshownDropped = !pendingFrame.isNull();
     std::swap(pendingFrame, copy);
     pendingTag = tag;
     // An older frame not yet shown is dropped; its memory serves the next copy.
@@ -152,6 +153,9 @@ void BrelvantaVideoView::updateFrame(uchar *frame, int width, int height, LiveFr
     // the place of a camera frame.
     if (!tag.repeated && recording && videoWriter && videoWriter->isReady())
         videoWriter->offerFrame(pendingFrame);
+    lock.unlock();
+    // Read from outside: the frames made for nothing while the window is behind.
+    qCDebug(paintTrace) << (unshownDropped ? "live frame made, one unshown dropped" : "live frame made");
 }
 
 bool BrelvantaVideoView::hasPendingFrame()

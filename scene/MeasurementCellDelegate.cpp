@@ -33,7 +33,40 @@ bool paintsCellsAsCommonStyle(const QWidget *widget, const QStyle *style)
     return named(style, "QFusionStyle");
 }
 
+// Layouts kept at most: a few screenfuls of cells of a tall window.
+constexpr int keptLayouts = 1024;
+
 } // namespace
+
+struct MeasurementCellDelegate::LaidOut
+{
+    LaidOut(const QString &text, const QFont &font)
+        : layout(text, font)
+    {
+    }
+    QTextLayout layout;
+    bool fits = false;
+    QSize size;
+    qreal lineHeight = 0;
+};
+
+bool MeasurementCellDelegate::LayoutKey::operator==(const LayoutKey &other) const
+{
+    return width == other.width && wrap == other.wrap && direction == other.direction && alignment == other.alignment
+           && text == other.text && font == other.font;
+}
+
+uint qHash(const MeasurementCellDelegate::LayoutKey &key, uint seed)
+{
+    return qHash(key.text, seed) ^ uint(key.width) ^ (uint(key.alignment) << 16);
+}
+
+MeasurementCellDelegate::MeasurementCellDelegate(QObject *parent)
+    : QStyledItemDelegate(parent)
+{
+}
+
+MeasurementCellDelegate::~MeasurementCellDelegate() = default;
 
 void MeasurementCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                     const QModelIndex &index) const
@@ -57,8 +90,7 @@ bool MeasurementCellDelegate::eventFilter(QObject *watched, QEvent *event)
     return QStyledItemDelegate::eventFilter(watched, event);
 }
 
-bool MeasurementCellDelegate::paintPlain(QPainter *painter, const QStyleOptionViewItem &cell,
-                                         const QStyle *style) const
+bool MeasurementCellDelegate::mayPaintPlain(const QStyleOptionViewItem &cell, const QStyle *style) const
 {
     if (!cell.widget)
         return false;
@@ -75,51 +107,97 @@ bool MeasurementCellDelegate::paintPlain(QPainter *painter, const QStyleOptionVi
     if (m_commonStyle == 0)
         return false;
     // The text then fills the cell, whatever its size.
-    if (cell.features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration)
-        || cell.state & (QStyle::State_Editing | QStyle::State_HasFocus) || !cell.showDecorationSelected
-        || (cell.decorationPosition != QStyleOptionViewItem::Left
-            && cell.decorationPosition != QStyleOptionViewItem::Right))
-        return false;
+    return !(cell.features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration)
+             || cell.state & (QStyle::State_Editing | QStyle::State_HasFocus) || !cell.showDecorationSelected
+             || (cell.decorationPosition != QStyleOptionViewItem::Left
+                 && cell.decorationPosition != QStyleOptionViewItem::Right));
+}
 
-    // Laid out as the style lays the text out to draw it.
+QRect MeasurementCellDelegate::textRect(const QStyleOptionViewItem &cell, const QStyle *style) const
+{
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cell.widget) + 1;
-    const QRect textRect = cell.rect.adjusted(margin, 0, -margin, 0);
-    QTextLayout layout(cell.text, cell.font);
+    return cell.rect.adjusted(margin, 0, -margin, 0);
+}
+
+std::shared_ptr<const MeasurementCellDelegate::LaidOut> MeasurementCellDelegate::laidOut(const QStyleOptionViewItem &cell,
+                                                                                         int width) const
+{
+    LayoutKey key{cell.text,
+                  cell.font,
+                  width,
+                  cell.features & QStyleOptionViewItem::WrapText ? QTextOption::WordWrap : QTextOption::ManualWrap,
+                  cell.direction,
+                  QStyle::visualAlignment(cell.direction, cell.displayAlignment)};
+    const auto found = m_laidOut.constFind(key);
+    if (found != m_laidOut.constEnd()) {
+        return *found;
+    }
+    // Laid out as the style lays the text out to draw it.
+    auto made = std::make_shared<LaidOut>(cell.text, cell.font);
+    QTextLayout &layout = made->layout;
+    // Its glyphs kept past the layout, for the draw: dropped, the draw
+    // shapes the text again.
+    layout.setCacheEnabled(true);
+    QTextOption textOption;
+    textOption.setWrapMode(key.wrap);
+    textOption.setTextDirection(key.direction);
+    textOption.setAlignment(key.alignment);
+    layout.setTextOption(textOption);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(width);
+    line.setPosition(QPointF(0, 0));
+    const bool moreLines = layout.createLine().isValid();
+    layout.endLayout();
+    // More lines, or one cut short: the style elides or drops some.
+    made->fits = !moreLines && line.naturalTextWidth() <= width;
+    made->size = layout.boundingRect().size().toSize();
+    made->lineHeight = line.height();
+    // Kept for the texts of a few screenfuls of rows; a table of other texts starts anew.
+    if (m_laidOut.size() >= keptLayouts)
+        m_laidOut.clear();
+    m_laidOut.insert(std::move(key), made);
+    return made;
+}
+
+void MeasurementCellDelegate::layOutAhead(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QStyle *style = cell.widget ? cell.widget->style() : QApplication::style();
+    if (!cell.text.isEmpty() && mayPaintPlain(cell, style))
+        laidOut(cell, textRect(cell, style).width());
+}
+
+bool MeasurementCellDelegate::paintPlain(QPainter *painter, const QStyleOptionViewItem &cell,
+                                         const QStyle *style) const
+{
+    if (!mayPaintPlain(cell, style))
+        return false;
+    const QRect text = textRect(cell, style);
+    std::shared_ptr<const LaidOut> laid;
     QPointF at;
     if (!cell.text.isEmpty()) {
-        QTextOption textOption;
-        textOption.setWrapMode(cell.features & QStyleOptionViewItem::WrapText ? QTextOption::WordWrap
-                                                                              : QTextOption::ManualWrap);
-        textOption.setTextDirection(cell.direction);
-        textOption.setAlignment(QStyle::visualAlignment(cell.direction, cell.displayAlignment));
-        layout.setTextOption(textOption);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        line.setLineWidth(textRect.width());
-        line.setPosition(QPointF(0, 0));
-        const bool moreLines = layout.createLine().isValid();
-        layout.endLayout();
-        // More lines, or one cut short: the style elides or drops some.
-        if (moreLines || line.naturalTextWidth() > textRect.width())
+        laid = laidOut(cell, text.width());
+        if (!laid->fits)
             return false;
-        const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, cell.displayAlignment,
-                                                 layout.boundingRect().size().toSize(), textRect);
+        const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, cell.displayAlignment, laid->size, text);
         // A line above the cell's top is skipped by the style.
-        if (line.height() + placed.top() <= textRect.top())
+        if (laid->lineHeight + placed.top() <= text.top())
             return false;
-        at = QPointF(textRect.x(), placed.top());
+        at = QPointF(text.x(), placed.top());
     }
 
     painter->save();
     painter->setClipRect(cell.rect);
     style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, cell.widget);
-    if (!cell.text.isEmpty()) {
+    if (laid) {
         QPalette::ColorGroup group = cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
         if (group == QPalette::Normal && !(cell.state & QStyle::State_Active))
             group = QPalette::Inactive;
         painter->setPen(cell.palette.color(
             group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-        layout.draw(painter, at);
+        laid->layout.draw(painter, at);
     }
     painter->restore();
     return true;

@@ -1,5 +1,7 @@
 #include "scene/MeasurementTable.h"
 
+#include "scene/MeasurementCellDelegate.h"
+#include "scene/MeasurementTableModel.h"
 #include "scene/MeasurementTableView.h"
 
 #include <QBrush>
@@ -845,6 +847,28 @@ void dropLazySizing(MeasurementTableView *table)
         static_cast<LazyRowSizing *>(lazy)->finish(false);
 }
 } // namespace
+
+void MeasurementTable::layOutCellsAhead(MeasurementTableView *table, const MeasurementTableModel &rows)
+{
+    auto *delegate = qobject_cast<MeasurementCellDelegate *>(table->itemDelegate());
+    if (!delegate || !table->isVisible())
+        return;
+    // The rows a table filled anew shows first, at its least row height;
+    // each cell as wide as the view paints it, within the grid.
+    const int least = std::max(1, table->verticalHeader()->minimumSectionSize());
+    const int inSight = std::min(rows.rowCount(), table->viewport()->height() / least + 1);
+    const int grid = table->showGrid() ? 1 : 0;
+    const int columns = std::min(rows.columnCount(), table->columnCount());
+    QStyleOptionViewItem option = table->itemOptions();
+    for (int r = 0; r < inSight; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            if (table->isColumnHidden(c))
+                continue;
+            option.rect = QRect(0, 0, table->columnWidth(c) - grid, least);
+            delegate->layOutAhead(option, rows.index(r, c));
+        }
+    }
+}
 
 void MeasurementTable::holdIdleSizing(MeasurementTableView *table, bool held)
 {

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+class MeasurementTableModel;
 class MeasurementTableView;
 class QWidget;
 
@@ -37,4 +38,7 @@ public:
     // (those the user reaches are sized still): a picture being opened
     // will likely replace them, and showing it comes first.
     static void holdIdleSizing(MeasurementTableView *table, bool held);
+    // Lays out ahead the texts of the rows a shown table would show first
+    // were these rows to fill it, which makes their first paint shorter.
+    static void layOutCellsAhead(MeasurementTableView *table, const MeasurementTableModel &rows);
 };

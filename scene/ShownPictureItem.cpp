@@ -4,13 +4,19 @@
 
 #include <QFuture>
 #include <QImage>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QThreadPool>
 #include <QVector>
+#include <QWaitCondition>
 #include <QtConcurrent/QtConcurrentRun>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -30,6 +36,45 @@ QPainter::RenderHints itemHints(QPainter::RenderHints hints, Qt::TransformationM
     hints &= QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering;
     hints.setFlag(QPainter::SmoothPixmapTransform, mode == Qt::SmoothTransformation);
     return hints;
+}
+
+// Rows copied in bands by the calling thread and the workers it wakes, each
+// taking the next band left: a band no worker took in time is copied by the
+// caller, who never waits for a worker to start, only for bands begun.
+void copyRowsInBands(const uchar *from, qsizetype fromStride, uchar *to, qsizetype toStride, qsizetype rowBytes,
+                     int rows)
+{
+    constexpr int bandCount = 16;
+    constexpr int helpers = mostBands - 1;
+    struct Bands
+    {
+        std::atomic<int> next{0};
+        std::atomic<int> left{bandCount};
+        QMutex lock;
+        QWaitCondition finished;
+    };
+    const auto bands = std::make_shared<Bands>();
+    const int bandRows = (rows + bandCount - 1) / bandCount;
+    // A worker started after the last band was taken touches no pixels.
+    const auto copy = [=] {
+        for (int band = bands->next++; band < bandCount; band = bands->next++) {
+            const int first = band * bandRows;
+            const int last = qMin(rows, first + bandRows);
+            for (int y = first; y < last; ++y)
+                std::memcpy(to + y * toStride, from + y * fromStride, size_t(rowBytes));
+            if (--bands->left == 0) {
+                QMutexLocker locked(&bands->lock);
+                bands->finished.wakeAll();
+            }
+        }
+    };
+    const int woken = qBound(0, QThreadPool::globalInstance()->maxThreadCount() - 1, helpers);
+    for (int w = 0; w < woken; ++w)
+        QThreadPool::globalInstance()->start(copy);
+    copy();
+    QMutexLocker locked(&bands->lock);
+    while (bands->left > 0)
+        bands->finished.wait(&bands->lock);
 }
 
 } // namespace
@@ -208,6 +253,10 @@ void ShownPictureItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
     }
     if (!m_prepared->done)
         m_prepared->wait();
+    if (copyPrepared(painter)) {
+        qCDebug(lcScene) << "picture painted, prepared";
+        return;
+    }
     const QTransform world = painter->worldTransform();
     painter->save();
     if (m_prepared->cut) {
@@ -221,4 +270,35 @@ void ShownPictureItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
     }
     painter->restore();
     qCDebug(lcScene) << "picture painted, prepared";
+}
+
+bool ShownPictureItem::copyPrepared(QPainter *painter) const
+{
+    // paintsPrepared found an image of one of the window's formats, which
+    // the painter fills from an opaque picture at full opacity with the
+    // picture's bytes as they are, row by row: the same bytes copied here,
+    // a screenful, side by side. Its memory shared, the painter's own copy
+    // detaches it first.
+    auto *target = static_cast<QImage *>(painter->paintEngine()->paintDevice());
+    if (!target->isDetached() || m_prepared->scaled.format() != QImage::Format_RGB32)
+        return false;
+    const QTransform world = painter->worldTransform();
+    const QTransform device = painter->deviceTransform();
+    QRect from;
+    QPoint to;
+    if (m_prepared->cut) {
+        from = m_prepared->covered.translated(-m_prepared->viewport.topLeft());
+        to = m_prepared->covered.topLeft() + QPoint(qRound(device.dx() - world.dx()), qRound(device.dy() - world.dy()));
+    } else {
+        from = m_prepared->scaled.rect();
+        to = QPoint(qRound(device.dx()), qRound(device.dy()));
+    }
+    if (from.isEmpty() || !target->rect().contains(QRect(to, from.size())))
+        return false;
+    const QImage &scaled = m_prepared->scaled;
+    const qsizetype pixelBytes = 4;
+    copyRowsInBands(scaled.constBits() + from.y() * scaled.bytesPerLine() + from.x() * pixelBytes,
+                    scaled.bytesPerLine(), target->bits() + to.y() * target->bytesPerLine() + to.x() * pixelBytes,
+                    target->bytesPerLine(), from.width() * pixelBytes, from.height());
+    return true;
 }

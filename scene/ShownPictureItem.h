@@ -30,6 +30,9 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 private:
+    // Copies the prepared form the way the painter would, when it may.
+    bool copyPrepared(QPainter *painter) const;
+
     struct Prepared;
     std::shared_ptr<Prepared> m_prepared;
 };

@@ -582,6 +582,9 @@ void BrelvantaMainWindow::pictureKeysRead()
         return;
     pictureDocument->prepareTable(pictureOpening->keys());
     capillaryTotals.prepare(pictureDocument->preparedTable());
+    // Done while the pixels decode, the window's thread being free then.
+    if (const MeasurementTableModel *prepared = pictureDocument->preparedTable())
+        MeasurementTable::layOutCellsAhead(measurementTable, *prepared);
 }
 
 void BrelvantaMainWindow::pictureRead()

@@ -133,6 +133,64 @@ private slots:
             QFAIL("the cells differ from Qt's paint (cells-ours.png, cells-qt.png)");
         }
     }
+
+    // Texts laid out for a paint before, or ahead from the rows of another
+    // model, serve only a cell of the same text, font, width and direction:
+    // after any change the cells still look as Qt's delegate paints them.
+    void keptLayoutsServeOnlyTheSameCells_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("rows laid out ahead, then taken") << "ahead";
+        QTest::newRow("columns narrowed") << "narrower";
+        QTest::newRow("bold font") << "bold";
+        QTest::newRow("right to left") << "right to left";
+    }
+
+    void keptLayoutsServeOnlyTheSameCells()
+    {
+        QFETCH(QString, change);
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
+        QVERIFY(fusion);
+        QWidget window;
+        window.resize(420, 520);
+        MeasurementTableView table(&window);
+        table.setStyle(fusion.get());
+        table.setGeometry(0, 0, 420, 520);
+        table.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (change == QLatin1String("ahead")) {
+            MeasurementTableView source;
+            fill(source);
+            MeasurementTable::layOutCellsAhead(&table, *source.rows());
+            table.rows()->takeRowsFrom(*source.rows());
+        } else {
+            fill(table);
+            table.resizeRowsToContents();
+            painted(table);
+            if (change == QLatin1String("narrower"))
+                table.setGeometry(0, 0, 150, 520);
+            if (change == QLatin1String("bold")) {
+                QFont bold = table.font();
+                bold.setBold(true);
+                table.setFont(bold);
+            }
+            if (change == QLatin1String("right to left"))
+                table.setLayoutDirection(Qt::RightToLeft);
+        }
+        table.resizeRowsToContents();
+        // The view's scroll bars follow its new size.
+        QCoreApplication::processEvents();
+        const QImage ours = painted(table);
+        table.setItemDelegate(new QStyledItemDelegate(&table));
+        const QImage qts = painted(table);
+        QCOMPARE(ours.size(), qts.size());
+        if (ours != qts) {
+            ours.save(QStringLiteral("kept-ours.png"));
+            qts.save(QStringLiteral("kept-qt.png"));
+            QFAIL("the cells differ from Qt's paint (kept-ours.png, kept-qt.png)");
+        }
+    }
 };
 
 QTEST_MAIN(TestMeasurementCellDelegate)

@@ -195,6 +195,11 @@ bool BrelvantaVideoView::event(QEvent *event)
     return true;
 }
 
+void BrelvantaVideoView::showArrivedSwitchedFrame()
+{
+    QCoreApplication::sendPostedEvents(this, switchedFrameEvent());
+}
+
 void BrelvantaVideoView::showSwitchedFrame()
 {
     if (!isDisplaying())

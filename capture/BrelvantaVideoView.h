@@ -49,6 +49,10 @@ public:
     void stopTimer();
     bool isDisplaying() const { return displayTimer.isActive(); }
 
+    // A frame of other lens maps that has arrived and waits for the window's
+    // thread is shown and painted now, ahead of the caller's own work.
+    void showArrivedSwitchedFrame();
+
     int getMeasuredFps() const { return measuredFps; }
     bool hasPendingFrame();
 

@@ -620,6 +620,11 @@ bool BrelvantaMainWindow::calibrateCamera()
 
 void BrelvantaMainWindow::lensCalibrated()
 {
+    // The load thread has handed the maps over already: a corrected frame
+    // that came meanwhile goes on screen before the notice is hidden and
+    // the window answers the calibration's end.
+    if (videoRunning && videoView)
+        videoView->showArrivedSwitchedFrame();
     const bool made = lensCalibration->result();
     lensCalibration->deleteLater();
     lensCalibration = nullptr;
@@ -681,16 +686,21 @@ void BrelvantaMainWindow::showLensWait(bool shown)
         // A notice, not a question: the window goes on meanwhile, and it
         // goes when the maps are made or the button is switched off.
         lensWait = new QMessageBox(QMessageBox::NoIcon, QString(), tr("Please wait while the calibration is in progress.."),
-                                   QMessageBox::NoButton, this,
-                                   Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+                                   QMessageBox::NoButton, this);
+        // Drawn in the main window, over its middle, not a window of its
+        // own: showing and hiding a window of its own waited twice for the
+        // X server (behind the live picture's last frame) and once more for
+        // the window manager's answer, at the very moment the corrected
+        // picture was due; the main window stays the active one.
+        lensWait->setWindowFlags(Qt::Widget);
+        lensWait->setAutoFillBackground(true);
         // Said again: a box given no buttons gets an OK when first shown.
         lensWait->setStandardButtons(QMessageBox::NoButton);
         lensWait->setTextFormat(Qt::PlainText);
-        lensWait->setWindowIcon(windowIcon());
         lensWait->setModal(false);
-        // Shown without taking the focus: the main window stays active, and
-        // does not repaint every widget for the change and back.
-        lensWait->setAttribute(Qt::WA_ShowWithoutActivating);
     }
     lensWait->show();
+    // Its size is known once shown; placed before anything is painted.
+    lensWait->move((width() - lensWait->width()) / 2, (height() - lensWait->height()) / 2);
+    lensWait->raise();
 }

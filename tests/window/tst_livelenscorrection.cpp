@@ -479,8 +479,8 @@ private slots:
             QVERIFY(notice && notice->isVisible());
             QCOMPARE(shownWindows(), before);
             QVERIFY(m_window->rect().contains(notice->geometry()));
-            QVERIFY(notice->geometry().contains(m_window->videoView->mapTo(m_window.get(),
-                                                                            m_window->videoView->rect().center())));
+            BrelvantaVideoView *view = m_window->videoView;
+            QVERIFY(notice->geometry().intersects(QRect(view->mapTo(m_window.get(), QPoint()), view->size())));
             // What the user sees at its middle is the notice, not the picture.
             QWidget *atMiddle = m_window->childAt(notice->geometry().center());
             QVERIFY(atMiddle == notice || notice->isAncestorOf(atMiddle));

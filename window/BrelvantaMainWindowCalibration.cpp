@@ -25,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QWidgetAction>
 #include <QtConcurrent>
@@ -684,23 +683,23 @@ void BrelvantaMainWindow::showLensWait(bool shown)
     }
     if (!lensWait) {
         // A notice, not a question: the window goes on meanwhile, and it
-        // goes when the maps are made or the button is switched off.
-        lensWait = new QMessageBox(QMessageBox::NoIcon, QString(), tr("Please wait while the calibration is in progress.."),
-                                   QMessageBox::NoButton, this);
-        // Drawn in the main window, over its middle, not a window of its
-        // own: showing and hiding a window of its own waited twice for the
-        // X server (behind the live picture's last frame) and once more for
-        // the window manager's answer, at the very moment the corrected
-        // picture was due; the main window stays the active one.
-        lensWait->setWindowFlags(Qt::Widget);
+        // goes when the maps are made or the button is switched off. Drawn
+        // in the main window, over its middle, not a window of its own:
+        // showing and hiding a window of its own (or a message box, which
+        // asks where the pointer is) waited on the X server, behind the live
+        // picture's last frame, and on the window manager, just when the
+        // corrected picture was due. Laid out once, as a message box lays
+        // out its text; the main window stays the active one.
+        lensWait = new QWidget(this);
         lensWait->setAutoFillBackground(true);
-        // Said again: a box given no buttons gets an OK when first shown.
-        lensWait->setStandardButtons(QMessageBox::NoButton);
-        lensWait->setTextFormat(Qt::PlainText);
-        lensWait->setModal(false);
+        auto *layout = new QHBoxLayout(lensWait);
+        layout->setContentsMargins(32, 11, 12, 23);
+        auto *text = new QLabel(tr("Please wait while the calibration is in progress.."), lensWait);
+        text->setTextFormat(Qt::PlainText);
+        layout->addWidget(text);
+        lensWait->adjustSize();
     }
-    lensWait->show();
-    // Its size is known once shown; placed before anything is painted.
     lensWait->move((width() - lensWait->width()) / 2, (height() - lensWait->height()) / 2);
     lensWait->raise();
+    lensWait->show();
 }

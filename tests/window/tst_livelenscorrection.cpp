@@ -22,6 +22,7 @@
 #include "window/FullVersionMenu.h"
 #include "window/MainWindowCameraControls.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -160,15 +161,16 @@ class SwitchOrder : public QObject
 {
 public:
     BrelvantaVideoView *view = nullptr;
+    QObject *notice = nullptr;
     int above = 0;
     QStringList seen;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && qobject_cast<QMessageBox *>(watched))
+        if (event->type() == QEvent::Show && watched == notice)
             seen << QStringLiteral("notice");
-        else if (event->type() == QEvent::Paint && !qobject_cast<QMessageBox *>(watched)
+        else if (event->type() == QEvent::Paint && watched != notice
                  && view->shownFrameTag().lensGeneration > above && !seen.contains(QStringLiteral("corrected")))
             seen << QStringLiteral("corrected");
         return false;
@@ -475,7 +477,7 @@ private slots:
         for (int switchOn = 0; switchOn < 2; ++switchOn) {
             QVERIFY(holdLensThread());
             QTest::mouseClick(button, Qt::LeftButton);
-            QMessageBox *notice = m_window->lensWait;
+            QWidget *notice = m_window->lensWait;
             QVERIFY(notice && notice->isVisible());
             QCOMPARE(shownWindows(), before);
             QVERIFY(m_window->rect().contains(notice->geometry()));
@@ -591,7 +593,7 @@ private slots:
         QVERIFY(button->isChecked());
         QVERIFY(m_window->lensWait && m_window->lensWait->isVisible());
         // A notice, with nothing to answer.
-        QVERIFY(m_window->lensWait->buttons().isEmpty());
+        QVERIFY(m_window->lensWait->findChildren<QAbstractButton *>().isEmpty());
         QVERIFY(!QFileInfo::exists(UndistortionMapFile::path()));
         QVERIFY(!grabber->isLensCorrectionEnabled());
         for (int i = 0; i < clicksMeanwhile; ++i)
@@ -845,6 +847,7 @@ private slots:
         SwitchOrder order;
         order.view = m_window->videoView;
         order.above = handler->lensGeneration();
+        order.notice = m_window->lensWait;
         QTest::mouseClick(button, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(order.view->shownFrameTag().lensGeneration == 0, 20000);
         m_window->lensWait->installEventFilter(&order);

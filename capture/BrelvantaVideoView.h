@@ -89,6 +89,8 @@ private:
     // Under the mutex: hands a frame's memory to the next copy when nobody else holds it.
     void keepSpare(QImage &&frame);
     void showFrame(QImage &&frame);
+    // The display's tick: the newest frame shown and painted.
+    void showNextFrame();
     // The first frame of other lens maps, shown and painted at once.
     void showSwitchedFrame();
     static QEvent::Type switchedFrameEvent();

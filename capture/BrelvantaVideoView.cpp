@@ -86,7 +86,7 @@ BrelvantaVideoView::BrelvantaVideoView(BrelvantaLiveScene *scene)
     // Precise, so that a second holds at most 1000 / 15 display ticks.
     displayTimer.setTimerType(Qt::PreciseTimer);
     fpsTimer.setTimerType(Qt::PreciseTimer);
-    connect(&displayTimer, &QTimer::timeout, this, &BrelvantaVideoView::doUpdate);
+    connect(&displayTimer, &QTimer::timeout, this, &BrelvantaVideoView::showNextFrame);
     displayTimer.start(displayIntervalMs);
     connect(&fpsTimer, &QTimer::timeout, this, &BrelvantaVideoView::printFps);
     fpsTimer.start(fpsIntervalMs);
@@ -185,6 +185,17 @@ void BrelvantaVideoView::doUpdate()
         ++displayedFrames;
 }
 
+void BrelvantaVideoView::showNextFrame()
+{
+    if (!hasPendingFrame())
+        return;
+    doUpdate();
+    // Painted now, not at the event loop's next turn: a click in between
+    // (a switch of the lens correction) left that paint to come after it,
+    // and the corrected frame due a few milliseconds later waited for it.
+    QCoreApplication::sendPostedEvents(scene(), QEvent::MetaCall);
+}
+
 QEvent::Type BrelvantaVideoView::switchedFrameEvent()
 {
     static const auto type = QEvent::Type(QEvent::registerEventType());
@@ -197,6 +208,11 @@ bool BrelvantaVideoView::event(QEvent *event)
         return BrelvantaViewHandler::event(event);
     showSwitchedFrame();
     return true;
+}
+
+void BrelvantaVideoView::showArrivedSwitchedFrame()
+{
+    QCoreApplication::sendPostedEvents(this, switchedFrameEvent());
 }
 
 void BrelvantaVideoView::showSwitchedFrame()

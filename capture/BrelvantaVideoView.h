@@ -49,6 +49,10 @@ public:
     void stopTimer();
     bool isDisplaying() const { return displayTimer.isActive(); }
 
+    // A frame of other lens maps that has arrived and waits for the window's
+    // thread is shown and painted now, ahead of the caller's own work.
+    void showArrivedSwitchedFrame();
+
     int getMeasuredFps() const { return measuredFps; }
     bool hasPendingFrame();
 
@@ -85,6 +89,8 @@ private:
     // Under the mutex: hands a frame's memory to the next copy when nobody else holds it.
     void keepSpare(QImage &&frame);
     void showFrame(QImage &&frame);
+    // The display's tick: the newest frame shown and painted.
+    void showNextFrame();
     // The first frame of other lens maps, shown and painted at once.
     void showSwitchedFrame();
     static QEvent::Type switchedFrameEvent();

@@ -522,7 +522,7 @@ public:
     // Their file being written, the last write asked for: the reason it
     // failed, empty when it did not.
     QFutureWatcher<QString> *lensMapSave = nullptr;
-    QMessageBox *lensWait = nullptr;
+    QWidget *lensWait = nullptr;
     bool videoRunning = false;
     bool cameraHeadPresent = false;
     bool cameraControlsEnabled = false;

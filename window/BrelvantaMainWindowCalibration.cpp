@@ -25,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QWidgetAction>
 #include <QtConcurrent>
@@ -620,6 +619,11 @@ bool BrelvantaMainWindow::calibrateCamera()
 
 void BrelvantaMainWindow::lensCalibrated()
 {
+    // The load thread has handed the maps over already: a corrected frame
+    // that came meanwhile goes on screen before the notice is hidden and
+    // the window answers the calibration's end.
+    if (videoRunning && videoView)
+        videoView->showArrivedSwitchedFrame();
     const bool made = lensCalibration->result();
     lensCalibration->deleteLater();
     lensCalibration = nullptr;
@@ -679,18 +683,23 @@ void BrelvantaMainWindow::showLensWait(bool shown)
     }
     if (!lensWait) {
         // A notice, not a question: the window goes on meanwhile, and it
-        // goes when the maps are made or the button is switched off.
-        lensWait = new QMessageBox(QMessageBox::NoIcon, QString(), tr("Please wait while the calibration is in progress.."),
-                                   QMessageBox::NoButton, this,
-                                   Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-        // Said again: a box given no buttons gets an OK when first shown.
-        lensWait->setStandardButtons(QMessageBox::NoButton);
-        lensWait->setTextFormat(Qt::PlainText);
-        lensWait->setWindowIcon(windowIcon());
-        lensWait->setModal(false);
-        // Shown without taking the focus: the main window stays active, and
-        // does not repaint every widget for the change and back.
-        lensWait->setAttribute(Qt::WA_ShowWithoutActivating);
+        // goes when the maps are made or the button is switched off. Drawn
+        // in the main window, over its middle, not a window of its own:
+        // showing and hiding a window of its own (or a message box, which
+        // asks where the pointer is) waited on the X server, behind the live
+        // picture's last frame, and on the window manager, just when the
+        // corrected picture was due. Laid out once, as a message box lays
+        // out its text; the main window stays the active one.
+        lensWait = new QWidget(this);
+        lensWait->setAutoFillBackground(true);
+        auto *layout = new QHBoxLayout(lensWait);
+        layout->setContentsMargins(32, 11, 12, 23);
+        auto *text = new QLabel(tr("Please wait while the calibration is in progress.."), lensWait);
+        text->setTextFormat(Qt::PlainText);
+        layout->addWidget(text);
+        lensWait->adjustSize();
     }
+    lensWait->move((width() - lensWait->width()) / 2, (height() - lensWait->height()) / 2);
+    lensWait->raise();
     lensWait->show();
 }

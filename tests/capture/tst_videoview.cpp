@@ -15,6 +15,7 @@
 #include "platform/capture/SimulatedCaptureKit.h"
 #include "scene/SceneData.h"
 
+#include <QElapsedTimer>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -366,6 +367,31 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(painted.greys.first(), 20);
         QVERIFY(!painted.greys.contains(15));
+    }
+
+    // The display's tick paints the frame it shows before the event loop
+    // turns again: a click handled in between (a switch of the lens
+    // correction) left that paint behind it, and the corrected frame due
+    // just after waited for it.
+    void tickPaintsTheFrameItShows()
+    {
+        TestEnvironment env;
+        SceneData data;
+        BrelvantaLiveScene scene(nullptr, &data);
+        BrelvantaVideoView view(&scene);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCoreApplication::processEvents();
+        PaintedGreys painted(view);
+        std::vector<uchar> frame(size_t(width) * height * 3, 10);
+        view.updateFrame(frame.data(), width, height);
+        QElapsedTimer waited;
+        waited.start();
+        // One turn at a time, until the tick took the frame.
+        while (view.hasPendingFrame() && waited.elapsed() < timeout)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QVERIFY(!view.hasPendingFrame());
+        QCOMPARE(painted.greys, QVector<int>{10});
     }
 
     // A device that stops delivering mid-recording leaves a complete file of

@@ -22,14 +22,18 @@
 #include "window/FullVersionMenu.h"
 #include "window/MainWindowCameraControls.h"
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMutex>
 #include <QScopeGuard>
 #include <QSemaphore>
+#include <QSet>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QtConcurrent>
 
@@ -157,16 +161,38 @@ class SwitchOrder : public QObject
 {
 public:
     BrelvantaVideoView *view = nullptr;
+    QObject *notice = nullptr;
     int above = 0;
     QStringList seen;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && qobject_cast<QMessageBox *>(watched))
+        if (event->type() == QEvent::Show && watched == notice)
             seen << QStringLiteral("notice");
-        else if (event->type() == QEvent::Paint && !qobject_cast<QMessageBox *>(watched)
+        else if (event->type() == QEvent::Paint && watched != notice
                  && view->shownFrameTag().lensGeneration > above && !seen.contains(QStringLiteral("corrected")))
+            seen << QStringLiteral("corrected");
+        return false;
+    }
+};
+
+// The order in which the live view first painted a frame of lens maps and
+// the notice went.
+class NoticeGone : public QObject
+{
+public:
+    BrelvantaVideoView *view = nullptr;
+    QWidget *notice = nullptr;
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && watched == notice)
+            seen << QStringLiteral("notice gone");
+        else if (event->type() == QEvent::Paint && watched != notice && view->shownFrameTag().lensGeneration > 0
+                 && !seen.contains(QStringLiteral("corrected")))
             seen << QStringLiteral("corrected");
         return false;
     }
@@ -432,6 +458,102 @@ private slots:
         QCOMPARE(QApplication::activeWindow(), m_window.get());
     }
 
+    // The notice is drawn in the main window, over the live picture, and
+    // opens no window of its own: a window shown and hidden waited for the
+    // X server and the window manager at each switch-on, the corrected
+    // picture behind it. It comes again on each switch-on.
+    void noticeIsDrawnInTheWindow()
+    {
+        openWindow();
+        const auto shownWindows = [] {
+            QSet<QWidget *> shown;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible())
+                    shown << w;
+            return shown;
+        };
+        const QSet<QWidget *> before = shownWindows();
+        VereviduZiveziv *button = m_window->toolPanel->distortionButton;
+        for (int switchOn = 0; switchOn < 2; ++switchOn) {
+            QVERIFY(holdLensThread());
+            QTest::mouseClick(button, Qt::LeftButton);
+            QWidget *notice = m_window->lensWait;
+            QVERIFY(notice && notice->isVisible());
+            QCOMPARE(shownWindows(), before);
+            QVERIFY(m_window->rect().contains(notice->geometry()));
+            BrelvantaVideoView *view = m_window->videoView;
+            QVERIFY(notice->geometry().intersects(QRect(view->mapTo(m_window.get(), QPoint()), view->size())));
+            // What the user sees at its middle is the notice, not the picture.
+            QWidget *atMiddle = m_window->childAt(notice->geometry().center());
+            QVERIFY(atMiddle == notice || notice->isAncestorOf(atMiddle));
+            m_gate->release();
+            QTRY_VERIFY_WITH_TIMEOUT(m_window->videoHandler->grabber()->isLensCorrectionEnabled(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), 20000);
+            waitForTheMapFile();
+            QTest::mouseClick(button, Qt::LeftButton);
+            QVERIFY(!m_window->videoHandler->grabber()->isLensCorrectionEnabled());
+        }
+        QVERIFY(m_prompt->messages.isEmpty());
+    }
+
+    // A corrected frame that comes while the window's thread is busy, the
+    // calibration's end already waiting behind that work, is painted before
+    // the calibration's end hides the notice: it waited for the notice gone,
+    // the window's answer and the events that followed.
+    void correctedFrameComesBeforeTheNoticeGoes()
+    {
+        openWindow();
+        BrelvantaVideoHandler *handler = m_window->videoHandler;
+        auto &kit = dynamic_cast<SimulatedCaptureKit &>(CaptureKit::instance());
+        std::atomic<bool> corrected{false};
+        // After the window's own: the view has the frame when this is told.
+        const QMetaObject::Connection watching = connect(
+            handler, &BrelvantaVideoHandler::updateVideoSignal, this,
+            [&corrected, handler](uchar *) {
+                if (handler->deliveredFrameTag().lensGeneration > 0)
+                    corrected = true;
+            },
+            Qt::DirectConnection);
+        const auto stopWatching = qScopeGuard([&] {
+            disconnect(watching);
+            handler->waitForFrameDelivery();
+            kit.setPixelsMissing(0, false);
+        });
+        QVERIFY(holdLensThread());
+        QTest::mouseClick(m_window->toolPanel->distortionButton, Qt::LeftButton);
+        QVERIFY(m_window->lensWait && m_window->lensWait->isVisible());
+        NoticeGone order;
+        order.view = m_window->videoView;
+        order.notice = m_window->lensWait;
+        order.notice->installEventFilter(&order);
+        order.view->viewport()->installEventFilter(&order);
+        // No frame until the window's thread is busy (below).
+        kit.setPixelsMissing(0, true);
+        // The window's thread busy while the camera gives its next frame, corrected.
+        QMetaObject::invokeMethod(
+            this,
+            [&corrected, &kit] {
+                kit.setPixelsMissing(0, false);
+                QElapsedTimer waited;
+                waited.start();
+                while (!corrected && waited.elapsed() < 20000)
+                    QThread::msleep(1);
+            },
+            Qt::QueuedConnection);
+        m_gate->release();
+        // The calibration's end waits behind that work.
+        QElapsedTimer waited;
+        waited.start();
+        while (!m_window->lensCalibration->future().isFinished() && waited.elapsed() < 20000)
+            QThread::msleep(1);
+        QTRY_VERIFY_WITH_TIMEOUT(order.seen.size() == 2, 20000);
+        QVERIFY(corrected);
+        QCOMPARE(order.seen, (QStringList{QStringLiteral("corrected"), QStringLiteral("notice gone")}));
+        order.notice->removeEventFilter(&order);
+        order.view->viewport()->removeEventFilter(&order);
+        QVERIFY(m_prompt->messages.isEmpty());
+    }
+
     // While the maps of a switch-on are made (held here), the window's
     // thread runs on: live paints, a 2 ms timer, the button busy and the
     // notice shown. What the user does meanwhile decides what comes after.
@@ -471,7 +593,7 @@ private slots:
         QVERIFY(button->isChecked());
         QVERIFY(m_window->lensWait && m_window->lensWait->isVisible());
         // A notice, with nothing to answer.
-        QVERIFY(m_window->lensWait->buttons().isEmpty());
+        QVERIFY(m_window->lensWait->findChildren<QAbstractButton *>().isEmpty());
         QVERIFY(!QFileInfo::exists(UndistortionMapFile::path()));
         QVERIFY(!grabber->isLensCorrectionEnabled());
         for (int i = 0; i < clicksMeanwhile; ++i)
@@ -725,6 +847,7 @@ private slots:
         SwitchOrder order;
         order.view = m_window->videoView;
         order.above = handler->lensGeneration();
+        order.notice = m_window->lensWait;
         QTest::mouseClick(button, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(order.view->shownFrameTag().lensGeneration == 0, 20000);
         m_window->lensWait->installEventFilter(&order);

@@ -683,15 +683,16 @@ void BrelvantaMainWindow::showLensWait(bool shown)
     }
     if (!lensWait) {
         // A notice, not a question: the window goes on meanwhile, and it
-        // goes when the maps are made or the button is switched off. Drawn
-        // in the main window, over its middle, not a window of its own:
-        // showing and hiding a window of its own (or a message box, which
-        // asks where the pointer is) waited on the X server, behind the live
-        // picture's last frame, and on the window manager, just when the
-        // corrected picture was due. Laid out once, as a message box lays
-        // out its text; the main window stays the active one.
-        lensWait = new QWidget(this);
-        lensWait->setAutoFillBackground(true);
+        // goes when the maps are made or the button is switched off. A plain
+        // window laid out once, as a message box lays out its text: a
+        // message box asked the X server where the pointer was on each show,
+        // waiting behind the live picture's last frame just when the
+        // corrected picture was due. Shown without taking the focus: the
+        // main window stays active, and does not repaint every widget for
+        // the change and back.
+        lensWait = new QWidget(this, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        lensWait->setAttribute(Qt::WA_ShowWithoutActivating);
+        lensWait->setWindowIcon(windowIcon());
         auto *layout = new QHBoxLayout(lensWait);
         layout->setContentsMargins(32, 11, 12, 23);
         auto *text = new QLabel(tr("Please wait while the calibration is in progress.."), lensWait);
@@ -699,7 +700,7 @@ void BrelvantaMainWindow::showLensWait(bool shown)
         layout->addWidget(text);
         lensWait->adjustSize();
     }
-    lensWait->move((width() - lensWait->width()) / 2, (height() - lensWait->height()) / 2);
-    lensWait->raise();
+    // Over the window's middle, where a message box places itself.
+    lensWait->move(mapToGlobal(rect().center()) - lensWait->rect().center());
     lensWait->show();
 }

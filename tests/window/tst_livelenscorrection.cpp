@@ -31,7 +31,6 @@
 #include <QMutex>
 #include <QScopeGuard>
 #include <QSemaphore>
-#include <QSet>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -458,34 +457,22 @@ private slots:
         QCOMPARE(QApplication::activeWindow(), m_window.get());
     }
 
-    // The notice is drawn in the main window, over the live picture, and
-    // opens no window of its own: a window shown and hidden waited for the
-    // X server and the window manager at each switch-on, the corrected
-    // picture behind it. It comes again on each switch-on.
-    void noticeIsDrawnInTheWindow()
+    // On each switch-on the notice is a frameless window of its own, on
+    // top, over the main window's middle: a window the program keeps on top
+    // does not hide it.
+    void noticeIsAWindowOverTheMiddle()
     {
         openWindow();
-        const auto shownWindows = [] {
-            QSet<QWidget *> shown;
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (w->isVisible())
-                    shown << w;
-            return shown;
-        };
-        const QSet<QWidget *> before = shownWindows();
         VereviduZiveziv *button = m_window->toolPanel->distortionButton;
         for (int switchOn = 0; switchOn < 2; ++switchOn) {
             QVERIFY(holdLensThread());
             QTest::mouseClick(button, Qt::LeftButton);
             QWidget *notice = m_window->lensWait;
-            QVERIFY(notice && notice->isVisible());
-            QCOMPARE(shownWindows(), before);
-            QVERIFY(m_window->rect().contains(notice->geometry()));
-            BrelvantaVideoView *view = m_window->videoView;
-            QVERIFY(notice->geometry().intersects(QRect(view->mapTo(m_window.get(), QPoint()), view->size())));
-            // What the user sees at its middle is the notice, not the picture.
-            QWidget *atMiddle = m_window->childAt(notice->geometry().center());
-            QVERIFY(atMiddle == notice || notice->isAncestorOf(atMiddle));
+            QVERIFY(notice && notice->isVisible() && notice->isWindow());
+            QVERIFY(notice->windowFlags().testFlag(Qt::FramelessWindowHint));
+            QVERIFY(notice->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            const QRect onScreen(notice->mapToGlobal(QPoint()), notice->size());
+            QCOMPARE(onScreen.center(), m_window->mapToGlobal(m_window->rect().center()));
             m_gate->release();
             QTRY_VERIFY_WITH_TIMEOUT(m_window->videoHandler->grabber()->isLensCorrectionEnabled(), 20000);
             QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), 20000);

@@ -55,7 +55,6 @@ class QGraphicsPixmapItem;
 class QImageWriter;
 class QLabel;
 class QMenu;
-class QMessageBox;
 class QMouseEvent;
 class QPrinter;
 class QProgressBar;

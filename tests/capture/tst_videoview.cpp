@@ -24,9 +24,11 @@
 
 #include <opencv2/videoio.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -63,6 +65,30 @@ protected:
 
 private:
     BrelvantaVideoView &m_view;
+};
+
+// A live view of its own, shown, handed frames of one grey as the capture
+// thread hands them.
+struct ShownView
+{
+    TestEnvironment env;
+    SceneData data;
+    BrelvantaLiveScene scene{nullptr, &data};
+    BrelvantaVideoView view{&scene};
+    std::vector<uchar> frame = std::vector<uchar>(size_t(width) * height * 3);
+
+    bool shown()
+    {
+        view.show();
+        return QTest::qWaitForWindowExposed(&view);
+    }
+    void deliver(uchar grey, int generation)
+    {
+        std::fill(frame.begin(), frame.end(), grey);
+        LiveFrameTag tag;
+        tag.lensGeneration = generation;
+        view.updateFrame(frame.data(), width, height, tag);
+    }
 };
 
 int framesIn(const QString &path, QString *fourcc = nullptr, QSize *size = nullptr)
@@ -285,19 +311,12 @@ private slots:
     // picture) shows nothing.
     void switchedCorrectionShownAtOnce()
     {
-        TestEnvironment env;
-        SceneData data;
-        BrelvantaLiveScene scene(nullptr, &data);
-        BrelvantaVideoView view(&scene);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        ShownView live;
+        QVERIFY(live.shown());
+        BrelvantaVideoView &view = live.view;
         PaintedGreys painted(view);
-        std::vector<uchar> frame(size_t(width) * height * 3);
         const auto deliver = [&](uchar grey, int generation) {
-            std::fill(frame.begin(), frame.end(), grey);
-            LiveFrameTag tag;
-            tag.lensGeneration = generation;
-            view.updateFrame(frame.data(), width, height, tag);
+            live.deliver(grey, generation);
             QCoreApplication::sendPostedEvents(&view, 0);
         };
         const auto shownGrey = [&] { return qRed(view.getFreezedImage().pixel(width / 2, height / 2)); };
@@ -332,19 +351,10 @@ private slots:
     // never painted.
     void switchedFrameGoesAheadOfWaitingWork()
     {
-        TestEnvironment env;
-        SceneData data;
-        BrelvantaLiveScene scene(nullptr, &data);
-        BrelvantaVideoView view(&scene);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-        std::vector<uchar> frame(size_t(width) * height * 3);
-        const auto deliver = [&](uchar grey, int generation) {
-            std::fill(frame.begin(), frame.end(), grey);
-            LiveFrameTag tag;
-            tag.lensGeneration = generation;
-            view.updateFrame(frame.data(), width, height, tag);
-        };
+        ShownView live;
+        QVERIFY(live.shown());
+        BrelvantaVideoView &view = live.view;
+        const auto deliver = [&](uchar grey, int generation) { live.deliver(grey, generation); };
         deliver(10, 0);
         view.doUpdate();
         QCoreApplication::processEvents();
@@ -375,16 +385,12 @@ private slots:
     // just after waited for it.
     void tickPaintsTheFrameItShows()
     {
-        TestEnvironment env;
-        SceneData data;
-        BrelvantaLiveScene scene(nullptr, &data);
-        BrelvantaVideoView view(&scene);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        ShownView live;
+        QVERIFY(live.shown());
+        BrelvantaVideoView &view = live.view;
         QCoreApplication::processEvents();
         PaintedGreys painted(view);
-        std::vector<uchar> frame(size_t(width) * height * 3, 10);
-        view.updateFrame(frame.data(), width, height);
+        live.deliver(10, 0);
         QElapsedTimer waited;
         waited.start();
         // One turn at a time, until the tick took the frame.

@@ -733,6 +733,11 @@ int BrelvantaFrameGrabber::installLensCorrectionMaps(const LiveLensCorrectionMap
     return handedOverGeneration;
 }
 
+void BrelvantaFrameGrabber::setLiveReduction(int reduction)
+{
+    liveReductionAllowed = reduction == 2 ? 2 : 1;
+}
+
 void BrelvantaFrameGrabber::deliverLastFrameAgain()
 {
     if (onCapillaroscopePath())

@@ -102,6 +102,11 @@ public:
     void lensSourceFlips(bool &mirrored, bool &turned) const;
     void setLensCorrectionEnabled(bool on) { lensCorrectionEnabled = on; }
     bool isLensCorrectionEnabled() const { return lensCorrectionEnabled; }
+    // How much smaller than the camera's size the live frames may be made
+    // for the view: 1 (not at all) or 2 (see LiveFrameTag::reduction). From
+    // the next frame on; any thread.
+    void setLiveReduction(int reduction);
+    int liveReduction() const { return liveReductionAllowed; }
     // The capture thread's next pass, due at once, announces the camera's
     // last frame again, with the correction as it is then, unless a new
     // frame of the camera has come (that one serves): a switch of the
@@ -193,6 +198,7 @@ private:
     int lensMapsGeneration = 0; // of lensMaps, capture thread
     std::atomic<int> lensGenerations{0}; // the last one given out
     std::atomic<bool> lastFrameAgain{false};
+    std::atomic<int> liveReductionAllowed{1};
     LiveFrameTag deliveredTag; // under frameMutex
     NVCContrast contrastFilter;
     QMutex mutex;

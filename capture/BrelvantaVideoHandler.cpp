@@ -147,6 +147,13 @@ LiveFrameTag BrelvantaVideoHandler::deliveredFrameTag() const
     return deliveringGrabber->deliveredFrameTag();
 }
 
+void BrelvantaVideoHandler::setLiveReduction(int reduction)
+{
+    QMutexLocker lock(&grabberMutex);
+    if (frameGrabber)
+        frameGrabber->setLiveReduction(reduction);
+}
+
 void BrelvantaVideoHandler::waitForFrameDelivery()
 {
     if (frameGrabber)

@@ -62,6 +62,8 @@ public:
     void waitForFrameDelivery();
 
     void stopCameraThread();
+    // See BrelvantaFrameGrabber::setLiveReduction.
+    void setLiveReduction(int reduction);
     // Off: at once, and a switch-on still loading is dropped. On: false at
     // once without a map file; otherwise the maps are read and fitted to the
     // frame on a worker thread while the live picture goes on uncorrected,

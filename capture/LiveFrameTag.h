@@ -1,8 +1,12 @@
 #pragma once
 
+#include "capture/LiveFullFrame.h"
+
+#include <memory>
+
 // What the capture thread says of a live frame it announces, beside its
-// pixels: which lens correction maps corrected it, and whether it is a new
-// frame of the camera at all.
+// pixels: which lens correction maps corrected it, whether it is a new
+// frame of the camera at all, and whether it was made smaller for the view.
 struct LiveFrameTag
 {
     // The generation of the maps that corrected it, as
@@ -13,4 +17,10 @@ struct LiveFrameTag
     // was switched: shown, but no new frame of the camera (a recording and
     // the frame rate leave it out).
     bool repeated = false;
+    // 1 for a frame at the camera's size. n > 1: the frame holds every n-th
+    // pixel of every n-th row of the frame at that size (pixel (x, y) is
+    // the full frame's (n * x, n * y)), made so because the view shows it
+    // that small; `full` makes the full frame on demand.
+    int reduction = 1;
+    std::shared_ptr<const LiveFullFrame> full;
 };

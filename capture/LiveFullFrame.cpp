@@ -1,0 +1,3 @@
+#include "capture/LiveFullFrame.h"
+
+LiveFullFrame::~LiveFullFrame() = default;

@@ -2,6 +2,7 @@
 
 #include "capture/CapillaroscopeCameraSettings.h"
 #include "capture/CaptureLog.h"
+#include "capture/KitLiveFullFrame.h"
 #include "capture/NVCGrabber.h"
 #include "capture/QNVC.h"
 #include "platform/SettingsFile.h"
@@ -28,6 +29,8 @@
 #include <QDebug>
 
 #include <opencv2/imgproc.hpp>
+
+#include <cstring>
 
 namespace {
 
@@ -572,11 +575,25 @@ void BrelvantaFrameGrabber::grabKitFrame(const Timings &pace)
     // With the lens correction the kit hands out its frame as it is kept
     // (upright, blue first), and the one remap does the swap and the flips.
     const bool lens = lensCorrectionEnabled && lensMaps.fitTo(w, h);
-    const uchar *pixels = lens ? kit.pixels(deviceIndex, false, true) : nullptr;
+    // Read once: the frame and what makes it at full size take the same.
+    KitLiveFullFrame::Steps steps;
+    steps.turn = verticalFlip;
+    steps.mirror = horizontalFlip;
+    steps.contrast = contrast;
+    // Made at half the size for the view, from a copy of the kit's frame
+    // that makes it at full size on demand.
+    const bool half = liveReductionAllowed == 2 && w % 2 == 0 && h % 2 == 0 && (!lens || lensMaps.halves(w, h));
+    const uchar *pixels = lens || half ? kit.pixels(deviceIndex, false, true) : nullptr;
+    cv::Mat kept;
+    if (half && pixels) {
+        kept = cameraFrameCopies.take(size_t(w) * size_t(h) * 3);
+        std::memcpy(kept.data, pixels, size_t(w) * size_t(h) * 3);
+        pixels = kept.data;
+    }
     QMutexLocker frame(&frameMutex);
     const bool fits = !frameBuffer.isNull() && frameBuffer.width() == w && frameBuffer.height() == h;
     bool delivered = pixels != nullptr;
-    if (!lens) {
+    if (!lens && !half) {
         // Without it the kit writes its frame into the buffer turned,
         // swapped, mirrored and levelled in one pass.
         FrameTransform steps;
@@ -605,10 +622,26 @@ void BrelvantaFrameGrabber::grabKitFrame(const Timings &pace)
         sizeMismatchLogged = true;
         return;
     }
-    if (lens)
-        adjuster.processLens(pixels, w, h, true, verticalFlip, contrast, horizontalFlip, lensMaps, frameBuffer.data());
+    std::shared_ptr<const LiveFullFrame> full;
+    if (half) {
+        if (lens) {
+            adjuster.processLens(pixels, w, h, true, steps.turn, steps.contrast, steps.mirror, lensMaps,
+                                 frameBuffer.data(), true);
+        } else {
+            FrameTransform halved = KitLiveFullFrame::uprightSteps(steps);
+            halved.step = 2;
+            halved.apply(pixels, frameBuffer.data(), w, h);
+        }
+        // The maps as they were used, folds included.
+        full = std::make_shared<KitLiveFullFrame>(kept, w, h, steps,
+                                                  lens ? lensMaps.snapshot() : LiveLensCorrectionMaps());
+    } else if (lens) {
+        adjuster.processLens(pixels, w, h, true, steps.turn, steps.contrast, steps.mirror, lensMaps, frameBuffer.data());
+    }
     deliveredTag.lensGeneration = lens ? lensMapsGeneration : 0;
     deliveredTag.repeated = !fresh;
+    deliveredTag.reduction = half ? 2 : 1;
+    deliveredTag.full = std::move(full);
     static std::atomic<bool> traced{false};
     if (!traced.exchange(true))
         qCDebug(startupTrace) << "live frame captured";

@@ -6,6 +6,7 @@
 #include "capture/LiveFrameTag.h"
 #include "capture/LiveLensCorrectionMaps.h"
 #include "capture/NVCContrast.h"
+#include "capture/SpareFrameMemory.h"
 
 #include <QMutex>
 #include <QSize>
@@ -73,10 +74,14 @@ public:
     void stopCapture();
     void terminateCamera();
 
+    // The camera's frame size, also while frames are delivered smaller
+    // (divided by the tag's reduction, see LiveFrameTag).
     int getFrameWidth() const { return frameWidth; }
     int getFrameHeight() const { return frameHeight; }
-    // The size of the frame being announced: only on the delivering thread,
-    // inside a receiver of captureDone, where `frameMutex` is held.
+    // The camera's size of the frame being announced (the frame itself is
+    // that divided by deliveredFrameTag().reduction, at the start of the
+    // buffer): only on the delivering thread, inside a receiver of
+    // captureDone, where `frameMutex` is held.
     QSize deliveredFrameSize() const { return QSize(frameBuffer.width(), frameBuffer.height()); }
     // The same for what the frame being announced is (see LiveFrameTag).
     LiveFrameTag deliveredFrameTag() const { return deliveredTag; }
@@ -215,6 +220,7 @@ private:
     Timings timings;
     CapillaroscopePropertyAccess propertyAccess;
     LiveFrameAdjuster adjuster; // capture thread
+    SpareFrameMemory cameraFrameCopies; // of frames delivered smaller
     cv::Mat scaledFrame; // SDK thread, 640 x 480 frames
     int missingPixels = 0; // capture thread
     bool kitDeviceLost = false;  // capture thread: the kit's device is gone and was reported

@@ -24,7 +24,8 @@ void LiveFrameAdjuster::process(const std::uint8_t *frame, int width, int height
 }
 
 void LiveFrameAdjuster::processLens(const std::uint8_t *frame, int width, int height, bool swapRedBlue, bool turn,
-                                    int contrast, bool mirror, LiveLensCorrectionMaps &lens, std::uint8_t *out)
+                                    int contrast, bool mirror, LiveLensCorrectionMaps &lens, std::uint8_t *out,
+                                    bool half)
 {
     double alpha = 1.0, beta = 0.0;
     if (contrast != 100)
@@ -33,7 +34,10 @@ void LiveFrameAdjuster::processLens(const std::uint8_t *frame, int width, int he
         // The contrast is applied to the source pixels as they are read, so
         // the border stays black.
         lens.setSourceFlips(mirror, turn);
-        lens.remap(frame, out, width, height, alpha, beta, swapRedBlue);
+        if (half)
+            lens.remapHalf(frame, out, width, height, alpha, beta, swapRedBlue);
+        else
+            lens.remap(frame, out, width, height, alpha, beta, swapRedBlue);
         return;
     }
     FrameTransform t;
@@ -45,5 +49,8 @@ void LiveFrameAdjuster::processLens(const std::uint8_t *frame, int width, int he
     m_adjusted.resize(size_t(width) * size_t(height) * 3);
     t.apply(frame, m_adjusted.data(), width, height);
     lens.setSourceFlips(mirror, false);
-    lens.remap(m_adjusted.data(), out, width, height);
+    if (half)
+        lens.remapHalf(m_adjusted.data(), out, width, height, 1.0, 0.0, false);
+    else
+        lens.remap(m_adjusted.data(), out, width, height);
 }

@@ -23,9 +23,11 @@ public:
     // The lens-corrected frame from a frame as the kit hands it out, blue
     // first when swapRedBlue and to be turned upside down when turn: the
     // flips are folded into the maps and the rest is done as they are read,
-    // so the frame is read once.
+    // so the frame is read once. With half, out gets every other pixel of
+    // every other row of that frame ((width / 2) x (height / 2) pixels);
+    // only where lens.halves(width, height).
     void processLens(const std::uint8_t *frame, int width, int height, bool swapRedBlue, bool turn, int contrast,
-                     bool mirror, LiveLensCorrectionMaps &lens, std::uint8_t *out);
+                     bool mirror, LiveLensCorrectionMaps &lens, std::uint8_t *out, bool half = false);
 
 private:
     std::vector<std::uint8_t> m_adjusted; // the frame with a contrast the remap cannot take

@@ -312,6 +312,13 @@ SpareMapMemory &foldedMemory()
     return memory;
 }
 
+// The memory of the halved maps, for the same reason.
+SpareMapMemory &halfMemory()
+{
+    static SpareMapMemory memory;
+    return memory;
+}
+
 // The same buffer, as given: a shared one, never written (see prepare).
 bool sharesBuffer(const cv::Mat &held, const cv::Mat &given)
 {
@@ -425,6 +432,14 @@ bool LiveLensCorrectionMaps::assign(const cv::Mat &map1, const cv::Mat &map2, in
     }
 }
 
+LiveLensCorrectionMaps LiveLensCorrectionMaps::snapshot() const
+{
+    LiveLensCorrectionMaps held = *this;
+    held.m_halfXY.release();
+    held.m_halfFractions.release();
+    return held;
+}
+
 LiveLensCorrectionMaps LiveLensCorrectionMaps::given() const
 {
     LiveLensCorrectionMaps given;
@@ -444,6 +459,8 @@ void LiveLensCorrectionMaps::clear()
     m_source2.release();
     m_fixedXY.release();
     m_fixedFractions.release();
+    m_halfXY.release();
+    m_halfFractions.release();
     m_fitted = false;
     m_mirrored = false;
     m_turned = false;
@@ -461,6 +478,8 @@ bool LiveLensCorrectionMaps::fitTo(int frameWidth, int frameHeight)
     if (fits(frameWidth, frameHeight))
         return true;
     try {
+        m_halfXY.release();
+        m_halfFractions.release();
         const bool mirrored = m_mirrored, turned = m_turned;
         const bool sameSize = m_source1.cols == frameWidth && m_source1.rows == frameHeight;
         if (sameSize && !m_source2.empty()) {
@@ -472,6 +491,8 @@ bool LiveLensCorrectionMaps::fitTo(int frameWidth, int frameHeight)
             m_fitted = true;
             m_mirrored = m_turned = false;
             setSourceFlips(mirrored, turned);
+            if (m_halfXY.empty())
+                makeHalves();
             return true;
         } else {
             cv::Mat xy = m_source2.empty() ? m_source1 : toFloatMap(m_source1, m_source2);
@@ -487,11 +508,18 @@ bool LiveLensCorrectionMaps::fitTo(int frameWidth, int frameHeight)
                 });
                 xy = resized;
             }
+            // Maps a copy still holds are not written over.
+            if (!fittedHeldHereAlone()) {
+                m_fixedXY.release();
+                m_fixedFractions.release();
+            }
             cv::convertMaps(xy, cv::Mat(), m_fixedXY, m_fixedFractions, CV_16SC2);
         }
         m_fitted = true;
         m_mirrored = m_turned = false;
         setSourceFlips(mirrored, turned);
+        if (m_halfXY.empty())
+            makeHalves();
         return true;
     } catch (const cv::Exception &e) {
         qCWarning(lcCapture) << "Lens correction maps cannot be fitted:" << e.what();
@@ -515,10 +543,12 @@ void LiveLensCorrectionMaps::setSourceFlips(bool mirrored, bool turned)
     // the reflections are exact and undo themselves.
     const int lastColumn = (m_fixedXY.cols - 1) * fractionSteps;
     const int lastRow = (m_fixedXY.rows - 1) * fractionSteps;
-    // The maps as given are never written into: folded into a copy, in the
-    // memory of a copy let go (each switch-on of a flipped camera folds).
+    // The maps as given, and maps a copy holds (a frame to be corrected
+    // later), are never written into: folded into a copy, in the memory of
+    // a copy let go (each switch-on of a flipped camera folds).
+    const bool inPlace = fittedHeldHereAlone();
     const cv::Mat fromXY = m_fixedXY, fromFractions = m_fixedFractions;
-    if (m_fixedXY.data == m_source1.data)
+    if (!inPlace)
         foldedMemory().take(fromXY.size(), fromXY.type(), fromFractions.type(), m_fixedXY, m_fixedFractions);
     const auto fold = [&](int firstRow, int lastRowPlusOne) {
         for (int r = firstRow; r < lastRowPlusOne; ++r)
@@ -534,6 +564,41 @@ void LiveLensCorrectionMaps::setSourceFlips(bool mirrored, bool turned)
         fold(0, m_fixedXY.rows);
     m_mirrored = mirrored;
     m_turned = turned;
+    makeHalves();
+}
+
+bool LiveLensCorrectionMaps::fittedHeldHereAlone() const
+{
+    return m_fixedXY.data != m_source1.data && foldedMemory().heldAlone(m_fixedXY, 1)
+           && foldedMemory().heldAlone(m_fixedFractions, 1);
+}
+
+void LiveLensCorrectionMaps::makeHalves()
+{
+    m_halfXY.release();
+    m_halfFractions.release();
+    if (!m_fitted || m_fixedXY.cols % 2 != 0 || m_fixedXY.rows % 2 != 0)
+        return;
+    cv::Mat xy, fractions;
+    halfMemory().take(cv::Size(m_fixedXY.cols / 2, m_fixedXY.rows / 2), CV_16SC2, CV_16UC1, xy, fractions);
+    const auto halve = [&](int firstRow, int lastRowPlusOne) {
+        for (int r = firstRow; r < lastRowPlusOne; ++r) {
+            const std::uint32_t *fullXY = m_fixedXY.ptr<std::uint32_t>(2 * r);
+            const std::uint16_t *fullFractions = m_fixedFractions.ptr<std::uint16_t>(2 * r);
+            std::uint32_t *halfXY = xy.ptr<std::uint32_t>(r);
+            std::uint16_t *halfFractions = fractions.ptr<std::uint16_t>(r);
+            for (int c = 0; c < xy.cols; ++c) {
+                halfXY[c] = fullXY[2 * c];
+                halfFractions[c] = fullFractions[2 * c];
+            }
+        }
+    };
+    if (m_foldOnWorkers)
+        FrameWorkers::shared().run(xy.rows, 16, halve);
+    else
+        halve(0, xy.rows);
+    m_halfXY = xy;
+    m_halfFractions = fractions;
 }
 
 bool LiveLensCorrectionMaps::canScaleLevels(double alpha, double beta)
@@ -550,35 +615,58 @@ void LiveLensCorrectionMaps::remap(const std::uint8_t *src, std::uint8_t *dst, i
 void LiveLensCorrectionMaps::remap(const std::uint8_t *src, std::uint8_t *dst, int width, int height, double alpha,
                                    double beta, bool swapRedBlue) const
 {
-    if (!fits(width, height) || !canScaleLevels(alpha, beta))
+    if (fits(width, height))
+        remapWith(m_fixedXY, m_fixedFractions, src, dst, width, height, alpha, beta, swapRedBlue);
+}
+
+bool LiveLensCorrectionMaps::halves(int frameWidth, int frameHeight) const
+{
+    return fits(frameWidth, frameHeight) && !m_halfXY.empty() && m_halfXY.cols * 2 == frameWidth
+           && m_halfXY.rows * 2 == frameHeight;
+}
+
+void LiveLensCorrectionMaps::remapHalf(const std::uint8_t *src, std::uint8_t *dst, int width, int height, double alpha,
+                                       double beta, bool swapRedBlue) const
+{
+    if (halves(width, height))
+        remapWith(m_halfXY, m_halfFractions, src, dst, width, height, alpha, beta, swapRedBlue);
+}
+
+void LiveLensCorrectionMaps::remapWith(const cv::Mat &xyMap, const cv::Mat &fractionMap, const std::uint8_t *src,
+                                       std::uint8_t *dst, int width, int height, double alpha, double beta,
+                                       bool swapRedBlue) const
+{
+    if (!canScaleLevels(alpha, beta))
         return;
     const LevelScale levels = levelScale(alpha, beta);
+    // The source is width x height; the maps give the output's size.
+    const int count = xyMap.cols;
 #ifdef LENS_REMAP_X86
     // Source offsets are formed in 16-bit lanes.
     const bool eightAtATime = haveAvx2() && width * 3 <= 32767;
 #endif
-    FrameWorkers::shared().run(height, 16, [&](int firstRow, int lastRow) {
+    FrameWorkers::shared().run(xyMap.rows, 16, [&](int firstRow, int lastRow) {
         for (int y = firstRow; y < lastRow; ++y) {
-            const auto *xy = m_fixedXY.ptr<std::int16_t>(y);
-            const auto *fractions = m_fixedFractions.ptr<std::uint16_t>(y);
-            std::uint8_t *out = dst + size_t(y) * size_t(width) * 3;
+            const auto *xy = xyMap.ptr<std::int16_t>(y);
+            const auto *fractions = fractionMap.ptr<std::uint16_t>(y);
+            std::uint8_t *out = dst + size_t(y) * size_t(count) * 3;
 #ifdef LENS_REMAP_X86
             if (eightAtATime) {
                 if (levels.active)
-                    remapRowAvx2x8<true>(src, width, height, xy, fractions, levels, swapRedBlue, out, width);
+                    remapRowAvx2x8<true>(src, width, height, xy, fractions, levels, swapRedBlue, out, count);
                 else
-                    remapRowAvx2x8<false>(src, width, height, xy, fractions, levels, swapRedBlue, out, width);
+                    remapRowAvx2x8<false>(src, width, height, xy, fractions, levels, swapRedBlue, out, count);
                 continue;
             }
             if (haveSsse3()) {
                 if (levels.active)
-                    remapRowSsse3<true>(src, width, height, xy, fractions, levels, swapRedBlue, out, width);
+                    remapRowSsse3<true>(src, width, height, xy, fractions, levels, swapRedBlue, out, count);
                 else
-                    remapRowSsse3<false>(src, width, height, xy, fractions, levels, swapRedBlue, out, width);
+                    remapRowSsse3<false>(src, width, height, xy, fractions, levels, swapRedBlue, out, count);
                 continue;
             }
 #endif
-            remapRowScalar(src, width, height, xy, fractions, levels, swapRedBlue, out, width);
+            remapRowScalar(src, width, height, xy, fractions, levels, swapRedBlue, out, count);
         }
     });
 }

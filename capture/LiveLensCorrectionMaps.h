@@ -12,7 +12,10 @@
 // in the fixed-point form (1/32 pixel); a fixed-point pair of the frame size
 // is taken as it is. A mirror or an upside-down turn of the source is folded
 // into them, and the remap can swap red and blue and set the contrast as it
-// reads, so one pass does all.
+// reads, so one pass does all. For frames of an even size they also keep
+// every other entry of every other row, made as the maps are fitted or
+// folded: a remap to half the size in each direction whose pixel (x, y) is
+// the whole remap's (2x, 2y).
 class LiveLensCorrectionMaps
 {
 public:
@@ -24,6 +27,10 @@ public:
     // through a second time (16 MB of fractions at 4K).
     LiveLensCorrectionMaps given() const;
     bool isEmpty() const { return m_source1.empty(); }
+    // The maps as they are now, without the halved ones, for a frame to be
+    // corrected later: their memory is never written into while a copy
+    // holds it (a fold or a fit writes into memory of its own then).
+    LiveLensCorrectionMaps snapshot() const;
 
     // Fits the maps to another frame size (nothing when they fit already).
     bool fitTo(int frameWidth, int frameHeight);
@@ -49,8 +56,21 @@ public:
     void remap(const std::uint8_t *src, std::uint8_t *dst, int width, int height, double alpha, double beta,
                bool swapRedBlue) const;
     static bool canScaleLevels(double alpha, double beta);
+    // The same, written at half the size: dst holds (width / 2) x (height /
+    // 2) pixels, pixel (x, y) that of the whole remap at (2x, 2y). Only for
+    // maps that fit a frame of an even size (halves()).
+    bool halves(int frameWidth, int frameHeight) const;
+    void remapHalf(const std::uint8_t *src, std::uint8_t *dst, int width, int height, double alpha, double beta,
+                   bool swapRedBlue) const;
 
 private:
+    // Remakes the halved maps from the fitted ones (none for an odd size).
+    void makeHalves();
+    // The fitted maps are held by no copy: a fold or fit may write into them.
+    bool fittedHeldHereAlone() const;
+    void remapWith(const cv::Mat &xyMap, const cv::Mat &fractionMap, const std::uint8_t *src, std::uint8_t *dst,
+                   int width, int height, double alpha, double beta, bool swapRedBlue) const;
+
     // The maps as given: the fixed-point pair (fractions kept in range), or
     // one CV_32FC2 map with m_source2 empty.
     cv::Mat m_source1;
@@ -58,6 +78,8 @@ private:
     cv::Mat m_fixedXY;        // fitted, CV_16SC2
     cv::Mat m_fixedFractions; // fitted, CV_16UC1: row fraction * 32 + column fraction
     bool m_fitted = false;    // m_fixedXY and m_fixedFractions hold the maps
+    cv::Mat m_halfXY;         // every other entry of every other row of m_fixedXY
+    cv::Mat m_halfFractions;
     bool m_mirrored = false;
     bool m_turned = false;
     bool m_foldOnWorkers = true;

@@ -52,3 +52,15 @@ void SpareMapMemory::take(cv::Size size, int type1, int type2, cv::Mat &first, c
     first = one;
     second = two;
 }
+
+bool SpareMapMemory::heldAlone(const cv::Mat &m, int holders)
+{
+    if (!m.u)
+        return false;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // Under the lock the pool neither takes nor hands out a hold.
+    const bool kept = std::any_of(m_pairs.begin(), m_pairs.end(), [&m](const std::pair<cv::Mat, cv::Mat> &p) {
+        return p.first.u == m.u || p.second.u == m.u;
+    });
+    return CV_XADD(&m.u->refcount, 0) == holders + (kept ? 1 : 0);
+}

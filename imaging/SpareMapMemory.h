@@ -26,6 +26,9 @@ public:
     // It is kept for a later pair; maps still held anywhere, wholly or in
     // part, are never handed out.
     void take(cv::Size size, int type1, int type2, cv::Mat &first, cv::Mat &second);
+    // Whether m's memory is held by `holders` headers of the caller's and,
+    // besides them, at most by this pool: the caller may then write into it.
+    bool heldAlone(const cv::Mat &m, int holders);
 
 private:
     std::mutex m_mutex;

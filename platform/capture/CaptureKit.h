@@ -52,8 +52,8 @@ public:
     // swapRedBlue, top row first when turnRows. Null when there is none.
     virtual unsigned char *pixels(int index, bool swapRedBlue, bool turnRows) = 0;
     // The newest frame as pixels(index, steps.swapRedBlue, steps.turnRows)
-    // gives it, mirrored and levelled as steps say, written into dst
-    // (width * height * 3 bytes) in one pass. False, and dst untouched, when
+    // gives it, mirrored, levelled and stepped as steps say, written into
+    // dst ((width / steps.step) x (height / steps.step) pixels) in one pass. False, and dst untouched, when
     // there is none or it is not of that size.
     virtual bool copyPixels(int index, const FrameTransform &steps, unsigned char *dst, int width, int height);
     virtual bool isDeviceSetup(int index) const = 0;

@@ -62,12 +62,53 @@ void shuffleRow(const std::uint8_t *src, std::uint8_t *dst, int width, bool mirr
     shuffleRowScalar(src, dst, width, x, mirror, swap);
 }
 
+// Every other pixel of a row, starting at the first (or, mirrored, at the
+// last) of width: count pixels into dst.
+void shuffleRowHalf(const std::uint8_t *src, std::uint8_t *dst, int width, int count, bool mirror, bool swap)
+{
+    const int a = swap ? 2 : 0, c = swap ? 0 : 2;
+    const std::ptrdiff_t delta = mirror ? -6 : 6;
+    const std::uint8_t *s = src + 3 * (mirror ? width - 1 : 0);
+    for (int x = 0; x < count; ++x, s += delta) {
+        std::uint8_t *d = dst + 3 * x;
+        d[0] = s[a];
+        d[1] = s[1];
+        d[2] = s[c];
+    }
+}
+
 } // namespace
+
+void FrameTransform::applyHalf(const std::uint8_t *src, std::uint8_t *dst, int width, int height) const
+{
+    const int outWidth = width / 2, outHeight = height / 2;
+    if (outWidth <= 0 || outHeight <= 0)
+        return;
+    const size_t rowBytes = size_t(width) * 3, outRowBytes = size_t(outWidth) * 3;
+    const int rowsPerStripe = std::max(1, int((64 * 1024) / outRowBytes));
+    for (int first = 0; first < outHeight; first += rowsPerStripe) {
+        const int rows = std::min(outHeight - first, rowsPerStripe);
+        std::uint8_t *out = dst + outRowBytes * size_t(first);
+        for (int i = 0; i < rows; ++i) {
+            const int y = 2 * (first + i);
+            const std::uint8_t *in = src + rowBytes * size_t(turnRows ? height - 1 - y : y);
+            shuffleRowHalf(in, out + outRowBytes * size_t(i), width, outWidth, mirror, swapRedBlue);
+        }
+        if (scaleLevels) {
+            cv::Mat to(rows, outWidth, CV_8UC3, out);
+            to.convertTo(to, CV_8U, alpha, beta);
+        }
+    }
+}
 
 void FrameTransform::apply(const std::uint8_t *src, std::uint8_t *dst, int width, int height) const
 {
     if (width <= 0 || height <= 0)
         return;
+    if (step == 2) {
+        applyHalf(src, dst, width, height);
+        return;
+    }
     const size_t rowBytes = size_t(width) * 3;
     if (isIdentity()) {
         std::memcpy(dst, src, rowBytes * size_t(height));

@@ -18,6 +18,8 @@
 
 #include <cmath>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 using Corner = CaptureTestPattern::Corner;
 Q_DECLARE_METATYPE(QVector<int>)
@@ -67,6 +69,88 @@ void waitUntil(Condition condition)
 QString rgb(const LiveFrameRecorder::Rgb &c)
 {
     return QStringLiteral("%1,%2,%3").arg(c[0]).arg(c[1]).arg(c[2]);
+}
+
+// Lens correction maps of a 64 x 48 frame that move and scale it by
+// fractions of a pixel, so that no pixel is read where its neighbour is.
+void slantedMaps(float shift, cv::Mat &x, cv::Mat &y)
+{
+    x.create(48, 64, CV_32FC1);
+    y.create(48, 64, CV_32FC1);
+    for (int r = 0; r < 48; ++r)
+        for (int c = 0; c < 64; ++c) {
+            x.at<float>(r, c) = 0.93f * float(c) + shift + 0.01f * float(r);
+            y.at<float>(r, c) = 0.9f * float(r) + 1.6f - 0.02f * float(c);
+        }
+}
+
+// Each frame the grabber delivers, as a receiver of captureDone takes it
+// (on the capture thread): its bytes at the size its tag gives, and the tag.
+// It outlives the grabber it watches.
+class DeliveredFrames
+{
+public:
+    struct Frame
+    {
+        std::vector<uchar> bytes;
+        QSize size;
+        LiveFrameTag tag;
+    };
+
+    void watch(BrelvantaFrameGrabber &g)
+    {
+        QObject::connect(&g, &BrelvantaFrameGrabber::captureDone, &g, [this, &g](uchar *frame) {
+            Frame f;
+            f.tag = g.deliveredFrameTag();
+            f.size = g.deliveredFrameSize() / f.tag.reduction;
+            f.bytes.assign(frame, frame + size_t(f.size.width()) * size_t(f.size.height()) * 3);
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_last = std::move(f);
+            ++m_count;
+        }, Qt::DirectConnection);
+    }
+
+    int count() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_count;
+    }
+    Frame last() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_last;
+    }
+    // The next frame after those seen so far.
+    Frame next()
+    {
+        const int seen = count();
+        waitUntil([&] { return count() > seen; });
+        return last();
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    Frame m_last;
+    int m_count = 0;
+};
+
+// Every other pixel of every other row of a frame of that size.
+std::vector<uchar> halved(const std::vector<uchar> &frame, QSize size)
+{
+    std::vector<uchar> half;
+    for (int y = 0; y < size.height(); y += 2)
+        for (int x = 0; x < size.width(); x += 2) {
+            const uchar *p = frame.data() + (size_t(y) * size_t(size.width()) + size_t(x)) * 3;
+            half.insert(half.end(), p, p + 3);
+        }
+    return half;
+}
+
+std::vector<uchar> rendered(const LiveFullFrame &full)
+{
+    std::vector<uchar> bytes(size_t(full.width()) * size_t(full.height()) * 3);
+    full.render(bytes.data());
+    return bytes;
 }
 
 } // namespace
@@ -455,6 +539,136 @@ private slots:
         g.initCamera(scopeCam);
         g.startCapture();
         QVERIFY(live.frames->waitForCount(seen + 1, timeout));
+    }
+
+    // A frame made at half the size for the view is every other pixel of
+    // every other row of the frame the same camera frame gives at full
+    // size, and what it carries makes that frame byte for byte. Frames of
+    // an odd size stay whole.
+    void halvedFramesAreTheFullFramesEveryOtherPixel_data()
+    {
+        QTest::addColumn<int>("device");
+        QTest::addColumn<bool>("lens");
+        QTest::addColumn<bool>("vertical");
+        QTest::addColumn<bool>("horizontal");
+        QTest::addColumn<int>("contrast");
+        QTest::newRow("plain") << 0 << false << false << false << 100;
+        QTest::newRow("flipped, mirrored, contrast 40") << 0 << false << true << true << 40;
+        QTest::newRow("contrast 160 flipped") << 0 << false << true << false << 160;
+        QTest::newRow("lens") << 0 << true << false << false << 100;
+        QTest::newRow("lens flipped and mirrored") << 0 << true << true << true << 100;
+        // The remap levels as it reads.
+        QTest::newRow("lens contrast 40 mirrored") << 0 << true << false << true << 40;
+        // Beyond what the remap levels: a pass of its own first.
+        QTest::newRow("lens contrast 1200 flipped") << 0 << true << true << false << 1200;
+        QTest::newRow("odd size") << 1 << false << false << false << 100;
+        QTest::newRow("odd size lens") << 1 << true << false << true << 40;
+    }
+
+    void halvedFramesAreTheFullFramesEveryOtherPixel()
+    {
+        QFETCH(int, device);
+        QFETCH(bool, lens);
+        QFETCH(bool, vertical);
+        QFETCH(bool, horizontal);
+        QFETCH(int, contrast);
+        TestEnvironment env;
+        SimulatedCaptureScope scope(QStringLiteral("Scope Cam=64x48;Odd Cam=63x47"), QString());
+        auto *kit = dynamic_cast<SimulatedCaptureKit *>(&CaptureKit::instance());
+        QVERIFY(kit);
+        kit->setIdealFramerate(device, 1000);
+        DeliveredFrames frames;
+        auto grabber = makeGrabber();
+        BrelvantaFrameGrabber &g = *grabber;
+        frames.watch(g);
+        g.setVerticalFlip(vertical);
+        g.setHorizontalFlip(horizontal);
+        g.updateContrast(contrast);
+        g.initCamera(device);
+        if (lens) {
+            cv::Mat x, y;
+            slantedMaps(2.3f, x, y);
+            QVERIFY(g.setLensCorrectionMaps(x, y));
+            g.setLensCorrectionEnabled(true);
+        }
+        run(g);
+        frames.next();
+        // The camera stops: every frame from now on is its last one again.
+        kit->setStalled(device, true);
+        waitUntil([&] { return kit->isHanging(device); });
+        QVERIFY(kit->isHanging(device));
+        g.deliverLastFrameAgain();
+        frames.next();
+
+        g.deliverLastFrameAgain();
+        const DeliveredFrames::Frame whole = frames.next();
+        QCOMPARE(whole.tag.reduction, 1);
+        QVERIFY(!whole.tag.full);
+        g.setLiveReduction(2);
+        g.deliverLastFrameAgain();
+        const DeliveredFrames::Frame half = frames.next();
+        kit->setStalled(device, false);
+
+        if (device == 1) {
+            QCOMPARE(half.tag.reduction, 1);
+            QVERIFY(!half.tag.full);
+            QVERIFY(half.bytes == whole.bytes);
+            return;
+        }
+        QCOMPARE(half.tag.reduction, 2);
+        QCOMPARE(half.size, whole.size / 2);
+        QVERIFY(half.bytes == halved(whole.bytes, whole.size));
+        QVERIFY(half.tag.full);
+        QCOMPARE(QSize(half.tag.full->width(), half.tag.full->height()), whole.size);
+        QVERIFY(rendered(*half.tag.full) == whole.bytes);
+    }
+
+    // What a frame carries to be made at full size later is never written
+    // into while it is held: not by the frames after it, nor by flips
+    // folded into the maps or new maps fitted.
+    void aHeldFullFrameKeepsItsCameraFrameAndMaps_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("frames") << "frames";
+        QTest::newRow("mirror") << "mirror";
+        QTest::newRow("vertical flip") << "flip";
+        QTest::newRow("new maps") << "maps";
+    }
+
+    void aHeldFullFrameKeepsItsCameraFrameAndMaps()
+    {
+        QFETCH(QString, change);
+        TestEnvironment env;
+        SimulatedCaptureScope scope(devices, cameras);
+        CaptureKit::instance().setIdealFramerate(scopeCam, 1000);
+        DeliveredFrames frames;
+        auto grabber = makeGrabber();
+        BrelvantaFrameGrabber &g = *grabber;
+        frames.watch(g);
+        g.initCamera(scopeCam);
+        cv::Mat x, y;
+        slantedMaps(2.3f, x, y);
+        QVERIFY(g.setLensCorrectionMaps(x, y));
+        g.setLensCorrectionEnabled(true);
+        g.setLiveReduction(2);
+        run(g);
+        const std::shared_ptr<const LiveFullFrame> held = frames.next().tag.full;
+        QVERIFY(held);
+        const std::vector<uchar> before = rendered(*held);
+
+        if (change == QLatin1String("mirror")) {
+            g.setHorizontalFlip(true);
+        } else if (change == QLatin1String("flip")) {
+            g.setVerticalFlip(true);
+        } else if (change == QLatin1String("maps")) {
+            slantedMaps(-1.7f, x, y);
+            QVERIFY(g.setLensCorrectionMaps(x, y));
+        }
+        const int seen = frames.count();
+        waitUntil([&] { return frames.count() >= seen + 8; });
+        QVERIFY(frames.count() >= seen + 8);
+        QVERIFY(frames.last().tag.full);
+        QVERIFY(rendered(*held) == before);
     }
 
     void lensCorrectionRemapsWithMapsOfAnotherSize()

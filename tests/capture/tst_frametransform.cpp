@@ -16,19 +16,24 @@ class TestFrameTransform : public QObject
 
 private slots:
     // Every combination of steps, on widths around the vector steps, against
-    // the plain definition of each step.
+    // the plain definition of each step; a step of 2 keeps the pixels
+    // (2x, 2y) of the whole result.
     void matchesTheDefinition_data()
     {
         QTest::addColumn<int>("width");
-        for (int w : {1, 5, 6, 7, 11, 16, 17, 33, 641})
-            QTest::addRow("width %d", w) << w;
+        QTest::addColumn<int>("step");
+        for (int step : {1, 2})
+            for (int w : {1, 5, 6, 7, 11, 16, 17, 33, 641})
+                QTest::addRow("width %d step %d", w, step) << w << step;
     }
 
     void matchesTheDefinition()
     {
         QFETCH(int, width);
+        QFETCH(int, step);
         const int height = 5;
-        std::vector<std::uint8_t> src(size_t(width) * height * 3), dst(src.size());
+        const int outWidth = width / step, outHeight = height / step;
+        std::vector<std::uint8_t> src(size_t(width) * height * 3), dst(size_t(outWidth) * outHeight * 3 + 3);
         for (size_t i = 0; i < src.size(); ++i)
             src[i] = std::uint8_t(i * 37 + 11);
         for (int flags = 0; flags < 16; ++flags) {
@@ -39,19 +44,23 @@ private slots:
             t.scaleLevels = flags & 8;
             t.alpha = 1.37;
             t.beta = -20.3; // no value lands half-way between two levels
+            t.step = step;
+            std::fill(dst.begin(), dst.end(), std::uint8_t(0xa5));
             t.apply(src.data(), dst.data(), width, height);
-            for (int y = 0; y < height; ++y)
-                for (int x = 0; x < width; ++x)
+            for (int y = 0; y < outHeight; ++y)
+                for (int x = 0; x < outWidth; ++x)
                     for (int c = 0; c < 3; ++c) {
-                        const int sy = t.turnRows ? height - 1 - y : y;
-                        const int sx = t.mirror ? width - 1 - x : x;
+                        const int sy = t.turnRows ? height - 1 - step * y : step * y;
+                        const int sx = t.mirror ? width - 1 - step * x : step * x;
                         const int sc = t.swapRedBlue ? 2 - c : c;
                         int v = src[(size_t(sy) * width + sx) * 3 + sc];
                         if (t.scaleLevels)
                             v = cv::saturate_cast<std::uint8_t>(1.37 * v - 20.3);
-                        if (dst[(size_t(y) * width + x) * 3 + c] != v)
+                        if (dst[(size_t(y) * outWidth + x) * 3 + c] != v)
                             QFAIL(qPrintable(QStringLiteral("flags %1 at %2,%3,%4").arg(flags).arg(x).arg(y).arg(c)));
                     }
+            // Nothing written past the frame.
+            QCOMPARE(int(dst.back()), 0xa5);
         }
     }
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "capture/LiveFullFrame.h"
+#include "capture/LiveLensCorrectionMaps.h"
+
+#include <opencv2/core.hpp>
+
+class FrameTransform;
+
+// The full frame of a frame of the capture kit delivered smaller: the kit's
+// frame as pixels(index, false, true) hands it out (blue first, top row
+// first), and the steps the capture thread took with it.
+class KitLiveFullFrame : public LiveFullFrame
+{
+public:
+    struct Steps
+    {
+        bool turn = false;   // the vertical flip
+        bool mirror = false; // the horizontal flip
+        int contrast = 100;
+    };
+
+    // frame holds width * height * 3 bytes and is never written into while
+    // this holds it; lens is empty for a frame without lens correction, else
+    // the maps as they corrected it (a snapshot, folded for these steps).
+    KitLiveFullFrame(const cv::Mat &frame, int width, int height, const Steps &steps,
+                     const LiveLensCorrectionMaps &lens);
+
+    void render(uchar *out) const override;
+
+    // What the capture thread does with the kit's frame (as above) when there
+    // is no lens correction.
+    static FrameTransform uprightSteps(const Steps &steps);
+
+private:
+    cv::Mat m_frame;
+    Steps m_steps;
+    LiveLensCorrectionMaps m_lens;
+};

@@ -26,8 +26,9 @@ BrelvantaLiveScene::~BrelvantaLiveScene()
     delete frameItem;
 }
 
-void BrelvantaLiveScene::setFramePixmap(const QPixmap &pixmap)
+void BrelvantaLiveScene::setFramePixmap(const QPixmap &pixmap, int reduction)
 {
+    frameItem->setScale(reduction);
     frameItem->setPixmap(pixmap);
 }
 

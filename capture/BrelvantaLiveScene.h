@@ -20,7 +20,9 @@ public:
     BrelvantaLiveScene(QObject *mainWindow, SceneData *sceneData);
     ~BrelvantaLiveScene() override;
 
-    void setFramePixmap(const QPixmap &pixmap);
+    // A frame made n times smaller than the camera's (reduction n) is
+    // shown n times as large, over the camera frame's area.
+    void setFramePixmap(const QPixmap &pixmap, int reduction = 1);
     QPixmap framePixmap() const;
     QGraphicsPixmapItem *frameGraphicsItem() const { return frameItem; }
 

@@ -11,7 +11,10 @@
 #include <QDebug>
 #include <QPixmap>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
+#include <vector>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -113,6 +116,15 @@ void BrelvantaVideoView::updateFrame(uchar *frame, int width, int height, LiveFr
 {
     if (!frame || width <= 0 || height <= 0)
         return;
+    // A frame made smaller comes with what makes it whole, or not at all.
+    if (tag.reduction != 1 && (tag.reduction < 1 || !tag.full))
+        return;
+    if (tag.reduction == 1)
+        tag.full.reset();
+    width /= tag.reduction;
+    height /= tag.reduction;
+    if (width <= 0 || height <= 0)
+        return;
     QImage copy;
     {
         QMutexLocker lock(&mutex);
@@ -150,8 +162,9 @@ void BrelvantaVideoView::updateFrame(uchar *frame, int width, int height, LiveFr
     // An older frame not yet shown is dropped; its memory serves the next copy.
     keepSpare(std::move(copy));
     // The recording places frames by their arrival: a repeat would stand in
-    // the place of a camera frame.
-    if (!tag.repeated && recording && videoWriter && videoWriter->isReady())
+    // the place of a camera frame. It takes frames at the camera's size
+    // only: the smaller ones still arriving as it starts are left out.
+    if (!tag.repeated && tag.reduction == 1 && recording && videoWriter && videoWriter->isReady())
         videoWriter->offerFrame(pendingFrame);
     lock.unlock();
     // Read from outside: the frames made for nothing while the window is behind.
@@ -176,7 +189,7 @@ void BrelvantaVideoView::doUpdate()
         pendingFrame = QImage();
         tag = pendingTag;
     }
-    showFrame(std::move(frame));
+    showFrame(std::move(frame), tag.reduction);
     if (tag.lensGeneration > 0 && tag.lensGeneration != shownTag.lensGeneration)
         qCDebug(lcCapture) << "live view shows a frame of lens maps" << tag.lensGeneration
                            << (tag.repeated ? "(the camera's last frame again)" : "(a new frame)");
@@ -187,6 +200,7 @@ void BrelvantaVideoView::doUpdate()
 
 void BrelvantaVideoView::showNextFrame()
 {
+    updateLiveReduction();
     if (!hasPendingFrame())
         return;
     doUpdate();
@@ -234,15 +248,15 @@ void BrelvantaVideoView::keepSpare(QImage &&frame)
     spareFrames.append(std::move(frame));
 }
 
-void BrelvantaVideoView::showFrame(QImage &&frame)
+void BrelvantaVideoView::showFrame(QImage &&frame, int reduction)
 {
     // The pixmap on display shares the frame's memory: no copy. The scene
     // lets go of the last pixmap first, so that the frame shown before is
     // free again for the next copies, unless someone took a picture of it
     // (a frozen picture): that picture keeps it.
-    liveScene->setFramePixmap(QPixmap());
+    liveScene->setFramePixmap(QPixmap(), reduction);
     QImage previous = std::exchange(shownFrame, std::move(frame));
-    liveScene->setFramePixmap(QPixmap::fromImage(shownFrame));
+    liveScene->setFramePixmap(QPixmap::fromImage(shownFrame), reduction);
     {
         QMutexLocker lock(&mutex);
         keepSpare(std::move(previous));
@@ -266,9 +280,45 @@ void BrelvantaVideoView::clearFrame()
     shownTag = LiveFrameTag();
 }
 
-QImage BrelvantaVideoView::getFreezedImage() const
+QImage BrelvantaVideoView::getFreezedImage()
 {
+    showFullFrame();
     return liveScene->framePixmap().toImage();
+}
+
+void BrelvantaVideoView::showFullFrame()
+{
+    if (shownTag.reduction == 1 || !shownTag.full)
+        return;
+    const LiveFullFrame &full = *shownTag.full;
+    const QSize size(full.width(), full.height());
+    QImage image = frameImage(size, QImage::Format_RGB32);
+    if (image.isNull())
+        return;
+    std::vector<uchar> rgb(size_t(size.width()) * size_t(size.height()) * 3);
+    full.render(rgb.data());
+    rgbToRgb32(rgb.data(), image);
+    showFrame(std::move(image), 1);
+    shownTag.reduction = 1;
+    shownTag.full.reset();
+}
+
+void BrelvantaVideoView::setFullFramesElsewhere(bool on)
+{
+    fullFramesElsewhere = on;
+    updateLiveReduction();
+}
+
+void BrelvantaVideoView::updateLiveReduction()
+{
+    // The view's scale on the screen's pixels; a flip scales by a negative.
+    const QTransform t = transform();
+    const double shown = std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22())) * devicePixelRatioF();
+    const int reduction = shown <= 0.5 && !fullFramesElsewhere && !isRecording() ? 2 : 1;
+    if (reduction == allowedReduction)
+        return;
+    allowedReduction = reduction;
+    emit liveReductionChanged(reduction);
 }
 
 void BrelvantaVideoView::startTimer()
@@ -307,9 +357,12 @@ bool BrelvantaVideoView::initializeVideo(const QString &pathPrefix, int width, i
     }
     connect(writer, &BrelvantaVideoWrite::stopRecording, this, &BrelvantaVideoView::stopVideoRecording);
     connect(writer, &BrelvantaVideoWrite::recordingFailed, this, &BrelvantaVideoView::recordingFailed);
-    QMutexLocker lock(&mutex);
-    videoWriter = writer;
-    recording = true;
+    {
+        QMutexLocker lock(&mutex);
+        videoWriter = writer;
+        recording = true;
+    }
+    updateLiveReduction();
     return true;
 }
 
@@ -328,6 +381,7 @@ void BrelvantaVideoView::toggleRecording()
             return;
         recording = false;
     }
+    updateLiveReduction();
     if (videoWriter) {
         disconnect(videoWriter, &BrelvantaVideoWrite::stopRecording, this, &BrelvantaVideoView::stopVideoRecording);
         // The file ends at the stop, not when it is closed after the pause.
@@ -345,6 +399,7 @@ void BrelvantaVideoView::stopRecording()
         writer = videoWriter;
         videoWriter = nullptr;
     }
+    updateLiveReduction();
     if (!writer)
         return;
     // Waits for the frame being encoded; then the file is complete. After

@@ -36,12 +36,19 @@ public:
     // bytes) during the call, converted for the display; a null frame is ignored. A repeated frame (see
     // LiveFrameTag) is shown but neither recorded nor counted in the rate.
     // The first frame of other lens maps than the frame before (or of none)
-    // is shown at once while the display runs.
+    // is shown at once while the display runs. width x height is the
+    // camera's size: a frame of reduction n holds (width / n) x (height / n)
+    // pixels and is shown over the same area, n times as large; it is
+    // never recorded.
     void updateFrame(uchar *frame, int width, int height, LiveFrameTag tag = {});
 
     void clearFrame();
-    // The picture now on display (the frozen picture while frozen).
-    QImage getFreezedImage() const;
+    // The picture now on display (the frozen picture while frozen), at the
+    // camera's size: a frame made smaller is made whole and shown so first.
+    QImage getFreezedImage();
+    // The frame on display at the camera's size from now on, for whatever
+    // reads the scene's pixels (a picture with the measurements drawn on it).
+    void showFullFrame();
     // The tag of the frame on display.
     LiveFrameTag shownFrameTag() const { return shownTag; }
     // Freeze and resume: frames keep arriving, the display stands still.
@@ -52,6 +59,14 @@ public:
     // A frame of other lens maps that has arrived and waits for the window's
     // thread is shown and painted now, ahead of the caller's own work.
     void showArrivedSwitchedFrame();
+
+    // The reduction the live frames may have (1 or 2): 2 only while the
+    // view shows them at half size or less on the screen and nothing here
+    // or elsewhere takes them at the camera's size.
+    int liveReduction() const { return allowedReduction; }
+    // A window fed with the live frames besides the view (through
+    // LiveFrameRelay) needs them at the camera's size.
+    void setFullFramesElsewhere(bool on);
 
     int getMeasuredFps() const { return measuredFps; }
     bool hasPendingFrame();
@@ -72,6 +87,8 @@ public:
 signals:
     void stopVideoRecording();
     void recordingFailed(const QString &path, const QString &reason, bool kept);
+    // liveReduction changed; for the capture thread.
+    void liveReductionChanged(int reduction);
 
 public slots:
     void doUpdate();
@@ -88,7 +105,9 @@ private:
     static constexpr int maxSpareFrames = 2;
     // Under the mutex: hands a frame's memory to the next copy when nobody else holds it.
     void keepSpare(QImage &&frame);
-    void showFrame(QImage &&frame);
+    void showFrame(QImage &&frame, int reduction);
+    // Cheap: on every tick of the display, as the zoom may have changed.
+    void updateLiveReduction();
     // The display's tick: the newest frame shown and painted.
     void showNextFrame();
     // The first frame of other lens maps, shown and painted at once.
@@ -112,6 +131,8 @@ private:
     BrelvantaVideoWrite *videoWriter = nullptr;
     int measuredFps = 0;
     bool recording = false;
+    int allowedReduction = 1;
+    bool fullFramesElsewhere = false;
     int stopDelayMs = 1000;
     std::function<qint64()> recordingClock;
     QString lastRecordingError;

@@ -13,6 +13,10 @@ QMetaObject::Connection LiveFrameRelay::connect(BrelvantaVideoHandler *handler, 
         return {};
     return QObject::connect(handler, &BrelvantaVideoHandler::updateVideoSignal, window,
                             [handler, window](uchar *frame) {
+                                // Those windows take the camera's size only; a
+                                // frame made smaller for the view is not theirs.
+                                if (handler->deliveredFrameTag().reduction != 1)
+                                    return;
                                 // The size travels with every frame: a camera that
                                 // changes its resolution is followed.
                                 const QSize size = handler->deliveredFrameSize();

@@ -8,7 +8,9 @@ class QObject;
 // Hands the live frames of a video handler to a window that shows them, on
 // the capture thread: before every frame the window's setFrameSize(int, int)
 // learns the frame's size, then its updateScene(uchar*) signal carries the
-// frame. The window copies the frame during the call.
+// frame. The window copies the frame during the call. Frames made smaller
+// for the live view are not handed on: the window's owner keeps them at the
+// camera's size while it is connected.
 class LiveFrameRelay
 {
 public:

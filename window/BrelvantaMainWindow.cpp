@@ -347,6 +347,10 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
     videoView->setWindowIcon(windowIcon());
     connect(videoView, &BrelvantaVideoView::zoomWheel, this, &BrelvantaMainWindow::zoomWheel,
             Qt::QueuedConnection);
+    connect(videoView, &BrelvantaVideoView::liveReductionChanged, this, [this](int reduction) {
+        if (videoHandler)
+            videoHandler->setLiveReduction(reduction);
+    });
     liveScrollArea = new BrelvantaViewScrollArea(this);
     liveScrollArea->setWidget(videoView);
     // Until the user zooms, the first fit follows the live area as the window settles.

@@ -297,6 +297,7 @@ void MainWindowCameraControls::dxfLiveEnabled()
     LiveFrameRelay::disconnect(videoHandler, dxfFrameRelay);
     dxf->setFrameSize(videoHandler->getFrameWidth(), videoHandler->getFrameHeight());
     dxfFrameRelay = LiveFrameRelay::connect(videoHandler, dxfWindow);
+    relaysChanged();
 }
 
 void MainWindowCameraControls::dxfLiveDisabled()
@@ -305,6 +306,7 @@ void MainWindowCameraControls::dxfLiveDisabled()
         dxf->stopLive();
     // Returns only once no frame is on its way into the window.
     LiveFrameRelay::disconnect(videoHandler, dxfFrameRelay);
+    relaysChanged();
     if (videoHandler)
         connect(videoHandler, &BrelvantaVideoHandler::updateVideoSignal, this, &BrelvantaMainWindow::updateLiveScene,
                 Qt::ConnectionType(Qt::UniqueConnection | Qt::DirectConnection));
@@ -319,6 +321,7 @@ void MainWindowCameraControls::overlayLiveEnabled()
         return;
     overlay->setFrameSize(videoHandler->getFrameWidth(), videoHandler->getFrameHeight());
     overlayFrames = LiveFrameRelay::connect(videoHandler, overlayWindow);
+    relaysChanged();
 }
 
 void MainWindowCameraControls::overlayLiveDisabled()
@@ -327,6 +330,12 @@ void MainWindowCameraControls::overlayLiveDisabled()
         overlay->stopLiveOverlay();
     // Returns only once no frame is on its way into the window.
     LiveFrameRelay::disconnect(videoHandler, overlayFrames);
+    relaysChanged();
+}
+
+void MainWindowCameraControls::relaysChanged()
+{
+    videoView->setFullFramesElsewhere(bool(overlayFrames) || bool(dxfFrameRelay));
 }
 
 // ---------------------------------------------------------------------------

@@ -197,4 +197,7 @@ private:
     QMetaObject::Connection dxfFrameRelay;
     // The live frames handed to the overlay window.
     QMetaObject::Connection overlayFrames;
+    // The live view learns whether a window fed through a relay needs the
+    // frames at the camera's size.
+    void relaysChanged();
 };

@@ -273,6 +273,7 @@ void MainWindowCameraControls::terminateCamera()
     disconnect(videoHandler, &BrelvantaVideoHandler::updateVideoSignal, this, &BrelvantaMainWindow::updateLiveScene);
     LiveFrameRelay::disconnect(videoHandler, overlayFrames);
     LiveFrameRelay::disconnect(videoHandler, dxfFrameRelay);
+    relaysChanged();
     disconnect(videoHandler, &BrelvantaVideoHandler::snapImage, this, &BrelvantaMainWindow::captureImageClicked);
     disconnect(videoHandler, &BrelvantaVideoHandler::cameraSignalFailed, this,
                &BrelvantaMainWindow::capillaroscopyDeviceFailure);
@@ -292,6 +293,7 @@ void MainWindowCameraControls::switchOnCamera()
 
     qCDebug(lcWindow) << "captureController Initialized";
     videoHandler = new BrelvantaVideoHandler;
+    videoHandler->setLiveReduction(videoView->liveReduction());
     connect(videoHandler, &BrelvantaVideoHandler::cameraClosingFailure, this, &BrelvantaMainWindow::restartSoftware);
     connect(videoHandler, &BrelvantaVideoHandler::updateVideoSignal, this, &BrelvantaMainWindow::updateLiveScene,
             Qt::DirectConnection);

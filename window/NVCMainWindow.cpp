@@ -128,6 +128,10 @@ bool NVCMainWindow::saveImageWithMeasurements(QString path)
     }
     QImage canvas(size, QImage::Format_RGB32);
     canvas.fill(Qt::black);
+    // The live frame at the camera's size under the measurements, not the
+    // smaller one the view may show.
+    if (imageMode == 0 && currentScene == liveScene && videoView)
+        videoView->showFullFrame();
     {
         QPainter painter(&canvas);
         currentScene->render(&painter, QRectF(canvas.rect()), currentScene->sceneRect(), Qt::KeepAspectRatio);

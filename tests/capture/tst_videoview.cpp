@@ -16,7 +16,9 @@
 #include "scene/SceneData.h"
 
 #include <QElapsedTimer>
+#include <QGraphicsPixmapItem>
 #include <QMimeData>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,6 +90,35 @@ struct ShownView
         LiveFrameTag tag;
         tag.lensGeneration = generation;
         view.updateFrame(frame.data(), width, height, tag);
+    }
+};
+
+// A camera frame of a pattern no two neighbours share, and the frame made
+// n times smaller of it as the capture thread hands it to the view.
+class PatternFrame : public LiveFullFrame
+{
+    static constexpr int frameW = ::width;
+    static constexpr int frameH = ::height;
+
+public:
+    PatternFrame() : LiveFullFrame(frameW, frameH) {}
+
+    static uchar at(int x, int y, int channel) { return uchar(x * 7 + y * 131 + channel * 85 + (x * y) / 5); }
+    void render(uchar *out) const override
+    {
+        for (int y = 0; y < frameH; ++y)
+            for (int x = 0; x < frameW; ++x)
+                for (int c = 0; c < 3; ++c)
+                    *out++ = at(x, y, c);
+    }
+    static std::vector<uchar> reduced(int n)
+    {
+        std::vector<uchar> frame;
+        for (int y = 0; y < frameH / n; ++y)
+            for (int x = 0; x < frameW / n; ++x)
+                for (int c = 0; c < 3; ++c)
+                    frame.push_back(at(n * x, n * y, c));
+        return frame;
     }
 };
 
@@ -456,6 +487,112 @@ private slots:
                 const uchar *p = frame.data() + (size_t(y) * frameWidth + x) * 3;
                 QCOMPARE(shown.pixel(x, y), qRgb(p[0], p[1], p[2]));
             }
+    }
+
+    // A frame made smaller for the view covers the camera frame's area of
+    // the scene (measurements, grid and scroll keep their coordinates), its
+    // tag keeps what makes it whole, and the picture taken of it is the
+    // whole frame byte for byte, shown from then on.
+    void smallerFrameShownOverTheWholeArea_data()
+    {
+        QTest::addColumn<int>("reduction");
+        QTest::newRow("camera's size") << 1;
+        QTest::newRow("half the size") << 2;
+    }
+
+    void smallerFrameShownOverTheWholeArea()
+    {
+        QFETCH(int, reduction);
+        ShownView live;
+        live.scene.setSceneRect(0, 0, width, height);
+        QVERIFY(live.shown());
+        BrelvantaVideoView &view = live.view;
+        LiveFrameTag tag;
+        tag.reduction = reduction;
+        if (reduction > 1)
+            tag.full = std::make_shared<PatternFrame>();
+        std::vector<uchar> frame = PatternFrame::reduced(reduction);
+        view.updateFrame(frame.data(), width, height, tag);
+        view.doUpdate();
+        QCOMPARE(view.shownFrameTag().reduction, reduction);
+        QCOMPARE(view.shownFrameTag().full, tag.full);
+        const auto rendered = [&] {
+            QImage image(width, height, QImage::Format_RGB32);
+            QPainter painter(&image);
+            live.scene.render(&painter, QRectF(image.rect()), QRectF(0, 0, width, height));
+            return image;
+        };
+        // Each of its pixels stands for the n x n pixels it was taken from.
+        QCOMPARE(live.scene.framePixmap().size(), QSize(width / reduction, height / reduction));
+        QCOMPARE(live.scene.frameGraphicsItem()->sceneBoundingRect(), QRectF(0, 0, width, height));
+        const std::vector<uchar> whole = PatternFrame::reduced(1);
+        const auto wholeAt = [&](int x, int y) {
+            const uchar *p = whole.data() + (size_t(y) * width + x) * 3;
+            return qRgb(p[0], p[1], p[2]);
+        };
+        const QImage painted = rendered();
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                QCOMPARE(painted.pixel(x, y), wholeAt(x - x % reduction, y - y % reduction));
+
+        const QImage picture = view.getFreezedImage().convertToFormat(QImage::Format_RGB888);
+        QCOMPARE(picture.size(), QSize(width, height));
+        for (int y = 0; y < height; ++y)
+            QVERIFY2(std::equal(whole.begin() + y * width * 3, whole.begin() + (y + 1) * width * 3,
+                                picture.constScanLine(y)),
+                     qPrintable(QStringLiteral("row %1").arg(y)));
+        QCOMPARE(live.scene.framePixmap().size(), QSize(width, height));
+        QCOMPARE(live.scene.frameGraphicsItem()->sceneBoundingRect(), QRectF(0, 0, width, height));
+        QCOMPARE(rendered(), view.getFreezedImage());
+        QCOMPARE(view.shownFrameTag().reduction, 1);
+    }
+
+    // Frames are made smaller only while the view shows them at half their
+    // size or less (either way mirrored) and no window elsewhere takes them;
+    // the capture side hears of a change once.
+    void smallerFramesOnlyWhereTheyLookTheSame_data()
+    {
+        QTest::addColumn<qreal>("sx");
+        QTest::addColumn<qreal>("sy");
+        QTest::addColumn<bool>("elsewhere");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("a 4K frame fitted") << 0.4 << 0.4 << false << 2;
+        QTest::newRow("half") << 0.5 << 0.5 << false << 2;
+        QTest::newRow("just over half") << 0.51 << 0.51 << false << 1;
+        QTest::newRow("taller than half") << 0.4 << 0.6 << false << 1;
+        QTest::newRow("mirrored, small") << -0.4 << 0.4 << false << 2;
+        QTest::newRow("upside down, small") << 0.4 << -0.4 << false << 2;
+        QTest::newRow("mirrored, whole") << -1.0 << 1.0 << false << 1;
+        QTest::newRow("small, a window takes them whole") << 0.4 << 0.4 << true << 1;
+    }
+
+    void smallerFramesOnlyWhereTheyLookTheSame()
+    {
+        QFETCH(qreal, sx);
+        QFETCH(qreal, sy);
+        QFETCH(bool, elsewhere);
+        QFETCH(int, expected);
+        ShownView live;
+        QVERIFY(live.shown());
+        BrelvantaVideoView &view = live.view;
+        QSignalSpy changes(&view, &BrelvantaVideoView::liveReductionChanged);
+        view.setFullFramesElsewhere(elsewhere);
+        view.setTransform(QTransform::fromScale(sx, sy));
+        // The display's tick that takes a frame has seen the zoom before.
+        const auto tick = [&] {
+            live.deliver(10, 0);
+            return QTest::qWaitFor([&] { return !view.hasPendingFrame(); }, timeout);
+        };
+        QVERIFY(tick());
+        QVERIFY(tick());
+        QCOMPARE(view.liveReduction(), expected);
+        QCOMPARE(changes.count(), expected == 2 ? 1 : 0);
+        view.resetTransform();
+        QVERIFY(tick());
+        QCOMPARE(view.liveReduction(), 1);
+        QCOMPARE(changes.count(), expected == 2 ? 2 : 0);
+        if (changes.count())
+            QCOMPARE(changes.last().first().toInt(), 1);
     }
 
     // A file dragged over the live picture is not the view's: it goes on to

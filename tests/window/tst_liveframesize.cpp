@@ -1,0 +1,143 @@
+#include "FakePrompt.h"
+#include "ProgramStart.h"
+#include "SimulatedCaptureScope.h"
+#include "TestEnvironment.h"
+
+#include "app/BrelvantaResources.h"
+#include "capture/BrelvantaFrameGrabber.h"
+#include "capture/BrelvantaVideoHandler.h"
+#include "capture/BrelvantaVideoView.h"
+#include "platform/capture/CaptureKit.h"
+#include "platform/capture/SimulatedCaptureKit.h"
+#include "scene/BrelvantaMeasurementsHandler.h"
+#include "widgets/VereviduZiveziv.h"
+#include "window/CameraCaptureBox.h"
+#include "window/FullVersionMenu.h"
+#include "window/MainWindowCameraControls.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+
+constexpr int timeout = 20000;
+constexpr int cameraWidth = 640;
+constexpr int cameraHeight = 480;
+
+} // namespace
+
+// The live frames the main window asks of the capture thread: smaller only
+// where the view shows them small and nothing takes them whole; and every
+// picture taken of the live view is the camera's whole frame.
+class TestLiveFrameSize : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<FakePrompt> m_prompt;
+    std::unique_ptr<SimulatedCaptureScope> m_devices;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<MainWindowCameraControls> m_window;
+    std::atomic<int> m_delivered{0};
+
+    BrelvantaFrameGrabber *grabber() const { return m_window->videoHandler->grabber(); }
+
+    // With the zoom keys, as the user zooms.
+    void zoomTo(bool small)
+    {
+        for (int key = 0; key < 40 && (m_window->liveZoomCoefficient > 0.5) == small; ++key)
+            QTest::keyClick(m_window.get(), small ? Qt::Key_F3 : Qt::Key_F4);
+        QCOMPARE(m_window->liveZoomCoefficient <= 0.5, small);
+    }
+
+    // The camera's last frame once more, shown by the display's tick.
+    bool deliverAgain()
+    {
+        const int before = m_delivered;
+        grabber()->deliverLastFrameAgain();
+        return QTest::qWaitFor([&] { return m_delivered > before && !m_window->videoView->hasPendingFrame(); },
+                               timeout);
+    }
+
+    QStringList savedPictures() const
+    {
+        return QDir(m_folder->path()).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    }
+
+private slots:
+    void initTestCase() { initBrelvantaResources(); }
+
+    void init()
+    {
+        m_env = std::make_unique<TestEnvironment>();
+        m_prompt = std::make_unique<FakePrompt>();
+        m_devices = std::make_unique<SimulatedCaptureScope>(
+            QStringLiteral("Scope=%1x%2").arg(cameraWidth).arg(cameraHeight), QString());
+        m_folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(ProgramStart::startLive(m_window, ProgramStart::Shown::Active, [](MainWindowCameraControls &w) {
+            w.recordingStopWaitMs = 0;
+            w.recordingEnableDelayMs = 0;
+        }));
+        m_window->currentFolder = m_folder->path() + QLatin1Char('/');
+        m_window->snapImageFormat = QStringLiteral(".png");
+        m_delivered = 0;
+        connect(m_window->videoHandler, &BrelvantaVideoHandler::updateVideoSignal, this, [this] { ++m_delivered; },
+                Qt::DirectConnection);
+    }
+
+    void cleanup()
+    {
+        if (auto *kit = dynamic_cast<SimulatedCaptureKit *>(&CaptureKit::instance()))
+            kit->setStalled(0, false);
+        m_window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_folder.reset();
+        m_devices.reset();
+        m_prompt.reset();
+        m_env.reset();
+    }
+
+    void smallerFramesOnlyWhereNothingNeedsThemWhole_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("zoomed out") << QStringList{} << 2;
+        QTest::newRow("zoomed in again") << QStringList{"zoom in"} << 1;
+        QTest::newRow("recording") << QStringList{"record"} << 1;
+        QTest::newRow("recording stopped") << QStringList{"record", "record"} << 2;
+        QTest::newRow("DXF window open") << QStringList{"DXF"} << 1;
+    }
+
+    void smallerFramesOnlyWhereNothingNeedsThemWhole()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, expected);
+        zoomTo(true);
+        QTRY_COMPARE_WITH_TIMEOUT(grabber()->liveReduction(), 2, timeout);
+        for (const QString &step : steps) {
+            if (step == QLatin1String("zoom in"))
+                zoomTo(false);
+            else if (step == QLatin1String("record"))
+                QTest::mouseClick(m_window->captureBar->recordVideoButton, Qt::LeftButton);
+            else if (step == QLatin1String("DXF"))
+                QTest::mouseClick(m_window->toolPanel->dxfButton, Qt::LeftButton);
+        }
+        QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
+        if (steps.contains(QStringLiteral("DXF")))
+            QVERIFY(m_window->dxfWindowOpen);
+        QTRY_COMPARE_WITH_TIMEOUT(grabber()->liveReduction(), expected, timeout);
+        if (steps.count(QStringLiteral("record")) == 1)
+            QVERIFY(m_window->videoView->isRecording());
+    }
+};
+
+QTEST_MAIN(TestLiveFrameSize)
+#include "tst_liveframesize.moc"

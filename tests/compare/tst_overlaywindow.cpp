@@ -28,6 +28,7 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -450,6 +451,37 @@ private slots:
         window.updateScene(nullptr);
         window.updateLiveScene();
         QCOMPARE(window.referencePicture().size(), QSize(96, 20));
+    }
+
+    // Frames the capture thread made smaller for the live view are not the
+    // window's (it would read them at the camera's size): only frames at
+    // that size reach it.
+    void onlyWholeFramesAreRelayed()
+    {
+        TestEnvironment env;
+        SimulatedCaptureScope devices(QStringLiteral("Scope=320x240"), QString());
+        OverlayComparisonWidget window;
+        BrelvantaVideoHandler handler;
+        handler.initCamera(0);
+        // As the live view allowed before the window came.
+        handler.setLiveReduction(2);
+        std::atomic<int> smaller{0}, reachedSmaller{0}, reachedWhole{0};
+        connect(&handler, &BrelvantaVideoHandler::updateVideoSignal, &handler, [&](uchar *) {
+            if (handler.deliveredFrameTag().reduction != 1)
+                ++smaller;
+        }, Qt::DirectConnection);
+        connect(&window, &OverlayComparisonWidget::updateScene, &window, [&](uchar *) {
+            ++(handler.deliveredFrameTag().reduction == 1 ? reachedWhole : reachedSmaller);
+        }, Qt::DirectConnection);
+        QMetaObject::Connection relay = LiveFrameRelay::connect(&handler, &window);
+        handler.startTracking();
+        QTRY_VERIFY_WITH_TIMEOUT(smaller >= 3, 10000);
+        handler.setLiveReduction(1);
+        QTRY_VERIFY_WITH_TIMEOUT(reachedWhole >= 3, 10000);
+        LiveFrameRelay::disconnect(&handler, relay);
+        handler.stopCameraThread();
+        QCOMPARE(reachedSmaller.load(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Windows come and go while the camera keeps sending frames.

@@ -5,6 +5,7 @@
 
 #include "app/BrelvantaResources.h"
 #include "capture/BrelvantaFrameGrabber.h"
+#include "capture/BrelvantaLiveScene.h"
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
 #include "platform/capture/CaptureKit.h"
@@ -17,12 +18,14 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QGraphicsTextItem>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -31,6 +34,19 @@ namespace {
 constexpr int timeout = 20000;
 constexpr int cameraWidth = 640;
 constexpr int cameraHeight = 480;
+
+// Maps that move and shrink the picture a little, between pixels: every
+// pixel of the corrected frame is a blend the remap works out.
+void warpMaps(cv::Mat &map1, cv::Mat &map2)
+{
+    map1.create(cameraHeight, cameraWidth, CV_32FC1);
+    map2.create(cameraHeight, cameraWidth, CV_32FC1);
+    for (int y = 0; y < cameraHeight; ++y)
+        for (int x = 0; x < cameraWidth; ++x) {
+            map1.at<float>(y, x) = 3.3f + 0.93f * float(x);
+            map2.at<float>(y, x) = 1.7f + 0.96f * float(y);
+        }
+}
 
 } // namespace
 
@@ -67,6 +83,15 @@ class TestLiveFrameSize : public QObject
                                timeout);
     }
 
+    bool savedNoteShown() const
+    {
+        const QList<QGraphicsItem *> items = m_window->liveScene->items();
+        return std::any_of(items.begin(), items.end(), [](QGraphicsItem *item) {
+            auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(item);
+            return text && text->toPlainText() == QLatin1String("Image Saved!");
+        });
+    }
+
     QStringList savedPictures() const
     {
         return QDir(m_folder->path()).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
@@ -86,7 +111,9 @@ private slots:
             w.recordingStopWaitMs = 0;
             w.recordingEnableDelayMs = 0;
         }));
+        // The folder chosen in the folder tree, where pictures go.
         m_window->currentFolder = m_folder->path() + QLatin1Char('/');
+        m_window->generateSourcePath();
         m_window->snapImageFormat = QStringLiteral(".png");
         m_delivered = 0;
         connect(m_window->videoHandler, &BrelvantaVideoHandler::updateVideoSignal, this, [this] { ++m_delivered; },
@@ -136,6 +163,57 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(grabber()->liveReduction(), expected, timeout);
         if (steps.count(QStringLiteral("record")) == 1)
             QVERIFY(m_window->videoView->isRecording());
+    }
+
+    // One corrected camera frame, held: the picture saved with the
+    // measurements and the frozen picture are the same bytes whether the
+    // view showed it whole or made smaller, at the camera's size.
+    void picturesOfTheLiveViewAreWhole()
+    {
+        cv::Mat map1, map2;
+        warpMaps(map1, map2);
+        QVERIFY(grabber()->setLensCorrectionMaps(map1, map2));
+        grabber()->setLensCorrectionEnabled(true);
+        auto &kit = dynamic_cast<SimulatedCaptureKit &>(CaptureKit::instance());
+        kit.setStalled(0, true);
+        QTRY_VERIFY_WITH_TIMEOUT(kit.isHanging(0), timeout);
+
+        zoomTo(false);
+        QTRY_COMPARE_WITH_TIMEOUT(grabber()->liveReduction(), 1, timeout);
+        QVERIFY(deliverAgain());
+        QCOMPARE(m_window->videoView->shownFrameTag().reduction, 1);
+        const QImage whole = m_window->videoView->getFreezedImage().convertToFormat(QImage::Format_RGB888);
+        QCOMPARE(whole.size(), QSize(cameraWidth, cameraHeight));
+        QTest::mouseClick(m_window->captureBar->saveImageButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(savedPictures().size(), 1, timeout);
+        // Saved again once the note of the first save went.
+        QTRY_VERIFY_WITH_TIMEOUT(!savedNoteShown(), timeout);
+
+        zoomTo(true);
+        QTRY_COMPARE_WITH_TIMEOUT(grabber()->liveReduction(), 2, timeout);
+        QVERIFY(deliverAgain());
+        QCOMPARE(m_window->videoView->shownFrameTag().reduction, 2);
+        QTest::mouseClick(m_window->captureBar->saveImageButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(savedPictures().size(), 2, timeout);
+        QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
+
+        const QStringList saved = savedPictures();
+        const QString folder = m_folder->path() + QLatin1Char('/');
+        const cv::Mat first = cv::imread(QFile::encodeName(folder + saved.at(0)).toStdString(), cv::IMREAD_COLOR);
+        const cv::Mat second = cv::imread(QFile::encodeName(folder + saved.at(1)).toStdString(), cv::IMREAD_COLOR);
+        QCOMPARE(first.cols, cameraWidth);
+        QCOMPARE(first.rows, cameraHeight);
+        QCOMPARE(second.size(), first.size());
+        QCOMPARE(cv::norm(first, second, cv::NORM_INF), 0.0);
+
+        // Frozen with the capture bar's button: the whole frame, shown.
+        QVERIFY(deliverAgain());
+        QCOMPARE(m_window->videoView->shownFrameTag().reduction, 2);
+        QTest::mouseClick(m_window->captureBar->playPauseButton, Qt::LeftButton);
+        QCOMPARE(m_window->imageMode, 1);
+        const QImage frozen = m_window->measurementScene->backgroundImage.convertToFormat(QImage::Format_RGB888);
+        QCOMPARE(frozen.size(), QSize(cameraWidth, cameraHeight));
+        QCOMPARE(frozen, whole);
     }
 };
 

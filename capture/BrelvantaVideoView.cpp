@@ -286,6 +286,13 @@ QImage BrelvantaVideoView::getFreezedImage()
     return liveScene->framePixmap().toImage();
 }
 
+QSize BrelvantaVideoView::shownFrameSize() const
+{
+    if (liveScene->framePixmap().isNull())
+        return QSize();
+    return shownFrame.size() * shownTag.reduction;
+}
+
 void BrelvantaVideoView::showFullFrame()
 {
     if (shownTag.reduction == 1 || !shownTag.full)

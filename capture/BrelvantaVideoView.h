@@ -49,6 +49,8 @@ public:
     // The frame on display at the camera's size from now on, for whatever
     // reads the scene's pixels (a picture with the measurements drawn on it).
     void showFullFrame();
+    // The size of the frame on display at the camera's size; empty when none.
+    QSize shownFrameSize() const;
     // The tag of the frame on display.
     LiveFrameTag shownFrameTag() const { return shownTag; }
     // Freeze and resume: frames keep arriving, the display stands still.

@@ -132,10 +132,11 @@ public:
     virtual void openCameraSettings() = 0;
     // Corrects a still picture for the lens when the user's setting asks for it.
     virtual bool checkLensCorrection(QImage *picture) = 0;
-    // Makes the live correction's maps for the frame the picture shows, off
-    // this thread, and keeps them in memory for UndistortionMapFile::writeKept;
-    // a future finished with false when there is no correction.
-    virtual QFuture<bool> calibrateLens(const QImage &picture) = 0;
+    // Makes the live correction's maps for the frame of a picture of that
+    // size (empty: there is no picture), off this thread, and keeps them in
+    // memory for UndistortionMapFile::writeKept; a future finished with
+    // false when there is no correction.
+    virtual QFuture<bool> calibrateLens(const QSize &pictureSize) = 0;
     virtual void hideCameraControlWidgets() = 0;
     virtual void disconnectCameraControls() = 0;
     virtual void setCameraControlsProtected(bool protect) = 0;

@@ -598,12 +598,13 @@ bool BrelvantaMainWindow::calibrateCamera()
     }
     if (!cameraHeadPresent && !cameraControlsEnabled)
         return false;
-    QImage picture;
+    // Only its size: making the live frame whole for it would hold up the click.
+    QSize pictureSize;
     if (imageMode != 0)
-        picture = measurementScene->backgroundImage;
+        pictureSize = measurementScene->backgroundImage.size();
     else if (videoHandler && videoView)
-        picture = videoView->getFreezedImage();
-    QFuture<bool> maps = calibrateLens(picture);
+        pictureSize = videoView->shownFrameSize();
+    QFuture<bool> maps = calibrateLens(pictureSize);
     if (maps.isFinished() && !maps.result())
         return false;
     // Read and fitted for the live picture on the load thread straight

@@ -41,7 +41,7 @@ public:
     void saveFocusStackingImage(QImage image) override;
     void openCameraSettings() override;
     bool checkLensCorrection(QImage *picture) override;
-    QFuture<bool> calibrateLens(const QImage &picture) override;
+    QFuture<bool> calibrateLens(const QSize &pictureSize) override;
     void hideCameraControlWidgets() override;
     void disconnectCameraControls() override;
     void setCameraControlsProtected(bool protect) override;

@@ -478,9 +478,9 @@ bool MainWindowCameraControls::checkLensCorrection(QImage *picture)
     return correctForCameraModel(picture, w, h, false, true);
 }
 
-QFuture<bool> MainWindowCameraControls::calibrateLens(const QImage &picture)
+QFuture<bool> MainWindowCameraControls::calibrateLens(const QSize &pictureSize)
 {
-    if (automatedFocusStackingRunning || picture.isNull() || !cameraModeOn() || !cameraControls->isLowMagnification()) {
+    if (automatedFocusStackingRunning || pictureSize.isEmpty() || !cameraModeOn() || !cameraControls->isLowMagnification()) {
         const bool written = false;
         QFutureInterface<bool> refused;
         refused.reportStarted();
@@ -490,8 +490,8 @@ QFuture<bool> MainWindowCameraControls::calibrateLens(const QImage &picture)
     // Its maps alone, for the frame size (the picture itself is not
     // corrected, nobody would see it), kept in memory: their XML file takes
     // seconds at 4K, and is written after the live correction is on.
-    const int w = frameWidth > 0 ? frameWidth : picture.width();
-    const int h = frameHeight > 0 ? frameHeight : picture.height();
+    const int w = frameWidth > 0 ? frameWidth : pictureSize.width();
+    const int h = frameHeight > 0 ? frameHeight : pictureSize.height();
     return QtConcurrent::run(BrelvantaVideoHandler::lensLoadThread(), [w, h] {
         const std::optional<LensCalibrationTable::Member> member = lensForCameraModel(true);
         return member && LensCorrection::writeMaps(*member, w, h, true);

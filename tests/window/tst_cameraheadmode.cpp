@@ -238,7 +238,7 @@ private slots:
         QFETCH(bool, corrected);
         QImage picture(64, 36, QImage::Format_RGB888);
         picture.fill(Qt::gray);
-        QVERIFY(!m_window->calibrateLens(picture).result());
+        QVERIFY(!m_window->calibrateLens(picture.size()).result());
 
         QVERIFY(startHead(HeadSimulator::Visca));
         QVERIFY(enter());
@@ -248,7 +248,7 @@ private slots:
         m_window->cameraControls->form->lensCorrection->setValue(enabled ? 1 : 0);
         QCOMPARE(SettingsFile().value(QStringLiteral("Camera Model")).toInt(), 1);
         // Forced: the live correction's maps, written off the window's thread.
-        QCOMPARE(force ? m_window->calibrateLens(picture).result() : m_window->checkLensCorrection(&picture), corrected);
+        QCOMPARE(force ? m_window->calibrateLens(picture.size()).result() : m_window->checkLensCorrection(&picture), corrected);
         QVERIFY(!picture.isNull());
         QCOMPARE(picture.size(), QSize(64, 36));
     }

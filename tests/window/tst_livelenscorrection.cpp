@@ -72,14 +72,14 @@ public:
     // The camera model's own correction, calibration included.
     bool modelCorrection = false;
 
-    QFuture<bool> calibrateLens(const QImage &picture) override
+    QFuture<bool> calibrateLens(const QSize &pictureSize) override
     {
         if (modelCorrection)
-            return MainWindowCameraControls::calibrateLens(picture);
-        calibrated << picture.size();
+            return MainWindowCameraControls::calibrateLens(pictureSize);
+        calibrated << pictureSize;
         // On the thread the camera model's maps are made on.
         return QtConcurrent::run(BrelvantaVideoHandler::lensLoadThread(),
-                                 [works = correctionWorks, mirror = mirrorMaps, size = picture.size()] {
+                                 [works = correctionWorks, mirror = mirrorMaps, size = pictureSize] {
             if (!works || size.isEmpty() || !QDir().mkpath(UndistortionMapFile::folder()))
                 return false;
             cv::Mat map1, map2;

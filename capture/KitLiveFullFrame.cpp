@@ -25,7 +25,7 @@ FrameTransform KitLiveFullFrame::uprightSteps(const Steps &steps)
 
 void KitLiveFullFrame::render(uchar *out) const
 {
-    if (m_lens.isEmpty()) {
+    if (!m_lens.fits(width(), height())) {
         uprightSteps(m_steps).apply(m_frame.data, out, width(), height());
         return;
     }

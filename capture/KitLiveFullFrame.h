@@ -22,7 +22,8 @@ public:
 
     // frame holds width * height * 3 bytes and is never written into while
     // this holds it; lens is empty for a frame without lens correction, else
-    // the maps as they corrected it (a snapshot, folded for these steps).
+    // the maps as they corrected it (LiveLensCorrectionMaps::snapshot, folded
+    // for these steps).
     KitLiveFullFrame(const cv::Mat &frame, int width, int height, const Steps &steps,
                      const LiveLensCorrectionMaps &lens);
 

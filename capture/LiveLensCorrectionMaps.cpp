@@ -434,9 +434,15 @@ bool LiveLensCorrectionMaps::assign(const cv::Mat &map1, const cv::Mat &map2, in
 
 LiveLensCorrectionMaps LiveLensCorrectionMaps::snapshot() const
 {
-    LiveLensCorrectionMaps held = *this;
-    held.m_halfXY.release();
-    held.m_halfFractions.release();
+    // Only what the remap reads: the maps as given may go as soon as new
+    // ones come (a 4K map of floats is 66 MB).
+    LiveLensCorrectionMaps held;
+    held.m_fixedXY = m_fixedXY;
+    held.m_fixedFractions = m_fixedFractions;
+    held.m_fitted = m_fitted;
+    held.m_mirrored = m_mirrored;
+    held.m_turned = m_turned;
+    held.m_foldOnWorkers = m_foldOnWorkers;
     return held;
 }
 

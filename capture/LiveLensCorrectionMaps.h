@@ -27,9 +27,10 @@ public:
     // through a second time (16 MB of fractions at 4K).
     LiveLensCorrectionMaps given() const;
     bool isEmpty() const { return m_source1.empty(); }
-    // The maps as they are now, without the halved ones, for a frame to be
-    // corrected later: their memory is never written into while a copy
-    // holds it (a fold or a fit writes into memory of its own then).
+    // The fitted maps as they are now, for a frame to be corrected later
+    // with remap (nothing to fit or halve: empty by isEmpty()). Their memory
+    // is never written into while a copy holds it (a fold or a fit writes
+    // into memory of its own then).
     LiveLensCorrectionMaps snapshot() const;
 
     // Fits the maps to another frame size (nothing when they fit already).

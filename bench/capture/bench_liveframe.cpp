@@ -7,14 +7,18 @@
 // frame kept bottom-up, as by the simulated devices, is written into the
 // live frame buffer turned, swapped, mirrored and levelled in one pass, or
 // for the lens path turned by the kit and remapped; a V4L2 kit hands out the
-// frame for the lens path without a copy (LensPathUprightKit). Counters:
+// frame for the lens path without a copy (LensPathUprightKit), and the
+// same made at half the size for the view with the copy of the kit's frame
+// it carries (HalvedLensPathUprightKit). Counters:
 //  - copies: the time of the path in plain copies of the frame, measured in
 //    the same run;
 //  - cpu_ms: processor time of the whole process per frame, the pause
 //    included: what the path costs the machine, threads that keep spinning
 //    after the frame included (paced), against work_ms, its time per frame.
+#include "capture/KitLiveFullFrame.h"
 #include "capture/LiveFrameAdjuster.h"
 #include "capture/LiveLensCorrectionMaps.h"
+#include "capture/SpareFrameMemory.h"
 #include "platform/capture/CaptureTestPattern.h"
 #include "platform/capture/FrameTransform.h"
 
@@ -28,6 +32,7 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -153,6 +158,36 @@ void LensPathUprightKit(benchmark::State &state)
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(device.size()));
 }
 
+// The same at half the size for the view, as the capture thread makes it:
+// the kit's frame copied into memory of a copy let go (the last frame's
+// copy stays held, as by the view), remapped at half the size, and what
+// makes it at full size put beside it. Arguments: width, height, paced.
+void HalvedLensPathUprightKit(benchmark::State &state)
+{
+    const int w = int(state.range(0)), h = int(state.range(1));
+    const std::vector<std::uint8_t> device = CaptureTestPattern::deviceFrame(w, h);
+    std::vector<std::uint8_t> kitFrame(device.size()), liveBuffer(device.size());
+    FrameTransform kept;
+    kept.turnRows = true;
+    kept.apply(device.data(), kitFrame.data(), w, h);
+    LiveLensCorrectionMaps maps = lensMaps(w, h);
+    LiveFrameAdjuster adjuster;
+    SpareFrameMemory copies;
+    KitLiveFullFrame::Steps steps;
+    steps.mirror = true;
+    steps.contrast = 160;
+    std::shared_ptr<const LiveFullFrame> shown;
+
+    frames(state, state.range(2) != 0, copySeconds(device, liveBuffer), [&] {
+        const cv::Mat copy = copies.take(kitFrame.size());
+        std::memcpy(copy.data, kitFrame.data(), kitFrame.size());
+        adjuster.processLens(copy.data, w, h, true, steps.turn, steps.contrast, steps.mirror, maps,
+                             liveBuffer.data(), true);
+        shown = std::make_shared<KitLiveFullFrame>(copy, w, h, steps, maps.snapshot());
+    });
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(device.size()));
+}
+
 // The bare references on OpenCV's own pool: the kit's swap and turn of step
 // set 0 (cv::cvtColor, cv::flip), and the lens correction (cv::remap with
 // the same fixed-point maps). Arguments: width, height, paced.
@@ -214,5 +249,6 @@ BENCHMARK(OpenCvSwapTurn)->Apply(pacedArguments);
 BENCHMARK(OpenCvRemap)->Apply(pacedArguments);
 BENCHMARK(FramePath)->Apply(pathArguments);
 BENCHMARK(LensPathUprightKit)->Apply(pacedArguments);
+BENCHMARK(HalvedLensPathUprightKit)->Apply(pacedArguments);
 
 BENCHMARK_MAIN();

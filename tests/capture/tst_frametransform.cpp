@@ -226,6 +226,60 @@ private slots:
         QVERIFY2(worst <= 1, qPrintable(QStringLiteral("largest difference %1").arg(worst)));
     }
 
+    // At half the size the lens path gives every other pixel of every other
+    // row of its whole frame, to the bit: half widths off the vector steps,
+    // every flip, contrast in the remap and in a pass of its own.
+    void halvedLensPathIsEveryOtherPixel_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("swap");
+        QTest::addColumn<bool>("turn");
+        QTest::addColumn<bool>("mirror");
+        QTest::addColumn<int>("contrast");
+        for (int width : {50, 64, 406})
+            for (int flips = 0; flips < 8; ++flips)
+                for (int contrast : {100, 40, 1100})
+                    QTest::addRow("%d wide, flips %d, contrast %d", width, flips, contrast)
+                        << width << bool(flips & 1) << bool(flips & 2) << bool(flips & 4) << contrast;
+    }
+
+    void halvedLensPathIsEveryOtherPixel()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, swap);
+        QFETCH(bool, turn);
+        QFETCH(bool, mirror);
+        QFETCH(int, contrast);
+        const int w = width, h = 30;
+        const double bend = 0.0004 * std::min(1.0, 64.0 * 64.0 / (w * w));
+        cv::Mat x(h, w, CV_32FC1), y(h, w, CV_32FC1);
+        for (int r = 0; r < h; ++r)
+            for (int c = 0; c < w; ++c) {
+                const double dx = c - w / 2.0, dy = r - h / 2.0, k = 1.0 + bend * (dx * dx + dy * dy);
+                x.at<float>(r, c) = float(w / 2.0 + dx * k + 2.3);
+                y.at<float>(r, c) = float(h / 2.0 + dy * k - 0.7);
+            }
+        LiveLensCorrectionMaps maps;
+        QVERIFY(maps.assign(x, y, w, h));
+        QVERIFY(maps.halves(w, h));
+        cv::Mat src(h, w, CV_8UC3);
+        cv::randu(src, 0, 256);
+        cv::Mat whole(h, w, CV_8UC3, cv::Scalar::all(7));
+        cv::Mat half(h / 2, w / 2, CV_8UC3, cv::Scalar::all(7));
+        LiveFrameAdjuster adjuster;
+        // Flips folded in, and out again, before each.
+        maps.setSourceFlips(!mirror, !turn);
+        adjuster.processLens(src.data, w, h, swap, turn, contrast, mirror, maps, whole.data);
+        maps.setSourceFlips(!mirror, !turn);
+        adjuster.processLens(src.data, w, h, swap, turn, contrast, mirror, maps, half.data, true);
+
+        cv::Mat expected(h / 2, w / 2, CV_8UC3);
+        for (int r = 0; r < h / 2; ++r)
+            for (int c = 0; c < w / 2; ++c)
+                expected.at<cv::Vec3b>(r, c) = whole.at<cv::Vec3b>(2 * r, 2 * c);
+        QCOMPARE(cv::norm(half, expected, cv::NORM_INF), 0.0);
+    }
+
     // New maps on the same object (a new calibration, or a refused pair in
     // between) remap exactly as a fresh object with those maps and flips.
     void newMapsReplaceTheOld_data()

@@ -563,6 +563,7 @@ private slots:
         QTest::newRow("mirrored, small") << -0.4 << 0.4 << false << 2;
         QTest::newRow("upside down, small") << 0.4 << -0.4 << false << 2;
         QTest::newRow("mirrored, whole") << -1.0 << 1.0 << false << 1;
+        QTest::newRow("mirrored and upside down, whole") << -1.0 << -1.0 << false << 1;
         QTest::newRow("small, a window takes them whole") << 0.4 << 0.4 << true << 1;
     }
 

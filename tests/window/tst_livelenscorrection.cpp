@@ -388,9 +388,19 @@ private slots:
         }
         VereviduZiveziv *button = m_window->toolPanel->distortionButton;
         BrelvantaFrameGrabber *grabber = m_window->videoHandler->grabber();
+        if (!frozen) {
+            // Zoomed out, as the user does, until the view shows frames made smaller.
+            for (int key = 0; key < 40 && m_window->liveZoomCoefficient > 0.5; ++key)
+                QTest::keyClick(m_window.get(), Qt::Key_F3);
+            QTRY_COMPARE_WITH_TIMEOUT(m_window->videoView->shownFrameTag().reduction, 2, 5000);
+        }
 
         QTest::mouseClick(button, Qt::LeftButton);
+        // The camera's size, without making the frame on display whole: that
+        // took the click a full frame's work.
         QCOMPARE(m_window->calibrated, QList<QSize>{QSize(640, 480)});
+        if (!frozen)
+            QCOMPARE(m_window->videoView->shownFrameTag().reduction, 2);
         QTRY_COMPARE_WITH_TIMEOUT(button->isChecked(), works, 20000);
         if (works)
             QVERIFY(QTest::qWaitFor([grabber] { return grabber->isLensCorrectionEnabled(); }, 20000));

@@ -10,6 +10,26 @@
 #include <utility>
 #include <vector>
 
+namespace {
+
+// A barrel correction that reaches past every edge, plus a shift, so that
+// fractions, borders and the flips all show; on the widest frames most rows
+// are long runs of pixels inside.
+void barrelMaps(int w, int h, cv::Mat &x, cv::Mat &y)
+{
+    const double bend = 0.0004 * std::min(1.0, 64.0 * 64.0 / (w * w));
+    x.create(h, w, CV_32FC1);
+    y.create(h, w, CV_32FC1);
+    for (int r = 0; r < h; ++r)
+        for (int c = 0; c < w; ++c) {
+            const double dx = c - w / 2.0, dy = r - h / 2.0, k = 1.0 + bend * (dx * dx + dy * dy);
+            x.at<float>(r, c) = float(w / 2.0 + dx * k + 2.3);
+            y.at<float>(r, c) = float(h / 2.0 + dy * k - 0.7);
+        }
+}
+
+} // namespace
+
 class TestFrameTransform : public QObject
 {
     Q_OBJECT
@@ -181,17 +201,8 @@ private slots:
         QFETCH(bool, mirror);
         QFETCH(int, contrast);
         const int w = width, h = 29;
-        // A barrel correction that reaches past every edge, plus a shift, so
-        // that fractions, borders and the flips all show; on the widest
-        // frame most rows are long runs of pixels inside.
-        const double bend = 0.0004 * std::min(1.0, 64.0 * 64.0 / (w * w));
-        cv::Mat x(h, w, CV_32FC1), y(h, w, CV_32FC1);
-        for (int r = 0; r < h; ++r)
-            for (int c = 0; c < w; ++c) {
-                const double dx = c - w / 2.0, dy = r - h / 2.0, k = 1.0 + bend * (dx * dx + dy * dy);
-                x.at<float>(r, c) = float(w / 2.0 + dx * k + 2.3);
-                y.at<float>(r, c) = float(h / 2.0 + dy * k - 0.7);
-            }
+        cv::Mat x, y;
+        barrelMaps(w, h, x, y);
         cv::Mat fixedXY, fixedFractions;
         cv::convertMaps(x, y, fixedXY, fixedFractions, CV_16SC2);
         LiveLensCorrectionMaps maps;
@@ -251,14 +262,8 @@ private slots:
         QFETCH(bool, mirror);
         QFETCH(int, contrast);
         const int w = width, h = 30;
-        const double bend = 0.0004 * std::min(1.0, 64.0 * 64.0 / (w * w));
-        cv::Mat x(h, w, CV_32FC1), y(h, w, CV_32FC1);
-        for (int r = 0; r < h; ++r)
-            for (int c = 0; c < w; ++c) {
-                const double dx = c - w / 2.0, dy = r - h / 2.0, k = 1.0 + bend * (dx * dx + dy * dy);
-                x.at<float>(r, c) = float(w / 2.0 + dx * k + 2.3);
-                y.at<float>(r, c) = float(h / 2.0 + dy * k - 0.7);
-            }
+        cv::Mat x, y;
+        barrelMaps(w, h, x, y);
         LiveLensCorrectionMaps maps;
         QVERIFY(maps.assign(x, y, w, h));
         QVERIFY(maps.halves(w, h));

@@ -562,12 +562,7 @@ void LiveLensCorrectionMaps::setSourceFlips(bool mirrored, bool turned)
                     m_fixedXY.ptr<std::int16_t>(r), m_fixedFractions.ptr<std::uint16_t>(r), m_fixedXY.cols, mirror,
                     turn, lastColumn, lastRow);
     };
-    // On the live frame's own workers: OpenCV's pool would spin on every
-    // core for milliseconds after it.
-    if (m_foldOnWorkers)
-        FrameWorkers::shared().run(m_fixedXY.rows, 16, fold);
-    else
-        fold(0, m_fixedXY.rows);
+    forEachRow(m_fixedXY.rows, fold);
     m_mirrored = mirrored;
     m_turned = turned;
     makeHalves();
@@ -577,6 +572,16 @@ bool LiveLensCorrectionMaps::fittedHeldHereAlone() const
 {
     return m_fixedXY.data != m_source1.data && foldedMemory().heldAlone(m_fixedXY, 1)
            && foldedMemory().heldAlone(m_fixedFractions, 1);
+}
+
+void LiveLensCorrectionMaps::forEachRow(int rows, const std::function<void(int, int)> &body) const
+{
+    // On the live frame's own workers: OpenCV's pool would spin on every
+    // core for milliseconds after it.
+    if (m_foldOnWorkers)
+        FrameWorkers::shared().run(rows, 16, body);
+    else
+        body(0, rows);
 }
 
 void LiveLensCorrectionMaps::makeHalves()
@@ -599,10 +604,7 @@ void LiveLensCorrectionMaps::makeHalves()
             }
         }
     };
-    if (m_foldOnWorkers)
-        FrameWorkers::shared().run(xy.rows, 16, halve);
-    else
-        halve(0, xy.rows);
+    forEachRow(xy.rows, halve);
     m_halfXY = xy;
     m_halfFractions = fractions;
 }

@@ -3,6 +3,7 @@
 #include <opencv2/core.hpp>
 
 #include <cstdint>
+#include <functional>
 
 // The remap tables of the live lens correction, fitted to the frame size.
 // They are accepted in any of OpenCV's remap forms: the fixed-point pair
@@ -67,6 +68,8 @@ public:
 private:
     // Remakes the halved maps from the fitted ones (none for an odd size).
     void makeHalves();
+    // body(first, end) over rows [0, rows), on the live frame's workers when folding goes there.
+    void forEachRow(int rows, const std::function<void(int, int)> &body) const;
     // The fitted maps are held by no copy: a fold or fit may write into them.
     bool fittedHeldHereAlone() const;
     void remapWith(const cv::Mat &xyMap, const cv::Mat &fractionMap, const std::uint8_t *src, std::uint8_t *dst,

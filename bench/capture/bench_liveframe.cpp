@@ -141,21 +141,37 @@ void FramePath(benchmark::State &state)
 
 // The lens path as a V4L2 kit feeds it: the frame handed out as kept
 // (upright, blue first) without a copy. Arguments: width, height, paced.
+// The kit's frame as it hands it out for the lens path, the live buffer
+// and the maps.
+struct UprightKitFrame
+{
+    UprightKitFrame(int width, int height)
+        : device(CaptureTestPattern::deviceFrame(width, height))
+        , kitFrame(device.size())
+        , liveBuffer(device.size())
+        , maps(lensMaps(width, height))
+    {
+        FrameTransform kept;
+        kept.turnRows = true;
+        kept.apply(device.data(), kitFrame.data(), width, height);
+    }
+
+    const std::vector<std::uint8_t> device;
+    std::vector<std::uint8_t> kitFrame;
+    std::vector<std::uint8_t> liveBuffer;
+    LiveLensCorrectionMaps maps;
+};
+
 void LensPathUprightKit(benchmark::State &state)
 {
     const int w = int(state.range(0)), h = int(state.range(1));
-    const std::vector<std::uint8_t> device = CaptureTestPattern::deviceFrame(w, h);
-    std::vector<std::uint8_t> kitFrame(device.size()), liveBuffer(device.size());
-    FrameTransform kept;
-    kept.turnRows = true;
-    kept.apply(device.data(), kitFrame.data(), w, h);
-    LiveLensCorrectionMaps maps = lensMaps(w, h);
+    UprightKitFrame kit(w, h);
     LiveFrameAdjuster adjuster;
 
-    frames(state, state.range(2) != 0, copySeconds(device, liveBuffer), [&] {
-        adjuster.processLens(kitFrame.data(), w, h, true, false, 160, true, maps, liveBuffer.data());
+    frames(state, state.range(2) != 0, copySeconds(kit.device, kit.liveBuffer), [&] {
+        adjuster.processLens(kit.kitFrame.data(), w, h, true, false, 160, true, kit.maps, kit.liveBuffer.data());
     });
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(device.size()));
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kit.device.size()));
 }
 
 // The same at half the size for the view, as the capture thread makes it:
@@ -165,12 +181,7 @@ void LensPathUprightKit(benchmark::State &state)
 void HalvedLensPathUprightKit(benchmark::State &state)
 {
     const int w = int(state.range(0)), h = int(state.range(1));
-    const std::vector<std::uint8_t> device = CaptureTestPattern::deviceFrame(w, h);
-    std::vector<std::uint8_t> kitFrame(device.size()), liveBuffer(device.size());
-    FrameTransform kept;
-    kept.turnRows = true;
-    kept.apply(device.data(), kitFrame.data(), w, h);
-    LiveLensCorrectionMaps maps = lensMaps(w, h);
+    UprightKitFrame kit(w, h);
     LiveFrameAdjuster adjuster;
     SpareFrameMemory copies;
     KitLiveFullFrame::Steps steps;
@@ -178,14 +189,14 @@ void HalvedLensPathUprightKit(benchmark::State &state)
     steps.contrast = 160;
     std::shared_ptr<const LiveFullFrame> shown;
 
-    frames(state, state.range(2) != 0, copySeconds(device, liveBuffer), [&] {
-        const cv::Mat copy = copies.take(kitFrame.size());
-        std::memcpy(copy.data, kitFrame.data(), kitFrame.size());
-        adjuster.processLens(copy.data, w, h, true, steps.turn, steps.contrast, steps.mirror, maps,
-                             liveBuffer.data(), true);
-        shown = std::make_shared<KitLiveFullFrame>(copy, w, h, steps, maps.snapshot());
+    frames(state, state.range(2) != 0, copySeconds(kit.device, kit.liveBuffer), [&] {
+        const cv::Mat copy = copies.take(kit.kitFrame.size());
+        std::memcpy(copy.data, kit.kitFrame.data(), kit.kitFrame.size());
+        adjuster.processLens(copy.data, w, h, true, steps.turn, steps.contrast, steps.mirror, kit.maps,
+                             kit.liveBuffer.data(), true);
+        shown = std::make_shared<KitLiveFullFrame>(copy, w, h, steps, kit.maps.snapshot());
     });
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(device.size()));
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kit.device.size()));
 }
 
 // The bare references on OpenCV's own pool: the kit's swap and turn of step

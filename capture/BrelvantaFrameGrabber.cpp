@@ -580,16 +580,11 @@ void BrelvantaFrameGrabber::grabKitFrame(const Timings &pace)
     steps.turn = verticalFlip;
     steps.mirror = horizontalFlip;
     steps.contrast = contrast;
-    // Made at half the size for the view, from a copy of the kit's frame
-    // that makes it at full size on demand.
+    // Made at half the size for the view, from the kit's frame held as it
+    // was handed out: it makes the frame at full size on demand.
     const bool half = liveReductionAllowed == 2 && w % 2 == 0 && h % 2 == 0 && (!lens || lensMaps.halves(w, h));
-    const uchar *pixels = lens || half ? kit.pixels(deviceIndex, false, true) : nullptr;
-    cv::Mat kept;
-    if (half && pixels) {
-        kept = cameraFrameCopies.take(size_t(w) * size_t(h) * 3);
-        std::memcpy(kept.data, pixels, size_t(w) * size_t(h) * 3);
-        pixels = kept.data;
-    }
+    const std::shared_ptr<const unsigned char> held = half ? kit.heldPixels(deviceIndex) : nullptr;
+    const uchar *pixels = half ? held.get() : lens ? kit.pixels(deviceIndex, false, true) : nullptr;
     QMutexLocker frame(&frameMutex);
     const bool fits = !frameBuffer.isNull() && frameBuffer.width() == w && frameBuffer.height() == h;
     bool delivered = pixels != nullptr;
@@ -633,7 +628,7 @@ void BrelvantaFrameGrabber::grabKitFrame(const Timings &pace)
             halved.apply(pixels, frameBuffer.data(), w, h);
         }
         // The maps as they were used, folds included.
-        full = std::make_shared<KitLiveFullFrame>(kept, w, h, steps,
+        full = std::make_shared<KitLiveFullFrame>(held, w, h, steps,
                                                   lens ? lensMaps.snapshot() : LiveLensCorrectionMaps());
     } else if (lens) {
         adjuster.processLens(pixels, w, h, true, steps.turn, steps.contrast, steps.mirror, lensMaps, frameBuffer.data());

@@ -6,7 +6,6 @@
 #include "capture/LiveFrameTag.h"
 #include "capture/LiveLensCorrectionMaps.h"
 #include "capture/NVCContrast.h"
-#include "capture/SpareFrameMemory.h"
 
 #include <QMutex>
 #include <QSize>
@@ -220,7 +219,6 @@ private:
     Timings timings;
     CapillaroscopePropertyAccess propertyAccess;
     LiveFrameAdjuster adjuster; // capture thread
-    SpareFrameMemory cameraFrameCopies; // of frames delivered smaller
     cv::Mat scaledFrame; // SDK thread, 640 x 480 frames
     int missingPixels = 0; // capture thread
     bool kitDeviceLost = false;  // capture thread: the kit's device is gone and was reported

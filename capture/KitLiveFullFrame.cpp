@@ -3,10 +3,10 @@
 #include "capture/LiveFrameAdjuster.h"
 #include "platform/capture/FrameTransform.h"
 
-KitLiveFullFrame::KitLiveFullFrame(const cv::Mat &frame, int width, int height, const Steps &steps,
+KitLiveFullFrame::KitLiveFullFrame(std::shared_ptr<const uchar> frame, int width, int height, const Steps &steps,
                                    const LiveLensCorrectionMaps &lens)
     : LiveFullFrame(width, height)
-    , m_frame(frame)
+    , m_frame(std::move(frame))
     , m_steps(steps)
     , m_lens(lens)
 {
@@ -26,13 +26,13 @@ FrameTransform KitLiveFullFrame::uprightSteps(const Steps &steps)
 void KitLiveFullFrame::render(uchar *out) const
 {
     if (!m_lens.fits(width(), height())) {
-        uprightSteps(m_steps).apply(m_frame.data, out, width(), height());
+        uprightSteps(m_steps).apply(m_frame.get(), out, width(), height());
         return;
     }
     // The capture thread's own steps; the maps are folded for them already,
     // so nothing is written into them here.
     LiveLensCorrectionMaps lens = m_lens;
     LiveFrameAdjuster adjuster;
-    adjuster.processLens(m_frame.data, width(), height(), true, m_steps.turn, m_steps.contrast, m_steps.mirror, lens,
+    adjuster.processLens(m_frame.get(), width(), height(), true, m_steps.turn, m_steps.contrast, m_steps.mirror, lens,
                          out);
 }

@@ -3,7 +3,7 @@
 #include "capture/LiveFullFrame.h"
 #include "capture/LiveLensCorrectionMaps.h"
 
-#include <opencv2/core.hpp>
+#include <memory>
 
 class FrameTransform;
 
@@ -20,11 +20,10 @@ public:
         int contrast = 100;
     };
 
-    // frame holds width * height * 3 bytes and is never written into while
-    // this holds it; lens is empty for a frame without lens correction, else
-    // the maps as they corrected it (LiveLensCorrectionMaps::snapshot, folded
-    // for these steps).
-    KitLiveFullFrame(const cv::Mat &frame, int width, int height, const Steps &steps,
+    // frame holds width * height * 3 bytes (CaptureKit::heldPixels); lens is
+    // empty for a frame without lens correction, else the maps as they
+    // corrected it (LiveLensCorrectionMaps::snapshot, folded for these steps).
+    KitLiveFullFrame(std::shared_ptr<const uchar> frame, int width, int height, const Steps &steps,
                      const LiveLensCorrectionMaps &lens);
 
     void render(uchar *out) const override;
@@ -34,7 +33,7 @@ public:
     static FrameTransform uprightSteps(const Steps &steps);
 
 private:
-    cv::Mat m_frame;
+    std::shared_ptr<const uchar> m_frame;
     Steps m_steps;
     LiveLensCorrectionMaps m_lens;
 };

@@ -18,7 +18,6 @@
 #include "capture/KitLiveFullFrame.h"
 #include "capture/LiveFrameAdjuster.h"
 #include "capture/LiveLensCorrectionMaps.h"
-#include "capture/SpareFrameMemory.h"
 #include "platform/capture/CaptureTestPattern.h"
 #include "platform/capture/FrameTransform.h"
 
@@ -175,26 +174,24 @@ void LensPathUprightKit(benchmark::State &state)
 }
 
 // The same at half the size for the view, as the capture thread makes it:
-// the kit's frame copied into memory of a copy let go (the last frame's
-// copy stays held, as by the view), remapped at half the size, and what
-// makes it at full size put beside it. Arguments: width, height, paced.
+// remapped at half the size from the kit's frame, which stays held beside
+// it as the kit handed it out (no copy), with what makes it at full size.
+// Arguments: width, height, paced.
 void HalvedLensPathUprightKit(benchmark::State &state)
 {
     const int w = int(state.range(0)), h = int(state.range(1));
     UprightKitFrame kit(w, h);
     LiveFrameAdjuster adjuster;
-    SpareFrameMemory copies;
     KitLiveFullFrame::Steps steps;
     steps.mirror = true;
     steps.contrast = 160;
+    const std::shared_ptr<const uchar> held(std::shared_ptr<void>(), kit.kitFrame.data());
     std::shared_ptr<const LiveFullFrame> shown;
 
     frames(state, state.range(2) != 0, copySeconds(kit.device, kit.liveBuffer), [&] {
-        const cv::Mat copy = copies.take(kit.kitFrame.size());
-        std::memcpy(copy.data, kit.kitFrame.data(), kit.kitFrame.size());
-        adjuster.processLens(copy.data, w, h, true, steps.turn, steps.contrast, steps.mirror, kit.maps,
+        adjuster.processLens(held.get(), w, h, true, steps.turn, steps.contrast, steps.mirror, kit.maps,
                              kit.liveBuffer.data(), true);
-        shown = std::make_shared<KitLiveFullFrame>(copy, w, h, steps, kit.maps.snapshot());
+        shown = std::make_shared<KitLiveFullFrame>(held, w, h, steps, kit.maps.snapshot());
     });
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kit.device.size()));
 }

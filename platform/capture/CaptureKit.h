@@ -51,6 +51,10 @@ public:
     // this device, valid until the next call for the device; red first when
     // swapRedBlue, top row first when turnRows. Null when there is none.
     virtual unsigned char *pixels(int index, bool swapRedBlue, bool turnRows) = 0;
+    // The newest frame as pixels(index, false, true) hands it out, in memory
+    // the kit never writes into again while anyone holds it: a frame kept
+    // beside the live picture needs no copy. Null when there is none.
+    virtual std::shared_ptr<const unsigned char> heldPixels(int index) = 0;
     // The newest frame as pixels(index, steps.swapRedBlue, steps.turnRows)
     // gives it, mirrored, levelled and stepped as steps say, written into
     // dst ((width / steps.step) x (height / steps.step) pixels) in one pass. False, and dst untouched, when

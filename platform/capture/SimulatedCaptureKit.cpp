@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -43,6 +44,15 @@ struct SimulatedCaptureKit::Feed
     bool outputSwapped = false;
     bool outputTurned = false;
     std::uint32_t outputCounter = 0;
+    // Frames handed out by heldPixels(), oldest first: upright, blue first,
+    // each as it was at its counter. One nobody else holds is brought up to
+    // date and handed out again.
+    struct Held
+    {
+        std::vector<std::uint8_t, FrameMemory::Allocator<std::uint8_t>> pixels;
+        std::uint32_t counter = 0;
+    };
+    std::vector<std::shared_ptr<Held>> held;
 
     // Under mutex. The frames are made by the first to need them, the
     // device's own thread as a rule: at 4K their memory and pattern cost
@@ -315,6 +325,51 @@ unsigned char *SimulatedCaptureKit::pixels(int index, bool swapRedBlue, bool tur
     feed->outputTurned = turnRows;
     feed->outputCounter = feed->counter;
     return feed->output.data();
+}
+
+std::shared_ptr<const unsigned char> SimulatedCaptureKit::heldPixels(int index)
+{
+    // The one being written, the one the view shows and one taken for a
+    // picture: more are let go once nobody holds them.
+    constexpr size_t keptFrames = 3;
+    const std::shared_ptr<Feed> feed = feedWithPixels(index);
+    if (!feed)
+        return nullptr;
+    std::lock_guard<std::mutex> lock(feed->mutex);
+    feed->prepare();
+    const int w = feed->width, h = feed->height;
+    auto &held = feed->held;
+    if (held.empty() || held.back()->counter != feed->counter) {
+        // Read as the holders let go: one that let go last read its last before.
+        const auto free = std::find_if(held.begin(), held.end(), [](const std::shared_ptr<Feed::Held> &f) {
+            return f.use_count() == 1;
+        });
+        std::shared_ptr<Feed::Held> frame;
+        if (free != held.end()) {
+            std::atomic_thread_fence(std::memory_order_acquire);
+            frame = *free;
+            held.erase(free);
+        }
+        FrameTransform upright;
+        upright.turnRows = true;
+        if (frame) {
+            // Frames differ only where the counter is stamped.
+            const std::pair<int, int> rows = CaptureTestPattern::counterRows(w, h);
+            const size_t rowBytes = size_t(w) * 3;
+            const int first = h - rows.second, count = rows.second - rows.first;
+            upright.apply(feed->frame.data() + rowBytes * size_t(first),
+                          frame->pixels.data() + rowBytes * size_t(h - first - count), w, count);
+        } else {
+            frame = std::make_shared<Feed::Held>();
+            frame->pixels.resize(feed->frame.size());
+            upright.apply(feed->frame.data(), frame->pixels.data(), w, h);
+        }
+        frame->counter = feed->counter;
+        held.push_back(frame);
+        if (held.size() > keptFrames)
+            held.erase(held.begin());
+    }
+    return std::shared_ptr<const unsigned char>(held.back(), held.back()->pixels.data());
 }
 
 bool SimulatedCaptureKit::copyPixels(int index, const FrameTransform &steps, unsigned char *dst, int width,

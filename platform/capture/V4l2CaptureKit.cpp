@@ -366,6 +366,19 @@ unsigned char *V4l2CaptureKit::pixels(int index, bool swapRedBlue, bool turnRows
     return s->output.data();
 }
 
+std::shared_ptr<const unsigned char> V4l2CaptureKit::heldPixels(int index)
+{
+    const std::shared_ptr<Stream> s = stream(index);
+    if (!s)
+        return nullptr;
+    std::lock_guard<std::mutex> lock(s->mutex);
+    if (s->latest.empty())
+        return nullptr;
+    // Each frame is read into memory of its own (see read()): holding it is enough.
+    const auto frame = std::make_shared<const cv::Mat>(s->latest);
+    return std::shared_ptr<const unsigned char>(frame, frame->data);
+}
+
 bool V4l2CaptureKit::copyPixels(int index, const FrameTransform &steps, unsigned char *dst, int width, int height)
 {
     const std::shared_ptr<Stream> s = stream(index);

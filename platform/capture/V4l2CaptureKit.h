@@ -33,6 +33,7 @@ public:
     int height(int index) const override;
     bool isFrameNew(int index) override;
     unsigned char *pixels(int index, bool swapRedBlue, bool turnRows) override;
+    std::shared_ptr<const unsigned char> heldPixels(int index) override;
     bool copyPixels(int index, const FrameTransform &steps, unsigned char *dst, int width, int height) override;
     bool isDeviceSetup(int index) const override;
     void stopDevice(int index) override;

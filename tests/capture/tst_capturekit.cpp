@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 using Corner = CaptureTestPattern::Corner;
@@ -224,6 +225,70 @@ private slots:
                 QVERIFY2(std::equal(expected.begin() + at, expected.begin() + at + size_t(w) * 3, frame + at),
                          qPrintable(QStringLiteral("row %1 of frame %2").arg(y).arg(count)));
             }
+        }
+    }
+
+    // A frame held stays as it was handed out however many newer ones come,
+    // held or let go: the live view keeps it to make the whole picture of a
+    // frame it shows smaller. Memory let go is handed out again, brought up
+    // to its new frame.
+    void heldFramesStayAsHandedOut_data()
+    {
+        QTest::addColumn<int>("kept"); // the newest frames held at each step
+        QTest::addColumn<bool>("askTwice");
+        QTest::newRow("each let go at once") << 0 << false;
+        QTest::newRow("the last one held") << 1 << false;
+        QTest::newRow("more held than the kit keeps") << 5 << false;
+        QTest::newRow("asked again before the next frame") << 2 << true;
+    }
+
+    void heldFramesStayAsHandedOut()
+    {
+        QFETCH(int, kept);
+        QFETCH(bool, askTwice);
+        const int w = 480, h = 160;
+        SimulatedCaptureKit kit({{"Cam", w, h}});
+        kit.setIdealFramerate(0, 60);
+        QVERIFY(kit.setupDevice(0));
+        const size_t bytes = size_t(w) * h * 3;
+        const auto expected = [&](std::uint32_t count) {
+            std::vector<std::uint8_t> device = CaptureTestPattern::deviceFrame(w, h), upright(bytes);
+            CaptureTestPattern::stampCounter(device.data(), w, h, count);
+            FrameTransform turn;
+            turn.turnRows = true;
+            turn.apply(device.data(), upright.data(), w, h);
+            return upright;
+        };
+        struct Held
+        {
+            std::shared_ptr<const unsigned char> frame;
+            std::vector<std::uint8_t> was;
+        };
+        std::vector<Held> held;
+        std::uint32_t last = 0;
+        for (int step = 0; step < 8; ++step) {
+            QVERIFY(waitForNewFrame(kit, 0));
+            std::shared_ptr<const unsigned char> frame = kit.heldPixels(0);
+            QVERIFY(frame);
+            const std::uint32_t count = CaptureTestPattern::readCounter(frame.get(), w, h);
+            QVERIFY2(count > last, qPrintable(QStringLiteral("%1 after %2").arg(count).arg(last)));
+            last = count;
+            const std::vector<std::uint8_t> was = expected(count);
+            QVERIFY2(std::equal(was.begin(), was.end(), frame.get()), qPrintable(QString::number(count)));
+            if (askTwice) {
+                // The same frame, unless a newer one came meanwhile.
+                const std::shared_ptr<const unsigned char> again = kit.heldPixels(0);
+                if (CaptureTestPattern::readCounter(again.get(), w, h) == count)
+                    QCOMPARE(again.get(), frame.get());
+            }
+            for (const Held &f : held)
+                QVERIFY2(std::equal(f.was.begin(), f.was.end(), f.frame.get()),
+                         qPrintable(QStringLiteral("frame %1 at step %2")
+                                        .arg(CaptureTestPattern::readCounter(f.was.data(), w, h))
+                                        .arg(step)));
+            held.push_back({std::move(frame), was});
+            if (int(held.size()) > kept)
+                held.erase(held.begin());
         }
     }
 

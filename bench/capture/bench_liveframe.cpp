@@ -8,8 +8,8 @@
 // live frame buffer turned, swapped, mirrored and levelled in one pass, or
 // for the lens path turned by the kit and remapped; a V4L2 kit hands out the
 // frame for the lens path without a copy (LensPathUprightKit), and the
-// same made at half the size for the view with the copy of the kit's frame
-// it carries (HalvedLensPathUprightKit). Counters:
+// same made at half the size for the view with the kit's frame held beside
+// it (HalvedLensPathUprightKit). Counters:
 //  - copies: the time of the path in plain copies of the frame, measured in
 //    the same run;
 //  - cpu_ms: processor time of the whole process per frame, the pause

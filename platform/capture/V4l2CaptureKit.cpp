@@ -146,6 +146,14 @@ struct V4l2CaptureKit::Stream
     std::vector<std::uint8_t> output;
     cv::Mat handedOut; // the newest frame, handed out as it is
 
+    // The newest frame, shared: each is read into memory of its own (see
+    // read()), never written into again.
+    cv::Mat newest()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return latest;
+    }
+
     // On the stream's own thread, which owns the stream while it runs.
     void read()
     {
@@ -369,14 +377,8 @@ unsigned char *V4l2CaptureKit::pixels(int index, bool swapRedBlue, bool turnRows
 std::shared_ptr<const unsigned char> V4l2CaptureKit::heldPixels(int index)
 {
     const std::shared_ptr<Stream> s = stream(index);
-    if (!s)
-        return nullptr;
-    std::lock_guard<std::mutex> lock(s->mutex);
-    if (s->latest.empty())
-        return nullptr;
-    // Each frame is read into memory of its own (see read()): holding it is enough.
-    const auto frame = std::make_shared<const cv::Mat>(s->latest);
-    return std::shared_ptr<const unsigned char>(frame, frame->data);
+    const auto frame = std::make_shared<const cv::Mat>(s ? s->newest() : cv::Mat());
+    return frame->empty() ? nullptr : std::shared_ptr<const unsigned char>(frame, frame->data);
 }
 
 bool V4l2CaptureKit::copyPixels(int index, const FrameTransform &steps, unsigned char *dst, int width, int height)

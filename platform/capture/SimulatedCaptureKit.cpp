@@ -54,6 +54,18 @@ struct SimulatedCaptureKit::Feed
     };
     std::vector<std::shared_ptr<Held>> held;
 
+    // Under mutex. Writes into out only the rows of frame that the counter
+    // changes, taken as t says (turned or not): a new frame differs from the
+    // one before only there.
+    void applyToCounterRows(const FrameTransform &t, std::uint8_t *out) const
+    {
+        const std::pair<int, int> upright = CaptureTestPattern::counterRows(width, height);
+        const int first = height - upright.second, rows = upright.second - upright.first;
+        const size_t rowBytes = size_t(width) * 3;
+        t.apply(frame.data() + rowBytes * size_t(first),
+                out + rowBytes * size_t(t.turnRows ? height - first - rows : first), width, rows);
+    }
+
     // Under mutex. The frames are made by the first to need them, the
     // device's own thread as a rule: at 4K their memory and pattern cost
     // more than a camera's set-up, and the set-up runs on the window's thread.
@@ -310,15 +322,9 @@ unsigned char *SimulatedCaptureKit::pixels(int index, bool swapRedBlue, bool tur
     if (!feed->outputKept || feed->outputSwapped != swapRedBlue || feed->outputTurned != turnRows) {
         t.apply(feed->frame.data(), feed->output.data(), w, h);
     } else if (feed->outputCounter != feed->counter) {
-        // Callers only read what they are handed, and a new frame differs
-        // from the last one only where the counter is stamped: the same
-        // frame for a copy of those rows, not of the whole picture (25 MB
-        // at 4K).
-        const std::pair<int, int> upright = CaptureTestPattern::counterRows(w, h);
-        const int first = h - upright.second, rows = upright.second - upright.first;
-        const size_t rowBytes = size_t(w) * 3;
-        t.apply(feed->frame.data() + rowBytes * size_t(first),
-                feed->output.data() + rowBytes * size_t(turnRows ? h - first - rows : first), w, rows);
+        // Callers only read what they are handed: the same frame for a copy
+        // of the counter's rows, not of the whole picture (25 MB at 4K).
+        feed->applyToCounterRows(t, feed->output.data());
     }
     feed->outputKept = true;
     feed->outputSwapped = swapRedBlue;
@@ -337,7 +343,6 @@ std::shared_ptr<const unsigned char> SimulatedCaptureKit::heldPixels(int index)
         return nullptr;
     std::lock_guard<std::mutex> lock(feed->mutex);
     feed->prepare();
-    const int w = feed->width, h = feed->height;
     auto &held = feed->held;
     if (held.empty() || held.back()->counter != feed->counter) {
         // Read as the holders let go: one that let go last read its last before.
@@ -353,16 +358,11 @@ std::shared_ptr<const unsigned char> SimulatedCaptureKit::heldPixels(int index)
         FrameTransform upright;
         upright.turnRows = true;
         if (frame) {
-            // Frames differ only where the counter is stamped.
-            const std::pair<int, int> rows = CaptureTestPattern::counterRows(w, h);
-            const size_t rowBytes = size_t(w) * 3;
-            const int first = h - rows.second, count = rows.second - rows.first;
-            upright.apply(feed->frame.data() + rowBytes * size_t(first),
-                          frame->pixels.data() + rowBytes * size_t(h - first - count), w, count);
+            feed->applyToCounterRows(upright, frame->pixels.data());
         } else {
             frame = std::make_shared<Feed::Held>();
             frame->pixels.resize(feed->frame.size());
-            upright.apply(feed->frame.data(), frame->pixels.data(), w, h);
+            upright.apply(feed->frame.data(), frame->pixels.data(), feed->width, feed->height);
         }
         frame->counter = feed->counter;
         held.push_back(frame);

@@ -3,8 +3,8 @@
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaSceneHandler.h"
 #include "scene/ContrastAdjustment.h"
-#include "scene/ShownPictureItem.h"
 
+#include <QGraphicsPixmapItem>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLineEdit>
@@ -22,17 +22,18 @@ const char *const zoomButtonStyle =
     "QToolButton:hover{ background:#c0c0c0; border-radius:3px;border:1px solid #c0c0c0;}  "
     "QToolButton:pressed{ background:#b3b3b3; border-radius:3px;border:1px solid #b3b3b3;} ";
 
-// The device pixels a still picture paints whole whatever else is painted
-// there: the bottom-most item under the middle of rect, a picture without
-// alpha shown plainly (moved, scaled or mirrored). Pixels its edge only
-// crosses are left out. Empty when there is none.
+// The device pixels a picture paints whole whatever else is painted there:
+// the bottom-most item under the middle of rect, a picture without alpha
+// (a still picture or the live frame) shown plainly (moved, scaled or
+// mirrored). Pixels its edge only crosses are left out. Empty when there is
+// none.
 QRect opaquePictureCover(const QGraphicsScene *scene, const QRectF &rect, const QTransform &world)
 {
     if (!scene || world.type() > QTransform::TxScale)
         return QRect();
     const QList<QGraphicsItem *> under =
         scene->items(rect.center(), Qt::IntersectsItemBoundingRect, Qt::AscendingOrder, world);
-    const auto *picture = under.isEmpty() ? nullptr : dynamic_cast<const ShownPictureItem *>(under.first());
+    const auto *picture = under.isEmpty() ? nullptr : dynamic_cast<const QGraphicsPixmapItem *>(under.first());
     if (!picture || !picture->isVisible() || picture->effectiveOpacity() < 1.0 || picture->graphicsEffect()
         || picture->pixmap().isNull() || picture->pixmap().hasAlphaChannel())
         return QRect();

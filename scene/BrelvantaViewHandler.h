@@ -68,9 +68,9 @@ public slots:
     void zoomOut();
 
 protected:
-    // The background brush is filled only where a still picture at the
-    // bottom leaves pixels uncovered: under a fitted 1080p picture its fill
-    // took as long as the picture's own paint, on every paint.
+    // The background brush is filled only where a picture at the bottom
+    // leaves pixels uncovered: under a fitted 1080p picture its fill took as
+    // long as the picture's own paint, on every paint.
     void drawBackground(QPainter *painter, const QRectF &rect) override;
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

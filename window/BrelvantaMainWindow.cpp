@@ -344,6 +344,10 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
     connect(liveScene, &BrelvantaLiveScene::moveScroll, this, &BrelvantaMainWindow::panning, Qt::DirectConnection);
     videoView = new BrelvantaVideoView(liveScene);
     videoView->setFrameShadow(QFrame::Plain);
+    // As the picture's view: the area under the live frame is not filled
+    // first on each of its paints, only what the frame leaves uncovered.
+    videoView->setBackgroundBrush(QBrush(QColor(171, 168, 168)));
+    videoView->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     videoView->setWindowIcon(windowIcon());
     connect(videoView, &BrelvantaVideoView::zoomWheel, this, &BrelvantaMainWindow::zoomWheel,
             Qt::QueuedConnection);

@@ -212,11 +212,12 @@ private slots:
         QCOMPARE(m_view->adjustmentDialog->parentWidget(), m_view.get());
     }
 
-    // The view fills its background brush only around a still picture, and
-    // looks exactly as a view that fills it everywhere first: at zooms that
-    // end the picture inside a pixel, mirrored, and with a picture that
-    // lets the background through or is not at the bottom. Nothing is left
-    // unpainted (the viewport paints opaque, as the window's does).
+    // The view fills its background brush only around a still picture or
+    // the live frame (a plain pixmap item, scaled up when made smaller),
+    // and looks exactly as a view that fills it everywhere first: at zooms
+    // that end the picture inside a pixel, mirrored, and with a picture
+    // that lets the background through or is not at the bottom. Nothing is
+    // left unpainted (the viewport paints opaque, as the window's do).
     void backgroundIsFilledAroundThePicture_data()
     {
         QTest::addColumn<QTransform>("zoom");
@@ -229,6 +230,8 @@ private slots:
         QTest::newRow("half opaque") << QTransform::fromScale(0.5, 0.5) << "faded";
         QTest::newRow("hidden") << QTransform::fromScale(0.5, 0.5) << "hidden";
         QTest::newRow("over another item") << QTransform::fromScale(0.5, 0.5) << "over";
+        QTest::newRow("live frame") << QTransform::fromScale(0.7734, 0.7734) << "live";
+        QTest::newRow("live frame made smaller") << QTransform::fromScale(0.41, 0.41) << "live smaller";
     }
 
     void backgroundIsFilledAroundThePicture()
@@ -239,8 +242,17 @@ private slots:
         QRandomGenerator(5).fillRange(reinterpret_cast<quint32 *>(pixels.bits()), int(pixels.sizeInBytes() / 4));
         QGraphicsScene scene;
         scene.setSceneRect(0, 0, pixels.width(), pixels.height());
-        auto *shown = new ShownPictureItem(QPixmap::fromImage(pixels));
-        shown->setTransformationMode(Qt::SmoothTransformation);
+        QGraphicsPixmapItem *shown = nullptr;
+        if (picture.startsWith(QLatin1String("live"))) {
+            // As the live scene shows a frame: plain, over the frame's whole area.
+            const int reduction = picture == "live smaller" ? 2 : 1;
+            shown = new QGraphicsPixmapItem(QPixmap::fromImage(
+                pixels.copy(0, 0, pixels.width() / reduction, pixels.height() / reduction)));
+            shown->setScale(reduction);
+        } else {
+            shown = new ShownPictureItem(QPixmap::fromImage(pixels));
+            shown->setTransformationMode(Qt::SmoothTransformation);
+        }
         scene.addItem(shown);
         shown->setVisible(picture != "hidden");
         shown->setOpacity(picture == "faded" ? 0.5 : 1.0);

@@ -8,6 +8,7 @@
 #include "capture/BrelvantaLiveScene.h"
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
+#include "capture/BrelvantaViewScrollArea.h"
 #include "platform/capture/CaptureKit.h"
 #include "platform/capture/SimulatedCaptureKit.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
@@ -163,6 +164,44 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(grabber()->liveReduction(), expected, timeout);
         if (steps.count(QStringLiteral("record")) == 1)
             QVERIFY(m_window->videoView->isRecording());
+    }
+
+    // A live frame repaints the live view alone: the area it lies on is not
+    // painted first, at either size of frame; only what the frame leaves
+    // uncovered keeps its colour.
+    void aLiveFrameRepaintsOnlyTheLiveView()
+    {
+        struct Paints : QObject
+        {
+            int count = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                count += event->type() == QEvent::Paint;
+                return false;
+            }
+        };
+        auto &kit = dynamic_cast<SimulatedCaptureKit &>(CaptureKit::instance());
+        kit.setStalled(0, true);
+        QTRY_VERIFY_WITH_TIMEOUT(kit.isHanging(0), timeout);
+        QWidget *under = m_window->liveScrollArea->viewport();
+        QVERIFY(m_window->videoView->parentWidget() == under);
+        for (const bool small : {false, true}) {
+            zoomTo(small);
+            QTRY_COMPARE_WITH_TIMEOUT(grabber()->liveReduction(), small ? 2 : 1, timeout);
+            QVERIFY(deliverAgain());
+            QCoreApplication::processEvents();
+            Paints view, area;
+            m_window->videoView->viewport()->installEventFilter(&view);
+            under->installEventFilter(&area);
+            for (int i = 0; i < 3; ++i) {
+                const int before = view.count;
+                QVERIFY(deliverAgain());
+                QTRY_VERIFY_WITH_TIMEOUT(view.count > before, timeout);
+            }
+            QCOMPARE(area.count, 0);
+            const QImage shown = m_window->videoView->grab().toImage();
+            QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() / 2) == QColor(171, 168, 168), false);
+        }
     }
 
     // One corrected camera frame, held: the picture saved with the

@@ -129,10 +129,14 @@ QSet<int> numberedKeys(QSettings &settings, const QString &group)
     return keys;
 }
 
+// Around the picture and the live frame, in their views and the areas
+// holding them.
+const QColor viewBackground(171, 168, 168);
+
 void fillViewBackground(QWidget *area)
 {
     QPalette palette = area->palette();
-    palette.setBrush(QPalette::All, area->backgroundRole(), QBrush(QColor(171, 168, 168)));
+    palette.setBrush(QPalette::All, area->backgroundRole(), QBrush(viewBackground));
     area->setPalette(palette);
     area->setAutoFillBackground(true);
 }
@@ -321,7 +325,7 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
             Qt::QueuedConnection);
     imageView->setWindowIcon(windowIcon());
     imageView->newAdjustment();
-    imageView->setBackgroundBrush(QBrush(QColor(171, 168, 168)));
+    imageView->setBackgroundBrush(QBrush(viewBackground));
     // That brush fills whatever the view repaints before the picture goes
     // over it: the widgets under the view need not be painted first.
     imageView->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -346,7 +350,7 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
     videoView->setFrameShadow(QFrame::Plain);
     // As the picture's view: the area under the live frame is not filled
     // first on each of its paints, only what the frame leaves uncovered.
-    videoView->setBackgroundBrush(QBrush(QColor(171, 168, 168)));
+    videoView->setBackgroundBrush(QBrush(viewBackground));
     videoView->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     videoView->setWindowIcon(windowIcon());
     connect(videoView, &BrelvantaVideoView::zoomWheel, this, &BrelvantaMainWindow::zoomWheel,

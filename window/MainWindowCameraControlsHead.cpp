@@ -480,7 +480,8 @@ bool MainWindowCameraControls::checkLensCorrection(QImage *picture)
 
 QFuture<bool> MainWindowCameraControls::calibrateLens(const QSize &pictureSize)
 {
-    if (automatedFocusStackingRunning || pictureSize.isEmpty() || !cameraModeOn() || !cameraControls->isLowMagnification()) {
+    if (automatedFocusStackingRunning || pictureSize.isEmpty() || !cameraModeOn()
+        || !cameraControls->isLowMagnification()) {
         const bool written = false;
         QFutureInterface<bool> refused;
         refused.reportStarted();

@@ -3,7 +3,6 @@
 #include "capture/BrelvantaFrameGrabber.h"
 #include "capture/CaptureLog.h"
 #include "imaging/UndistortionMapFile.h"
-#include "platform/ThreadPriority.h"
 
 #include <QDebug>
 #include <QFutureWatcher>
@@ -411,10 +410,6 @@ QThreadPool *BrelvantaVideoHandler::lensThread()
     if (!pool) {
         pool = new QThreadPool(QCoreApplication::instance());
         pool->setMaxThreadCount(1);
-        // One thread for good, lowered once: a thread made again after an
-        // idle spell would start at the window's priority.
-        pool->setExpiryTimeout(-1);
-        pool->start([] { ThreadPriority::lowerCurrentThread(); });
     }
     return pool;
 }

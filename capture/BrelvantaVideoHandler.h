@@ -93,9 +93,9 @@ public:
     // lowered one made the user wait ten times the work, and it never
     // waits behind a map file being written or other work of the shared pool.
     static QThreadPool *lensLoadThread();
-    // The map files' writes: one thread that, with the threads it starts,
-    // gives the processor to the window's and the capture's threads
-    // (background priority).
+    // The map files' writes, one after the other. At the window's priority:
+    // on a busy machine a lowered write took seconds instead of a fraction of
+    // one, and the live picture was slower to come for all that time.
     static QThreadPool *lensThread();
     void initDeviceProperties(NVCDeviceDefaults defaults);
     void setAdjustmentContrast(int value);

@@ -308,7 +308,7 @@ enum class Streamed { Done, Failed, NotTried };
 // OpenCV's text of the maps, streamed through a pipe into the file as it is
 // encoded. In memory OpenCV keeps its text in half-kilobyte blocks, hundreds
 // of thousands of allocations from the allocator the window's thread uses:
-// the lowered lens thread, preempted while holding its lock, then held the
+// the lens thread, preempted while holding its lock, then held the
 // window's paints for hundreds of milliseconds on a busy machine. NotTried
 // where the pipe cannot be used; the caller encodes in memory then.
 Streamed streamText(const QString &path, const cv::Mat &map1, const cv::Mat &map2, const int *enable,

@@ -423,7 +423,7 @@ protected:
     // The maps of a switch-on are made (or not): the correction loads
     // when the button still asks for it, and then the maps are written.
     void lensCalibrated();
-    // Writes the maps a switch-on made on the lowered lens thread, beside
+    // Writes the maps a switch-on made on the lens thread, beside
     // the correction's load; a failure is told.
     void saveLensMaps();
     void lensMapsSaved(const QString &failure);

@@ -634,7 +634,7 @@ void BrelvantaMainWindow::lensCalibrated()
     // Not when switched off meanwhile, or when the program is ending; the
     // camera may be gone or another one live by now. Asked for before the
     // write: the load takes the maps from memory, on its own thread beside
-    // the lowered one that writes them.
+    // the one that writes them.
     const bool wanted = !closing && button->isChecked();
     const bool on = wanted && made && videoRunning && videoHandler && videoHandler->setLensCorrection(true);
     if (made)

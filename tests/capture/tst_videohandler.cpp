@@ -7,7 +7,6 @@
 #include "imaging/UndistortionMapFile.h"
 #include "platform/sdk/SimulatedSdkCamera.h"
 #include "platform/sdk/SimulatedSdkCameras.h"
-#include "platform/ThreadPriority.h"
 #include "platform/capture/CaptureKit.h"
 #include "platform/capture/CaptureTestPattern.h"
 #include "platform/capture/FrameTransform.h"
@@ -28,7 +27,6 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -420,28 +418,22 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // The map files are written below the window's priority, and so is what
-    // that work starts; the maps a switch-on waits for are read and fitted
-    // at the window's priority, and come while a write is still going on:
-    // on a busy machine a lowered load took ten times its work, and one
+    // The maps a switch-on waits for are read and fitted on a thread of
+    // their own, and come while a map file is still being written: one
     // queued behind a write waited for the whole write.
-    void lensWorkYieldsToTheWindow()
+    void aSwitchOnDoesNotWaitForAMapWrite()
     {
         TestEnvironment env;
         SimulatedCaptureScope devices(QStringLiteral("Scope Cam=64x48"), QString());
         QVERIFY(writeIdentityMapFile(64, 48));
-        const int windowNice = ThreadPriority::currentNice();
 
         // A write on the lens thread, held until the switch-on is over.
         struct Write
         {
             QSemaphore started, done;
-            std::atomic<int> nice{0}, helperNice{0};
         };
         const auto write = std::make_shared<Write>();
         BrelvantaVideoHandler::lensThread()->start([write] {
-            write->nice = ThreadPriority::currentNice();
-            std::thread([write] { write->helperNice = ThreadPriority::currentNice(); }).join();
             write->started.release();
             write->done.tryAcquire(1, 60000);
         });
@@ -449,23 +441,12 @@ private slots:
 
         BrelvantaVideoHandler handler;
         QSignalSpy ready(&handler, &BrelvantaVideoHandler::lensCorrectionReady);
-        int loaderNice = -100;
-        handler.setLensMapLoader([&loaderNice](cv::Mat &a, cv::Mat &b) {
-            loaderNice = ThreadPriority::currentNice();
-            return UndistortionMapFile::read(a, b);
-        });
         handler.initCamera(0);
         QVERIFY(handler.setLensCorrection(true));
         const bool came = ready.wait(20000);
         write->done.release();
         QVERIFY(came);
         QVERIFY(ready.at(0).at(0).toBool());
-
-        QVERIFY2(write->nice >= ThreadPriority::backgroundNice, qPrintable(QString::number(write->nice)));
-        QVERIFY2(write->helperNice >= ThreadPriority::backgroundNice,
-                 qPrintable(QString::number(write->helperNice)));
-        QCOMPARE(loaderNice, windowNice);
-        QCOMPARE(ThreadPriority::currentNice(), windowNice);
         handler.stopCameraThread();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -209,7 +209,7 @@ private slots:
 
     // Writing the maps leaves the heap the window's thread allocates from
     // alone: OpenCV's text of them in memory takes a block per half kilobyte,
-    // each under the allocator's lock, which the lowered lens thread then
+    // each under the allocator's lock, which the lens thread then
     // held while preempted on a busy machine, and the window's paints waited.
     void writingLeavesTheHeapAlone()
     {

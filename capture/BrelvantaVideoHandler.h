@@ -94,8 +94,8 @@ public:
     // waits behind a map file being written or other work of the shared pool.
     static QThreadPool *lensLoadThread();
     // The map files' writes, one after the other. At the window's priority:
-    // on a busy machine a lowered write took seconds instead of a fraction of
-    // one, and the live picture was slower to come for all that time.
+    // on a busy machine a lowered write went on for several times as long,
+    // and the live picture stalled more often all that while.
     static QThreadPool *lensThread();
     void initDeviceProperties(NVCDeviceDefaults defaults);
     void setAdjustmentContrast(int value);

@@ -37,6 +37,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 const char *const SimpleReport::templatesApplication = "Brelvanta_Templates";
@@ -364,13 +365,19 @@ void SimpleReport::addMenu()
         m_currentTemplate = settings.value(QStringLiteral("currentTemplate")).toString();
     else
         showStartLogoPlaceholder();
-    // 2.
-    settings.beginGroup(QStringLiteral("logo"));
-    const QStringList names = settings.childKeys();
-    settings.endGroup();
+    // 2. A template whose logo was damaged and taken out keeps its other
+    // parts: it is named by any of them, in the order the settings list keys.
+    QStringList names;
+    for (const char *part : {"logo", "title", "subtitle", "companyDetails"}) {
+        settings.beginGroup(QString::fromLatin1(part));
+        names += settings.childKeys();
+        settings.endGroup();
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
     settings.endGroup();
     for (const QString &name : names) {
-        auto *action = new QAction(name, m_templateGroup);
+        QAction *action = templateAction(name);
         m_templateMenu->addAction(action);
         if (name == m_currentTemplate)
             openTemplateFunc(action);
@@ -382,10 +389,18 @@ void SimpleReport::hideMenuBar(bool hide)
     m_menuBar->setVisible(!hide);
 }
 
+QAction *SimpleReport::templateAction(const QString &name)
+{
+    // The menu shows the name as typed: "&" marks no shortcut there.
+    auto *action = new QAction(QString(name).replace(QLatin1Char('&'), QLatin1String("&&")), m_templateGroup);
+    action->setData(name);
+    return action;
+}
+
 void SimpleReport::openTemplateFunc(QAction *action)
 {
     m_currentTemplateAction = action;
-    setTemplate(action->text());
+    setTemplate(action->data().toString());
     m_deleteTemplate->setEnabled(true);
     m_saveTemplate->setEnabled(false);
 }
@@ -404,6 +419,8 @@ void SimpleReport::setTemplate(const QString &name)
     const QPixmap logo = settings.value(QStringLiteral("logo/") + name).value<QPixmap>();
     if (logo.isNull()) {
         qCDebug(lcLibrary) << "Failed to load logo Image";
+        // A template without a logo shows none, not the one shown before.
+        m_logoScene->clear();
         ui.logoImage->setFrameShape(QFrame::Box);
     } else {
         showLogo(logo);
@@ -519,7 +536,8 @@ void SimpleReport::saveTemplateFunc()
     // 2.
     const QList<QAction *> actions = m_templateGroup->actions();
     for (QAction *action : actions) {
-        if (action->text() == name) {
+        // Names that differ in blanks alone would look the same in the menu.
+        if (action->data().toString().simplified() == name.simplified()) {
             Prompt::information(this, QString(),
                                 tr("Template with this name already exists.\nPlease enter another name"));
             return;
@@ -549,7 +567,7 @@ void SimpleReport::saveTemplateFunc()
         return;
     m_currentTemplate = name;
     m_templateLocked = true;
-    auto *action = new QAction(name, m_templateGroup);
+    QAction *action = templateAction(name);
     m_templateMenu->addAction(action);
     m_currentTemplateAction = action;
     m_deleteTemplate->setEnabled(true);

@@ -124,6 +124,8 @@ private:
     void fitLogo();
     void showReferencePlaceholder(int pointSize, int weight);
     bool syncTemplates(class QSettings &settings);
+    // A template's entry in the Open Template menu, the name as its data.
+    QAction *templateAction(const QString &name);
 
     Form ui;
     ReferenceScene *m_referenceScene = nullptr;

@@ -39,6 +39,8 @@ struct Line
     int start = 0;
     int length = 0;
     int equals = -1;
+    // Ended by the end of the data inside a quote.
+    bool open = false;
 };
 
 bool readLine(const QByteArray &data, int &position, Line &line)
@@ -96,6 +98,7 @@ done:
     position = i;
     line.start = start;
     line.length = i - start;
+    line.open = inQuotes;
     return line.length > 0;
 }
 
@@ -326,11 +329,11 @@ Repairs &repairs()
     return r;
 }
 
-// A key as the program names it: the INI file percent-encodes it, and
-// keeps the keys of no group under "General".
+// A key as the program names it: the INI file percent-encodes it, writes
+// its "/" as "\", and keeps the keys of no group under "General".
 QString keyName(const QByteArray &group, const QByteArray &key)
 {
-    const QString name = QUrl::fromPercentEncoding(key.trimmed());
+    const QString name = QUrl::fromPercentEncoding(QByteArray(key.trimmed()).replace('\\', '/'));
     const QString section = QUrl::fromPercentEncoding(group.trimmed());
     return section.isEmpty() || section == QLatin1String("General") ? name : section + QLatin1Char('/') + name;
 }
@@ -526,6 +529,42 @@ QStringList SettingsFileCheck::repairFile(const QString &path, Repair *repair)
     QByteArray group;
     Line line;
     while (readLine(data, position, line)) {
+        // Qt writes every entry on a line of its own: a line it reads on
+        // into the next ones (a quote left open, a backslash at its end)
+        // was cut, and would take the entries after it along. Only the
+        // cut line is taken out; the lines after it are read as they are.
+        const int end = line.start + line.length;
+        int lineEnd = line.start;
+        while (lineEnd < end && data.at(lineEnd) != '\n' && data.at(lineEnd) != '\r')
+            ++lineEnd;
+        if (lineEnd < end || line.open) {
+            const QByteArray cut = data.left(lineEnd);
+            int from = line.start;
+            Line first;
+            readLine(cut, from, first);
+            const QString reason = first.open ? QStringLiteral("a quote in it is not closed")
+                                              : QStringLiteral("it ends in a backslash");
+            const int number = int(data.left(line.start).count('\n')) + 1;
+            const int close = data.at(line.start) == '[' ? cut.indexOf(']', line.start) : -1;
+            if (close >= 0) {
+                // A group header keeps its name: only what follows it goes.
+                group = data.mid(line.start + 1, close - line.start - 1);
+                removed << QStringLiteral("line %1, after the group [%2]: %3")
+                               .arg(number)
+                               .arg(QString::fromUtf8(group), reason);
+                damaged.emplace_back(close + 1, lineEnd);
+            } else if (data.at(line.start) != '[' && first.equals >= 0) {
+                const QByteArray rawKey = data.mid(line.start, first.equals - line.start);
+                removed << QString::fromUtf8(rawKey).trimmed() + QLatin1String(": ") + reason;
+                repair->keys << keyName(group, rawKey);
+                damaged.emplace_back(line.start, lineEnd);
+            } else {
+                removed << QStringLiteral("line %1: %2").arg(number).arg(reason);
+                damaged.emplace_back(line.start, lineEnd);
+            }
+            position = lineEnd;
+            continue;
+        }
         if (data.at(line.start) == '[') {
             const int end = line.start + line.length;
             const int close = data.indexOf(']', line.start);

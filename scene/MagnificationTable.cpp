@@ -122,3 +122,20 @@ void MagnificationTable::convert(int unitType, QString &unit, double &value)
         }
     }
 }
+
+QString MagnificationTable::menuText(const QString &name)
+{
+    QString text = name;
+    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+QString MagnificationTable::nameOfMenuText(const QString &text)
+{
+    QString name = text;
+    return name.replace(QLatin1String("&&"), QLatin1String("&"));
+}
+
+bool MagnificationTable::sameLooking(const QString &a, const QString &b)
+{
+    return a.simplified() == b.simplified();
+}

@@ -40,6 +40,12 @@ public:
     // units of the same system stay as they are.
     static void convert(int unitType, QString &unit, double &value);
 
+    // A name as a menu shows it as typed ("&" is no shortcut mark), and back.
+    static QString menuText(const QString &name);
+    static QString nameOfMenuText(const QString &text);
+    // Two names that look the same: they differ in blanks alone.
+    static bool sameLooking(const QString &a, const QString &b);
+
     static constexpr double toImperial = 0.0393700787;
     static constexpr double toMetric = 25.400000025908;
 };

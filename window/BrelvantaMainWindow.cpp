@@ -629,7 +629,7 @@ void BrelvantaMainWindow::buildMagnificationTable()
             calibration = 1.0;
             unit = QStringLiteral("pixels");
         }
-        auto *action = new QAction(settings.value(nameKey).toString(), this);
+        auto *action = new QAction(MagnificationTable::menuText(settings.value(nameKey).toString()), this);
         action->setCheckable(true);
         action->setData(magnificationGroup->actions().size());
         magnificationGroup->addAction(action);
@@ -786,6 +786,50 @@ void BrelvantaMainWindow::saveMagSettings()
     settings.setValue(QStringLiteral("MagFactor"), magFactorText);
 }
 
+void BrelvantaMainWindow::writeMagnifications(SettingsFile &settings)
+{
+    // The user's magnifications, entry 7 + i under key i. Until the
+    // predefined entries are put in front, the lists hold the user's alone.
+    const QList<QAction *> actions = magnificationGroup->actions();
+    const int listOffset = defaultCalibrationPending ? 0 : predefinedMagnifications.size();
+    const int userEntries = std::max(0, int(actions.size()) - int(predefinedMagnifications.size()));
+    for (const QString &group : {QStringLiteral("Calibrations"), QStringLiteral("Units"), QStringLiteral("MagNames")}) {
+        settings.beginGroup(group);
+        settings.remove(QString());
+        settings.endGroup();
+    }
+    int stored = 0;
+    for (int i = 0; i < userEntries; ++i) {
+        const int listIndex = listOffset + i;
+        if (listIndex >= calibrationValues->size() || listIndex >= calibrationUnits->size())
+            break;
+        const QString key = QString::number(stored++);
+        settings.setValue(QStringLiteral("Calibrations/") + key, calibrationValues->at(listIndex));
+        settings.setValue(QStringLiteral("Units/") + key, calibrationUnits->at(listIndex));
+        settings.setValue(QStringLiteral("MagNames/") + key,
+                          magnificationEntryName(predefinedMagnifications.size() + i));
+    }
+}
+
+void BrelvantaMainWindow::storeMagnifications()
+{
+    // Written when made, as a whole: a session that ends unclean keeps them,
+    // and the current entry's index names the same entry as the table.
+    SettingsFile settings;
+    writeMagnifications(settings);
+    settings.setValue(productName + QStringLiteral("/Current Mag"), sceneData.magnificationIndex);
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return;
+    qCWarning(lcWindow) << "BrelvantaMainWindow::storeMagnifications: not saved in" << settings.fileName();
+    Prompt::warning(this, tr("Settings"),
+                    tr("The magnifications could not be saved in %1.\nThey are kept until the program ends, and "
+                       "saved again then.")
+                            .arg(QDir::toNativeSeparators(settings.fileName()))
+                        + (SettingsFile::lastFailure().isEmpty() ? QString()
+                                                                 : QLatin1Char('\n') + SettingsFile::lastFailure()));
+}
+
 void BrelvantaMainWindow::saveProgState()
 {
     // During the start the stored magnification, geometry, root and label
@@ -812,27 +856,9 @@ void BrelvantaMainWindow::saveProgState()
     }
     settings.endGroup();
 
-    // 3. to 5. The user's magnifications, entry 7 + i under key i. Until the
-    // predefined entries are put in front, the lists hold the user's alone.
+    // 3. to 5.
+    writeMagnifications(settings);
     const QList<QAction *> actions = magnificationGroup->actions();
-    const int listOffset = defaultCalibrationPending ? 0 : predefinedMagnifications.size();
-    const int userEntries = std::max(0, int(actions.size()) - int(predefinedMagnifications.size()));
-    for (const QString &group : {QStringLiteral("Calibrations"), QStringLiteral("Units"), QStringLiteral("MagNames")}) {
-        settings.beginGroup(group);
-        settings.remove(QString());
-        settings.endGroup();
-    }
-    int stored = 0;
-    for (int i = 0; i < userEntries; ++i) {
-        const int listIndex = listOffset + i;
-        if (listIndex >= calibrationValues->size() || listIndex >= calibrationUnits->size())
-            break;
-        const QString key = QString::number(stored++);
-        settings.setValue(QStringLiteral("Calibrations/") + key, calibrationValues->at(listIndex));
-        settings.setValue(QStringLiteral("Units/") + key, calibrationUnits->at(listIndex));
-        settings.setValue(QStringLiteral("MagNames/") + key,
-                          actions.at(predefinedMagnifications.size() + i)->text());
-    }
 
     // 6.
     for (int i = 0; i < predefinedMagnifications.size() && i < actions.size(); ++i)

@@ -54,6 +54,7 @@ class QDirModel;
 class QGraphicsPixmapItem;
 class QImageWriter;
 class QLabel;
+class QListWidgetItem;
 class QMenu;
 class QMouseEvent;
 class QPrinter;
@@ -105,6 +106,8 @@ public:
     void saveProgState();
     void saveMagSettings();
     void reTranslateUI();
+    // The user's magnifications and the current one, written at once.
+    void storeMagnifications();
 
     // The magnification table (see MagnificationTable for its rules).
     void setDefCalibration(int &width);
@@ -667,6 +670,11 @@ protected:
     // -1 for an entry with none (a predefined one before a frame width
     // filled them in).
     int calibrationListIndex(int entry) const;
+    // Groups "MagNames", "Calibrations" and "Units" as the table holds them.
+    void writeMagnifications(SettingsFile &settings);
+    // The entries whose rows the magnification dialog hid, out of the table and the file.
+    void applyMagnificationRemovals();
+    void removeMagnificationEntry(QListWidgetItem *row);
     // The status-bar texts; made here while the status bar is not built.
     void ensureStatusLabels();
     // The status bar's calibration text, made here alone: the picture

@@ -71,7 +71,7 @@ QString BrelvantaMainWindow::magnificationEntryName(int index) const
     if (index < 0 || index >= actions.size())
         return QString();
     return index < MagnificationTable::predefinedCount ? MagnificationTable::predefinedNames().at(index)
-                                                       : actions.at(index)->text();
+                                                       : MagnificationTable::nameOfMenuText(actions.at(index)->text());
 }
 
 void BrelvantaMainWindow::showMagnification(const QString &name)
@@ -379,16 +379,19 @@ void BrelvantaMainWindow::openMagnification()
     magnificationForm->listWidget->clear();
     const QList<QAction *> actions = magnificationGroup->actions();
     for (int i = MagnificationTable::predefinedCount; i < actions.size(); ++i) {
-        if (actions.at(i)->text() == tr("Empty"))
+        const QString name = magnificationEntryName(i);
+        if (name == tr("Empty"))
             continue;
-        auto *row = new QListWidgetItem(actions.at(i)->text(), magnificationForm->listWidget);
+        auto *row = new QListWidgetItem(name, magnificationForm->listWidget);
         row->setData(Qt::UserRole, i);
         if (i == sceneData.magnificationIndex)
             magnificationForm->listWidget->setCurrentItem(row);
     }
     magnificationDialog->move(300, 300);
+    // Rows removed meanwhile are hidden: Cancel leaves every entry as it was.
     if (Prompt::exec(*magnificationDialog) != QDialog::Accepted)
         return;
+    applyMagnificationRemovals();
     QListWidgetItem *row = magnificationForm->listWidget->currentItem();
     QAction *entry = row ? magnificationGroup->actions().value(row->data(Qt::UserRole).toInt()) : nullptr;
     if (!entry)
@@ -406,10 +409,14 @@ void BrelvantaMainWindow::addNewCalibration()
                                       QLineEdit::Normal, QStringLiteral("x"), &ok);
     if (!ok)
         return;
+    // Going on from the dialog keeps what was removed in it.
+    applyMagnificationRemovals();
     const QList<QAction *> actions = magnificationGroup->actions();
     for (int i = 0; i < actions.size(); ++i) {
-        // The first entry goes by its stored name too.
-        if (actions.at(i)->text() == name || magnificationEntryName(i) == name) {
+        // The first entry goes by its stored name too; names that differ
+        // in blanks alone would look the same in every menu.
+        if (MagnificationTable::sameLooking(MagnificationTable::nameOfMenuText(actions.at(i)->text()), name)
+            || MagnificationTable::sameLooking(magnificationEntryName(i), name)) {
             Prompt::information(magnificationDialog, QString(),
                                 tr("A magnification with that name already exists, choose a different name."));
             return;
@@ -420,7 +427,7 @@ void BrelvantaMainWindow::addNewCalibration()
         int width = 1920;
         setDefCalibration(width);
     }
-    auto *action = new QAction(name, this);
+    auto *action = new QAction(MagnificationTable::menuText(name), this);
     action->setCheckable(true);
     action->setData(actions.size());
     magnificationGroup->addAction(action);
@@ -432,17 +439,46 @@ void BrelvantaMainWindow::addNewCalibration()
     sceneData.magnificationIndex = actions.size();
     action->setChecked(true);
     setCalibration(action);
+    storeMagnifications();
     calibrationClicked();
 }
 
 void BrelvantaMainWindow::removeCalibration()
 {
+    // Taken out of the table only by OK (or by going on to add or
+    // calibrate one): until then the row is hidden and nothing else changes.
     QListWidgetItem *row = magnificationForm->listWidget->currentItem();
-    if (!row)
+    if (!row || row->isHidden())
         return;
+    row->setHidden(true);
+    magnificationForm->listWidget->setCurrentItem(nullptr);
+    magnificationForm->listWidget->clearSelection();
+}
+
+void BrelvantaMainWindow::applyMagnificationRemovals()
+{
+    QList<QListWidgetItem *> removed;
+    for (int r = 0; r < magnificationForm->listWidget->count(); ++r)
+        if (magnificationForm->listWidget->item(r)->isHidden())
+            removed << magnificationForm->listWidget->item(r);
+    if (removed.isEmpty())
+        return;
+    // The last first: the entries before a removed one keep their places.
+    std::sort(removed.begin(), removed.end(), [](QListWidgetItem *a, QListWidgetItem *b) {
+        return a->data(Qt::UserRole).toInt() > b->data(Qt::UserRole).toInt();
+    });
+    for (QListWidgetItem *row : qAsConst(removed)) {
+        removeMagnificationEntry(row);
+        delete row;
+    }
+    storeMagnifications();
+}
+
+void BrelvantaMainWindow::removeMagnificationEntry(QListWidgetItem *row)
+{
     const int i = row->data(Qt::UserRole).toInt();
     QList<QAction *> actions = magnificationGroup->actions();
-    if (i >= MagnificationTable::predefinedCount && i < actions.size() && actions.at(i)->text() == row->text()) {
+    if (i >= MagnificationTable::predefinedCount && i < actions.size() && magnificationEntryName(i) == row->text()) {
         QAction *removed = actions.takeAt(i);
         ui->menuMagnifications->removeAction(removed);
         magnificationGroup->removeAction(removed);
@@ -468,11 +504,11 @@ void BrelvantaMainWindow::removeCalibration()
             --sceneData.magnificationIndex;
         }
     }
-    delete row;
 }
 
 void BrelvantaMainWindow::calibratedSelectedMagnification()
 {
+    applyMagnificationRemovals();
     QListWidgetItem *row = magnificationForm->listWidget->currentItem();
     QAction *entry = row ? magnificationGroup->actions().value(row->data(Qt::UserRole).toInt()) : nullptr;
     if (!entry)
@@ -524,6 +560,7 @@ void BrelvantaMainWindow::calibrateDone(bool accepted)
             (*calibrationValues)[listIndex] = MagnificationTable::normalised(
                 c, frameWidth > 0 ? frameWidth : MagnificationTable::normalWidth);
             (*calibrationUnits)[listIndex] = sceneData.unit;
+            storeMagnifications();
         }
         sceneData.previousCalibration = c;
         sceneData.saved = true;

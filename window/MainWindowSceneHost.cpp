@@ -1,5 +1,6 @@
 #include "window/MainWindowSceneHost.h"
 
+#include "scene/MagnificationTable.h"
 #include "scene/PictureDocument.h"
 #include "window/BrelvantaMainWindow.h"
 
@@ -127,7 +128,8 @@ QString MainWindowSceneHost::magnificationEntryName(int index) const
     if (!w || !w->magnificationGroup)
         return QString();
     const QList<QAction *> actions = w->magnificationGroup->actions();
-    return index >= 0 && index < actions.size() ? actions.at(index)->text() : QString();
+    return index >= 0 && index < actions.size() ? MagnificationTable::nameOfMenuText(actions.at(index)->text())
+                                                : QString();
 }
 
 QWidget *MainWindowSceneHost::dialogParent() const

@@ -608,6 +608,84 @@ private slots:
         QVERIFY(shown.width() >= view->viewport()->width() - 8);
     }
 
+    // Each template shows its own parts alone. A cut logo line, its quote
+    // left open, swallowed the next template's logo, and opening a template
+    // wrote the file again without it; a template whose logo was taken out
+    // left the menu; one without a logo showed the previous one's.
+    void eachTemplateShowsItsOwnParts()
+    {
+        QImage wide(400, 100, QImage::Format_RGB32);
+        wide.fill(Qt::red);
+        QImage small(100, 50, QImage::Format_RGB32);
+        small.fill(Qt::blue);
+        const QString path = SettingsFile::pathFor(SimpleReport::templatesApplication);
+        {
+            SettingsFile settings(SimpleReport::templatesApplication);
+            settings.setValue("report/logo/A", QPixmap::fromImage(wide));
+            settings.setValue("report/logo/B", QPixmap::fromImage(small));
+            settings.setValue("report/logo/C", QPixmap::fromImage(small));
+            settings.setValue("report/logo/D", QPixmap());
+            for (const QString name : {"A", "B", "C", "D"}) {
+                settings.setValue("report/title/" + name, "Title " + name);
+                settings.setValue("report/subtitle/" + name, "Sub " + name);
+                settings.setValue("report/companyDetails/" + name, "Lab " + name + ", 1 Road");
+            }
+            settings.setValue("report/currentTemplate", "A");
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = file.readAll().split('\n');
+        file.close();
+        for (QByteArray &line : lines)
+            if (line.startsWith("logo\\B="))
+                line = "logo\\B=\"" + line.mid(int(strlen("logo\\B=")), 40).replace('"', "");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(lines.join('\n'));
+        file.close();
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("damaged value .*logo.B"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept as it was"));
+        openReport();
+        QCOMPARE(templateNames(), (QStringList{"A", "B", "C", "D"}));
+        const auto shownLogo = [this]() -> QSize {
+            for (QGraphicsItem *item : m_report->form().logoImage->scene()->items())
+                if (auto *pixmap = qgraphicsitem_cast<QGraphicsPixmapItem *>(item))
+                    return pixmap->pixmap().size();
+            return QSize();
+        };
+        QCOMPARE(shownLogo(), QSize(400, 100));
+        const QString pdfA = saveAsPdf("a.pdf");
+        for (const QString name : {"D", "B", "C"}) {
+            m_report->templateMenu()->actions().at(QStringList{"A", "B", "C", "D"}.indexOf(name))->trigger();
+            QCOMPARE(m_report->form().titleEdit->text(), "Title " + name);
+            QCOMPARE(m_report->form().subtitleEdit->text(), "Sub " + name);
+            QCOMPARE(m_report->form().companyEdit->toPlainText(), "Lab " + name + ", 1 Road");
+            QCOMPARE(shownLogo(), name == "C" ? QSize(100, 50) : QSize());
+            if (name == "D" && !QStandardPaths::findExecutable("pdfimages").isEmpty()) {
+                // Printed without any logo; the one of A had its own image.
+                const QString images = run("pdfimages", {"-list", saveAsPdf("d.pdf")});
+                QVERIFY2(!images.contains(QRegularExpression("\\b400 +100\\b")), qPrintable(images));
+                QVERIFY2(run("pdfimages", {"-list", pdfA}).contains(QRegularExpression("\\b400 +100\\b")),
+                         qPrintable(run("pdfimages", {"-list", pdfA})));
+            }
+        }
+        // What the file holds: B's cut logo alone is gone, and the copy as it was is kept.
+        QSettings written(path, QSettings::IniFormat);
+        QStringList expected;
+        for (const QString part : {"companyDetails", "logo", "subtitle", "title"})
+            for (const QString name : {"A", "B", "C", "D"})
+                if (part != "logo" || name != "B")
+                    expected << "report/" + part + "/" + name;
+        expected << "report/currentTemplate";
+        expected.sort();
+        QStringList keys = written.allKeys();
+        keys.sort();
+        QCOMPARE(keys, expected);
+        QCOMPARE(written.value("report/logo/C").value<QPixmap>().size(), QSize(100, 50));
+        QCOMPARE(written.value("report/currentTemplate").toString(), QStringLiteral("C"));
+        QVERIFY(QFileInfo::exists(path + ".damaged"));
+    }
+
     void templateFolderThatIsAFile()
     {
         const QString folder = QFileInfo(SettingsFile::pathFor(SimpleReport::templatesApplication)).absolutePath();

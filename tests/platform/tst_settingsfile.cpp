@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
+#include <QUrl>
 
 namespace {
 
@@ -135,6 +136,122 @@ d=@Variant(\0\0\0\t\x40\0\0\0)
         QCOMPARE(readFile(path + ".damaged-2"), second);
         QVERIFY(!readFile(path).contains("Variant"));
         QVERIFY(readFile(path).contains("kept=1"));
+    }
+
+    // A line cut short whose quote stays open, or that ends in a backslash,
+    // is read by Qt on into the lines after it, which then vanish: a cut
+    // logo of one template took the next template's logo along, without a
+    // word. Only the cut line is taken out and named; the others read
+    // their own values, and the file as it was is kept.
+    void aCutLineCostsNoOtherEntry_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("named");
+        const QByteArray logo = R"(@Variant(\0\0\0\x41\0\0\0\0))";
+        const QByteArray tail = "title\\A=\"Lab, north\"\ntitle\\C=\"Lab, south\"\n";
+        QTest::newRow("quote left open") << "[report]\nlogo\\A=\"" + logo + "\"\nlogo\\B=\"@Variant(\\0\\0\nlogo\\C=\""
+                                                + logo + "\"\n" + tail
+                                         << QStringList{"report/logo/B"};
+        QTest::newRow("quote left open on the last line")
+            << "[report]\n" + tail + "logo\\B=\"@Variant(\\0\\0\n" << QStringList{"report/logo/B"};
+        QTest::newRow("last line without its end") << "[report]\n" + tail + "logo\\B=\"@Var" << QStringList{"report/logo/B"};
+        QTest::newRow("backslash at the end") << "[report]\nlogo\\B=@Variant(\\0\\\n" + tail << QStringList{"report/logo/B"};
+        QTest::newRow("carriage returns as line ends")
+            << QByteArray("[report]\rlogo\\B=\"@Va\rtitle\\A=\"Lab, north\"\r\ntitle\\C=\"Lab, south\"\r\n")
+            << QStringList{"report/logo/B"};
+        QTest::newRow("two cut lines in a row")
+            << "[report]\nlogo\\B=\"@Va\nlogo\\D=\"x\\\n" + tail << QStringList{"report/logo/B", "report/logo/D"};
+        QTest::newRow("quote open in the key") << "[report]\nlo\"go=1\n" + tail << QStringList();
+        QTest::newRow("quote open after a group") << "[report]\"\n" + tail << QStringList();
+    }
+
+    void aCutLineCostsNoOtherEntry()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, named);
+        TestEnvironment env;
+        const QString path = env.settingsPath(QStringLiteral("Brelvanta_Templates"));
+        writeFile(path, file);
+        SettingsFileCheck::takeRepairs();
+        for (int i = 0; i < std::max(1, int(named.size())); ++i)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("damaged value"));
+        if (!named.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept as it was"));
+        {
+            SettingsFile settings(QStringLiteral("Brelvanta_Templates"));
+            QCOMPARE(settings.value("report/title/A").toString(), QStringLiteral("Lab, north"));
+            QCOMPARE(settings.value("report/title/C").toString(), QStringLiteral("Lab, south"));
+            QCOMPARE(settings.contains("report/logo/A"), file.contains("logo\\A"));
+            QCOMPARE(settings.contains("report/logo/C"), file.contains("logo\\C"));
+            for (const QString &key : named)
+                QVERIFY2(!settings.contains(key), qPrintable(key));
+            // A change written by the program keeps every entry.
+            settings.setValue("report/currentTemplate", "B");
+        }
+        QSettings written(path, QSettings::IniFormat);
+        QCOMPARE(written.value("report/title/C").toString(), QStringLiteral("Lab, south"));
+        QCOMPARE(written.contains("report/logo/C"), file.contains("logo\\C"));
+        QCOMPARE(readFile(path + ".damaged"), file);
+        const QList<SettingsFileCheck::Repair> repairs = SettingsFileCheck::takeRepairs();
+        QCOMPARE(repairs.isEmpty(), named.isEmpty());
+        if (!named.isEmpty())
+            QCOMPARE(repairs.first().keys, named);
+    }
+
+    // Whatever line of a file Qt wrote is cut, at whatever byte, every other
+    // entry reads as it was written.
+    void noCutOfALineCostsAnother()
+    {
+        TestEnvironment env;
+        const QString path = env.root() + QStringLiteral("/cut.ini");
+        QPixmap logo(2, 1);
+        logo.fill(QColor(34, 44, 59));
+        const QVariantMap values{{"report/logo/A", logo},
+                                 {"report/logo/B", logo},
+                                 {"report/title/A", QStringLiteral("Lab, \"north\"; = ")},
+                                 {"report/title/B", QStringLiteral("a\\b\nc")},
+                                 {"list", QStringList{"a", "b,c"}},
+                                 {"Font&Color/Item Color", QColor(1, 2, 3)},
+                                 {"Font&Color/name", QStringLiteral("Grün")}};
+        {
+            QSettings ini(path, QSettings::IniFormat);
+            for (auto it = values.cbegin(); it != values.cend(); ++it)
+                ini.setValue(it.key(), it.value());
+        }
+        const QList<QByteArray> lines = readFile(path).split('\n');
+        QSettings original(path, QSettings::IniFormat);
+        QHash<int, QString> keyOfLine;
+        for (int k = 0; k < lines.size(); ++k) {
+            for (auto it = values.cbegin(); it != values.cend(); ++it) {
+                // Within its group, as the file writes it.
+                const QString key = it.key().contains('/') ? it.key().section('/', 1) : it.key();
+                if (lines.at(k).startsWith(QUrl::toPercentEncoding(key, "/").replace('/', '\\') + '='))
+                    keyOfLine.insert(k, it.key());
+            }
+        }
+        QCOMPARE(keyOfLine.size(), values.size());
+        int cuts = 0;
+        for (auto line = keyOfLine.cbegin(); line != keyOfLine.cend(); ++line) {
+            for (int at = 0; at < lines.at(line.key()).size(); ++at) {
+                QList<QByteArray> cut = lines;
+                cut[line.key()].truncate(at);
+                writeFile(path, cut.join('\n'));
+                SettingsFileCheck::repair(path);
+                QFile::remove(path + ".damaged");
+                QSettings ini(path, QSettings::IniFormat);
+                for (auto it = values.cbegin(); it != values.cend(); ++it) {
+                    if (it.key() == line.value())
+                        continue;
+                    const QVariant read = ini.value(it.key());
+                    QVERIFY2(it.value().userType() == QMetaType::QPixmap
+                                 ? read.value<QPixmap>().toImage() == logo.toImage()
+                                 : read == original.value(it.key()),
+                             qPrintable(QStringLiteral("%1 cut at %2 loses %3").arg(line.value()).arg(at).arg(it.key())));
+                }
+                ++cuts;
+            }
+        }
+        QVERIFY(cuts > 100);
     }
 
     // What Qt writes itself passes untouched: colours, fonts, brushes, a

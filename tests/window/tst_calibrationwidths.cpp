@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <memory>
 
@@ -149,6 +150,95 @@ private slots:
         const double stored = settings.value(QStringLiteral("Calibrations/1")).toDouble();
         QVERIFY2(qAbs(stored - measured / scale) <= 1e-12 * stored, qPrintable(QString::number(stored, 'g', 17)));
         QCOMPARE(settings.value(QStringLiteral("Calibrations/0")).toDouble(), 0.004);
+    }
+
+    // What the user makes in the magnification dialog is in the file when
+    // it is made, read by another reader while the program runs: a crash
+    // or a kill loses nothing. Remove takes effect with OK, never with Cancel.
+    void magnificationsAreOnDiskWhenMade()
+    {
+        m_devices = std::make_unique<SimulatedCaptureScope>(QStringLiteral("Scope=1920x1080"), QString());
+        QVERIFY(ProgramStart::startLive(m_window));
+        QTest::mouseClick(m_window->captureBar->playPauseButton, Qt::LeftButton);
+        const auto stored = [] {
+            QSettings file(SettingsFile::pathFor(QStringLiteral("Brelvanta")), QSettings::IniFormat);
+            QStringList entries;
+            for (int i = 0; file.contains(QStringLiteral("MagNames/%1").arg(i)); ++i)
+                entries << file.value(QStringLiteral("MagNames/%1").arg(i)).toString() + QLatin1Char(' ')
+                               + QString::number(file.value(QStringLiteral("Calibrations/%1").arg(i)).toDouble(), 'g', 6)
+                               + QLatin1Char(' ') + file.value(QStringLiteral("Units/%1").arg(i)).toString();
+            return entries << QStringLiteral("current %1").arg(file.value(QStringLiteral("Brelvanta/Current Mag")).toInt());
+        };
+        const auto inDialog = [this](const std::function<void()> &steps) {
+            m_prompt->dialogs.enqueue([steps](QDialog &dialog) {
+                steps();
+                return dialog.result();
+            });
+        };
+        const auto rowNamed = [this](const QString &name) {
+            QListWidget *list = m_window->magnificationForm->listWidget;
+            const QList<QListWidgetItem *> rows = list->findItems(name, Qt::MatchExactly);
+            if (rows.size() == 1)
+                list->setCurrentItem(rows.first());
+            return rows.size() == 1;
+        };
+
+        // Added and calibrated to 2 mm over the calibration line.
+        inDialog([this] { QTest::mouseClick(m_window->magnificationForm->addButton, Qt::LeftButton); });
+        m_prompt->texts.enqueue(QStringLiteral("M2"));
+        m_prompt->dialogs.enqueue([](QDialog &dialog) {
+            auto *distance = dialog.findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBox"));
+            if (!distance)
+                return int(QDialog::Rejected);
+            distance->setValue(2.0);
+            return int(QDialog::Accepted);
+        });
+        QTest::mouseClick(m_window->toolPanel->magnificationButton, Qt::LeftButton);
+        QVERIFY(m_prompt->dialogs.isEmpty());
+        const QString m2 = QStringLiteral("M2 ") + QString::number(2.0 / (0.8 * 1920), 'g', 6) + QStringLiteral(" mm");
+        QCOMPARE(stored(), (QStringList{"Low 0.004 mm", "High 0.001 mm", "Blank 1 pixels", m2, "current 10"}));
+
+        // Removed, then Cancel: nothing changes, in the window or the file.
+        inDialog([&] {
+            QVERIFY(rowNamed(QStringLiteral("M2")));
+            QTest::mouseClick(m_window->magnificationForm->removeButton, Qt::LeftButton);
+            QTest::mouseClick(m_window->magnificationForm->cancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(m_window->toolPanel->magnificationButton, Qt::LeftButton);
+        QCOMPARE(m_window->magnificationGroup->actions().size(), 11);
+        QCOMPARE(m_window->magnificationName, QStringLiteral("M2"));
+        QCOMPARE(stored(), (QStringList{"Low 0.004 mm", "High 0.001 mm", "Blank 1 pixels", m2, "current 10"}));
+
+        // Removed, then OK: out of the menu and the file at once.
+        inDialog([&] {
+            QVERIFY(rowNamed(QStringLiteral("Low")));
+            QTest::mouseClick(m_window->magnificationForm->removeButton, Qt::LeftButton);
+            QTest::mouseClick(m_window->magnificationForm->ok, Qt::LeftButton);
+        });
+        QTest::mouseClick(m_window->toolPanel->magnificationButton, Qt::LeftButton);
+        QCOMPARE(m_window->magnificationGroup->actions().size(), 10);
+        QCOMPARE(m_window->magnificationName, QStringLiteral("M2"));
+        QCOMPARE(stored(), (QStringList{"High 0.001 mm", "Blank 1 pixels", m2, "current 9"}));
+
+        // Names show as typed; one that differs from another in blanks alone is refused.
+        for (const QString &name : {QStringLiteral("M2 "), QStringLiteral(" high"), QStringLiteral("A&B")}) {
+            inDialog([this] { QTest::mouseClick(m_window->magnificationForm->addButton, Qt::LeftButton); });
+            m_prompt->texts.enqueue(name);
+            // An accepted name goes on to its calibration, cancelled here.
+            if (name != QStringLiteral("M2 "))
+                m_prompt->dialogs.enqueue([](QDialog &) { return int(QDialog::Rejected); });
+            QTest::mouseClick(m_window->toolPanel->magnificationButton, Qt::LeftButton);
+            QVERIFY(m_prompt->dialogs.isEmpty());
+        }
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QVERIFY(m_prompt->messages.first().text.contains(QStringLiteral("already exists")));
+        const QList<QAction *> actions = m_window->magnificationGroup->actions();
+        QCOMPARE(actions.size(), 12);
+        QCOMPARE(actions.last()->text(), QStringLiteral("A&&B"));
+        QVERIFY(choose(11));
+        QCOMPARE(m_window->magnificationLabel->text(), QStringLiteral("Magnification: A&B"));
+        QCOMPARE(stored(), (QStringList{"High 0.001 mm", "Blank 1 pixels", m2, " high 1 pixels", "A&B 1 pixels",
+                                        "current 11"}));
     }
 };
 

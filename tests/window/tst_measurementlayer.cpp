@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QToolButton>
 #include <QTest>
 #include <memory>
@@ -361,6 +362,8 @@ private slots:
             << current8 << cam << "add:Predefined 300x" << 8 << "B" << 0.2 << "mm" << true;
         QTest::newRow("removing the current entry") << current8 << cam << "remove:B" << 0 << "Uncalibrated" << 1.0
                                                     << "pixels" << true;
+        QTest::newRow("Cancel keeps a removed entry")
+            << current8 << cam << "remove-cancel:B" << 8 << "B" << 0.2 << "mm" << true;
         QTest::newRow("removing an entry before the current one")
             << current8 << cam << "remove:A" << 7 << "B" << 0.2 << "mm" << true;
         QTest::newRow("reset by a restart") << current8 << cam << "restart" << 8 << "B" << 0.2 << "mm" << true;
@@ -388,13 +391,21 @@ private slots:
             if (step.startsWith("add:")) {
                 prompt.texts << argument;
                 w->addNewCalibration();
-            } else if (step.startsWith("remove:")) {
-                w->openMagnification(); // fills the list; the dialog is dismissed
-                const QList<QListWidgetItem *> rows =
-                    w->magnificationForm->listWidget->findItems(argument, Qt::MatchExactly);
-                QCOMPARE(rows.size(), 1);
-                w->magnificationForm->listWidget->setCurrentItem(rows.first());
-                w->removeCalibration();
+            } else if (step.startsWith("remove:") || step.startsWith("remove-cancel:")) {
+                // In the dialog: the row, Remove, then OK or Cancel.
+                QPushButton *close = step.startsWith("remove:") ? w->magnificationForm->ok : w->magnificationForm->cancel;
+                prompt.dialogs.enqueue([&w, argument, close](QDialog &dialog) {
+                    const QList<QListWidgetItem *> rows =
+                        w->magnificationForm->listWidget->findItems(argument, Qt::MatchExactly);
+                    if (rows.size() != 1)
+                        return int(QDialog::Rejected);
+                    w->magnificationForm->listWidget->setCurrentItem(rows.first());
+                    w->magnificationForm->removeButton->click();
+                    close->click();
+                    return dialog.result();
+                });
+                w->openMagnification();
+                QVERIFY(prompt.dialogs.isEmpty());
             } else if (step == "restart") {
                 w->saveProgState();
                 w = openWindow(device);

@@ -608,6 +608,27 @@ private slots:
         QVERIFY(shown.width() >= view->viewport()->width() - 8);
     }
 
+    // A name shows in the menu as typed ("&" marks no shortcut there) and
+    // opens its own template; one that differs from another in blanks alone
+    // would look the same, and is refused.
+    void templateNamesShowAsTyped()
+    {
+        m_report->form().titleEdit->setText("R&D report");
+        m_prompt->texts.enqueue("R&D");
+        m_report->saveTemplateAction()->trigger();
+        m_report->newTemplateAction()->trigger();
+        m_prompt->texts.enqueue(" R&D ");
+        m_report->saveTemplateAction()->trigger();
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QVERIFY(m_prompt->messages.first().text.contains("already exists"));
+        openReport();
+        QCOMPARE(m_report->templateMenu()->actions().size(), 1);
+        QCOMPARE(m_report->templateMenu()->actions().first()->iconText(), QStringLiteral("R&D"));
+        m_report->templateMenu()->actions().first()->trigger();
+        QCOMPARE(m_report->currentTemplate(), QStringLiteral("R&D"));
+        QCOMPARE(m_report->form().titleEdit->text(), QStringLiteral("R&D report"));
+    }
+
     // Each template shows its own parts alone. A cut logo line, its quote
     // left open, swallowed the next template's logo, and opening a template
     // wrote the file again without it; a template whose logo was taken out

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSet>
 #include <QWidgetAction>
 #include <QtConcurrent>
 
@@ -409,19 +410,26 @@ void BrelvantaMainWindow::addNewCalibration()
                                       QLineEdit::Normal, QStringLiteral("x"), &ok);
     if (!ok)
         return;
-    // Going on from the dialog keeps what was removed in it.
-    applyMagnificationRemovals();
-    const QList<QAction *> actions = magnificationGroup->actions();
-    for (int i = 0; i < actions.size(); ++i) {
+    // The entries whose rows were removed in the dialog leave their names free.
+    QSet<int> leaving;
+    for (int r = 0; r < magnificationForm->listWidget->count(); ++r)
+        if (magnificationForm->listWidget->item(r)->isHidden())
+            leaving << magnificationForm->listWidget->item(r)->data(Qt::UserRole).toInt();
+    const QList<QAction *> entries = magnificationGroup->actions();
+    for (int i = 0; i < entries.size(); ++i) {
         // The first entry goes by its stored name too; names that differ
         // in blanks alone would look the same in every menu.
-        if (MagnificationTable::sameLooking(MagnificationTable::nameOfMenuText(actions.at(i)->text()), name)
-            || MagnificationTable::sameLooking(magnificationEntryName(i), name)) {
+        if (!leaving.contains(i)
+            && (MagnificationTable::sameLooking(MagnificationTable::nameOfMenuText(entries.at(i)->text()), name)
+                || MagnificationTable::sameLooking(magnificationEntryName(i), name))) {
             Prompt::information(magnificationDialog, QString(),
                                 tr("A magnification with that name already exists, choose a different name."));
             return;
         }
     }
+    // Going on from the dialog keeps what was removed in it.
+    applyMagnificationRemovals();
+    const QList<QAction *> actions = magnificationGroup->actions();
     // The predefined entries come first, whether or not a frame width filled them yet.
     if (defaultCalibrationPending) {
         int width = 1920;
@@ -508,8 +516,11 @@ void BrelvantaMainWindow::removeMagnificationEntry(QListWidgetItem *row)
 
 void BrelvantaMainWindow::calibratedSelectedMagnification()
 {
-    applyMagnificationRemovals();
     QListWidgetItem *row = magnificationForm->listWidget->currentItem();
+    if (!row || row->isHidden())
+        return;
+    // Going on from the dialog keeps what was removed in it; the row's entry moves up with it.
+    applyMagnificationRemovals();
     QAction *entry = row ? magnificationGroup->actions().value(row->data(Qt::UserRole).toInt()) : nullptr;
     if (!entry)
         return;

@@ -237,7 +237,32 @@ private slots:
         QCOMPARE(actions.last()->text(), QStringLiteral("A&&B"));
         QVERIFY(choose(11));
         QCOMPARE(m_window->magnificationLabel->text(), QStringLiteral("Magnification: A&B"));
-        QCOMPARE(stored(), (QStringList{"High 0.001 mm", "Blank 1 pixels", m2, " high 1 pixels", "A&B 1 pixels",
+        const QStringList made{"High 0.001 mm", "Blank 1 pixels", m2, " high 1 pixels", "A&B 1 pixels", "current 11"};
+        QCOMPARE(stored(), made);
+
+        // Calibrate with no row chosen goes nowhere: the removal still waits, and Cancel drops it.
+        inDialog([&] {
+            QVERIFY(rowNamed(QStringLiteral("High")));
+            QTest::mouseClick(m_window->magnificationForm->removeButton, Qt::LeftButton);
+            QTest::mouseClick(m_window->magnificationForm->calibrateButton, Qt::LeftButton);
+            QTest::mouseClick(m_window->magnificationForm->cancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(m_window->toolPanel->magnificationButton, Qt::LeftButton);
+        QCOMPARE(stored(), made);
+        QCOMPARE(m_window->magnificationGroup->actions().size(), 12);
+
+        // Going on to add one keeps the removal, and the removed name is free again.
+        inDialog([&] {
+            QVERIFY(rowNamed(QStringLiteral("Blank")));
+            QTest::mouseClick(m_window->magnificationForm->removeButton, Qt::LeftButton);
+            QTest::mouseClick(m_window->magnificationForm->addButton, Qt::LeftButton);
+        });
+        m_prompt->texts.enqueue(QStringLiteral("Blank"));
+        m_prompt->dialogs.enqueue([](QDialog &) { return int(QDialog::Rejected); });
+        QTest::mouseClick(m_window->toolPanel->magnificationButton, Qt::LeftButton);
+        QVERIFY(m_prompt->dialogs.isEmpty());
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QCOMPARE(stored(), (QStringList{"High 0.001 mm", m2, " high 1 pixels", "A&B 1 pixels", "Blank 1 pixels",
                                         "current 11"}));
     }
 };

@@ -154,8 +154,10 @@ d=@Variant(\0\0\0\t\x40\0\0\0)
                                          << QStringList{"report/logo/B"};
         QTest::newRow("quote left open on the last line")
             << "[report]\n" + tail + "logo\\B=\"@Variant(\\0\\0\n" << QStringList{"report/logo/B"};
-        QTest::newRow("last line without its end") << "[report]\n" + tail + "logo\\B=\"@Var" << QStringList{"report/logo/B"};
-        QTest::newRow("backslash at the end") << "[report]\nlogo\\B=@Variant(\\0\\\n" + tail << QStringList{"report/logo/B"};
+        QTest::newRow("last line without its end")
+            << "[report]\n" + tail + "logo\\B=\"@Var" << QStringList{"report/logo/B"};
+        QTest::newRow("backslash at the end")
+            << "[report]\nlogo\\B=@Variant(\\0\\\n" + tail << QStringList{"report/logo/B"};
         QTest::newRow("carriage returns as line ends")
             << QByteArray("[report]\rlogo\\B=\"@Va\rtitle\\A=\"Lab, north\"\r\ntitle\\C=\"Lab, south\"\r\n")
             << QStringList{"report/logo/B"};
@@ -246,7 +248,10 @@ d=@Variant(\0\0\0\t\x40\0\0\0)
                     QVERIFY2(it.value().userType() == QMetaType::QPixmap
                                  ? read.value<QPixmap>().toImage() == logo.toImage()
                                  : read == original.value(it.key()),
-                             qPrintable(QStringLiteral("%1 cut at %2 loses %3").arg(line.value()).arg(at).arg(it.key())));
+                             qPrintable(QStringLiteral("%1 cut at %2 loses %3")
+                                            .arg(line.value())
+                                            .arg(at)
+                                            .arg(it.key())));
                 }
                 ++cuts;
             }

@@ -163,11 +163,14 @@ private slots:
         const auto stored = [] {
             QSettings file(SettingsFile::pathFor(QStringLiteral("Brelvanta")), QSettings::IniFormat);
             QStringList entries;
-            for (int i = 0; file.contains(QStringLiteral("MagNames/%1").arg(i)); ++i)
+            for (int i = 0; file.contains(QStringLiteral("MagNames/%1").arg(i)); ++i) {
+                const double calibration = file.value(QStringLiteral("Calibrations/%1").arg(i)).toDouble();
                 entries << file.value(QStringLiteral("MagNames/%1").arg(i)).toString() + QLatin1Char(' ')
-                               + QString::number(file.value(QStringLiteral("Calibrations/%1").arg(i)).toDouble(), 'g', 6)
-                               + QLatin1Char(' ') + file.value(QStringLiteral("Units/%1").arg(i)).toString();
-            return entries << QStringLiteral("current %1").arg(file.value(QStringLiteral("Brelvanta/Current Mag")).toInt());
+                               + QString::number(calibration, 'g', 6) + QLatin1Char(' ')
+                               + file.value(QStringLiteral("Units/%1").arg(i)).toString();
+            }
+            const int current = file.value(QStringLiteral("Brelvanta/Current Mag")).toInt();
+            return entries << QStringLiteral("current %1").arg(current);
         };
         const auto inDialog = [this](const std::function<void()> &steps) {
             m_prompt->dialogs.enqueue([steps](QDialog &dialog) {

@@ -393,7 +393,8 @@ private slots:
                 w->addNewCalibration();
             } else if (step.startsWith("remove:") || step.startsWith("remove-cancel:")) {
                 // In the dialog: the row, Remove, then OK or Cancel.
-                QPushButton *close = step.startsWith("remove:") ? w->magnificationForm->ok : w->magnificationForm->cancel;
+                QPushButton *close =
+                    step.startsWith("remove:") ? w->magnificationForm->ok : w->magnificationForm->cancel;
                 prompt.dialogs.enqueue([&w, argument, close](QDialog &dialog) {
                     const QList<QListWidgetItem *> rows =
                         w->magnificationForm->listWidget->findItems(argument, Qt::MatchExactly);

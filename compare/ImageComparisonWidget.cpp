@@ -43,7 +43,7 @@
 #include <QVBoxLayout>
 #include <QWidgetAction>
 #include <QWindow>
-#include <QtConcurrent>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
 #include <opencv2/imgproc.hpp>
@@ -811,8 +811,9 @@ void ImageComparisonWidget::stateChanged()
 cv::Mat ImageComparisonWidget::stitchMatrix(const QImage &picture)
 {
     QImage source = picture;
-    if (source.width() > 1280 || source.height() > 720)
-        source = source.scaled(1280, 720, Qt::KeepAspectRatio, Qt::FastTransformation);
+    const QSize bounds = stitchBounds();
+    if (source.width() > bounds.width() || source.height() > bounds.height())
+        source = source.scaled(bounds, Qt::KeepAspectRatio, Qt::FastTransformation);
     if (source.format() != QImage::Format_RGB32)
         source = source.convertToFormat(QImage::Format_RGB32);
     const cv::Mat wrapped = ImageEditing::QImage2Mat(source, false);
@@ -858,7 +859,6 @@ void ImageComparisonWidget::enableViewModes()
     m_oneButton->setEnabled(true);
     m_twoButton->setEnabled(true);
     m_fourButton->setEnabled(true);
-    m_overlayButton->setEnabled(m_frames[0]->hasImage() && m_frames[1]->hasImage());
     m_syncButton->setEnabled(true);
     m_sizeButton->setEnabled(true);
 }
@@ -866,10 +866,13 @@ void ImageComparisonWidget::enableViewModes()
 void ImageComparisonWidget::setStitching(bool busy)
 {
     // The window answers while the pictures are joined; only what would
-    // change the views waits.
-    for (CompareToolButton *button : {m_oneButton, m_twoButton, m_fourButton, m_overlayButton, m_syncButton,
-                                      m_sizeButton, m_panoramaButton})
-        button->setEnabled(!busy);
+    // change the views waits. What follows the join enables them again.
+    if (busy) {
+        for (CompareToolButton *button : {m_oneButton, m_twoButton, m_fourButton, m_overlayButton, m_syncButton,
+                                          m_sizeButton})
+            button->setEnabled(false);
+    }
+    m_panoramaButton->setEnabled(!busy);
     m_stitchProgressAction->setVisible(busy);
     if (busy)
         setCursor(Qt::BusyCursor);
@@ -930,6 +933,7 @@ void ImageComparisonWidget::stitchPanorama(bool on)
             m_frames[2]->show();
             m_frames[3]->show();
         }
+        m_overlayButton->setEnabled(m_frames[0]->hasImage() && m_frames[1]->hasImage());
     }
     m_saveAction->setVisible(false);
     m_saveCopyAction->setVisible(false);
@@ -946,6 +950,7 @@ void ImageComparisonWidget::stitchFinished(QFutureWatcher<Stitched> *watcher)
     if (!result.ok || result.panorama.isNull()) {
         m_panoramaButton->setChecked(false);
         enableViewModes();
+        stateChanged();
         Prompt::information(this, tr("Image Stitching"), tr("Failed to find similarity between images!"));
         return;
     }

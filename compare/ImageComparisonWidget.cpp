@@ -24,15 +24,16 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsView>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGuiApplication>
 #include <QGroupBox>
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
-#include <QBuffer>
 #include <QImageWriter>
 #include <QLabel>
 #include <QMenu>
+#include <QProgressBar>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
@@ -42,6 +43,7 @@
 #include <QVBoxLayout>
 #include <QWidgetAction>
 #include <QWindow>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
 #include <opencv2/imgproc.hpp>
@@ -173,11 +175,24 @@ void ImageComparisonWidget::buildToolBar()
     m_panoramaAction = m_toolBar->addWidget(m_panoramaButton);
     m_saveAction = m_toolBar->addWidget(m_saveButton);
     m_saveCopyAction = m_toolBar->addWidget(m_saveCopyButton);
+    m_stitchProgress = new QProgressBar;
+    m_stitchProgress->setRange(0, 0);
+    m_stitchProgress->setTextVisible(false);
+    m_stitchProgress->setFixedWidth(160);
+    m_stitchProgress->setToolTip(tr("Joining the pictures into a panorama"));
+    auto *stitchLabel = new QLabel(tr("Joining the panorama..."));
+    auto *stitchBox = new QWidget;
+    auto *stitchLayout = new QHBoxLayout(stitchBox);
+    stitchLayout->setContentsMargins(0, 0, 0, 0);
+    stitchLayout->addWidget(stitchLabel);
+    stitchLayout->addWidget(m_stitchProgress);
+    m_stitchProgressAction = m_toolBar->addWidget(stitchBox);
     m_toolBar->addWidget(spacer);
     m_toolBar->addWidget(m_closeButton);
     m_toolBar->addWidget(rightGap);
     m_saveAction->setVisible(false);
     m_saveCopyAction->setVisible(false);
+    m_stitchProgressAction->setVisible(false);
 
     m_viewModeGroup = new QButtonGroup(this);
     m_viewModeGroup->setExclusive(true);
@@ -796,8 +811,9 @@ void ImageComparisonWidget::stateChanged()
 cv::Mat ImageComparisonWidget::stitchMatrix(const QImage &picture)
 {
     QImage source = picture;
-    if (source.width() > 1280 || source.height() > 720)
-        source = source.scaled(1280, 720, Qt::KeepAspectRatio, Qt::FastTransformation);
+    const QSize bounds = stitchBounds();
+    if (source.width() > bounds.width() || source.height() > bounds.height())
+        source = source.scaled(bounds, Qt::KeepAspectRatio, Qt::FastTransformation);
     if (source.format() != QImage::Format_RGB32)
         source = source.convertToFormat(QImage::Format_RGB32);
     const cv::Mat wrapped = ImageEditing::QImage2Mat(source, false);
@@ -812,68 +828,92 @@ QString ImageComparisonWidget::pictureName(int view) const
     return file.isEmpty() ? tr("The picture in view %1").arg(view) : QDir::toNativeSeparators(file);
 }
 
-std::vector<cv::Mat> ImageComparisonWidget::collectStitchImages(std::vector<int> *views) const
+std::vector<QImage> ImageComparisonWidget::collectStitchImages(std::vector<int> *views) const
 {
-    std::vector<cv::Mat> pictures;
+    std::vector<QImage> pictures;
     for (int view = 1; view <= 4; ++view) {
         const ImageComparisonFrame *frame = m_frames[view - 1];
         if (!frame->hasImage() || m_pictures[view - 1].isNull())
             continue;
         if (view > 1 && frame->isHidden())
             continue;
-        pictures.push_back(stitchMatrix(m_pictures[view - 1]));
-        if (views)
-            views->push_back(view);
+        pictures.push_back(m_pictures[view - 1]);
+        views->push_back(view);
     }
     return pictures;
+}
+
+ImageComparisonWidget::Stitched ImageComparisonWidget::stitch(const std::vector<QImage> &pictures)
+{
+    std::vector<cv::Mat> matrices;
+    matrices.reserve(pictures.size());
+    for (const QImage &picture : pictures)
+        matrices.push_back(stitchMatrix(picture));
+    Stitched result;
+    result.panorama = ImageEditing::automaticImageStitching(matrices, result.ok, &result.joined);
+    return result;
+}
+
+void ImageComparisonWidget::enableViewModes()
+{
+    m_oneButton->setEnabled(true);
+    m_twoButton->setEnabled(true);
+    m_fourButton->setEnabled(true);
+    m_syncButton->setEnabled(true);
+    m_sizeButton->setEnabled(true);
+}
+
+void ImageComparisonWidget::setStitching(bool busy)
+{
+    // The window answers while the pictures are joined; only what would
+    // change the views waits. What follows the join enables them again.
+    if (busy) {
+        for (CompareToolButton *button : {m_oneButton, m_twoButton, m_fourButton, m_overlayButton, m_syncButton,
+                                          m_sizeButton})
+            button->setEnabled(false);
+    }
+    m_panoramaButton->setEnabled(!busy);
+    m_stitchProgressAction->setVisible(busy);
+    if (busy)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
 }
 
 void ImageComparisonWidget::stitchPanorama(bool on)
 {
     if (on) {
+        if (m_stitchWatcher)
+            return;
         std::vector<int> views;
-        const std::vector<cv::Mat> pictures = collectStitchImages(&views);
+        const std::vector<QImage> pictures = collectStitchImages(&views);
         if (pictures.size() < 2) {
             Prompt::information(this, tr("Image Stitching"), tr("Not enough images to perform stitching!"));
             m_panoramaButton->setChecked(false);
             return;
         }
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        bool ok = false;
-        std::vector<int> joined;
-        const QImage panorama = ImageEditing::automaticImageStitching(pictures, ok, &joined);
-        QApplication::restoreOverrideCursor();
-        if (!ok || panorama.isNull()) {
-            Prompt::information(this, tr("Image Stitching"), tr("Failed to find similarity between images!"));
-            m_panoramaButton->setChecked(false);
-            return;
+        m_stitchNames.clear();
+        m_stitchSources.clear();
+        for (std::size_t k = 0; k < views.size(); ++k) {
+            m_stitchNames << pictureName(views[k]);
+            m_stitchSources.append({pictures[k], ComposedPicture::fitScale(pictures[k].size(), stitchBounds())});
         }
-        // The joiner drops a picture it cannot place: the user must know which.
-        QStringList leftOut;
-        for (std::size_t k = 0; k < views.size(); ++k)
-            if (std::find(joined.begin(), joined.end(), int(k)) == joined.end())
-                leftOut << pictureName(views[k]);
-        if (!leftOut.isEmpty())
-            Prompt::information(this, tr("Image Stitching"),
-                                tr("These pictures have nothing in common with the others and are not in the "
-                                   "panorama:\n%1")
-                                    .arg(leftOut.join(QLatin1Char('\n'))));
-        m_panorama = panorama;
-        hideViews();
-        m_panoramaFrame->show();
         m_panoramaButton->setChecked(true);
-        for (CompareToolButton *mode : {m_oneButton, m_twoButton, m_fourButton, m_overlayButton})
-            mode->setEnabled(false);
-        deleteSceneItems(m_panoramaScene);
-        m_panoramaScene->clear();
-        addImage(5, m_panorama, 0);
-        m_panoramaFrame->imageDropped();
-        m_panoramaFrame->clearCalibration();
-        m_syncButton->setEnabled(false);
-        m_sizeButton->setEnabled(false);
-        m_saveAction->setVisible(true);
-        m_saveCopyAction->setVisible(true);
+        setStitching(true);
+        auto *watcher = new QFutureWatcher<Stitched>(this);
+        m_stitchWatcher = watcher;
+        connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] { stitchFinished(watcher); });
+        // The pictures go by value: the worker never touches the window,
+        // which may be closed before it ends.
+        watcher->setFuture(QtConcurrent::run(&ImageComparisonWidget::stitch, pictures));
         return;
+    }
+    if (m_stitchWatcher) {
+        // A stitch given up: its panorama is dropped when it ends.
+        m_stitchWatcher->disconnect(this);
+        connect(m_stitchWatcher, &QFutureWatcherBase::finished, m_stitchWatcher, &QObject::deleteLater);
+        m_stitchWatcher = nullptr;
+        setStitching(false);
     }
     m_storedPath = m_view1Path;
     deleteSceneItems(m_panoramaScene);
@@ -882,9 +922,7 @@ void ImageComparisonWidget::stitchPanorama(bool on)
     m_panoramaFrame->hide();
     m_panorama = QImage();
     m_panoramaButton->setChecked(false);
-    m_oneButton->setEnabled(true);
-    m_twoButton->setEnabled(true);
-    m_fourButton->setEnabled(true);
+    enableViewModes();
     const int mode = m_viewModeGroup->checkedId();
     if (mode == 1) {
         m_frames[0]->show();
@@ -897,10 +935,62 @@ void ImageComparisonWidget::stitchPanorama(bool on)
         }
         m_overlayButton->setEnabled(m_frames[0]->hasImage() && m_frames[1]->hasImage());
     }
-    m_syncButton->setEnabled(true);
-    m_sizeButton->setEnabled(true);
     m_saveAction->setVisible(false);
     m_saveCopyAction->setVisible(false);
+}
+
+void ImageComparisonWidget::stitchFinished(QFutureWatcher<Stitched> *watcher)
+{
+    if (watcher != m_stitchWatcher)
+        return;
+    const Stitched result = watcher->result();
+    watcher->deleteLater();
+    m_stitchWatcher = nullptr;
+    setStitching(false);
+    if (!result.ok || result.panorama.isNull()) {
+        m_panoramaButton->setChecked(false);
+        enableViewModes();
+        stateChanged();
+        Prompt::information(this, tr("Image Stitching"), tr("Failed to find similarity between images!"));
+        return;
+    }
+    // The joiner drops a picture it cannot place: the user must know which,
+    // and the panorama says only what the pictures it holds agree on.
+    QStringList leftOut;
+    QVector<ComposedPicture::Source> joined;
+    for (int k = 0; k < m_stitchNames.size(); ++k) {
+        if (std::find(result.joined.begin(), result.joined.end(), k) == result.joined.end())
+            leftOut << m_stitchNames.at(k);
+        else
+            joined.append(m_stitchSources.at(k));
+    }
+    m_stitchSources.clear();
+    showPanorama(
+        ComposedPicture::withKeys(result.panorama, ComposedPicture::describe(joined, result.panorama.size())));
+    if (!leftOut.isEmpty())
+        Prompt::information(this, tr("Image Stitching"),
+                            tr("These pictures have nothing in common with the others and are not in the "
+                               "panorama:\n%1")
+                                .arg(leftOut.join(QLatin1Char('\n'))));
+}
+
+void ImageComparisonWidget::showPanorama(const QImage &panorama)
+{
+    m_panorama = panorama;
+    hideViews();
+    m_panoramaFrame->show();
+    m_panoramaButton->setChecked(true);
+    for (CompareToolButton *mode : {m_oneButton, m_twoButton, m_fourButton, m_overlayButton})
+        mode->setEnabled(false);
+    deleteSceneItems(m_panoramaScene);
+    m_panoramaScene->clear();
+    addImage(5, m_panorama, 0);
+    m_panoramaFrame->imageDropped();
+    m_panoramaFrame->setTitle(tr("Panorama"));
+    m_syncButton->setEnabled(false);
+    m_sizeButton->setEnabled(false);
+    m_saveAction->setVisible(true);
+    m_saveCopyAction->setVisible(true);
 }
 
 void ImageComparisonWidget::savePanoramaImage()

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "compare/ComposedPicture.h"
 #include "widgets/AuxiliaryWindow.h"
 
+#include <QFutureWatcher>
 #include <QImage>
 #include <QPixmap>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 #include <QWidget>
 
 #include <array>
@@ -24,6 +28,7 @@ class QCheckBox;
 class QGraphicsScene;
 class QLabel;
 class QMenu;
+class QProgressBar;
 class QSlider;
 class QToolBar;
 
@@ -45,6 +50,18 @@ public:
     // The pictures for the panorama as 3-channel B,G,R matrices, each at
     // most 1280 x 720.
     static cv::Mat stitchMatrix(const QImage &picture);
+    // The largest size a picture is joined at.
+    static QSize stitchBounds() { return QSize(1280, 720); }
+
+    // A panorama and the indices of the pictures it holds.
+    struct Stitched
+    {
+        QImage panorama;
+        bool ok = false;
+        std::vector<int> joined;
+    };
+    // Joins the pictures; it takes seconds and runs off the window's thread.
+    static Stitched stitch(const std::vector<QImage> &pictures);
 
     QString filePath() const { return m_storedPath; }
     ImageComparisonFrame *frame(int view) const;
@@ -59,6 +76,9 @@ public:
     QToolBar *toolBar() const { return m_toolBar; }
     CompareToolButton *button(const QString &toolTip) const;
     QSlider *opacitySlider() const { return m_opacitySlider; }
+    // Shown while a panorama is being joined.
+    QProgressBar *stitchProgress() const { return m_stitchProgress; }
+    bool stitching() const { return m_stitchWatcher != nullptr; }
     QSlider *rotationSlider() const { return m_rotationSlider; }
     QSlider *scaleSlider() const { return m_scaleSlider; }
     QCheckBox *lateralDisplacement() const { return m_lateral; }
@@ -124,7 +144,11 @@ private:
     void panAllViews(QPointF delta);
     void panView(int view, QPointF delta);
     // The pictures to join, and the view each comes from.
-    std::vector<cv::Mat> collectStitchImages(std::vector<int> *views = nullptr) const;
+    std::vector<QImage> collectStitchImages(std::vector<int> *views) const;
+    void setStitching(bool busy);
+    void stitchFinished(QFutureWatcher<Stitched> *watcher);
+    void showPanorama(const QImage &panorama);
+    void enableViewModes();
     // The name a message gives the picture in a view.
     QString pictureName(int view) const;
     void settleLayout();
@@ -145,6 +169,13 @@ private:
     ImageComparisonFrame *m_panoramaFrame = nullptr;
     CompareSceneHandler *m_panoramaScene = nullptr;
     QImage m_panorama;
+    // The stitch under way, and what the window needs of its pictures
+    // when it ends: they may have left their views by then.
+    QFutureWatcher<Stitched> *m_stitchWatcher = nullptr;
+    QStringList m_stitchNames;
+    QVector<ComposedPicture::Source> m_stitchSources;
+    QProgressBar *m_stitchProgress = nullptr;
+    QAction *m_stitchProgressAction = nullptr;
     std::array<std::unique_ptr<QPixmap>, 2> m_overlayPixmaps;
     OverlayComparisonFrame *m_overlayFrame = nullptr;
     QWidget *m_overlayPanel = nullptr;

@@ -246,6 +246,15 @@ void LiveComparisonWidget::checkFlag()
     if (m_scene && m_scene->dropped) {
         m_scene->dropped = false;
         qCDebug(lcCompare) << "image scene1 drop flag true";
+        // A file manager's drop names its file, which is the one shown;
+        // a thumbnail from the picture browser is named by the main window
+        // in answer to the signal.
+        const QStringList files = m_scene->takeDroppedFiles();
+        if (!files.isEmpty()) {
+            setFilePath(files.first());
+            changeImage();
+            return;
+        }
         itemDropped();
     }
 }

@@ -1,5 +1,7 @@
 #include "compare/OverlayComparisonFrame.h"
 
+#include <cmath>
+
 #include "compare/ViewStrip.h"
 #include "compare/ZoomRotationText.h"
 
@@ -219,6 +221,14 @@ QImage OverlayComparisonFrame::referenceImage() const
     if (!m_reference)
         return QImage();
     return m_reference->pixmap().toImage();
+}
+
+double OverlayComparisonFrame::overlayScale() const
+{
+    if (!m_reference || !overlayInScene())
+        return 1.0;
+    const QTransform toReference = m_overlay->sceneTransform() * m_reference->sceneTransform().inverted();
+    return std::sqrt(std::abs(toReference.determinant()));
 }
 
 QImage OverlayComparisonFrame::blendedImage() const

@@ -61,6 +61,8 @@ public:
     QGraphicsPixmapItem *referenceItem() const { return m_reference; }
     QGraphicsPixmapItem *overlayItem() const { return m_overlay; }
     bool overlayInScene() const;
+    // Pixels of the reference per pixel of the overlay as it lies now.
+    double overlayScale() const;
     double zoom() const { return m_zoom; }
     int viewRotation() const { return m_viewRotation; }
     double baseScale() const { return m_baseScale; }

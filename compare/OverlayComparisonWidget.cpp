@@ -2,6 +2,7 @@
 
 #include "compare/CompareLog.h"
 #include "compare/CompareToolButton.h"
+#include "compare/ComposedPicture.h"
 #include "compare/ImageComparisonWidget.h"
 #include "compare/OverlayComparisonFrame.h"
 #include "compare/OverlaySliderBox.h"
@@ -34,6 +35,7 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -250,6 +252,7 @@ void OverlayComparisonWidget::placePicture(const QImage &picture)
     QPixmap pixmap = QPixmap::fromImage(picture);
     if (m_pictureCount == 0) {
         m_reference = pixmap;
+        m_referenceSource = picture;
         m_liveSetupPending = false;
     } else {
         // Before the first live frame there is nothing to fit it into yet.
@@ -335,6 +338,7 @@ void OverlayComparisonWidget::startLiveOverlay()
     m_reference = QPixmap();
     m_overlay = QPixmap();
     m_overlaySource = QImage();
+    m_referenceSource = QImage();
     m_frame->resetView();
     connectLiveFrames();
     m_liveOverlay = true;
@@ -521,6 +525,7 @@ void OverlayComparisonWidget::resetView()
         m_frame->clearScene();
         m_liveSetupPending = true;
         m_reference = QPixmap();
+        m_referenceSource = QImage();
     } else {
         m_frame->clearOverlay();
     }
@@ -537,10 +542,30 @@ void OverlayComparisonWidget::resetView()
 void OverlayComparisonWidget::saveImage()
 {
     // The two pictures as shown, the overlay blended over the reference.
-    const QImage image = m_frame->blendedImage();
+    QImage image = m_frame->blendedImage();
     if (image.isNull())
         return;
+    // The live frame alone is the camera's and is saved with its keys. A
+    // blend says only what its pictures agree on, the overlay's scale
+    // brought to the reference's pixels; the live frame's keys are not
+    // known here.
+    const bool overlaid = m_frame->overlayInScene() && !m_overlay.isNull() && !m_overlaySource.isNull();
+    if (!m_liveOverlay || overlaid) {
+        QVector<ComposedPicture::Source> sources{{m_liveOverlay ? QImage() : m_referenceSource, 1.0}};
+        if (overlaid) {
+            // Of the two sides of a fit, the one not rounded down is exact.
+            const double fit = std::max(double(m_overlay.width()) / m_overlaySource.width(),
+                                        double(m_overlay.height()) / m_overlaySource.height());
+            sources.append({m_overlaySource, fit * m_frame->overlayScale()});
+        }
+        image = ComposedPicture::withKeys(image, ComposedPicture::describe(sources, image.size()));
+    }
+    // The main window tells whether it was written (overlaySaved) or why not.
     emit saveOverlay(image);
+}
+
+void OverlayComparisonWidget::overlaySaved()
+{
     m_frame->showImageSaved();
     QTimer::singleShot(1500, this, &OverlayComparisonWidget::removeImageSavedText);
 }

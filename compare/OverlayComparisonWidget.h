@@ -44,6 +44,7 @@ public:
     Q_INVOKABLE void setFrameSize(int width, int height) override;
     void startLiveOverlay();
     void stopLiveOverlay() override;
+    void overlaySaved() override;
 
     // The interval display's clock; the window takes ownership.
     void setIntervalTicker(PeriodicTicker *ticker);
@@ -147,6 +148,8 @@ private:
     QPixmap m_overlay;
     // The overlay as given, placed again when the live frame changes size.
     QImage m_overlaySource;
+    // The stored reference as read, with its keys.
+    QImage m_referenceSource;
     int m_pictureCount = 0;
     QString m_path;
     bool m_liveOverlay = false;

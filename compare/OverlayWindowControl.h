@@ -10,4 +10,6 @@ public:
     // The live frames' size; called on the capture thread as well.
     virtual void setFrameSize(int width, int height) = 0;
     virtual void stopLiveOverlay() = 0;
+    // The picture last handed over by saveOverlay is in its file.
+    virtual void overlaySaved() = 0;
 };

@@ -3,6 +3,7 @@
 #include "capture/BrelvantaLiveScene.h"
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
+#include "compare/OverlayWindowControl.h"
 #include "formats/ImageTextKeys.h"
 #include "formats/PictureFile.h"
 #include "library/BrelvantaCopyWidget.h"
@@ -177,18 +178,32 @@ bool NVCMainWindow::saveNewPicture(const QImage &picture)
 
 void NVCMainWindow::saveOverlayImage(QImage image)
 {
-    if (currentFolder.isEmpty())
-        return;
     const QString extension = QStringLiteral(".png");
-    const QString path = newPicturePath(QStringLiteral("_measured"), extension) + extension;
-    if (writePicture(image, path, "PNG", false)) {
-        getSourcePath();
-        ShutterSound::instance()->play();
+    if (currentFolder.isEmpty()) {
+        lastWriteError = tr("No picture folder is chosen.");
+        Prompt::warning(this, tr("Image Not Saved"),
+                        tr("The picture could not be saved: no picture folder is chosen."));
+        return;
     }
+    const QString path = newPicturePath(QStringLiteral("_measured"), extension) + extension;
+    // A picture that describes itself (a panorama, an overlay of stored
+    // pictures) keeps its own keys: the live camera's are not true of it.
+    ImageTextKeys::Keys own;
+    if (ImageTextKeys::isSaved(image)) {
+        const QStringList keys = image.textKeys();
+        for (const QString &key : keys)
+            own.append({key, image.text(key)});
+    }
+    if (!writePicture(image, path, "PNG", false, own.isEmpty() ? nullptr : &own))
+        return;
+    getSourcePath();
+    ShutterSound::instance()->play();
+    if (OverlayWindowControl *overlay = overlayControl())
+        overlay->overlaySaved();
 }
 
 bool NVCMainWindow::writePicture(const QImage &picture, const QString &filePath, const QByteArray &format,
-                                 bool withTable)
+                                 bool withTable, const ImageTextKeys::Keys *ownKeys)
 {
     // A table the picture cannot carry whole is refused, never cut.
     if (withTable && !PictureTableKeys::fitsFormat(pictureDescription(), tableRows(), format)) {
@@ -205,8 +220,9 @@ bool NVCMainWindow::writePicture(const QImage &picture, const QString &filePath,
     const QByteArray lower = format.toLower();
     if (lower == "tif" || lower == "tiff" || !QImageWriter::supportedImageFormats().contains(lower)) {
         const ImageTextKeys::Description description = pictureDescription();
-        const ImageTextKeys::Keys keys = withTable ? PictureTableKeys::savedKeys(description, tableRows())
-                                                   : ImageTextKeys::descriptionKeys(description);
+        const ImageTextKeys::Keys keys = ownKeys     ? *ownKeys
+                                         : withTable ? PictureTableKeys::savedKeys(description, tableRows())
+                                                     : ImageTextKeys::descriptionKeys(description);
         QString error;
         if (!PictureFile::save(picture, filePath, &error, keys)) {
             reportWriteFailure(filePath, error);
@@ -220,7 +236,12 @@ bool NVCMainWindow::writePicture(const QImage &picture, const QString &filePath,
         QImageWriter writer(&buffer, format);
         writer.setQuality(100);
         writer.setCompression(0);
-        writeTextKeys(writer, withTable);
+        if (ownKeys) {
+            for (const auto &[key, value] : *ownKeys)
+                writer.setText(key, value);
+        } else {
+            writeTextKeys(writer, withTable);
+        }
         if (!writer.write(picture)) {
             reportWriteFailure(filePath, PictureFile::encodeError(writer));
             return false;

@@ -58,8 +58,10 @@ private:
     void savePictureCommand(bool withMeasurements);
     bool noLiveImage() const;
     // Writes the picture into a temporary file beside the path, renamed over
-    // it once complete; the keys (and the table when asked) go in with it.
-    bool writePicture(const QImage &picture, const QString &filePath, const QByteArray &format, bool withTable);
+    // it once complete; the keys (and the table when asked) go in with it,
+    // or the picture's own keys when given.
+    bool writePicture(const QImage &picture, const QString &filePath, const QByteArray &format, bool withTable,
+                      const ImageTextKeys::Keys *ownKeys = nullptr);
     void writeTextKeys(QImageWriter &writer, bool withTable);
     // The picture's own keys: device, format, magnification, calibration.
     ImageTextKeys::Description pictureDescription() const;

@@ -35,6 +35,9 @@
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTest>
+#include <QThreadPool>
+#include <QTimer>
+#include <QProgressBar>
 #include <QUrl>
 #include <memory>
 
@@ -426,6 +429,7 @@ private slots:
     {
         fromBrowser(picture(QStringLiteral("a.png"), Qt::red));
         m_window->stitchPanorama(true);
+        QVERIFY(stitched());
         QCOMPARE(m_prompt->messages.size(), 1);
         QCOMPARE(m_prompt->messages.first().title, QStringLiteral("Image Stitching"));
         QCOMPARE(m_prompt->messages.first().text, QStringLiteral("Not enough images to perform stitching!"));
@@ -439,6 +443,7 @@ private slots:
         m_window->changeScene(fromMat(SyntheticPicture::textured(cv::Size(400, 300), 41)));
         m_window->changeScene(fromMat(SyntheticPicture::textured(cv::Size(400, 300), 97)));
         m_window->stitchPanorama(true);
+        QVERIFY(stitched());
         QCOMPARE(m_prompt->messages.size(), 1);
         QCOMPARE(m_prompt->messages.first().text, QStringLiteral("Failed to find similarity between images!"));
         QVERIFY(!m_window->panoramaFrame()->isVisible());
@@ -457,6 +462,7 @@ private slots:
         fromBrowser(unrelated);
         m_window->changeScene(fromMat(scene(panoramaRight).clone()));
         m_window->stitchPanorama(true);
+        QVERIFY(stitched());
         QVERIFY(m_window->panoramaFrame()->isVisible());
         QVERIFY(m_window->panorama().width() > panoramaScene.width * 0.91 && m_window->panorama().width() < panoramaScene.width * 1.09);
         QCOMPARE(m_prompt->messages.size(), 1);
@@ -472,6 +478,7 @@ private slots:
         m_window->changeScene(fromMat(scene(panoramaLeft).clone()));
         m_window->changeScene(fromMat(scene(panoramaRight).clone()));
         m_window->stitchPanorama(true);
+        QVERIFY(stitched());
         QVERIFY2(m_prompt->messages.isEmpty(), m_prompt->messages.isEmpty() ? "" : qPrintable(m_prompt->messages.first().text));
         QVERIFY(m_window->panoramaFrame()->isVisible());
         QVERIFY(!m_window->frame(1)->isVisible());
@@ -485,7 +492,14 @@ private slots:
         QSignalSpy saved(m_window.get(), &ImageComparisonWidget::saveImage);
         QTest::mouseClick(save, Qt::LeftButton);
         QCOMPARE(saved.size(), 1);
-        QCOMPARE(saved.first().first().value<QImage>().size(), m_window->panorama().size());
+        const QImage handed = saved.first().first().value<QImage>();
+        QCOMPARE(handed.size(), m_window->panorama().size());
+        // Pictures without keys make an uncalibrated panorama of its own size.
+        QCOMPARE(handed.text(QStringLiteral("Format")),
+                 QStringLiteral("%1x%2").arg(handed.width()).arg(handed.height()));
+        QCOMPARE(handed.text(QStringLiteral("Unit")), QStringLiteral("pixels"));
+        QCOMPARE(m_window->panoramaFrame()->title().trimmed(), QStringLiteral("Panorama"));
+        QCOMPARE(m_window->panoramaFrame()->calibrationText(), QStringLiteral("Uncalibrated"));
 
         const QString copy = m_env->root() + QStringLiteral("/panorama copy.png");
         m_prompt->files.enqueue(copy);
@@ -507,6 +521,62 @@ private slots:
         QVERIFY(m_window->button(QStringLiteral("2 Images"))->isEnabled());
     }
 
+    // The pictures are joined beside the window: it answers meanwhile and
+    // shows that it works, and what would change the views waits.
+    void stitchingLeavesTheWindowAnswering()
+    {
+        const cv::Mat scene = SyntheticPicture::textured(panoramaScene, 11);
+        m_window->changeScene(fromMat(scene(panoramaLeft).clone()));
+        m_window->changeScene(fromMat(scene(panoramaRight).clone()));
+        CompareToolButton *panorama = m_window->button(QStringLiteral("Panorama View"));
+        QTest::mouseClick(panorama, Qt::LeftButton);
+        QVERIFY(m_window->stitching());
+        QTRY_VERIFY(m_window->stitchProgress()->isVisible());
+        for (const char *name : {"Panorama View", "1 Image", "2 Images", "4 Images", "Overlay Images", "Sync View", "Size"})
+            QVERIFY2(!m_window->button(QLatin1String(name))->isEnabled(), name);
+        bool answered = false;
+        QTimer::singleShot(0, m_window.get(), [&answered] { answered = true; });
+        QTRY_VERIFY(answered);
+        QVERIFY(stitched());
+        QVERIFY(m_window->panoramaFrame()->isVisible());
+        QVERIFY(!m_window->stitchProgress()->isVisible());
+        QVERIFY(panorama->isEnabled() && panorama->isChecked());
+        QVERIFY(m_prompt->messages.isEmpty());
+    }
+
+    // Closed while the pictures are joined, the window goes at once; the
+    // joining ends on its own and touches nothing of it.
+    void closedWhileStitching_data()
+    {
+        QTest::addColumn<bool>("turnedOffFirst");
+        QTest::newRow("closed") << false;
+        QTest::newRow("panorama turned off, then closed") << true;
+    }
+
+    void closedWhileStitching()
+    {
+        QFETCH(bool, turnedOffFirst);
+        const cv::Mat scene = SyntheticPicture::textured(panoramaScene, 11);
+        m_window->changeScene(fromMat(scene(panoramaLeft).clone()));
+        m_window->changeScene(fromMat(scene(panoramaRight).clone()));
+        QTest::mouseClick(m_window->button(QStringLiteral("Panorama View")), Qt::LeftButton);
+        QVERIFY(m_window->stitching());
+        if (turnedOffFirst) {
+            m_window->stitchPanorama(false);
+            QVERIFY(!m_window->stitching());
+            QVERIFY(m_window->button(QStringLiteral("2 Images"))->isEnabled());
+            QVERIFY(m_window->frame(1)->isVisible());
+        }
+        QSignalSpy destroyed(m_window.get(), &ImageComparisonWidget::destroySignal);
+        QTest::mouseClick(m_window->button(QStringLiteral("Close")), Qt::LeftButton);
+        QCOMPARE(destroyed.size(), 1);
+        m_window.reset();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(m_prompt->messages.isEmpty());
+    }
+
     // Every kind the copy's save dialog offers is a pattern the writer
     // takes, and is written as that kind (an independent reader says so).
     void panoramaCopyInEveryOfferedKind()
@@ -518,6 +588,7 @@ private slots:
         m_window->changeScene(fromMat(scene(panoramaLeft).clone()));
         m_window->changeScene(fromMat(scene(panoramaRight).clone()));
         m_window->stitchPanorama(true);
+        QVERIFY(stitched());
         CompareToolButton *saveCopy = m_window->button(QStringLiteral("Save a Copy"));
         QTRY_VERIFY(saveCopy->isVisible());
         QTest::mouseClick(saveCopy, Qt::LeftButton);
@@ -560,6 +631,7 @@ private slots:
         m_window->changeScene(fromMat(scene(panoramaLeft).clone()));
         m_window->changeScene(fromMat(scene(panoramaRight).clone()));
         m_window->stitchPanorama(true);
+        QVERIFY(stitched());
         QVERIFY(m_window->panoramaFrame()->isVisible());
         m_prompt->files.enqueue(m_env->root() + QStringLiteral("/missing folder/p.png"));
         m_window->saveAsPanoramaImage();
@@ -587,6 +659,12 @@ private slots:
     }
 
 private:
+    // The joining runs beside the window: done once it has said so.
+    bool stitched()
+    {
+        return QTest::qWaitFor([this] { return !m_window->stitching(); }, 120000);
+    }
+
     QString picture(const QString &name, QColor colour, double calibration = 0, const QString &unit = QString(),
                     QSize size = QSize(64, 48))
     {

@@ -9,6 +9,11 @@
 #include "scene/BrelvantaViewHandler.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QGraphicsScene>
 #include <QLineEdit>
 #include <QPointer>
@@ -95,6 +100,40 @@ private slots:
         QVERIFY(live.view);
         QVERIFY(!window.isAncestorOf(live.view));
         QVERIFY(!live.view->zoomControls);
+    }
+
+    // A file dropped from a file manager is the reference shown, not the
+    // picture selected in the browser, which the main window names in
+    // answer to the window's signal.
+    void droppedFileIsShown()
+    {
+        TestEnvironment env;
+        FakePrompt prompt;
+        LiveSide live(QSize(1920, 1080));
+        LiveComparisonWidget window;
+        window.attachLiveImage(live.view, 1920, 1080);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString dropped = env.root() + QStringLiteral("/dropped.png");
+        const QString selected = env.root() + QStringLiteral("/selected.png");
+        QImage red = plain(QSize(640, 360));
+        red.fill(Qt::red);
+        QVERIFY(red.save(dropped));
+        QVERIFY(plain(QSize(640, 360)).save(selected));
+        connect(&window, &LiveComparisonWidget::itemDroppedSignal, &window,
+                [&window, selected] { window.setFilePath(selected); });
+
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(dropped)});
+        QWidget *viewport = window.referenceView()->viewport();
+        const QPoint at(viewport->width() / 2, viewport->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &drop);
+        QTRY_COMPARE(window.referencePicture().size(), QSize(640, 360));
+        QCOMPARE(window.referencePicture().pixelColor(320, 180), QColor(Qt::red));
+        QVERIFY(prompt.messages.isEmpty());
     }
 
     void referenceOfAnotherFormatIsSqueezed_data()

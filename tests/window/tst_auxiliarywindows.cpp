@@ -1,4 +1,5 @@
 #include "FakePrompt.h"
+#include "SyntheticPicture.h"
 #include "SyntheticAudioScope.h"
 #include "SimulatedCaptureScope.h"
 #include "TestEnvironment.h"
@@ -13,6 +14,8 @@
 #include "compare/OverlayWindowControl.h"
 #include "compare/ImageComparisonFrame.h"
 #include "compare/ImageComparisonWidget.h"
+#include "compare/OverlayComparisonFrame.h"
+#include "compare/OverlayComparisonWidget.h"
 #include "dxf/DxfWindowControl.h"
 #include "library/AudioInput.h"
 #include "library/PicturesWidget.h"
@@ -29,12 +32,21 @@
 #include "window/MainWindowForm.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGraphicsTextItem>
 #include <QGraphicsView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QImage>
 #include <QImageWriter>
 #include <QMimeData>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QProgressBar>
 #include <QTest>
 #include <QThread>
@@ -92,6 +104,7 @@ public:
     }
     void stopLive() override { calls << QStringLiteral("stopLive"); }
     void stopLiveOverlay() override { calls << QStringLiteral("stopLiveOverlay"); }
+    void overlaySaved() override { calls << QStringLiteral("overlaySaved"); }
     void updateCalibration(double pixelSize, const QString &unit) override
     {
         calls << QStringLiteral("updateCalibration(%1 %2)").arg(pixelSize).arg(unit);
@@ -231,6 +244,53 @@ void open(RecordingWindow &window, AuxiliaryWindowKind kind)
         window.showDXFWindow();
         break;
     }
+}
+
+QImage fromMat(const cv::Mat &bgr)
+{
+    return QImage(bgr.data, bgr.cols, bgr.rows, int(bgr.step), QImage::Format_BGR888).copy();
+}
+
+// A picture file with the keys a calibrated picture carries (none when the
+// calibration is empty).
+bool writeKeyedPicture(const QString &path, const QImage &image, const QString &calibration,
+                       const QString &magnification)
+{
+    QImageWriter writer(path, "png");
+    if (!calibration.isEmpty()) {
+        writer.setText(QStringLiteral("SaveFlag"), QStringLiteral("1"));
+        writer.setText(QStringLiteral("Device"), QStringLiteral("Fixture cam"));
+        writer.setText(QStringLiteral("Magnification"), magnification);
+        writer.setText(QStringLiteral("Calibration"), calibration);
+        writer.setText(QStringLiteral("Unit"), QStringLiteral("mm"));
+    }
+    return writer.write(image);
+}
+
+// The keys of a saved picture as exiftool reads them.
+QJsonObject exiftoolKeys(const QString &path)
+{
+    QProcess exiftool;
+    exiftool.start(QStringLiteral("exiftool"), {QStringLiteral("-j"), path});
+    if (!exiftool.waitForFinished(30000))
+        return QJsonObject();
+    return QJsonDocument::fromJson(exiftool.readAllStandardOutput()).array().first().toObject();
+}
+
+QString keyText(const QJsonObject &keys, const char *key)
+{
+    return keys.value(QLatin1String(key)).toVariant().toString();
+}
+
+bool savedNoticeShown(OverlayComparisonWidget *overlay)
+{
+    const QList<QGraphicsItem *> items = overlay->frame()->view()->scene()->items();
+    for (QGraphicsItem *item : items) {
+        auto *text = dynamic_cast<QGraphicsTextItem *>(item);
+        if (text && text->toPlainText() == QLatin1String("Image Saved!"))
+            return true;
+    }
+    return false;
 }
 
 void deferredDeletes()
@@ -442,6 +502,155 @@ private slots:
         deferredDeletes();
         QVERIFY(!compare);
         QVERIFY(m_window->calls.contains(QStringLiteral("pauseVideo")));
+    }
+
+    // A panorama is saved with what its pictures agree on, their
+    // calibration brought to the size they were joined at, and its own
+    // size: the live camera's keys are not true of it.
+    void panoramaSavedWithItsOwnKeys_data()
+    {
+        QTest::addColumn<QString>("calibration");
+        QTest::addColumn<QString>("joined");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("magnification");
+        QTest::addColumn<QString>("device");
+        // 1280 pixels high, joined at 720: 0.004 mm a pixel becomes 0.004 / 0.5625.
+        QTest::newRow("calibrated pictures") << "0.004" << "0.00711111" << "mm" << "Fixture 5x" << "Fixture cam";
+        QTest::newRow("uncalibrated pictures") << QString() << "1" << "pixels" << QString() << QString();
+    }
+
+    void panoramaSavedWithItsOwnKeys()
+    {
+        QFETCH(QString, calibration);
+        QFETCH(QString, joined);
+        QFETCH(QString, unit);
+        QFETCH(QString, magnification);
+        QFETCH(QString, device);
+        if (QStandardPaths::findExecutable(QStringLiteral("exiftool")).isEmpty())
+            QSKIP("exiftool is not installed");
+        const QString folder = m_env->root() + QStringLiteral("/pictures/");
+        QVERIFY(QDir().mkpath(folder));
+        m_window->currentFolder = folder;
+        m_window->generateSourcePath();
+        m_window->sceneData.calibration = 0.25;
+        m_window->sceneData.unit = QStringLiteral("mm");
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QTest::mouseClick(m_window->toolPanel->compareButton, Qt::LeftButton);
+        QPointer<ImageComparisonWidget> compare = qobject_cast<ImageComparisonWidget *>(m_window->compareWindow);
+        QVERIFY(compare);
+
+        // Two overlapping parts of a scene at four times its size.
+        const cv::Mat scene = SyntheticPicture::textured(cv::Size(600, 320), 11);
+        for (int k = 0; k < 2; ++k) {
+            const QString path = m_env->root() + QStringLiteral("/part%1.png").arg(k);
+            const QImage part = fromMat(scene(cv::Rect(226 * k, 0, 374, 320)).clone());
+            QVERIFY(writeKeyedPicture(path, part.scaled(part.size() * 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                                      calibration, magnification));
+            m_window->changeImage(path);
+            QTRY_VERIFY(!m_window->pictureLoading);
+        }
+        QTest::mouseClick(compare->button(QStringLiteral("Panorama View")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!compare->stitching(), 120000);
+        QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
+        QCOMPARE(compare->panoramaFrame()->title().trimmed(), QStringLiteral("Panorama"));
+        CompareToolButton *save = compare->button(QStringLiteral("Save Image"));
+        QTRY_VERIFY(save->isVisible());
+        QTest::mouseClick(save, Qt::LeftButton);
+        QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
+        const QStringList saved = QDir(folder).entryList({QStringLiteral("*_measured.png")}, QDir::Files);
+        QCOMPARE(saved.size(), 1);
+
+        const QJsonObject keys = exiftoolKeys(folder + saved.first());
+        const QSize size = compare->panorama().size();
+        QCOMPARE(keyText(keys, "ImageWidth").toInt(), size.width());
+        QCOMPARE(keyText(keys, "ImageHeight").toInt(), size.height());
+        QCOMPARE(keyText(keys, "Format"), QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
+        QCOMPARE(keyText(keys, "Calibration"), joined);
+        QCOMPARE(keyText(keys, "Unit"), unit);
+        QCOMPARE(keyText(keys, "Magnification"), magnification);
+        QCOMPARE(keyText(keys, "Device"), device);
+    }
+
+    // The overlay window's Save tells what became of the picture, once:
+    // "Image Saved!" only over a written file, else only the reason.
+    void overlaySaveTellsItsOutcome_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("written") << "pictures/";
+        QTest::newRow("no picture folder") << QString();
+        QTest::newRow("folder cannot be written") << "blocked/";
+    }
+
+    void overlaySaveTellsItsOutcome()
+    {
+        QFETCH(QString, folder);
+        m_window->sceneData.calibration = 0.25;
+        m_window->sceneData.unit = QStringLiteral("mm");
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QTest::mouseClick(m_window->toolPanel->overlayCompareButton, Qt::LeftButton);
+        QPointer<OverlayComparisonWidget> overlay = qobject_cast<OverlayComparisonWidget *>(m_window->overlayWindow);
+        QVERIFY(overlay);
+        QVERIFY(QTest::qWaitForWindowExposed(overlay));
+
+        const cv::Mat scene = SyntheticPicture::textured(cv::Size(400, 240), 5);
+        const QString first = m_env->root() + QStringLiteral("/first.png");
+        const QString second = m_env->root() + QStringLiteral("/second.png");
+        QVERIFY(writeKeyedPicture(first, fromMat(scene(cv::Rect(0, 0, 320, 240)).clone()), "0.004", "Fixture 5x"));
+        QVERIFY(writeKeyedPicture(second, fromMat(scene(cv::Rect(80, 0, 320, 240)).clone()), "0.004", "Fixture 5x"));
+        m_prompt->fileLists.enqueue({second, first});
+        QTest::mouseClick(overlay->selectButton(), Qt::LeftButton);
+        QCOMPARE(overlay->pictureCount(), 2);
+
+        const QString blocker = m_env->root() + QStringLiteral("/blocked");
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(QDir().mkpath(m_env->root() + QStringLiteral("/pictures")));
+        m_window->currentFolder = folder.isEmpty() ? QString() : m_env->root() + QLatin1Char('/') + folder;
+        // A folder that exists is chosen in the folder tree, as the user does.
+        if (QFileInfo(m_window->currentFolder).isDir())
+            m_window->generateSourcePath();
+        QTest::mouseClick(overlay->saveButton(), Qt::LeftButton);
+
+        const QStringList saved =
+            QDir(m_env->root() + QStringLiteral("/pictures")).entryList({QStringLiteral("*.png")}, QDir::Files);
+        if (folder != QLatin1String("pictures/")) {
+            QCOMPARE(m_prompt->messages.size(), 1);
+            QCOMPARE(m_prompt->messages.first().icon, QMessageBox::Warning);
+            QCOMPARE(m_prompt->messages.first().title, QStringLiteral("Image Not Saved"));
+            QVERIFY(saved.isEmpty());
+            QVERIFY(!savedNoticeShown(overlay));
+            return;
+        }
+        QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
+        QVERIFY(savedNoticeShown(overlay));
+        QCOMPARE(saved.size(), 1);
+        if (QStandardPaths::findExecutable(QStringLiteral("exiftool")).isEmpty())
+            QSKIP("exiftool is not installed");
+        // Both pictures at one scale: the blend keeps it, at its own size.
+        const QJsonObject keys = exiftoolKeys(m_env->root() + QStringLiteral("/pictures/") + saved.first());
+        QCOMPARE(keyText(keys, "Format"), QStringLiteral("320x240"));
+        QCOMPARE(keyText(keys, "Calibration"), QStringLiteral("0.004"));
+        QCOMPARE(keyText(keys, "Unit"), QStringLiteral("mm"));
+        QCOMPARE(keyText(keys, "Magnification"), QStringLiteral("Fixture 5x"));
+        QCOMPARE(keyText(keys, "Device"), QStringLiteral("Fixture cam"));
+
+        // At another scale the overlay no longer agrees: uncalibrated.
+        overlay->scaleSlider()->setValue(120);
+        // Not so soon that the two clicks make a double click.
+        QTest::mouseClick(overlay->saveButton(), Qt::LeftButton, Qt::NoModifier, QPoint(),
+                          QApplication::doubleClickInterval() + 100);
+        QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
+        QStringList others =
+            QDir(m_env->root() + QStringLiteral("/pictures")).entryList({QStringLiteral("*.png")}, QDir::Files);
+        others.removeOne(saved.first());
+        QCOMPARE(others.size(), 1);
+        const QString newer = others.first();
+        const QJsonObject scaled = exiftoolKeys(m_env->root() + QStringLiteral("/pictures/") + newer);
+        QCOMPARE(keyText(scaled, "Unit"), QStringLiteral("pixels"));
+        QCOMPARE(keyText(scaled, "Magnification"), QStringLiteral("Fixture 5x"));
     }
 
     // Each command reaches the open window through the interface of its

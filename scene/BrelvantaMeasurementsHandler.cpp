@@ -545,7 +545,7 @@ void BrelvantaMeasurementsHandler::mouseReleaseEvent(QGraphicsSceneMouseEvent *e
     default:
         break;
     }
-    if (tool != IDLE_ACTION && tool != NO_ACTION && tool != COUNT_ACTION)
+    if (activeItem && tool != IDLE_ACTION && tool != NO_ACTION && tool != COUNT_ACTION)
         measurementsChanged(MeasurementChange::Extended);
 
     sceneData->previousTool = sceneData->currentTool;

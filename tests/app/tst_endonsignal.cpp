@@ -192,8 +192,13 @@ private slots:
         QCOMPARE(::kill(::getpid(), SIGTERM), 0);
         QTRY_VERIFY_WITH_TIMEOUT(m_window->closing && !m_window->videoView->isRecording(), 10000);
         QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
-        QTRY_COMPARE_WITH_TIMEOUT(files().filter(QStringLiteral(".avi")).size(), 1, 10000);
-        const QString video = m_window->currentFolder + files().filter(QStringLiteral(".avi")).first();
+        // The program's end as main() ends it: the window goes after its event loop.
+        const QString folder = m_window->currentFolder;
+        m_signals.reset();
+        m_window.reset();
+        const QStringList videos = QDir(folder).entryList({QStringLiteral("*.avi")}, QDir::Files);
+        QCOMPARE(videos.size(), 1);
+        const QString video = folder + videos.first();
         const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
         if (ffprobe.isEmpty())
             QSKIP("no ffprobe");

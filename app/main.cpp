@@ -6,6 +6,7 @@
 #include "platform/SettingsLocation.h"
 #include "platform/SingleInstanceLock.h"
 #include "platform/StartupTrace.h"
+#include "platform/TerminationSignals.h"
 #include "capture/BrelvantaLiveScene.h"
 #include "capture/BrelvantaVideoView.h"
 #include "widgets/DeferredIconEnginePlugin.h"
@@ -46,6 +47,11 @@ int main(int argc, char *argv[])
         return 0;
     installTranslators(language - 1);
     qCDebug(startupTrace) << "translators installed";
+
+    // A shutdown, a logout or kill ends the program as Exit does, once the
+    // window runs; before the language is chosen it ends the start at once.
+    auto terminationSignals = std::make_unique<TerminationSignals>();
+    terminationSignals->setListening(false);
 
     auto splashImage = std::make_unique<QPixmap>(QStringLiteral(":/Tavrix/images/color icons/Loadingnew.png"));
     auto splash = std::make_unique<QSplashScreen>(*splashImage);
@@ -91,11 +97,17 @@ int main(int argc, char *argv[])
     QTimer::singleShot(window->lateStartDelayMs, window.get(),
                        [] { QThreadPool::globalInstance()->start([] { OpenCvIo::preload(); }); });
 
+    // Signals that came while the window was made are taken up now, in the event loop.
+    QObject::connect(terminationSignals.get(), &TerminationSignals::received, window.get(),
+                     [&window](int signal) { window->endOnSignal(signal); });
+    terminationSignals->setListening(true);
+
     const int code = app->exec();
     qCDebug(lcApp) << "Application exits";
     QCoreApplication::exit(0);
     restartIfAsked(code, lock);
 
+    terminationSignals.reset();
     window.reset();
     splash.reset();
     splashImage.reset();

@@ -714,7 +714,7 @@ ImageTextKeys::Keys ImageTextKeys::descriptionKeys(const Description &d)
               {QStringLiteral("Magnification"), d.magnification},
               {QStringLiteral("Calibration"), number(d.calibration)},
               {QStringLiteral("Unit"), d.unit},
-              {QStringLiteral("Comments"), QString()}};
+              {QStringLiteral("Comments"), d.comments}};
     if (!d.screenMagnification.isNull())
         keys.append({QStringLiteral("ScreenMagnification"), d.screenMagnification});
     return keys;

@@ -31,6 +31,7 @@ public:
         QString unit;
         // Written only for the camera-head models that show it.
         QString screenMagnification;
+        QString comments;
     };
 
     // A picture never lists more rows than this, whatever its "rowCount" says.

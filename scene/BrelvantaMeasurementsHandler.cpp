@@ -11,6 +11,7 @@
 #include "scene/ConcentricCircleGroup.h"
 #include "scene/MagnificationTable.h"
 #include "scene/MeasurementItemFactory.h"
+#include "scene/MeasurementTableModel.h"
 #include "scene/MeasurementTableView.h"
 #include "scene/SceneData.h"
 #include "scene/SceneHost.h"
@@ -32,6 +33,7 @@
 #include <QGraphicsSceneWheelEvent>
 #include <QKeyEvent>
 #include <QLineF>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -152,6 +154,35 @@ int BrelvantaMeasurementsHandler::numberingType(int tool)
     }
 }
 
+int BrelvantaMeasurementsHandler::storedNumber(const QString &name)
+{
+    MeasurementTableView *table = host->measurementTable();
+    if (!table)
+        return 0;
+    if (storedNumbersRow != currentRow) {
+        storedNumbers.clear();
+        storedNumbersRow = currentRow;
+    }
+    // "D1", "L 2", "Ø3" with its area "Ø3A", a curve's "C4", a free form's "CL5" and "CA5".
+    QString prefix = name;
+    while (!prefix.isEmpty() && (prefix.back().isDigit() || prefix.back().isSpace()))
+        prefix.chop(1);
+    const auto known = storedNumbers.constFind(prefix);
+    if (known != storedNumbers.constEnd())
+        return known.value();
+    const QRegularExpression pattern(QStringLiteral("^") + QRegularExpression::escape(prefix)
+                                     + QStringLiteral("[LA]? ?([0-9]{1,9})A?$"));
+    int highest = 0;
+    const MeasurementTableModel *rows = table->rows();
+    for (int row = 0; row < std::min(currentRow, rows->rowCount()); ++row) {
+        const QRegularExpressionMatch match = pattern.match(rows->text(row, 0).trimmed());
+        if (match.hasMatch())
+            highest = std::max(highest, match.captured(1).toInt());
+    }
+    storedNumbers.insert(prefix, highest);
+    return highest;
+}
+
 BrelvantaMeasurementsSegment *BrelvantaMeasurementsHandler::newestVisibleItem() const
 {
     // The items from goneFrom on are hidden.
@@ -195,6 +226,16 @@ BrelvantaMeasurementsSegment *BrelvantaMeasurementsHandler::buildItem(int tool)
     const int number = nextNumber(numberingType(tool));
     BrelvantaMeasurementsSegment *item =
         factory->createItem(tool, makeItemPen(), sceneData->labelFont, sceneData->labelBrush, number, this);
+    // On a picture opened with its table the names it lists are taken: the
+    // series goes on after them, as the counts do.
+    if (item && currentRow > 0) {
+        const int stored = storedNumber(item->getName());
+        if (stored >= number) {
+            delete item;
+            item = factory->createItem(tool, makeItemPen(), sceneData->labelFont, sceneData->labelBrush, stored + 1,
+                                       this);
+        }
+    }
     activeItem = item;
     if (item)
         appendItem(item);
@@ -286,6 +327,7 @@ void BrelvantaMeasurementsHandler::mousePressEvent(QGraphicsSceneMouseEvent *eve
         offsetLinePending = false;
         if (auto *line = dynamic_cast<BrelvantaLineItem *>(activeItem))
             line->placeOffsetLine();
+        measurementsChanged(MeasurementChange::Extended);
         return;
     }
     pressedButton = event->button();
@@ -296,8 +338,6 @@ void BrelvantaMeasurementsHandler::mousePressEvent(QGraphicsSceneMouseEvent *eve
     if (sceneData->currentTool == NOCHANGE_ACTION)
         sceneData->currentTool = sceneData->previousTool;
     const int tool = sceneData->currentTool;
-    if (tool != NO_ACTION && tool != IDLE_ACTION)
-        sceneData->saved = false;
     if (tool != PAN_ACTION)
         repaintAll();
 
@@ -385,10 +425,12 @@ void BrelvantaMeasurementsHandler::mouseMoveEvent(QGraphicsSceneMouseEvent *even
         }
         return;
     }
-    if (tool == IDLE_ACTION)
+    if (tool == IDLE_ACTION) {
         mouseMove(event);
-    else if (isDragTool(tool) && activeItem)
+    } else if (isDragTool(tool) && activeItem) {
         activeItem->renderScene(p);
+        measurementsChanged(MeasurementChange::Extended);
+    }
     QGraphicsScene::mouseMoveEvent(event);
 }
 
@@ -503,6 +545,8 @@ void BrelvantaMeasurementsHandler::mouseReleaseEvent(QGraphicsSceneMouseEvent *e
     default:
         break;
     }
+    if (activeItem && tool != IDLE_ACTION && tool != NO_ACTION && tool != COUNT_ACTION)
+        measurementsChanged(MeasurementChange::Extended);
 
     sceneData->previousTool = sceneData->currentTool;
     sceneData->currentTool = NOCHANGE_ACTION;
@@ -522,12 +566,14 @@ void BrelvantaMeasurementsHandler::mouseDoubleClickEvent(QGraphicsSceneMouseEven
         BrelvantaMeasurementsSegment *newest = newestVisibleItem();
         if (newest && !newest->isFinished()) {
             factory->finalDraw(newest, p);
+            measurementsChanged(MeasurementChange::Extended);
             updateTable();
         }
         pressedButton = noButton;
     } else if (sceneData->previousTool == FREELINE_ACTION) {
         if (newestVisibleItem() && activeItem) {
             factory->finalDraw(activeItem, p);
+            measurementsChanged(MeasurementChange::Extended);
             updateTable();
         }
         pressedButton = noButton;
@@ -598,6 +644,7 @@ void BrelvantaMeasurementsHandler::escape()
         BrelvantaMeasurementsSegment *newest = newestVisibleItem();
         if (newest && !newest->isFinished()) {
             factory->stopDrawing(newest);
+            measurementsChanged(MeasurementChange::Extended);
             updateTable();
         }
     }
@@ -744,6 +791,7 @@ void BrelvantaMeasurementsHandler::appendItem(BrelvantaMeasurementsSegment *item
         setBspTreeDepth(bspDepth);
     numbering.add(item);
     maybeUnfinished.append(item);
+    measurementsChanged(MeasurementChange::Drawn);
 }
 
 void BrelvantaMeasurementsHandler::deleteUnfinishedItems()
@@ -752,10 +800,16 @@ void BrelvantaMeasurementsHandler::deleteUnfinishedItems()
     dropRedoHistory();
     const QList<BrelvantaMeasurementsSegment *> items = maybeUnfinished;
     maybeUnfinished.clear();
+    bool deleted = false;
     for (BrelvantaMeasurementsSegment *item : items) {
-        if (!item->isFinished())
+        if (!item->isFinished()) {
             deleteItem(item);
+            deleted = true;
+        }
     }
+    // What was drawn of it goes for good, undo or not.
+    if (deleted)
+        measurementsChanged(MeasurementChange::Edited);
     updateTable();
 }
 
@@ -826,6 +880,8 @@ void BrelvantaMeasurementsHandler::undo()
             while (c.goneFrom > 0 && isGone(itemList.at(c.goneFrom - 1)))
                 --c.goneFrom;
         }
+        markUndoCursor();
+        measurementsChanged(MeasurementChange::Undone);
     }
     refreshTable();
     markUndoCursor();
@@ -856,6 +912,8 @@ void BrelvantaMeasurementsHandler::redo()
         }
         if (j >= c.goneFrom && !isGone(item))
             c.goneFrom = j + 1;
+        markUndoCursor();
+        measurementsChanged(MeasurementChange::Redone);
     }
     refreshTable();
     markUndoCursor();
@@ -874,6 +932,7 @@ void BrelvantaMeasurementsHandler::clearMeasure()
     itemList.clear();
     selectedItems.clear();
     pressedButton = noButton;
+    measurementsChanged(MeasurementChange::Cleared);
     updateTable();
 }
 
@@ -914,6 +973,7 @@ void BrelvantaMeasurementsHandler::deleteScene()
     clear();
     setBspTreeDepth(fewItemsBspDepth);
     imageInfoBox = nullptr;
+    measurementsChanged(MeasurementChange::Cleared);
     updateTable();
 }
 
@@ -923,6 +983,7 @@ void BrelvantaMeasurementsHandler::deleteMeasurementsOfType(int type)
     for (BrelvantaMeasurementsSegment *item : items)
         if (item->getType() == type)
             deleteItem(item);
+    measurementsChanged(MeasurementChange::Edited);
     updateTable();
     update();
 }
@@ -931,8 +992,53 @@ void BrelvantaMeasurementsHandler::calibrateValues()
 {
     for (BrelvantaMeasurementsSegment *item : qAsConst(itemList))
         giveCalibration(item);
+    // The labels read in the new calibration.
+    if (!itemList.isEmpty())
+        measurementsChanged(MeasurementChange::Edited);
     tableUpdater.checkAll();
     updateTable();
+}
+
+// ---------------------------------------------------------------------------
+// Saved or not
+
+bool BrelvantaMeasurementsHandler::hasUnsavedMeasurements() const
+{
+    // With none shown, leaving loses nothing, whatever the history holds.
+    return saveState.differs() && newestVisibleItem();
+}
+
+void BrelvantaMeasurementsHandler::markMeasurementsSaved()
+{
+    saveState.saved();
+    sceneData->saved = true;
+}
+
+void BrelvantaMeasurementsHandler::measurementsChanged(MeasurementChange change)
+{
+    switch (change) {
+    case MeasurementChange::Drawn:
+        saveState.stepped();
+        break;
+    case MeasurementChange::Extended:
+        saveState.continued();
+        break;
+    case MeasurementChange::Edited:
+        saveState.edited();
+        break;
+    case MeasurementChange::Undone:
+        saveState.undone();
+        break;
+    case MeasurementChange::Redone:
+        saveState.redone();
+        break;
+    case MeasurementChange::Cleared:
+        saveState.reset();
+        // The table is filled anew after it.
+        storedNumbersRow = -1;
+        break;
+    }
+    sceneData->saved = !hasUnsavedMeasurements();
 }
 
 // ---------------------------------------------------------------------------
@@ -1079,9 +1185,13 @@ void BrelvantaMeasurementsHandler::drawCount(int category, QPointF point)
     }
     if (counting) {
         countingItems.insert(category, counting);
+        // A count on the newest item is undone first, as one step; on an
+        // older one it is not.
+        const bool newest = counting == newestVisibleItem();
         // It may come back from undone.
         undoCursor.valid = false;
         counting->finishRendering(point);
+        measurementsChanged(newest ? MeasurementChange::Drawn : MeasurementChange::Edited);
         return;
     }
     QString name = categoryNames.value(category);
@@ -1123,6 +1233,7 @@ void BrelvantaMeasurementsHandler::updateCountingCategories()
         const QString &name = names.at(k).isEmpty() ? categoryNames.at(k) : names.at(k);
         const QString letter = names.at(k).isEmpty() ? name.left(1) : name.left(1).toLower();
         factory->renameCounting(item, letter, name);
+        measurementsChanged(MeasurementChange::Edited);
     }
     updateTable();
 }

@@ -3,6 +3,7 @@
 #include "items/MeasurementRow.h"
 #include "scene/BrelvantaSceneHandler.h"
 #include "scene/ItemNumbering.h"
+#include "scene/MeasurementSaveState.h"
 #include "scene/MeasurementTableUpdater.h"
 
 #include <QImage>
@@ -114,6 +115,13 @@ public:
     void updateCountingCategories();
     virtual void clearMeasure();
 
+    // Whether leaving the picture would lose measurements: they changed
+    // since the last save (or were never saved) and some are shown.
+    bool hasUnsavedMeasurements() const;
+    // What is shown has just been written to a file.
+    void markMeasurementsSaved();
+    void measurementsChanged(MeasurementChange change) override;
+
     QImage backgroundImage;
     QImage processedImage;
     bool processedShown = false;
@@ -186,6 +194,9 @@ private:
     void markUndoCursor() const;
     // The series a tool's item is numbered in: both circles share one, both angles another.
     static int numberingType(int tool);
+    // The highest number the rows loaded with the picture give items named
+    // like this one (its name without its number), 0 for none.
+    int storedNumber(const QString &name);
 
     // The items that may have changed: the one drawn or edited, the
     // selection, the newest, and with a menu the ones under its press.
@@ -220,4 +231,9 @@ private:
     QHash<int, BrelvantaMeasurementsSegment *> countingItems;
     QPointF lastPressPos;
     bool lastPressRight = false;
+    // Feeds SceneData's saved flag.
+    MeasurementSaveState saveState;
+    // storedNumber's answers, until the loaded rows change.
+    QHash<QString, int> storedNumbers;
+    int storedNumbersRow = -1;
 };

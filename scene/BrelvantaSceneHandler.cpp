@@ -335,18 +335,21 @@ void BrelvantaSceneHandler::updateItemColor(QColor color)
         pen.setColor(color);
         item->setItemColor(pen);
     }
+    selectionRestyled();
 }
 
 void BrelvantaSceneHandler::setItemFont(QFont font)
 {
     for (BrelvantaMeasurementsSegment *item : qAsConst(selectedItems))
         item->setItemFont(font);
+    selectionRestyled();
 }
 
 void BrelvantaSceneHandler::setItemBrush(QBrush brush)
 {
     for (BrelvantaMeasurementsSegment *item : qAsConst(selectedItems))
         item->setItemBrush(brush);
+    selectionRestyled();
 }
 
 void BrelvantaSceneHandler::setItemPenWidth(float width)
@@ -355,6 +358,17 @@ void BrelvantaSceneHandler::setItemPenWidth(float width)
         QPen pen = item->getPen();
         pen.setWidth(int(width));
         item->setItemColor(pen);
+    }
+    selectionRestyled();
+}
+
+void BrelvantaSceneHandler::selectionRestyled()
+{
+    for (BrelvantaMeasurementsSegment *item : qAsConst(selectedItems)) {
+        if (itemList.contains(item)) {
+            measurementsChanged(MeasurementChange::Edited);
+            return;
+        }
     }
 }
 
@@ -394,6 +408,8 @@ void BrelvantaSceneHandler::clearAllItems()
     currentRow = 0;
     activeItem = nullptr;
     pressedButton = noButton;
+    editPressed = false;
+    measurementsChanged(MeasurementChange::Cleared);
 }
 
 void BrelvantaSceneHandler::setCurrentRow(int row)
@@ -479,6 +495,7 @@ void dropPicture(QList<QGraphicsItem *> &elements, const std::function<bool(QGra
 void BrelvantaSceneHandler::mousePress(QGraphicsSceneMouseEvent *event)
 {
     const QPointF p = event->scenePos();
+    editPressed = false;
     QList<QGraphicsItem *> elements = elementsAround(p);
     if (elements.isEmpty())
         return;
@@ -501,6 +518,8 @@ void BrelvantaSceneHandler::mousePress(QGraphicsSceneMouseEvent *event)
         if (item && selectedItems.contains(item)) {
             activeItem = item;
             item->mousePress(p);
+            editPressed = itemList.contains(item);
+            editPressPoint = p;
             return;
         }
     }
@@ -529,6 +548,8 @@ void BrelvantaSceneHandler::mousePress(QGraphicsSceneMouseEvent *event)
         selectedItems << first;
         first->setSelected();
         first->mousePress(p);
+        editPressed = itemList.contains(first);
+        editPressPoint = p;
     } else {
         pressedButton = noButton;
     }
@@ -621,6 +642,7 @@ void BrelvantaSceneHandler::contextMenu(const QList<QGraphicsItem *> &found, QGr
         } else if (segmentOf(label) == target) {
             delete label;
         }
+        measurementsChanged(MeasurementChange::Edited);
         return;
     }
 
@@ -634,9 +656,13 @@ void BrelvantaSceneHandler::contextMenu(const QList<QGraphicsItem *> &found, QGr
             }
         }
         deleteItem(target);
+        measurementsChanged(MeasurementChange::Edited);
         updateTable();
     } else if (renaming) {
-        factory->setAnnotationText(target, factory->askAnnotationText(text, host->dialogParent()));
+        const QString renamed = factory->askAnnotationText(text, host->dialogParent());
+        factory->setAnnotationText(target, renamed);
+        if (renamed != text)
+            measurementsChanged(MeasurementChange::Edited);
         updateTable();
     }
 }
@@ -647,10 +673,13 @@ void BrelvantaSceneHandler::mouseMove(QGraphicsSceneMouseEvent *event)
         return;
     if (!moveConcentricGroup(event->scenePos()))
         activeItem->mouseMove(event->scenePos());
+    if (editPressed && event->scenePos() != editPressPoint)
+        measurementsChanged(MeasurementChange::Edited);
 }
 
 void BrelvantaSceneHandler::mouseRelease(QGraphicsSceneMouseEvent *event)
 {
+    editPressed = false;
     if (activeItem)
         activeItem->mouseRelease(event->scenePos());
 }
@@ -685,6 +714,7 @@ void BrelvantaSceneHandler::keyReleaseEvent(QKeyEvent *event)
         // Unlike the context menu's Delete, the later items keep their numbers.
         for (BrelvantaMeasurementsSegment *item : qAsConst(doomed))
             deleteItem(item);
+        measurementsChanged(MeasurementChange::Edited);
         updateTable();
     }
     QGraphicsScene::keyReleaseEvent(event);
@@ -804,3 +834,4 @@ void BrelvantaSceneHandler::updateCategoryList(QStringList)
 }
 
 void BrelvantaSceneHandler::updateTable() {}
+void BrelvantaSceneHandler::measurementsChanged(MeasurementChange) {}

@@ -35,6 +35,17 @@ class BrelvantaSceneHandler : public QGraphicsScene
 public:
     static constexpr int noButton = 10000;
 
+    // How the measurements changed: what a save would keep depends on it.
+    enum class MeasurementChange
+    {
+        Drawn,    // a new item or count, which undo takes back as one
+        Extended, // the item being drawn changed further
+        Edited,   // moved, deleted, renamed, restyled: undo does not take it back
+        Undone,
+        Redone,
+        Cleared   // every item gone
+    };
+
     BrelvantaSceneHandler(QObject *mainWindow, SceneData *sceneData);
     ~BrelvantaSceneHandler() override;
 
@@ -108,6 +119,8 @@ public:
     virtual void updateCategoryList(QStringList names);
     virtual void deleteScene() = 0;
     virtual void updateTable();
+    // Told of every change to the measurements; nothing here.
+    virtual void measurementsChanged(MeasurementChange change);
 
     BrelvantaMeasurementsSegment *rulerOverlay = nullptr;
     BrelvantaMeasurementsSegment *rectangleOverlay = nullptr;
@@ -166,4 +179,9 @@ private:
     void contextMenu(const QList<QGraphicsItem *> &elements, QGraphicsSceneMouseEvent *event);
 
     QTimer *imageSavedTimer = nullptr;
+    // A press of the select tool on a listed item: a move from its point edits it.
+    bool editPressed = false;
+    QPointF editPressPoint;
+    // After a restyle of the selection: a listed item among it is an edit.
+    void selectionRestyled();
 };

@@ -130,3 +130,46 @@ void PictureDocument::writeTable(QImageWriter &writer, ImageTextKeys::Descriptio
     description.unit = m_data.unit;
     PictureTableKeys::saveTable(writer, description, table);
 }
+
+void PictureDocument::describeShownPicture(const QImage &picture)
+{
+    forgetShownPicture();
+    if (!ImageTextKeys::isSaved(picture))
+        return;
+    m_shownKeys = true;
+    m_shownDevice = picture.text(QStringLiteral("Device"));
+    m_shownMagnification = picture.text(QStringLiteral("Magnification"));
+    m_shownComments = picture.text(QStringLiteral("Comments"));
+    // Written only where the picture had it.
+    if (picture.textKeys().contains(QStringLiteral("ScreenMagnification")))
+        m_shownScreenMagnification = picture.text(QStringLiteral("ScreenMagnification"));
+}
+
+void PictureDocument::describeShownMagnification(const QString &magnification)
+{
+    forgetShownPicture();
+    m_shownMagnification = magnification;
+}
+
+void PictureDocument::forgetShownPicture()
+{
+    m_shownKeys = false;
+    m_shownDevice = QString();
+    m_shownMagnification = QString();
+    m_shownComments = QString();
+    m_shownScreenMagnification = QString();
+}
+
+ImageTextKeys::Description PictureDocument::shownDescription(ImageTextKeys::Description camera) const
+{
+    if (m_shownKeys) {
+        camera.device = m_shownDevice;
+        camera.magnification = m_shownMagnification;
+        camera.comments = m_shownComments;
+        camera.screenMagnification = m_shownScreenMagnification;
+    } else if (!m_shownMagnification.isNull()) {
+        camera.magnification = m_shownMagnification;
+        camera.screenMagnification = QString();
+    }
+    return camera;
+}

@@ -65,6 +65,16 @@ public:
     // The picture's keys with its calibration and the table's rows.
     void writeTable(QImageWriter &writer, ImageTextKeys::Description description, MeasurementTableModel *table) const;
 
+    // What the picture on display says about itself (device, magnification,
+    // comment): a save of it keeps that rather than describing the camera.
+    // From its keys, else the magnification of its side file; nothing for
+    // a picture that says nothing, or a frame of the camera.
+    void describeShownPicture(const QImage &picture);
+    void describeShownMagnification(const QString &magnification);
+    void forgetShownPicture();
+    // The description of a save of the picture on display, from one of the camera's.
+    ImageTextKeys::Description shownDescription(ImageTextKeys::Description camera) const;
+
 signals:
     void calibrationChanged(const ImageCalibration &calibration);
     void tableLoaded(int rows);
@@ -81,4 +91,10 @@ private:
     int m_preparedRows = 0;
     QList<double> m_values;
     QList<QString> m_units;
+    // The description keys the picture on display carries (a null text: none).
+    QString m_shownDevice;
+    QString m_shownMagnification;
+    QString m_shownComments;
+    QString m_shownScreenMagnification;
+    bool m_shownKeys = false;
 };

@@ -24,7 +24,7 @@ struct SceneData
     double penWidth = 1.5;                 // items and overlays, pixels
     QColor overlayColor = QColor(0, 178, 255);
     bool calibrated = false;
-    bool saved = true;                     // nothing measured since the last save
+    bool saved = true;                     // no measurement shown differs from the last save
     QString unit = QStringLiteral("pixels");
     QFont labelFont = QFont(QStringLiteral("Verdana"), 12);
     QBrush labelBrush = QBrush(QColor(23, 23, 23));

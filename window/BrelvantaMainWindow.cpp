@@ -932,6 +932,15 @@ bool BrelvantaMainWindow::exitOk()
     return sceneData.saved;
 }
 
+void BrelvantaMainWindow::measurementsWritten()
+{
+    // The measurement scene knows what it holds; the live view keeps none of its own.
+    if (measurementScene && currentScene == measurementScene)
+        measurementScene->markMeasurementsSaved();
+    else
+        sceneData.saved = true;
+}
+
 void BrelvantaMainWindow::openPreferences()
 {
     qCDebug(lcWindow) << "BrelvantaMainWindow::openPreferences";

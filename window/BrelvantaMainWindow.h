@@ -326,6 +326,8 @@ public slots:
 public:
     // Asks before unsaved measurements are dropped; true when nothing is lost.
     bool exitOk();
+    // The picture on display was written with its measurements.
+    void measurementsWritten();
     // Puts an image into the current scene and shows the still-picture view;
     // keepingZoom leaves the view's zoom and size as they are.
     void displayFreezedImage(QImage image, bool keepingZoom = false);
@@ -520,6 +522,12 @@ public:
     QString imagePrefix;
     int imageMode = 0;
     bool closing = false;
+    // The system asked the program to end (a signal): it ends as Exit does,
+    // without a question, its unsaved measurements saved first.
+    bool endingOnSignal = false;
+    // The settings that tell the next start where those measurements went.
+    static constexpr const char *signalSavedPictureKey = "BrelvantaMainWindow/savedOnSignal";
+    static constexpr const char *signalSaveFailureKey = "BrelvantaMainWindow/notSavedOnSignal";
     // The switch-on's maps being made; one at a time.
     QFutureWatcher<bool> *lensCalibration = nullptr;
     // Their file being written, the last write asked for: the reason it
@@ -624,6 +632,8 @@ private:
     // Settings files whose damaged values were taken out at their check:
     // which settings are back at their defaults, where the file as it was is kept.
     void tellDamagedSettings();
+    // Where the measurements went when the system ended the program last time.
+    void tellSavedOnSignal();
     void buildCountingWindow();
     void restoreNormalLayout();
     bool freezeForPrinting();

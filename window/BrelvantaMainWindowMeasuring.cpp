@@ -67,12 +67,14 @@ void BrelvantaMainWindow::redoButtonClicked()
 void BrelvantaMainWindow::clearButtonClicked()
 {
     qCDebug(lcWindow) << "BrelvantaMainWindow::clearButtonClicked";
-    if (imageMode != 0 && !sceneData.saved) {
-        const QMessageBox::StandardButton answer =
-            Prompt::warning(this, tr("Clear all"),
-                            tr("Measurements data will be deleted.\nAre you sure you want to continue?"),
-                            QMessageBox::Ok | QMessageBox::Cancel);
-        if (answer == QMessageBox::Ok) {
+    // Saved measurements are in a file: they go without a question.
+    if (imageMode != 0) {
+        const bool clear = sceneData.saved
+                           || Prompt::warning(this, tr("Clear all"),
+                                              tr("Measurements data will be deleted.\nAre you sure you want to continue?"),
+                                              QMessageBox::Ok | QMessageBox::Cancel)
+                                  == QMessageBox::Ok;
+        if (clear) {
             if (currentScene)
                 currentScene->clearAllItems();
             if (instructionLabel)
@@ -141,6 +143,8 @@ void BrelvantaMainWindow::saveTable(QImageWriter *writer)
     if (d.magnification == QLatin1String("V74") || d.magnification == QLatin1String("Q54")
         || d.magnification == QLatin1String("J18"))
         d.screenMagnification = magFactorText;
+    if (imageMode != 0 && currentScene == measurementScene)
+        d = pictureDocument->shownDescription(d);
     pictureDocument->writeTable(*writer, d, tableRows());
 }
 
@@ -218,6 +222,7 @@ void BrelvantaMainWindow::showStoredCalibration(const QString &magnification, co
 
 void BrelvantaMainWindow::setImageCalibration(QImage &picture, QString path)
 {
+    pictureDocument->describeShownPicture(picture);
     if (!ImageTextKeys::isSaved(picture)) {
         setTextImageCalibration(path);
         return;
@@ -235,6 +240,7 @@ void BrelvantaMainWindow::setTextImageCalibration(QString path)
     QString magnification;
     ImageCalibration calibration;
     if (PictureSideFile::readCalibration(path, &magnification, &calibration)) {
+        pictureDocument->describeShownMagnification(magnification);
         showStoredCalibration(magnification, calibration);
         return;
     }

@@ -34,6 +34,7 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QDebug>
+#include <QDir>
 #include <QEventLoop>
 #include <QFrame>
 #include <QLabel>
@@ -279,6 +280,7 @@ void BrelvantaMainWindow::windowsDidLoad()
     if (preferencesDialog)
         preferencesDialog->updateCategories(productName);
     tellDamagedSettings();
+    tellSavedOnSignal();
 
     // What the user did before this (measured, opened a picture) stays as
     // it is: starting the live picture now would erase it or ask to.
@@ -322,6 +324,28 @@ void BrelvantaMainWindow::tellDamagedSettings()
             over = window;
     }
     Prompt::warning(over, tr("Damaged Settings"), told.join(QStringLiteral("\n\n")));
+}
+
+void BrelvantaMainWindow::tellSavedOnSignal()
+{
+    SettingsFile settings;
+    const QString saved = settings.value(QLatin1String(signalSavedPictureKey)).toString();
+    const QString failure = settings.value(QLatin1String(signalSaveFailureKey)).toString();
+    if (saved.isEmpty() && failure.isEmpty())
+        return;
+    settings.remove(QLatin1String(signalSavedPictureKey));
+    settings.remove(QLatin1String(signalSaveFailureKey));
+    settings.sync();
+    if (!saved.isEmpty())
+        Prompt::information(this, tr("Measurements Saved"),
+                            tr("The system ended the program while measurements were not saved.\n"
+                               "They were saved with the picture as\n%1")
+                                .arg(QDir::toNativeSeparators(saved)));
+    else
+        Prompt::warning(this, tr("Measurements Not Saved"),
+                        tr("The system ended the program while measurements were not saved.\n"
+                           "They could not be saved:\n%1")
+                            .arg(failure));
 }
 
 void BrelvantaMainWindow::buildStatusBar()
@@ -400,8 +424,8 @@ void BrelvantaMainWindow::closeEvent(QCloseEvent *event)
     }
 
     // Asked before anything is stopped: Cancel leaves every window and
-    // recording as it was.
-    if (!sceneData.saved) {
+    // recording as it was. Ended by the system, no one is there to answer.
+    if (!sceneData.saved && !endingOnSignal) {
         const QMessageBox::StandardButton answer =
             Prompt::warning(this, tr("Exit Brelvanta"),
                             tr("Unsaved Measurements data will be erased.\nAre you sure you want to close?"),

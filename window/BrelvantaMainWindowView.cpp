@@ -801,6 +801,7 @@ void BrelvantaMainWindow::changeScene(QImage image)
             deleteImageView();
             initImageView();
             checkLensCorrection(&image);
+            pictureDocument->forgetShownPicture();
             displayFreezedImage(image);
             readTxtToTable(image, openedFilePath);
             zoomFit();
@@ -826,6 +827,7 @@ void BrelvantaMainWindow::changeNVCScene(QImage image)
             videoView->stopTimer();
             deleteImageView();
             initImageView();
+            pictureDocument->forgetShownPicture();
             displayFreezedImage(image);
             readTxtToTable(image, openedFilePath);
             zoomFit();
@@ -979,7 +981,7 @@ void BrelvantaMainWindow::saveAsImageClicked()
             if (saveImageWithMeasurements(base)) {
                 if (folderModel)
                     getSourcePath();
-                sceneData.saved = true;
+                measurementsWritten();
             }
         }
         // Asked or not, the picture of that name joins an active focus stack.

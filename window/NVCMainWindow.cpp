@@ -5,6 +5,7 @@
 #include "capture/BrelvantaVideoView.h"
 #include "compare/OverlayWindowControl.h"
 #include "formats/ImageTextKeys.h"
+#include "formats/JpegWriter.h"
 #include "formats/PictureFile.h"
 #include "library/BrelvantaCopyWidget.h"
 #include "library/PicturesWidget.h"
@@ -16,6 +17,7 @@
 #include "scene/BrelvantaViewHandler.h"
 #include "scene/MeasurementTableExporter.h"
 #include "scene/MeasurementTableView.h"
+#include "scene/PictureDocument.h"
 #include "scene/PictureTableKeys.h"
 #include "widgets/Prompt.h"
 #include "widgets/WindowPlacement.h"
@@ -88,30 +90,63 @@ void NVCMainWindow::captureImageClicked()
     savePictureCommand(false);
 }
 
-void NVCMainWindow::savePictureCommand(bool withMeasurements)
+QString NVCMainWindow::savePictureCommand(bool withMeasurements)
 {
     qCDebug(lcWindow) << "NVCMainWindow::savePictureCommand" << withMeasurements;
     if (noLiveImage()) {
-        Prompt::information(this, QString(), tr("There is no live image to capture!"));
-        return;
+        lastWriteError = tr("There is no live image to capture!");
+        if (!endingOnSignal)
+            Prompt::information(this, QString(), lastWriteError);
+        return QString();
     }
     if (withMeasurements && currentScene)
         currentScene->clearSelectedItems();
-    if (currentFolder.isEmpty())
-        return;
+    if (currentFolder.isEmpty()) {
+        lastWriteError = tr("There is no picture folder.");
+        return QString();
+    }
     const QString path = newPicturePath(withMeasurements ? QStringLiteral("_measured") : QString(), snapImageFormat);
     const bool written = withMeasurements ? saveImageWithMeasurements(path) : saveImageWithoutMeasurements(path);
     if (!written)
-        return;
+        return QString();
     getSourcePath();
     ShutterSound::instance()->play();
     if (picturesWidget)
         picturesWidget->addFocusStackingImage(currentFolder, QFileInfo(path + snapImageFormat).fileName());
-    sceneData.saved = true;
+    // A capture holds the bare picture: the measurements are in no file.
+    if (withMeasurements)
+        measurementsWritten();
     BrelvantaSceneHandler *scene = imageMode == 0 ? static_cast<BrelvantaSceneHandler *>(liveScene)
                                                   : static_cast<BrelvantaSceneHandler *>(measurementScene);
     if (scene)
         scene->showImageSavedText();
+    return path + snapImageFormat;
+}
+
+void NVCMainWindow::endOnSignal(int signal)
+{
+    if (closing || endingOnSignal)
+        return;
+    qCWarning(lcWindow) << "NVCMainWindow: ended by signal" << signal;
+    endingOnSignal = true;
+    if (!sceneData.saved) {
+        const QString path = savePictureCommand(true);
+        SettingsFile settings;
+        if (!path.isEmpty())
+            settings.setValue(QLatin1String(signalSavedPictureKey), path);
+        else
+            settings.setValue(QLatin1String(signalSaveFailureKey), lastWriteError);
+        settings.sync();
+    }
+    close();
+}
+
+void NVCMainWindow::warn(const QString &title, const QString &text)
+{
+    if (endingOnSignal)
+        qCWarning(lcWindow).noquote() << title << text;
+    else
+        Prompt::warning(this, title, text);
 }
 
 bool NVCMainWindow::saveImageWithMeasurements(QString path)
@@ -144,7 +179,7 @@ bool NVCMainWindow::saveImageWithMeasurements(QString path)
     }
     if (imageMode == 0)
         checkLensCorrection(&canvas);
-    return writePicture(canvas, path + snapImageFormat, writerFormat(snapImageFormat), true);
+    return writePicture(canvas, path + snapImageFormat, writerFormat(snapImageFormat), true, shownPictureDescription());
 }
 
 bool NVCMainWindow::saveImageWithoutMeasurements(QString path)
@@ -165,7 +200,8 @@ bool NVCMainWindow::saveImageWithoutMeasurements(QString path)
         reportWriteFailure(path + snapImageFormat, tr("There is no picture to save."));
         return false;
     }
-    return writePicture(picture, path + snapImageFormat, writerFormat(snapImageFormat), false);
+    return writePicture(picture, path + snapImageFormat, writerFormat(snapImageFormat), false,
+                        shownPictureDescription());
 }
 
 bool NVCMainWindow::saveNewPicture(const QImage &picture)
@@ -205,26 +241,42 @@ void NVCMainWindow::saveOverlayImage(QImage image)
 bool NVCMainWindow::writePicture(const QImage &picture, const QString &filePath, const QByteArray &format,
                                  bool withTable, const ImageTextKeys::Keys *ownKeys)
 {
+    return writePicture(picture, filePath, format, withTable, pictureDescription(), ownKeys);
+}
+
+bool NVCMainWindow::writePicture(const QImage &picture, const QString &filePath, const QByteArray &format,
+                                 bool withTable, const ImageTextKeys::Description &description,
+                                 const ImageTextKeys::Keys *ownKeys)
+{
     // A table the picture cannot carry whole is refused, never cut.
-    if (withTable && !PictureTableKeys::fitsFormat(pictureDescription(), tableRows(), format)) {
+    if (withTable && !PictureTableKeys::fitsFormat(description, tableRows(), format)) {
         lastWriteError = tr("The measurement table is too large to be stored in this picture format.");
-        Prompt::warning(this, tr("Image Not Saved"),
-                        tr("The measurement table is too large to be stored in this picture format.\n"
-                           "The picture was not saved as\n%1")
-                            .arg(QDir::toNativeSeparators(filePath)));
+        warn(tr("Image Not Saved"), tr("The measurement table is too large to be stored in this picture format.\n"
+                                       "The picture was not saved as\n%1")
+                                        .arg(QDir::toNativeSeparators(filePath)));
         return false;
     }
     // A TIFF is always written by the picture coder, its keys in its image
     // description: Qt's TIFF writer, where its plugin is installed, drops
     // them. Formats Qt has no writer for go there too.
     const QByteArray lower = format.toLower();
-    if (lower == "tif" || lower == "tiff" || !QImageWriter::supportedImageFormats().contains(lower)) {
-        const ImageTextKeys::Description description = pictureDescription();
-        const ImageTextKeys::Keys keys = ownKeys     ? *ownKeys
-                                         : withTable ? PictureTableKeys::savedKeys(description, tableRows())
-                                                     : ImageTextKeys::descriptionKeys(description);
+    const auto keys = [&]() -> ImageTextKeys::Keys {
+        return ownKeys     ? *ownKeys
+               : withTable ? PictureTableKeys::savedKeys(description, tableRows())
+                           : ImageTextKeys::descriptionKeys(description);
+    };
+    if (lower == "jpg" || lower == "jpeg") {
+        // Coded here rather than by Qt's writer, which halves the colour
+        // resolution: each save of a saved picture would lose more of it.
+        QString reason;
+        const QByteArray encoded = JpegWriter::encode(picture, 100, keys(), &reason);
+        if (encoded.isEmpty() || !FileSaver::save(filePath, encoded, &reason)) {
+            reportWriteFailure(filePath, reason);
+            return false;
+        }
+    } else if (lower == "tif" || lower == "tiff" || !QImageWriter::supportedImageFormats().contains(lower)) {
         QString error;
-        if (!PictureFile::save(picture, filePath, &error, keys)) {
+        if (!PictureFile::save(picture, filePath, &error, keys())) {
             reportWriteFailure(filePath, error);
             return false;
         }
@@ -240,7 +292,7 @@ bool NVCMainWindow::writePicture(const QImage &picture, const QString &filePath,
             for (const auto &[key, value] : *ownKeys)
                 writer.setText(key, value);
         } else {
-            writeTextKeys(writer, withTable);
+            writeTextKeys(writer, withTable, description);
         }
         if (!writer.write(picture)) {
             reportWriteFailure(filePath, PictureFile::encodeError(writer));
@@ -263,8 +315,8 @@ void NVCMainWindow::reportWriteFailure(const QString &filePath, const QString &r
 {
     lastWriteError = reason;
     qCWarning(lcWindow) << "NVCMainWindow: could not write" << filePath << reason;
-    Prompt::warning(this, tr("Image Not Saved"),
-                    tr("The picture could not be saved as\n%1\n\n%2").arg(QDir::toNativeSeparators(filePath), reason));
+    warn(tr("Image Not Saved"),
+         tr("The picture could not be saved as\n%1\n\n%2").arg(QDir::toNativeSeparators(filePath), reason));
 }
 
 QString NVCMainWindow::magnificationText() const
@@ -275,9 +327,8 @@ QString NVCMainWindow::magnificationText() const
     return magnificationEntryName(index);
 }
 
-void NVCMainWindow::writeTextKeys(QImageWriter &writer, bool withTable)
+void NVCMainWindow::writeTextKeys(QImageWriter &writer, bool withTable, const ImageTextKeys::Description &description)
 {
-    const ImageTextKeys::Description description = pictureDescription();
     if (withTable)
         PictureTableKeys::saveTable(writer, description, tableRows());
     else
@@ -298,6 +349,14 @@ ImageTextKeys::Description NVCMainWindow::pictureDescription() const
         || description.magnification == QLatin1String("J18"))
         description.screenMagnification = magFactorText.isNull() ? QString(QLatin1String("")) : magFactorText;
     return description;
+}
+
+ImageTextKeys::Description NVCMainWindow::shownPictureDescription() const
+{
+    // A picture opened from a file is described as it describes itself.
+    if (imageMode != 0 && currentScene == measurementScene)
+        return pictureDocument->shownDescription(pictureDescription());
+    return pictureDescription();
 }
 
 void NVCMainWindow::exportMeasurementsTable()

@@ -35,6 +35,10 @@ public:
     void saveAudioAs(QString name) override;
     void saveAudio(QString name, QByteArray data) override;
     void countToggled(bool checked) override;
+    // The system asks the program to end: unsaved measurements are saved as
+    // Save Image saves them (where the next start tells), then the window
+    // closes as Exit closes it, without a question.
+    void endOnSignal(int signal);
 
     // The path, without extension, of a new picture in the current folder:
     // prefix, date, "-T", time to the millisecond, the suffix, then "_1",
@@ -54,17 +58,24 @@ public:
     QString lastWriteError;
 
 private:
-    // Save Image and Capture Image: the common checks, naming and notices.
-    void savePictureCommand(bool withMeasurements);
+    // Save Image and Capture Image: the common checks, naming and notices;
+    // the file written, empty when none was.
+    QString savePictureCommand(bool withMeasurements);
+    // A message of the saving layer, or only the log when no one is there to read it.
+    void warn(const QString &title, const QString &text);
     bool noLiveImage() const;
     // Writes the picture into a temporary file beside the path, renamed over
     // it once complete; the keys (and the table when asked) go in with it,
     // or the picture's own keys when given.
     bool writePicture(const QImage &picture, const QString &filePath, const QByteArray &format, bool withTable,
                       const ImageTextKeys::Keys *ownKeys = nullptr);
-    void writeTextKeys(QImageWriter &writer, bool withTable);
+    bool writePicture(const QImage &picture, const QString &filePath, const QByteArray &format, bool withTable,
+                      const ImageTextKeys::Description &description, const ImageTextKeys::Keys *ownKeys = nullptr);
+    void writeTextKeys(QImageWriter &writer, bool withTable, const ImageTextKeys::Description &description);
     // The picture's own keys: device, format, magnification, calibration.
     ImageTextKeys::Description pictureDescription() const;
+    // The same for the picture on display, which may tell its own.
+    ImageTextKeys::Description shownPictureDescription() const;
     void reportWriteFailure(const QString &filePath, const QString &reason);
     QString magnificationText() const;
 };

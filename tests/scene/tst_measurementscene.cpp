@@ -474,7 +474,8 @@ private slots:
         QCOMPARE(m_data.currentTool, toolAfter);
         QVERIFY(!m_scene->offsetLinePending);
         QCOMPARE(m_scene->pressedButton, int(BrelvantaSceneHandler::noButton));
-        QCOMPARE(m_data.saved, itemType < 0 && (tool == IDLE_ACTION || tool == NO_ACTION));
+        // Only a drawn item is something to lose; a press of a tool that drew none is not.
+        QCOMPARE(m_data.saved, itemType < 0);
     }
 
     void oneItemPerCommand()

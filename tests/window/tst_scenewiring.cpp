@@ -100,7 +100,8 @@ private slots:
         QTest::addColumn<int>("itemsLeft");
         QTest::newRow("unsaved, Ok") << false << int(QMessageBox::Ok) << true << 0;
         QTest::newRow("unsaved, Cancel") << false << int(QMessageBox::Cancel) << true << 2;
-        QTest::newRow("saved: nothing asked or cleared") << true << int(QMessageBox::Ok) << false << 2;
+        // Saved measurements are in a file: they go without a question.
+        QTest::newRow("saved: cleared without a question") << true << int(QMessageBox::Ok) << false << 0;
     }
 
     void clearCommand()

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+// SIGTERM, SIGHUP and SIGINT (a shutdown, a logout, kill, Ctrl+C) handed to
+// the thread that made this object as the Qt signal received, instead of
+// ending the program where it stands. The handler does only what is safe in
+// a signal handler: it writes the signal's number into a socket, which a
+// notifier reads on that thread. One at a time; its end gives the signals
+// back to their default handling.
+class TerminationSignals : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TerminationSignals(QObject *parent = nullptr);
+    ~TerminationSignals() override;
+
+    // False when the socket or a handler could not be set up (logged).
+    bool isInstalled() const { return m_installed; }
+    // Off, a signal waits in the socket until it is on again (it is from the start).
+    void setListening(bool on);
+
+signals:
+    void received(int signal);
+
+private:
+    void readSocket();
+
+    QSocketNotifier *m_notifier = nullptr;
+    bool m_installed = false;
+};

@@ -22,6 +22,7 @@ struct Errors
     bool incomplete = false;
     bool orientedOrProfiled = false; // an Exif or ICC segment was passed
     bool tooManyScans = false;
+    int scansRead = 0; // before the one past the bound
     bool stopped = false;
 };
 
@@ -56,6 +57,7 @@ void countScan(j_common_ptr common)
     }
     if (work->blocks > work->limit) {
         reinterpret_cast<Errors *>(info->err)->tooManyScans = true;
+        reinterpret_cast<Errors *>(info->err)->scansRead = work->scan - 1;
         std::longjmp(reinterpret_cast<Errors *>(info->err)->jump, 1);
     }
 }
@@ -278,7 +280,7 @@ JpegReader::Result JpegReader::decode(const QByteArray &data, int denominator, q
         }
         if (errors.tooManyScans) {
             *reason = tr("it is coded in more than %1 scans, more passes over its pixels than a picture needs.")
-                          .arg(work.scan - 1);
+                          .arg(errors.scansRead);
             return Result::TooLarge;
         }
         if (code == JERR_NO_BACKING_STORE || code == JERR_OUT_OF_MEMORY) {

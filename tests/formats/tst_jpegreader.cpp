@@ -163,8 +163,10 @@ private slots:
             QCOMPARE(opened.size(), plain.size());
             return;
         }
+        // 4:2:0 at 1024 x 768: 18,432 blocks in the first scan, then 12,288
+        // a luma scan; past the least bound of 4 Mi blocks at the 341st.
         for (const QString &why : {error, matError, eighthError})
-            QVERIFY2(why.contains(QStringLiteral("scans, more passes over its pixels than a picture needs")),
+            QVERIFY2(why.contains(QStringLiteral("more than 340 scans, more passes over its pixels than a picture needs")),
                      qPrintable(why));
     }
 

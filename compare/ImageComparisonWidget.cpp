@@ -307,10 +307,6 @@ CompareToolButton *ImageComparisonWidget::button(const QString &toolTip) const
 QImage ImageComparisonWidget::loadPicture(const QString &path, QString *error)
 {
     const QString name = QFileInfo(path).fileName();
-    // A measured JPEG or PNG is read from its bytes: every key is found (a
-    // PNG reader stops after about a thousand text chunks), and the decoder
-    // is spared the texts (a JPEG's comment segments cost it time quadratic
-    // in their number).
     QFile file(path);
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     file.close();
@@ -332,54 +328,15 @@ QImage ImageComparisonWidget::loadPicture(const QString &path, QString *error)
         *error = tr("\"%1\" could not be read: %2").arg(name, refusal);
         return QImage();
     }
-    const bool keyed = bytes.startsWith("\xFF\xD8\xFF") || bytes.startsWith("\x89PNG");
     QBuffer buffer;
-    QImageReader reader;
-    if (keyed) {
-        buffer.setData(ImageTextKeys::withoutTexts(bytes));
-        buffer.open(QIODevice::ReadOnly);
-        reader.setDevice(&buffer);
-    } else {
-        reader.setFileName(path);
-    }
-    reader.setDecideFormatFromContent(true);
-    if (!reader.canRead()) {
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    if (QImageReader::imageFormat(&buffer).isEmpty()) {
         *error = tr("\"%1\" is not a picture that can be compared.").arg(name);
         return QImage();
     }
-    // The size is known from the header: a giant picture is refused before
-    // anything is allocated for it.
-    const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > maximumPixels) {
-        *error = tr("\"%1\" is too large to compare: %2 x %3 pixels (at most %4 million pixels).")
-                     .arg(name)
-                     .arg(size.width())
-                     .arg(size.height())
-                     .arg(maximumPixels / 1000000);
-        return QImage();
-    }
-    // The window's JPEG reader: stopped at the first damage, never filled grey.
-    if (bytes.startsWith("\xFF\xD8\xFF")) {
-        QImage picture;
-        QString reason;
-        const PictureFile::JpegRead read = PictureFile::readJpeg(bytes, 1, &picture, &reason);
-        if (read == PictureFile::JpegRead::Done) {
-            ImageTextKeys::addMissingKeys(&picture, bytes);
-            return picture;
-        }
-        if (read != PictureFile::JpegRead::Other) {
-            *error = tr("\"%1\" could not be read: %2").arg(name, reason);
-            return QImage();
-        }
-    }
-    QImage picture = reader.read();
-    if (picture.isNull()) {
-        *error = tr("\"%1\" could not be read: %2").arg(name, reader.errorString());
-        return QImage();
-    }
-    if (keyed)
-        ImageTextKeys::addMissingKeys(&picture, bytes);
-    return picture;
+    // Decoded as the main window decodes it, with its keys.
+    return PictureFile::decode(bytes, name, error);
 }
 
 void ImageComparisonWidget::reportBadPicture(const QString &message)

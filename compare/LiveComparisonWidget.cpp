@@ -5,6 +5,7 @@
 #include "compare/CompareToolButton.h"
 #include "compare/LiveComparisonView.h"
 #include "compare/WindowDrag.h"
+#include "formats/PictureLoading.h"
 #include "scene/BrelvantaViewHandler.h"
 #include "widgets/Prompt.h"
 #include "widgets/WindowPlacement.h"
@@ -214,11 +215,33 @@ void LiveComparisonWidget::changeImage()
 {
     if (!m_view || m_path.isEmpty())
         return;
-    const QImage picture(m_path);
-    if (picture.isNull())
-        return;
-    showReference(picture);
-    rebuildRow();
+    readReference(true);
+}
+
+void LiveComparisonWidget::readReference(bool rebuild)
+{
+    // A newer choice replaces a read still under way: its picture is
+    // dropped once read, and its object goes only then, never waited for.
+    if (m_reading) {
+        disconnect(m_reading, nullptr, this, nullptr);
+        connect(m_reading, &PictureLoading::finished, m_reading, &QObject::deleteLater);
+    }
+    auto *reading = new PictureLoading(m_path, this);
+    m_reading = reading;
+    connect(reading, &PictureLoading::finished, this, [this, reading, rebuild] {
+        reading->deleteLater();
+        m_reading = nullptr;
+        const QImage picture = reading->picture();
+        if (picture.isNull()) {
+            Prompt::warning(this, QString(), reading->error());
+            return;
+        }
+        if (!m_view)
+            return;
+        showReference(picture);
+        if (rebuild)
+            rebuildRow();
+    });
 }
 
 void LiveComparisonWidget::changeScene(const QImage &image)
@@ -234,10 +257,7 @@ void LiveComparisonWidget::itemDropped()
     if (!m_view || !m_view->underMouse())
         return;
     qCDebug(lcCompare) << "On view 1";
-    const QImage picture(m_path);
-    if (picture.isNull())
-        return;
-    showReference(picture);
+    readReference(false);
 }
 
 void LiveComparisonWidget::checkFlag()

@@ -14,6 +14,7 @@
 class CompareSceneHandler;
 class CompareToolButton;
 class LiveComparisonView;
+class PictureLoading;
 class QAction;
 class QHBoxLayout;
 class QTimer;
@@ -81,6 +82,9 @@ private:
     void imageSceneConnections();
     QImage addImage(const QImage &picture);
     void showReference(const QImage &picture);
+    // The picture at m_path made the reference once read off the window's
+    // thread; a refused one is told with its reason.
+    void readReference(bool rebuild);
     void rebuildRow();
     void releaseLiveView();
 
@@ -88,6 +92,7 @@ private:
     CompareSceneHandler *m_scene = nullptr;
     LiveComparisonView *m_view = nullptr;
     QString m_path;
+    PictureLoading *m_reading = nullptr;
     QImage m_given;
     QImage m_referencePicture;
     int m_frameWidth = 0;

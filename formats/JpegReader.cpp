@@ -8,6 +8,7 @@
 #include <cstring>
 #include <jpeglib.h>
 #include <jerror.h>
+#include <limits>
 
 namespace {
 
@@ -20,7 +21,46 @@ struct Errors
     char first[JMSG_LENGTH_MAX] = {};
     bool incomplete = false;
     bool orientedOrProfiled = false; // an Exif or ICC segment was passed
+    bool tooManyScans = false;
+    int scansRead = 0; // before the one past the bound
+    bool stopped = false;
 };
+
+// The scans of a file of several, counted as libjpeg reads them: each scan
+// passes over every block of its components, however few bytes code it, so
+// thousands of scans in a few kilobytes would keep a reader busy for
+// minutes. A sound encoder passes over each component a handful of times.
+struct ScanWork
+{
+    jpeg_progress_mgr manager;
+    int scan = 0;
+    qint64 blocks = 0; // of the scans so far
+    qint64 limit = 0;
+};
+
+thread_local const std::atomic<bool> *stopFlag = nullptr;
+
+void countScan(j_common_ptr common)
+{
+    auto *info = reinterpret_cast<j_decompress_ptr>(common);
+    auto *work = reinterpret_cast<ScanWork *>(info->progress);
+    if (stopFlag && stopFlag->load(std::memory_order_relaxed)) {
+        reinterpret_cast<Errors *>(info->err)->stopped = true;
+        std::longjmp(reinterpret_cast<Errors *>(info->err)->jump, 1);
+    }
+    if (!info->inputctl || info->input_scan_number == work->scan)
+        return;
+    work->scan = info->input_scan_number;
+    for (int i = 0; i < info->comps_in_scan; ++i) {
+        const jpeg_component_info *component = info->cur_comp_info[i];
+        work->blocks += qint64(component->width_in_blocks) * component->height_in_blocks;
+    }
+    if (work->blocks > work->limit) {
+        reinterpret_cast<Errors *>(info->err)->tooManyScans = true;
+        reinterpret_cast<Errors *>(info->err)->scansRead = work->scan - 1;
+        std::longjmp(reinterpret_cast<Errors *>(info->err)->jump, 1);
+    }
+}
 
 [[noreturn]] void stop(j_common_ptr info)
 {
@@ -179,6 +219,17 @@ JpegReader::Header described(const jpeg_decompress_struct &info, const jpeg_sour
 
 } // namespace
 
+JpegReader::StopScope::StopScope(const std::atomic<bool> *stop)
+    : m_outer(stopFlag)
+{
+    stopFlag = stop;
+}
+
+JpegReader::StopScope::~StopScope()
+{
+    stopFlag = m_outer;
+}
+
 JpegReader::Header JpegReader::header(const QByteArray &data)
 {
     Header header;
@@ -210,6 +261,8 @@ JpegReader::Result JpegReader::decode(const QByteArray &data, int denominator, q
     jpeg_decompress_struct info;
     Errors errors;
     jpeg_source_mgr source;
+    ScanWork work{};
+    work.manager.progress_monitor = countScan;
     prepare(&info, &errors, &source, data);
     // No object with a destructor is made past here: an error jumps back.
     if (setjmp(errors.jump)) {
@@ -220,6 +273,15 @@ JpegReader::Result JpegReader::decode(const QByteArray &data, int denominator, q
         if (errors.incomplete) {
             *reason = tr("its data ends before the picture does.");
             return Result::Incomplete;
+        }
+        if (errors.stopped) {
+            *reason = tr("its reading was cancelled.");
+            return Result::Stopped;
+        }
+        if (errors.tooManyScans) {
+            *reason = tr("it is coded in more than %1 scans, more passes over its pixels than a picture needs.")
+                          .arg(errors.scansRead);
+            return Result::TooLarge;
         }
         if (code == JERR_NO_BACKING_STORE || code == JERR_OUT_OF_MEMORY) {
             *reason = tr("decoding it would take more than the %1 MB its size allows.")
@@ -243,6 +305,16 @@ JpegReader::Result JpegReader::decode(const QByteArray &data, int denominator, q
             *picture = QImage();
         return Result::Refused;
     }
+    // Called as libjpeg reads rows and scans: for the stop, and for the
+    // scans of a file of several.
+    work.limit = std::numeric_limits<qint64>::max();
+    if (info.progressive_mode || info.comps_in_scan < info.num_components) {
+        qint64 blocks = 0;
+        for (int c = 0; c < info.num_components; ++c)
+            blocks += qint64(info.comp_info[c].width_in_blocks) * info.comp_info[c].height_in_blocks;
+        work.limit = std::max(passesPerComponent * blocks, leastScanBlocks);
+    }
+    info.progress = &work.manager;
     const bool grey = info.jpeg_color_space == JCS_GRAYSCALE;
     if (picture) {
         if (!plainColours(info)) {

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 
 // libjpeg over a picture's bytes, never given more than they justify. Its
@@ -41,13 +42,36 @@ public:
     };
     static Header header(const QByteArray &data);
 
+    // A file of several scans is stopped once its scans have passed over
+    // more blocks than this many passes over each component, or than
+    // leastScanBlocks for a small picture: a sound encoder makes at most
+    // about six (ten scans for a colour picture), and each pass costs the
+    // same however few bytes code it.
+    static constexpr qint64 passesPerComponent = 16;
+    static constexpr qint64 leastScanBlocks = 4 * 1024 * 1024;
+
+    // While one lives, every decode on its thread stops at its next row or
+    // scan once *stop is set: a read nobody waits for any more ends early.
+    class StopScope
+    {
+    public:
+        explicit StopScope(const std::atomic<bool> *stop);
+        ~StopScope();
+        StopScope(const StopScope &) = delete;
+        StopScope &operator=(const StopScope &) = delete;
+
+    private:
+        const std::atomic<bool> *m_outer;
+    };
+
     enum class Result {
         Done,
         Damaged,    // a warning or an error of libjpeg: the reason is its own
         Incomplete, // the data ends before the picture does
-        TooLarge,   // past the memory limit, or no memory for the picture
+        TooLarge,   // past the memory limit or the scans' bound, or no memory for the picture
         Other,      // a colour space left to the general reader
-        Refused     // its header was not admitted
+        Refused,    // its header was not admitted
+        Stopped     // a StopScope's flag was set
     };
     // Asked with the header the decode itself read, before anything is
     // reserved for the picture: false stops the decode.

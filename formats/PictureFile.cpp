@@ -347,7 +347,7 @@ QString declaredRefusal(const QByteArray &data, const PictureHeader &header, con
                                "megapixels a picture needs a byte of its file for every %4 pixels.")
             .arg(dimensions)
             .arg(data.size())
-            .arg(PictureFile::freePixels / (1024 * 1024))
+            .arg(PictureFile::freePixels / 1000000)
             .arg(PictureFile::pixelsPerByte);
     }
     return QString();
@@ -370,6 +370,7 @@ PictureFile::JpegRead readJpegAdmitted(const QByteArray &data, int denominator, 
         return JpegRead::Incomplete;
     case JpegReader::Result::TooLarge:
     case JpegReader::Result::Refused:
+    case JpegReader::Result::Stopped:
         return JpegRead::Refused;
     case JpegReader::Result::Damaged:
     case JpegReader::Result::Other:
@@ -378,17 +379,12 @@ PictureFile::JpegRead readJpegAdmitted(const QByteArray &data, int denominator, 
     return JpegRead::Damaged;
 }
 
-// A load, the keys read beside the decode and put into the picture by put.
+// A decode of a file's bytes, the keys read beside it and put into the
+// picture by put.
 template <typename Put>
-QImage loadFile(const QString &path, QString *error, bool withCells, const PictureFile::KeysRead &keysRead, Put put)
+QImage loadBytes(const QString &name, const QByteArray &data, QString *error, bool withCells,
+                 const PictureFile::KeysRead &keysRead, Put put)
 {
-    const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = PictureFile::tr("The picture '%1' cannot be opened: %2").arg(name, file.errorString());
-        return QImage();
-    }
-    const QByteArray data = file.readAll();
     bool damaged = true;
     QString bounds;
     const auto refused = [&] {
@@ -478,8 +474,8 @@ QImage loadFile(const QString &path, QString *error, bool withCells, const Pictu
     const QSize size = viaQt ? reader.size() : jpegFile ? checked : header.size;
     if (!size.isValid() && (viaQt || isTiff(data))) {
         *error = PictureFile::tr("The picture '%1' is damaged and was not opened: %2")
-                     .arg(name, viaQt && !reader.errorString().isEmpty() ? reader.errorString()
-                                                                          : PictureFile::tr("its header cannot be read"));
+                     .arg(name, viaQt ? PictureFile::readerError(reader, size)
+                                      : PictureFile::tr("its header cannot be read"));
         return QImage();
     }
     // A size the bounds did not see is checked against the memory free now.
@@ -496,16 +492,20 @@ QImage loadFile(const QString &path, QString *error, bool withCells, const Pictu
         // Qt's readers decode into a picture of the size and format they
         // would make themselves, so kept memory serves.
         const QImage::Format format = reader.imageFormat();
+        // A decoder of 16-bit samples makes 8 bytes a pixel, twice what the bounds counted.
+        const int bytesPerPixel = format == QImage::Format_Invalid ? 4 : QImage::toPixelFormat(format).bitsPerPixel() / 8;
+        if (size.isValid() && bytesPerPixel > 4) {
+            const QString refusal = PictureFile::sizeRefusal(size, availableMemory(), bytesPerPixel);
+            if (!refusal.isEmpty()) {
+                *error = PictureFile::tr("The picture '%1' was not opened: %2").arg(name, refusal);
+                return QImage();
+            }
+        }
         if (size.isValid() && format != QImage::Format_Invalid)
             picture = PictureMemory::picture(size.width(), size.height(), format);
         if (!reader.read(&picture))
             picture = QImage();
-        reason = reader.errorString();
-        // Qt's readers say "Unknown error" when the picture's memory was refused.
-        if (picture.isNull() && reader.error() == QImageReader::UnknownError && size.isValid())
-            reason = PictureFile::tr("the decoder could not make a picture of %1 × %2 pixels from it.")
-                         .arg(size.width())
-                         .arg(size.height());
+        reason = PictureFile::readerError(reader, size);
     } else {
         picture = decodeWithOpenCv(data);
         if (isTiff(data))
@@ -522,7 +522,25 @@ QImage loadFile(const QString &path, QString *error, bool withCells, const Pictu
     return picture;
 }
 
+template <typename Put>
+QImage loadFile(const QString &path, QString *error, bool withCells, const PictureFile::KeysRead &keysRead, Put put)
+{
+    const QString name = QFileInfo(path).fileName();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = PictureFile::tr("The picture '%1' cannot be opened: %2").arg(name, file.errorString());
+        return QImage();
+    }
+    return loadBytes(name, file.readAll(), error, withCells, keysRead, put);
+}
+
 } // namespace
+
+QImage PictureFile::decode(const QByteArray &data, const QString &name, QString *error)
+{
+    return loadBytes(name, data, error, false, {},
+                     [](KeysAside &keys, QImage *picture) { keys.putInto(picture, nullptr); });
+}
 
 PictureFile::Kind PictureFile::kindOf(const QString &path)
 {
@@ -550,6 +568,26 @@ QImage PictureFile::load(const QString &path, QString *error, const KeysRead &ke
 {
     return loadFile(path, error, true, keysRead,
                     [keys](KeysAside &aside, QImage *picture) { *keys = aside.putInto(picture); });
+}
+
+QString PictureFile::readerError(const QImageReader &reader, const QSize &size)
+{
+    switch (reader.error()) {
+    case QImageReader::FileNotFoundError:
+    case QImageReader::DeviceError:
+        return reader.errorString();
+    case QImageReader::UnsupportedFormatError:
+        return tr("its contents are not a picture format the program reads.");
+    case QImageReader::InvalidDataError:
+        return tr("its picture data cannot be decoded.");
+    case QImageReader::UnknownError:
+        break;
+    }
+    // Qt's readers say "Unknown error" for a header they cannot read, and
+    // when the picture's memory was refused.
+    if (!size.isValid())
+        return tr("its header cannot be read");
+    return tr("the decoder could not make a picture of %1 × %2 pixels from it.").arg(size.width()).arg(size.height());
 }
 
 QString PictureFile::encodeError(const QImageWriter &writer)
@@ -650,7 +688,7 @@ PictureFile::JpegRead PictureFile::readJpeg(const QByteArray &data, int denomina
     return readJpegAdmitted(data, denominator, picture, reason, {});
 }
 
-QString PictureFile::sizeRefusal(const QSize &size, qint64 availableBytes)
+QString PictureFile::sizeRefusal(const QSize &size, qint64 availableBytes, int bytesPerPixel)
 {
     const qint64 pixels = qint64(size.width()) * size.height();
     const QString dimensions = QStringLiteral("%1 × %2").arg(size.width()).arg(size.height());
@@ -662,7 +700,7 @@ QString PictureFile::sizeRefusal(const QSize &size, qint64 availableBytes)
             .arg(maximumPixels / 1000000);
     }
     // The decoded picture, the shown copy and the one being measured.
-    const qint64 needed = pixels * 4 * 3;
+    const qint64 needed = pixels * (bytesPerPixel + 4 * 2);
     if (availableBytes > 0 && needed > availableBytes) {
         return tr("at %1 pixels it needs about %2 MB of memory, and only %3 MB are free.")
             .arg(dimensions)

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFileDevice>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QImage>
 #include <QSize>
@@ -34,6 +35,9 @@ public:
     // among the picture's keys (see ImageTextKeys::StoredCells).
     static QImage load(const QString &path, QString *error, ImageTextKeys::StoredCells *cells);
 
+    // The same from a file's bytes already read, named in the reasons as name.
+    static QImage decode(const QByteArray &data, const QString &name, QString *error);
+
     // What a load reads beside the decode: the picture's text keys, held by
     // a stand-in picture, and the cells of its stored table.
     struct ReadKeys
@@ -52,9 +56,9 @@ public:
 
     // Larger pictures are refused before they are decoded.
     static constexpr qint64 maximumPixels = 500000000;
-    // Why a picture of this size cannot be opened with this much free memory
-    // (0: unknown); empty when it can.
-    static QString sizeRefusal(const QSize &size, qint64 availableBytes);
+    // Why a picture of this size, decoded at this many bytes a pixel, cannot
+    // be opened with this much free memory (0: unknown); empty when it can.
+    static QString sizeRefusal(const QSize &size, qint64 availableBytes, int bytesPerPixel = 4);
     // Why no decoder may be given these bytes, read from the header before
     // anything is reserved (a JPEG's by libjpeg itself): an empty file, a
     // part that claims more bytes than the file holds, a header libjpeg
@@ -71,13 +75,12 @@ public:
     // unknown.
     static QSize declaredSize(const QByteArray &data);
 
-    // Up to this many pixels a picture may hold whatever its file's size;
-    // beyond, every pixelsPerByte of its pixels take a byte of the file, so
-    // that a file of a megabyte never costs more than a few copies of 16
-    // megapixels. A camera's picture takes far more (a plain stretch at
-    // the quality the program saves takes a byte for about every 50 pixels);
-    // a larger one that is nearly all plain is refused.
-    static constexpr qint64 freePixels = 4096 * 4096;
+    // Up to this many pixels a picture may hold whatever its file's size: a
+    // camera's plain frame (a lens cap, a line drawing) codes into next to
+    // nothing, and the program must open what it writes. Beyond, every
+    // pixelsPerByte of its pixels take a byte of the file, so that a few
+    // hundred bytes never declare hundreds of megapixels.
+    static constexpr qint64 freePixels = 100000000;
     static constexpr qint64 pixelsPerByte = 16;
     static qint64 justifiedPixels(qint64 bytes);
 
@@ -103,6 +106,11 @@ public:
     // *error.
     static bool save(const QImage &picture, const QString &path, QString *error,
                      const ImageTextKeys::Keys &keys = {});
+
+    // Why a general reader refused a picture (whose header declares size,
+    // when known), in the program's words: Qt's own are untranslated, and
+    // often "Unknown error".
+    static QString readerError(const QImageReader &reader, const QSize &size);
 
     // Why a picture writer failed: the file's own error (a full disk) when
     // it has one, the writer's otherwise; never an empty or unknown reason.

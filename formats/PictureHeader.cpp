@@ -1,6 +1,7 @@
 #include "formats/PictureHeader.h"
 
 #include "formats/JpegSegments.h"
+#include "formats/TiffReader.h"
 #include "platform/BoundedInflate.h"
 
 #include <algorithm>
@@ -212,40 +213,6 @@ bool isTiff(const QByteArray &data)
            || data.startsWith(QByteArray("II+\0", 4)) || data.startsWith(QByteArray("MM\0+", 4));
 }
 
-// The first page's size, read from its directory.
-void readTiff(const QByteArray &data, PictureHeader &header)
-{
-    const bool little = data[0] == 'I';
-    const bool big = uchar(data[2 + (little ? 0 : 1)]) == 43; // BigTIFF
-    const auto number = [&](qint64 at, int bytes, quint64 *out) {
-        if (at < 0 || at + bytes > data.size())
-            return false;
-        const auto *b = reinterpret_cast<const uchar *>(data.constData()) + at;
-        *out = little ? littleEndian(b, bytes) : bigEndian(b, bytes);
-        return true;
-    };
-    quint64 directory = 0, entries = 0;
-    if (!number(big ? 8 : 4, big ? 8 : 4, &directory) || directory > quint64(data.size()))
-        return;
-    if (!number(qint64(directory), big ? 8 : 2, &entries))
-        return;
-    const int entrySize = big ? 20 : 12;
-    quint64 width = 0, height = 0;
-    for (quint64 i = 0; i < entries && i < 4096; ++i) {
-        const qint64 at = qint64(directory) + (big ? 8 : 2) + qint64(i) * entrySize;
-        quint64 tag = 0, type = 0, value = 0;
-        if (!number(at, 2, &tag) || !number(at + 2, 2, &type))
-            return;
-        const int valueBytes = type == 3 ? 2 : type == 4 ? 4 : type == 16 ? 8 : 0;
-        if ((tag != 256 && tag != 257) || valueBytes == 0)
-            continue;
-        if (!number(at + (big ? 12 : 8), valueBytes, &value))
-            return;
-        (tag == 256 ? width : height) = value;
-    }
-    header.size = sizeOf(width, height);
-}
-
 } // namespace
 
 PictureHeader PictureHeader::read(const QByteArray &data)
@@ -259,7 +226,7 @@ PictureHeader PictureHeader::read(const QByteArray &data)
     } else if (data.startsWith("BM")) {
         readBmp(data, header);
     } else if (isTiff(data)) {
-        readTiff(data, header);
+        header.size = TiffReader::declaredSize(data);
     }
     return header;
 }

@@ -1,5 +1,7 @@
 #include "formats/PictureLoading.h"
 
+#include "formats/JpegReader.h"
+
 #include <QMutex>
 #include <QMutexLocker>
 #include <QtConcurrent>
@@ -11,6 +13,7 @@ struct PictureLoading::Read
     QImage picture;
     QString error;
     std::shared_ptr<const PictureFile::ReadKeys> pictureKeys;
+    std::atomic<bool> stop{false};
 };
 
 PictureLoading::PictureLoading(const QString &path, QObject *parent)
@@ -32,6 +35,7 @@ PictureLoading::PictureLoading(const QString &path, QObject *parent)
     m_watcher.setFuture(QtConcurrent::run([read, path, keysRead] {
         QString error;
         std::shared_ptr<const PictureFile::ReadKeys> keys;
+        const JpegReader::StopScope stoppable(&read->stop);
         const QImage picture = PictureFile::load(path, &error, keysRead, &keys);
         QMutexLocker locked(&read->lock);
         read->picture = picture;
@@ -42,7 +46,13 @@ PictureLoading::PictureLoading(const QString &path, QObject *parent)
 
 PictureLoading::~PictureLoading()
 {
+    cancel();
     m_watcher.waitForFinished();
+}
+
+void PictureLoading::cancel()
+{
+    m_read->stop = true;
 }
 
 std::shared_ptr<const PictureFile::ReadKeys> PictureLoading::keys() const

@@ -11,7 +11,8 @@
 // A picture file read on Qt's pool while its owner goes on: keysRead()
 // comes as soon as its text keys and stored cells are read, finished() once
 // its pixels are decoded or it was refused. Both arrive on the thread that
-// made the object, keysRead() first; destroying the object waits for the read.
+// made the object, keysRead() first; destroying the object cancels the read
+// and waits for it.
 class PictureLoading : public QObject
 {
     Q_OBJECT
@@ -26,6 +27,10 @@ public:
     std::shared_ptr<const PictureFile::ReadKeys> keys() const;
 
     bool isFinished() const { return m_watcher.isFinished(); }
+    // Stops the decode at its next row or scan where the decoder allows (a
+    // JPEG's); finished() still follows, with the picture refused. The
+    // destructor cancels too: nobody waits long for a read nobody wants.
+    void cancel();
     // Blocks until the read is done; finished() still follows.
     void waitForFinished() { m_watcher.waitForFinished(); }
     // Once finished: the picture, or a null image with the reason in error().

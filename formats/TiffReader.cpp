@@ -3,6 +3,7 @@
 #include "formats/PictureMemory.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdarg>
 #include <cstring>
 #include <memory>
@@ -153,6 +154,26 @@ void setResolution(TIFF *tiff, QImage *picture)
 }
 
 } // namespace
+
+QSize TiffReader::declaredSize(const QByteArray &data)
+{
+    Source source{data};
+    TIFFOpenOptions *options = TIFFOpenOptionsAlloc();
+    TIFFOpenOptionsSetErrorHandlerExtR(options, ignoreWarning, nullptr);
+    TIFFOpenOptionsSetWarningHandlerExtR(options, ignoreWarning, nullptr);
+    // Only the directory is read: no tag of a sound file needs more.
+    TIFFOpenOptionsSetMaxSingleMemAlloc(options, 16 * 1024 * 1024);
+    const std::unique_ptr<TIFF, Closer> tiff(TIFFClientOpenExt("picture", "r", &source, sourceRead, sourceWrite,
+                                                               sourceSeek, sourceClose, sourceSize, sourceMap,
+                                                               sourceUnmap, options));
+    TIFFOpenOptionsFree(options);
+    uint32_t width = 0, height = 0;
+    if (!tiff || !TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width)
+        || !TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height) || width == 0 || height == 0
+        || width > uint32_t(INT_MAX) || height > uint32_t(INT_MAX))
+        return QSize();
+    return QSize(int(width), int(height));
+}
 
 QImage TiffReader::read(const QByteArray &data, const QSize &expected)
 {

@@ -17,4 +17,10 @@ public:
     // Null otherwise: any other TIFF, and any damage, is left to the general
     // reader, which tells its own reason.
     static QImage read(const QByteArray &data, const QSize &expected);
+
+    // The size of the first page as libtiff reads it, in whatever integer
+    // type the file stores it; invalid when libtiff cannot read the
+    // directory. Every TIFF decoder the program uses reads it there.
+    static QSize declaredSize(const QByteArray &data);
+
 };

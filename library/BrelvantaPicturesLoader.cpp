@@ -255,7 +255,7 @@ QImage BrelvantaPicturesLoader::readScaledImage(const QString &path, int side, Q
     const qint64 w = size.width();
     const qint64 h = size.height();
     if (w <= 0 || h <= 0) {
-        why = reader.errorString();
+        why = PictureFile::readerError(reader, size);
         return QImage();
     }
     // Only JPEG decodes straight at a smaller size; the other coders read the whole
@@ -296,7 +296,7 @@ QImage BrelvantaPicturesLoader::readScaledImage(const QString &path, int side, Q
     }
     const QImage thumbnail = reader.read();
     if (thumbnail.isNull())
-        why = reader.errorString();
+        why = PictureFile::readerError(reader, size);
     return thumbnail;
 }
 

@@ -3,6 +3,7 @@
 #include "formats/PictureFile.h"
 #include "imaging/FocusStacking.h"
 #include "imaging/ImageEditing.h"
+#include "library/BrelvantaPicturesLoader.h"
 #include "library/LibraryLog.h"
 #include "platform/SettingsFile.h"
 #include "widgets/BrelvantaHelp.h"
@@ -13,6 +14,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -22,6 +24,7 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QVBoxLayout>
+#include <QtConcurrent>
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -222,8 +225,21 @@ void FocusStackingWidget::showImagesWidgetItems()
 {
     qCDebug(lcLibrary) << "FocusStackingWidget::showImagesWidgetItems";
     pictureView->clear();
-    for (const QString &path : m_pictures)
-        new QListWidgetItem(QIcon(path), QFileInfo(path).fileName(), pictureView);
+    const int round = ++m_listRound;
+    for (int row = 0; row < m_pictures.size(); ++row) {
+        const QString path = m_pictures.at(row);
+        new QListWidgetItem(QFileInfo(path).fileName(), pictureView);
+        // Each icon read off the window's thread, within the browser's bounds.
+        auto *watcher = new QFutureWatcher<QImage>(this);
+        connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher, round, row] {
+            watcher->deleteLater();
+            const QImage icon = watcher->result();
+            if (round == m_listRound && !icon.isNull() && pictureView->item(row))
+                pictureView->item(row)->setIcon(QIcon(QPixmap::fromImage(icon)));
+        });
+        watcher->setFuture(QtConcurrent::run(
+            [path] { return BrelvantaPicturesLoader::readScaledImage(path, BrelvantaPicturesLoader::PictureSide); }));
+    }
 }
 
 void FocusStackingWidget::removeSelectedItem(const QPoint &point)

@@ -66,6 +66,8 @@ private:
     void setMessage(const QString &text, const QString &style);
 
     QStringList m_pictures;
+    // Counts the list's refills: a thumbnail read for an older list is dropped.
+    int m_listRound = 0;
     int m_firstRows = 0;
     int m_firstColumns = 0;
 };

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QBuffer>
 #include <QImageReader>
 
 namespace {
@@ -30,7 +31,10 @@ QString PictureComment::read(const QString &path)
     // A reader would reserve what a damaged header or chunk claims.
     if (!PictureFile::boundsRefusal(bytes).isEmpty())
         return QString();
-    QImageReader reader(path);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     return reader.text(QStringLiteral("Comments"));
 }
 

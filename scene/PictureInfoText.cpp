@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QBuffer>
 #include <QImageReader>
 #include <QStringList>
 
@@ -44,7 +45,10 @@ QString PictureInfoText::fromPath(const QString &path)
     ImageTextKeys::addMissingKeys(&keys, bytes);
     // A reader would reserve what a damaged header or chunk claims.
     if (keys.textKeys().isEmpty() && PictureFile::boundsRefusal(bytes).isEmpty()) {
-        QImageReader reader(path);
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
         const QStringList names = reader.textKeys();
         for (const QString &name : names)
             keys.setText(name, reader.text(name));

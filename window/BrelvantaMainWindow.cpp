@@ -445,7 +445,7 @@ BrelvantaMainWindow::~BrelvantaMainWindow()
     qCDebug(lcWindow) << "BrelvantaMainWindow::~BrelvantaMainWindow";
     SettingsFileCheck::setRepairListener(nullptr);
     closingDown = true;
-    // A picture being opened is read to its end and dropped.
+    // A picture being opened is cancelled and dropped.
     if (pictureOpening) {
         delete pictureOpening;
         pictureOpening = nullptr;

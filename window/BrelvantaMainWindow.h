@@ -546,7 +546,7 @@ public:
     int annotationButtonAction = 0;
     bool annotationArmed = false;
     bool storedPictureShown = false;
-    // A picture is being read aside (see changeImage and readPictureAside).
+    // A picture is being read aside (see changeImage).
     bool pictureLoading = false;
     // The picture changeImage is reading, null when none.
     PictureLoading *pictureOpening = nullptr;
@@ -640,11 +640,9 @@ private:
     void openWithDesktop(const QString &path);
     // A file dropped on the window: a picture opens, anything else is refused with the reason.
     void openDroppedFile(const QString &path);
-    // Hands an opened picture to a shown report; false when it cannot go there (the user was told).
-    bool offerToReport(const QString &path);
-    // Reads a picture on a worker thread; the window repaints and its timers
-    // run meanwhile, and the user's input waits for the picture.
-    QImage readPictureAside(const QString &path, QString *error);
+    // Hands an opened picture, as decoded for the view, to a shown report;
+    // false when it cannot go there (the user was told).
+    bool offerToReport(const QString &path, const QImage &picture);
     // changeImage in two steps: the picture is read on a worker (its table
     // made ready from its keys as they come in), then shown.
     void openPictureAside(const QString &path);

@@ -30,10 +30,8 @@
 #include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QGraphicsPixmapItem>
 #include <QGuiApplication>
 #include <QLocale>
@@ -48,7 +46,6 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QUrl>
-#include <QtConcurrent/QtConcurrentRun>
 #include <memory>
 #include <algorithm>
 #include <cmath>
@@ -513,7 +510,7 @@ void BrelvantaMainWindow::openWithDesktop(const QString &path)
         qCDebug(lcWindow) << "fail" << path;
 }
 
-bool BrelvantaMainWindow::offerToReport(const QString &path)
+bool BrelvantaMainWindow::offerToReport(const QString &path, const QImage &picture)
 {
     if (!reportWindow || !reportWindow->isVisible())
         return true;
@@ -528,37 +525,10 @@ bool BrelvantaMainWindow::offerToReport(const QString &path)
         }
         info = QString::fromUtf8(side.readAll());
     }
-    // Read as the view reads it: a TIFF too, a measured JPEG in one pass.
-    QString error;
-    const QPixmap pixmap = QPixmap::fromImage(readPictureAside(path, &error));
-    reportWindow->addReportImages(pixmap, QFileInfo(path).fileName(), info);
+    // The picture as the view decoded it: a second decode kept the user's
+    // input waiting for as long again.
+    reportWindow->addReportImages(QPixmap::fromImage(picture), QFileInfo(path).fileName(), info);
     return true;
-}
-
-QImage BrelvantaMainWindow::readPictureAside(const QString &path, QString *error)
-{
-    struct Read
-    {
-        QImage picture;
-        QString error;
-    };
-    // Shared with the worker: a loop ended by the program's exit may leave first.
-    auto read = std::make_shared<Read>();
-    QFutureWatcher<void> watcher;
-    QEventLoop loop;
-    connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run([read, path] { read->picture = PictureFile::load(path, &read->error); }));
-    if (!watcher.isFinished()) {
-        const bool loading = pictureLoading;
-        pictureLoading = true;
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-        QApplication::restoreOverrideCursor();
-        pictureLoading = loading;
-    }
-    watcher.waitForFinished();
-    *error = read->error;
-    return read->picture;
 }
 
 void BrelvantaMainWindow::openPictureAside(const QString &path)
@@ -690,10 +660,24 @@ void BrelvantaMainWindow::changeImage(QString path)
     // 1.
     if (currentScene == measurementScene && measurementScene->isCalibrating())
         return;
-    // One picture at a time: an open asked for while one is read is dropped.
-    if (pictureLoading) {
-        qCDebug(lcWindow) << "BrelvantaMainWindow::changeImage: a picture is being read, not opening" << path;
-        return;
+    // A newer open replaces one still being read: the older read is
+    // cancelled, and goes once it has stopped, never waited for.
+    if (pictureOpening) {
+        qCDebug(lcWindow) << "BrelvantaMainWindow::changeImage: replacing the read of" << pictureOpening->path();
+        PictureLoading *older = pictureOpening;
+        pictureOpening = nullptr;
+        disconnect(older, nullptr, this, nullptr);
+        older->cancel();
+        if (older->isFinished())
+            older->deleteLater();
+        else
+            connect(older, &PictureLoading::finished, older, &QObject::deleteLater);
+        pictureDocument->dropPreparedTable();
+        capillaryTotals.dropPrepared();
+        if (measurementTable)
+            MeasurementTable::holdIdleSizing(measurementTable, false);
+        QApplication::restoreOverrideCursor();
+        pictureLoading = false;
     }
 
     const bool auxiliaryWindow = liveCompareWindowOpen || compareWindowOpen || overlayWindowOpen || dxfWindowOpen;
@@ -745,7 +729,7 @@ void BrelvantaMainWindow::showOpenedFile(const QString &path, QImage image, bool
             zoomFit();
         lastStillFit = stillFitNow(image.size());
         prepareShownPicture();
-        if (!offerToReport(path))
+        if (!offerToReport(path, image))
             return;
         // The table and the calibration always follow the new picture.
         if (measurementTable) {

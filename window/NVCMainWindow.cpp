@@ -10,7 +10,6 @@
 #include "library/BrelvantaCopyWidget.h"
 #include "library/PicturesWidget.h"
 #include "platform/FileSaver.h"
-#include "platform/SettingsFile.h"
 #include "platform/ShutterSound.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaSceneHandler.h"
@@ -32,8 +31,6 @@
 #include <QPainter>
 
 namespace {
-
-const QString graticulePathKey = QStringLiteral("Graticule/path");
 
 QByteArray writerFormat(const QString &extension)
 {
@@ -171,11 +168,9 @@ bool NVCMainWindow::saveImageWithMeasurements(QString path)
     {
         QPainter painter(&canvas);
         currentScene->render(&painter, QRectF(canvas.rect()), currentScene->sceneRect(), Qt::KeepAspectRatio);
-        if (graticuleShown) {
-            const QImage graticule(SettingsFile().value(graticulePathKey).toString());
-            if (!graticule.isNull())
-                painter.drawImage(QPoint(0, 0), graticule);
-        }
+        // The graticule as shown, read once when it was chosen.
+        if (graticuleShown && !graticulePixmap.isNull())
+            painter.drawPixmap(QPoint(0, 0), graticulePixmap);
     }
     if (imageMode == 0)
         checkLensCorrection(&canvas);

@@ -518,7 +518,7 @@ QByteArray hollowJpeg(const JpegFixture::Coding &coding)
 {
     QImage grey(16, 16, QImage::Format_RGB32);
     grey.fill(Qt::gray);
-    return JpegFixture::declaring(JpegFixture::encode(grey, coding), 8000, 6000);
+    return JpegFixture::declaring(JpegFixture::encode(grey, coding), 12000, 9000);
 }
 
 // The signature, the header chunk, then a text chunk that claims 2 GB.
@@ -542,9 +542,9 @@ void TestDxfWindow::hostilePictureIsRefusedWithItsReason_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("arithmetic JPEG declaring 8000 x 6000")
-        << "arithmetic.jpg" << hollowJpeg({true, false}) << "8000 × 6000 pixels, more than its";
-    QTest::newRow("progressive JPEG declaring 8000 x 6000")
+    QTest::newRow("arithmetic JPEG declaring 12000 x 9000")
+        << "arithmetic.jpg" << hollowJpeg({true, false}) << "12000 × 9000 pixels, more than its";
+    QTest::newRow("progressive JPEG declaring 12000 x 9000")
         << "progressive.jpg" << hollowJpeg({false, true}) << "bytes cannot hold";
     QTest::newRow("PNG text of 2 GB") << "greedy.png" << pngWithGreedyText() << "tEXt chunk claims 2147483647 bytes";
     QTest::newRow("empty file") << "empty.jpg" << QByteArray() << "the file is empty";

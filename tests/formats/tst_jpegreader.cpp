@@ -21,6 +21,8 @@ QString written(const QTemporaryDir &dir, const QString &name, const QByteArray 
 
 } // namespace
 
+Q_DECLARE_METATYPE(JpegFixture::Coding)
+
 class TestJpegReader : public QObject
 {
     Q_OBJECT
@@ -123,6 +125,49 @@ private slots:
                  JpegReader::Result::Done);
         QCOMPARE(picture.size(), QSize(128, 96));
         QCOMPARE(JpegReader::header(JpegFixture::encode(JpegFixture::noise(64, 64), {})).coefficientBytes, 0);
+    }
+
+    // Each scan passes over every block of its components however few
+    // bytes code it: thousands of scans in a few kilobytes kept a reader
+    // busy for minutes. They are stopped past a bound, by every reader,
+    // before the picture is done; a sound encoder's scans pass.
+    void scansPastWhatAPictureNeedsAreStopped_data()
+    {
+        QTest::addColumn<JpegFixture::Coding>("coding");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("Huffman, 2080 scans") << JpegFixture::Coding{false, true, 0, 90, true} << true;
+        QTest::newRow("arithmetic, 2080 scans") << JpegFixture::Coding{true, true, 0, 90, true} << true;
+        QTest::newRow("Huffman, libjpeg's 10 scans") << JpegFixture::Coding{false, true} << false;
+        QTest::newRow("arithmetic, libjpeg's 10 scans") << JpegFixture::Coding{true, true} << false;
+    }
+
+    void scansPastWhatAPictureNeedsAreStopped()
+    {
+        QFETCH(JpegFixture::Coding, coding);
+        QFETCH(bool, refused);
+        QImage plain(1024, 768, QImage::Format_RGB32);
+        plain.fill(qRgb(40, 90, 160));
+        const QByteArray bytes = JpegFixture::encode(plain, coding);
+        QTemporaryDir dir;
+        const QString path = written(dir, QStringLiteral("scans.jpg"), bytes);
+        QString error;
+        const QImage opened = PictureFile::load(path, &error);
+        QCOMPARE(opened.isNull(), refused);
+        QString matError;
+        QCOMPARE(PictureFile::readMat(path, 0, &matError).empty(), refused);
+        QImage eighth;
+        QString eighthError;
+        // At an eighth, as a thumbnail: the scans are read whole all the same.
+        QCOMPARE(PictureFile::readJpeg(bytes, 8, &eighth, &eighthError) == PictureFile::JpegRead::Refused, refused);
+        if (!refused) {
+            QCOMPARE(opened.size(), plain.size());
+            return;
+        }
+        // 4:2:0 at 1024 x 768: 18,432 blocks in the first scan, then 12,288
+        // a luma scan; past the least bound of 4 Mi blocks at the 341st.
+        for (const QString &why : {error, matError, eighthError})
+            QVERIFY2(why.contains(QStringLiteral("more than 340 scans, more passes over its pixels than a picture needs")),
+                     qPrintable(why));
     }
 
     // A stored table's comments are passed as libjpeg reads markers: those

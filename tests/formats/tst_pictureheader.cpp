@@ -1,9 +1,13 @@
 #include "TextBombPng.h"
+#include "TiffFixture.h"
 
+#include "formats/PictureFile.h"
 #include "formats/PictureHeader.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -99,6 +103,41 @@ private slots:
         QCOMPARE(header.size, size);
         QCOMPARE(header.leastBytes, leastBytes);
         QVERIFY(!header.overrun);
+    }
+
+    // A TIFF's size in every integer type libtiff reads: one typed signed
+    // passed the header's walk while libtiff read it, and a few hundred
+    // bytes opened as 12,000 x 12,000 pixels.
+    void tiffSizeInEveryIntegerType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("BYTE") << int(TiffFixture::Byte);
+        QTest::newRow("SHORT") << int(TiffFixture::Short);
+        QTest::newRow("LONG") << int(TiffFixture::Long);
+        QTest::newRow("SSHORT") << int(TiffFixture::SignedShort);
+        QTest::newRow("SLONG") << int(TiffFixture::SignedLong);
+        QTest::newRow("LONG8 in a BigTIFF") << int(TiffFixture::Long8);
+    }
+
+    void tiffSizeInEveryIntegerType()
+    {
+        QFETCH(int, type);
+        const auto kind = TiffFixture::Type(type);
+        const QByteArray sound = TiffFixture::grey(200, 150, kind, 200, 150);
+        QCOMPARE(PictureHeader::read(sound).size, QSize(200, 150));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("grey.tif"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(sound) == sound.size());
+        file.close();
+        QString error;
+        QCOMPARE(PictureFile::load(path, &error).size(), QSize(200, 150));
+        if (type == TiffFixture::Byte)
+            return;
+        const QByteArray hollow = TiffFixture::grey(12000, 12000, kind, 16, 16);
+        QCOMPARE(PictureHeader::read(hollow).size, QSize(12000, 12000));
+        QVERIFY2(PictureFile::boundsRefusal(hollow).contains(QStringLiteral("12000 × 12000 pixels, more than its")),
+                 qPrintable(PictureFile::boundsRefusal(hollow)));
     }
 
     // Compressed text that inflates past the bound, in one chunk or in

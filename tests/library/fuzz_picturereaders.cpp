@@ -2,9 +2,12 @@
 // once over files, without it): every input goes to PictureFile::load and
 // to the thumbnail reader, as a file on disk. Built by
 // scripts/fuzz-pictures.sh; run with a memory and a time limit, e.g.
-// `fuzz_picturereaders -rss_limit_mb=600 -timeout=2 corpus/`.
+// `fuzz_picturereaders -rss_limit_mb=600 -timeout=2 corpus/`. Given no
+// files, the plain driver reads its seeds (PictureSeeds) and a fixed set of
+// their mutations: the test suite runs it so.
 #include "formats/PictureFile.h"
 #include "library/BrelvantaPicturesLoader.h"
+#include "PictureSeeds.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -62,6 +65,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 int main(int argc, char **argv)
 {
     LLVMFuzzerInitialize(&argc, &argv);
+    if (argc == 1) {
+        const QList<QByteArray> inputs = PictureSeeds::withMutations(400);
+        for (const QByteArray &input : inputs)
+            readThrough(input);
+        std::fprintf(stderr, "read %d pictures\n", int(inputs.size()));
+        return 0;
+    }
     for (int i = 1; i < argc; ++i) {
         QFile file(QString::fromLocal8Bit(argv[i]));
         if (!file.open(QIODevice::ReadOnly))

@@ -1,6 +1,7 @@
 #include "JpegFixture.h"
 #include "TestEnvironment.h"
 #include "TextBombPng.h"
+#include "TiffFixture.h"
 
 #include "compare/ImageComparisonWidget.h"
 #include "formats/PictureFile.h"
@@ -64,7 +65,7 @@ QByteArray bmpDeclaring(qint32 width, qint32 height)
 
 // A few blocks of one grey, coded as asked, whose frame header declares
 // more: a few hundred bytes.
-QByteArray hollowJpeg(const JpegFixture::Coding &coding, int width = 8000, int height = 6000)
+QByteArray hollowJpeg(const JpegFixture::Coding &coding, int width = 12000, int height = 9000)
 {
     QImage grey(16, 16, QImage::Format_RGB32);
     grey.fill(Qt::gray);
@@ -123,23 +124,30 @@ private slots:
         QTest::newRow("PNG iTXt inflating to 1 GB") << "itxt.png" << TextBombPng::make("iTXt", qint64(1) << 30)
                                                     << "(iTXt chunk) inflates to more than 16 MB";
         // No bit a block to count in arithmetic coding: the bytes the size needs.
-        QTest::newRow("arithmetic JPEG declaring 8000 x 6000")
-            << "arithmetic.jpg" << hollowJpeg({true, false}) << "8000 × 6000 pixels, more than its";
-        QTest::newRow("progressive arithmetic JPEG declaring 8000 x 6000")
-            << "progarith.jpg" << hollowJpeg({true, true}) << "8000 × 6000 pixels, more than its";
-        QTest::newRow("progressive JPEG declaring 8000 x 6000")
+        QTest::newRow("arithmetic JPEG declaring 12000 x 9000")
+            << "arithmetic.jpg" << hollowJpeg({true, false}) << "12000 × 9000 pixels, more than its";
+        QTest::newRow("progressive arithmetic JPEG declaring 12000 x 9000")
+            << "progarith.jpg" << hollowJpeg({true, true}) << "12000 × 9000 pixels, more than its";
+        QTest::newRow("progressive JPEG declaring 12000 x 9000")
             << "progressive.jpg" << hollowJpeg({false, true}) << "bytes cannot hold";
         // libjpeg passes the byte with a warning; a walk of the segments stopped there.
-        QTest::newRow("stray byte before a frame header of 8000 x 6000")
+        QTest::newRow("stray byte before a frame header of 12000 x 9000")
             << "stray.jpg" << JpegFixture::beforeFrame(hollowJpeg({}), QByteArray(1, '\0'))
             << "1 extraneous bytes before marker 0xc0";
+        // Sizes typed signed passed a walk of the directory that libtiff reads them in.
+        QTest::newRow("TIFF sized in SLONG, 12000 x 12000")
+            << "slong.tif" << TiffFixture::grey(12000, 12000, TiffFixture::SignedLong, 16, 16)
+            << "12000 × 12000 pixels, more than its";
+        QTest::newRow("TIFF sized in SSHORT, 12000 x 12000")
+            << "sshort.tif" << TiffFixture::grey(12000, 12000, TiffFixture::SignedShort, 16, 16)
+            << "12000 × 12000 pixels, more than its";
         QTest::newRow("empty file") << "empty.jpg" << QByteArray() << "the file is empty";
         QTest::newRow("JPEG comment cut short") << "cutcomment.jpg" << jpegWithCommentCut()
                                                 << "its segment FFFE claims 62 bytes, but only 6 follow";
         QTest::newRow("JPEG table claiming 4 KB") << "greedytable.jpg" << jpegWithGreedyTable()
                                                   << "its segment FFDB claims 4094 bytes";
         // Found by fuzzing: stray bytes right after the start marker.
-        QTest::newRow("stray bytes after the start of image, 8000 x 6000")
+        QTest::newRow("stray bytes after the start of image, 12000 x 9000")
             << "straystart.jpg" << QByteArray("\xFF\xD8\0\0\0", 5) + hollowJpeg({}).mid(2)
             << "3 extraneous bytes before marker 0xe0";
     }
@@ -173,9 +181,10 @@ private slots:
         QCOMPARE(file.readAll(), bytes);
         QVERIFY(PictureComment::read(path).isEmpty());
 
+        // Past its own bound of 64 megapixels the compare window says so first.
         error.clear();
         QVERIFY(ImageComparisonWidget::loadPicture(path, &error).isNull());
-        QVERIFY2(error.contains(reason), qPrintable(error));
+        QVERIFY2(error.contains(reason) || error.contains(QStringLiteral("is too large to compare")), qPrintable(error));
 
         error.clear();
         QVERIFY(PictureFile::readMat(path, cv::IMREAD_COLOR, &error).empty());

@@ -2,6 +2,7 @@
 
 #include <QRandomGenerator>
 #include <cstdio>
+#include <vector>
 #include <jpeglib.h>
 
 QByteArray JpegFixture::encode(const QImage &picture, const Coding &coding)
@@ -24,6 +25,29 @@ QByteArray JpegFixture::encode(const QImage &picture, const Coding &coding)
     info.restart_in_rows = coding.restartRows;
     if (coding.progressive)
         jpeg_simple_progression(&info);
+    std::vector<jpeg_scan_info> scans;
+    if (coding.manyScans) {
+        jpeg_scan_info all{};
+        all.comps_in_scan = 3;
+        for (int c = 0; c < 3; ++c)
+            all.component_index[c] = c;
+        scans.push_back(all);
+        for (int c = 0; c < 3; ++c) {
+            for (int k = 1; k < 64; ++k) {
+                for (int bit = 10; bit >= 0; --bit) {
+                    jpeg_scan_info scan{};
+                    scan.comps_in_scan = 1;
+                    scan.component_index[0] = c;
+                    scan.Ss = scan.Se = k;
+                    scan.Ah = bit == 10 ? 0 : bit + 1;
+                    scan.Al = bit;
+                    scans.push_back(scan);
+                }
+            }
+        }
+        info.scan_info = scans.data();
+        info.num_scans = int(scans.size());
+    }
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
         JSAMPROW row = const_cast<uchar *>(rgb.constScanLine(int(info.next_scanline)));

@@ -15,6 +15,9 @@ public:
         bool progressive = false;
         int restartRows = 0; // a restart marker after every so many rows of blocks
         int quality = 90;
+        // Progressive in 2,080 scans: each coefficient of each component
+        // apart, in eleven steps of precision.
+        bool manyScans = false;
     };
     static QByteArray encode(const QImage &picture, const Coding &coding);
     // A picture of noise that no coder shrinks much.

@@ -2,6 +2,7 @@
 #include "FakePrompt.h"
 #include "JpegFixture.h"
 #include "TestEnvironment.h"
+#include "TiffFixture.h"
 
 #include "capture/BrelvantaViewScrollArea.h"
 #include "formats/ImageTextKeys.h"
@@ -477,15 +478,7 @@ private slots:
             put32(29, crc32(bytes.mid(12, 17)));
             writeBytes(path, bytes);
         } else if (name == "huge.tiff") {
-            // Little-endian header, one directory of two entries: width and height.
-            QByteArray bytes("II*\0\x08\0\0\0\x02\0", 10);
-            for (quint16 tag : {quint16(256), quint16(257)}) {
-                const char entry[12] = {char(tag & 0xFF), char(tag >> 8), 4, 0, 1, 0, 0, 0,
-                                        char(0xA0),       char(0x86),     1, 0}; // LONG 100000
-                bytes.append(entry, 12);
-            }
-            bytes.append(4, '\0');
-            writeBytes(path, bytes);
+            writeBytes(path, TiffFixture::grey(100000, 100000, TiffFixture::Long, 16, 16));
         }
         w->changeImage(path);
         QTRY_VERIFY(!w->pictureLoading);
@@ -592,9 +585,9 @@ private slots:
         }
     }
 
-    // While a picture is read the window goes on: a second open is dropped,
-    // declining to drop the measurements keeps everything, and a window
-    // closed meanwhile waits for the read and leaves no busy cursor.
+    // While a picture is read the window goes on: a second open replaces
+    // it, declining to drop the measurements keeps everything, and a window
+    // closed meanwhile cancels the read and leaves no busy cursor.
     void openWhileReading_data()
     {
         QTest::addColumn<QString>("meanwhile");
@@ -633,9 +626,10 @@ private slots:
         QTRY_VERIFY(!w->pictureLoading);
         QVERIFY(!QApplication::overrideCursor());
         if (meanwhile == "second open") {
+            // The newer open replaced the one still being read.
             QVERIFY(prompt.messages.isEmpty());
-            QCOMPARE(w->currentPicturePath, large);
-            QCOMPARE(tableValues(w->measurementTable), QStringList({"5", "6"}));
+            QCOMPARE(w->currentPicturePath, other);
+            QCOMPARE(tableValues(w->measurementTable), QStringList({"9"}));
         } else {
             QCOMPARE(prompt.messages.size(), 1); // unsaved measurements: the user kept them
             QCOMPARE(w->currentPicturePath, first);

@@ -71,6 +71,9 @@ void QDXFGraphicsTextItem::paint(QPainter *painter, const QStyleOptionGraphicsIt
     painter->setFont(m_font);
     painter->setBrush(Qt::NoBrush);
     painter->setTransform(textTransform(), true);
-    painter->drawText(rect(), Qt::AlignCenter | Qt::TextExpandTabs, m_text);
+    // The lines of a text of several align as its attachment point says.
+    const int column = (qBound(1, attachment, 9) - 1) % 3;
+    const Qt::Alignment lines = column == 0 ? Qt::AlignLeft : column == 1 ? Qt::AlignHCenter : Qt::AlignRight;
+    painter->drawText(rect(), lines | Qt::AlignVCenter | Qt::TextExpandTabs, m_text);
     painter->restore();
 }

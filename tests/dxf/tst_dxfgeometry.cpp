@@ -284,6 +284,8 @@ private slots:
     void savedAsTheDrawingHasIt_data() { drawings(); }
     void savedAsTheDrawingHasIt();
     void turnedTextIsPaintedWhole();
+    void linesAlignByAttachmentPoint_data();
+    void linesAlignByAttachmentPoint();
     void referencesPastTheLimitAreTold();
     void paddingIsNoCut_data();
     void paddingIsNoCut();
@@ -440,6 +442,65 @@ void TestDxfGeometry::turnedTextIsPaintedWhole()
     }
     QVERIFY(ink(unclipped) > 20);
     QCOMPARE(ink(byScene), ink(unclipped));
+}
+
+void TestDxfGeometry::linesAlignByAttachmentPoint_data()
+{
+    QTest::addColumn<int>("attachment");
+    QTest::addColumn<int>("column"); // 0 left, 1 centred, 2 right
+    QTest::newRow("top left") << 1 << 0;
+    QTest::newRow("top centre") << 2 << 1;
+    QTest::newRow("top right") << 3 << 2;
+    QTest::newRow("middle right") << 6 << 2;
+    QTest::newRow("bottom left") << 7 << 0;
+    QTest::newRow("bottom centre") << 8 << 1;
+}
+
+// A short line over a long one: painted at the long line's left end, in its
+// middle or at its right end, as the attachment point's column says.
+void TestDxfGeometry::linesAlignByAttachmentPoint()
+{
+    QFETCH(int, attachment);
+    QFETCH(int, column);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(12);
+    QDXFGraphicsTextItem text(0, 0, QStringLiteral("i\nwide line of text"), font, 0, 0, 20);
+    text.textShown = true;
+    text.setPen(QPen(Qt::black));
+    text.attachment = attachment;
+    const QRect box = text.rect().toAlignedRect();
+    QImage image(box.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.translate(-box.topLeft());
+        QStyleOptionGraphicsItem option;
+        text.paint(&painter, &option);
+    }
+    // The columns with ink in a band of rows: first and last.
+    const auto ink = [&image](int from, int to) {
+        int first = image.width(), last = -1;
+        for (int y = from; y < to; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128) {
+                    first = qMin(first, x);
+                    last = qMax(last, x);
+                }
+        return qMakePair(first, last);
+    };
+    const auto upper = ink(0, image.height() / 2);
+    const auto lower = ink(image.height() / 2, image.height());
+    QVERIFY(upper.second >= 0 && lower.second >= 0);
+    const bool upperShort = upper.second - upper.first < lower.second - lower.first;
+    const auto shortLine = upperShort ? upper : lower;
+    const auto longLine = upperShort ? lower : upper;
+    const double slack = 3;
+    if (column == 0)
+        QVERIFY2(qAbs(shortLine.first - longLine.first) <= slack, qPrintable(QString::number(shortLine.first)));
+    else if (column == 2)
+        QVERIFY2(qAbs(shortLine.second - longLine.second) <= slack, qPrintable(QString::number(shortLine.second)));
+    else
+        QVERIFY(qAbs((shortLine.first + shortLine.second) - (longLine.first + longLine.second)) <= 2 * slack);
 }
 
 // Eight levels of ten references, each of a line: a hundred million lines,

@@ -158,7 +158,7 @@ QDXFGraphicsTextItem *DXFSceneHandler::newTextItem(double x, double y, const QSt
 }
 
 void DXFSceneHandler::addMTextItem(double x, double y, QString text, const QString &style, double height,
-                                   double width, double angleRadians, int attachment)
+                                   double width, double angleRadians, int attachment, bool mirrored)
 {
     QPen pen = m_drawingPen;
     QString shown = text;
@@ -166,6 +166,7 @@ void DXFSceneHandler::addMTextItem(double x, double y, QString text, const QStri
     auto *item = newTextItem(x, y, text, style, height, width, angleRadians);
     item->source = text;
     item->attachment = attachment >= 1 && attachment <= 9 ? attachment : 1;
+    item->mirrored = mirrored;
     item->textShown = true;
     item->setPen(pen);
     item->textHeight = height;

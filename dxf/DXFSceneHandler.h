@@ -38,9 +38,10 @@ public:
     // addMTextItem takes it (format codes and all).
     static QDXFGraphicsTextItem *newTextItem(double x, double y, const QString &text, const QString &style,
                                              double height, double width, double angleRadians);
-    // attachment: the MTEXT attachment point, 1 to 9 (top left to bottom right).
+    // attachment: the MTEXT attachment point, 1 to 9 (top left to bottom right);
+    // mirrored: seen from the back of its plane.
     void addMTextItem(double x, double y, QString text, const QString &style, double height, double width,
-                      double angleRadians, int attachment = 1);
+                      double angleRadians, int attachment = 1, bool mirrored = false);
     // Outlines of the picture's edges, each an open polygon of the drawing.
     void addThresholdOutlines(const QImage &picture, bool automatic, int filter, int lower, int higher);
     void addOutlinePath(const QPainterPath &path);

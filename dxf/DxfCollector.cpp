@@ -362,6 +362,7 @@ void DxfCollector::Replay::draw(const Record &r, const Placement &outer)
             const QPointF direction = p.turn(std::cos(data.angle), std::sin(data.angle));
             data.angle = std::atan2(direction.y(), direction.x());
         }
+        m_target.setTextMirrored(bool(r.flags & 4) != p.mirrored());
         m_target.addMText(data);
         break;
     }
@@ -824,20 +825,23 @@ void DxfCollector::addMText(const DL_MTextData &data)
     // dxflib reads group 50 as radians in files that are not its own; it is
     // degrees, as every writer gives it.
     const Seen &seen = current();
+    const quint32 system = ocs();
+    const Placement plane = system ? Placement::objectSystem(m_normals.at(int(system) - 1).x,
+                                                             m_normals.at(int(system) - 1).y,
+                                                             m_normals.at(int(system) - 1).z, 0)
+                                   : Placement();
     if (seen.direction && (seen.directionX != 0 || seen.directionY != 0)) {
         kept.angle = std::atan2(seen.directionY, seen.directionX);
     } else {
         if (seen.rotation)
             kept.angle = qDegreesToRadians(seen.rotationDegrees);
         // The angle is the object coordinate system's: (0, 0, -1) turns +X into -X.
-        if (const quint32 system = ocs()) {
-            const Normal &n = m_normals.at(int(system) - 1);
-            const QPointF along =
-                Placement::objectSystem(n.x, n.y, n.z, 0).turn(std::cos(kept.angle), std::sin(kept.angle));
-            kept.angle = std::atan2(along.y(), along.x());
-        }
+        const QPointF along = plane.turn(std::cos(kept.angle), std::sin(kept.angle));
+        kept.angle = std::atan2(along.y(), along.x());
     }
     Record r;
+    // Seen from the back, as with (0, 0, -1), the letters are mirrored.
+    r.flags = plane.mirrored() ? 4 : 0;
     r.kind = Kind::Text;
     r.colour = colour();
     r.first = m_texts.size();

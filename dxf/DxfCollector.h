@@ -61,7 +61,7 @@ private:
     struct Record
     {
         Kind kind;
-        quint8 flags = 0; // polyline: 1 closed, 2 some segment bulges; insert: nothing
+        quint8 flags = 0; // polyline: 1 closed, 2 some segment bulges; text: 4 mirrored; insert: nothing
         int colour = 0;
         quint32 ocs = 0; // the entity's object coordinate system: an index in m_normals from 1, 0 for the world's
         int name = -1;  // the entity's kind (Unsupported, Invalid, Polyline) or the referenced block (Insert)

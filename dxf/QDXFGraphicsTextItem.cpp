@@ -38,8 +38,10 @@ QTransform QDXFGraphicsTextItem::textTransform() const
     QTransform t;
     t.translate(centre.x(), centre.y());
     t.rotate(m_angle);
-    // The overlay's Y axis points up; the text must still read upright.
-    t.scale(1, -1);
+    // The overlay's Y axis points up; the text must still read upright,
+    // unless it is seen from the back.
+    if (!mirrored)
+        t.scale(1, -1);
     t.translate(-centre.x(), -centre.y());
     return t;
 }

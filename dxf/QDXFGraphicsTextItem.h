@@ -31,6 +31,9 @@ public:
     // The MTEXT attachment point (1 to 9, top left to bottom right): its
     // column aligns the lines left, centred or right. 1 for texts made here.
     int attachment = 1;
+    // Seen from the back of its plane (extrusion (0, 0, -1), a mirroring
+    // block reference): its letters read as in a mirror.
+    bool mirrored = false;
 
     // Where the text is painted: its rectangle turned by the angle. The
     // rectangle alone would cut off the corners of a turned text.

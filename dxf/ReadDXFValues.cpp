@@ -287,6 +287,8 @@ void ReadDXFValues::addMTextChunk(const std::string &text)
 void ReadDXFValues::addMText(const DL_MTextData &data)
 {
     finishPolyline();
+    const bool mirrored = m_textMirrored;
+    m_textMirrored = false;
     std::string whole = m_mtextChunks + data.text;
     m_mtextChunks.clear();
     if (!usable(data.ipx, data.ipy)) {
@@ -333,7 +335,7 @@ void ReadDXFValues::addMText(const DL_MTextData &data)
     if (clamped)
         ++m_report.clamped;
     m_handler->addMTextItem(data.ipx, data.ipy, text, QString::fromStdString(data.style), height, width, angle,
-                            data.attachmentPoint);
+                            data.attachmentPoint, mirrored);
 }
 
 QRectF ReadDXFValues::getExtents() const

@@ -77,6 +77,8 @@ public:
 
     // The kind the next polyline is told as when it is skipped.
     void setPolylineKind(const QByteArray &kind) { m_polylineKind = kind; }
+    // Whether the next text is seen from the back of its plane (its letters mirrored).
+    void setTextMirrored(bool mirrored) { m_textMirrored = mirrored; }
 
     // Ends a polyline still open when the file ends.
     void finish();
@@ -120,6 +122,7 @@ private:
     bool m_bulged = false;
 
     QByteArray m_polylineKind = "POLYLINE";
+    bool m_textMirrored = false;
     std::string m_mtextChunks;
     int m_entities = 0;
     DxfImportReport m_report;

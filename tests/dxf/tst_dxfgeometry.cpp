@@ -284,6 +284,7 @@ private slots:
     void savedAsTheDrawingHasIt_data() { drawings(); }
     void savedAsTheDrawingHasIt();
     void turnedTextIsPaintedWhole();
+    void textSeenFromTheBackIsMirrored();
     void linesAlignByAttachmentPoint_data();
     void linesAlignByAttachmentPoint();
     void referencesPastTheLimitAreTold();
@@ -442,6 +443,20 @@ void TestDxfGeometry::turnedTextIsPaintedWhole()
     }
     QVERIFY(ink(unclipped) > 20);
     QCOMPARE(ink(byScene), ink(unclipped));
+}
+
+// The text with extrusion (0, 0, -1) runs towards -X with its letters
+// mirrored; the other reads as usual.
+void TestDxfGeometry::textSeenFromTheBackIsMirrored()
+{
+    QVERIFY(open(m_drawings.filePath(QStringLiteral("turned text.dxf"))).ok);
+    QMap<QString, bool> mirrored;
+    for (QGraphicsItem *item : m_handler->items()) {
+        if (auto *text = dynamic_cast<QDXFGraphicsTextItem *>(item))
+            mirrored[text->text()] = text->mirrored;
+    }
+    QCOMPARE(mirrored.value(QStringLiteral("mirrored"), false), true);
+    QCOMPARE(mirrored.value(QStringLiteral("MTEXT line one"), true), false);
 }
 
 void TestDxfGeometry::linesAlignByAttachmentPoint_data()

@@ -242,7 +242,7 @@ void DxfLineStream::countAhead()
             }
             codeLine = !codeLine;
             pending.clear();
-            p = lineEnd + 1;
+            p = newline ? newline + 1 : stop;
         }
         return last;
     };

@@ -4,6 +4,7 @@
 
 #include "dxf/DxfEllipse.h"
 #include "dxf/DxfPalette.h"
+#include "dxf/DxfText.h"
 #include "dxf/QDXFGraphicsEllipseItem.h"
 #include "dxf/QCircleItem.h"
 #include "dxf/QDXFGraphicsRectItem.h"
@@ -21,7 +22,6 @@
 #include <QFileInfo>
 #include <QGraphicsItemGroup>
 #include <QGraphicsScene>
-#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -65,26 +65,9 @@ int DXFSceneHandler::nearestColorIndex(const QColor &color)
 
 QPen DXFSceneHandler::penFromMText(QString &text)
 {
-    const QStringList parts = text.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    if (parts.size() < 2)
-        return QPen(Qt::black);
-    QString plain;
-    QString colourPart;
-    for (const QString &part : parts) {
-        if (part.contains(QLatin1String("\\C")))
-            colourPart = part;
-        else
-            plain += part;
-    }
-    text = plain;
-    if (colourPart.isEmpty())
-        return QPen(Qt::black);
-    const QRegularExpressionMatch digits = QRegularExpression(QStringLiteral("\\d+")).match(colourPart);
-    if (!digits.hasMatch())
-        return QPen(Qt::black);
-    bool ok = false;
-    const int index = digits.captured().left(4).toInt(&ok);
-    return penFromColorIndex(ok ? index : 255);
+    const int index = DxfText::colourIndex(text);
+    text = DxfText::plain(text);
+    return index < 0 ? QPen(Qt::black) : penFromColorIndex(index);
 }
 
 void DXFSceneHandler::addLineItem(double x1, double y1, double x2, double y2, int color)
@@ -161,17 +144,29 @@ void DXFSceneHandler::addDXFPoint(double x, double y, int color)
     addToDrawing(item);
 }
 
-void DXFSceneHandler::addMTextItem(double x, double y, QString text, const QString &style, double height,
-                                   double width, double angleRadians)
+QDXFGraphicsTextItem *DXFSceneHandler::newTextItem(double x, double y, const QString &text, const QString &style,
+                                                  double height, double width, double angleRadians)
 {
     QFont font(style);
     font.setPointSize(qBound(1, int(height), 1000));
     font.setItalic(false);
     // Whole degrees would turn a text a little off the drawing's.
     const double angle = angleRadians * 180 / 3.14159265358979;
+    QString shown = text;
+    penFromMText(shown);
+    return new QDXFGraphicsTextItem(x, y, shown, font, angle, int(width), 20);
+}
+
+void DXFSceneHandler::addMTextItem(double x, double y, QString text, const QString &style, double height,
+                                   double width, double angleRadians, int attachment, bool mirrored)
+{
     QPen pen = m_drawingPen;
-    pen.setColor(penFromMText(text).color());
-    auto *item = new QDXFGraphicsTextItem(x, y, text, font, angle, int(width), 20);
+    QString shown = text;
+    pen.setColor(penFromMText(shown).color());
+    auto *item = newTextItem(x, y, text, style, height, width, angleRadians);
+    item->source = text;
+    item->attachment = attachment >= 1 && attachment <= 9 ? attachment : 1;
+    item->mirrored = mirrored;
     item->textShown = true;
     item->setPen(pen);
     item->textHeight = height;
@@ -223,6 +218,9 @@ QColor penColor(const QGraphicsItem *item)
 void writeTables(DL_Dxf &dxf, DL_WriterA &dw)
 {
     dxf.writeHeader(dw);
+    // Texts are written in this code page, what it lacks as \U+ escapes.
+    dw.dxfString(9, "$DWGCODEPAGE");
+    dw.dxfString(3, DxfText::savedCodePage);
     dw.sectionEnd();
     dw.sectionTables();
     dxf.writeVPort(dw);
@@ -311,12 +309,17 @@ bool DXFSceneHandler::writeDXF(const QString &path, QString *error) const
                 const double angle = text->angle() * 3.14159265358979 / 180;
                 if (!writable({at.x(), at.y(), height, width, angle}))
                     continue;
-                QString body = text->text();
-                body.replace(QLatin1Char('\n'), QLatin1String("\\P"));
-                body = QStringLiteral("\\C") + QString::number(attributes.getColor()) + QLatin1Char(';') + body;
+                // A text read and not changed since is written as the drawing had it.
+                QString body = text->source;
+                if (body.isEmpty() || DxfText::plain(body) != text->text()) {
+                    body = text->text();
+                    body.replace(QLatin1Char('\n'), QLatin1String("\\P"));
+                    body = QStringLiteral("\\C") + QString::number(attributes.getColor()) + QLatin1Char(';') + body;
+                }
                 dxf.writeMText(*dw,
-                               DL_MTextData(at.x(), at.y(), 0, 0, 0, 0, height, width, 1, 1, 1, 1.0, body.toStdString(),
-                                            text->font().family().toStdString(), angle),
+                               DL_MTextData(at.x(), at.y(), 0, 0, 0, 0, height, width, text->attachment, 1, 1, 1.0,
+                                            DxfText::encode(body).toStdString(),
+                                            DxfText::encode(text->font().family()).toStdString(), angle),
                                attributes);
                 continue;
             }

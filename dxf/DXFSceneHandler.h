@@ -6,6 +6,7 @@
 #include <QVector>
 
 struct DxfEllipse;
+class QDXFGraphicsTextItem;
 class QDXFPolygonItem;
 class QImage;
 class QPainterPath;
@@ -33,8 +34,14 @@ public:
     // bulges: one a vertex (DxfBulge), for the segment it starts; empty when all are straight.
     void endPolyline(bool closed, const QVector<double> &bulges = {});
     void addDXFPoint(double x, double y, int color);
+    // The item of a multi-line text, not yet in a scene: text in the form
+    // addMTextItem takes it (format codes and all).
+    static QDXFGraphicsTextItem *newTextItem(double x, double y, const QString &text, const QString &style,
+                                             double height, double width, double angleRadians);
+    // attachment: the MTEXT attachment point, 1 to 9 (top left to bottom right);
+    // mirrored: seen from the back of its plane.
     void addMTextItem(double x, double y, QString text, const QString &style, double height, double width,
-                      double angleRadians);
+                      double angleRadians, int attachment = 1, bool mirrored = false);
     // Outlines of the picture's edges, each an open polygon of the drawing.
     void addThresholdOutlines(const QImage &picture, bool automatic, int filter, int lower, int higher);
     void addOutlinePath(const QPainterPath &path);

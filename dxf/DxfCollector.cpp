@@ -2,6 +2,7 @@
 
 #include "dxf/DxfBulge.h"
 #include "dxf/DxfEllipse.h"
+#include "dxf/DxfText.h"
 
 #include <QtMath>
 
@@ -173,9 +174,10 @@ void DxfCollector::Replay::setColour(int colour)
 
 namespace {
 
-int cells(int rows, int columns)
+// Both counts are ints from the file: their product fits 64 bits.
+qint64 cells(int rows, int columns)
 {
-    return qMax(1, rows) * qMax(1, columns);
+    return qint64(qMax(1, rows)) * qMax(1, columns);
 }
 
 } // namespace
@@ -187,7 +189,7 @@ void DxfCollector::Replay::countCut(const QVector<Record> &records, int i)
     for (; i < records.size(); ++i) {
         const Record &record = records.at(i);
         if (record.kind == Kind::Insert)
-            m_report->referencesCut += cells(record.first, record.count);
+            m_report->addReferencesCut(cells(record.first, record.count));
         else if (record.kind != Kind::Unsupported && record.kind != Kind::Invalid)
             ++m_report->overLimit;
     }
@@ -247,7 +249,7 @@ void DxfCollector::Replay::insert(const Record &record, const Placement &outer, 
         for (int column = 0; column < columns; ++column) {
             if (full()) {
                 if (m_report)
-                    m_report->referencesCut += (rows - row) * columns - column;
+                    m_report->addReferencesCut(qint64(rows - row) * columns - column);
                 return;
             }
             // The array steps run along the reference's own turned axes.
@@ -360,6 +362,7 @@ void DxfCollector::Replay::draw(const Record &r, const Placement &outer)
             const QPointF direction = p.turn(std::cos(data.angle), std::sin(data.angle));
             data.angle = std::atan2(direction.y(), direction.x());
         }
+        m_target.setTextMirrored(bool(r.flags & 4) != p.mirrored());
         m_target.addMText(data);
         break;
     }
@@ -449,6 +452,7 @@ DxfCollector::DxfCollector()
     for (const char *kind : knownKinds)
         intern(QByteArray(kind));
     m_mtextKind = intern(QByteArray("MTEXT"));
+    m_endSectionKind = intern(QByteArray("ENDSEC"));
     m_insertKind = intern(QByteArray("INSERT"));
 }
 
@@ -471,8 +475,12 @@ int DxfCollector::intern(const QByteArray &name)
     return index;
 }
 
-void DxfCollector::noteGroup(int code, const char *value, int length)
+void DxfCollector::noteGroup(int code, const char *value, int length, const char *line, int lineLength)
 {
+    if (code == 9)
+        m_variable = QByteArray(value, length).toUpper();
+    else if (code == 0)
+        m_variable.clear();
     if (code == 0 || code == 9) {
         Seen seen;
         if (code == 0) {
@@ -509,6 +517,19 @@ void DxfCollector::noteGroup(int code, const char *value, int length)
         return;
     }
     Seen &seen = m_seen.back();
+    if (code == 1 && m_variable == "$ACADVER")
+        m_version = QByteArray(value, length);
+    else if (code == 3 && m_variable == "$DWGCODEPAGE")
+        m_codePage = QByteArray(value, length);
+    if ((code == 1 || code == 3) && seen.kind == m_mtextKind) {
+        // Kept a little past the longest text shown, so that a cut is told.
+        const int room = ReadDXFValues::textLimit * 4 + 1;
+        if (code == 3 && seen.chunks.size() < room)
+            seen.chunks.append(line, qMin(lineLength, room - seen.chunks.size()));
+        else if (code == 1)
+            seen.last = QByteArray(line, qMin(lineLength, room));
+        return;
+    }
     if (code == 67)
         seen.paperSpace = length > 0 && value[0] == '1';
     else if ((code == 50 || code == 11 || code == 21) && seen.kind == m_mtextKind)
@@ -533,6 +554,12 @@ void DxfCollector::noteTextTurn(Seen &seen, int code, double value)
     }
 }
 
+DxfCollector::Seen *DxfCollector::currentEntry()
+{
+    const int index = m_groups - 1;
+    return index >= 0 && index < int(m_seen.size()) ? &m_seen[size_t(index)] : nullptr;
+}
+
 const DxfCollector::Seen &DxfCollector::current() const
 {
     static const Seen unseen;
@@ -551,6 +578,10 @@ void DxfCollector::endSection()
         record.name = done.kind;
         add(record);
     }
+    // A block that lacks its ENDBLK ends with its section, as other readers
+    // take it: what follows is not the block's.
+    if (done.kind == m_endSectionKind && (m_block >= 0 || m_skipBlock))
+        endBlock();
     ++m_groups;
 }
 
@@ -585,7 +616,7 @@ bool DxfCollector::admit()
     return true;
 }
 
-quint16 DxfCollector::ocs()
+quint32 DxfCollector::ocs()
 {
     const double *d = getExtrusion()->getDirection();
     const double length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
@@ -594,15 +625,17 @@ quint16 DxfCollector::ocs()
     const Normal n{d[0] / length, d[1] / length, d[2] / length};
     if (n.x == 0 && n.y == 0 && n.z > 0)
         return 0;
-    for (int i = 0; i < m_normals.size(); ++i) {
-        const Normal &kept = m_normals.at(i);
-        if (kept.x == n.x && kept.y == n.y && kept.z == n.z)
-            return quint16(i + 1);
-    }
-    if (m_normals.size() >= 0xfffe)
-        return 0;
+    // -0 is 0: the key is made of the values, not of their signs' bits.
+    const double key[3] = {n.x + 0.0, n.y + 0.0, n.z + 0.0};
+    const QByteArray bits(reinterpret_cast<const char *>(key), int(sizeof key));
+    const auto found = m_normalIndex.constFind(bits);
+    if (found != m_normalIndex.constEnd())
+        return found.value();
+    // At most one direction an entity: the index stays within an int.
     m_normals.append(n);
-    return quint16(m_normals.size());
+    const quint32 index = quint32(m_normals.size());
+    m_normalIndex.insert(bits, index);
+    return index;
 }
 
 int DxfCollector::colour() const
@@ -772,28 +805,43 @@ void DxfCollector::finishPolyline()
     m_polylineBad = false;
 }
 
-void DxfCollector::addMTextChunk(const std::string &text)
-{
-    if (m_chunks.size() < std::string::size_type(ReadDXFValues::textLimit) * 4)
-        m_chunks += text;
-}
-
 void DxfCollector::addMText(const DL_MTextData &data)
 {
-    std::string whole = m_chunks + data.text;
-    m_chunks.clear();
+    // The text as written, decoded by the drawing's code page; the bytes are not needed again.
+    QByteArray written;
+    if (Seen *seen = currentEntry()) {
+        written = seen->chunks + seen->last;
+        seen->chunks = QByteArray();
+        seen->last = QByteArray();
+    }
     if (!admit() || m_recorded >= ReadDXFValues::entityLimit)
         return;
+    if (!m_codecChosen) {
+        m_codec = DxfText::codecFor(m_version, m_codePage);
+        m_codecChosen = true;
+    }
     DL_MTextData kept = data;
-    kept.text = std::move(whole);
+    kept.text = DxfText::decode(written, m_codec).toStdString();
     // dxflib reads group 50 as radians in files that are not its own; it is
     // degrees, as every writer gives it.
     const Seen &seen = current();
-    if (seen.direction && (seen.directionX != 0 || seen.directionY != 0))
+    const quint32 system = ocs();
+    const Placement plane = system ? Placement::objectSystem(m_normals.at(int(system) - 1).x,
+                                                             m_normals.at(int(system) - 1).y,
+                                                             m_normals.at(int(system) - 1).z, 0)
+                                   : Placement();
+    if (seen.direction && (seen.directionX != 0 || seen.directionY != 0)) {
         kept.angle = std::atan2(seen.directionY, seen.directionX);
-    else if (seen.rotation)
-        kept.angle = qDegreesToRadians(seen.rotationDegrees);
+    } else {
+        if (seen.rotation)
+            kept.angle = qDegreesToRadians(seen.rotationDegrees);
+        // The angle is the object coordinate system's: (0, 0, -1) turns +X into -X.
+        const QPointF along = plane.turn(std::cos(kept.angle), std::sin(kept.angle));
+        kept.angle = std::atan2(along.y(), along.x());
+    }
     Record r;
+    // Seen from the back, as with (0, 0, -1), the letters are mirrored.
+    r.flags = plane.mirrored() ? 4 : 0;
     r.kind = Kind::Text;
     r.colour = colour();
     r.first = m_texts.size();

@@ -10,6 +10,8 @@
 #include <QVector>
 
 #include <string>
+
+class QTextCodec;
 #include <vector>
 
 // Receives dxflib's callbacks for one reading of a file and keeps what a
@@ -31,7 +33,8 @@ public:
 
     DxfCollector();
 
-    void noteGroup(int code, const char *value, int length);
+    // line: the value's whole line, for texts (see DxfLineStream::GroupObserver).
+    void noteGroup(int code, const char *value, int length, const char *line, int lineLength);
 
     void addLayer(const DL_LayerData &data) override;
     void addBlock(const DL_BlockData &data) override;
@@ -44,7 +47,6 @@ public:
     void addPolyline(const DL_PolylineData &data) override;
     void addVertex(const DL_VertexData &data) override;
     void endSequence() override;
-    void addMTextChunk(const std::string &text) override;
     void addMText(const DL_MTextData &data) override;
     void addInsert(const DL_InsertData &data) override;
     void endSection() override;
@@ -59,9 +61,9 @@ private:
     struct Record
     {
         Kind kind;
-        quint8 flags = 0; // polyline: 1 closed, 2 some segment bulges; insert: nothing
-        quint16 ocs = 0;  // the entity's object coordinate system: an index in m_normals, 0 for the world's
+        quint8 flags = 0; // polyline: 1 closed, 2 some segment bulges; text: 4 mirrored; insert: nothing
         int colour = 0;
+        quint32 ocs = 0; // the entity's object coordinate system: an index in m_normals from 1, 0 for the world's
         int name = -1;  // the entity's kind (Unsupported, Invalid, Polyline) or the referenced block (Insert)
         int first = 0;  // Polyline: first vertex; Text: index of its text; Insert: rows
         int count = 0;  // Polyline: vertices; Insert: columns
@@ -91,12 +93,17 @@ private:
         double rotationDegrees = 0;
         double directionX = 0;
         double directionY = 0;
+        // A multi-line text's text as the file has it: its chunks (group 3)
+        // and its last part (group 1). dxflib trims the spaces at their ends.
+        QByteArray chunks;
+        QByteArray last;
     };
 
     struct Placement;
     class Replay;
 
     const Seen &current() const;
+    Seen *currentEntry();
     static void noteTextTurn(Seen &seen, int code, double value);
     QVector<Record> &records();
     // Whether the entity dxflib reports is drawn: not in paper space, and
@@ -105,7 +112,7 @@ private:
     void add(const Record &record);
     int colour() const;
     // The object coordinate system dxflib reported for the entity being added.
-    quint16 ocs();
+    quint32 ocs();
     void finishPolyline();
     int intern(const QByteArray &name);
 
@@ -116,7 +123,14 @@ private:
     int m_lastKind = -1;
     int m_insertKind = -1;
     int m_mtextKind = -1;
+    int m_endSectionKind = -1;
     QByteArray m_lastKindName;
+    // The header variable whose value comes next, and the two that say how texts are written.
+    QByteArray m_variable;
+    QByteArray m_version;
+    QByteArray m_codePage;
+    QTextCodec *m_codec = nullptr;
+    bool m_codecChosen = false;
 
     QVector<QByteArray> m_names;
     QHash<QByteArray, int> m_nameIndex;
@@ -134,8 +148,9 @@ private:
         double x, y, z;
     };
     QVector<Normal> m_normals;
+    // Each direction's index in m_normals (from 1), by the bits of its components.
+    QHash<QByteArray, quint32> m_normalIndex;
     QVector<DL_MTextData> m_texts;
-    std::string m_chunks;
     int m_polyline = -1; // index in records() of the open polyline
     bool m_polylineBad = false;
     int m_recorded = 0;

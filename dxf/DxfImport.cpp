@@ -45,7 +45,9 @@ qint64 contentEnd(QFile &file)
 // Why the stream stopped at a line that broke the pairs; empty when none did.
 QString faultText(const DxfLineStream &source)
 {
-    QString seen = QString::fromUtf8(source.faultText());
+    // Every byte of it: the QByteArray overload would stop at a NUL.
+    const QByteArray bytes = source.faultText();
+    QString seen = QString::fromUtf8(bytes.constData(), bytes.size());
     for (QChar &c : seen) {
         if (!c.isPrint())
             c = QLatin1Char('?');
@@ -73,12 +75,14 @@ QString faultText(const DxfLineStream &source)
 
 // One reading of the file into the collector; false when dxflib could not read it.
 bool collect(const QString &path, qint64 end, DxfCollector &collector, const DxfImport::Progress &progress,
-             bool *cancelled, int *cutLines, QString *fault)
+             bool *cancelled, int *cutLines, int *cutCounts, QString *fault)
 {
     DxfLineStream source(
         path, end,
         [&](qint64 done, qint64 total) { return !progress || progress(int(total > 0 ? done * 90 / total : 0)); },
-        [&](int code, const char *value, int length) { collector.noteGroup(code, value, length); });
+        [&](int code, const char *value, int length, const char *line, int lineLength) {
+            collector.noteGroup(code, value, length, line, lineLength);
+        });
     if (!source.isOpen())
         return false;
     std::istream stream(&source);
@@ -86,6 +90,7 @@ bool collect(const QString &path, qint64 end, DxfCollector &collector, const Dxf
     const bool ok = dxf.in(stream, &collector);
     *cancelled = source.cancelled();
     *cutLines = source.cutLines();
+    *cutCounts = source.cutCounts();
     *fault = faultText(source);
     return ok;
 }
@@ -151,9 +156,10 @@ DxfImport::Result DxfImport::read(DXFSceneHandler &handler, const QString &path,
     // dxflib reads the file once; both passes run over what it reported.
     bool cancelled = false;
     int cut = 0;
+    int cutCounts = 0;
     QString fault;
     DxfCollector collector;
-    const bool read = collect(path, end, collector, progress, &cancelled, &cut, &fault);
+    const bool read = collect(path, end, collector, progress, &cancelled, &cut, &cutCounts, &fault);
     if (cancelled) {
         result.cancelled = true;
         return result;
@@ -175,11 +181,12 @@ DxfImport::Result DxfImport::read(DXFSceneHandler &handler, const QString &path,
         extents = measure.getExtents();
     }
     double scale = 1.0;
-    if (!(extents.width() > 0)) {
+    if (!(extents.width() > 0) && !(extents.height() > 0)) {
         extents = sceneRect;
     } else {
-        const double byHeight = sceneRect.height() / extents.height();
-        const double byWidth = sceneRect.width() / extents.width();
+        // A drawing of only vertical (or only level) lines is fitted by the size it has.
+        const double byHeight = extents.height() > 0 ? sceneRect.height() / extents.height() : HUGE_VAL;
+        const double byWidth = extents.width() > 0 ? sceneRect.width() / extents.width() : HUGE_VAL;
         scale = (byHeight < byWidth ? byHeight : byWidth) * margin;
         if (!std::isfinite(scale) || scale <= 0)
             scale = 1.0;
@@ -203,6 +210,7 @@ DxfImport::Result DxfImport::read(DXFSceneHandler &handler, const QString &path,
     result.ok = true;
     report.add(draw.report());
     report.clamped += cut;
+    report.countsCut += cutCounts;
     result.report = report;
     result.extents = extents;
     result.scale = scale;
@@ -230,6 +238,10 @@ QString DxfImport::reportText(const DxfImportReport &report)
                      .arg(report.referencesCut);
     if (report.overLimit)
         parts << tr("%n entities beyond the limit of one drawing were skipped.", nullptr, report.overLimit);
+    if (report.countsCut)
+        parts << tr("Counts in the file that announce more values than follow them were read as the values "
+                    "that follow: %1.")
+                     .arg(report.countsCut);
     if (report.clamped)
         parts << tr("%n values were cut to a size that can be drawn.", nullptr, report.clamped);
     return parts.join(QLatin1Char(' '));

@@ -84,12 +84,13 @@ bool realNumber(const char *text, int length)
 } // namespace
 
 DxfLineStream::DxfLineStream(const QString &path, qint64 end, Progress progress, GroupObserver observer)
-    : m_file(path), m_end(end), m_progress(std::move(progress)), m_observer(std::move(observer))
+    : m_file(path), m_end(end), m_progress(std::move(progress)), m_lookAhead(path), m_observer(std::move(observer))
 {
     m_file.open(QIODevice::ReadOnly);
     m_raw.resize(1 << 16);
-    // One more byte a block: the line end given to a last line without one.
-    m_out.resize((1 << 16) + 1);
+    // A line is handed on when it ends: a block's output holds the line begun
+    // in the block before (its kept part) and the line end of each line.
+    m_out.resize((1 << 16) + lineLimit + 2);
     m_line.resize(lineLimit);
 }
 
@@ -114,13 +115,12 @@ bool DxfLineStream::refill()
             m_finished = true;
             if (m_lineLength == 0)
                 return false;
-            *out++ = '\n';
-            endLine();
+            m_rawNext = m_rawStop = nullptr;
+            out = emitLine(out);
             m_lineLength = 0;
             setg(m_out.data(), m_out.data(), out);
             return true;
         }
-        // Cut lines only get shorter: the output fits in a block.
         const char *p = m_raw.data();
         const char *const stop = p + n;
         while (p < stop) {
@@ -129,8 +129,6 @@ bool DxfLineStream::refill()
             const qint64 kept = qBound<qint64>(0, lineLimit - m_lineLength, length);
             if (kept < length && m_lineLength <= lineLimit)
                 ++m_cutLines;
-            std::memcpy(out, p, size_t(kept));
-            out += kept;
             if (kept > 0) {
                 std::memcpy(m_line.data() + m_lineUsed, p, size_t(kept));
                 m_lineUsed += int(kept);
@@ -138,12 +136,13 @@ bool DxfLineStream::refill()
             m_lineLength += length;
             if (!newline)
                 break;
-            *out++ = '\n';
-            endLine();
+            m_rawNext = newline + 1;
+            m_rawStop = stop;
+            out = emitLine(out);
             m_lineLength = 0;
             p = newline + 1;
             if (m_fault != Fault::None) {
-                // What is before the broken pair still goes to dxflib; nothing after it.
+                // What is before the broken line still goes to dxflib; nothing from it on.
                 m_finished = true;
                 break;
             }
@@ -161,12 +160,131 @@ bool DxfLineStream::refill()
     }
 }
 
+char *DxfLineStream::emitLine(char *out)
+{
+    m_replacement.clear();
+    endLine();
+    if (m_fault != Fault::None) {
+        // The broken line is not handed on: dxflib would read "2147483647C40" as a count.
+        m_lineUsed = 0;
+        return out;
+    }
+    if (m_replacement.isEmpty()) {
+        std::memcpy(out, m_line.data(), size_t(m_lineUsed));
+        out += m_lineUsed;
+    } else {
+        std::memcpy(out, m_replacement.constData(), size_t(m_replacement.size()));
+        out += m_replacement.size();
+    }
+    m_lineUsed = 0;
+    *out++ = '\n';
+    return out;
+}
+
+namespace {
+
+// The slot in the look-ahead of a counted value's group code, or -1.
+int aheadSlot(int code)
+{
+    return code == 10 ? 0 : code == 11 ? 1 : code == 40 ? 2 : -1;
+}
+
+// A whole number without bound (saturated), for a count's value.
+qint64 countValue(const char *text, int length)
+{
+    int i = 0;
+    bool negative = false;
+    if (i < length && (text[i] == '-' || text[i] == '+'))
+        negative = text[i++] == '-';
+    qint64 number = 0;
+    for (; i < length; ++i)
+        number = qMin<qint64>(number * 10 + (text[i] - '0'), qint64(1) << 40);
+    return negative ? -number : number;
+}
+
+} // namespace
+
+void DxfLineStream::countAhead()
+{
+    for (qint64 &n : m_ahead)
+        n = 0;
+    bool codeLine = true;
+    int code = -1;
+    QByteArray pending; // a line that runs past the bytes at hand: its first bytes
+    // Counts the groups in [p, stop); true once the entity has ended.
+    const auto scan = [&](const char *p, const char *const stop, bool last) {
+        while (p < stop) {
+            const char *newline = static_cast<const char *>(std::memchr(p, '\n', size_t(stop - p)));
+            const char *const lineEnd = newline ? newline : stop;
+            const int wanted = codeLine ? lineLimit - pending.size() : 0;
+            if (wanted > 0)
+                pending.append(p, int(qMin<qint64>(lineEnd - p, wanted)));
+            if (!newline && !last)
+                return false;
+            if (codeLine) {
+                const char *text = pending.constData();
+                int length = pending.size();
+                while (length > 0 && space(*text)) {
+                    ++text;
+                    --length;
+                }
+                while (length > 0 && space(text[length - 1]))
+                    --length;
+                long value = 0;
+                // The entity ends at the next group 0; a broken pair ends the reading there.
+                if (!wholeNumber(text, length, &value) || value == 0)
+                    return true;
+                code = int(value);
+            } else {
+                const int slot = aheadSlot(code);
+                if (slot >= 0)
+                    ++m_ahead[slot];
+            }
+            codeLine = !codeLine;
+            pending.clear();
+            p = newline ? newline + 1 : stop;
+        }
+        return last;
+    };
+    qint64 at = m_file.pos();
+    const qint64 end = m_end >= 0 ? qMin(m_end, m_file.size()) : m_file.size();
+    // The rest of the block at hand first: most entities end in it.
+    if (scan(m_rawNext, m_rawStop, m_finished || at >= end))
+        return;
+    if (!m_lookAhead.isOpen() && !m_lookAhead.open(QIODevice::ReadOnly))
+        return;
+    if (!m_lookAhead.seek(at))
+        return;
+    m_aheadBlock.resize(m_raw.size());
+    while (at < end) {
+        const qint64 n = m_lookAhead.read(m_aheadBlock.data(), qMin<qint64>(qint64(m_aheadBlock.size()), end - at));
+        if (n <= 0)
+            return;
+        at += n;
+        if (scan(m_aheadBlock.data(), m_aheadBlock.data() + n, at >= end))
+            return;
+    }
+}
+
+void DxfLineStream::limitCount(int itemCode, const char *text, int length)
+{
+    const qint64 declared = countValue(text, length);
+    if (declared <= 0)
+        return;
+    const int slot = aheadSlot(itemCode);
+    if (m_ahead[slot] < 0)
+        countAhead();
+    if (declared <= m_ahead[slot])
+        return;
+    m_replacement = QByteArray::number(m_ahead[slot]);
+    ++m_cutCounts;
+}
+
 void DxfLineStream::endLine()
 {
     ++m_lineNumber;
     const char *text = m_line.data();
     int length = m_lineUsed;
-    m_lineUsed = 0;
     // A byte-order mark before the first code.
     if (m_firstLine && length >= 3 && std::memcmp(text, "\xEF\xBB\xBF", 3) == 0) {
         text += 3;
@@ -197,8 +315,32 @@ void DxfLineStream::endLine()
             setFault(Fault::NotAWholeNumber, text, length);
             return;
         }
-        if (m_observer)
-            m_observer(m_code, text, qMin(length, observedLength));
+        if (m_code == 0) {
+            const QByteArray kind = QByteArray::fromRawData(text, length);
+            m_counted = kind == "LWPOLYLINE" ? 1 : kind == "SPLINE" ? 2 : kind == "LEADER" ? 3 : 0;
+            for (qint64 &n : m_ahead)
+                n = -1;
+        } else if (m_counted != 0) {
+            const int slot = aheadSlot(m_code);
+            if (slot >= 0 && m_ahead[slot] > 0)
+                --m_ahead[slot];
+            if (m_counted == 1 && m_code == 90)
+                limitCount(10, text, length);
+            else if (m_counted == 2 && m_code == 72)
+                limitCount(40, text, length);
+            else if (m_counted == 2 && m_code == 73)
+                limitCount(10, text, length);
+            else if (m_counted == 2 && m_code == 74)
+                limitCount(11, text, length);
+            else if (m_counted == 3 && m_code == 76)
+                limitCount(10, text, length);
+        }
+        if (m_observer) {
+            int whole = m_lineUsed;
+            if (whole > 0 && m_line[size_t(whole - 1)] == '\r')
+                --whole;
+            m_observer(m_code, text, qMin(length, observedLength), m_line.data(), whole);
+        }
     }
     m_codeLine = !m_codeLine;
 }
@@ -233,6 +375,9 @@ DxfLineStream::pos_type DxfLineStream::seekpos(pos_type pos, std::ios_base::open
     m_lineUsed = 0;
     m_lineNumber = 0;
     m_finished = false;
+    m_counted = 0;
+    for (qint64 &n : m_ahead)
+        n = -1;
     setg(nullptr, nullptr, nullptr);
     return pos_type(0);
 }

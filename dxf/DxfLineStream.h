@@ -18,6 +18,10 @@
 // whatever it is given ("12abc" as 12, a word as code 0), so a file whose
 // pairs are out of step would be drawn as something else; the reading stops
 // at the first line that is not what its place needs.
+//
+// dxflib makes room for as many values as a count group says before it has
+// read one (LWPOLYLINE 90, SPLINE 72/73/74, LEADER 76): such a count is
+// handed on as at most the values of its kind that follow it in the entity.
 class DxfLineStream : public std::streambuf
 {
 public:
@@ -28,9 +32,12 @@ public:
     static constexpr int observedLength = 64;
 
     // Gets every group as the file has it: the code as dxflib reads it and
-    // the value trimmed, at most observedLength characters of it. Runs ahead
-    // of dxflib, a block of the file at a time.
-    using GroupObserver = std::function<void(int code, const char *value, int length)>;
+    // the value trimmed, at most observedLength characters of it, and the
+    // value's whole line (up to lineLimit bytes, without its line end) for
+    // texts, whose spaces are theirs. Runs ahead of dxflib, a block of the
+    // file at a time.
+    using GroupObserver =
+        std::function<void(int code, const char *value, int length, const char *line, int lineLength)>;
 
     enum class Fault { None, NotACode, NotANumber, NotAWholeNumber };
 
@@ -41,6 +48,8 @@ public:
     bool isOpen() const { return m_file.isOpen(); }
     bool cancelled() const { return m_cancelled; }
     int cutLines() const { return m_cutLines; }
+    // Count groups lowered to the values that follow them.
+    int cutCounts() const { return m_cutCounts; }
     // The first line that broke the pairs: its number (from 1), what was wrong and what it read.
     Fault fault() const { return m_fault; }
     qint64 faultLine() const { return m_faultLine; }
@@ -55,8 +64,15 @@ protected:
 
 private:
     bool refill();
-    // A whole line has been read (kept: its first lineLimit bytes).
+    // A whole line has been read (kept: its first lineLimit bytes): checked
+    // and written to out as dxflib is to read it; returns past what was written.
+    char *emitLine(char *out);
     void endLine();
+    // The count a count group's value may hand on: at most the values of its
+    // kind (group itemCode) that follow in the entity.
+    void limitCount(int itemCode, const char *text, int length);
+    // The values of each counted kind from here to the entity's end.
+    void countAhead();
     void setFault(Fault fault, const char *text, int length);
 
     QFile m_file;
@@ -68,6 +84,18 @@ private:
     bool m_cancelled = false;
     bool m_finished = false;
     int m_cutLines = 0;
+    int m_cutCounts = 0;
+    // What follows the line being ended in the block at hand.
+    const char *m_rawNext = nullptr;
+    const char *m_rawStop = nullptr;
+    std::vector<char> m_aheadBlock;
+    // The entity's kind when its counts are watched: 1 LWPOLYLINE, 2 SPLINE, 3 LEADER; else 0.
+    int m_counted = 0;
+    // Values of groups 10, 11 and 40 still to come in the entity; -1 before they were counted.
+    qint64 m_ahead[3] = {-1, -1, -1};
+    QFile m_lookAhead;
+    // What a lowered count group hands on instead of its value (empty when nothing is changed).
+    QByteArray m_replacement;
     GroupObserver m_observer;
     bool m_codeLine = true;
     bool m_firstLine = true;

@@ -866,7 +866,8 @@ void DxfWindow::chooseDxfFile()
 {
     if (m_handler && !m_handler->items().isEmpty()) {
         if (Prompt::question(this, QStringLiteral("Brelvanta"),
-                             tr("All the unsaved drawings will be erased. \nAre you sure you want to choose another dxf??"),
+                             tr("All the unsaved drawings will be erased.\n"
+                                "Are you sure you want to choose another DXF drawing?"),
                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
             return;
     }
@@ -898,7 +899,8 @@ bool DxfWindow::drawingMayBeReplaced()
     if (!holdsWork)
         return true;
     return Prompt::question(this, QStringLiteral("Brelvanta"),
-                            tr("All the unsaved drawings will be erased. \nAre you sure you want to choose another dxf??"),
+                            tr("All the unsaved drawings will be erased.\n"
+                               "Are you sure you want to choose another DXF drawing?"),
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 

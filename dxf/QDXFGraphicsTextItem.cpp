@@ -38,8 +38,10 @@ QTransform QDXFGraphicsTextItem::textTransform() const
     QTransform t;
     t.translate(centre.x(), centre.y());
     t.rotate(m_angle);
-    // The overlay's Y axis points up; the text must still read upright.
-    t.scale(1, -1);
+    // The overlay's Y axis points up; the text must still read upright,
+    // unless it is seen from the back.
+    if (!mirrored)
+        t.scale(1, -1);
     t.translate(-centre.x(), -centre.y());
     return t;
 }
@@ -71,6 +73,9 @@ void QDXFGraphicsTextItem::paint(QPainter *painter, const QStyleOptionGraphicsIt
     painter->setFont(m_font);
     painter->setBrush(Qt::NoBrush);
     painter->setTransform(textTransform(), true);
-    painter->drawText(rect(), Qt::AlignCenter | Qt::TextExpandTabs, m_text);
+    // The lines of a text of several align as its attachment point says.
+    const int column = (qBound(1, attachment, 9) - 1) % 3;
+    const Qt::Alignment lines = column == 0 ? Qt::AlignLeft : column == 1 ? Qt::AlignHCenter : Qt::AlignRight;
+    painter->drawText(rect(), lines | Qt::AlignVCenter | Qt::TextExpandTabs, m_text);
     painter->restore();
 }

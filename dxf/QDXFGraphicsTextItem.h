@@ -25,6 +25,15 @@ public:
     bool isLabel = false;
     // The height the drawing gave (the font only takes whole points); 0 when drawn here.
     double textHeight = 0;
+    // The text as the drawing wrote it, format codes and all; empty when made
+    // here. Saved as it is while the text shown is still its plain text.
+    QString source;
+    // The MTEXT attachment point (1 to 9, top left to bottom right): its
+    // column aligns the lines left, centred or right. 1 for texts made here.
+    int attachment = 1;
+    // Seen from the back of its plane (extrusion (0, 0, -1), a mirroring
+    // block reference): its letters read as in a mirror.
+    bool mirrored = false;
 
     // Where the text is painted: its rectangle turned by the angle. The
     // rectangle alone would cut off the corners of a turned text.

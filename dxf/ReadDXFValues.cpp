@@ -4,10 +4,12 @@
 #include "dxf/DxfBulge.h"
 #include "dxf/DxfEllipse.h"
 #include "dxf/DxfLog.h"
+#include "dxf/QDXFGraphicsTextItem.h"
 
 #include <QDebug>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -54,6 +56,12 @@ QRectF arcBox(double cx, double cy, double r, double fromDegrees, double toDegre
 
 } // namespace
 
+void DxfImportReport::addReferencesCut(qint64 count)
+{
+    constexpr qint64 most = std::numeric_limits<qint64>::max();
+    referencesCut = count > most - referencesCut ? most : referencesCut + count;
+}
+
 void DxfImportReport::add(const DxfImportReport &other)
 {
     for (auto it = other.unsupportedKinds.cbegin(); it != other.unsupportedKinds.cend(); ++it)
@@ -63,7 +71,8 @@ void DxfImportReport::add(const DxfImportReport &other)
     clamped += other.clamped;
     overLimit += other.overLimit;
     tooDeep += other.tooDeep;
-    referencesCut += other.referencesCut;
+    countsCut += other.countsCut;
+    addReferencesCut(other.referencesCut);
 }
 
 ReadDXFValues::ReadDXFValues(DXFSceneHandler *handler, bool measureOnly)
@@ -278,15 +287,15 @@ void ReadDXFValues::addMTextChunk(const std::string &text)
 void ReadDXFValues::addMText(const DL_MTextData &data)
 {
     finishPolyline();
+    const bool mirrored = m_textMirrored;
+    m_textMirrored = false;
     std::string whole = m_mtextChunks + data.text;
     m_mtextChunks.clear();
     if (!usable(data.ipx, data.ipy)) {
         m_report.addInvalid("MTEXT");
         return;
     }
-    if (!drawing())
-        return;
-    if (!admit())
+    if (!m_measureOnly && (!drawing() || !admit()))
         return;
     QString text = QString::fromUtf8(whole.data(), int(qMin<size_t>(whole.size(), size_t(textLimit) * 4)));
     bool clamped = whole.size() > size_t(textLimit) * 4;
@@ -312,9 +321,21 @@ void ReadDXFValues::addMText(const DL_MTextData &data)
         angle = 0;
         clamped = true;
     }
+    if (m_measureOnly) {
+        // The text belongs to the drawing's extents where it is drawn.
+        const std::unique_ptr<QDXFGraphicsTextItem> item(DXFSceneHandler::newTextItem(
+            data.ipx, data.ipy, text, QString::fromStdString(data.style), height, width, angle));
+        const QRectF box = item->shape().boundingRect();
+        if (usable(box.left(), box.top(), box.right(), box.bottom())) {
+            takeExtents(box.left(), box.top());
+            takeExtents(box.right(), box.bottom());
+        }
+        return;
+    }
     if (clamped)
         ++m_report.clamped;
-    m_handler->addMTextItem(data.ipx, data.ipy, text, QString::fromStdString(data.style), height, width, angle);
+    m_handler->addMTextItem(data.ipx, data.ipy, text, QString::fromStdString(data.style), height, width, angle,
+                            data.attachmentPoint, mirrored);
 }
 
 QRectF ReadDXFValues::getExtents() const

@@ -22,12 +22,18 @@ struct DxfImportReport
     int clamped = 0;     // values cut to a size that can be drawn (long texts, huge text heights)
     int overLimit = 0;   // entities beyond the most one drawing may hold
     int tooDeep = 0;     // block references nested beyond the depth followed
-    int referencesCut = 0; // block references not followed once the drawing was full, at any depth
+    int countsCut = 0;   // counts of values (vertices, knots) that announced more than follow them
+    // Block references not followed once the drawing was full, at any depth:
+    // an array of references counts each cell, up to 2^31-1 by 2^31-1 of them.
+    qint64 referencesCut = 0;
     // The skipped entities by kind, as the file names them.
     QMap<QByteArray, int> unsupportedKinds;
     QMap<QByteArray, int> invalidKinds;
 
-    bool any() const { return unsupported || invalid || clamped || overLimit || tooDeep || referencesCut; }
+    bool any() const
+    {
+        return unsupported || invalid || clamped || overLimit || tooDeep || countsCut || referencesCut;
+    }
     void addUnsupported(const QByteArray &kind, int count = 1)
     {
         unsupported += count;
@@ -39,6 +45,8 @@ struct DxfImportReport
         invalidKinds[kind] += count;
     }
     void add(const DxfImportReport &other);
+    // Adds to referencesCut, stopping at the largest count it holds.
+    void addReferencesCut(qint64 count);
 };
 
 // Receives the entities of a drawing for one pass (DxfCollector replays
@@ -69,6 +77,8 @@ public:
 
     // The kind the next polyline is told as when it is skipped.
     void setPolylineKind(const QByteArray &kind) { m_polylineKind = kind; }
+    // Whether the next text is seen from the back of its plane (its letters mirrored).
+    void setTextMirrored(bool mirrored) { m_textMirrored = mirrored; }
 
     // Ends a polyline still open when the file ends.
     void finish();
@@ -112,6 +122,7 @@ private:
     bool m_bulged = false;
 
     QByteArray m_polylineKind = "POLYLINE";
+    bool m_textMirrored = false;
     std::string m_mtextChunks;
     int m_entities = 0;
     DxfImportReport m_report;

@@ -6,7 +6,9 @@
 // every item is painted again (the view's kept picture dropped); a full
 // repaint after a zoom step beside the bare view zoomed alike, with one pen
 // and with a drawing whose every line has a colour other than the line
-// before it (painted bare one line and one pen at a time). The ratios are
+// before it (painted bare one line and one pen at a time); and a drawing of
+// 70,000 circles, each in an object coordinate system of its own (extrusion
+// directions near (0, 0, -1)), read beside its bare parse. The ratios are
 // printed last.
 #include "dxf/DXFGraphicsView.h"
 #include "dxf/DXFScene.h"
@@ -103,6 +105,52 @@ QString drawingPath(Pens pens = OnePen)
 struct DoNothing : DL_CreationAdapter
 {
 };
+
+constexpr int directionCount = 70000;
+
+QString directionsPath()
+{
+    static QTemporaryDir dir;
+    static const QString p = dir.path() + QStringLiteral("/directions.dxf");
+    if (!QFile::exists(p)) {
+        QByteArray bytes("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n");
+        for (int i = 0; i < directionCount; ++i) {
+            bytes += "0\nCIRCLE\n100\nAcDbEntity\n8\n0\n100\nAcDbCircle\n10\n" + QByteArray::number(10 + i % 100) +
+                     "\n20\n" + QByteArray::number(i / 100) + "\n30\n0\n40\n0.4\n210\n" +
+                     QByteArray::number(double(i + 1) * 1e-9, 'g', 17) + "\n220\n0\n230\n-1\n";
+        }
+        bytes += "0\nENDSEC\n0\nEOF\n";
+        QFile file(p);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+    }
+    return p;
+}
+
+void bareParseDirections(benchmark::State &state)
+{
+    const std::string path = directionsPath().toStdString();
+    for (auto _ : state) {
+        DoNothing nothing;
+        DL_Dxf dxf;
+        benchmark::DoNotOptimize(dxf.in(path, &nothing));
+    }
+}
+
+void readDirections(benchmark::State &state)
+{
+    const QString path = directionsPath();
+    QGraphicsScene imageScene(0, 0, 1920, 1080);
+    for (auto _ : state) {
+        auto *handler = new DXFSceneHandler(&imageScene, nullptr);
+        const DxfImport::Result result = DxfImport::read(*handler, path, imageScene.sceneRect(), 0.98);
+        state.PauseTiming();
+        if (!result.ok || handler->items().size() != directionCount)
+            state.SkipWithError("the drawing was not read whole");
+        delete handler;
+        state.ResumeTiming();
+    }
+}
 
 void bareParse(benchmark::State &state)
 {
@@ -458,7 +506,8 @@ public:
                                                                {"repaintDrawing/1", "repaintBarePath"},
                                                                {"repaintAfterZoom/0", "bareRepaintAfterZoom/0"},
                                                                {"repaintAfterZoom/1", "bareRepaintAfterZoom/1"},
-                                                               {"clickLine", "bareClickLine"}};
+                                                               {"clickLine", "bareClickLine"},
+                                                               {"readDirections", "bareParseDirections"}};
         for (const auto &pair : pairs) {
             const Times figure = find(pair.first);
             const Times floor = find(pair.second);
@@ -502,6 +551,8 @@ BENCHMARK(repaintAfterZoom)->Arg(OnePen)->Arg(PenPerLine)->Unit(benchmark::kMill
 BENCHMARK(bareRepaintAfterZoom)->Arg(OnePen)->Arg(PenPerLine)->Unit(benchmark::kMillisecond);
 BENCHMARK(clickLine)->Unit(benchmark::kMillisecond);
 BENCHMARK(bareClickLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(bareParseDirections)->Unit(benchmark::kMillisecond);
+BENCHMARK(readDirections)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -509,6 +560,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     drawingPath(OnePen);
     drawingPath(PenPerLine);
+    directionsPath();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

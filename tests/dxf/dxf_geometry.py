@@ -2,20 +2,29 @@
 """Drawings written by ezdxf, and ezdxf's view of a drawing's model space.
 
   dxf_geometry.py write FOLDER   writes the drawings the tests read
+  dxf_geometry.py counts FOLDER  writes "counted.dxf", a drawing with every
+                                 entity that has count groups, and copies of it
+                                 with one count group set to a huge value,
+                                 "KIND CODE VALUE.dxf", and with both counts
+                                 of the array of references: "MINSERT VALUE.dxf"
   dxf_geometry.py read FILE      prints what the model space draws, with
                                  block references expanded and object
                                  coordinates turned into world coordinates:
     L x1 y1 x2 y2                    a straight segment
     E cx cy ux uy vx vy t0 t1        c + u cos t + v sin t, t from t0 up to t1
     P x y                            a point
-    T x y degrees text               a text's insertion point and direction
+    T x y degrees text               a text's insertion point and direction,
+                                     and its plain text (line breaks as spaces)
+    R text                           the same text as written, format codes and all
     X left bottom right top          the extents, exact
 """
 import math
+import re
 import sys
 
 import ezdxf
 from ezdxf import disassemble
+from ezdxf.tools.text import fast_plain_mtext
 from ezdxf.math import OCS, Vec3
 
 
@@ -81,12 +90,116 @@ def drawings():
     # a stretched one is skewed, which ezdxf cannot place as a reference.)
     msp.add_blockref("INNER", (160, 50), dxfattribs={"rotation": 20, "xscale": 2, "yscale": 1})
     made["nested references"] = doc
+
+    # Texts as other programs write them: format codes and their ';', a
+    # long text in chunks that begin and end with spaces, code pages.
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    for i, text in enumerate(["M6; depth 10; 2x", "{\\fArial|b1|i0;Bold} word\\Pnext line", "\\C1;red; still red",
+                              "50%%d %%p0.1; a\\\\b \\{braced\\}", "  indented  ",
+                              " ".join("word%d" % i for i in range(80))]):
+        msp.add_mtext(text, dxfattribs={"insert": (0, -10 * i), "char_height": 2})
+    msp.add_line((0, 0), (30, 20))
+    made["text codes"] = doc
+    # Each text in the code page, and one with \U+ escapes, as other programs
+    # write what their code page lacks.
+    for version, encoding_, page, texts in (
+            ("R2000", "cp1252", "ANSI_1252", ["Gr\u00f6\u00dfe 5 \u20ac", "\\U+0420\\U+0430\\U+0437 \\U+4E2D"]),
+            ("R2000", "cp1251", "ANSI_1251", ["\u0420\u0430\u0437\u043c\u0435\u0440 \u2116 5", "Gr\\U+00F6\\U+00DFe"]),
+            ("R2018", "utf8", "UTF-8", ["Gr\u00f6\u00dfe 5 \u20ac", "\u0420\u0430\u0437\u043c\u0435\u0440 \u4e2d"])):
+        doc = ezdxf.new(version)
+        doc.encoding = encoding_
+        msp = doc.modelspace()
+        for i, text in enumerate(texts):
+            msp.add_mtext(text, dxfattribs={"insert": (0, -10 * i)})
+        msp.add_line((0, 0), (30, 20))
+        made["text " + page] = doc
     return made
+
+
+# The count groups a reader may make room by, and the values they are set to.
+COUNTS = [("LWPOLYLINE", 90), ("SPLINE", 72), ("SPLINE", 73), ("SPLINE", 74), ("LEADER", 76),
+          ("HATCH", 91), ("HATCH", 93), ("HATCH", 95), ("HATCH", 96), ("INSERT", 70), ("INSERT", 71)]
+HUGE = [2147483647, 100000000]
+
+
+def counted():
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    msp.add_lwpolyline([(0, 0), (10, 0), (10, 5)])
+    msp.add_spline([(0, 0), (5, 5), (10, 0), (15, 5)])
+    msp.add_leader([(0, 0), (5, 5), (10, 5)])
+    hatch = msp.add_hatch()
+    hatch.paths.add_polyline_path([(0, 0), (1, 0), (1, 1)], is_closed=True)
+    edges = hatch.paths.add_edge_path()
+    edges.add_spline(control_points=[(0, 0), (1, 1), (2, 0), (3, 1)], knot_values=[0, 0, 0, 0, 1, 1, 1, 1], degree=3)
+    cell = doc.blocks.new("CELL")
+    cell.add_line((0, 0), (1, 1))
+    array = msp.add_blockref("CELL", (30, 0))
+    array.dxf.column_count = 2
+    array.dxf.row_count = 2
+    array.dxf.column_spacing = 2
+    array.dxf.row_spacing = 2
+    msp.add_line((0, 0), (40, 10))
+    return doc
+
+
+def with_count(text, kind, code, value):
+    """The file's text with the first group `code` of the first `kind` in ENTITIES set to value."""
+    lines = text.split("\n")
+    entities = False
+    current = None
+    for i in range(0, len(lines) - 1, 2):
+        group, data = lines[i].strip(), lines[i + 1].strip()
+        if group == "2" and data == "ENTITIES":
+            entities = True
+        elif group == "0":
+            current = data
+        elif entities and current == kind and group == str(code):
+            lines[i + 1] = str(value)
+            return "\n".join(lines)
+    raise ValueError("no group %d in %s" % (code, kind))
+
+
+def counts(folder):
+    original = "%s/counted.dxf" % folder
+    counted().saveas(original)
+    with open(original, newline="") as f:
+        text = f.read()
+    for kind, code in COUNTS:
+        for value in HUGE:
+            with open("%s/%s %d %d.dxf" % (folder, kind, code, value), "w", newline="") as f:
+                f.write(with_count(text, kind, code, value))
+    # An array of references with both counts huge.
+    for value in HUGE:
+        with open("%s/MINSERT %d.dxf" % (folder, value), "w", newline="") as f:
+            f.write(with_count(with_count(text, "INSERT", 70, value), "INSERT", 71, value))
+
+
+def without_endblk(path, block):
+    """Takes the ENDBLK of the block out of the file, as a damaged drawing lacks it."""
+    with open(path, newline="") as f:
+        lines = f.read().split("\n")
+    pairs = [(lines[i], lines[i + 1]) for i in range(0, len(lines) - 1, 2)]
+    start = next(i for i, (c, v) in enumerate(pairs) if c.strip() == "2" and v.strip() == block)
+    end = next(i for i in range(start, len(pairs)) if pairs[i][0].strip() == "0" and pairs[i][1].strip() == "ENDBLK")
+    stop = next(i for i in range(end + 1, len(pairs)) if pairs[i][0].strip() == "0")
+    del pairs[end:stop]
+    with open(path, "w", newline="") as f:
+        f.write("\n".join("%s\n%s" % pair for pair in pairs) + "\n")
 
 
 def write(folder):
     for name, doc in drawings().items():
         doc.saveas("%s/%s.dxf" % (folder, name))
+    # The last block of the drawing without its end, the model space after it.
+    doc = ezdxf.new("R12")
+    doc.blocks.new("UNENDED").add_circle((0, 0), 3)
+    doc.modelspace().add_line((0, 0), (20, 10))
+    doc.modelspace().add_circle((5, 5), 2)
+    path = "%s/no ENDBLK.dxf" % folder
+    doc.saveas(path)
+    without_endblk(path, "UNENDED")
 
 
 class Extents:
@@ -156,7 +269,17 @@ def read(path):
                 box.take(p.x, p.y)
             elif kind == "MTEXT":
                 p = e.dxf.insert
-                out.append("T %r %r %r %s" % (p.x, p.y, e.get_rotation(), e.plain_text().replace("\n", " ")))
+                # Its direction, or its angle in its object coordinate system.
+                if e.dxf.hasattr("text_direction"):
+                    d = e.dxf.text_direction
+                else:
+                    r = math.radians(e.dxf.rotation)
+                    d = OCS(e.dxf.extrusion).to_wcs(Vec3(math.cos(r), math.sin(r), 0))
+                degrees = math.degrees(math.atan2(d.y, d.x))
+                # \U+ escapes are characters to every reader (ezdxf writes them in lower case).
+                text = re.sub(r"\\U\+([0-9A-Fa-f]{4})", lambda m: chr(int(m.group(1), 16)), e.text)
+                out.append("T %r %r %r %s" % (p.x, p.y, degrees, fast_plain_mtext(text).replace("\n", " ")))
+                out.append("R %s" % text)
 
     walk(disassemble.recursive_decompose(doc.modelspace()))
     for line in out:
@@ -168,5 +291,7 @@ def read(path):
 if __name__ == "__main__":
     if sys.argv[1] == "write":
         write(sys.argv[2])
+    elif sys.argv[1] == "counts":
+        counts(sys.argv[2])
     else:
         read(sys.argv[2])

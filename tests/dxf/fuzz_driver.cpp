@@ -32,12 +32,19 @@ QList<QByteArray> seeds()
     // An ellipse parameter of hundreds of digits once overflowed dxflib's writer.
     const QByteArray hugeParameter =
         "0\nELLIPSE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n3\n21\n4\n31\n0\n40\n0.5\n41\n0\n42\n6.21e3088\n";
-    return {drawing(all), drawing(line(-300, -200, -100, -150)), drawing(hugeParameter), drawing(QByteArray()),
-            QByteArray()};
+    // Counts that dxflib would make room by before reading a value.
+    const QByteArray counted =
+        "0\nLWPOLYLINE\n8\n0\n90\n2147483647\n70\n0\n10\n0\n20\n0\n10\n5\n20\n5\n"
+        "0\nSPLINE\n8\n0\n71\n3\n72\n2147483647\n73\n100000000\n74\n2147483647\n40\n0\n40\n1\n"
+        "10\n0\n20\n0\n10\n1\n20\n1\n11\n0\n21\n0\n"
+        "0\nLEADER\n8\n0\n76\n2147483647\n10\n0\n20\n0\n10\n3\n20\n4\n";
+    return {drawing(all),          drawing(line(-300, -200, -100, -150)), drawing(hugeParameter), drawing(counted),
+            drawing(QByteArray()), QByteArray()};
 }
 
 const QList<QByteArray> tokens{"nan", "inf", "-inf", "1e308", "-1e308", "-1", "0", "\n", "0\nEOF\n", "0\nSECTION\n",
                                "0\nVERTEX\n8\n0\n10\n1\n20\n1\n", "0\nSEQEND\n", "90\n2147483647\n", "70\n-1\n",
+                               "72\n100000000\n", "73\n2147483647\n", "74\n2147483647\n", "76\n100000000\n",
                                "3\n", "\r\n", QByteArray(3000, 'q'), QByteArray(1, '\0')};
 
 QByteArray mutate(QByteArray input, std::mt19937 &random)

@@ -48,6 +48,8 @@ struct Drawn
         QString text;
     };
     QVector<Text> texts;
+    // The texts as written, format codes and all (ezdxf's reading only).
+    QStringList written;
     QRectF extents;
     bool hasExtents = false;
 
@@ -123,6 +125,9 @@ Drawn readWithEzdxf(const QString &path, QString *error)
 {
     Drawn g;
     QProcess python;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
+    python.setProcessEnvironment(environment);
     python.start(ezdxfPython(), {geometryScript(), QStringLiteral("read"), path});
     if (!python.waitForFinished(60000) || python.exitCode() != 0) {
         *error = QString::fromLocal8Bit(python.readAllStandardError());
@@ -141,6 +146,8 @@ Drawn readWithEzdxf(const QString &path, QString *error)
             g.points.append(QPointF(n(1), n(2)));
         } else if (f.first() == QLatin1String("T")) {
             g.texts.append({QPointF(n(1), n(2)), n(3), f.mid(4).join(QLatin1Char(' '))});
+        } else if (f.first() == QLatin1String("R")) {
+            g.written.append(line.mid(2));
         } else if (f.first() == QLatin1String("X")) {
             g.extents = QRectF(QPointF(n(1), n(2)), QPointF(n(3), n(4)));
             g.hasExtents = true;
@@ -193,7 +200,8 @@ Drawn overlayGeometry(const DXFScene &scene)
             g.points.append(toDrawing.map(point->point));
         } else if (auto *text = dynamic_cast<QDXFGraphicsTextItem *>(item)) {
             if (!text->isLabel)
-                g.texts.append({toDrawing.map(text->anchor()), text->angle(), text->text()});
+                g.texts.append({toDrawing.map(text->anchor()), text->angle(),
+                                QString(text->text()).replace(QLatin1Char('\n'), QLatin1Char(' '))});
         }
     }
     return g;
@@ -276,15 +284,24 @@ private slots:
     void savedAsTheDrawingHasIt_data() { drawings(); }
     void savedAsTheDrawingHasIt();
     void turnedTextIsPaintedWhole();
+    void textSeenFromTheBackIsMirrored();
+    void linesAlignByAttachmentPoint_data();
+    void linesAlignByAttachmentPoint();
     void referencesPastTheLimitAreTold();
     void paddingIsNoCut_data();
     void paddingIsNoCut();
+    void countsHoldOnlyWhatFollows_data();
+    void countsHoldOnlyWhatFollows();
+    void hugeArraysAreToldExactly_data();
+    void hugeArraysAreToldExactly();
+    void everyExtrusionDirectionIsKept();
 
 private:
     static void drawings();
     DxfImport::Result open(const QString &path);
 
     QTemporaryDir m_drawings;
+    QTemporaryDir m_counted;
     std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QGraphicsScene> m_imageScene;
@@ -297,6 +314,9 @@ void TestDxfGeometry::initTestCase()
         QSKIP("ezdxf is not installed (python3-ezdxf)");
     QProcess python;
     python.start(ezdxfPython(), {geometryScript(), QStringLiteral("write"), m_drawings.path()});
+    QVERIFY(python.waitForFinished(60000));
+    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+    python.start(ezdxfPython(), {geometryScript(), QStringLiteral("counts"), m_counted.path()});
     QVERIFY(python.waitForFinished(60000));
     QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
 }
@@ -325,12 +345,14 @@ DxfImport::Result TestDxfGeometry::open(const QString &path)
 // The drawings ezdxf wrote (tests/dxf/dxf_geometry.py): bulged polylines of
 // both kinds, turned and partial ellipses, mirrored entities (extrusion
 // (0, 0, -1)) and a tilted one, turned texts, and references nested two
-// deep, turned, scaled, mirrored and stretched.
+// deep, turned, scaled, mirrored and stretched; texts with format codes,
+// in three code pages and with \U+ escapes; a block without its ENDBLK.
 void TestDxfGeometry::drawings()
 {
     QTest::addColumn<QString>("name");
     for (const char *name :
-         {"slot", "polyline bulges", "ellipses", "extrusion", "turned text", "nested references"})
+         {"slot", "polyline bulges", "ellipses", "extrusion", "turned text", "nested references", "text codes",
+          "text ANSI_1252", "text ANSI_1251", "text UTF-8", "no ENDBLK"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -346,8 +368,21 @@ void TestDxfGeometry::drawnAsTheDrawingHasIt()
     QVERIFY2(DxfImport::reportText(result.report).isEmpty(), qPrintable(DxfImport::reportText(result.report)));
     QString why;
     QVERIFY2(sameDrawing(overlayGeometry(*m_handler), theirs, &why), qPrintable(why));
-    QVERIFY2(sameExtents(result.extents, theirs.extents),
-             qPrintable(describe(result.extents) + QStringLiteral(" against ") + describe(theirs.extents)));
+    if (theirs.texts.isEmpty()) {
+        QVERIFY2(sameExtents(result.extents, theirs.extents),
+                 qPrintable(describe(result.extents) + QStringLiteral(" against ") + describe(theirs.extents)));
+    } else {
+        // The fit holds the texts too (ezdxf's extents have none): the shapes and every text's point.
+        QRectF holds = theirs.extents;
+        for (const Drawn::Text &text : theirs.texts) {
+            holds.setLeft(qMin(holds.left(), text.at.x()));
+            holds.setRight(qMax(holds.right(), text.at.x()));
+            holds.setTop(qMin(holds.top(), text.at.y()));
+            holds.setBottom(qMax(holds.bottom(), text.at.y()));
+        }
+        QVERIFY2(result.extents.adjusted(-tolerance, -tolerance, tolerance, tolerance).contains(holds),
+                 qPrintable(describe(result.extents) + QStringLiteral(" against ") + describe(holds)));
+    }
 }
 
 void TestDxfGeometry::savedAsTheDrawingHasIt()
@@ -364,6 +399,8 @@ void TestDxfGeometry::savedAsTheDrawingHasIt()
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QString why;
     QVERIFY2(sameDrawing(written, theirs, &why), qPrintable(why));
+    // Texts are saved as the drawing wrote them.
+    QCOMPARE(written.written, theirs.written);
     QVERIFY2(sameExtents(written.extents, theirs.extents),
              qPrintable(describe(written.extents) + QStringLiteral(" against ") + describe(theirs.extents)));
 }
@@ -406,6 +443,79 @@ void TestDxfGeometry::turnedTextIsPaintedWhole()
     }
     QVERIFY(ink(unclipped) > 20);
     QCOMPARE(ink(byScene), ink(unclipped));
+}
+
+// The text with extrusion (0, 0, -1) runs towards -X with its letters
+// mirrored; the other reads as usual.
+void TestDxfGeometry::textSeenFromTheBackIsMirrored()
+{
+    QVERIFY(open(m_drawings.filePath(QStringLiteral("turned text.dxf"))).ok);
+    QMap<QString, bool> mirrored;
+    for (QGraphicsItem *item : m_handler->items()) {
+        if (auto *text = dynamic_cast<QDXFGraphicsTextItem *>(item))
+            mirrored[text->text()] = text->mirrored;
+    }
+    QCOMPARE(mirrored.value(QStringLiteral("mirrored"), false), true);
+    QCOMPARE(mirrored.value(QStringLiteral("MTEXT line one"), true), false);
+}
+
+void TestDxfGeometry::linesAlignByAttachmentPoint_data()
+{
+    QTest::addColumn<int>("attachment");
+    QTest::addColumn<int>("column"); // 0 left, 1 centred, 2 right
+    QTest::newRow("top left") << 1 << 0;
+    QTest::newRow("top centre") << 2 << 1;
+    QTest::newRow("top right") << 3 << 2;
+    QTest::newRow("middle right") << 6 << 2;
+    QTest::newRow("bottom left") << 7 << 0;
+    QTest::newRow("bottom centre") << 8 << 1;
+}
+
+// A short line over a long one: painted at the long line's left end, in its
+// middle or at its right end, as the attachment point's column says.
+void TestDxfGeometry::linesAlignByAttachmentPoint()
+{
+    QFETCH(int, attachment);
+    QFETCH(int, column);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(12);
+    QDXFGraphicsTextItem text(0, 0, QStringLiteral("i\nwide line of text"), font, 0, 0, 20);
+    text.textShown = true;
+    text.setPen(QPen(Qt::black));
+    text.attachment = attachment;
+    const QRect box = text.rect().toAlignedRect();
+    QImage image(box.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.translate(-box.topLeft());
+        QStyleOptionGraphicsItem option;
+        text.paint(&painter, &option);
+    }
+    // The columns with ink in a band of rows: first and last.
+    const auto ink = [&image](int from, int to) {
+        int first = image.width(), last = -1;
+        for (int y = from; y < to; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128) {
+                    first = qMin(first, x);
+                    last = qMax(last, x);
+                }
+        return qMakePair(first, last);
+    };
+    const auto upper = ink(0, image.height() / 2);
+    const auto lower = ink(image.height() / 2, image.height());
+    QVERIFY(upper.second >= 0 && lower.second >= 0);
+    const bool upperShort = upper.second - upper.first < lower.second - lower.first;
+    const auto shortLine = upperShort ? upper : lower;
+    const auto longLine = upperShort ? lower : upper;
+    const double slack = 3;
+    if (column == 0)
+        QVERIFY2(qAbs(shortLine.first - longLine.first) <= slack, qPrintable(QString::number(shortLine.first)));
+    else if (column == 2)
+        QVERIFY2(qAbs(shortLine.second - longLine.second) <= slack, qPrintable(QString::number(shortLine.second)));
+    else
+        QVERIFY(qAbs((shortLine.first + shortLine.second) - (longLine.first + longLine.second)) <= 2 * slack);
 }
 
 // Eight levels of ten references, each of a line: a hundred million lines,
@@ -452,6 +562,93 @@ void TestDxfGeometry::paddingIsNoCut()
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(DxfImport::reportText(result.report), QString());
     QCOMPARE(m_handler->items().size(), 1);
+}
+
+void TestDxfGeometry::countsHoldOnlyWhatFollows_data()
+{
+    QTest::addColumn<QString>("name");
+    // Whether dxflib makes room by the count: then it is lowered to the values that follow.
+    QTest::addColumn<bool>("lowered");
+    const struct
+    {
+        const char *kind;
+        int code;
+        bool lowered;
+    } counts[] = {{"LWPOLYLINE", 90, true}, {"SPLINE", 72, true}, {"SPLINE", 73, true}, {"SPLINE", 74, true},
+                  {"LEADER", 76, true},     {"HATCH", 91, false}, {"HATCH", 93, false}, {"HATCH", 95, false},
+                  {"HATCH", 96, false}};
+    for (const auto &count : counts) {
+        for (const char *value : {"2147483647", "100000000"}) {
+            const QString name =
+                QStringLiteral("%1 %2 %3").arg(QLatin1String(count.kind)).arg(count.code).arg(QLatin1String(value));
+            QTest::newRow(qPrintable(name)) << name << count.lowered;
+        }
+    }
+}
+
+// A count group of a hundred bytes asking for more values than the file
+// holds: the drawing is read as without it, the count is told as cut.
+void TestDxfGeometry::countsHoldOnlyWhatFollows()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, lowered);
+    const DxfImport::Result plain = open(m_counted.filePath(QStringLiteral("counted.dxf")));
+    QVERIFY2(plain.ok, qPrintable(plain.error));
+    const Drawn expected = overlayGeometry(*m_handler);
+    QVERIFY(!expected.segments.isEmpty());
+
+    m_handler = std::make_unique<DXFSceneHandler>(m_imageScene.get(), nullptr);
+    const DxfImport::Result result = open(m_counted.filePath(name + QStringLiteral(".dxf")));
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QString why;
+    QVERIFY2(sameDrawing(overlayGeometry(*m_handler), expected, &why), qPrintable(why));
+    QCOMPARE(result.report.countsCut, lowered ? 1 : 0);
+    QCOMPARE(result.report.clamped, plain.report.clamped);
+    QCOMPARE(result.report.unsupportedKinds, plain.report.unsupportedKinds);
+}
+
+void TestDxfGeometry::hugeArraysAreToldExactly_data()
+{
+    QTest::addColumn<int>("count");
+    // Each row fills the drawing to its limit: one is enough for the arithmetic.
+    QTest::newRow("2147483647 by 2147483647") << 2147483647;
+}
+
+// Every cell of an array of references that is not drawn is told: the
+// cells drawn and the cells told make the whole array.
+void TestDxfGeometry::hugeArraysAreToldExactly()
+{
+    QFETCH(int, count);
+    const DxfImport::Result result = open(m_counted.filePath(QStringLiteral("MINSERT %1.dxf").arg(count)));
+    QVERIFY2(result.ok, qPrintable(result.error));
+    int cellsDrawn = 0;
+    for (QGraphicsItem *item : m_handler->items()) {
+        auto *line = dynamic_cast<QLineItem *>(item);
+        cellsDrawn += line && line->line().length() < 2;
+    }
+    QVERIFY(cellsDrawn > 0);
+    QCOMPARE(result.report.referencesCut, qint64(count) * count - cellsDrawn);
+    const QString told = DxfImport::reportText(result.report);
+    QVERIFY2(told.contains(QStringLiteral(": %1.").arg(result.report.referencesCut)), qPrintable(told));
+}
+
+// 70,000 circles, each in its own object coordinate system, all nearly
+// (0, 0, -1): every one is mirrored to the left of the Y axis.
+void TestDxfGeometry::everyExtrusionDirectionIsKept()
+{
+    constexpr int count = 70000;
+    QByteArray entities;
+    entities.reserve(count * 80);
+    for (int i = 0; i < count; ++i)
+        entities += circle(10 + i % 100, i / 100, 0.4) + "210\n" + QByteArray::number((i + 1) * 1e-9, 'g', 17) +
+                    "\n220\n0\n230\n-1\n";
+    const DxfImport::Result result = open(write(m_dir->path(), QStringLiteral("directions.dxf"), drawing(entities)));
+    QVERIFY2(result.ok, qPrintable(result.error));
+    const Drawn drawn = overlayGeometry(*m_handler);
+    QCOMPARE(drawn.curves.size(), count);
+    const int unmirrored = int(std::count_if(drawn.curves.cbegin(), drawn.curves.cend(),
+                                             [](const DxfEllipse &e) { return e.centre.x() > -9; }));
+    QCOMPARE(unmirrored, 0);
 }
 
 QTEST_MAIN(TestDxfGeometry)

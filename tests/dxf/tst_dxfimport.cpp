@@ -151,7 +151,8 @@ void TestDxfImport::fitsAndCentres_data()
     QTest::newRow("one line") << line(0, 0, 100, 50) << 9.8 << QPointF(450, 225);
     // Extents start below every coordinate, so a drawing left of and below the origin is centred too.
     QTest::newRow("all negative") << line(-300, -200, -100, -150) << 4.9 << QPointF(700, 425);
-    QTest::newRow("vertical line: no width") << line(5, 0, 5, 50) << 1.0 << QPointF(0, 0);
+    QTest::newRow("vertical line: fitted by its height") << line(5, 0, 5, 50) << 9.8 << QPointF(495, 225);
+    QTest::newRow("level line: fitted by its width") << line(0, 7, 100, 7) << 9.8 << QPointF(450, 243);
     QTest::newRow("only points: no width") << QByteArray("0\nPOINT\n8\n0\n10\n3\n20\n4\n30\n0\n") << 1.0
                                            << QPointF(0, 0);
 }
@@ -225,10 +226,28 @@ void TestDxfImport::mtextColourCode_data()
     QTest::addColumn<QString>("raw");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QColor>("colour");
-    QTest::newRow("colour code") << QStringLiteral("\\C1;Hello") << QStringLiteral("Hello") << QColor(255, 0, 0);
-    QTest::newRow("no code") << QStringLiteral("a;b") << QStringLiteral("ab") << QColor(Qt::black);
-    QTest::newRow("code without digits") << QStringLiteral("\\C;x") << QStringLiteral("x") << QColor(Qt::black);
-    QTest::newRow("one part") << QStringLiteral("plain") << QStringLiteral("plain") << QColor(Qt::black);
+    const QColor red(255, 0, 0);
+    const QColor black(Qt::black);
+    QTest::newRow("colour code") << QStringLiteral("\\C1;Hello") << QStringLiteral("Hello") << red;
+    // A ';' outside a code is the text's own.
+    QTest::newRow("semicolons") << QStringLiteral("M6; depth 10; 2x") << QStringLiteral("M6; depth 10; 2x") << black;
+    QTest::newRow("colour code and semicolon") << QStringLiteral("\\C1;red; still red")
+                                               << QStringLiteral("red; still red") << red;
+    QTest::newRow("code without digits") << QStringLiteral("\\C;x") << QStringLiteral("x") << black;
+    QTest::newRow("one part") << QStringLiteral("plain") << QStringLiteral("plain") << black;
+    QTest::newRow("font, group and paragraph") << QStringLiteral("{\\fArial|b1|i0;Bold} word\\Pnext line")
+                                               << QStringLiteral("Bold word\nnext line") << black;
+    QTest::newRow("height, width, underline") << QStringLiteral("\\H2.5x;\\W0.8;\\Lbig\\l end")
+                                              << QStringLiteral("big end") << black;
+    QTest::newRow("escaped characters") << QStringLiteral("a\\\\b \\{c\\}") << QStringLiteral("a\\b {c}") << black;
+    QTest::newRow("degree, plus-minus, diameter") << QStringLiteral("50%%d %%p0.1 %%c8")
+                                                  << QStringLiteral("50\u00b0 \u00b10.1 \u00d88") << black;
+    QTest::newRow("unicode escapes") << QStringLiteral("Gr\\U+00F6\\U+00dfe") << QStringLiteral("Gr\u00f6\u00dfe")
+                                     << black;
+    QTest::newRow("stacked fraction") << QStringLiteral("1\\S1^2; in") << QStringLiteral("11/2 in") << black;
+    // A code without its end swallows nothing.
+    QTest::newRow("code without end") << QStringLiteral("\\fArial no end") << QStringLiteral("\\fArial no end")
+                                      << black;
 }
 
 void TestDxfImport::mtextColourCode()
@@ -261,9 +280,9 @@ void TestDxfImport::hostileValuesAreSkippedAndToldOnce()
         mtext;
     const DxfImport::Result result = import(entities);
     QVERIFY2(result.ok, qPrintable(result.error));
-    // The good line and the (clamped) text are drawn; the drawing is fitted to the good line.
+    // The good line and the (clamped) text are drawn; the fit holds both.
     QCOMPARE(m_handler->items().size(), 2);
-    QVERIFY(qAbs(result.scale - 4.9) < 1e-9);
+    QVERIFY(result.scale > 0 && result.scale < 4.9);
     QCOMPARE(result.report.invalid, 5);
     QCOMPARE(result.report.unsupported, 2);
     QCOMPARE(result.report.clamped, 1);
@@ -307,7 +326,10 @@ void TestDxfImport::nonFiniteValuesAreSkipped()
         reader.addMText(DL_MTextData(1, 1, 0, 0, 0, 0, bad, bad, 1, 1, 1, 1, "t", "Standard", bad));
         reader.finish();
         if (measureOnly) {
-            QCOMPARE(reader.getExtents(), QRectF(0, 0, 10, 10));
+            // The good line and the text at its good place, with its size made drawable.
+            const QRectF extents = reader.getExtents();
+            QVERIFY(extents.contains(QRectF(0, 0, 10, 10)));
+            QVERIFY(extents.width() < 1e4 && extents.height() < 1e4);
         } else {
             QCOMPARE(reader.report().invalid, 7);
             QCOMPARE(reader.report().clamped, 1);
@@ -338,6 +360,12 @@ void TestDxfImport::badFilesGiveAMessage_data()
     QTest::newRow("picture renamed") << png << QStringLiteral("text form");
     QTest::newRow("prose") << QByteArray("Hello, this is not a drawing\n0\nEOF\n") << QStringLiteral("text form");
     QTest::newRow("truncated") << complete.left(complete.size() - 30) << QStringLiteral("cut short");
+    // Past the head of the file, where a NUL is no sign of a binary file: each NUL is shown.
+    QByteArray lines;
+    for (int i = 0; i < 100; ++i)
+        lines += line(i, 0, i, 1);
+    QTest::newRow("a line of NUL bytes") << drawing(lines + QByteArray(8, '\0') + "\nLINE\n" + line(0, 0, 1, 1))
+                                         << QStringLiteral("reads \"????????\"");
 }
 
 void TestDxfImport::badFilesGiveAMessage()

@@ -65,6 +65,7 @@ private slots:
     void badFileKeepsTheDrawing_data();
     void badFileKeepsTheDrawing();
     void skippedEntitiesAreToldOnce();
+    void countBeyondTheFileOpensTheDrawing();
     void saveAsDxfOrPng_data();
     void saveAsDxfOrPng();
     void saveDialogNamesItsKindsInTheUsersLanguage();
@@ -342,6 +343,28 @@ void TestDxfWindow::skippedEntitiesAreToldOnce()
     QVERIFY(window->readDXFFile(write(m_dir->path(), QStringLiteral("odd.dxf"), drawing(entities))));
     QCOMPARE(m_prompt->messages.size(), 1);
     QVERIFY(m_prompt->messages.first().text.contains(QStringLiteral("50")));
+}
+
+// A hundred bytes whose vertex count asks for 2^31 - 1 vertices: the
+// drawing opens with its two vertices, and the count is told.
+void TestDxfWindow::countBeyondTheFileOpensTheDrawing()
+{
+    DxfWindow *window = makeWindow();
+    const QString path = write(m_dir->path(), QStringLiteral("count.dxf"),
+                               "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n90\n2147483647\n10\n0\n20\n0\n10\n1\n"
+                               "20\n1\n0\nENDSEC\n0\nEOF\n");
+    m_prompt->files.enqueue(path);
+    QTest::mouseClick(window->openButton, Qt::LeftButton);
+    QVERIFY(window->overlay());
+    QCOMPARE(window->overlay()->items().size(), 1);
+    auto *polyline = dynamic_cast<QDXFPolygonItem *>(window->overlay()->items().first());
+    QVERIFY(polyline);
+    QCOMPARE(polyline->ownPath().elementCount(), 2);
+    QCOMPARE(m_prompt->messages.size(), 1);
+    QVERIFY2(m_prompt->messages.first().text.contains(
+                 QStringLiteral("announce more values than follow them were read as the values that follow: 1.")),
+             qPrintable(m_prompt->messages.first().text));
+    QCOMPARE(window->fileLabel->text(), path);
 }
 
 void TestDxfWindow::saveAsDxfOrPng_data()

@@ -98,8 +98,40 @@ BrelvantaCopyWidget::~BrelvantaCopyWidget()
     delete m_helper;
 }
 
+bool BrelvantaCopyWidget::refuseWhileCopying(QWidget *window)
+{
+    if (!m_helper)
+        return false;
+    // The running copy keeps its own names; a second one is not started over it.
+    Prompt::information(window ? window : dialogParent(), tr("Copy File"),
+                        tr("%1 is still being copied to %2. Wait until that copy ends, or cancel it, and then "
+                           "save the next copy.")
+                            .arg(QDir::toNativeSeparators(m_copySource), QDir::toNativeSeparators(m_copyDestination)));
+    return true;
+}
+
+QString BrelvantaCopyWidget::runningCopy() const
+{
+    if (!m_helper)
+        return QString();
+    return tr("%1 being copied to %2")
+        .arg(QDir::toNativeSeparators(m_copySource), QDir::toNativeSeparators(m_copyDestination));
+}
+
+void BrelvantaCopyWidget::stopRunningCopy()
+{
+    if (!m_helper)
+        return;
+    // Waits for the copy to stop: its partial file is gone before the program is.
+    delete m_helper;
+    m_helper = nullptr;
+    emit copyIsFinished();
+}
+
 void BrelvantaCopyWidget::show(const QString &source)
 {
+    if (refuseWhileCopying(nullptr))
+        return;
     m_askedFrom = nullptr;
     setWindowTitle(tr("Copy File"));
     m_source = source;
@@ -112,6 +144,8 @@ void BrelvantaCopyWidget::show(const QString &source)
 
 void BrelvantaCopyWidget::copyVideo(const QString &source, QWidget *window)
 {
+    if (refuseWhileCopying(window))
+        return;
     m_askedFrom = window;
     m_source = source;
     m_destination.clear();
@@ -152,6 +186,8 @@ void BrelvantaCopyWidget::startCopy()
     if (m_helper)
         return; // one copy at a time
     m_lastError.clear();
+    m_copySource = m_source;
+    m_copyDestination = m_destination;
     m_helper = new BrelvantaCopyHelper(m_source, m_destination);
     connect(m_helper, &BrelvantaCopyHelper::newStatus, this, [this](const QString &text) {
         statusLabel->setText(text);
@@ -165,8 +201,9 @@ void BrelvantaCopyWidget::startCopy()
 
 void BrelvantaCopyWidget::copyFinished(const unsigned int result)
 {
-    const QString source = QDir::toNativeSeparators(m_source);
-    const QString destination = QDir::toNativeSeparators(m_destination);
+    // The names of the copy that ended, whatever was chosen since.
+    const QString source = QDir::toNativeSeparators(m_copySource);
+    const QString destination = QDir::toNativeSeparators(m_copyDestination);
     if (result == 1) {
         Prompt::information(dialogParent(), tr("Copy File"),
                             source + QLatin1Char(' ') + tr("is now exported to") + QLatin1Char('\n') + destination);

@@ -29,6 +29,10 @@ public:
     QString source() const { return m_source; }
     QString destination() const { return m_destination; }
     BrelvantaCopyHelper *currentCopy() const { return m_helper; }
+    // What the running copy copies and where, for a question before quitting; empty when none runs.
+    QString runningCopy() const;
+    // Ends the running copy; nothing of its destination is kept.
+    void stopRunningCopy();
 
     QLineEdit *sourceField;
     QLineEdit *destinationField;
@@ -62,4 +66,10 @@ private:
     QPointer<QWidget> m_askedFrom;
 
     QWidget *dialogParent();
+    // Tells over window that a copy runs; true when one does.
+    bool refuseWhileCopying(QWidget *window);
+
+    // The names of the running copy.
+    QString m_copySource;
+    QString m_copyDestination;
 };

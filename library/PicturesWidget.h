@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/FilePaste.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QImage>
@@ -11,7 +13,9 @@
 
 #include <functional>
 
+class BrelvantaCopyHelper;
 class BrelvantaPicturesLoader;
+class QProgressDialog;
 class ImageCommentsWidget;
 class QAction;
 class QMenu;
@@ -57,6 +61,11 @@ public:
     ImageCommentsWidget *commentsEditor() const;
     bool pasteAvailable() const { return m_pasteAvailable; }
     QStringList clipboardFiles() const { return m_clipboard; }
+    // A paste is running on its thread; pasteRunning() tells what it copies.
+    bool pasteRunning() const { return m_pasteHelper != nullptr; }
+    QString pasteDescription() const;
+    // Stops a running paste and waits for it, without a message; what it was copying is not kept.
+    void cancelPaste();
     // The folder could not be listed.
     bool folderUnreadable() const { return !m_folderMessage.isEmpty(); }
 
@@ -116,6 +125,8 @@ private:
     void rightClickIcon(QListWidgetItem *item, const QPoint &globalPosition);
     void saveCopyFiles(bool cut);
     void pasteFiles();
+    void pasteFinished(const FilePaste::Report &report);
+    void deleteFiles(const QStringList &names);
     QStringList selectedNames() const;
 
     QString m_folder;
@@ -144,6 +155,9 @@ private:
     bool m_pasteAvailable = false;
     bool m_cutMode = false;
     QStringList m_clipboard;
+    BrelvantaCopyHelper *m_pasteHelper = nullptr;
+    QProgressDialog *m_pasteProgress = nullptr;
+    FilePaste m_paste;
     QListWidgetItem *m_lastOpened = nullptr;
     QPointer<ImageCommentsWidget> m_commentsEditor;
     bool m_focusStacking = false;

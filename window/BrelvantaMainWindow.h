@@ -323,6 +323,10 @@ public slots:
 public:
     // Asks before unsaved measurements are dropped; true when nothing is lost.
     bool exitOk();
+    // The copies still running, one text each, asked about before the window closes;
+    // stopCopies ends them and waits, keeping nothing of what they were writing.
+    virtual QStringList runningCopies() const;
+    virtual void stopCopies();
     // Puts an image into the current scene and shows the still-picture view;
     // keepingZoom leaves the view's zoom and size as they are.
     void displayFreezedImage(QImage image, bool keepingZoom = false);

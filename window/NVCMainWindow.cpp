@@ -285,6 +285,20 @@ void NVCMainWindow::exportMeasurementsTable()
         MeasurementTableExporter(measurementTable, this).exportExcelSheetAs();
 }
 
+QStringList NVCMainWindow::runningCopies() const
+{
+    QStringList copies = BrelvantaMainWindow::runningCopies();
+    if (!copyWidget->runningCopy().isEmpty())
+        copies << copyWidget->runningCopy();
+    return copies;
+}
+
+void NVCMainWindow::stopCopies()
+{
+    BrelvantaMainWindow::stopCopies();
+    copyWidget->stopRunningCopy();
+}
+
 void NVCMainWindow::saveVideoAs(QString name)
 {
     if (sceneData.currentTool == PAN_ACTION)

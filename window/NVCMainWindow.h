@@ -35,6 +35,8 @@ public:
     void saveAudioAs(QString name) override;
     void saveAudio(QString name, QByteArray data) override;
     void countToggled(bool checked) override;
+    QStringList runningCopies() const override;
+    void stopCopies() override;
 
     // The path, without extension, of a new picture in the current folder:
     // prefix, date, "-T", time to the millisecond, the suffix, then "_1",

@@ -221,6 +221,9 @@ private slots:
         QTest::newRow("new over an existing folder keeps it") << "new" << "a" << QStringList{"sub"}
                                                               << QStringList{"a/sub/notes.txt"} << none << ""
                                                               << "a/sub/";
+        // A folder that could not be made is told, and neither made current nor stored.
+        QTest::newRow("new over a file") << "new" << "a" << QStringList{"pic.jpg"} << QStringList{"a/pic.jpg"} << none
+                                         << "could not be created" << "a/";
         QTest::newRow("new with a separator") << "new" << "a" << QStringList{"../evil"} << none
                                               << QStringList{"evil", "a/evil"} << "not a valid folder name" << "a/";
         QTest::newRow("new named dot-dot") << "new" << "a" << QStringList{".."} << none << none
@@ -359,7 +362,8 @@ private slots:
         m_window->ui->actionDelFolder->trigger();
         QCOMPARE(prompt.messages.size(), 1);
         QCOMPARE(prompt.messages.first().text,
-                 QStringLiteral("Are you sure you want to remove the folder 'f20' and all its contents?"));
+                 QStringLiteral("Are you sure you want to remove the folder 'f20' and all its contents?\n\n"
+                                "It holds 0 file(s) and 0 folder(s)."));
         QVERIFY(QFileInfo::exists(tree("many/f20")));
     }
 
@@ -435,17 +439,21 @@ private slots:
         QTest::addColumn<QStringList>("absent");
         QTest::addColumn<int>("questions");
         QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("counted"); // what the question says goes
 
         const int ok = QMessageBox::Ok;
         const int cancel = QMessageBox::Cancel;
+        // A link counts as one file and is not followed.
+        const QString inA = QStringLiteral("4 file(s) and 1 folder(s)");
         QTest::newRow("folder with a link out of the tree")
-            << "a" << ok << QStringList{"b", "../outside/keep.txt"} << QStringList{"a"} << 1 << "";
+            << "a" << ok << QStringList{"b", "../outside/keep.txt"} << QStringList{"a"} << 1 << "" << inA;
         QTest::newRow("a link to a folder goes, its target stays")
-            << "linkdir" << ok << QStringList{"../outside/keep.txt", "a/escape"} << QStringList{"linkdir"} << 1 << "";
+            << "linkdir" << ok << QStringList{"../outside/keep.txt", "a/escape"} << QStringList{"linkdir"} << 1 << ""
+            << "0 file(s) and 0 folder(s)";
         QTest::newRow("cancelled") << "a" << cancel << QStringList{"a/pic.jpg", "a/sub/notes.txt"} << QStringList{}
-                                   << 1 << "a/";
+                                   << 1 << "a/" << inA;
         QTest::newRow("nothing selected") << QString() << ok << QStringList{"a/pic.jpg", "b"} << QStringList{}
-                                          << 0 << "a/";
+                                          << 0 << "a/" << "";
     }
 
     void deleteFolder()
@@ -456,6 +464,7 @@ private slots:
         QFETCH(QStringList, absent);
         QFETCH(int, questions);
         QFETCH(QString, current);
+        QFETCH(QString, counted);
 
         select(selected);
         FakePrompt prompt;
@@ -465,9 +474,10 @@ private slots:
         QCOMPARE(prompt.messages.size(), questions);
         if (questions) {
             QCOMPARE(prompt.messages.first().title, QStringLiteral("Remove directory"));
-            QCOMPARE(prompt.messages.first().text,
-                     "Are you sure you want to remove the folder '" + QFileInfo(tree(selected)).fileName()
-                         + "' and all its contents?");
+            QVERIFY2(prompt.messages.first().text.startsWith(
+                         "Are you sure you want to remove the folder '" + QFileInfo(tree(selected)).fileName()
+                         + "' and all its contents?\n\nIt holds " + counted + "."),
+                     qPrintable(prompt.messages.first().text));
         }
         for (const QString &path : present)
             QVERIFY2(QFileInfo::exists(tree(path)), qPrintable(path));

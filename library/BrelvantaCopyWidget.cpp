@@ -157,6 +157,41 @@ void BrelvantaCopyWidget::copyVideo(const QString &source, QWidget *window)
     startCopy();
 }
 
+void BrelvantaCopyWidget::copyAll(const QString &folder, QWidget *window)
+{
+    if (refuseWhileCopying(window))
+        return;
+    m_askedFrom = window;
+    const QString chosen =
+        Prompt::existingDirectory(dialogParent(), tr("Copy All Databases"), BrelvantaCustom::lastUsedFolder());
+    if (chosen.isEmpty())
+        return;
+    const QString source = QFileInfo(folder).canonicalFilePath();
+    const QString target = QFileInfo(chosen).canonicalFilePath();
+    // A copy into the folder itself would copy its own copy without end.
+    if (source.isEmpty() || target == source || target.startsWith(source + QLatin1Char('/'))) {
+        Prompt::warning(dialogParent(), tr("Copy All Databases"),
+                        source.isEmpty()
+                            ? tr("The databases folder %1 does not exist.").arg(QDir::toNativeSeparators(folder))
+                            : tr("The databases cannot be copied into their own folder %1. Choose a folder outside it.")
+                                  .arg(QDir::toNativeSeparators(source)));
+        return;
+    }
+    m_lastError.clear();
+    m_copySource = source;
+    m_copyDestination = target;
+    m_helper = new BrelvantaCopyHelper(FilePaste({FilePaste::Entry{source, QString()}}, target + QLatin1Char('/'), false));
+    connect(m_helper, &BrelvantaCopyHelper::newStatus, statusLabel, &QLabel::setText);
+    connect(m_helper, &BrelvantaCopyHelper::pasteDone, this, [this](const FilePaste::Report &report) {
+        if (!report.pasted.isEmpty())
+            m_copyDestination += QLatin1Char('/') + report.pasted.first();
+        m_lastError = report.cancelled ? tr("The copy was cancelled.") : report.failures.join(QLatin1Char('\n'));
+    });
+    connect(m_helper, &BrelvantaCopyHelper::finished, this, &BrelvantaCopyWidget::copyFinished);
+    connect(this, &BrelvantaCopyWidget::stopCopy, m_helper, &BrelvantaCopyHelper::stop);
+    m_helper->start();
+}
+
 void BrelvantaCopyWidget::showDstWindow()
 {
     // The last suffix alone: "scan.v2.tif" is a TIFF, and the dialog lists TIFFs.

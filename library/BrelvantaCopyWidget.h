@@ -25,6 +25,9 @@ public:
     // Asks for the destination of a video over `window`, the window the
     // copy was asked from, and copies it at once.
     void copyVideo(const QString &source, QWidget *window = nullptr);
+    // "Copy All": asks for a folder over `window` and copies the whole
+    // databases folder into it, under its own name or the next free one.
+    void copyAll(const QString &folder, QWidget *window = nullptr);
 
     QString source() const { return m_source; }
     QString destination() const { return m_destination; }

@@ -5,11 +5,13 @@
 #include "platform/FilePlacement.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -28,9 +30,25 @@ QString baseOf(const QString &name)
     return dot < 0 ? name : name.left(dot);
 }
 
+bool isFolder(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isDir() && !info.isSymLink();
+}
+
 qint64 sizeOf(const QString &path)
 {
-    return path.isEmpty() ? 0 : QFileInfo(path).size();
+    if (path.isEmpty())
+        return 0;
+    if (!isFolder(path))
+        return QFileInfo(path).size();
+    qint64 total = 0;
+    QDirIterator files(path, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        files.next();
+        total += files.fileInfo().size();
+    }
+    return total;
 }
 
 } // namespace
@@ -114,9 +132,17 @@ FilePaste::Report FilePaste::run(const std::atomic<bool> &cancel, const Progress
             report.cancelled = true;
             break;
         }
-        const QString name = QFileInfo(entry.path).fileName();
+        const QString name = QFileInfo(QDir::cleanPath(entry.path)).fileName();
         if (!present(entry.path)) {
             report.gone << name;
+            continue;
+        }
+        if (isFolder(entry.path)) {
+            const QString taken = copyFolder(entry.path, name, cancel, progress, done, total, report);
+            if (!taken.isEmpty())
+                report.pasted << taken;
+            if (report.cancelled)
+                break;
             continue;
         }
         const QString side = !entry.side.isEmpty() && present(entry.side) ? entry.side : QString();
@@ -175,4 +201,62 @@ FilePaste::Report FilePaste::run(const std::atomic<bool> &cancel, const Progress
             report.failures << tr("%1 was copied but could not be removed from its folder.").arg(name);
     }
     return report;
+}
+
+// A folder is copied into a new folder of its own name, or the next free one:
+// making a folder never takes over one that exists. A cancelled or failed
+// copy removes what it made.
+QString FilePaste::copyFolder(const QString &source, const QString &name, const std::atomic<bool> &cancel,
+                              const Progress &progress, qint64 &done, qint64 total, Report &report) const
+{
+    QString target;
+    for (int attempt = 0; attempt < maxAttempts && target.isEmpty(); ++attempt) {
+        const QString candidate = pasteName(name, attempt);
+        if (::mkdir(QFile::encodeName(m_folder + candidate).constData(), 0777) == 0)
+            target = candidate;
+        else if (errno != EEXIST) {
+            report.failures << tr("%1 could not be pasted: %2").arg(name, FileErrorText::forErrno(errno));
+            return QString();
+        }
+    }
+    if (target.isEmpty()) {
+        report.failures << tr("%1 could not be pasted: %2").arg(name, tr("no free name was found for it in the folder."));
+        return QString();
+    }
+    const QDir from(source);
+    const QString root = m_folder + target + QLatin1Char('/');
+    QString failure;
+    QDirIterator entries(source, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                         QDirIterator::Subdirectories);
+    while (failure.isEmpty() && entries.hasNext()) {
+        entries.next();
+        const QFileInfo info = entries.fileInfo();
+        const QString path = root + from.relativeFilePath(info.filePath());
+        if (info.isSymLink()) {
+            if (!QFile::link(info.symLinkTarget(), path))
+                failure = tr("the link %1 could not be copied.").arg(from.relativeFilePath(info.filePath()));
+        } else if (info.isDir()) {
+            if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0)
+                failure = FileErrorText::forErrno(errno);
+        } else {
+            const qint64 before = done;
+            const FileCopier::Result copied = FileCopier::copy(info.filePath(), path, cancel, [&](qint64 written, qint64) {
+                if (progress)
+                    progress(before + written, total);
+            });
+            done += info.size();
+            if (!copied.ok)
+                failure = cancel.load() ? QStringLiteral("-") : copied.error;
+        }
+    }
+    if (failure.isEmpty() && cancel.load())
+        failure = QStringLiteral("-");
+    if (failure.isEmpty())
+        return target;
+    QDir(root).removeRecursively();
+    if (cancel.load())
+        report.cancelled = true;
+    else
+        report.failures << tr("%1 could not be pasted: %2").arg(name, failure);
+    return QString();
 }

@@ -9,7 +9,7 @@
 #include <atomic>
 #include <functional>
 
-// A paste of the browser's files into a folder, run on the copy thread. A
+// A paste of the browser's files (or a whole folder) into a folder, run on the copy thread. A
 // picture and its comment file take one free name together, and a name is
 // taken only while it is free, also at the moment the copy is complete: a
 // file that appeared under it meanwhile is never replaced, the next free
@@ -54,6 +54,8 @@ public:
 
 private:
     QString place(const QString &from, const QString &fromSide, const QString &name, QString *failure) const;
+    QString copyFolder(const QString &source, const QString &name, const std::atomic<bool> &cancel,
+                       const Progress &progress, qint64 &done, qint64 total, Report &report) const;
 
     QList<Entry> m_entries;
     QString m_folder;

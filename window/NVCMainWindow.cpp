@@ -42,6 +42,10 @@ QByteArray writerFormat(const QString &extension)
 NVCMainWindow::NVCMainWindow()
     : copyWidget(new BrelvantaCopyWidget)
 {
+    // "Copy All" backs up the whole databases folder.
+    connect(copyWidget, &BrelvantaCopyWidget::backupAllDatabases, this,
+            [this] { copyWidget->copyAll(databaseFolder, copyWidget->isVisible() ? static_cast<QWidget *>(copyWidget) : this);
+    });
 }
 
 NVCMainWindow::~NVCMainWindow()

@@ -599,7 +599,24 @@ private slots:
         QVERIFY(m_prompt->messages.last().text.contains(QStringLiteral("own folder")));
         QCOMPARE(QDir(database + QStringLiteral("patient")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  (QStringList{"a.jpg", "a.txt", "visit"}));
-        copyWindow->close();
+
+        // Cancelled half-way, the copy leaves no folder behind.
+        QSemaphore reached, release;
+        BrelvantaCopierWorker::setChunkHook([&] {
+            reached.release();
+            release.tryAcquire(1, 10000);
+        });
+        m_prompt->files.enqueue(backups);
+        QTest::mouseClick(copyWindow->copyAllButton, Qt::LeftButton);
+        QVERIFY(reached.tryAcquire(1, 10000));
+        QTest::mouseClick(copyWindow->cancelButton, Qt::LeftButton);
+        BrelvantaCopierWorker::setChunkHook({});
+        release.release(1000);
+        QTRY_COMPARE(m_prompt->messages.size(), 3);
+        QVERIFY2(m_prompt->messages.last().text.contains(QStringLiteral("could not be exported to")),
+                 qPrintable(m_prompt->messages.last().text));
+        QCOMPARE(QDir(backups).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 (QStringList{"Database", "Database - Copy"}));
     }
 
     void resolutionDialog_data()

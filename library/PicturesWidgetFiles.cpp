@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
+#include <QMimeData>
 
 #include <algorithm>
 
@@ -184,6 +185,24 @@ void PicturesWidget::saveCopyFiles(bool cut)
         m_pasteAvailable = true;
 }
 
+QMimeData *PicturesWidget::mimeData(const QList<QListWidgetItem *> items) const
+{
+    QMimeData *data = QListWidget::mimeData(items);
+    QStringList paths;
+    for (const QListWidgetItem *item : items)
+        paths << m_shownFolder + item->text();
+    if (data)
+        data->setData(QLatin1String(draggedFilesFormat), paths.join(QLatin1Char('\n')).toUtf8());
+    return data;
+}
+
+QStringList PicturesWidget::draggedFiles(const QMimeData *data)
+{
+    if (!data || !data->hasFormat(QLatin1String(draggedFilesFormat)))
+        return {};
+    return QString::fromUtf8(data->data(QLatin1String(draggedFilesFormat))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 QString PicturesWidget::pasteName(const QString &name, int attempt)
 {
     return FilePaste::pasteName(name, attempt);
@@ -216,35 +235,46 @@ void PicturesWidget::pasteFiles()
 {
     if (m_folder.isEmpty() || m_clipboard.isEmpty())
         return;
+    if (!startPaste(m_clipboard, m_folder, m_cutMode, true)) {
+        m_clipboard.clear();
+        m_pasteAvailable = false;
+        m_cutMode = false;
+    }
+}
+
+void PicturesWidget::pasteInto(const QString &folder, const QStringList &paths, bool move)
+{
+    startPaste(paths, folder, move, false);
+}
+
+bool PicturesWidget::startPaste(const QStringList &paths, const QString &folder, bool move, bool fromClipboard)
+{
     if (m_pasteHelper) {
         Prompt::information(this, tr("Paste"),
                             tr("The files of the last paste are still being copied. Wait for them, or cancel "
                                "that paste, then paste again."));
-        return;
+        return true;
     }
     // A picture and its comment file are one entry: they take one name together.
     QList<FilePaste::Entry> entries;
-    for (const QString &path : qAsConst(m_clipboard)) {
-        const bool attached = std::any_of(m_clipboard.cbegin(), m_clipboard.cend(), [&path](const QString &other) {
+    for (const QString &path : paths) {
+        const bool attached = std::any_of(paths.cbegin(), paths.cend(), [&path](const QString &other) {
             return other != path && FilePaste::takesComment(other) && sideFileOf(other) == path;
         });
         if (attached)
             continue;
         // Moving a file into its own folder changes nothing.
-        if (m_cutMode && QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath()
-                             == QFileInfo(m_folder).canonicalFilePath())
+        if (move && QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath()
+                        == QFileInfo(folder).canonicalFilePath())
             continue;
         const QString side = sideFileOf(path);
         const bool withSide = FilePaste::takesComment(QFileInfo(path).fileName()) && QFileInfo::exists(side);
         entries << FilePaste::Entry{path, withSide ? side : QString()};
     }
-    if (entries.isEmpty()) {
-        m_clipboard.clear();
-        m_pasteAvailable = false;
-        m_cutMode = false;
-        return;
-    }
-    m_paste = FilePaste(entries, m_folder, m_cutMode);
+    if (entries.isEmpty())
+        return false;
+    m_pasteFromClipboard = fromClipboard;
+    m_paste = FilePaste(entries, folder, move);
     m_pasteHelper = new BrelvantaCopyHelper(m_paste, this);
     m_pasteProgress = new QProgressDialog(pasteDescription(), tr("Cancel"), 0, 100, this);
     m_pasteProgress->setWindowTitle(tr("Paste"));
@@ -257,6 +287,7 @@ void PicturesWidget::pasteFiles()
     connect(m_pasteProgress, &QProgressDialog::canceled, m_pasteHelper, &BrelvantaCopyHelper::stop);
     connect(m_pasteHelper, &BrelvantaCopyHelper::pasteDone, this, &PicturesWidget::pasteFinished);
     m_pasteHelper->start();
+    return true;
 }
 
 void PicturesWidget::pasteFinished(const FilePaste::Report &report)
@@ -275,11 +306,13 @@ void PicturesWidget::pasteFinished(const FilePaste::Report &report)
         messages << tr("The paste was cancelled: %1 file(s) had been pasted; nothing of the file being "
                        "copied was kept.")
                         .arg(report.pasted.size());
-    if (moved || !report.gone.isEmpty()) {
-        m_clipboard.clear();
-        m_pasteAvailable = false;
+    if (m_pasteFromClipboard) {
+        if (moved || !report.gone.isEmpty()) {
+            m_clipboard.clear();
+            m_pasteAvailable = false;
+        }
+        m_cutMode = false;
     }
-    m_cutMode = false;
     m_paste = FilePaste();
     loadPictures(m_folder);
     if (!messages.isEmpty())

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QMimeData>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QTreeView>
@@ -126,6 +127,61 @@ private slots:
         QCOMPARE(prompt.dialogTitles, QStringList{"Delete File(s)"});
         QVERIFY(!QFileInfo::exists(tree("a/pic.jpg")));
         QTRY_COMPARE(browser->count(), 0);
+    }
+
+    // Pictures dragged from the browser onto a folder of the tree move there,
+    // or are copied with Ctrl; a name taken there is kept.
+    void dropOnAFolderOfTheTree_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("move") << int(Qt::NoModifier) << QStringList();
+        QTest::newRow("copy with ctrl") << int(Qt::ControlModifier) << QStringList{"pic.jpg"};
+    }
+
+    void dropOnAFolderOfTheTree()
+    {
+        QFETCH(int, modifiers);
+        QFETCH(QStringList, left);
+        makeFile(tree("b/pic.jpg"));
+        QFile picture(tree("a/pic.jpg"));
+        QVERIFY(picture.open(QIODevice::WriteOnly));
+        picture.write("the dragged picture");
+        picture.close();
+        FakePrompt prompt;
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        PicturesWidget *browser = m_window->picturesWidget;
+        QTRY_COMPARE(browser->count(), 1);
+        browser->item(0)->setSelected(true);
+        std::unique_ptr<QMimeData> dragged(
+            browser->model()->mimeData(browser->selectionModel()->selectedIndexes()));
+
+        QTreeView *view = m_window->ui->folderView;
+        const QModelIndex target = m_window->folderModel->index(tree("b"));
+        view->scrollTo(target);
+        const QPoint at = m_window->mapFromGlobal(view->viewport()->mapToGlobal(view->visualRect(target).center()));
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, dragged.get(), Qt::LeftButton,
+                              Qt::KeyboardModifiers(modifiers));
+        QCoreApplication::sendEvent(m_window.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, dragged.get(), Qt::LeftButton,
+                        Qt::KeyboardModifiers(modifiers));
+        QCoreApplication::sendEvent(m_window.get(), &drop);
+        QVERIFY(drop.isAccepted());
+        QTRY_VERIFY(QFileInfo::exists(tree("b/pic - Copy.jpg")));
+        QTRY_VERIFY(!browser->pasteRunning());
+        QCOMPARE(QDir(tree("a")).entryList({QStringLiteral("*.jpg")}, QDir::Files), left);
+        QFile copy(tree("b/pic - Copy.jpg"));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), QByteArray("the dragged picture"));
+        QVERIFY(prompt.messages.isEmpty());
+
+        // Elsewhere than on a folder the drag is not taken.
+        QDragEnterEvent outside(QPoint(m_window->width() / 2, m_window->height() / 2), Qt::MoveAction, dragged.get(),
+                                Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_window.get(), &outside);
+        QVERIFY(!outside.isAccepted());
     }
 
     void currentFolderIsStoredAndListed()

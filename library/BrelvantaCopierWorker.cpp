@@ -26,8 +26,39 @@ BrelvantaCopierWorker::BrelvantaCopierWorker(const QString &source, const QStrin
 {
 }
 
+BrelvantaCopierWorker::BrelvantaCopierWorker(const FilePaste &paste, QObject *parent)
+    : QThread(parent)
+    , m_paste(paste)
+    , m_chunkBytes(FileCopier::defaultChunkBytes)
+{
+    qRegisterMetaType<FilePaste::Report>();
+}
+
+void BrelvantaCopierWorker::runPaste()
+{
+    qCDebug(lcLibrary) << "BrelvantaCopierWorker::run paste into" << m_paste.folder();
+    int lastPercent = -1;
+    const std::function<void()> hook = chunkHook();
+    const FilePaste::Report report = m_paste.run(m_cancel, [this, &lastPercent, &hook](qint64 written, qint64 total) {
+        if (hook)
+            hook();
+        const int percent = FileCopier::percent(written, total);
+        if (percent != lastPercent) {
+            lastPercent = percent;
+            emit progressed(percent);
+            emit newStatus(FileCopier::progressText(written, total));
+        }
+    });
+    emit pasteDone(report);
+    emit copyDone(report.failures.isEmpty() && report.gone.isEmpty() && !report.cancelled ? 1u : 0u);
+}
+
 void BrelvantaCopierWorker::run()
 {
+    if (!m_paste.isEmpty()) {
+        runPaste();
+        return;
+    }
     qCDebug(lcLibrary) << "BrelvantaCopierWorker::run" << m_source << m_destination;
     int lastPercent = -1;
     const std::function<void()> hook = chunkHook();
@@ -40,6 +71,7 @@ void BrelvantaCopierWorker::run()
             const int percent = FileCopier::percent(written, total);
             if (percent != lastPercent) {
                 lastPercent = percent;
+                emit progressed(percent);
                 emit newStatus(FileCopier::progressText(written, total));
             }
         },

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/FilePaste.h"
+
 #include <QString>
 #include <QThread>
 #include <atomic>
@@ -14,6 +16,8 @@ class BrelvantaCopierWorker : public QThread
 
 public:
     BrelvantaCopierWorker(const QString &source, const QString &destination, QObject *parent = nullptr);
+    // A paste of the browser's files instead of one copy.
+    explicit BrelvantaCopierWorker(const FilePaste &paste, QObject *parent = nullptr);
 
     void cancel() { m_cancel.store(true); }
     // Bytes per read and write; tests make copies slow enough to cancel.
@@ -26,13 +30,19 @@ signals:
     void newStatus(const QString &text);
     // 1 copied, 0 failed or cancelled.
     void copyDone(unsigned int result);
+    // A paste's account, before its copyDone.
+    void pasteDone(const FilePaste::Report &report);
+    void progressed(int percent);
 
 protected:
     void run() override;
 
 private:
+    void runPaste();
+
     const QString m_source;
     const QString m_destination;
+    const FilePaste m_paste;
     std::atomic<bool> m_cancel{false};
     qint64 m_chunkBytes;
 };

@@ -11,7 +11,21 @@ BrelvantaCopyHelper::BrelvantaCopyHelper(const QString &source, const QString &d
     : QObject(parent)
     , m_worker(new BrelvantaCopierWorker(source, destination))
 {
+    relay();
+}
+
+BrelvantaCopyHelper::BrelvantaCopyHelper(const FilePaste &paste, QObject *parent)
+    : QObject(parent)
+    , m_worker(new BrelvantaCopierWorker(paste))
+{
+    relay();
+}
+
+void BrelvantaCopyHelper::relay()
+{
     connect(m_worker, &BrelvantaCopierWorker::newStatus, this, &BrelvantaCopyHelper::newStatus);
+    connect(m_worker, &BrelvantaCopierWorker::progressed, this, &BrelvantaCopyHelper::progressed);
+    connect(m_worker, &BrelvantaCopierWorker::pasteDone, this, &BrelvantaCopyHelper::pasteDone);
     connect(m_worker, &BrelvantaCopierWorker::copyDone, this, &BrelvantaCopyHelper::finished);
     connect(m_worker, &QThread::finished, m_worker, &QObject::deleteLater);
 }

@@ -14,6 +14,7 @@ class BrelvantaCopyHelper : public QObject
 
 public:
     BrelvantaCopyHelper(const QString &source, const QString &destination, QObject *parent = nullptr);
+    explicit BrelvantaCopyHelper(const FilePaste &paste, QObject *parent = nullptr);
     ~BrelvantaCopyHelper() override;
 
     void start();
@@ -22,10 +23,14 @@ public:
 signals:
     void newStatus(QString text);
     void finished(const unsigned int result);
+    void pasteDone(const FilePaste::Report &report);
+    void progressed(int percent);
 
 public slots:
     void stop();
 
 private:
+    void relay();
+
     QPointer<BrelvantaCopierWorker> m_worker;
 };

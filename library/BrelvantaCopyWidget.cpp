@@ -98,8 +98,40 @@ BrelvantaCopyWidget::~BrelvantaCopyWidget()
     delete m_helper;
 }
 
+bool BrelvantaCopyWidget::refuseWhileCopying(QWidget *window)
+{
+    if (!m_helper)
+        return false;
+    // The running copy keeps its own names; a second one is not started over it.
+    Prompt::information(window ? window : dialogParent(), tr("Copy File"),
+                        tr("%1 is still being copied to %2. Wait until that copy ends, or cancel it, and then "
+                           "save the next copy.")
+                            .arg(QDir::toNativeSeparators(m_copySource), QDir::toNativeSeparators(m_copyDestination)));
+    return true;
+}
+
+QString BrelvantaCopyWidget::runningCopy() const
+{
+    if (!m_helper)
+        return QString();
+    return tr("%1 being copied to %2")
+        .arg(QDir::toNativeSeparators(m_copySource), QDir::toNativeSeparators(m_copyDestination));
+}
+
+void BrelvantaCopyWidget::stopRunningCopy()
+{
+    if (!m_helper)
+        return;
+    // Waits for the copy to stop: its partial file is gone before the program is.
+    delete m_helper;
+    m_helper = nullptr;
+    emit copyIsFinished();
+}
+
 void BrelvantaCopyWidget::show(const QString &source)
 {
+    if (refuseWhileCopying(nullptr))
+        return;
     m_askedFrom = nullptr;
     setWindowTitle(tr("Copy File"));
     m_source = source;
@@ -112,6 +144,8 @@ void BrelvantaCopyWidget::show(const QString &source)
 
 void BrelvantaCopyWidget::copyVideo(const QString &source, QWidget *window)
 {
+    if (refuseWhileCopying(window))
+        return;
     m_askedFrom = window;
     m_source = source;
     m_destination.clear();
@@ -121,6 +155,41 @@ void BrelvantaCopyWidget::copyVideo(const QString &source, QWidget *window)
         return;
     m_destination = chosen;
     startCopy();
+}
+
+void BrelvantaCopyWidget::copyAll(const QString &folder, QWidget *window)
+{
+    if (refuseWhileCopying(window))
+        return;
+    m_askedFrom = window;
+    const QString chosen =
+        Prompt::existingDirectory(dialogParent(), tr("Copy All Databases"), BrelvantaCustom::lastUsedFolder());
+    if (chosen.isEmpty())
+        return;
+    const QString source = QFileInfo(folder).canonicalFilePath();
+    const QString target = QFileInfo(chosen).canonicalFilePath();
+    // A copy into the folder itself would copy its own copy without end.
+    if (source.isEmpty() || target == source || target.startsWith(source + QLatin1Char('/'))) {
+        Prompt::warning(dialogParent(), tr("Copy All Databases"),
+                        source.isEmpty()
+                            ? tr("The databases folder %1 does not exist.").arg(QDir::toNativeSeparators(folder))
+                            : tr("The databases cannot be copied into their own folder %1. Choose a folder outside it.")
+                                  .arg(QDir::toNativeSeparators(source)));
+        return;
+    }
+    m_lastError.clear();
+    m_copySource = source;
+    m_copyDestination = target;
+    m_helper = new BrelvantaCopyHelper(FilePaste({FilePaste::Entry{source, QString()}}, target + QLatin1Char('/'), false));
+    connect(m_helper, &BrelvantaCopyHelper::newStatus, statusLabel, &QLabel::setText);
+    connect(m_helper, &BrelvantaCopyHelper::pasteDone, this, [this](const FilePaste::Report &report) {
+        if (!report.pasted.isEmpty())
+            m_copyDestination += QLatin1Char('/') + report.pasted.first();
+        m_lastError = report.cancelled ? tr("The copy was cancelled.") : report.failures.join(QLatin1Char('\n'));
+    });
+    connect(m_helper, &BrelvantaCopyHelper::finished, this, &BrelvantaCopyWidget::copyFinished);
+    connect(this, &BrelvantaCopyWidget::stopCopy, m_helper, &BrelvantaCopyHelper::stop);
+    m_helper->start();
 }
 
 void BrelvantaCopyWidget::showDstWindow()
@@ -152,6 +221,8 @@ void BrelvantaCopyWidget::startCopy()
     if (m_helper)
         return; // one copy at a time
     m_lastError.clear();
+    m_copySource = m_source;
+    m_copyDestination = m_destination;
     m_helper = new BrelvantaCopyHelper(m_source, m_destination);
     connect(m_helper, &BrelvantaCopyHelper::newStatus, this, [this](const QString &text) {
         statusLabel->setText(text);
@@ -165,8 +236,9 @@ void BrelvantaCopyWidget::startCopy()
 
 void BrelvantaCopyWidget::copyFinished(const unsigned int result)
 {
-    const QString source = QDir::toNativeSeparators(m_source);
-    const QString destination = QDir::toNativeSeparators(m_destination);
+    // The names of the copy that ended, whatever was chosen since.
+    const QString source = QDir::toNativeSeparators(m_copySource);
+    const QString destination = QDir::toNativeSeparators(m_copyDestination);
     if (result == 1) {
         Prompt::information(dialogParent(), tr("Copy File"),
                             source + QLatin1Char(' ') + tr("is now exported to") + QLatin1Char('\n') + destination);

@@ -25,10 +25,17 @@ public:
     // Asks for the destination of a video over `window`, the window the
     // copy was asked from, and copies it at once.
     void copyVideo(const QString &source, QWidget *window = nullptr);
+    // "Copy All": asks for a folder over `window` and copies the whole
+    // databases folder into it, under its own name or the next free one.
+    void copyAll(const QString &folder, QWidget *window = nullptr);
 
     QString source() const { return m_source; }
     QString destination() const { return m_destination; }
     BrelvantaCopyHelper *currentCopy() const { return m_helper; }
+    // What the running copy copies and where, for a question before quitting; empty when none runs.
+    QString runningCopy() const;
+    // Ends the running copy; nothing of its destination is kept.
+    void stopRunningCopy();
 
     QLineEdit *sourceField;
     QLineEdit *destinationField;
@@ -62,4 +69,10 @@ private:
     QPointer<QWidget> m_askedFrom;
 
     QWidget *dialogParent();
+    // Tells over window that a copy runs; true when one does.
+    bool refuseWhileCopying(QWidget *window);
+
+    // The names of the running copy.
+    QString m_copySource;
+    QString m_copyDestination;
 };

@@ -1,5 +1,6 @@
 #include "library/PicturesWidget.h"
 
+#include "library/BrelvantaCopyHelper.h"
 #include "library/BrelvantaPicturesLoader.h"
 #include "library/ImageCommentsWidget.h"
 #include "platform/FileTimes.h"
@@ -110,6 +111,8 @@ PicturesWidget::PicturesWidget(bool listingOrder, QWidget *parent)
 
 PicturesWidget::~PicturesWidget()
 {
+    // A paste still running stops, keeping nothing of the file it copies.
+    delete m_pasteHelper;
     // The thread stops before the list it reports to goes.
     delete m_loader;
     m_loader = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/FilePaste.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QImage>
@@ -11,10 +13,13 @@
 
 #include <functional>
 
+class BrelvantaCopyHelper;
 class BrelvantaPicturesLoader;
+class QProgressDialog;
 class ImageCommentsWidget;
 class QAction;
 class QMenu;
+class QMimeData;
 
 // The thumbnail list of the current picture folder: pictures newest first,
 // then documents, videos and audio notes. A click opens a file in the main
@@ -57,6 +62,16 @@ public:
     ImageCommentsWidget *commentsEditor() const;
     bool pasteAvailable() const { return m_pasteAvailable; }
     QStringList clipboardFiles() const { return m_clipboard; }
+    // Files dragged out of the browser: their paths, in a format of the browser's own.
+    static constexpr const char *draggedFilesFormat = "application/x-brelvanta-browser-files";
+    static QStringList draggedFiles(const QMimeData *data);
+    // Copies (or moves) the files into the folder as a paste does, the clipboard untouched.
+    void pasteInto(const QString &folder, const QStringList &paths, bool move);
+    // A paste is running on its thread; pasteRunning() tells what it copies.
+    bool pasteRunning() const { return m_pasteHelper != nullptr; }
+    QString pasteDescription() const;
+    // Stops a running paste and waits for it, without a message; what it was copying is not kept.
+    void cancelPaste();
     // The folder could not be listed.
     bool folderUnreadable() const { return !m_folderMessage.isEmpty(); }
 
@@ -104,6 +119,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    QMimeData *mimeData(const QList<QListWidgetItem *> items) const override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -116,6 +132,10 @@ private:
     void rightClickIcon(QListWidgetItem *item, const QPoint &globalPosition);
     void saveCopyFiles(bool cut);
     void pasteFiles();
+    // False when nothing was left to paste.
+    bool startPaste(const QStringList &paths, const QString &folder, bool move, bool fromClipboard);
+    void pasteFinished(const FilePaste::Report &report);
+    void deleteFiles(const QStringList &names);
     QStringList selectedNames() const;
 
     QString m_folder;
@@ -144,6 +164,10 @@ private:
     bool m_pasteAvailable = false;
     bool m_cutMode = false;
     QStringList m_clipboard;
+    BrelvantaCopyHelper *m_pasteHelper = nullptr;
+    QProgressDialog *m_pasteProgress = nullptr;
+    FilePaste m_paste;
+    bool m_pasteFromClipboard = false;
     QListWidgetItem *m_lastOpened = nullptr;
     QPointer<ImageCommentsWidget> m_commentsEditor;
     bool m_focusStacking = false;

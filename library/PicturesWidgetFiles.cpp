@@ -2,9 +2,10 @@
 
 #include "library/BrelvantaPicturesLoader.h"
 #include "library/ImageCommentsWidget.h"
-#include "library/FileCopier.h"
+#include "library/BrelvantaCopyHelper.h"
 #include "library/PictureComment.h"
 #include "platform/FileErrorText.h"
+#include "platform/FilePlacement.h"
 #include "platform/MailHandoff.h"
 #include "widgets/BrelvantaGridDialog.h"
 #include "widgets/BrelvantaMessageBox.h"
@@ -12,11 +13,16 @@
 #include "widgets/Prompt.h"
 
 #include <QAction>
+#include <QDir>
+#include <QProgressDialog>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
+#include <QMimeData>
+
+#include <algorithm>
 
 // The context menu and the file commands: open, copy, cut, paste, e-mail,
 // comments, rename and delete.
@@ -45,12 +51,9 @@ bool holdsComment(const QString &name)
     return suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") || suffix == QLatin1String("png");
 }
 
-// The side file of a picture: its name up to the last "." and ".txt".
 QString sideFileOf(const QString &path)
 {
-    const int dot = path.lastIndexOf(QLatin1Char('.'));
-    const int slash = path.lastIndexOf(QLatin1Char('/'));
-    return (dot > slash ? path.left(dot) : path) + QStringLiteral(".txt");
+    return FilePaste::sideFileOf(path);
 }
 
 } // namespace
@@ -167,79 +170,153 @@ void PicturesWidget::saveCopyFiles(bool cut)
 {
     m_clipboard.clear();
     m_cutMode = cut;
-    auto take = [this](const QString &name) {
+    // The selection alone, as Delete takes it: a current item the user deselected stays.
+    const QStringList names = selectedNames();
+    for (const QString &name : names) {
         const QString path = m_shownFolder + name;
         if (m_clipboard.contains(path))
-            return;
+            continue;
         m_clipboard << path;
         const QString side = sideFileOf(path);
-        if (suffixOf(name).contains(QLatin1String("jpg")) && QFileInfo::exists(side) && !m_clipboard.contains(side))
+        if (FilePaste::takesComment(name) && QFileInfo::exists(side) && !m_clipboard.contains(side))
             m_clipboard << side;
-    };
-    const QStringList names = selectedNames();
-    for (const QString &name : names)
-        take(name);
-    if (QListWidgetItem *current = currentItem()) {
-        if (!current->isSelected())
-            take(current->text());
     }
     if (!m_clipboard.isEmpty())
         m_pasteAvailable = true;
 }
 
+QMimeData *PicturesWidget::mimeData(const QList<QListWidgetItem *> items) const
+{
+    QMimeData *data = QListWidget::mimeData(items);
+    QStringList paths;
+    for (const QListWidgetItem *item : items)
+        paths << m_shownFolder + item->text();
+    if (data)
+        data->setData(QLatin1String(draggedFilesFormat), paths.join(QLatin1Char('\n')).toUtf8());
+    return data;
+}
+
+QStringList PicturesWidget::draggedFiles(const QMimeData *data)
+{
+    if (!data || !data->hasFormat(QLatin1String(draggedFilesFormat)))
+        return {};
+    return QString::fromUtf8(data->data(QLatin1String(draggedFilesFormat))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 QString PicturesWidget::pasteName(const QString &name, int attempt)
 {
-    if (attempt == 0)
-        return name;
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString base = dot < 0 ? name : name.left(dot);
-    const QString suffix = dot < 0 ? QString() : name.mid(dot);
-    if (attempt == 1)
-        return base + QStringLiteral(" - Copy") + suffix;
-    return base + QStringLiteral(" - Copy (") + QString::number(attempt) + QLatin1Char(')') + suffix;
+    return FilePaste::pasteName(name, attempt);
+}
+
+QString PicturesWidget::pasteDescription() const
+{
+    if (!m_pasteHelper)
+        return QString();
+    return tr("%1 file(s) being pasted into %2")
+        .arg(m_paste.entries().size())
+        .arg(QDir::toNativeSeparators(m_paste.folder()));
+}
+
+void PicturesWidget::cancelPaste()
+{
+    if (!m_pasteHelper)
+        return;
+    // Waits for the copy to stop: its partial file is gone before the program is.
+    delete m_pasteHelper;
+    m_pasteHelper = nullptr;
+    delete m_pasteProgress;
+    m_pasteProgress = nullptr;
+    m_paste = FilePaste();
+    m_cutMode = false;
+    loadPictures(m_folder);
 }
 
 void PicturesWidget::pasteFiles()
 {
-    if (m_folder.isEmpty())
+    if (m_folder.isEmpty() || m_clipboard.isEmpty())
         return;
-    bool stale = false;
-    QStringList failures;
-    for (const QString &source : qAsConst(m_clipboard)) {
-        if (!QFileInfo::exists(source)) {
-            stale = true;
-            continue;
-        }
-        const QString name = QFileInfo(source).fileName();
-        bool copied = false;
-        // Only a name already taken moves on to the next number; any other failure ends this file.
-        for (int attempt = 0;; ++attempt) {
-            const QString target = m_folder + pasteName(name, attempt);
-            if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
-                continue;
-            // The copier keeps the system's reason (a full disk) and leaves no partial file.
-            const std::atomic<bool> never{false};
-            const FileCopier::Result result = FileCopier::copy(source, target, never);
-            if (result.ok) {
-                copied = true;
-                break;
-            }
-            if (QFileInfo::exists(target))
-                continue;
-            failures << tr("%1 could not be pasted: %2").arg(name, result.error);
-            break;
-        }
-        if (copied && m_cutMode && !QFile::remove(source))
-            failures << tr("%1 was copied but could not be removed from its folder.").arg(name);
-    }
-    if (m_cutMode || stale) {
+    if (!startPaste(m_clipboard, m_folder, m_cutMode, true)) {
         m_clipboard.clear();
         m_pasteAvailable = false;
+        m_cutMode = false;
     }
-    m_cutMode = false;
+}
+
+void PicturesWidget::pasteInto(const QString &folder, const QStringList &paths, bool move)
+{
+    startPaste(paths, folder, move, false);
+}
+
+bool PicturesWidget::startPaste(const QStringList &paths, const QString &folder, bool move, bool fromClipboard)
+{
+    if (m_pasteHelper) {
+        Prompt::information(this, tr("Paste"),
+                            tr("The files of the last paste are still being copied. Wait for them, or cancel "
+                               "that paste, then paste again."));
+        return true;
+    }
+    // A picture and its comment file are one entry: they take one name together.
+    QList<FilePaste::Entry> entries;
+    for (const QString &path : paths) {
+        const bool attached = std::any_of(paths.cbegin(), paths.cend(), [&path](const QString &other) {
+            return other != path && FilePaste::takesComment(other) && sideFileOf(other) == path;
+        });
+        if (attached)
+            continue;
+        // Moving a file into its own folder changes nothing.
+        if (move && QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath()
+                        == QFileInfo(folder).canonicalFilePath())
+            continue;
+        const QString side = sideFileOf(path);
+        const bool withSide = FilePaste::takesComment(QFileInfo(path).fileName()) && QFileInfo::exists(side);
+        entries << FilePaste::Entry{path, withSide ? side : QString()};
+    }
+    if (entries.isEmpty())
+        return false;
+    m_pasteFromClipboard = fromClipboard;
+    m_paste = FilePaste(entries, folder, move);
+    m_pasteHelper = new BrelvantaCopyHelper(m_paste, this);
+    m_pasteProgress = new QProgressDialog(pasteDescription(), tr("Cancel"), 0, 100, this);
+    m_pasteProgress->setWindowTitle(tr("Paste"));
+    m_pasteProgress->setAutoClose(false);
+    m_pasteProgress->setAutoReset(false);
+    // A short paste ends before anything is shown.
+    m_pasteProgress->setMinimumDuration(500);
+    m_pasteProgress->setValue(0);
+    connect(m_pasteHelper, &BrelvantaCopyHelper::progressed, m_pasteProgress, &QProgressDialog::setValue);
+    connect(m_pasteProgress, &QProgressDialog::canceled, m_pasteHelper, &BrelvantaCopyHelper::stop);
+    connect(m_pasteHelper, &BrelvantaCopyHelper::pasteDone, this, &PicturesWidget::pasteFinished);
+    m_pasteHelper->start();
+    return true;
+}
+
+void PicturesWidget::pasteFinished(const FilePaste::Report &report)
+{
+    const bool moved = m_paste.moves();
+    delete m_pasteProgress;
+    m_pasteProgress = nullptr;
+    m_pasteHelper->deleteLater();
+    m_pasteHelper = nullptr;
+    QStringList messages = report.failures;
+    for (const QString &name : report.gone)
+        messages << tr("%1 is no longer where it was copied or cut from (it was moved or deleted since) and was "
+                       "not pasted.")
+                        .arg(name);
+    if (report.cancelled)
+        messages << tr("The paste was cancelled: %1 file(s) had been pasted; nothing of the file being "
+                       "copied was kept.")
+                        .arg(report.pasted.size());
+    if (m_pasteFromClipboard) {
+        if (moved || !report.gone.isEmpty()) {
+            m_clipboard.clear();
+            m_pasteAvailable = false;
+        }
+        m_cutMode = false;
+    }
+    m_paste = FilePaste();
     loadPictures(m_folder);
-    if (!failures.isEmpty())
-        Prompt::warning(this, tr("Paste"), failures.join(QLatin1Char('\n')));
+    if (!messages.isEmpty())
+        Prompt::warning(this, tr("Paste"), messages.join(QLatin1Char('\n')));
 }
 
 bool PicturesWidget::isRefusedName(const QString &name)
@@ -283,6 +360,16 @@ void PicturesWidget::renamePicture()
                         tr("%1 could not be renamed: %2 exists already.").arg(m_nameBeforeRenaming, target));
         return;
     }
+    // A comment file of the new name would become this picture's comment.
+    const QString sideTarget = newBase + QStringLiteral(".txt");
+    if (FilePaste::takesComment(target) && sideTarget != target
+        && (QFileInfo::exists(m_shownFolder + sideTarget) || QFileInfo(m_shownFolder + sideTarget).isSymLink())) {
+        Prompt::warning(this, tr("Rename"),
+                        tr("%1 could not be renamed: the comments file %2 exists already and would become "
+                           "its comment.")
+                            .arg(m_nameBeforeRenaming, sideTarget));
+        return;
+    }
     // Only this change of the item renames the file.
     m_renaming = current;
     current->setText(newName);
@@ -301,22 +388,32 @@ void PicturesWidget::thumbnailChanged(QListWidgetItem *item)
     const QString newBase = newDot < 0 ? newName : newName.left(newDot);
     const QString folder = m_shownFolder;
 
-    QFile file(folder + oldName);
     const QString target = folder + newBase + oldExtension;
+    const QString side = sideFileOf(folder + oldName);
+    const QString sideTarget = folder + newBase + QStringLiteral(".txt");
+    const bool withSide = FilePaste::takesComment(oldName) && QFileInfo::exists(side);
     QStringList failures;
-    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
+    // The names are taken only while free, the picture and its comment file together.
+    const FilePlacement::Result moved = FilePlacement::moveIfFree(folder + oldName, target);
+    if (moved.outcome == FilePlacement::Outcome::Taken)
         failures << tr("%1 could not be renamed: %2 exists already.").arg(oldName, newBase + oldExtension);
-    else if (!file.rename(target))
-        failures << tr("%1 could not be renamed: %2").arg(oldName, FileErrorText::of(file));
-    if (failures.isEmpty()) {
-        m_loader->removeThumbnail(folder + oldName);
-        const QString side = sideFileOf(folder + oldName);
-        if (oldExtension == QLatin1String(".jpg") && QFileInfo::exists(side)) {
-            QFile sideFile(side);
-            const QString sideTarget = folder + newBase + QStringLiteral(".txt");
-            if (QFileInfo::exists(sideTarget) || !sideFile.rename(sideTarget))
-                failures << tr("The comments file %1 could not be renamed.").arg(QFileInfo(side).fileName());
+    else if (moved.outcome == FilePlacement::Outcome::Failed)
+        failures << tr("%1 could not be renamed: %2").arg(oldName, FileErrorText::forErrno(moved.error));
+    else if (withSide) {
+        const FilePlacement::Result sideMoved = FilePlacement::moveIfFree(side, sideTarget);
+        if (sideMoved.outcome != FilePlacement::Outcome::Placed) {
+            const QString why = sideMoved.outcome == FilePlacement::Outcome::Taken
+                                    ? tr("%1 exists already.").arg(QFileInfo(sideTarget).fileName())
+                                    : FileErrorText::forErrno(sideMoved.error);
+            if (FilePlacement::moveIfFree(target, folder + oldName).outcome == FilePlacement::Outcome::Placed)
+                failures << tr("%1 was not renamed: its comments file %2 could not be renamed: %3")
+                                .arg(oldName, QFileInfo(side).fileName(), why);
+            else
+                failures << tr("The comments file %1 could not be renamed: %2").arg(QFileInfo(side).fileName(), why);
         }
+    }
+    if (moved.outcome == FilePlacement::Outcome::Placed && QFileInfo::exists(target)) {
+        m_loader->removeThumbnail(folder + oldName);
         emit renameFile(oldName, newName);
     }
     loadPictures(m_folder);
@@ -334,16 +431,26 @@ void PicturesWidget::deleteSelectedFiles()
     const QStringList names = selectedNames();
     if (names.isEmpty())
         return;
+    // The question names what goes: the file, or how many.
+    const QString question =
+        names.size() == 1
+            ? tr("Are you sure you want to delete %1 permanently?").arg(names.first())
+            : tr("Are you sure you want to delete these %1 files permanently?").arg(names.size());
     int answer = QMessageBox::Cancel;
     {
         BrelvantaMessageBox box(this);
         box.setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
         box.setStyleSheet(BrelvantaStyle::messageBoxButtons());
-        box.setTitleAndText(tr("Delete File(s)"), tr(" Are you sure to delete selected file(s) permanently ?"));
+        box.setTitleAndText(tr("Delete File(s)"), question);
         answer = box.exec();
     }
     if (answer != QMessageBox::Ok)
         return;
+    deleteFiles(names);
+}
+
+void PicturesWidget::deleteFiles(const QStringList &names)
+{
     const QString folder = m_shownFolder;
     QStringList failures;
     for (const QString &name : names) {
@@ -353,6 +460,14 @@ void PicturesWidget::deleteSelectedFiles()
         if (!file.remove()) {
             failures << tr("%1 could not be deleted: %2").arg(name, FileErrorText::of(file));
             continue;
+        }
+        // Its comment file goes with it: left behind, it would become the comment of the next picture of that name.
+        const QString side = sideFileOf(path);
+        if (FilePaste::takesComment(name) && QFileInfo::exists(side)) {
+            QFile sideFile(side);
+            if (!sideFile.remove())
+                failures << tr("The comments file %1 could not be deleted: %2")
+                                .arg(QFileInfo(side).fileName(), FileErrorText::of(sideFile));
         }
         m_pasteAvailable = false;
         emit deleteFile(name);

@@ -28,7 +28,8 @@ BrelvantaMessageBox::BrelvantaMessageBox(QWidget *parent)
 
 BrelvantaMessageBox::~BrelvantaMessageBox()
 {
-    if (m_dontShowAgain->isChecked()) {
+    // Cancel with the box ticked still asks next time: only an OK is taken as "never ask again".
+    if (m_dontShowAgain->isChecked() && m_answeredOk) {
         SettingsFile settings;
         settings.setValue(hideWarningKey, true);
     }
@@ -55,5 +56,6 @@ int BrelvantaMessageBox::exec()
     m_running = true;
     const int result = Prompt::exec(*this);
     m_running = false;
-    return result == QMessageBox::Ok ? QMessageBox::Ok : QMessageBox::Cancel;
+    m_answeredOk = result == QMessageBox::Ok;
+    return m_answeredOk ? QMessageBox::Ok : QMessageBox::Cancel;
 }

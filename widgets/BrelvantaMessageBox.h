@@ -5,7 +5,7 @@
 class QCheckBox;
 
 // A question with OK and Cancel and a "Don't show this message again" box.
-// Once that box has been ticked, the question answers OK without showing
+// Once that box has been ticked and OK pressed, the question answers OK without showing
 // itself until the preferences bring it back ("Hide Warning Message").
 class BrelvantaMessageBox : public QMessageBox
 {
@@ -25,4 +25,5 @@ public slots:
 private:
     QCheckBox *m_dontShowAgain;
     bool m_running = false;
+    bool m_answeredOk = false;
 };

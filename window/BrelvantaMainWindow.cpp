@@ -186,6 +186,12 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
     connect(picturesWidget, &PicturesWidget::setLoading, this, &BrelvantaMainWindow::setLoading);
     connect(picturesWidget, &PicturesWidget::saveVideoAs, this, &BrelvantaMainWindow::saveVideoAs);
     connect(picturesWidget, &PicturesWidget::saveAudioAs, this, &BrelvantaMainWindow::saveAudioAs);
+    // A picture deleted in the browser does not stay on display: the live picture comes back
+    // (with the question about unsaved measurements, if any).
+    connect(picturesWidget, &PicturesWidget::deleteFile, this, [this](const QString &name) {
+        if (storedPictureShown && imageMode != 0 && currentPicturePath == picturesWidget->folder() + name)
+            playPauseVideoSwitch();
+    });
     productName = QStringLiteral("Brelvanta");
 
     // Damaged values taken out of a settings file are told in the window.

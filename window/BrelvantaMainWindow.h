@@ -328,6 +328,10 @@ public:
     bool exitOk();
     // The picture on display was written with its measurements.
     void measurementsWritten();
+    // The copies still running, one text each, asked about before the window closes;
+    // stopCopies ends them and waits, keeping nothing of what they were writing.
+    virtual QStringList runningCopies() const;
+    virtual void stopCopies();
     // Puts an image into the current scene and shows the still-picture view;
     // keepingZoom leaves the view's zoom and size as they are.
     void displayFreezedImage(QImage image, bool keepingZoom = false);

@@ -2,6 +2,7 @@
 
 #include "library/PicturesWidget.h"
 #include "library/ReportAttributes.h"
+#include "platform/FileErrorText.h"
 #include "platform/SettingsFile.h"
 #include "widgets/BrelvantaCustom.h"
 #include "widgets/BrelvantaHelp.h"
@@ -16,6 +17,7 @@
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDirModel>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,6 +25,9 @@
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -170,9 +175,20 @@ void BrelvantaMainWindow::newFolder()
     if (!ok)
         return;
     const QString parentPath = folderModel->filePath(index);
-    QDir(parentPath).mkdir(name);
+    const QString path = QDir(parentPath).filePath(name);
+    // A folder that was not made is never made current: the current folder and its setting stay.
+    // An existing folder of the name is simply opened.
+    if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0 && !(errno == EEXIST && QFileInfo(path).isDir())) {
+        const int error = errno;
+        Prompt::warning(this, tr("Create Folder"),
+                        tr("The folder \"%1\" could not be created in %2: %3")
+                            .arg(name, QDir::toNativeSeparators(parentPath),
+                                 error == EEXIST ? tr("a file of that name exists already.")
+                                                 : FileErrorText::forErrno(error)));
+        return;
+    }
     folderModel->refresh(index);
-    setSourcePath(QDir(parentPath).filePath(name));
+    setSourcePath(path);
 }
 
 void BrelvantaMainWindow::renameFolder()
@@ -220,8 +236,13 @@ void BrelvantaMainWindow::deleteFolder()
         Prompt::warning(this, title, tr("The folder '%1' cannot be removed.").arg(path));
         return;
     }
-    const QString question = tr("Are you sure you want to remove the folder '") + folderModel->fileName(index)
-                             + tr("' and all its contents?");
+    // The question names what goes with the folder.
+    const FolderOperations::Contents contents = FolderOperations::contentsOf(path);
+    const QString question = tr("Are you sure you want to remove the folder '%1' and all its contents?\n\n"
+                                "It holds %2 file(s) and %3 folder(s).")
+                                 .arg(folderModel->fileName(index))
+                                 .arg(contents.files)
+                                 .arg(contents.folders);
     if (Prompt::warning(this, title, question, QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
         return;
 

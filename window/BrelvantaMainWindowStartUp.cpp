@@ -6,6 +6,7 @@
 #include "capture/BrelvantaVideoView.h"
 #include "formats/LengthText.h"
 #include "items/BrelvantaItemsGroup.h"
+#include "library/PicturesWidget.h"
 #include "platform/capture/CaptureKit.h"
 #include "platform/SettingsFile.h"
 #include "platform/SettingsFileCheck.h"
@@ -436,6 +437,24 @@ void BrelvantaMainWindow::closeEvent(QCloseEvent *event)
             return;
         }
     }
+    // A copy is never ended by the close without a word: the user lets it end or stops it.
+    // Ended by the system, a copy is stopped as OK would stop it: nothing half-written stays.
+    const QStringList copies = runningCopies();
+    if (!copies.isEmpty() && endingOnSignal) {
+        stopCopies();
+    } else if (!copies.isEmpty()) {
+        const QMessageBox::StandardButton answer = Prompt::warning(
+            this, tr("Exit Brelvanta"),
+            tr("A copy is still running:\n%1\n\nStop it and close? Nothing of the unfinished copy is kept. "
+               "Cancel lets it finish.")
+                .arg(copies.join(QLatin1Char('\n'))),
+            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
+        if (answer != QMessageBox::Ok) {
+            event->ignore();
+            return;
+        }
+        stopCopies();
+    }
     closing = true;
 
     disconnectCameraControls();
@@ -474,6 +493,19 @@ void BrelvantaMainWindow::closeEvent(QCloseEvent *event)
     }
     qCDebug(lcWindow) << "BrelvantaMainWindow::closeEvent"
              << "end";
+}
+
+QStringList BrelvantaMainWindow::runningCopies() const
+{
+    if (picturesWidget && picturesWidget->pasteRunning())
+        return {picturesWidget->pasteDescription()};
+    return {};
+}
+
+void BrelvantaMainWindow::stopCopies()
+{
+    if (picturesWidget)
+        picturesWidget->cancelPaste();
 }
 
 QMenu *BrelvantaMainWindow::createPopupMenu()

@@ -28,6 +28,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDesktopServices>
+#include <QDirModel>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -38,6 +39,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QTreeView>
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -602,6 +604,16 @@ QStringList droppableFiles(const QDropEvent *event)
     return files;
 }
 
+// The folder of the tree under a drag, empty when the drag is elsewhere.
+QString folderUnderDrag(QTreeView *tree, QDirModel *model, const QWidget *window, const QPoint &position)
+{
+    if (!tree || !model || !tree->isVisible())
+        return QString();
+    const QPoint at = tree->viewport()->mapFromGlobal(window->mapToGlobal(position));
+    const QModelIndex index = tree->viewport()->rect().contains(at) ? tree->indexAt(at) : QModelIndex();
+    return index.isValid() ? model->filePath(index) + QLatin1Char('/') : QString();
+}
+
 } // namespace
 
 void BrelvantaMainWindow::dragEnterEvent(QDragEnterEvent *event)
@@ -611,6 +623,16 @@ void BrelvantaMainWindow::dragEnterEvent(QDragEnterEvent *event)
 
 void BrelvantaMainWindow::dragMoveEvent(QDragMoveEvent *event)
 {
+    // Files of the browser dropped on a folder of the tree are moved there, or copied with Ctrl.
+    if (!PicturesWidget::draggedFiles(event->mimeData()).isEmpty()) {
+        if (folderUnderDrag(ui->folderView, folderModel, this, event->pos()).isEmpty()) {
+            event->ignore();
+            return;
+        }
+        event->setDropAction(event->keyboardModifiers() & Qt::ControlModifier ? Qt::CopyAction : Qt::MoveAction);
+        event->accept();
+        return;
+    }
     if (droppableFiles(event).isEmpty()) {
         event->ignore();
         return;
@@ -621,6 +643,22 @@ void BrelvantaMainWindow::dragMoveEvent(QDragMoveEvent *event)
 
 void BrelvantaMainWindow::dropEvent(QDropEvent *event)
 {
+    const QStringList browserFiles = PicturesWidget::draggedFiles(event->mimeData());
+    if (!browserFiles.isEmpty()) {
+        const QString folder = folderUnderDrag(ui->folderView, folderModel, this, event->pos());
+        if (folder.isEmpty()) {
+            event->ignore();
+            return;
+        }
+        const bool move = !(event->keyboardModifiers() & Qt::ControlModifier);
+        event->setDropAction(move ? Qt::MoveAction : Qt::CopyAction);
+        event->accept();
+        // Started once the drag has returned, as a paste into that folder.
+        QTimer::singleShot(0, picturesWidget, [this, folder, browserFiles, move] {
+            picturesWidget->pasteInto(folder, browserFiles, move);
+        });
+        return;
+    }
     const QStringList files = droppableFiles(event);
     if (files.isEmpty()) {
         event->ignore();

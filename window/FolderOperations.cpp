@@ -48,4 +48,25 @@ bool removeTree(const QString &path)
     return QDir().rmdir(clean);
 }
 
+Contents contentsOf(const QString &path)
+{
+    Contents contents;
+    // A link to a folder goes itself: nothing behind it is removed.
+    if (QFileInfo(QDir::cleanPath(path)).isSymLink())
+        return contents;
+    const QFileInfoList entries = QDir(QDir::cleanPath(path)).entryInfoList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::NoSort);
+    for (const QFileInfo &entry : entries) {
+        // As removeTree goes: a link is one file, never followed.
+        if (entry.isDir() && !entry.isSymLink()) {
+            const Contents inner = contentsOf(entry.absoluteFilePath());
+            contents.files += inner.files;
+            contents.folders += inner.folders + 1;
+        } else {
+            ++contents.files;
+        }
+    }
+    return contents;
+}
+
 } // namespace FolderOperations

@@ -16,4 +16,12 @@ bool isProtected(const QString &path);
 // does not exist counts as removed. Returns whether the folder is gone.
 bool removeTree(const QString &path);
 
+struct Contents
+{
+    int files = 0;
+    int folders = 0;
+};
+// What removeTree would remove inside the folder, counted the same way.
+Contents contentsOf(const QString &path);
+
 } // namespace FolderOperations

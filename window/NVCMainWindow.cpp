@@ -43,6 +43,10 @@ QByteArray writerFormat(const QString &extension)
 NVCMainWindow::NVCMainWindow()
     : copyWidget(new BrelvantaCopyWidget)
 {
+    // "Copy All" backs up the whole databases folder.
+    connect(copyWidget, &BrelvantaCopyWidget::backupAllDatabases, this,
+            [this] { copyWidget->copyAll(databaseFolder, copyWidget->isVisible() ? static_cast<QWidget *>(copyWidget) : this);
+    });
 }
 
 NVCMainWindow::~NVCMainWindow()
@@ -359,6 +363,20 @@ void NVCMainWindow::exportMeasurementsTable()
 {
     if (imageMode != 0)
         MeasurementTableExporter(measurementTable, this).exportExcelSheetAs();
+}
+
+QStringList NVCMainWindow::runningCopies() const
+{
+    QStringList copies = BrelvantaMainWindow::runningCopies();
+    if (!copyWidget->runningCopy().isEmpty())
+        copies << copyWidget->runningCopy();
+    return copies;
+}
+
+void NVCMainWindow::stopCopies()
+{
+    BrelvantaMainWindow::stopCopies();
+    copyWidget->stopRunningCopy();
 }
 
 void NVCMainWindow::saveVideoAs(QString name)

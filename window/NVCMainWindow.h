@@ -39,6 +39,8 @@ public:
     // Save Image saves them (where the next start tells), then the window
     // closes as Exit closes it, without a question.
     void endOnSignal(int signal);
+    QStringList runningCopies() const override;
+    void stopCopies() override;
 
     // The path, without extension, of a new picture in the current folder:
     // prefix, date, "-T", time to the millisecond, the suffix, then "_1",

@@ -6,6 +6,7 @@
 #include "library/BrelvantaCopyWidget.h"
 #include "library/FileCopier.h"
 #include "platform/FileErrorText.h"
+#include "platform/FilePlacement.h"
 
 #include <QDir>
 #include <QFile>
@@ -354,6 +355,97 @@ private slots:
         QTRY_COMPARE(m_prompt->messages.size(), 1);
         QVERIFY(m_prompt->messages.first().text.contains(QStringLiteral("is now exported to")));
         QCOMPARE(read(dir.filePath(answer)), read(source));
+    }
+
+    // A name is taken only while free, by each way the file system may offer.
+    void placementNeverReplaces_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<bool>("taken");
+        for (const auto &way : {std::make_pair("rename", FilePlacement::Method::Rename),
+                                std::make_pair("link", FilePlacement::Method::Link),
+                                std::make_pair("placeholder", FilePlacement::Method::Placeholder)}) {
+            QTest::addRow("%s, name free", way.first) << int(way.second) << false;
+            QTest::addRow("%s, name taken", way.first) << int(way.second) << true;
+        }
+    }
+
+    void placementNeverReplaces()
+    {
+        QFETCH(int, method);
+        QFETCH(bool, taken);
+        QTemporaryDir dir;
+        const QString from = dir.filePath(QStringLiteral("copy"));
+        const QString to = dir.filePath(QStringLiteral("name.avi"));
+        write(from, "the copy");
+        if (taken)
+            write(to, "another program's file");
+        const FilePlacement::Result result = FilePlacement::moveIfFree(from, to, FilePlacement::Method(method));
+        QCOMPARE(int(result.outcome), int(taken ? FilePlacement::Outcome::Taken : FilePlacement::Outcome::Placed));
+        QCOMPARE(read(to), taken ? QByteArray("another program's file") : QByteArray("the copy"));
+        QCOMPARE(QFileInfo::exists(from), taken);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), taken ? 2 : 1);
+    }
+
+    // A second "Save A Copy" while one runs is told, not dropped, and the
+    // first copy's message names its own files.
+    void aSecondVideoCopyIsRefusedTruly()
+    {
+        QTemporaryDir dir;
+        const QString big = dir.filePath(QStringLiteral("big.avi"));
+        const QString small = dir.filePath(QStringLiteral("small.avi"));
+        write(big, pattern(3 << 20));
+        write(small, pattern(1000));
+        QSemaphore reached, release;
+        BrelvantaCopierWorker::setChunkHook([&] {
+            reached.release();
+            release.tryAcquire(1, 10000);
+        });
+        BrelvantaCopyWidget window;
+        m_prompt->files.enqueue(dir.filePath(QStringLiteral("out1.avi")));
+        window.copyVideo(big);
+        QVERIFY(reached.tryAcquire(1, 10000));
+        m_prompt->files.enqueue(dir.filePath(QStringLiteral("out2.avi")));
+        window.copyVideo(small);
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QVERIFY2(m_prompt->messages.first().text.contains(QStringLiteral("big.avi"))
+                     && m_prompt->messages.first().text.contains(QStringLiteral("still being copied")),
+                 qPrintable(m_prompt->messages.first().text));
+        // The second destination was not even asked for.
+        QCOMPARE(m_prompt->files.size(), 1);
+        QCOMPARE(window.runningCopy().contains(QStringLiteral("out1.avi")), true);
+        BrelvantaCopierWorker::setChunkHook({});
+        release.release(1000);
+        QTRY_COMPARE(m_prompt->messages.size(), 2);
+        const QString done = m_prompt->messages.last().text;
+        QVERIFY2(done.contains(QStringLiteral("big.avi")) && done.contains(QStringLiteral("out1.avi"))
+                     && done.contains(QStringLiteral("is now exported to")),
+                 qPrintable(done));
+        QCOMPARE(read(dir.filePath(QStringLiteral("out1.avi"))), read(big));
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("out2.avi"))));
+    }
+
+    // Stopped for the program's end, a copy leaves nothing of its destination and no message.
+    void aStoppedCopyLeavesNothing()
+    {
+        QTemporaryDir dir;
+        const QString big = dir.filePath(QStringLiteral("big.avi"));
+        write(big, pattern(3 << 20));
+        QSemaphore reached, release;
+        BrelvantaCopierWorker::setChunkHook([&] {
+            reached.release();
+            release.tryAcquire(1, 200);
+        });
+        BrelvantaCopyWidget window;
+        m_prompt->files.enqueue(dir.filePath(QStringLiteral("out.avi")));
+        window.copyVideo(big);
+        QVERIFY(reached.tryAcquire(1, 10000));
+        QVERIFY(!window.runningCopy().isEmpty());
+        window.stopRunningCopy();
+        QVERIFY(window.runningCopy().isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"big.avi"});
+        QTest::qWait(50);
+        QVERIFY(m_prompt->messages.isEmpty());
     }
 };
 

@@ -4,6 +4,7 @@
 #include "ThreadSignalSpy.h"
 
 #include "app/BrelvantaResources.h"
+#include "library/BrelvantaCopierWorker.h"
 #include "library/BrelvantaPicturesLoader.h"
 #include "library/ImageCommentsWidget.h"
 #include "formats/ImageTextKeys.h"
@@ -25,8 +26,10 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QProcess>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -265,6 +268,7 @@ private slots:
 
     void cleanup()
     {
+        BrelvantaCopierWorker::setChunkHook({});
         m_done.reset();
         m_browser.reset();
         m_prompt.reset();
@@ -286,8 +290,14 @@ private slots:
             << "a.jpg" << true << QStringList() << 2
             << QStringList{"a - Copy (2).jpg", "a - Copy (2).txt", "a - Copy.jpg", "a - Copy.txt"};
         QTest::newRow("other folder") << "a.jpg" << false << QStringList() << 1 << QStringList{"a.jpg", "a.txt"};
+        // The picture and its comment file take one name together, and a
+        // comment file already there never becomes the pasted picture's.
         QTest::newRow("other folder holding the name")
-            << "a.jpg" << false << QStringList{"a.jpg"} << 1 << QStringList{"a - Copy.jpg", "a.jpg", "a.txt"};
+            << "a.jpg" << false << QStringList{"a.jpg"} << 1 << QStringList{"a - Copy.jpg", "a - Copy.txt", "a.jpg"};
+        QTest::newRow("other folder holding a comment file of the name")
+            << "a.jpg" << false << QStringList{"a.txt"} << 1 << QStringList{"a - Copy.jpg", "a - Copy.txt", "a.txt"};
+        QTest::newRow("picture without a comment file, comment file of the name there")
+            << "c.jpg" << false << QStringList{"c.txt"} << 1 << QStringList{"c - Copy.jpg", "c.txt"};
         QTest::newRow("a PNG leaves its side file") << "p.png" << true << QStringList() << 1
                                                     << QStringList{"p - Copy.png"};
     }
@@ -320,21 +330,169 @@ private slots:
             expected.removeOne(name);
         QCOMPARE(now, expected);
         QCOMPARE(bytesOf(target + added.first()), bytesOf(folder() + picked));
+        for (const QString &name : existing)
+            QCOMPARE(bytesOf(target + name), QByteArray("already there"));
         QVERIFY(m_prompt->messages.isEmpty());
+    }
+
+    // A cut moves the picture with its comment file; into its own folder it changes nothing.
+    void cutMovesAndEndsPaste_data()
+    {
+        QTest::addColumn<bool>("ownFolder");
+        QTest::newRow("other folder") << false;
+        QTest::newRow("own folder") << true;
     }
 
     void cutMovesAndEndsPaste()
     {
+        QFETCH(bool, ownFolder);
+        const QByteArray picture = bytesOf(folder() + "a.jpg");
         choose("a.jpg", "Cut");
-        choose("c.jpg", "Paste");
-        QVERIFY(settle());
-        QCOMPARE(filesIn(folder()), (QStringList{"a - Copy.jpg", "a - Copy.txt", "c.jpg", "p.png", "p.txt"}));
+        const QString target = ownFolder ? folder() : m_other->path() + QLatin1Char('/');
+        if (!ownFolder)
+            QVERIFY(show(target));
+        key(QKeySequence::Paste);
+        if (!ownFolder)
+            QVERIFY(settle());
+        const QStringList others{"c.jpg", "p.png", "p.txt"};
+        if (ownFolder) {
+            QCOMPARE(filesIn(folder()), (QStringList{"a.jpg", "a.txt"} + others));
+        } else {
+            QCOMPARE(filesIn(folder()), others);
+            QCOMPARE(filesIn(target), (QStringList{"a.jpg", "a.txt"}));
+        }
+        QCOMPARE(bytesOf(target + "a.jpg"), picture);
+        QCOMPARE(bytesOf(target + "a.txt"), QByteArray("side file of a"));
+        QVERIFY(m_prompt->messages.isEmpty());
         QVERIFY(!m_browser->pasteAvailable());
         // Over empty space the menu offers only Paste, and not at all now.
         const int menus = m_prompt->menus.size();
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(260, 690), QPoint(260, 690));
         QCoreApplication::sendEvent(m_browser->viewport(), &event);
         QCOMPARE(m_prompt->menus.size(), menus);
+    }
+
+    // Cut, like Delete, takes the selection: an item deselected with Ctrl+click stays where it is.
+    void cutAndDeleteTakeTheSelection_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("cut") << "cut";
+        QTest::newRow("delete") << "delete";
+    }
+
+    void cutAndDeleteTakeTheSelection()
+    {
+        QFETCH(QString, command);
+        const auto at = [this](const QString &name) { return m_browser->visualItemRect(entry(name)).center(); };
+        QTest::mouseClick(m_browser->viewport(), Qt::LeftButton, Qt::NoModifier, at("c.jpg"));
+        QTest::mouseClick(m_browser->viewport(), Qt::LeftButton, Qt::ControlModifier, at("a.jpg"));
+        QTest::mouseClick(m_browser->viewport(), Qt::LeftButton, Qt::ControlModifier, at("a.jpg"));
+        QCOMPARE(m_browser->currentItem(), entry("a.jpg"));
+        QVERIFY(!entry("a.jpg")->isSelected());
+        if (command == "cut") {
+            key(QKeySequence::Cut);
+            QCOMPARE(m_browser->clipboardFiles(), QStringList{folder() + "c.jpg"});
+            QVERIFY(show(m_other->path() + QLatin1Char('/')));
+            key(QKeySequence::Paste);
+            QVERIFY(settle());
+            QCOMPARE(filesIn(m_other->path()), QStringList{"c.jpg"});
+        } else {
+            QString question;
+            m_prompt->dialogs.enqueue([&question](QDialog &dialog) {
+                question = qobject_cast<QMessageBox *>(&dialog)->text();
+                return int(QMessageBox::Ok);
+            });
+            key(QKeySequence::Delete);
+            QVERIFY(settle());
+            QVERIFY2(question.contains("c.jpg") && !question.contains("a.jpg"), qPrintable(question));
+        }
+        QCOMPARE(filesIn(folder()), (QStringList{"a.jpg", "a.txt", "p.png", "p.txt"}));
+    }
+
+    // A file another program writes under the name while the copy runs is kept:
+    // the copy takes the next free name, its comment file with it.
+    void aFileThatAppearsMeanwhileIsKept_data()
+    {
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("appearing");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("video") << "big.avi" << "big.avi" << QStringList{"big - Copy.avi", "big.avi"};
+        QTest::newRow("picture") << "a.jpg" << "a.jpg" << QStringList{"a - Copy.jpg", "a - Copy.txt", "a.jpg"};
+        QTest::newRow("comment file") << "a.jpg" << "a.txt" << QStringList{"a - Copy.jpg", "a - Copy.txt", "a.txt"};
+    }
+
+    void aFileThatAppearsMeanwhileIsKept()
+    {
+        QFETCH(QString, picked);
+        QFETCH(QString, appearing);
+        QFETCH(QStringList, files);
+        QByteArray video(3 << 20, 'v');
+        writeBytes(folder() + "big.avi", video);
+        QVERIFY(show(folder()));
+        const QString target = m_other->path() + QLatin1Char('/');
+        BrelvantaCopierWorker::setChunkHook([target, appearing] {
+            QFile other(target + appearing);
+            if (!other.exists() && other.open(QIODevice::WriteOnly))
+                other.write("another program's file");
+        });
+        choose(picked, "Copy");
+        QVERIFY(show(target));
+        key(QKeySequence::Paste);
+        QVERIFY(settle());
+        BrelvantaCopierWorker::setChunkHook({});
+        QCOMPARE(filesIn(target), files);
+        QCOMPARE(bytesOf(target + appearing), QByteArray("another program's file"));
+        QCOMPARE(bytesOf(target + files.first()), bytesOf(folder() + picked));
+        QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), files.size());
+        QVERIFY(m_prompt->messages.isEmpty());
+    }
+
+    // The paste copies on its own thread: the window answers while it runs,
+    // Cancel stops it and nothing of the copy is left.
+    void pasteRunsAsideAndCancels()
+    {
+        writeBytes(folder() + "big.avi", QByteArray(3 << 20, 'v'));
+        QVERIFY(show(folder()));
+        QSemaphore reached, release;
+        BrelvantaCopierWorker::setChunkHook([&] {
+            reached.release();
+            release.tryAcquire(1, 10000);
+        });
+        choose("big.avi", "Copy");
+        const QString target = m_other->path() + QLatin1Char('/');
+        QVERIFY(show(target));
+        key(QKeySequence::Paste);
+        QVERIFY(reached.tryAcquire(1, 10000));
+        // Held half-way, the copy lets the window work: the progress shows and a menu opens.
+        QVERIFY(m_browser->pasteRunning());
+        auto *progress = m_browser->findChild<QProgressDialog *>();
+        QVERIFY(progress);
+        QTRY_VERIFY(progress->isVisible());
+        QVERIFY(progress->value() < 100);
+        QCOMPARE(m_prompt->messages.size(), 0);
+        QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+        release.release(1000);
+        QVERIFY(settle());
+        BrelvantaCopierWorker::setChunkHook({});
+        QVERIFY(!m_browser->pasteRunning());
+        QTRY_COMPARE(m_prompt->messages.size(), 1);
+        QVERIFY2(m_prompt->messages.first().text.contains("cancelled"), qPrintable(m_prompt->messages.first().text));
+        QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QVERIFY(!m_browser->findChild<QProgressDialog *>());
+    }
+
+    // A clipboard file removed since it was copied is named, not passed over in silence.
+    void aPasteWhoseSourceIsGoneSaysSo()
+    {
+        choose("c.jpg", "Copy");
+        QVERIFY(QFile::remove(folder() + "c.jpg"));
+        QVERIFY(show(m_other->path() + QLatin1Char('/')));
+        key(QKeySequence::Paste);
+        QVERIFY(settle());
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QVERIFY2(m_prompt->messages.first().text.contains("c.jpg"), qPrintable(m_prompt->messages.first().text));
+        QVERIFY(!m_browser->pasteAvailable());
+        QCOMPARE(filesIn(m_other->path()), QStringList());
     }
 
     // A copy that fails for another reason than a taken name ends the paste with a message.
@@ -346,7 +504,7 @@ private slots:
         QVERIFY(show(gone));
         QVERIFY(QDir(gone).removeRecursively());
         key(QKeySequence::Paste);
-        QCOMPARE(m_prompt->messages.size(), 1);
+        QTRY_COMPARE(m_prompt->messages.size(), 1);
         QVERIFY(m_prompt->messages.first().text.contains("a.jpg"));
         QVERIFY(!QFileInfo::exists(gone));
     }
@@ -366,6 +524,7 @@ private slots:
         QTest::newRow("dot") << "." << unchanged << true;
         QTest::newRow("dot dot") << ".." << unchanged << true;
         QTest::newRow("name taken") << "c" << unchanged << true;
+        QTest::newRow("comment file of the name there") << "p" << unchanged << true;
     }
 
     void rename()
@@ -402,23 +561,32 @@ private slots:
     {
         choose("c.jpg", "Copy");
         QVERIFY(m_browser->pasteAvailable());
-        // Cancel deletes nothing.
-        m_prompt->dialogs.enqueue([](QDialog &) { return int(QMessageBox::Cancel); });
+        // Cancel deletes nothing, and a ticked box with Cancel is not remembered.
+        QStringList questions;
+        const auto answer = [&questions](QMessageBox::StandardButton button, bool tick) {
+            return [&questions, button, tick](QDialog &dialog) {
+                auto *box = qobject_cast<BrelvantaMessageBox *>(&dialog);
+                questions << box->text();
+                box->dontShowAgainBox()->setChecked(tick);
+                return int(button);
+            };
+        };
+        m_prompt->dialogs.enqueue(answer(QMessageBox::Cancel, true));
         choose("a.jpg", "Delete");
         QCOMPARE(m_prompt->dialogTitles, QStringList{"Delete File(s)"});
+        QVERIFY(questions.last().contains("a.jpg"));
         QVERIFY(QFileInfo::exists(folder() + "a.jpg"));
+        QCOMPARE(SettingsFile().value("Hide Warning Message", false).toBool(), false);
 
-        // OK with "Don't show this message again" ticked, by the Delete key.
-        m_prompt->dialogs.enqueue([](QDialog &dialog) {
-            auto *box = qobject_cast<BrelvantaMessageBox *>(&dialog);
-            box->dontShowAgainBox()->setChecked(true);
-            return int(QMessageBox::Ok);
-        });
+        // OK with "Don't show this message again" ticked, by the Delete key;
+        // the picture's comment file goes with it.
+        m_prompt->dialogs.enqueue(answer(QMessageBox::Ok, true));
         QSignalSpy deleted(m_browser.get(), &PicturesWidget::deleteFile);
         key(QKeySequence::Delete);
         QVERIFY(settle());
+        QCOMPARE(m_prompt->dialogTitles.size(), 2);
         QVERIFY(!QFileInfo::exists(folder() + "a.jpg"));
-        QVERIFY(QFileInfo::exists(folder() + "a.txt"));
+        QVERIFY(!QFileInfo::exists(folder() + "a.txt"));
         QCOMPARE(deleted.count(), 1);
         QVERIFY(!m_browser->pasteAvailable());
         QCOMPARE(SettingsFile().value("Hide Warning Message").toBool(), true);
@@ -428,6 +596,20 @@ private slots:
         QVERIFY(settle());
         QVERIFY(!QFileInfo::exists(folder() + "p.png"));
         QCOMPARE(m_prompt->dialogTitles.size(), 2);
+    }
+
+    // The question names the file, or how many go.
+    void deleteQuestionNamesWhatGoes()
+    {
+        QString question;
+        m_prompt->dialogs.enqueue([&question](QDialog &dialog) {
+            question = qobject_cast<QMessageBox *>(&dialog)->text();
+            return int(QMessageBox::Cancel);
+        });
+        m_browser->selectAll();
+        key(QKeySequence::Delete);
+        QVERIFY2(question.contains("3 files"), qPrintable(question));
+        QCOMPARE(filesIn(folder()), (QStringList{"a.jpg", "a.txt", "c.jpg", "p.png", "p.txt"}));
     }
 
     // The comment goes into the picture; every other stored key stays, the

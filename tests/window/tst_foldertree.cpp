@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QMimeData>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QTreeView>
@@ -128,6 +129,61 @@ private slots:
         QTRY_COMPARE(browser->count(), 0);
     }
 
+    // Pictures dragged from the browser onto a folder of the tree move there,
+    // or are copied with Ctrl; a name taken there is kept.
+    void dropOnAFolderOfTheTree_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("move") << int(Qt::NoModifier) << QStringList();
+        QTest::newRow("copy with ctrl") << int(Qt::ControlModifier) << QStringList{"pic.jpg"};
+    }
+
+    void dropOnAFolderOfTheTree()
+    {
+        QFETCH(int, modifiers);
+        QFETCH(QStringList, left);
+        makeFile(tree("b/pic.jpg"));
+        QFile picture(tree("a/pic.jpg"));
+        QVERIFY(picture.open(QIODevice::WriteOnly));
+        picture.write("the dragged picture");
+        picture.close();
+        FakePrompt prompt;
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        PicturesWidget *browser = m_window->picturesWidget;
+        QTRY_COMPARE(browser->count(), 1);
+        browser->item(0)->setSelected(true);
+        std::unique_ptr<QMimeData> dragged(
+            browser->model()->mimeData(browser->selectionModel()->selectedIndexes()));
+
+        QTreeView *view = m_window->ui->folderView;
+        const QModelIndex target = m_window->folderModel->index(tree("b"));
+        view->scrollTo(target);
+        const QPoint at = m_window->mapFromGlobal(view->viewport()->mapToGlobal(view->visualRect(target).center()));
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, dragged.get(), Qt::LeftButton,
+                              Qt::KeyboardModifiers(modifiers));
+        QCoreApplication::sendEvent(m_window.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, dragged.get(), Qt::LeftButton,
+                        Qt::KeyboardModifiers(modifiers));
+        QCoreApplication::sendEvent(m_window.get(), &drop);
+        QVERIFY(drop.isAccepted());
+        QTRY_VERIFY(QFileInfo::exists(tree("b/pic - Copy.jpg")));
+        QTRY_VERIFY(!browser->pasteRunning());
+        QCOMPARE(QDir(tree("a")).entryList({QStringLiteral("*.jpg")}, QDir::Files), left);
+        QFile copy(tree("b/pic - Copy.jpg"));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), QByteArray("the dragged picture"));
+        QVERIFY(prompt.messages.isEmpty());
+
+        // Elsewhere than on a folder the drag is not taken.
+        QDragEnterEvent outside(QPoint(m_window->width() / 2, m_window->height() / 2), Qt::MoveAction, dragged.get(),
+                                Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_window.get(), &outside);
+        QVERIFY(!outside.isAccepted());
+    }
+
     void currentFolderIsStoredAndListed()
     {
         QCOMPARE(m_window->currentFolder, tree("a/"));
@@ -221,6 +277,9 @@ private slots:
         QTest::newRow("new over an existing folder keeps it") << "new" << "a" << QStringList{"sub"}
                                                               << QStringList{"a/sub/notes.txt"} << none << ""
                                                               << "a/sub/";
+        // A folder that could not be made is told, and neither made current nor stored.
+        QTest::newRow("new over a file") << "new" << "a" << QStringList{"pic.jpg"} << QStringList{"a/pic.jpg"} << none
+                                         << "could not be created" << "a/";
         QTest::newRow("new with a separator") << "new" << "a" << QStringList{"../evil"} << none
                                               << QStringList{"evil", "a/evil"} << "not a valid folder name" << "a/";
         QTest::newRow("new named dot-dot") << "new" << "a" << QStringList{".."} << none << none
@@ -359,7 +418,8 @@ private slots:
         m_window->ui->actionDelFolder->trigger();
         QCOMPARE(prompt.messages.size(), 1);
         QCOMPARE(prompt.messages.first().text,
-                 QStringLiteral("Are you sure you want to remove the folder 'f20' and all its contents?"));
+                 QStringLiteral("Are you sure you want to remove the folder 'f20' and all its contents?\n\n"
+                                "It holds 0 file(s) and 0 folder(s)."));
         QVERIFY(QFileInfo::exists(tree("many/f20")));
     }
 
@@ -435,17 +495,21 @@ private slots:
         QTest::addColumn<QStringList>("absent");
         QTest::addColumn<int>("questions");
         QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("counted"); // what the question says goes
 
         const int ok = QMessageBox::Ok;
         const int cancel = QMessageBox::Cancel;
+        // A link counts as one file and is not followed.
+        const QString inA = QStringLiteral("4 file(s) and 1 folder(s)");
         QTest::newRow("folder with a link out of the tree")
-            << "a" << ok << QStringList{"b", "../outside/keep.txt"} << QStringList{"a"} << 1 << "";
+            << "a" << ok << QStringList{"b", "../outside/keep.txt"} << QStringList{"a"} << 1 << "" << inA;
         QTest::newRow("a link to a folder goes, its target stays")
-            << "linkdir" << ok << QStringList{"../outside/keep.txt", "a/escape"} << QStringList{"linkdir"} << 1 << "";
+            << "linkdir" << ok << QStringList{"../outside/keep.txt", "a/escape"} << QStringList{"linkdir"} << 1 << ""
+            << "0 file(s) and 0 folder(s)";
         QTest::newRow("cancelled") << "a" << cancel << QStringList{"a/pic.jpg", "a/sub/notes.txt"} << QStringList{}
-                                   << 1 << "a/";
+                                   << 1 << "a/" << inA;
         QTest::newRow("nothing selected") << QString() << ok << QStringList{"a/pic.jpg", "b"} << QStringList{}
-                                          << 0 << "a/";
+                                          << 0 << "a/" << "";
     }
 
     void deleteFolder()
@@ -456,6 +520,7 @@ private slots:
         QFETCH(QStringList, absent);
         QFETCH(int, questions);
         QFETCH(QString, current);
+        QFETCH(QString, counted);
 
         select(selected);
         FakePrompt prompt;
@@ -465,9 +530,10 @@ private slots:
         QCOMPARE(prompt.messages.size(), questions);
         if (questions) {
             QCOMPARE(prompt.messages.first().title, QStringLiteral("Remove directory"));
-            QCOMPARE(prompt.messages.first().text,
-                     "Are you sure you want to remove the folder '" + QFileInfo(tree(selected)).fileName()
-                         + "' and all its contents?");
+            QVERIFY2(prompt.messages.first().text.startsWith(
+                         "Are you sure you want to remove the folder '" + QFileInfo(tree(selected)).fileName()
+                         + "' and all its contents?\n\nIt holds " + counted + "."),
+                     qPrintable(prompt.messages.first().text));
         }
         for (const QString &path : present)
             QVERIFY2(QFileInfo::exists(tree(path)), qPrintable(path));

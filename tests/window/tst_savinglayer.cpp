@@ -11,6 +11,7 @@
 #include "formats/ImageTextKeys.h"
 #include "formats/PictureFile.h"
 #include "library/AudioInput.h"
+#include "library/BrelvantaCopierWorker.h"
 #include "library/BrelvantaCopyWidget.h"
 #include "library/PicturesWidget.h"
 #include "library/SyntheticAudioSource.h"
@@ -35,6 +36,7 @@
 #include <QRegularExpression>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QSemaphore>
 #include <QTest>
 #include <QToolButton>
 
@@ -131,6 +133,7 @@ private slots:
 
     void cleanup()
     {
+        BrelvantaCopierWorker::setChunkHook({});
         m_window.reset();
         m_devices.reset();
         m_prompt.reset();
@@ -507,6 +510,113 @@ private slots:
         QVERIFY(copyWindow);
         QCOMPARE(copyWindow->sourceField->text(), QStringLiteral("A31052017_142305.wav"));
         copyWindow->close();
+    }
+
+    // Closing the window while a copy runs asks: Cancel lets the copy finish,
+    // OK stops it and leaves nothing of the destination.
+    void closingDuringACopyAsks_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("cancel") << int(QMessageBox::Cancel);
+        QTest::newRow("ok") << int(QMessageBox::Ok);
+    }
+
+    void closingDuringACopyAsks()
+    {
+        QFETCH(int, answer);
+        startWindow(QString());
+        m_window->show();
+        QFile video(m_folder + QStringLiteral("V31052017_142305.avi"));
+        QVERIFY(video.open(QIODevice::WriteOnly));
+        video.write(QByteArray(3 << 20, 'v'));
+        video.close();
+        const QString destination = m_env->root() + QStringLiteral("/copy.avi");
+        QSemaphore reached, release;
+        BrelvantaCopierWorker::setChunkHook([&] {
+            reached.release();
+            release.tryAcquire(1, 200);
+        });
+        m_prompt->files.enqueue(destination);
+        emit m_window->picturesWidget->saveVideoAs(QStringLiteral("V31052017_142305.avi"));
+        QVERIFY(reached.tryAcquire(1, 10000));
+        m_prompt->buttons.enqueue(QMessageBox::StandardButton(answer));
+        const bool closed = m_window->close();
+        BrelvantaCopierWorker::setChunkHook({});
+        release.release(1000);
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QVERIFY2(m_prompt->messages.first().text.contains(QStringLiteral("copy.avi")),
+                 qPrintable(m_prompt->messages.first().text));
+        QCOMPARE(closed, answer == QMessageBox::Ok);
+        if (closed) {
+            QVERIFY(!QFileInfo::exists(destination));
+            QCOMPARE(QDir(m_env->root()).entryList({QStringLiteral("copy.avi*")}, QDir::Files | QDir::Hidden),
+                     QStringList());
+            return;
+        }
+        QTRY_COMPARE(m_prompt->messages.size(), 2);
+        QVERIFY(m_prompt->messages.last().text.contains(QStringLiteral("is now exported to")));
+        QCOMPARE(QFileInfo(destination).size(), qint64(3 << 20));
+    }
+
+    // "Copy All" of the copy window copies the databases folder, whole, into
+    // the folder chosen, beside a copy already there rather than over it.
+    void copyAllCopiesTheDatabases()
+    {
+        startWindow(QString());
+        const QString database = m_env->root() + QStringLiteral("/Database/");
+        QVERIFY(QDir().mkpath(database + QStringLiteral("patient/visit")));
+        const QMap<QString, QByteArray> files{{"patient/a.jpg", QByteArray(300000, 'j')},
+                                              {"patient/a.txt", "comment"},
+                                              {"patient/visit/b.avi", QByteArray(2 << 20, 'v')}};
+        for (auto it = files.cbegin(); it != files.cend(); ++it) {
+            QFile file(database + it.key());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(it.value());
+        }
+        m_window->databaseFolder = database;
+        const QString backups = m_env->root() + QStringLiteral("/backups");
+        QVERIFY(QDir().mkpath(backups + QStringLiteral("/Database")));
+        emit m_window->picturesWidget->saveAudioAs(QStringLiteral("A31052017_142305.wav"));
+        BrelvantaCopyWidget *copyWindow = m_window->copyWidget;
+        QVERIFY(copyWindow->isVisible());
+        m_prompt->files.enqueue(backups);
+        QTest::mouseClick(copyWindow->copyAllButton, Qt::LeftButton);
+        QTRY_COMPARE(m_prompt->messages.size(), 1);
+        QVERIFY2(m_prompt->messages.first().text.contains(QStringLiteral("is now exported to")),
+                 qPrintable(m_prompt->messages.first().text));
+        QCOMPARE(QDir(backups + QStringLiteral("/Database")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
+        for (auto it = files.cbegin(); it != files.cend(); ++it) {
+            QFile copy(backups + QStringLiteral("/Database - Copy/") + it.key());
+            QVERIFY2(copy.open(QIODevice::ReadOnly), qPrintable(copy.fileName()));
+            QCOMPARE(copy.readAll(), it.value());
+        }
+
+        // Into the databases folder itself, nothing is copied.
+        m_prompt->files.enqueue(database + QStringLiteral("patient"));
+        QTest::mouseClick(copyWindow->copyAllButton, Qt::LeftButton);
+        QCOMPARE(m_prompt->messages.size(), 2);
+        QVERIFY(m_prompt->messages.last().text.contains(QStringLiteral("own folder")));
+        QCOMPARE(QDir(database + QStringLiteral("patient")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 (QStringList{"a.jpg", "a.txt", "visit"}));
+
+        // Cancelled half-way, the copy leaves no folder behind.
+        QSemaphore reached, release;
+        BrelvantaCopierWorker::setChunkHook([&] {
+            reached.release();
+            release.tryAcquire(1, 10000);
+        });
+        m_prompt->files.enqueue(backups);
+        QTest::mouseClick(copyWindow->copyAllButton, Qt::LeftButton);
+        QVERIFY(reached.tryAcquire(1, 10000));
+        QTest::mouseClick(copyWindow->cancelButton, Qt::LeftButton);
+        BrelvantaCopierWorker::setChunkHook({});
+        release.release(1000);
+        QTRY_COMPARE(m_prompt->messages.size(), 3);
+        QVERIFY2(m_prompt->messages.last().text.contains(QStringLiteral("could not be exported to")),
+                 qPrintable(m_prompt->messages.last().text));
+        QCOMPARE(QDir(backups).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 (QStringList{"Database", "Database - Copy"}));
     }
 
     void resolutionDialog_data()

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+
+// A paste of the browser's files (or a whole folder) into a folder, run on the copy thread. A
+// picture and its comment file take one free name together, and a name is
+// taken only while it is free, also at the moment the copy is complete: a
+// file that appeared under it meanwhile is never replaced, the next free
+// name is taken instead. A cancelled or failed file leaves nothing behind.
+class FilePaste
+{
+    Q_DECLARE_TR_FUNCTIONS(FilePaste)
+
+public:
+    struct Entry
+    {
+        QString path;
+        QString side; // its comment file, or empty
+    };
+    struct Report
+    {
+        QStringList pasted;   // the names taken in the folder
+        QStringList gone;     // sources no longer there
+        QStringList failures; // one text a file that failed
+        bool cancelled = false;
+    };
+    using Progress = std::function<void(qint64 written, qint64 total)>;
+
+    FilePaste() = default;
+    // move: the sources go (a cut); folder ends in "/".
+    FilePaste(QList<Entry> entries, QString folder, bool move);
+
+    bool isEmpty() const { return m_entries.isEmpty(); }
+    bool moves() const { return m_move; }
+    QString folder() const { return m_folder; }
+    const QList<Entry> &entries() const { return m_entries; }
+
+    Report run(const std::atomic<bool> &cancel, const Progress &progress) const;
+
+    // The name of a pasted copy of name at its attempt: the name itself, then
+    // " - Copy", then " - Copy (n)" before the suffix.
+    static QString pasteName(const QString &name, int attempt);
+    // A comment file beside a picture of this name is read as its comment.
+    static bool takesComment(const QString &name);
+    // The comment file of a picture: its name up to the last "." and ".txt".
+    static QString sideFileOf(const QString &path);
+
+private:
+    QString place(const QString &from, const QString &fromSide, const QString &name, QString *failure) const;
+    QString copyFolder(const QString &source, const QString &name, const std::atomic<bool> &cancel,
+                       const Progress &progress, qint64 &done, qint64 total, Report &report) const;
+
+    QList<Entry> m_entries;
+    QString m_folder;
+    bool m_move = false;
+};
+
+Q_DECLARE_METATYPE(FilePaste::Report)

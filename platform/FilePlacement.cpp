@@ -1,0 +1,94 @@
+#include "platform/FilePlacement.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#ifndef RENAME_NOREPLACE
+#define RENAME_NOREPLACE (1 << 0)
+#endif
+
+namespace FilePlacement {
+
+namespace {
+
+int renameNoReplace(const char *from, const char *to)
+{
+#ifdef SYS_renameat2
+    return int(::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE));
+#else
+    errno = ENOSYS;
+    return -1;
+#endif
+}
+
+// The file system does not offer the way asked for (as opposed to refusing this file).
+bool lacking(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == ENOTSUP || error == EPERM
+           || error == EMLINK;
+}
+
+// The new name is kept only once the folder's entry is on the disk too.
+Result placed(const QByteArray &target)
+{
+    const int slash = target.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    return {Outcome::Placed, 0};
+}
+
+} // namespace
+
+Result moveIfFree(const QString &from, const QString &to, Method first)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (first == Method::Rename) {
+        if (renameNoReplace(source.constData(), target.constData()) == 0)
+            return placed(target);
+        const int error = errno;
+        if (error == EEXIST)
+            return {Outcome::Taken, 0};
+        // EPERM here is a refusal of this file (a sticky folder), not a missing way.
+        if (error != EINVAL && error != ENOSYS && error != EOPNOTSUPP && error != ENOTSUP)
+            return {Outcome::Failed, error};
+        first = Method::Link;
+    }
+    if (first == Method::Link) {
+        if (::link(source.constData(), target.constData()) == 0) {
+            if (::unlink(source.constData()) == 0)
+                return placed(target);
+            const int error = errno;
+            ::unlink(target.constData());
+            return {Outcome::Failed, error};
+        }
+        const int error = errno;
+        if (error == EEXIST)
+            return {Outcome::Taken, 0};
+        if (!lacking(error))
+            return {Outcome::Failed, error};
+    }
+    // Only the empty file made here is replaced by the rename.
+    const int fd = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        const int error = errno;
+        return error == EEXIST ? Result{Outcome::Taken, 0} : Result{Outcome::Failed, error};
+    }
+    ::close(fd);
+    if (std::rename(source.constData(), target.constData()) == 0)
+        return placed(target);
+    const int error = errno;
+    ::unlink(target.constData());
+    return {Outcome::Failed, error};
+}
+
+} // namespace FilePlacement

@@ -77,8 +77,7 @@ signals:
     void deleteFile(QString name);
     void renameFile(QString oldName, QString newName);
     void selectImage(QString path);
-    // "Save A Copy" of a picture, a video or an audio note.
-    void saveAsImageClicked();
+    // "Save A Copy" of a video or an audio note; a picture's copy is made here.
     void saveVideoAs(QString name);
     void saveAudioAs(QString name);
 
@@ -115,6 +114,7 @@ private:
     void openNeighbour(int step);
     void rightClickIcon(QListWidgetItem *item, const QPoint &globalPosition);
     void saveCopyFiles(bool cut);
+    void savePictureCopy(const QString &name);
     void pasteFiles();
     QStringList selectedNames() const;
 

@@ -28,6 +28,9 @@ public:
         QStringList keys;
         QString copy;
         QString copyError;
+        // The copy held these bytes already: the file is as it was at an
+        // earlier repair that could not write it.
+        bool keptBefore = false;
     };
     // The repairs since the last call, oldest first; any thread.
     static QList<Repair> takeRepairs();

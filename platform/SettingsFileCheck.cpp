@@ -560,8 +560,7 @@ QStringList SettingsFileCheck::repairFile(const QString &path, Repair *repair)
         from = end;
     }
     kept += data.mid(from);
-    QString reason;
-    if (!FileSaver::save(path, kept, &reason))
-        removed << QStringLiteral("%1 cannot be written: %2").arg(path, reason);
+    if (!FileSaver::save(path, kept, &repair->writeError))
+        removed << QStringLiteral("%1 cannot be written: %2").arg(path, repair->writeError);
     return removed;
 }

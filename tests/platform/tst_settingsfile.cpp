@@ -185,6 +185,11 @@ d=@Variant(\0\0\0\t\x40\0\0\0)
         const QList<SettingsFileCheck::Repair> repairs = SettingsFileCheck::takeRepairs();
         QCOMPARE(repairs.size(), 1);
         QCOMPARE(repairs.first().copy, path + ".damaged");
+        const QString writeError = repairs.first().writeError;
+        QCOMPARE(writeError.isEmpty(), !readOnly);
+        if (readOnly)
+            QVERIFY2(writeError.contains("read-only") && writeError.endsWith("The file as it was is unchanged."),
+                     qPrintable(writeError));
         QVERIFY(!QFileInfo(path + ".damaged").isSymLink());
         QCOMPARE(readFile(path + ".damaged"), original);
         QVERIFY(!QFileInfo::exists(path + ".damaged-2"));

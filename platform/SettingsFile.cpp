@@ -97,9 +97,10 @@ bool writeIni(QIODevice &device, const QSettings::SettingsMap &map)
     if (!file || file->handle() < 0)
         return device.write(text) == text.size();
     // Qt's save file replaces a read-only file where the user may write
-    // anything (an administrator), and gives the new one its own owner.
+    // anything (an administrator), splits a file from its other hard links,
+    // and gives the new one its own owner.
     const QString target = FileSaver::target(file->fileName());
-    const QString refused = FileSaver::readOnlyRefusal(target);
+    const QString refused = FileSaver::refusal(target);
     if (!refused.isEmpty()) {
         lastWriteFailure() = refused;
         return false;
@@ -157,7 +158,7 @@ QString SettingsFile::failure() const
     if (why.isEmpty() && ::access(folder.constData(), W_OK) != 0)
         why = FileErrorText::forErrno(errno);
     if (why.isEmpty())
-        why = FileSaver::readOnlyRefusal(FileSaver::target(path));
+        why = FileSaver::refusal(FileSaver::target(path));
     if (why.isEmpty())
         why = FileSaver::shortFileReason(path);
     return why + QLatin1Char(' ') + FileSaver::outcome(QFileInfo::exists(path));

@@ -199,20 +199,25 @@ d=@Variant(\0\0\0\t\x40\0\0\0)
                  readOnly ? QFile::Permissions() : QFile::WriteOwner);
     }
 
-    // A read-only settings file stays as it is, also for an administrator,
-    // and the refusal says why and that the file is unchanged; a file of
-    // another user written by the administrator stays that user's.
+    // A read-only settings file, or one with another hard link, stays as it
+    // is, also for an administrator, and the refusal says why and that the
+    // file is unchanged; a file of another user written by the
+    // administrator stays that user's.
     void whatTheSettingsFileIsBeyondItsBytes_data()
     {
-        QTest::addColumn<bool>("readOnly");
-        QTest::newRow("read-only") << true;
-        QTest::newRow("another user's") << false;
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("why"); // empty: written
+        QTest::newRow("read-only") << "read-only" << "read-only";
+        QTest::newRow("another hard link") << "hard link" << "hard links";
+        QTest::newRow("another user's") << "owner" << "";
     }
 
     void whatTheSettingsFileIsBeyondItsBytes()
     {
-        QFETCH(bool, readOnly);
-        if (!readOnly && ::geteuid() != 0)
+        QFETCH(QString, kind);
+        QFETCH(QString, why);
+        const bool readOnly = !why.isEmpty();
+        if (kind == "owner" && ::geteuid() != 0)
             QSKIP("giving a file to another user needs root");
         TestEnvironment env;
         const QString path = env.settingsPath();
@@ -221,9 +226,11 @@ d=@Variant(\0\0\0\t\x40\0\0\0)
             settings.setValue("kept", 1);
         }
         const QByteArray nativePath = QFile::encodeName(path);
-        QVERIFY(::chmod(nativePath.constData(), readOnly ? 0444 : 0664) == 0);
-        if (!readOnly)
+        QVERIFY(::chmod(nativePath.constData(), kind == "read-only" ? 0444 : 0664) == 0);
+        if (kind == "owner")
             QVERIFY(::chown(nativePath.constData(), 65534, 65534) == 0);
+        if (kind == "hard link")
+            QVERIFY(::link(nativePath.constData(), QFile::encodeName(env.root() + "/other.ini").constData()) == 0);
         struct stat before {};
         QVERIFY(::stat(nativePath.constData(), &before) == 0);
         const QByteArray bytes = readFile(path);
@@ -238,7 +245,7 @@ d=@Variant(\0\0\0\t\x40\0\0\0)
         if (readOnly) {
             QCOMPARE(settings.status(), QSettings::AccessError);
             QCOMPARE(readFile(path), bytes);
-            QVERIFY2(settings.failure().contains("read-only"), qPrintable(settings.failure()));
+            QVERIFY2(settings.failure().contains(why), qPrintable(settings.failure()));
             QVERIFY2(settings.failure().endsWith("The file as it was is unchanged."), qPrintable(settings.failure()));
         } else {
             QCOMPARE(settings.status(), QSettings::NoError);

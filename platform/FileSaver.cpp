@@ -151,18 +151,24 @@ QByteArray FileSaver::temporaryName(const QByteArray &name, long nameMax)
     return name.left(keep) + ".XXXXXX~";
 }
 
-void FileSaver::keepAttributes(int fd, const QString &path)
+QString FileSaver::keepAttributes(int fd, const QString &path)
 {
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
         ::fchmod(fd, 0666 & ~currentUmask());
-        return;
+        return QString();
     }
     // The owner first: a change of owner clears set-ID bits the mode then gives back.
     // Where the user may not give the file its owner, its group may still be theirs.
-    if (::fchown(fd, status.st_uid, status.st_gid) != 0)
-        (void)::fchown(fd, uid_t(-1), status.st_gid);
+    // A disk that keeps no owners (a FAT stick) gives every file the same
+    // group: only a group that would change is a loss.
+    struct stat made {};
+    if (::fchown(fd, status.st_uid, status.st_gid) != 0 && ::fchown(fd, uid_t(-1), status.st_gid) != 0
+        && ::fstat(fd, &made) == 0 && made.st_gid != status.st_gid)
+        return tr("the file belongs to a group you are not a member of, which would lose its rights to it if it "
+                  "were replaced. Save it under another name.");
     ::fchmod(fd, status.st_mode & 07777);
+    return QString();
 }
 
 void FileSaver::removeTemporary()
@@ -230,7 +236,11 @@ bool FileSaver::open()
         return false;
     }
     m_open = true;
-    keepAttributes(m_fd, m_target);
+    const QString kept = keepAttributes(m_fd, m_target);
+    if (!kept.isEmpty()) {
+        failWith(kept);
+        return false;
+    }
     return true;
 }
 

@@ -17,9 +17,10 @@
 // The replaced file keeps what it was beyond its bytes: its mode, its owner
 // and group where the user may set them (an administrator always may), and
 // its place: a symbolic link's target is written, the link stays. A file
-// with other hard links is refused with its reason before anything is
-// written: a rename would split it from its other names, which would keep
-// the old bytes, and writing over it in place could leave it half-written.
+// with other hard links, or of a group that is none of the user's, is
+// refused with its reason before anything is written: a rename would split
+// it from its other names, which would keep the old bytes, or give it the
+// user's group, and writing over it in place could leave it half-written.
 // The temporary file's name is the file's own, shortened to fit the file
 // system's limit, with ".XXXXXX~"; it is locked while it is written, so a
 // later write of the same file removes one a killed program left behind.
@@ -93,8 +94,10 @@ public:
     static QByteArray temporaryName(const QByteArray &name, long nameMax);
     // Gives a temporary file (descriptor fd) what the file at `path` has
     // beyond its bytes: mode, owner and group as far as the user may set
-    // them; a new file the mode the user's umask allows.
-    static void keepAttributes(int fd, const QString &path);
+    // them; a new file the mode the user's umask allows. Empty, or why the
+    // file may not be replaced: its group is none of the user's, and would
+    // lose its rights to it.
+    static QString keepAttributes(int fd, const QString &path);
 
 private:
     // 0, or the errno of the failed write.

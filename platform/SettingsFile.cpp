@@ -100,12 +100,13 @@ bool writeIni(QIODevice &device, const QSettings::SettingsMap &map)
     // anything (an administrator), splits a file from its other hard links,
     // and gives the new one its own owner.
     const QString target = FileSaver::target(file->fileName());
-    const QString refused = FileSaver::refusal(target);
+    QString refused = FileSaver::refusal(target);
+    if (refused.isEmpty())
+        refused = FileSaver::keepAttributes(file->handle(), target);
     if (!refused.isEmpty()) {
         lastWriteFailure() = refused;
         return false;
     }
-    FileSaver::keepAttributes(file->handle(), target);
     // Past Qt's buffer, straight to the file, so that a failure is seen here and has its reason.
     QString reason;
     const bool written = file->flush() && FileSaver::writeAndSync(file->handle(), text, &reason);

@@ -9,8 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -240,6 +242,43 @@ private slots:
             QVERIFY(QFileInfo(QFile::decodeName(link)).isSymLink());
         QCOMPARE(QDir(dir.filePath(QStringLiteral("real"))).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("notes.csv")});
+    }
+
+    // Another user, not of the file's group, writing a file of that group:
+    // replaced, it would pass to the user's group, and the group would lose
+    // its rights; it is refused, unchanged, with the reason.
+    void aGroupThatIsNotTheUsersIsNotLost()
+    {
+        if (::geteuid() != 0)
+            QSKIP("acting as another user needs root");
+        QTemporaryDir dir;
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0);
+        const QString path = dir.filePath(QStringLiteral("shared.jpg"));
+        writeFile(path, "old");
+        const QByteArray native = QFile::encodeName(path);
+        QVERIFY(::chown(native.constData(), 65534, 100) == 0);
+        QVERIFY(::chmod(native.constData(), 0664) == 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            // As "nobody", of no group but its own.
+            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(2);
+            QString reason;
+            const bool saved = FileSaver::save(path, "new", &reason);
+            ::_exit(!saved && reason.contains(QStringLiteral("group"))
+                            && reason.endsWith(QStringLiteral("The file as it was is unchanged."))
+                        ? 0
+                        : 1);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(readFile(path), QByteArray("old"));
+        struct stat after {};
+        QVERIFY(::stat(native.constData(), &after) == 0);
+        QCOMPARE(after.st_gid, gid_t(100));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("shared.jpg")});
     }
 
     // The temporary name fits the file system's limit for any name that

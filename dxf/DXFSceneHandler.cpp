@@ -22,7 +22,7 @@
 #include <QFileInfo>
 #include <QGraphicsItemGroup>
 #include <QGraphicsScene>
-#include <QTemporaryFile>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -261,22 +261,20 @@ bool DXFSceneHandler::writeDXF(const QString &path, QString *error) const
             *error = why;
         return false;
     };
-    // Written beside the target and renamed over it, so that a failed write
-    // never leaves half a drawing under the user's name.
-    const QString refused = FileSaver::refusal(path);
-    if (!refused.isEmpty())
-        return fail(refused + QLatin1Char(' ') + FileSaver::outcome(true));
-    QTemporaryFile scratch(path + QStringLiteral(".XXXXXX"));
-    if (!scratch.open())
-        return fail(FileErrorText::of(scratch) + QLatin1Char(' ') + FileSaver::outcome(QFileInfo::exists(path)));
-    scratch.close();
+    // Written beside the target (a link's target) and renamed over it, so
+    // that a failed write never leaves half a drawing under the user's name.
+    FileSaver saver(path);
+    if (!saver.open())
+        return fail(saver.reason());
 
     {
         DL_Dxf dxf;
         errno = 0;
-        std::unique_ptr<DL_WriterA> dw(dxf.out(QFile::encodeName(scratch.fileName()).constData(), DL_Codes::AC1015));
-        if (!dw)
-            return fail(FileErrorText::forErrno(errno) + QLatin1Char(' ') + FileSaver::outcome(QFileInfo::exists(path)));
+        std::unique_ptr<DL_WriterA> dw(dxf.out(saver.temporaryPath().constData(), DL_Codes::AC1015));
+        if (!dw) {
+            saver.fail(errno);
+            return fail(saver.reason());
+        }
         writeTables(dxf, *dw);
         dw->sectionEntities();
 
@@ -421,19 +419,21 @@ bool DXFSceneHandler::writeDXF(const QString &path, QString *error) const
 
     // The library's stream keeps its failures to itself: a drawing is
     // complete when its end marker is on the disk.
-    QFile written(scratch.fileName());
-    if (!written.open(QIODevice::ReadOnly))
-        return fail(FileErrorText::of(written) + QLatin1Char(' ') + FileSaver::outcome(QFileInfo::exists(path)));
+    QFile written(QFile::decodeName(saver.temporaryPath()));
+    if (!written.open(QIODevice::ReadOnly)) {
+        saver.failWith(FileErrorText::of(written));
+        return fail(saver.reason());
+    }
     const qint64 size = written.size();
     written.seek(std::max<qint64>(0, size - 16));
     const QByteArray tail = written.readAll().trimmed();
     written.close();
-    if (!tail.endsWith("\nEOF"))
-        return fail(FileSaver::shortFileReason(path) + QLatin1Char(' ') + FileSaver::outcome(QFileInfo::exists(path)));
-    QString reason;
-    scratch.setAutoRemove(false);
-    if (!FileSaver::commitBuilt(scratch.fileName(), path, &reason))
-        return fail(reason);
+    if (!tail.endsWith("\nEOF")) {
+        saver.failWith(FileSaver::shortFileReason(path));
+        return fail(saver.reason());
+    }
+    if (!saver.commit())
+        return fail(saver.reason());
     return true;
 }
 

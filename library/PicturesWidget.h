@@ -92,8 +92,7 @@ signals:
     void deleteFile(QString name);
     void renameFile(QString oldName, QString newName);
     void selectImage(QString path);
-    // "Save A Copy" of a picture, a video or an audio note.
-    void saveAsImageClicked();
+    // "Save A Copy" of a video or an audio note; a picture's copy is made here.
     void saveVideoAs(QString name);
     void saveAudioAs(QString name);
 
@@ -131,6 +130,7 @@ private:
     void openNeighbour(int step);
     void rightClickIcon(QListWidgetItem *item, const QPoint &globalPosition);
     void saveCopyFiles(bool cut);
+    void savePictureCopy(const QString &name);
     void pasteFiles();
     // False when nothing was left to paste.
     bool startPaste(const QStringList &paths, const QString &folder, bool move, bool fromClipboard);

@@ -4,9 +4,11 @@
 #include "library/ImageCommentsWidget.h"
 #include "library/BrelvantaCopyHelper.h"
 #include "library/PictureComment.h"
+#include "library/PictureCopy.h"
 #include "platform/FileErrorText.h"
 #include "platform/FilePlacement.h"
 #include "platform/MailHandoff.h"
+#include "widgets/BrelvantaCustom.h"
 #include "widgets/BrelvantaGridDialog.h"
 #include "widgets/BrelvantaMessageBox.h"
 #include "widgets/BrelvantaStyle.h"
@@ -112,7 +114,7 @@ void PicturesWidget::fillContextMenu(QMenu &menu, bool renamable, bool commentab
     menu.addAction(m_pasteAction);
     menu.addSeparator();
     menu.addAction(m_emailAction);
-    // The main window copies what it is given: the picture on display, a video or an audio note by name.
+    // A picture is copied here, a video or an audio note by the main window's copy window.
     if (renamable)
         menu.addAction(m_saveCopyAction);
     if (commentable)
@@ -147,7 +149,32 @@ void PicturesWidget::saveCopy()
     else if (suffix.contains(QLatin1String("wav")))
         emit saveAudioAs(current->text());
     else
-        emit saveAsImageClicked();
+        savePictureCopy(current->text());
+}
+
+// The picture chosen, not the one on display: the file as it is, in its own kind.
+void PicturesWidget::savePictureCopy(const QString &name)
+{
+    const QString source = m_shownFolder + name;
+    const QString chosen = Prompt::saveFileName(this, tr("Save A Copy"), BrelvantaCustom::lastUsedFolder(m_shownFolder),
+                                                PictureCopy::filter(source));
+    if (chosen.isEmpty())
+        return;
+    const QString target = PictureCopy::target(source, chosen);
+    // The dialog asked about the name it returned; the suffix added here names another file.
+    if (target != chosen && (QFileInfo::exists(target) || QFileInfo(target).isSymLink())) {
+        const QString question = tr("%1 already exists. Do you want to replace it?").arg(QFileInfo(target).fileName());
+        if (Prompt::warning(this, tr("Save A Copy"), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            != QMessageBox::Yes)
+            return;
+    }
+    BrelvantaCustom::setLastUsedFolder(QFileInfo(target).absolutePath());
+    QString error;
+    const bool copied = PictureCopy::copy(source, target, &error);
+    if (QFileInfo(target).absolutePath() == QFileInfo(source).absolutePath())
+        loadPictures(m_folder);
+    if (!copied)
+        Prompt::warning(this, tr("Save A Copy"), error);
 }
 
 void PicturesWidget::copyPicture()

@@ -436,7 +436,7 @@ void SimpleReport::setTemplate(const QString &name)
     syncTemplates(settings);
 }
 
-bool SimpleReport::syncTemplates(QSettings &settings)
+bool SimpleReport::syncTemplates(SettingsFile &settings)
 {
     settings.sync();
     if (settings.status() == QSettings::NoError)
@@ -444,8 +444,7 @@ bool SimpleReport::syncTemplates(QSettings &settings)
     Prompt::warning(this, tr("Templates"),
                     tr("The templates could not be written to %1.\nCheck that its folder exists and can be written.")
                             .arg(QDir::toNativeSeparators(settings.fileName()))
-                        + (SettingsFile::lastFailure().isEmpty() ? QString()
-                                                                 : QLatin1Char('\n') + SettingsFile::lastFailure()));
+                        + QLatin1Char('\n') + settings.failure());
     return false;
 }
 

@@ -123,7 +123,7 @@ private:
     void showLogo(const QPixmap &logo);
     void fitLogo();
     void showReferencePlaceholder(int pointSize, int weight);
-    bool syncTemplates(class QSettings &settings);
+    bool syncTemplates(class SettingsFile &settings);
     // A template's entry in the Open Template menu, the name as its data.
     QAction *templateAction(const QString &name);
 

@@ -2,12 +2,16 @@
 
 #include "platform/FileErrorText.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -17,6 +21,9 @@ namespace {
 FileSaver::Disk systemDisk;
 FileSaver::Disk *currentDisk = &systemDisk;
 
+// ".XXXXXX~": what a temporary name adds to the file's name.
+constexpr int temporaryMarkBytes = 8;
+
 // The rename is kept only once the folder's entry is on the disk too.
 void syncFolder(const QString &path)
 {
@@ -25,6 +32,48 @@ void syncFolder(const QString &path)
         return;
     ::fsync(fd);
     ::close(fd);
+}
+
+// Read, not set and set back: umask(2) changes it for every thread meanwhile.
+mode_t currentUmask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> lines = status.readAll().split('\n');
+        for (const QByteArray &line : lines) {
+            if (line.startsWith("Umask:"))
+                return mode_t(line.mid(6).trimmed().toUInt(nullptr, 8));
+        }
+    }
+    return 022;
+}
+
+// The temporary files of a name that a killed write left: the pattern's,
+// regular, the user's own, and locked by no write still running.
+void removeLeftovers(const QByteArray &folder, const QByteArray &stem)
+{
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    const int dirFd = ::dirfd(dir);
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name.size() != stem.size() + temporaryMarkBytes || !name.startsWith(stem) || !name.endsWith('~')
+            || name.at(stem.size()) != '.')
+            continue;
+        const QByteArray random = name.mid(stem.size() + 1, 6);
+        if (!std::all_of(random.cbegin(), random.cend(), [](char c) { return std::isalnum(uchar(c)); }))
+            continue;
+        const int fd = ::openat(dirFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (info.st_uid == ::geteuid() || ::geteuid() == 0)
+            && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(dirFd, name.constData(), 0);
+        ::close(fd);
+    }
+    ::closedir(dir);
 }
 
 } // namespace
@@ -47,8 +96,7 @@ FileSaver::Disk *FileSaver::setDisk(Disk *disk)
 }
 
 FileSaver::FileSaver(const QString &path)
-    : m_file(path)
-    , m_path(path)
+    : m_path(path)
 {
 }
 
@@ -62,7 +110,7 @@ QString FileSaver::outcome(bool existed)
     return existed ? tr("The file as it was is unchanged.") : tr("No part of it was left on the disk.");
 }
 
-QString FileSaver::refusal(const QString &path)
+QString FileSaver::readOnlyRefusal(const QString &path)
 {
     const QFileInfo info(path);
     // The permission bits, not access(2): an administrator may write anything,
@@ -73,14 +121,72 @@ QString FileSaver::refusal(const QString &path)
     return QString();
 }
 
+QString FileSaver::refusal(const QString &path)
+{
+    const QString readOnly = readOnlyRefusal(path);
+    if (!readOnly.isEmpty())
+        return readOnly;
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink > 1)
+        return tr("the file has other names (hard links), which would keep its old content if it were replaced. "
+                  "Save it under another name.");
+    return QString();
+}
+
+QString FileSaver::target(const QString &path)
+{
+    QFileInfo info(path);
+    // As the system follows links, at most 40 of them.
+    for (int hops = 0; hops < 40 && info.isSymLink(); ++hops)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? path : info.filePath();
+}
+
+QByteArray FileSaver::temporaryName(const QByteArray &name, long nameMax)
+{
+    int keep = int(qMin<qint64>(name.size(), qMax<qint64>(1, nameMax - temporaryMarkBytes)));
+    // Cut before a character, not inside its UTF-8 bytes.
+    while (keep > 1 && keep < name.size() && (uchar(name.at(keep)) & 0xC0) == 0x80)
+        --keep;
+    return name.left(keep) + ".XXXXXX~";
+}
+
+QString FileSaver::keepAttributes(int fd, const QString &path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        ::fchmod(fd, 0666 & ~currentUmask());
+        return QString();
+    }
+    // The owner first: a change of owner clears set-ID bits the mode then gives back.
+    // Where the user may not give the file its owner, its group may still be theirs.
+    // A disk that keeps no owners (a FAT stick) gives every file the same
+    // group: only a group that would change is a loss.
+    struct stat made {};
+    if (::fchown(fd, status.st_uid, status.st_gid) != 0 && ::fchown(fd, uid_t(-1), status.st_gid) != 0
+        && ::fstat(fd, &made) == 0 && made.st_gid != status.st_gid)
+        return tr("the file belongs to a group you are not a member of, which would lose its rights to it if it "
+                  "were replaced. Save it under another name.");
+    ::fchmod(fd, status.st_mode & 07777);
+    return QString();
+}
+
+void FileSaver::removeTemporary()
+{
+    if (m_fd >= 0) {
+        ::unlink(m_temporary.constData());
+        ::close(m_fd);
+    }
+    m_fd = -1;
+    m_temporary.clear();
+    m_open = false;
+}
+
 void FileSaver::failWith(const QString &why)
 {
     if (m_reason.isEmpty())
         m_reason = why + QLatin1Char(' ') + outcome(m_existed);
-    if (m_open) {
-        m_file.cancelWriting();
-        m_open = false;
-    }
+    removeTemporary();
 }
 
 void FileSaver::fail(int error)
@@ -93,18 +199,48 @@ void FileSaver::fail(int error)
 bool FileSaver::open()
 {
     m_existed = QFileInfo::exists(m_path);
-    const QString refused = refusal(m_path);
+    m_target = target(m_path);
+    const QString refused = refusal(m_target);
     if (!refused.isEmpty()) {
         m_error = EROFS;
         failWith(refused);
         return false;
     }
-    // Unbuffered: every byte passes write() here, where its failure is seen.
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        failWith(FileErrorText::of(m_file));
+    const QByteArray target = QFile::encodeName(m_target);
+    const int slash = target.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+    long nameMax = ::pathconf(folder.constData(), _PC_NAME_MAX);
+    if (nameMax <= temporaryMarkBytes)
+        nameMax = 255;
+    const QByteArray name = temporaryName(target.mid(slash + 1), nameMax);
+    removeLeftovers(folder, name.left(name.size() - temporaryMarkBytes));
+    // A write of the same file elsewhere may take a fresh one for a leftover
+    // before it is locked: then another is made.
+    for (int attempt = 0; attempt < 8 && m_fd < 0; ++attempt) {
+        QByteArray path = folder + '/' + name;
+        const int fd = ::mkostemps(path.data(), 1, O_CLOEXEC);
+        if (fd < 0) {
+            fail(errno);
+            return false;
+        }
+        struct stat status {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &status) == 0 && status.st_nlink > 0) {
+            m_fd = fd;
+            m_temporary = path;
+        } else {
+            ::close(fd);
+        }
+    }
+    if (m_fd < 0) {
+        fail(EBUSY);
         return false;
     }
     m_open = true;
+    const QString kept = keepAttributes(m_fd, m_target);
+    if (!kept.isEmpty()) {
+        failWith(kept);
+        return false;
+    }
     return true;
 }
 
@@ -127,7 +263,7 @@ bool FileSaver::write(const char *data, qint64 size)
 {
     if (!m_open)
         return false;
-    const int error = writeAll(m_file.handle(), data, size);
+    const int error = writeAll(m_fd, data, size);
     if (error != 0) {
         fail(error);
         return false;
@@ -150,25 +286,27 @@ bool FileSaver::commit()
     if (!m_open)
         return false;
     // A disk that cannot keep the bytes may say so only here.
-    if (!currentDisk->sync(m_file.handle())) {
+    if (!currentDisk->sync(m_fd)) {
         fail(errno);
         return false;
     }
-    m_open = false;
-    if (!m_file.commit()) {
-        failWith(FileErrorText::of(m_file));
+    if (::rename(m_temporary.constData(), QFile::encodeName(m_target).constData()) != 0) {
+        fail(errno);
         return false;
     }
-    syncFolder(m_path);
+    // Closed only now: the lock kept it from being taken for a leftover.
+    ::close(m_fd);
+    m_fd = -1;
+    m_temporary.clear();
+    m_open = false;
+    syncFolder(m_target);
     return true;
 }
 
 void FileSaver::cancel()
 {
-    if (m_open) {
-        m_file.cancelWriting();
-        m_open = false;
-    }
+    if (m_open)
+        removeTemporary();
 }
 
 bool FileSaver::save(const QString &path, const QByteArray &bytes, QString *reason)
@@ -179,40 +317,6 @@ bool FileSaver::save(const QString &path, const QByteArray &bytes, QString *reas
     if (reason)
         *reason = saver.reason();
     return false;
-}
-
-bool FileSaver::commitBuilt(const QString &built, const QString &path, QString *reason)
-{
-    const bool existed = QFileInfo::exists(path);
-    const auto fail = [&](const QString &why) {
-        QFile::remove(built);
-        if (reason)
-            *reason = why + QLatin1Char(' ') + outcome(existed);
-        return false;
-    };
-    const QString refused = refusal(path);
-    if (!refused.isEmpty())
-        return fail(refused);
-    const int fd = ::open(QFile::encodeName(built).constData(), O_RDWR | O_CLOEXEC);
-    if (fd < 0)
-        return fail(FileErrorText::forErrno(errno));
-    // The library's temporary file is private; the file it becomes is not.
-    if (existed) {
-        QFile::setPermissions(built, QFileInfo(path).permissions());
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
-    }
-    const bool synced = currentDisk->sync(fd);
-    const int syncError = errno;
-    ::close(fd);
-    if (!synced)
-        return fail(FileErrorText::forErrno(syncError));
-    if (::rename(QFile::encodeName(built).constData(), QFile::encodeName(path).constData()) != 0)
-        return fail(FileErrorText::forErrno(errno));
-    syncFolder(path);
-    return true;
 }
 
 QString FileSaver::shortFileReason(const QString &path)

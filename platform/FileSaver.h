@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QCoreApplication>
-#include <QSaveFile>
 #include <QString>
+
+#include <sys/types.h>
 
 // Writes a user's file so that it is either whole or not there: the bytes go
 // to a temporary file beside it, every write, the last bytes and the sync to
@@ -11,6 +13,17 @@
 // user's words (a full disk, a read-only file) with what became of the file.
 // Qt's save file alone keeps its last buffered bytes until the commit and
 // renames a short file over the old one when they do not fit.
+//
+// The replaced file keeps what it was beyond its bytes: its mode, its owner
+// and group where the user may set them (an administrator always may), and
+// its place: a symbolic link's target is written, the link stays. A file
+// with other hard links, or of a group that is none of the user's, is
+// refused with its reason before anything is written: a rename would split
+// it from its other names, which would keep the old bytes, or give it the
+// user's group, and writing over it in place could leave it half-written.
+// The temporary file's name is the file's own, shortened to fit the file
+// system's limit, with ".XXXXXX~"; it is locked while it is written, so a
+// later write of the same file removes one a killed program left behind.
 class FileSaver
 {
     Q_DECLARE_TR_FUNCTIONS(FileSaver)
@@ -36,14 +49,19 @@ public:
 
     bool open();
     bool write(const char *data, qint64 size);
+    // The temporary file's path, for a library that writes only by path:
+    // what it writes there is synced and renamed by commit().
+    QByteArray temporaryPath() const { return m_temporary; }
     bool write(const QByteArray &bytes) { return write(bytes.constData(), bytes.size()); }
     // Syncs and replaces the file; false leaves it as it was.
     bool commit();
     void cancel();
     // The temporary file's descriptor, for a copy the kernel does.
-    int handle() const { return m_file.handle(); }
+    int handle() const { return m_fd; }
     // A write done on handle() by someone else failed with this errno.
     void fail(int error);
+    // A write someone else did failed for this reason (in the user's words).
+    void failWith(const QString &why);
 
     // Why it failed and what became of the file, in the user's words
     // ("the disk is full. … The file as it was is unchanged."); empty while all is well.
@@ -53,10 +71,6 @@ public:
     // The whole file at once; false with reason() in *reason.
     static bool save(const QString &path, const QByteArray &bytes, QString *reason);
 
-    // A file a library wrote by its path (`built`, in the same folder),
-    // checked whole by the caller, synced and renamed over `path`; on a
-    // failure `built` is removed and `path` kept as it was.
-    static bool commitBuilt(const QString &built, const QString &path, QString *reason);
     // Why a library's file came out short when the library cannot say: a
     // disk with no room left is named, anything else is told as incomplete.
     static QString shortFileReason(const QString &path);
@@ -68,16 +82,32 @@ public:
 
     // The reason a file's own text ends with: whether the file as it was is kept.
     static QString outcome(bool existed);
-    // Why an existing file may not be replaced (it is read-only); empty when it may.
+    // Why an existing file may not be replaced (it is read-only, or it has
+    // other hard links); empty when it may.
     static QString refusal(const QString &path);
+    // Only the first: why a file marked read-only may not be replaced.
+    static QString readOnlyRefusal(const QString &path);
+    // The file a path writes to: a symbolic link's final target.
+    static QString target(const QString &path);
+    // The temporary file's name for a file name: "<name>.XXXXXX~", the
+    // name shortened (never inside a character) to fit nameMax bytes.
+    static QByteArray temporaryName(const QByteArray &name, long nameMax);
+    // Gives a temporary file (descriptor fd) what the file at `path` has
+    // beyond its bytes: mode, owner and group as far as the user may set
+    // them; a new file the mode the user's umask allows. Empty, or why the
+    // file may not be replaced: its group is none of the user's, and would
+    // lose its rights to it.
+    static QString keepAttributes(int fd, const QString &path);
 
 private:
     // 0, or the errno of the failed write.
     static int writeAll(int fd, const char *data, qint64 size);
-    void failWith(const QString &why);
+    void removeTemporary();
 
-    QSaveFile m_file;
+    int m_fd = -1;
+    QByteArray m_temporary;
     QString m_path;
+    QString m_target;
     bool m_existed = false;
     bool m_open = false;
     QString m_reason;

@@ -1,5 +1,6 @@
 #include "platform/SettingsFile.h"
 
+#include "platform/FileErrorText.h"
 #include "platform/FileSaver.h"
 #include "platform/SettingsFileCheck.h"
 
@@ -8,6 +9,9 @@
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <unistd.h>
 
 namespace {
 
@@ -92,6 +96,17 @@ bool writeIni(QIODevice &device, const QSettings::SettingsMap &map)
     auto *file = qobject_cast<QFileDevice *>(&device);
     if (!file || file->handle() < 0)
         return device.write(text) == text.size();
+    // Qt's save file replaces a read-only file where the user may write
+    // anything (an administrator), splits a file from its other hard links,
+    // and gives the new one its own owner.
+    const QString target = FileSaver::target(file->fileName());
+    QString refused = FileSaver::refusal(target);
+    if (refused.isEmpty())
+        refused = FileSaver::keepAttributes(file->handle(), target);
+    if (!refused.isEmpty()) {
+        lastWriteFailure() = refused;
+        return false;
+    }
     // Past Qt's buffer, straight to the file, so that a failure is seen here and has its reason.
     QString reason;
     const bool written = file->flush() && FileSaver::writeAndSync(file->handle(), text, &reason);
@@ -131,6 +146,23 @@ QSettings::Format SettingsFile::format()
 QString SettingsFile::lastFailure()
 {
     return lastWriteFailure();
+}
+
+QString SettingsFile::failure() const
+{
+    if (status() == QSettings::NoError)
+        return QString();
+    const QString path = fileName();
+    QString why = lastWriteFailure();
+    // Qt gave up before the text was written: its temporary file could not be made.
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (why.isEmpty() && ::access(folder.constData(), W_OK) != 0)
+        why = FileErrorText::forErrno(errno);
+    if (why.isEmpty())
+        why = FileSaver::refusal(FileSaver::target(path));
+    if (why.isEmpty())
+        why = FileSaver::shortFileReason(path);
+    return why + QLatin1Char(' ') + FileSaver::outcome(QFileInfo::exists(path));
 }
 
 QString SettingsFile::pathFor(const QString &application)

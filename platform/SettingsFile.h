@@ -21,6 +21,10 @@ public:
     // Why the last write of a settings file failed, in the user's words;
     // empty after one that succeeded. For a message after status() says so.
     static QString lastFailure();
+    // Why the last sync of this file failed and what became of the file, in
+    // the user's words, also where Qt gave up before writing; empty when
+    // it did not fail.
+    QString failure() const;
 
     // Path of the file for an application name (it may not exist yet).
     static QString pathFor(const QString &application);

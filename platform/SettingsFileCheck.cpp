@@ -338,20 +338,24 @@ QString keyName(const QByteArray &group, const QByteArray &key)
     return section.isEmpty() || section == QLatin1String("General") ? name : section + QLatin1Char('/') + name;
 }
 
-// Keeps the file as it is under a name not taken yet. A second name for
-// the same bytes needs no room on the disk; where the file system has
-// none, the bytes are written out whole or not at all, never over an
-// earlier copy.
-QString keepCopy(const QString &path, const QByteArray &data, QString *error)
+// Keeps the file's bytes under a name not taken yet, written out whole or
+// not at all, never over an earlier copy: a second name would be a second
+// link, which a link's target repaired later would not keep. A copy that
+// holds these very bytes already is this damage kept before (*before).
+QString keepCopy(const QString &path, const QByteArray &data, QString *error, bool *before)
 {
-    const QByteArray source = QFile::encodeName(path);
     for (int n = 1; n <= 100; ++n) {
         const QString copy = path + QStringLiteral(".damaged") + (n == 1 ? QString() : QStringLiteral("-%1").arg(n));
-        const QByteArray target = QFile::encodeName(copy);
-        if (::link(source.constData(), target.constData()) == 0)
-            return copy;
-        if (errno == EEXIST || QFileInfo::exists(copy))
+        const QFileInfo info(copy);
+        if (info.exists() || info.isSymLink()) {
+            QFile kept(copy);
+            if (!info.isSymLink() && info.size() == data.size() && kept.open(QIODevice::ReadOnly)
+                && kept.readAll() == data) {
+                *before = true;
+                return copy;
+            }
             continue;
+        }
         if (!FileSaver::save(copy, data, error))
             return QString();
         return copy;
@@ -377,7 +381,8 @@ bool SettingsFileCheck::check(const QString &path)
             << QStringLiteral("Settings file %1: a damaged value is taken out, its default is used: %2")
                    .arg(path, line);
     checked.insert(path, stampOf(path));
-    if (!repair.keys.isEmpty()) {
+    // A file that could not be repaired is told once, not at every start.
+    if (!repair.keys.isEmpty() && !repair.keptBefore) {
         if (!repair.copy.isEmpty())
             qCWarning(lcPlatform).noquote()
                 << QStringLiteral("Settings file %1: kept as it was as %2").arg(path, repair.copy);
@@ -586,7 +591,7 @@ QStringList SettingsFileCheck::repairFile(const QString &path, Repair *repair)
         return removed;
     repair->path = path;
     // Kept before the file is written again: the user may want a value back.
-    repair->copy = keepCopy(path, data, &repair->copyError);
+    repair->copy = keepCopy(path, data, &repair->copyError, &repair->keptBefore);
     QByteArray kept;
     int from = 0;
     for (const auto &[start, end] : damaged) {
@@ -594,8 +599,7 @@ QStringList SettingsFileCheck::repairFile(const QString &path, Repair *repair)
         from = end;
     }
     kept += data.mid(from);
-    QString reason;
-    if (!FileSaver::save(path, kept, &reason))
-        removed << QStringLiteral("%1 cannot be written: %2").arg(path, reason);
+    if (!FileSaver::save(path, kept, &repair->writeError))
+        removed << QStringLiteral("%1 cannot be written: %2").arg(path, repair->writeError);
     return removed;
 }

@@ -28,6 +28,12 @@ public:
         QStringList keys;
         QString copy;
         QString copyError;
+        // The copy held these bytes already: the file is as it was at an
+        // earlier repair that could not write it.
+        bool keptBefore = false;
+        // Why the file could not be written without them (it is unchanged,
+        // the reason says so); empty when it was.
+        QString writeError;
     };
     // The repairs since the last call, oldest first; any thread.
     static QList<Repair> takeRepairs();

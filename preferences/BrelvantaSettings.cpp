@@ -634,8 +634,7 @@ void BrelvantaSettings::saveTavrixPreferences()
         // Nothing to apply: the program would read the old values back.
         Prompt::warning(this, windowTitle(),
                         tr("The preferences could not be saved in %1.").arg(settings.fileName())
-                            + (SettingsFile::lastFailure().isEmpty() ? QString()
-                                                                     : QLatin1Char('\n') + SettingsFile::lastFailure()));
+                            + QLatin1Char('\n') + settings.failure());
         return;
     }
     emit applySettings(changes);

@@ -182,7 +182,6 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
     // 4. The picture browser; the window lays it out below the folder tree.
     picturesWidget = new PicturesWidget;
     connect(picturesWidget, &PicturesWidget::selectImage, this, &BrelvantaMainWindow::changeImage);
-    connect(picturesWidget, &PicturesWidget::saveAsImageClicked, this, &BrelvantaMainWindow::saveAsImageClicked);
     connect(picturesWidget, &PicturesWidget::setLoading, this, &BrelvantaMainWindow::setLoading);
     connect(picturesWidget, &PicturesWidget::saveVideoAs, this, &BrelvantaMainWindow::saveVideoAs);
     connect(picturesWidget, &PicturesWidget::saveAudioAs, this, &BrelvantaMainWindow::saveAudioAs);
@@ -780,8 +779,7 @@ void BrelvantaMainWindow::readSettings()
         Prompt::warning(nullptr, tr("Settings"),
                         tr("The settings file %1 cannot be written.\nChanges made in this session will not be kept.")
                                 .arg(QDir::toNativeSeparators(settings.fileName()))
-                            + (SettingsFile::lastFailure().isEmpty() ? QString()
-                                                                     : QLatin1Char('\n') + SettingsFile::lastFailure()));
+                            + QLatin1Char('\n') + settings.failure());
     }
 }
 
@@ -832,8 +830,7 @@ void BrelvantaMainWindow::storeMagnifications()
                     tr("The magnifications could not be saved in %1.\nThey are kept until the program ends, and "
                        "saved again then.")
                             .arg(QDir::toNativeSeparators(settings.fileName()))
-                        + (SettingsFile::lastFailure().isEmpty() ? QString()
-                                                                 : QLatin1Char('\n') + SettingsFile::lastFailure()));
+                        + QLatin1Char('\n') + settings.failure());
 }
 
 void BrelvantaMainWindow::saveProgState()
@@ -901,8 +898,7 @@ void BrelvantaMainWindow::saveProgState()
                         tr("The settings could not be saved in %1.\nThe window, folders, font and magnifications "
                            "of this session will not be kept.")
                                 .arg(QDir::toNativeSeparators(settings.fileName()))
-                            + (SettingsFile::lastFailure().isEmpty() ? QString()
-                                                                     : QLatin1Char('\n') + SettingsFile::lastFailure()));
+                            + QLatin1Char('\n') + settings.failure());
     }
 }
 

@@ -314,7 +314,11 @@ void BrelvantaMainWindow::tellDamagedSettings()
         told << tr("The settings file %1 held damaged values; these settings are back at their defaults:")
                     .arg(repair.path)
                     + QStringLiteral("\n    ") + repair.keys.join(QStringLiteral("\n    ")) + QStringLiteral("\n")
-                    + kept;
+                    + kept
+                    + (repair.writeError.isEmpty()
+                           ? QString()
+                           : QStringLiteral("\n") + tr("The damaged values could not be taken out of the file: %1")
+                                                        .arg(repair.writeError));
     }
     // A window that stays on top (the report window reads its templates as
     // it opens) would cover a message of the main window: it is the parent.

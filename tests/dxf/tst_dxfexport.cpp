@@ -11,7 +11,9 @@
 #include <dxflib/dl_creationadapter.h>
 #include <dxflib/dl_dxf.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsItemGroup>
 #include <QGraphicsScene>
 #include <QTemporaryDir>
@@ -73,6 +75,7 @@ private slots:
     void nearestColour();
     void textAndLabels();
     void failedWriteLeavesTheOldFile();
+    void savedThroughALinkAfterAKilledSave();
     void hugeValuesNeverReachTheWriter();
 
 private:
@@ -285,6 +288,37 @@ void TestDxfExport::failedWriteLeavesTheOldFile()
         QSKIP("the folder stays writable here (running as root)");
     QVERIFY(keep.open(QIODevice::ReadOnly));
     QCOMPARE(keep.readAll(), QByteArray("precious"));
+}
+
+// A drawing saved through a symbolic link writes the link's target and
+// keeps its mode; the temporary file a save killed during its sync left
+// beside the drawing goes at the next save.
+void TestDxfExport::savedThroughALinkAfterAKilledSave()
+{
+    QVERIFY(!importFixture(line(0, 0, 10, 10)).isEmpty());
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("drawings")));
+    const QString target = path(QStringLiteral("drawings/d.dxf"));
+    const QString link = path(QStringLiteral("d.dxf"));
+    QFile old(target);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old drawing");
+    old.close();
+    const QFile::Permissions mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QVERIFY(QFile::setPermissions(target, mode));
+    QVERIFY(QFile::link(target, link));
+    QFile leftover(path(QStringLiteral("drawings/d.dxf.k1LL3d~")));
+    QVERIFY(leftover.open(QIODevice::WriteOnly));
+    leftover.write("0\nSECTION\n");
+    leftover.close();
+
+    QVERIFY(m_handler->writeDXF(link));
+    QVERIFY(QFileInfo(link).isSymLink());
+    const Parsed parsed = parse(target);
+    QVERIFY(parsed.ok);
+    QCOMPARE(parsed.entities.size(), 1);
+    QCOMPARE(QFileInfo(target).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), mode);
+    QCOMPARE(QDir(path(QStringLiteral("drawings"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("d.dxf")});
 }
 
 // dxflib prints reals into a buffer of fixed size; a value of hundreds of

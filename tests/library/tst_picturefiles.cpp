@@ -8,6 +8,8 @@
 #include "library/BrelvantaPicturesLoader.h"
 #include "library/ImageCommentsWidget.h"
 #include "formats/ImageTextKeys.h"
+#include "library/PictureComment.h"
+#include "library/PictureCopy.h"
 #include "library/PicturesWidget.h"
 #include "platform/MailHandoff.h"
 #include "platform/SettingsFile.h"
@@ -28,6 +30,7 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -37,6 +40,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <unistd.h>
 #include <memory>
 
 namespace {
@@ -729,11 +733,27 @@ private slots:
                  output.right(400).constData());
     }
 
-    void aFailedCommentWriteLeavesThePicture()
+    // A name as long as the file system allows is edited (its temporary
+    // file's name is shortened); a picture with another hard link is
+    // refused, unchanged under both names, with the reason.
+    void aCommentOfALongNameOrALinkedPicture_data()
     {
-        // The temporary file beside a name this long cannot be made.
-        const QString name = QString(250, QLatin1Char('n')) + QStringLiteral(".jpg");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("hardLink");
+        QTest::newRow("254 bytes") << QString(250, QLatin1Char('n')) + QStringLiteral(".jpg") << false;
+        QTest::newRow("125 Cyrillic letters") << QString(125, QChar(0x0436)) + QStringLiteral(".jpg") << false;
+        QTest::newRow("another hard link") << QStringLiteral("linked.jpg") << true;
+    }
+
+    void aCommentOfALongNameOrALinkedPicture()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, hardLink);
         writeSavedPicture(folder() + name, "JPG");
+        if (hardLink)
+            QVERIFY(::link(QFile::encodeName(folder() + name).constData(),
+                           QFile::encodeName(m_other->path() + "/other.jpg").constData())
+                    == 0);
         const QByteArray before = bytesOf(folder() + name);
         QVERIFY(show(folder()));
         choose(name, "Comments");
@@ -741,9 +761,18 @@ private slots:
         QVERIFY(editor);
         QTest::keyClicks(editor->textEdit(), " more");
         QTest::mouseClick(editor->okButton(), Qt::LeftButton);
-        QCOMPARE(m_prompt->messages.size(), 1);
-        QCOMPARE(bytesOf(folder() + name), before);
         QCOMPARE(filesIn(folder()).size(), 6);
+        if (!hardLink) {
+            QCOMPARE(m_prompt->messages.size(), 0);
+            QVERIFY(PictureComment::read(folder() + name).endsWith(QStringLiteral(" more")));
+            QVERIFY(bytesOf(folder() + name) != before);
+            return;
+        }
+        QCOMPARE(m_prompt->messages.size(), 1);
+        const QString text = m_prompt->messages.first().text;
+        QVERIFY2(text.contains("hard links") && text.endsWith("The file as it was is unchanged."), qPrintable(text));
+        QCOMPARE(bytesOf(folder() + name), before);
+        QCOMPARE(bytesOf(m_other->path() + "/other.jpg"), before);
     }
 
     // A comment that does not fit on the disk, or may not be written: the
@@ -947,7 +976,6 @@ private slots:
         QTest::addColumn<QString>("signal");
         QTest::newRow("video") << "clip.avi" << "video";
         QTest::newRow("audio note") << "note.wav" << "audio";
-        QTest::newRow("picture") << "a.jpg" << "picture";
     }
 
     void saveACopyNamesTheFile()
@@ -959,15 +987,81 @@ private slots:
         QVERIFY(show(folder()));
         QSignalSpy video(m_browser.get(), &PicturesWidget::saveVideoAs);
         QSignalSpy audio(m_browser.get(), &PicturesWidget::saveAudioAs);
-        QSignalSpy picture(m_browser.get(), &PicturesWidget::saveAsImageClicked);
         choose(name, "Save A Copy");
         QCOMPARE(video.count(), signal == "video" ? 1 : 0);
         QCOMPARE(audio.count(), signal == "audio" ? 1 : 0);
-        QCOMPARE(picture.count(), signal == "picture" ? 1 : 0);
-        if (signal == "video")
-            QCOMPARE(video.first().at(0).toString(), name);
-        if (signal == "audio")
-            QCOMPARE(audio.first().at(0).toString(), name);
+        QCOMPARE((signal == "video" ? video : audio).first().at(0).toString(), name);
+    }
+
+    // "Save A Copy" on a picture copies that picture, keys and side file
+    // with it, in its own kind; only a name the dialog did not ask about
+    // (its suffix added here) is asked about, once.
+    void saveACopyOfAPicture_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<bool>("copied");
+        const QString jpeg = "Images (*.jpg *.JPG *.jpeg *.JPEG)";
+        QTest::newRow("over an existing picture, asked by the dialog")
+            << "a.jpg" << "old.jpg" << "old.jpg" << jpeg << int(QMessageBox::NoButton) << 0 << true;
+        QTest::newRow("a new name") << "a.jpg" << "new.jpg" << "new.jpg" << jpeg << int(QMessageBox::NoButton) << 0
+                                    << true;
+        QTest::newRow("no suffix: the picture's is added")
+            << "a.jpg" << "new" << "new.jpg" << jpeg << int(QMessageBox::NoButton) << 0 << true;
+        QTest::newRow("another kind typed: the picture's is added")
+            << "a.jpg" << "new.bmp" << "new.bmp.jpg" << jpeg << int(QMessageBox::NoButton) << 0 << true;
+        QTest::newRow("no suffix, an existing picture, replaced")
+            << "a.jpg" << "old" << "old.jpg" << jpeg << int(QMessageBox::Yes) << 1 << true;
+        QTest::newRow("no suffix, an existing picture, kept")
+            << "a.jpg" << "old" << "old.jpg" << jpeg << int(QMessageBox::No) << 1 << false;
+        QTest::newRow("a PNG picture") << "p.png" << "old.png" << "old.png" << "Images (*.png *.PNG)"
+                                       << int(QMessageBox::NoButton) << 0 << true;
+    }
+
+    void saveACopyOfAPicture()
+    {
+        QFETCH(QString, picture);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QFETCH(QString, filter);
+        QFETCH(int, answer);
+        QFETCH(int, questions);
+        QFETCH(bool, copied);
+        // The picture to be replaced is another one, larger, with a side file of its own.
+        const QString other = m_other->path() + QLatin1Char('/');
+        QImage large(300, 200, QImage::Format_RGB32);
+        large.fill(Qt::red);
+        QVERIFY(large.save(other + "old.jpg", "JPG"));
+        QVERIFY(large.save(other + "old.png", "PNG"));
+        writeBytes(other + "old.txt", "side file of old");
+        const QString target = other + written;
+        const QString sideTarget = other + QFileInfo(written).completeBaseName() + ".txt";
+        const QByteArray targetBefore = bytesOf(target);
+        const QByteArray sideBefore = bytesOf(sideTarget);
+
+        m_prompt->files.enqueue(other + typed);
+        if (answer != QMessageBox::NoButton)
+            m_prompt->buttons.enqueue(QMessageBox::StandardButton(answer));
+        choose(picture, "Save A Copy");
+        QCOMPARE(m_prompt->saveFileFilters, QStringList{filter});
+        QCOMPARE(m_prompt->messages.size(), questions);
+        if (!copied) {
+            QCOMPARE(bytesOf(target), targetBefore);
+            QCOMPARE(bytesOf(sideTarget), sideBefore);
+            return;
+        }
+        QCOMPARE(bytesOf(target), bytesOf(folder() + picture));
+        QCOMPARE(bytesOf(sideTarget), bytesOf(PictureCopy::sideFileOf(folder() + picture)));
+        // What another reader sees: the picture chosen, with its keys.
+        QImageReader reader(target);
+        QCOMPARE(reader.size(), QSize(64, 40));
+        QCOMPARE(reader.text("Comments"), QStringLiteral("old comment"));
+        QCOMPARE(reader.text("Calibration"), QStringLiteral("0.0125"));
+        QCOMPARE(filesIn(other).filter(QRegularExpression("~$")), QStringList());
     }
 
     // Without an e-mail program the user is told so at once, with the files

@@ -9,6 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <grp.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -143,14 +147,14 @@ private slots:
         QVERIFY2(FileSaver::save(path, "new", &reason), qPrintable(reason));
         QCOMPARE(QFileInfo(path).permissions(), shared);
 
-        // The same for a file a library built by its path.
-        const QString built = dir.filePath(QStringLiteral(".shared.csv.built"));
-        writeFile(built, "newer");
-        QVERIFY(QFile::setPermissions(built, QFile::ReadOwner | QFile::WriteOwner));
-        QVERIFY2(FileSaver::commitBuilt(built, path, &reason), qPrintable(reason));
+        // The same for a file a library wrote by the temporary file's path.
+        FileSaver saver(path);
+        QVERIFY(saver.open());
+        writeFile(QFile::decodeName(saver.temporaryPath()), "newer");
+        QVERIFY2(saver.commit(), qPrintable(saver.reason()));
         QCOMPARE(readFile(path), QByteArray("newer"));
         QCOMPARE(QFileInfo(path).permissions(), shared);
-        QVERIFY(!QFileInfo::exists(built));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("shared.csv")});
     }
 
     // A library's file whose sync fails is removed and the old file kept.
@@ -159,16 +163,183 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("drawing.dxf"));
         writeFile(path, "old drawing");
-        const QString built = dir.filePath(QStringLiteral("drawing.dxf.x1"));
-        writeFile(built, "new drawing");
         QString reason;
         {
             FullDisk disk(1 << 20, true);
-            QVERIFY(!FileSaver::commitBuilt(built, path, &reason));
+            FileSaver saver(path);
+            QVERIFY(saver.open());
+            writeFile(QFile::decodeName(saver.temporaryPath()), "new drawing");
+            QVERIFY(!saver.commit());
+            reason = saver.reason();
         }
         QVERIFY2(reason.endsWith(QStringLiteral("The file as it was is unchanged.")), qPrintable(reason));
         QCOMPARE(readFile(path), QByteArray("old drawing"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("drawing.dxf")});
+    }
+
+    // A saved file keeps its owner and group, its mode, and a link to it
+    // stays a link; a file with other hard links is refused, unchanged.
+    void whatTheFileIsBeyondItsBytes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("owner and group") << "owner";
+        QTest::newRow("relative symbolic link") << "relative link";
+        QTest::newRow("absolute symbolic link") << "absolute link";
+        QTest::newRow("link to a link") << "link to a link";
+        QTest::newRow("hard link") << "hard link";
+    }
+
+    void whatTheFileIsBeyondItsBytes()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("real")));
+        const QString file = dir.filePath(QStringLiteral("real/notes.csv"));
+        writeFile(file, "old");
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
+                                                | QFile::ReadGroup | QFile::WriteGroup));
+        QString saved = file;
+        const QByteArray link = QFile::encodeName(dir.filePath(QStringLiteral("notes.csv")));
+        if (kind == "owner") {
+            if (::geteuid() != 0)
+                QSKIP("giving a file to another user needs root");
+            QVERIFY(::chown(QFile::encodeName(file).constData(), 65534, 65534) == 0);
+        } else if (kind == "relative link") {
+            QVERIFY(::symlink("real/notes.csv", link.constData()) == 0);
+        } else if (kind == "absolute link") {
+            QVERIFY(::symlink(QFile::encodeName(file).constData(), link.constData()) == 0);
+        } else if (kind == "link to a link") {
+            QVERIFY(::symlink("real/notes.csv", link.constData()) == 0);
+            QVERIFY(::symlink("notes.csv", QFile::encodeName(dir.filePath(QStringLiteral("again.csv"))).constData())
+                    == 0);
+        } else {
+            QVERIFY(::link(QFile::encodeName(file).constData(), link.constData()) == 0);
+        }
+        if (kind.endsWith("link"))
+            saved = dir.filePath(kind == "link to a link" ? QStringLiteral("again.csv") : QStringLiteral("notes.csv"));
+        struct stat before {};
+        QVERIFY(::stat(QFile::encodeName(file).constData(), &before) == 0);
+
+        QString reason;
+        const bool written = FileSaver::save(saved, "new", &reason);
+        struct stat after {};
+        QVERIFY(::stat(QFile::encodeName(file).constData(), &after) == 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(after.st_gid, before.st_gid);
+        if (kind == "hard link") {
+            QVERIFY(!written);
+            QVERIFY2(reason.contains(QStringLiteral("hard links")), qPrintable(reason));
+            QVERIFY2(reason.endsWith(QStringLiteral("The file as it was is unchanged.")), qPrintable(reason));
+            QCOMPARE(readFile(file), QByteArray("old"));
+            QCOMPARE(after.st_ino, before.st_ino);
+            QCOMPARE(after.st_nlink, nlink_t(2));
+            return;
+        }
+        QVERIFY2(written, qPrintable(reason));
+        QCOMPARE(readFile(file), QByteArray("new"));
+        if (kind.endsWith("link"))
+            QVERIFY(QFileInfo(QFile::decodeName(link)).isSymLink());
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("real"))).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("notes.csv")});
+    }
+
+    // Another user, not of the file's group, writing a file of that group:
+    // replaced, it would pass to the user's group, and the group would lose
+    // its rights; it is refused, unchanged, with the reason.
+    void aGroupThatIsNotTheUsersIsNotLost()
+    {
+        if (::geteuid() != 0)
+            QSKIP("acting as another user needs root");
+        QTemporaryDir dir;
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0);
+        const QString path = dir.filePath(QStringLiteral("shared.jpg"));
+        writeFile(path, "old");
+        const QByteArray native = QFile::encodeName(path);
+        QVERIFY(::chown(native.constData(), 65534, 100) == 0);
+        QVERIFY(::chmod(native.constData(), 0664) == 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            // As "nobody", of no group but its own.
+            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(2);
+            QString reason;
+            const bool saved = FileSaver::save(path, "new", &reason);
+            ::_exit(!saved && reason.contains(QStringLiteral("group"))
+                            && reason.endsWith(QStringLiteral("The file as it was is unchanged."))
+                        ? 0
+                        : 1);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(readFile(path), QByteArray("old"));
+        struct stat after {};
+        QVERIFY(::stat(native.constData(), &after) == 0);
+        QCOMPARE(after.st_gid, gid_t(100));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("shared.jpg")});
+    }
+
+    // The temporary name fits the file system's limit for any name that
+    // does, and is cut before a character, not inside it.
+    void longNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("251 bytes") << QString(247, QLatin1Char('n')) + QStringLiteral(".jpg");
+        QTest::newRow("255 bytes") << QString(251, QLatin1Char('n')) + QStringLiteral(".jpg");
+        QTest::newRow("125 Cyrillic letters") << QString(125, QChar(0x0436)) + QStringLiteral(".jpg");
+        QTest::newRow("Cyrillic, 255 bytes") << QStringLiteral("n") + QString(125, QChar(0x0436))
+                                                    + QStringLiteral(".jpg");
+    }
+
+    void longNames()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        writeFile(path, "old");
+        QString reason;
+        QVERIFY2(FileSaver::save(path, "new", &reason), qPrintable(reason));
+        QCOMPARE(readFile(path), QByteArray("new"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+
+        const QByteArray temporary = FileSaver::temporaryName(QFile::encodeName(name), 255);
+        QVERIFY(temporary.size() <= 255);
+        QVERIFY(temporary.endsWith(".XXXXXX~"));
+        QVERIFY(QString::fromUtf8(temporary).toUtf8() == temporary);
+    }
+
+    // A temporary file a killed write left is removed by the next write of
+    // its file; one being written, or another file of a like name, stays.
+    void leftoversOfAKilledWrite_data()
+    {
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("left by a killed write") << "drawing.dxf.a1B2c3~" << false << true;
+        QTest::newRow("still being written") << "drawing.dxf.a1B2c3~" << true << false;
+        QTest::newRow("the user's backup") << "drawing.dxf.backup" << false << false;
+        QTest::newRow("another file's") << "drawing.dx.a1B2c3~" << false << false;
+    }
+
+    void leftoversOfAKilledWrite()
+    {
+        QFETCH(QString, other);
+        QFETCH(bool, locked);
+        QFETCH(bool, removed);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("drawing.dxf"));
+        writeFile(path, "old");
+        writeFile(dir.filePath(other), "part of a drawing");
+        QFile held(dir.filePath(other));
+        QVERIFY(held.open(QIODevice::ReadOnly));
+        if (locked)
+            QVERIFY(::flock(held.handle(), LOCK_EX) == 0);
+        QString reason;
+        QVERIFY2(FileSaver::save(path, "new", &reason), qPrintable(reason));
+        QCOMPARE(QFileInfo::exists(dir.filePath(other)), !removed);
+        QCOMPARE(readFile(path), QByteArray("new"));
     }
 
     // On a real filesystem that fills: Qt's save file alone renames the part

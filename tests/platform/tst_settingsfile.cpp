@@ -12,10 +12,15 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QPixmap>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 #include <QUrl>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -257,6 +262,152 @@ d=@Variant(\0\0\0\t\x40\0\0\0)
             }
         }
         QVERIFY(cuts > 100);
+
+    // The copy of a damaged file holds its bytes, through a symbolic link
+    // too; a file that cannot be repaired is copied and told once, not at
+    // every start.
+    void aDamagedFileIsKeptOnce_data()
+    {
+        QTest::addColumn<bool>("linked");
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("a symbolic link") << true << false;
+        QTest::newRow("a read-only file") << false << true;
+        QTest::newRow("a read-only file behind a link") << true << true;
+    }
+
+    void aDamagedFileIsKeptOnce()
+    {
+        QFETCH(bool, linked);
+        QFETCH(bool, readOnly);
+        TestEnvironment env;
+        const QString path = env.settingsPath();
+        const QString real = linked ? env.root() + "/elsewhere/settings.ini" : path;
+        const QByteArray original = "[General]\nbad=@Variant(\\0\\0\\0\\t\\x40\\0\\0\\0)\nkept=1\n";
+        writeFile(real, original);
+        if (linked) {
+            QDir().mkpath(QFileInfo(path).path());
+            QVERIFY(QFile::link(real, path));
+        }
+        if (readOnly)
+            QVERIFY(QFile::setPermissions(real, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        SettingsFileCheck::takeRepairs();
+        QDateTime time = QFileInfo(real).lastModified();
+        for (int start = 0; start < 3; ++start) {
+            // Another start: the file's time moves on, as a copy or a restore would move it.
+            QFile file(real);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            time = time.addSecs(10);
+            QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+            file.close();
+            SettingsFile settings;
+            QVERIFY(!settings.contains("bad"));
+            QCOMPARE(settings.value("kept").toInt(), 1);
+        }
+        const QList<SettingsFileCheck::Repair> repairs = SettingsFileCheck::takeRepairs();
+        QCOMPARE(repairs.size(), 1);
+        QCOMPARE(repairs.first().copy, path + ".damaged");
+        const QString writeError = repairs.first().writeError;
+        QCOMPARE(writeError.isEmpty(), !readOnly);
+        if (readOnly)
+            QVERIFY2(writeError.contains("read-only") && writeError.endsWith("The file as it was is unchanged."),
+                     qPrintable(writeError));
+        QVERIFY(!QFileInfo(path + ".damaged").isSymLink());
+        QCOMPARE(readFile(path + ".damaged"), original);
+        QVERIFY(!QFileInfo::exists(path + ".damaged-2"));
+        QCOMPARE(QFileInfo(path).isSymLink(), linked);
+        QCOMPARE(readFile(real) == original, readOnly);
+        QCOMPARE(QFileInfo(real).permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
+                 readOnly ? QFile::Permissions() : QFile::WriteOwner);
+    }
+
+    // A read-only settings file, or one with another hard link, stays as it
+    // is, also for an administrator, and the refusal says why and that the
+    // file is unchanged; a file of another user written by the
+    // administrator stays that user's.
+    void whatTheSettingsFileIsBeyondItsBytes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("why"); // empty: written
+        QTest::newRow("read-only") << "read-only" << "read-only";
+        QTest::newRow("another hard link") << "hard link" << "hard links";
+        QTest::newRow("another user's") << "owner" << "";
+    }
+
+    void whatTheSettingsFileIsBeyondItsBytes()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, why);
+        const bool readOnly = !why.isEmpty();
+        if (kind == "owner" && ::geteuid() != 0)
+            QSKIP("giving a file to another user needs root");
+        TestEnvironment env;
+        const QString path = env.settingsPath();
+        {
+            SettingsFile settings;
+            settings.setValue("kept", 1);
+        }
+        const QByteArray nativePath = QFile::encodeName(path);
+        QVERIFY(::chmod(nativePath.constData(), kind == "read-only" ? 0444 : 0664) == 0);
+        if (kind == "owner")
+            QVERIFY(::chown(nativePath.constData(), 65534, 65534) == 0);
+        if (kind == "hard link")
+            QVERIFY(::link(nativePath.constData(), QFile::encodeName(env.root() + "/other.ini").constData()) == 0);
+        struct stat before {};
+        QVERIFY(::stat(nativePath.constData(), &before) == 0);
+        const QByteArray bytes = readFile(path);
+        SettingsFile settings;
+        settings.setValue("changed", 2);
+        settings.sync();
+        struct stat after {};
+        QVERIFY(::stat(nativePath.constData(), &after) == 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(after.st_gid, before.st_gid);
+        if (readOnly) {
+            QCOMPARE(settings.status(), QSettings::AccessError);
+            QCOMPARE(readFile(path), bytes);
+            QVERIFY2(settings.failure().contains(why), qPrintable(settings.failure()));
+            QVERIFY2(settings.failure().endsWith("The file as it was is unchanged."), qPrintable(settings.failure()));
+        } else {
+            QCOMPARE(settings.status(), QSettings::NoError);
+            QVERIFY(readFile(path).contains("changed=2"));
+        }
+    }
+
+    // A disk with no byte left: the reason is the full disk, also where Qt
+    // gives up before the settings' text is written.
+    void aRealFullDiskIsNamed()
+    {
+        if (::geteuid() != 0)
+            QSKIP("mounting a small tmpfs needs root");
+        TestEnvironment env;
+        const QString folder = QFileInfo(env.settingsPath()).absolutePath();
+        QDir().mkpath(folder);
+        const QByteArray nativeFolder = QFile::encodeName(folder);
+        QCOMPARE(QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", folder}), 0);
+        const auto unmount = qScopeGuard([&folder] { QProcess::execute("umount", {folder}); });
+        {
+            SettingsFile settings;
+            settings.setValue("kept", 1);
+        }
+        const QByteArray bytes = readFile(env.settingsPath());
+        {
+            // Filled to the last byte.
+            QFile filler(folder + "/filler");
+            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray block(4096, 'f');
+            while (filler.write(block) == block.size()) {
+            }
+            while (filler.write("f", 1) == 1) {
+            }
+        }
+        SettingsFile settings;
+        settings.setValue("changed", QString(10000, QLatin1Char('x')));
+        settings.sync();
+        QCOMPARE(settings.status(), QSettings::AccessError);
+        QVERIFY2(settings.failure().contains("the disk is full"), qPrintable(settings.failure()));
+        QVERIFY2(settings.failure().endsWith("The file as it was is unchanged."), qPrintable(settings.failure()));
+        QCOMPARE(readFile(env.settingsPath()), bytes);
     }
 
     // What Qt writes itself passes untouched: colours, fonts, brushes, a
@@ -341,6 +492,8 @@ d=@Variant(\0\0\0\t\x40\0\0\0)
             settings.sync();
             QCOMPARE(settings.status(), QSettings::AccessError);
             QVERIFY2(SettingsFile::lastFailure().contains(why), qPrintable(SettingsFile::lastFailure()));
+            QVERIFY2(settings.failure().contains(why), qPrintable(settings.failure()));
+            QVERIFY2(settings.failure().endsWith("The file as it was is unchanged."), qPrintable(settings.failure()));
         }
         QCOMPARE(readFile(path), before);
         QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden),

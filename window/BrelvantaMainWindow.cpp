@@ -15,6 +15,7 @@
 #include "platform/SettingsFileCheck.h"
 #include "platform/StandardFolders.h"
 #include "preferences/BrelvantaSettings.h"
+#include "preferences/PreferenceKeys.h"
 #include "scene/BrelvantaDockWidget.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
@@ -906,6 +907,17 @@ bool BrelvantaMainWindow::exitOk()
     return sceneData.saved;
 }
 
+bool BrelvantaMainWindow::endOk()
+{
+    if (sceneData.saved)
+        return true;
+    const QMessageBox::StandardButton answer =
+        Prompt::warning(this, tr("Exit Brelvanta"),
+                        tr("Unsaved Measurements data will be erased.\nAre you sure you want to close?"),
+                        QMessageBox::Ok | QMessageBox::Cancel);
+    return answer == QMessageBox::Ok;
+}
+
 void BrelvantaMainWindow::openPreferences()
 {
     qCDebug(lcWindow) << "BrelvantaMainWindow::openPreferences";
@@ -916,6 +928,8 @@ void BrelvantaMainWindow::openPreferences()
     preferencesDialog->setAutoSnapVisible(true);
     preferencesDialog->setCameraGroupsHidden(toolPanel->cameraControlsButton->isHidden());
     preferencesDialog->setRecordingAndCategoriesHidden(true);
+    // Kept until the program restarts in the language chosen.
+    languageBeforePreferences = SettingsFile().value(PreferenceKeys::Language);
     Prompt::exec(*preferencesDialog);
 }
 
@@ -961,9 +975,17 @@ void BrelvantaMainWindow::applySettings(QList<bool> changes)
     else
         imagePrefix = tr("Name") + QLatin1Char('_');
 
-    // 5. Language: takes effect through a restart.
-    if (changes.value(5))
-        restartForLanguage();
+    // 5. Language: takes effect through a restart, which ends the work in
+    // progress as closing does; kept, the program stays in its language.
+    if (changes.value(5)) {
+        if (endOk()) {
+            restartForLanguage();
+        } else if (languageBeforePreferences.isValid()) {
+            settings.setValue(PreferenceKeys::Language, languageBeforePreferences);
+        } else {
+            settings.remove(PreferenceKeys::Language);
+        }
+    }
 }
 
 void BrelvantaMainWindow::restartForLanguage()

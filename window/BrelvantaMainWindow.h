@@ -19,6 +19,7 @@
 #include <QSize>
 #include <QString>
 #include <QTransform>
+#include <QVariant>
 
 class AudioInput;
 class AuxiliaryWindow;
@@ -323,6 +324,9 @@ public slots:
 public:
     // Asks before unsaved measurements are dropped; true when nothing is lost.
     bool exitOk();
+    // Asks before the program ends or restarts with unsaved measurements;
+    // true when it may.
+    bool endOk();
     // Puts an image into the current scene and shows the still-picture view;
     // keepingZoom leaves the view's zoom and size as they are.
     void displayFreezedImage(QImage image, bool keepingZoom = false);
@@ -586,6 +590,8 @@ public:
     QWidget *liveCompareWindow = nullptr;
     QWidget *dxfWindow = nullptr;
     ReportAttributes *reportWindow = nullptr;
+    // Shown when full screen hid it: shown again when it ends.
+    bool reportShownBeforeFullScreen = false;
     // The open window's calls, or nullptr while it is closed.
     DxfWindowControl *dxfControl() const;
     OverlayWindowControl *overlayControl() const;
@@ -639,6 +645,8 @@ private:
     void pictureRead();
     void showOpenedFile(const QString &path, QImage image, bool auxiliaryWindow, bool picture);
     void restartForLanguage();
+    // The stored language when the preferences opened, for a restart declined.
+    QVariant languageBeforePreferences;
 
     void buildMagnificationTable();
     // Why a stored calibration cannot be used; empty when it means uncalibrated anyway.

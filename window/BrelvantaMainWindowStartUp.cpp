@@ -401,16 +401,10 @@ void BrelvantaMainWindow::closeEvent(QCloseEvent *event)
 
     // Asked before anything is stopped: Cancel leaves every window and
     // recording as it was.
-    if (!sceneData.saved) {
-        const QMessageBox::StandardButton answer =
-            Prompt::warning(this, tr("Exit Brelvanta"),
-                            tr("Unsaved Measurements data will be erased.\nAre you sure you want to close?"),
-                            QMessageBox::Ok | QMessageBox::Cancel);
-        if (answer != QMessageBox::Ok) {
-            event->ignore();
-            captureBar->playPauseButton->setChecked(true);
-            return;
-        }
+    if (!endOk()) {
+        event->ignore();
+        captureBar->playPauseButton->setChecked(true);
+        return;
     }
     closing = true;
 

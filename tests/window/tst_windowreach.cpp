@@ -338,6 +338,51 @@ private slots:
         }
     }
 
+    // F9 over a frozen picture with unsaved measurements asks first:
+    // Cancel keeps the picture and its measurements and records nothing,
+    // Ok goes live and records.
+    void recordingOverUnsavedMeasurements_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel);
+        QTest::newRow("Ok") << int(QMessageBox::Ok);
+    }
+
+    void recordingOverUnsavedMeasurements()
+    {
+        QFETCH(int, answer);
+        const bool records = answer == QMessageBox::Ok;
+        QVERIFY(ProgramStart::startLive(m_window));
+        QVERIFY(QTest::qWaitFor([this] { return m_window->videoView->getMeasuredFps() >= 5; }, 5000));
+        const auto videos = [this] {
+            return QDir(m_window->currentFolder).entryList({QStringLiteral("*.avi")}, QDir::Files);
+        };
+        const QStringList before = videos();
+        QTest::keyClick(m_window.get(), Qt::Key_Space);
+        QVERIFY(m_window->imageMode != 0);
+        m_window->sceneData.saved = false; // a line drawn on the frozen picture
+        m_prompt->buttons.enqueue(QMessageBox::StandardButton(answer));
+
+        QTest::keyClick(m_window.get(), Qt::Key_F9);
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QCOMPARE(m_prompt->messages.first().text,
+                 QStringLiteral("Unsaved Measurements will be erased.\nAre you sure you want to continue?"));
+        QCOMPARE(m_window->captureBar->recordVideoButton->isChecked(), records);
+        QCOMPARE(m_window->videoView->isRecording(), records);
+        QCOMPARE(m_window->imageMode != 0, !records);
+        QCOMPARE(m_window->sceneData.saved, records);
+        if (!records) {
+            QTest::qWait(300);
+            QCOMPARE(videos(), before);
+            return;
+        }
+        QTest::qWait(500);
+        QTest::keyClick(m_window.get(), Qt::Key_F9);
+        QVERIFY(!m_window->videoView->isRecording());
+        QTRY_COMPARE_WITH_TIMEOUT(videos().size(), before.size() + 1, 10000);
+        QCOMPARE(m_prompt->messages.size(), 1);
+    }
+
     // With the report window shown (it stays on top of every other window),
     // the user clicks the main window and asks for a file: the file dialog
     // opens above the report window, not beneath it holding the program.

@@ -117,6 +117,21 @@ private slots:
             Prompt::warning(&w, QStringLiteral("Brelvanta"), QStringLiteral("Unsaved Measurements will be erased."),
                             QMessageBox::Ok | QMessageBox::Cancel);
         }) << true;
+        QTest::newRow("File > Exit asking about unsaved measurements")
+            << OpenCommand([](MainWindowCameraControls &w) {
+                   w.sceneData.saved = false;
+                   w.ui->actionClose->trigger();
+               })
+            << true;
+        QTest::newRow("font and colour") << OpenCommand([](MainWindowCameraControls &w) {
+            w.openColorDialogFont();
+        }) << true;
+        QTest::newRow("item colour") << OpenCommand([](MainWindowCameraControls &w) {
+            w.openColorDialogItem();
+        }) << true;
+        QTest::newRow("text input") << OpenCommand([](MainWindowCameraControls &w) {
+            Prompt::text(&w, QStringLiteral("Rename"), QStringLiteral("New name:"));
+        }) << true;
         QTest::newRow("About") << OpenCommand([](MainWindowCameraControls &w) { w.ui->actionAbout->trigger(); })
                                << false;
     }

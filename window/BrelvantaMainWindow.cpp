@@ -762,12 +762,11 @@ void BrelvantaMainWindow::readSettings()
     sceneData.overlayColor = storedColor(settings, overlayKey, QColor(0, 178, 255));
 
     // Said once, for all of them: the next save stores them uncalibrated.
-    // The settings are read before the window is shown: the messages here stand alone.
+    // Told in the window once it is there, as damaged settings are.
     if (!refusedCalibrations.isEmpty())
-        Prompt::warning(nullptr, tr("Magnifications"),
-                        tr("The settings file holds calibrations that cannot be used. These magnifications are "
-                           "uncalibrated until they are calibrated again:\n\n%1")
-                            .arg(refusedCalibrations.join(QLatin1Char('\n'))));
+        refusedCalibrationsNotice = tr("The settings file holds calibrations that cannot be used. These "
+                                       "magnifications are uncalibrated until they are calibrated again:\n\n%1")
+                                        .arg(refusedCalibrations.join(QLatin1Char('\n')));
 
     settings.sync();
     if (settings.status() == QSettings::AccessError) {

@@ -653,6 +653,8 @@ private:
     static QString refusalReason(bool number, double calibration, const QString &unit);
     // The stored calibrations the table refused, one line each for the user.
     QStringList refusedCalibrations;
+    // Their message, waiting for the window.
+    QString refusedCalibrationsNotice;
     void buildMeasurementTable();
     void showStoredCalibration(const QString &magnification, const ImageCalibration &calibration);
     // An opened picture's table is in place: the scene numbers on from it

@@ -279,6 +279,11 @@ void BrelvantaMainWindow::windowsDidLoad()
     if (preferencesDialog)
         preferencesDialog->updateCategories(productName);
     tellDamagedSettings();
+    if (!refusedCalibrationsNotice.isEmpty()) {
+        const QString notice = refusedCalibrationsNotice;
+        refusedCalibrationsNotice.clear();
+        Prompt::warning(this, tr("Magnifications"), notice);
+    }
 
     // What the user did before this (measured, opened a picture) stays as
     // it is: starting the live picture now would erase it or ask to.

@@ -158,6 +158,10 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
     ui = new Ui::MainWindowCameraControls;
     ui->setupUi(this);
     setFocusPolicy(Qt::NoFocus);
+    // The form's 1600 x 900 is a whole screen of that size: with the window
+    // manager's title bar the maximised window would reach below it, its
+    // status bar cut. Every part still fits a screen of 1280 x 800.
+    setMinimumSize(minimumSize().boundedTo(smallestSize));
     // The form's size is a starting point only: the normal window never
     // exceeds the screen, since the window manager falls back to it when a
     // switch to or from full screen crosses a maximise.

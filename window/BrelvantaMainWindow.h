@@ -322,6 +322,8 @@ public slots:
     void zoomWheel(QPoint viewPosition, QPoint globalPosition, int delta);
 
 public:
+    // The smallest the window can be made.
+    static constexpr QSize smallestSize{1280, 740};
     // Asks before unsaved measurements are dropped; true when nothing is lost.
     bool exitOk();
     // Asks before the program ends or restarts with unsaved measurements;

@@ -338,6 +338,24 @@ private slots:
         }
     }
 
+    // Full screen hides the report window; leaving it shows the report
+    // again, where it was.
+    void reportWindowComesBackAfterFullScreen()
+    {
+        QVERIFY(startProgram());
+        m_window->simpleReport();
+        QWidget *report = m_window->reportWindow;
+        QVERIFY(QTest::qWaitForWindowExposed(report));
+        const QPoint where = report->pos();
+        m_window->ui->actionFull_Screen->trigger();
+        QVERIFY(m_window->fullScreen);
+        QVERIFY(!report->isVisible());
+        m_window->ui->actionFull_Screen->trigger();
+        QVERIFY(!m_window->fullScreen);
+        QVERIFY(report->isVisible());
+        QCOMPARE(report->pos(), where);
+    }
+
     // F9 over a frozen picture with unsaved measurements asks first:
     // Cancel keeps the picture and its measurements and records nothing,
     // Ok goes live and records.

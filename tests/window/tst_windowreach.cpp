@@ -327,8 +327,10 @@ private slots:
             QVERIFY(m_window->imageView->isVisible());
             QCOMPARE(m_window->measurementScene->backgroundImage.size(), QSize(40, 30));
             // As from the Open command: an uncalibrated picture says only that.
-            for (const FakePrompt::Message &shown : qAsConst(m_prompt->messages))
+            for (const FakePrompt::Message &shown : qAsConst(m_prompt->messages)) {
+                QCOMPARE(shown.title, QStringLiteral("Calibration"));
                 QCOMPARE(shown.text, QStringLiteral("The image is not calibrated."));
+            }
             QVERIFY(QFile::exists(path));
         } else {
             QTRY_COMPARE(m_prompt->messages.size(), 1);

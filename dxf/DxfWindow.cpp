@@ -808,6 +808,7 @@ bool DxfWindow::readDXFFile(const QString &path)
         return false;
     auto *handler = new DXFSceneHandler(m_imageScene, this);
     QProgressDialog progress(tr("Reading the drawing..."), tr("Cancel"), 0, 100, this);
+    progress.setWindowTitle(tr("Open DXF File"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(400);
     Prompt::keepAbove(progress);

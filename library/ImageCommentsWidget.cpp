@@ -1,9 +1,11 @@
 #include "library/ImageCommentsWidget.h"
 
 #include "widgets/BrelvantaStyle.h"
+#include "widgets/Prompt.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -18,6 +20,8 @@ ImageCommentsWidget::ImageCommentsWidget()
     setFixedSize(300, 200);
     // A comment comes from a file that may come from elsewhere: never markup.
     m_edit->setAcceptRichText(false);
+    // Tab goes on to the buttons; a comment has no tabs.
+    m_edit->setTabChangesFocus(true);
 
     auto *group = new QGroupBox(tr("Comments"));
     auto *groupLayout = new QVBoxLayout(group);
@@ -48,8 +52,26 @@ void ImageCommentsWidget::exec(const QString &path, const QString &text)
     m_cursor.movePosition(QTextCursor::Start);
     m_cursor.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
     m_edit->setTextCursor(m_cursor);
+    Prompt::keepAbove(*this);
     show();
+    // Frameless, it is not given the keyboard by every window manager.
+    activateWindow();
     m_edit->setFocus();
+}
+
+void ImageCommentsWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        m_cancel->animateClick();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto *button = qobject_cast<QPushButton *>(focusWidget())) {
+            button->animateClick();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ImageCommentsWidget::okReleased()

@@ -30,6 +30,8 @@ public slots:
 
 protected:
     void focusOutEvent(QFocusEvent *) override {}
+    // Escape cancels; Return or Enter presses the button that has the focus.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QString m_path;

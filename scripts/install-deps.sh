@@ -12,6 +12,7 @@ packages=(
   cmake ninja-build g++ pkg-config ccache unzip
   fonts-dejavu-core fonts-crosextra-carlito fonts-liberation2 fonts-wqy-microhei xdg-utils
   imagemagick sox
+  xvfb openbox xdotool x11-utils
   libimage-exiftool-perl poppler-utils python3-ezdxf
 )
 

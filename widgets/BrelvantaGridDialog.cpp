@@ -37,6 +37,7 @@ double BrelvantaGridDialog::getDouble(const QString &title, const QString &label
     form.doubleSpinBox->setSingleStep(step);
     form.doubleSpinBox->setValue(value);
     form.groupBox->setTitle(title);
+    dialog.setWindowTitle(title);
     form.label->setText(label);
     QObject::connect(form.ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     QObject::connect(form.cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
@@ -55,6 +56,7 @@ QString BrelvantaGridDialog::getText(const QString &title, const QString &label,
     Ui::Dialog form;
     form.setupUi(&dialog);
     form.groupBox->setTitle(title);
+    dialog.setWindowTitle(title);
     form.label->setText(label);
     form.lineEdit->setText(text);
     QObject::connect(form.okButton, &QPushButton::clicked, &dialog, &QDialog::accept);

@@ -56,6 +56,7 @@ CustomizeFont::CustomizeFont(const QFont &font, const QColor &color, bool backgr
 void CustomizeFont::build(bool background)
 {
     setWindowFlags(Qt::WindowCloseButtonHint);
+    setWindowTitle(tr("Font and Color"));
 
     m_fontChooser = new BrelvantaFontDialog;
     connect(m_fontChooser, &QFontDialog::fontSelected, this, &CustomizeFont::fontSelected);

@@ -65,8 +65,10 @@ bool HeldKeyFilter::continuesHold(const QKeyEvent &press) const
     if (press.isAutoRepeat())
         return true;
     const KeyState state = states.value(press.key());
-    if (state.down)
-        return true;
+    if (state.down) {
+        const qint64 since = clock(press) - state.pressedAt;
+        return state.pressedAt < 0 || since < 0 || since <= repeatWithinMs;
+    }
     const qint64 gap = clock(press) - state.releasedAt;
     return state.releasedAt >= 0 && gap >= 0 && gap <= holdGapMs;
 }
@@ -111,7 +113,9 @@ bool HeldKeyFilter::filterPress(QKeyEvent &press)
         awaitedPress = 0;
     } else {
         held = continuesHold(press);
-        states[press.key()].down = true;
+        KeyState &state = states[press.key()];
+        state.down = true;
+        state.pressedAt = clock(press);
         if (press.type() == QEvent::ShortcutOverride) {
             awaitedPress = press.key();
             awaitedHeld = held;
@@ -142,6 +146,12 @@ bool HeldKeyFilter::eventFilter(QObject *watched, QEvent *event)
     // A window a modal one now blocks gets no key events: the release of a
     // key held down into it is lost, and must not make its next press a hold.
     if (type == QEvent::WindowBlocked && watched->isWindowType()) {
+        forgetKeysDown(0);
+        return false;
+    }
+    // Nor does a window that has lost the keyboard (for a moment, as one
+    // going full screen does, or to another window of the program).
+    if (type == QEvent::WindowDeactivate && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()) {
         forgetKeysDown(0);
         return false;
     }

@@ -31,6 +31,11 @@ public:
     // else a steady clock. Tests replace it.
     using Clock = std::function<qint64(const QKeyEvent &)>;
     static constexpr qint64 holdGapMs = 10;
+    // A key held down repeats well within this; a press this long after the
+    // last one, with no release seen, is a new press whose release was lost
+    // (the window manager had the keyboard for a moment, as it does while
+    // a window goes full screen).
+    static constexpr qint64 repeatWithinMs = 1000;
 
     explicit HeldKeyFilter(const QList<int> &keys, QObject *parent = nullptr);
     ~HeldKeyFilter() override;
@@ -44,6 +49,7 @@ private:
     struct KeyState
     {
         bool down = false;
+        qint64 pressedAt = -1;
         qint64 releasedAt = -1;
     };
     bool guards(const QKeyEvent &event) const;

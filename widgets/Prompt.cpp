@@ -12,25 +12,82 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
 
+// A window of the box itself (its child or transient) cannot hold it.
+bool isWithin(const QWidget *window, const QWidget &dialog)
+{
+    for (const QWidget *w = window; w; w = w->parentWidget()) {
+        if (w == &dialog)
+            return true;
+    }
+    for (const QWindow *w = window->windowHandle(); w; w = w->transientParent()) {
+        if (w == dialog.windowHandle())
+            return true;
+    }
+    return false;
+}
+
 // A window manager keeps a stay-on-top window above every ordinary one, a
 // modal box of the main window too: while such a window is shown, the box
 // must stay on top as well, or it opens unseen and blocks the program.
-bool stayOnTopWindowShown(const QWidget &dialog)
+// The one it belongs to: its own window when that one stays on top, else
+// the modal window it opens over, else any; none while none is shown.
+QWidget *stayOnTopOwner(const QWidget &dialog)
 {
+    QWidgetList candidates;
     const QWidgetList windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.cbegin(), windows.cend(), [&dialog](const QWidget *window) {
-        return window != &dialog && window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-    });
+    for (QWidget *window : windows) {
+        const Qt::WindowType type = window->windowType();
+        if (window != &dialog && window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)
+            && type != Qt::Popup && type != Qt::ToolTip && !isWithin(window, dialog))
+            candidates << window;
+    }
+    if (candidates.isEmpty())
+        return nullptr;
+    for (QWidget *preferred : {dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr,
+                               QApplication::activeModalWidget()}) {
+        if (preferred && candidates.contains(preferred))
+            return preferred;
+    }
+    return candidates.first();
 }
 
-void keepAboveStayOnTopWindows(QWidget &dialog)
+// The hint alone keeps the box in the layer of stay-on-top windows, where a
+// click on one of them (or Alt+Tab to it) raises that window over the box
+// and hides it while it blocks the program. A window manager keeps a
+// transient above the window it belongs to, and brings the modal box back
+// when that window is activated, so the box is made a transient of one.
+struct TransientParent
 {
-    if (!dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint) && stayOnTopWindowShown(dialog))
+    bool changed = false;
+    QPointer<QWindow> before;
+};
+
+TransientParent keepAboveStayOnTopWindows(QWidget &dialog)
+{
+    QWidget *owner = stayOnTopOwner(dialog);
+    if (!owner)
+        return {};
+    if (!dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint))
         dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    dialog.winId();
+    owner->winId();
+    QWindow *window = dialog.windowHandle();
+    TransientParent kept{true, window->transientParent()};
+    window->setTransientParent(owner->windowHandle());
+    return kept;
+}
+
+// A box run again later, when no stay-on-top window may be shown, belongs
+// to the window it belonged to before.
+void restoreTransientParent(QWidget &dialog, const TransientParent &kept)
+{
+    if (kept.changed && dialog.windowHandle())
+        dialog.windowHandle()->setTransientParent(kept.before);
 }
 
 class DialogHandler : public Prompt::Handler
@@ -38,9 +95,14 @@ class DialogHandler : public Prompt::Handler
 public:
     int exec(QDialog &dialog) override
     {
-        if (!dialog.isVisible())
-            keepAboveStayOnTopWindows(dialog);
-        return DialogKeyHandover::exec(dialog);
+        if (dialog.isVisible())
+            return DialogKeyHandover::exec(dialog);
+        const TransientParent before = keepAboveStayOnTopWindows(dialog);
+        const QPointer<QDialog> alive = &dialog;
+        const int result = DialogKeyHandover::exec(dialog);
+        if (alive)
+            restoreTransientParent(dialog, before);
+        return result;
     }
 
     QMessageBox::StandardButton message(QMessageBox::Icon icon, QWidget *parent, const QString &title,
@@ -147,7 +209,7 @@ private:
             dialog->setAcceptMode(QFileDialog::AcceptSave);
         if (selectedFilter && !selectedFilter->isEmpty())
             dialog->selectNameFilter(*selectedFilter);
-        if (stayOnTopWindowShown(*dialog))
+        if (stayOnTopOwner(*dialog))
             dialog->setOption(QFileDialog::DontUseNativeDialog);
         const bool accepted = exec(*dialog) == QDialog::Accepted;
         // Its parent went meanwhile, and the dialog with it.

@@ -15,6 +15,7 @@
 #include "platform/SettingsFileCheck.h"
 #include "platform/StandardFolders.h"
 #include "preferences/BrelvantaSettings.h"
+#include "preferences/PreferenceKeys.h"
 #include "scene/BrelvantaDockWidget.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
@@ -157,6 +158,10 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
     ui = new Ui::MainWindowCameraControls;
     ui->setupUi(this);
     setFocusPolicy(Qt::NoFocus);
+    // The form's 1600 x 900 is a whole screen of that size: with the window
+    // manager's title bar the maximised window would reach below it, its
+    // status bar cut. Every part still fits a screen of 1280 x 800.
+    setMinimumSize(minimumSize().boundedTo(smallestSize));
     // The form's size is a starting point only: the normal window never
     // exceeds the screen, since the window manager falls back to it when a
     // switch to or from full screen crosses a maximise.
@@ -766,12 +771,11 @@ void BrelvantaMainWindow::readSettings()
     sceneData.overlayColor = storedColor(settings, overlayKey, QColor(0, 178, 255));
 
     // Said once, for all of them: the next save stores them uncalibrated.
-    // The settings are read before the window is shown: the messages here stand alone.
+    // Told in the window once it is there, as damaged settings are.
     if (!refusedCalibrations.isEmpty())
-        Prompt::warning(nullptr, tr("Magnifications"),
-                        tr("The settings file holds calibrations that cannot be used. These magnifications are "
-                           "uncalibrated until they are calibrated again:\n\n%1")
-                            .arg(refusedCalibrations.join(QLatin1Char('\n'))));
+        refusedCalibrationsNotice = tr("The settings file holds calibrations that cannot be used. These "
+                                       "magnifications are uncalibrated until they are calibrated again:\n\n%1")
+                                        .arg(refusedCalibrations.join(QLatin1Char('\n')));
 
     settings.sync();
     if (settings.status() == QSettings::AccessError) {
@@ -943,6 +947,17 @@ void BrelvantaMainWindow::measurementsWritten()
         sceneData.saved = true;
 }
 
+bool BrelvantaMainWindow::endOk()
+{
+    if (sceneData.saved)
+        return true;
+    const QMessageBox::StandardButton answer =
+        Prompt::warning(this, tr("Exit Brelvanta"),
+                        tr("Unsaved Measurements data will be erased.\nAre you sure you want to close?"),
+                        QMessageBox::Ok | QMessageBox::Cancel);
+    return answer == QMessageBox::Ok;
+}
+
 void BrelvantaMainWindow::openPreferences()
 {
     qCDebug(lcWindow) << "BrelvantaMainWindow::openPreferences";
@@ -953,6 +968,8 @@ void BrelvantaMainWindow::openPreferences()
     preferencesDialog->setAutoSnapVisible(true);
     preferencesDialog->setCameraGroupsHidden(toolPanel->cameraControlsButton->isHidden());
     preferencesDialog->setRecordingAndCategoriesHidden(true);
+    // Kept until the program restarts in the language chosen.
+    languageBeforePreferences = SettingsFile().value(PreferenceKeys::Language);
     Prompt::exec(*preferencesDialog);
 }
 
@@ -998,9 +1015,17 @@ void BrelvantaMainWindow::applySettings(QList<bool> changes)
     else
         imagePrefix = tr("Name") + QLatin1Char('_');
 
-    // 5. Language: takes effect through a restart.
-    if (changes.value(5))
-        restartForLanguage();
+    // 5. Language: takes effect through a restart, which ends the work in
+    // progress as closing does; kept, the program stays in its language.
+    if (changes.value(5)) {
+        if (endOk()) {
+            restartForLanguage();
+        } else if (languageBeforePreferences.isValid()) {
+            settings.setValue(PreferenceKeys::Language, languageBeforePreferences);
+        } else {
+            settings.remove(PreferenceKeys::Language);
+        }
+    }
 }
 
 void BrelvantaMainWindow::restartForLanguage()

@@ -19,6 +19,7 @@
 #include <QSize>
 #include <QString>
 #include <QTransform>
+#include <QVariant>
 
 class AudioInput;
 class AuxiliaryWindow;
@@ -324,6 +325,8 @@ public slots:
     void zoomWheel(QPoint viewPosition, QPoint globalPosition, int delta);
 
 public:
+    // The smallest the window can be made.
+    static constexpr QSize smallestSize{1280, 740};
     // Asks before unsaved measurements are dropped; true when nothing is lost.
     bool exitOk();
     // The picture on display was written with its measurements.
@@ -332,6 +335,9 @@ public:
     // stopCopies ends them and waits, keeping nothing of what they were writing.
     virtual QStringList runningCopies() const;
     virtual void stopCopies();
+    // Asks before the program ends or restarts with unsaved measurements;
+    // true when it may.
+    bool endOk();
     // Puts an image into the current scene and shows the still-picture view;
     // keepingZoom leaves the view's zoom and size as they are.
     void displayFreezedImage(QImage image, bool keepingZoom = false);
@@ -601,6 +607,8 @@ public:
     QWidget *liveCompareWindow = nullptr;
     QWidget *dxfWindow = nullptr;
     ReportAttributes *reportWindow = nullptr;
+    // Shown when full screen hid it: shown again when it ends.
+    bool reportShownBeforeFullScreen = false;
     // The open window's calls, or nullptr while it is closed.
     DxfWindowControl *dxfControl() const;
     OverlayWindowControl *overlayControl() const;
@@ -654,12 +662,16 @@ private:
     void pictureRead();
     void showOpenedFile(const QString &path, QImage image, bool auxiliaryWindow, bool picture);
     void restartForLanguage();
+    // The stored language when the preferences opened, for a restart declined.
+    QVariant languageBeforePreferences;
 
     void buildMagnificationTable();
     // Why a stored calibration cannot be used; empty when it means uncalibrated anyway.
     static QString refusalReason(bool number, double calibration, const QString &unit);
     // The stored calibrations the table refused, one line each for the user.
     QStringList refusedCalibrations;
+    // Their message, waiting for the window.
+    QString refusedCalibrationsNotice;
     void buildMeasurementTable();
     void showStoredCalibration(const QString &magnification, const ImageCalibration &calibration);
     // An opened picture's table is in place: the scene numbers on from it

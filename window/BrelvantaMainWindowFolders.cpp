@@ -14,6 +14,7 @@
 #include "window/MainWindowForm.h"
 #include "window/WindowLog.h"
 
+#include <QAction>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDirModel>
@@ -287,7 +288,9 @@ void BrelvantaMainWindow::magnificationHelp()
 
 void BrelvantaMainWindow::buildAboutWindow()
 {
-    aboutWindow = new QWidget;
+    // A dialog's window, which a window manager keeps above the window it
+    // belongs to (the report window while that one is shown).
+    aboutWindow = new QWidget(nullptr, Qt::Dialog);
     aboutWindow->setWindowIcon(windowIcon());
     aboutForm = new Ui::brelvantaAboutForm;
     aboutForm->setupUi(aboutWindow);
@@ -298,6 +301,11 @@ void BrelvantaMainWindow::buildAboutWindow()
     aboutForm->linkLabel->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(makerWebSite, makerWebSiteText));
     connect(aboutForm->OKpushButton_2, &QAbstractButton::clicked, this, &BrelvantaMainWindow::licenseAgreement);
     connect(aboutForm->linkLabel, &QLabel::linkActivated, this, &BrelvantaMainWindow::openWebLink);
+    // Closed by Escape as a box is, though it is a window of its own.
+    auto *closeAbout = new QAction(aboutWindow);
+    closeAbout->setShortcut(Qt::Key_Escape);
+    connect(closeAbout, &QAction::triggered, aboutWindow, &QWidget::close);
+    aboutWindow->addAction(closeAbout);
 }
 
 void BrelvantaMainWindow::brelvantaAboutClicked()
@@ -306,9 +314,13 @@ void BrelvantaMainWindow::brelvantaAboutClicked()
     if (!aboutWindow)
         buildAboutWindow();
     aboutForm->aboutLabel->setText(QStringLiteral("\nBRELVANTA ZEL\n") + tr("Version:") + QStringLiteral(" 1.0 \n"));
-    if (!aboutWindow->isVisible())
+    if (!aboutWindow->isVisible()) {
         WindowPlacement::centreOver(aboutWindow, this);
+        // Not under the report window, which stays on top.
+        Prompt::keepAbove(*aboutWindow);
+    }
     aboutWindow->show();
+    aboutWindow->activateWindow();
 }
 
 void BrelvantaMainWindow::licenseAgreement()

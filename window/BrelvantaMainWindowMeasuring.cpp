@@ -232,7 +232,7 @@ void BrelvantaMainWindow::setImageCalibration(QImage &picture, QString path)
     showStoredCalibration(picture.text(QStringLiteral("Magnification")), calibration);
     sceneData.calibrated = valid;
     if (!valid)
-        Prompt::information(this, QString(), tr("The image is not calibrated."));
+        Prompt::information(this, tr("Calibration"), tr("The image is not calibrated."));
 }
 
 void BrelvantaMainWindow::setTextImageCalibration(QString path)
@@ -246,7 +246,7 @@ void BrelvantaMainWindow::setTextImageCalibration(QString path)
     }
     magnificationGroup->setEnabled(true);
     ui->menuMagnifications->setEnabled(true);
-    Prompt::information(this, QString(), tr("The image is not calibrated."));
+    Prompt::information(this, tr("Calibration"), tr("The image is not calibrated."));
     pictureDocument->setUncalibrated();
     sceneData.previousCalibration = 1.0;
     if (magnificationLabel)

@@ -282,6 +282,11 @@ void BrelvantaMainWindow::windowsDidLoad()
         preferencesDialog->updateCategories(productName);
     tellDamagedSettings();
     tellSavedOnSignal();
+    if (!refusedCalibrationsNotice.isEmpty()) {
+        const QString notice = refusedCalibrationsNotice;
+        refusedCalibrationsNotice.clear();
+        Prompt::warning(this, tr("Magnifications"), notice);
+    }
 
     // What the user did before this (measured, opened a picture) stays as
     // it is: starting the live picture now would erase it or ask to.
@@ -430,16 +435,10 @@ void BrelvantaMainWindow::closeEvent(QCloseEvent *event)
 
     // Asked before anything is stopped: Cancel leaves every window and
     // recording as it was. Ended by the system, no one is there to answer.
-    if (!sceneData.saved && !endingOnSignal) {
-        const QMessageBox::StandardButton answer =
-            Prompt::warning(this, tr("Exit Brelvanta"),
-                            tr("Unsaved Measurements data will be erased.\nAre you sure you want to close?"),
-                            QMessageBox::Ok | QMessageBox::Cancel);
-        if (answer != QMessageBox::Ok) {
-            event->ignore();
-            captureBar->playPauseButton->setChecked(true);
-            return;
-        }
+    if (!endingOnSignal && !endOk()) {
+        event->ignore();
+        captureBar->playPauseButton->setChecked(true);
+        return;
     }
     // A copy is never ended by the close without a word: the user lets it end or stops it.
     // Ended by the system, a copy is stopped as OK would stop it: nothing half-written stays.

@@ -321,7 +321,8 @@ void BrelvantaMainWindow::fullScreenView()
         menuBar()->hide();
         if (sceneData.currentTool != PAN_ACTION)
             sceneData.currentTool = NO_ACTION;
-        // 3.
+        // 3. The report being written comes back with the window.
+        reportShownBeforeFullScreen = reportWindow && reportWindow->isVisible();
         hideTopLevelWidgets();
         ui->frame_3->hide();
         statusBar()->hide();
@@ -400,6 +401,9 @@ void BrelvantaMainWindow::fullScreenView()
     restoreNormalLayout();
     // 7.
     showMaximized();
+    if (reportShownBeforeFullScreen && reportWindow)
+        reportWindow->show();
+    reportShownBeforeFullScreen = false;
     QTimer::singleShot(100, this, &BrelvantaMainWindow::zoomFit);
 }
 

@@ -61,6 +61,10 @@ FullVersionMenu::FullVersionMenu(QWidget *parent)
 
     toolsGrid = new QGridLayout(this);
     toolsGrid->setSpacing(fullSpacing);
+    // The buttons fit the panel's height, not the other way round: fixed at
+    // the size a taller window gave them, they would keep the window from
+    // fitting a lower screen.
+    toolsGrid->setSizeConstraint(QLayout::SetNoConstraint);
     const QList<VereviduZiveziv *> column{measurementButton, overlayButton,      annotationButton, tableButton,
                                   dxfButton,         overlayCompareButton, graticuleButton, compareButton,
                                   liveCompareButton, reportButton,       focusStackingButton, calibrationsButton};

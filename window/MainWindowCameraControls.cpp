@@ -345,8 +345,15 @@ void MainWindowCameraControls::recordVideo(bool start)
 {
     qCDebug(lcWindow) << "MainWindowCameraControls::recordVideo" << start << recordingStartFailed;
     if (start) {
-        if (imageMode != 0)
+        if (imageMode != 0) {
             playPauseVideoSwitch();
+            // The measurements kept: no recording starts.
+            if (imageMode != 0 && !sceneData.saved) {
+                const QSignalBlocker blocker(captureBar->recordVideoButton);
+                captureBar->recordVideoButton->setChecked(false);
+                return;
+            }
+        }
         recordingMinutes = recordingSeconds = 0;
         connect(videoView, &BrelvantaVideoView::stopVideoRecording, this, &BrelvantaMainWindow::stopVideoRecording,
                 Qt::UniqueConnection);

@@ -553,6 +553,10 @@ void MainWindowCameraControls::restartSoftware()
     }
     saveProgState();
     Prompt::critical(this, tr("System Error!"), tr("An unknown error has occurred. BRELVANTA software will be restarted!"));
+    // Kept, the measurements can be saved before the program is ended.
+    if (!endOk())
+        return;
+    sceneData.saved = true;
     for (QWidget *widget : QApplication::topLevelWidgets())
         widget->close();
     QCoreApplication::exit(RestartExitCode);

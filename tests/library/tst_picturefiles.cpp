@@ -733,6 +733,46 @@ private slots:
                  output.right(400).constData());
     }
 
+    // The comments editor answers the keyboard: Tab leaves the text for its
+    // buttons, Return presses the one with the focus, Escape cancels.
+    void commentsEditorAnswersTheKeyboard_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("Escape") << QList<int>{Qt::Key_Escape} << false;
+        QTest::newRow("Tab to OK, Return") << QList<int>{Qt::Key_Tab, Qt::Key_Return} << true;
+        QTest::newRow("Tab to Cancel, Enter") << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Enter} << false;
+    }
+
+    void commentsEditorAnswersTheKeyboard()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, written);
+        writeSavedPicture(folder() + QStringLiteral("k.png"), "PNG");
+        const QByteArray before = bytesOf(folder() + QStringLiteral("k.png"));
+        const QString commentBefore = QImage(folder() + QStringLiteral("k.png")).text(QStringLiteral("Comments"));
+        QVERIFY(show(folder()));
+        choose(QStringLiteral("k.png"), "Comments");
+        const QPointer<ImageCommentsWidget> editor = m_browser->commentsEditor();
+        QVERIFY(editor && editor->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(editor.data()));
+        QTest::keyClicks(editor->textEdit(), "typed");
+        QCOMPARE(editor->textEdit()->toPlainText(), QStringLiteral("typed"));
+        for (int key : keys) {
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY(focus && focus->window() == editor);
+            QTest::keyClick(focus, Qt::Key(key));
+        }
+        QTRY_VERIFY(!editor || !editor->isVisible());
+        if (written)
+            QVERIFY(settle());
+        else
+            QTest::qWait(300);
+        QCOMPARE(bytesOf(folder() + QStringLiteral("k.png")) != before, written);
+        QCOMPARE(QImage(folder() + QStringLiteral("k.png")).text(QStringLiteral("Comments")),
+                 written ? QStringLiteral("typed") : commentBefore);
+    }
+
     // A name as long as the file system allows is edited (its temporary
     // file's name is shortened); a picture with another hard link is
     // refused, unchanged under both names, with the reason.

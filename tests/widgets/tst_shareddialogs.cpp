@@ -167,6 +167,7 @@ private slots:
         });
         bool ok = !accepted;
         const double got = BrelvantaGridDialog::getDouble("Grid", "Size:", value, minimum, maximum, decimals, 1.0, &ok);
+        QCOMPARE(prompt.dialogTitles, QStringList{QStringLiteral("Grid")});
         QCOMPARE(seen, shown);
         QCOMPARE(got, result);
         QCOMPARE(ok, accepted);
@@ -203,6 +204,8 @@ private slots:
         if (!accepted)
             QVERIFY(got.isNull());
         QCOMPARE(ok, accepted);
+        // Titled with what it asks, in the task bar and on Alt+Tab.
+        QCOMPARE(prompt.dialogTitles, QStringList{QStringLiteral("Rename")});
     }
 
     void inputForms_data()
@@ -391,6 +394,12 @@ private slots:
             QVERIFY(!keys.font.isValid() && !keys.color.isValid());
             QCOMPARE(keys.background.toBool(), true);
         }
+    }
+
+    void fontDialogIsTitled()
+    {
+        const CustomizeFont dialog(QFont(), Qt::black, true);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Font and Color"));
     }
 
     void fontDialogAcceptedUnchangedKeepsTheFont()

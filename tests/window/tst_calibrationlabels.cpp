@@ -280,6 +280,8 @@ private slots:
         QCOMPARE(m_prompt->messages.size(), 1);
         const FakePrompt::Message message = m_prompt->messages.first();
         QCOMPARE(message.icon, QMessageBox::Warning);
+        // Over the window, not over the splash screen before it.
+        QCOMPARE(message.window.data(), static_cast<QWidget *>(m_window.get()));
         QVERIFY2(message.text.contains(QStringLiteral("\"Damaged\": %1 %2 (%3)")
                                            .arg(SettingsFile().value(QStringLiteral("Calibrations/1")).toString(),
                                                 unit, reason)),

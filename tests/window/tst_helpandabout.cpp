@@ -225,6 +225,10 @@ private slots:
         m_window->ui->actionAbout->trigger();
         QCOMPARE(m_window->aboutForm->aboutLabel->text(), QStringLiteral("\nBRELVANTA ZEL\nVersion: 1.0 \n"));
         QVERIFY(m_window->aboutWindow->isVisible());
+        // Closed by Escape, as a box is.
+        QVERIFY(QTest::qWaitForWindowActive(m_window->aboutWindow));
+        QTest::keyClick(m_window->aboutWindow, Qt::Key_Escape);
+        QVERIFY(!m_window->aboutWindow->isVisible());
 
         // The web link goes to the desktop's handler.
         UrlRecorder recorder;

@@ -464,6 +464,9 @@ private slots:
         QTest::addColumn<QString>("releaseTo");
         QTest::newRow("a window a modal one blocks") << "blocked";
         QTest::newRow("nowhere, then another key") << "nowhere";
+        // Going full screen, the window gives up the keyboard for a moment.
+        QTest::newRow("nowhere while the window lost the keyboard") << "deactivated";
+        QTest::newRow("nowhere, pressed again a while later") << "later";
     }
 
     void keyWhoseReleaseWentElsewhereActsAgain()
@@ -482,6 +485,13 @@ private slots:
             // Qt drops a key event to a window a modal one blocks.
             QTest::simulateEvent(window, false, Qt::Key_F9, Qt::NoModifier, QString(), false);
             modal.close();
+        } else if (releaseTo == QLatin1String("deactivated")) {
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+        } else if (releaseTo == QLatin1String("later")) {
+            m_now += HeldKeyFilter::repeatWithinMs;
         } else {
             typeKey(Qt::Key_Escape);
         }

@@ -103,8 +103,9 @@ private:
     // The shown window with a frozen picture and short lines all over it.
     Window &openWindow()
     {
+        // The size the window had while it could not be made smaller.
         const bool shown =
-            ProgramStart::start(m_window, ProgramStart::Shown::Active, [](Window &w) { w.resize(1400, 900); });
+            ProgramStart::start(m_window, ProgramStart::Shown::Active, [](Window &w) { w.resize(1600, 900); });
         Window &w = *m_window;
         if (!shown)
             return w;

@@ -112,7 +112,7 @@ private slots:
     {
         QCOMPARE(m_window->objectName(), QStringLiteral("MainWindowCameraControls"));
         QCOMPARE(m_window->windowTitle(), QStringLiteral("BRELVANTA ZEL"));
-        QCOMPARE(m_window->minimumSize(), QSize(1600, 900));
+        QCOMPARE(m_window->minimumSize(), BrelvantaMainWindow::smallestSize);
         QCOMPARE(m_window->font().family(), QStringLiteral("Verdana"));
         QCOMPARE(m_window->font().pointSize(), 9);
         QCOMPARE(m_window->focusPolicy(), Qt::NoFocus);
@@ -127,7 +127,7 @@ private slots:
         // Only the base carries a meta-object.
         QCOMPARE(m_window->metaObject(), &BrelvantaMainWindow::staticMetaObject);
         m_window->resize(100, 100);
-        QVERIFY(m_window->width() >= 1600 && m_window->height() >= 900);
+        QCOMPARE(m_window->size(), BrelvantaMainWindow::smallestSize);
     }
 
     void actions_data()

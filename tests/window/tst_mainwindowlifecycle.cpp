@@ -15,7 +15,9 @@
 
 #include <QActionGroup>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QDir>
+#include <QPushButton>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -282,6 +284,67 @@ private slots:
             QVERIFY(w->captureBar->recordAudioButton->isChecked());
             QVERIFY(w->captureBar->playPauseButton->isChecked());
         }
+    }
+
+    // Every way that ends or restarts the program asks the one question
+    // about unsaved measurements: Cancel leaves the program running as it
+    // was (its language too), Ok lets it go.
+    void endingWithUnsavedMeasurements_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<int>("exitCode");
+        for (const char *way : {"File > Exit", "language changed in the preferences", "restart after an error"}) {
+            const int code = QByteArray(way) == "File > Exit" ? 0 : RestartExitCode;
+            QTest::addRow("%s, Cancel", way) << QString::fromLatin1(way) << QMessageBox::Cancel << -1;
+            QTest::addRow("%s, Ok", way) << QString::fromLatin1(way) << QMessageBox::Ok << code;
+        }
+    }
+
+    void endingWithUnsavedMeasurements()
+    {
+        QFETCH(QString, way);
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(int, exitCode);
+        TestEnvironment env;
+        FakePrompt prompt;
+        SettingsFile().setValue("Language/Select Language", 0);
+        auto w = startWindow();
+        w->show();
+        w->sceneData.saved = false; // a line drawn
+        if (way.startsWith(QLatin1String("restart")))
+            prompt.buttons.enqueue(QMessageBox::Ok); // the error's notice
+        prompt.buttons.enqueue(answer);
+        prompt.dialogs.enqueue([](QDialog &dialog) {
+            dialog.findChild<QComboBox *>(QStringLiteral("languageBox"))->setCurrentIndex(2);
+            dialog.findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+            return dialog.result();
+        });
+        QTimer::singleShot(0, w.get(), [&w, way] {
+            if (way == QLatin1String("File > Exit"))
+                w->ui->actionClose->trigger();
+            else if (way.startsWith(QLatin1String("language")))
+                w->ui->actionPreferences->trigger();
+            else
+                w->restartSoftware();
+            // Still running: the loop ends here (closed, it has ended by then).
+            QTimer::singleShot(1000, w.get(), [] { QCoreApplication::exit(-1); });
+        });
+        QCOMPARE(qApp->exec(), exitCode);
+        QStringList questions;
+        for (const FakePrompt::Message &message : qAsConst(prompt.messages)) {
+            if (message.title != QLatin1String("System Error!"))
+                questions << message.title + QLatin1Char('/') + message.text;
+        }
+        QCOMPARE(questions, QStringList{QStringLiteral("Exit Brelvanta/Unsaved Measurements data will be erased.\n"
+                                                       "Are you sure you want to close?")});
+        const bool ended = answer == QMessageBox::Ok;
+        if (!ended)
+            QVERIFY(w->isVisible());
+        QCOMPARE(SettingsFile().value("Language/Select Language").toInt(),
+                 ended && way.startsWith(QLatin1String("language")) ? 2 : 0);
+        if (!ended)
+            QVERIFY(!w->sceneData.saved);
     }
 
     void languageChangeRestartsAfterSavingTheState()

@@ -73,8 +73,9 @@ private slots:
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("everyButton");
-        QTest::newRow("smallest, usual buttons") << QSize(1600, 900) << false;
-        QTest::newRow("smallest, every button") << QSize(1600, 900) << true;
+        QTest::newRow("smallest, usual buttons") << BrelvantaMainWindow::smallestSize << false;
+        QTest::newRow("smallest, every button") << BrelvantaMainWindow::smallestSize << true;
+        QTest::newRow("a screen of 1600 x 900, every button") << QSize(1600, 860) << true;
         QTest::newRow("a little taller, every button") << QSize(1600, 1000) << true;
         QTest::newRow("full HD, every button") << QSize(1920, 1080) << true;
         QTest::newRow("tall") << QSize(1600, 1400) << true;
@@ -95,7 +96,7 @@ private slots:
             panel->calibrationsButton->show();
             panel->reportButton->show();
         }
-        QCOMPARE(window->minimumSize(), QSize(1600, 900));
+        QCOMPARE(window->minimumSize(), BrelvantaMainWindow::smallestSize);
         window->resize(size);
         QTRY_COMPARE(window->size(), size);
         QCoreApplication::processEvents();

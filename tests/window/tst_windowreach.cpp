@@ -327,8 +327,10 @@ private slots:
             QVERIFY(m_window->imageView->isVisible());
             QCOMPARE(m_window->measurementScene->backgroundImage.size(), QSize(40, 30));
             // As from the Open command: an uncalibrated picture says only that.
-            for (const FakePrompt::Message &shown : qAsConst(m_prompt->messages))
+            for (const FakePrompt::Message &shown : qAsConst(m_prompt->messages)) {
+                QCOMPARE(shown.title, QStringLiteral("Calibration"));
                 QCOMPARE(shown.text, QStringLiteral("The image is not calibrated."));
+            }
             QVERIFY(QFile::exists(path));
         } else {
             QTRY_COMPARE(m_prompt->messages.size(), 1);
@@ -336,6 +338,69 @@ private slots:
             if (overPicture)
                 QCOMPARE(m_window->currentPicturePath, shownBefore);
         }
+    }
+
+    // Full screen hides the report window; leaving it shows the report
+    // again, where it was.
+    void reportWindowComesBackAfterFullScreen()
+    {
+        QVERIFY(startProgram());
+        m_window->simpleReport();
+        QWidget *report = m_window->reportWindow;
+        QVERIFY(QTest::qWaitForWindowExposed(report));
+        const QPoint where = report->pos();
+        m_window->ui->actionFull_Screen->trigger();
+        QVERIFY(m_window->fullScreen);
+        QVERIFY(!report->isVisible());
+        m_window->ui->actionFull_Screen->trigger();
+        QVERIFY(!m_window->fullScreen);
+        QVERIFY(report->isVisible());
+        QCOMPARE(report->pos(), where);
+    }
+
+    // F9 over a frozen picture with unsaved measurements asks first:
+    // Cancel keeps the picture and its measurements and records nothing,
+    // Ok goes live and records.
+    void recordingOverUnsavedMeasurements_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel);
+        QTest::newRow("Ok") << int(QMessageBox::Ok);
+    }
+
+    void recordingOverUnsavedMeasurements()
+    {
+        QFETCH(int, answer);
+        const bool records = answer == QMessageBox::Ok;
+        QVERIFY(ProgramStart::startLive(m_window));
+        QVERIFY(QTest::qWaitFor([this] { return m_window->videoView->getMeasuredFps() >= 5; }, 5000));
+        const auto videos = [this] {
+            return QDir(m_window->currentFolder).entryList({QStringLiteral("*.avi")}, QDir::Files);
+        };
+        const QStringList before = videos();
+        QTest::keyClick(m_window.get(), Qt::Key_Space);
+        QVERIFY(m_window->imageMode != 0);
+        m_window->sceneData.saved = false; // a line drawn on the frozen picture
+        m_prompt->buttons.enqueue(QMessageBox::StandardButton(answer));
+
+        QTest::keyClick(m_window.get(), Qt::Key_F9);
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QCOMPARE(m_prompt->messages.first().text,
+                 QStringLiteral("Unsaved Measurements will be erased.\nAre you sure you want to continue?"));
+        QCOMPARE(m_window->captureBar->recordVideoButton->isChecked(), records);
+        QCOMPARE(m_window->videoView->isRecording(), records);
+        QCOMPARE(m_window->imageMode != 0, !records);
+        QCOMPARE(m_window->sceneData.saved, records);
+        if (!records) {
+            QTest::qWait(300);
+            QCOMPARE(videos(), before);
+            return;
+        }
+        QTest::qWait(500);
+        QTest::keyClick(m_window.get(), Qt::Key_F9);
+        QVERIFY(!m_window->videoView->isRecording());
+        QTRY_COMPARE_WITH_TIMEOUT(videos().size(), before.size() + 1, 10000);
+        QCOMPARE(m_prompt->messages.size(), 1);
     }
 
     // With the report window shown (it stays on top of every other window),

@@ -262,6 +262,7 @@ d=@Variant(\0\0\0\t\x40\0\0\0)
             }
         }
         QVERIFY(cuts > 100);
+    }
 
     // The copy of a damaged file holds its bytes, through a symbolic link
     // too; a file that cannot be repaired is copied and told once, not at

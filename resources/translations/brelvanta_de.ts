@@ -110,6 +110,26 @@
         <source>could not be exported to</source>
         <translation>konnte nicht exportiert werden nach</translation>
     </message>
+    <message>
+        <source>%1 is still being copied to %2. Wait until that copy ends, or cancel it, and then save the next copy.</source>
+        <translation>%1 wird noch nach %2 kopiert. Warten Sie, bis diese Kopie fertig ist, oder brechen Sie sie ab, und speichern Sie dann die nächste Kopie.</translation>
+    </message>
+    <message>
+        <source>%1 being copied to %2</source>
+        <translation>%1 wird nach %2 kopiert</translation>
+    </message>
+    <message>
+        <source>The databases folder %1 does not exist.</source>
+        <translation>Der Datenbankordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The databases cannot be copied into their own folder %1. Choose a folder outside it.</source>
+        <translation>Die Datenbanken können nicht in ihren eigenen Ordner %1 kopiert werden. Wählen Sie einen Ordner außerhalb davon.</translation>
+    </message>
+    <message>
+        <source>The copy was cancelled.</source>
+        <translation>Das Kopieren wurde abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaDockWidget</name>
@@ -214,14 +234,6 @@ Möchten Sie wirklich fortfahren?</translation>
     <message>
         <source>The folder &apos;%1&apos; cannot be removed.</source>
         <translation>Der Ordner &apos;%1&apos; kann nicht entfernt werden.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove the folder &apos;</source>
-        <translation>Möchten Sie den Ordner &apos;</translation>
-    </message>
-    <message>
-        <source>&apos; and all its contents?</source>
-        <translation>&apos; und seinen gesamten Inhalt wirklich entfernen?</translation>
     </message>
     <message>
         <source>Could not remove the specified folder!</source>
@@ -680,6 +692,70 @@ The live picture is corrected from the maps in memory for now; switching the cor
         <translation>Die Karten der Objektivkorrektur konnten nicht in %1 gespeichert werden: %2
 
 Das Livebild wird vorerst mit den Karten im Speicher korrigiert; wird die Korrektur erneut eingeschaltet, werden sie neu erstellt und gespeichert.</translation>
+    </message>
+    <message>
+        <source>The magnifications could not be saved in %1.
+They are kept until the program ends, and saved again then.</source>
+        <translation>Die Vergrößerungen konnten nicht in %1 gespeichert werden.
+Sie bleiben bis zum Programmende erhalten und werden dann erneut gespeichert.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be created in %2: %3</source>
+        <translation>Der Ordner „%1“ konnte in %2 nicht erstellt werden: %3</translation>
+    </message>
+    <message>
+        <source>a file of that name exists already.</source>
+        <translation>eine Datei mit diesem Namen existiert bereits.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &apos;%1&apos; and all its contents?
+
+It holds %2 file(s) and %3 folder(s).</source>
+        <translation>Möchten Sie den Ordner &apos;%1&apos; und seinen gesamten Inhalt wirklich entfernen?
+
+Er enthält %2 Datei(en) und %3 Ordner.</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source>The damaged values could not be taken out of the file: %1</source>
+        <translation>Die beschädigten Werte konnten nicht aus der Datei entfernt werden: %1</translation>
+    </message>
+    <message>
+        <source>Measurements Saved</source>
+        <translation>Messungen gespeichert</translation>
+    </message>
+    <message>
+        <source>The system ended the program while measurements were not saved.
+They were saved with the picture as
+%1</source>
+        <translation>Das System hat das Programm beendet, während Messungen nicht gespeichert waren.
+Sie wurden mit dem Bild gespeichert als
+%1</translation>
+    </message>
+    <message>
+        <source>Measurements Not Saved</source>
+        <translation>Messungen nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The system ended the program while measurements were not saved.
+They could not be saved:
+%1</source>
+        <translation>Das System hat das Programm beendet, während Messungen nicht gespeichert waren.
+Sie konnten nicht gespeichert werden:
+%1</translation>
+    </message>
+    <message>
+        <source>A copy is still running:
+%1
+
+Stop it and close? Nothing of the unfinished copy is kept. Cancel lets it finish.</source>
+        <translation>Eine Kopie läuft noch:
+%1
+
+Sie beenden und schließen? Von der unfertigen Kopie wird nichts behalten. Abbrechen lässt sie zu Ende laufen.</translation>
     </message>
 </context>
 <context>
@@ -1636,6 +1712,10 @@ Das Livebild wird vorerst mit den Karten im Speicher korrigiert; wird die Korrek
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Font and Color</source>
+        <translation>Schrift und Farbe</translation>
+    </message>
 </context>
 <context>
     <name>DXFImage</name>
@@ -1876,6 +1956,10 @@ Das Livebild wird vorerst mit den Karten im Speicher korrigiert; wird die Korrek
         <source>Block references left out when the drawing reached its limit of %1 entities: %2.</source>
         <translation>Ausgelassene Blockreferenzen, als die Zeichnung ihre Grenze von %1 Objekten erreichte: %2.</translation>
     </message>
+    <message>
+        <source>Counts in the file that announce more values than follow them were read as the values that follow: %1.</source>
+        <translation>Anzahlen in der Datei, die mehr Werte ankündigen, als ihnen folgen, wurden als die folgenden Werte gelesen: %1.</translation>
+    </message>
 </context>
 <context>
     <name>DxfWindow</name>
@@ -1958,12 +2042,6 @@ Das Livebild wird vorerst mit den Karten im Speicher korrigiert; wird die Korrek
     <message>
         <source>DXF File</source>
         <translation>DXF-Datei</translation>
-    </message>
-    <message>
-        <source>All the unsaved drawings will be erased. 
-Are you sure you want to choose another dxf??</source>
-        <translation>Alle nicht gespeicherten Zeichnungen werden gelöscht. 
-Möchten Sie wirklich eine andere DXF-Datei wählen?</translation>
     </message>
     <message>
         <source>Choose DXF File</source>
@@ -2089,6 +2167,12 @@ Möchten Sie wirklich eine andere DXF-Datei wählen?</translation>
         <source>Image(*.png *.PNG)</source>
         <translation>Bild(*.png *.PNG)</translation>
     </message>
+    <message>
+        <source>All the unsaved drawings will be erased.
+Are you sure you want to choose another DXF drawing?</source>
+        <translation>Alle nicht gespeicherten Zeichnungen werden gelöscht.
+Möchten Sie wirklich eine andere DXF-Zeichnung wählen?</translation>
+    </message>
 </context>
 <context>
     <name>FileCopier</name>
@@ -2153,6 +2237,29 @@ Möchten Sie wirklich eine andere DXF-Datei wählen?</translation>
     </message>
 </context>
 <context>
+    <name>FilePaste</name>
+    <message>
+        <source>its comment file could not follow it; the picture is now named %1.</source>
+        <translation>seine Kommentardatei konnte ihm nicht folgen; das Bild heißt jetzt %1.</translation>
+    </message>
+    <message>
+        <source>no free name was found for it in the folder.</source>
+        <translation>im Ordner wurde kein freier Name dafür gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be pasted: %2</source>
+        <translation>%1 konnte nicht eingefügt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 was copied but could not be removed from its folder.</source>
+        <translation>%1 wurde kopiert, konnte aber nicht aus seinem Ordner entfernt werden.</translation>
+    </message>
+    <message>
+        <source>the link %1 could not be copied.</source>
+        <translation>die Verknüpfung %1 konnte nicht kopiert werden.</translation>
+    </message>
+</context>
+<context>
     <name>FileSaver</name>
     <message>
         <source>The file as it was is unchanged.</source>
@@ -2169,6 +2276,14 @@ Möchten Sie wirklich eine andere DXF-Datei wählen?</translation>
     <message>
         <source>the file could not be written whole.</source>
         <translation>die Datei konnte nicht vollständig geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>the file has other names (hard links), which would keep its old content if it were replaced. Save it under another name.</source>
+        <translation>die Datei hat weitere Namen (harte Verknüpfungen), die beim Ersetzen ihren alten Inhalt behalten würden. Speichern Sie sie unter einem anderen Namen.</translation>
+    </message>
+    <message>
+        <source>the file belongs to a group you are not a member of, which would lose its rights to it if it were replaced. Save it under another name.</source>
+        <translation>die Datei gehört einer Gruppe, der Sie nicht angehören und die beim Ersetzen ihre Rechte daran verlieren würde. Speichern Sie sie unter einem anderen Namen.</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2654,18 @@ Möchten Sie wirklich eine andere DXF-Datei wählen?</translation>
         <source>Images (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *.TIF *.TIFF);;Images (*.png *.PNG)</source>
         <translation>Bilder (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;Bilder (*.jpg *.jpeg *.JPEG *.JPG);;Bilder (*.bmp *.BMP);;Bilder (*.tif *.tiff *.TIF *.TIFF);;Bilder (*.png *.PNG)</translation>
     </message>
+    <message>
+        <source>Joining the pictures into a panorama</source>
+        <translation>Die Bilder werden zu einem Panorama zusammengefügt</translation>
+    </message>
+    <message>
+        <source>Joining the panorama...</source>
+        <translation>Panorama wird zusammengefügt...</translation>
+    </message>
+    <message>
+        <source>Panorama</source>
+        <translation>Panorama</translation>
+    </message>
 </context>
 <context>
     <name>JpegReader</name>
@@ -2553,6 +2680,33 @@ Möchten Sie wirklich eine andere DXF-Datei wählen?</translation>
     <message>
         <source>there is not enough memory to decode it.</source>
         <translation>der Speicher reicht nicht aus, um es zu dekodieren.</translation>
+    </message>
+    <message>
+        <source>its reading was cancelled.</source>
+        <translation>das Lesen wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>it is coded in more than %1 scans, more passes over its pixels than a picture needs.</source>
+        <translation>es ist in mehr als %1 Scans codiert, mehr Durchgänge über seine Pixel, als ein Bild braucht.</translation>
+    </message>
+</context>
+<context>
+    <name>JpegWriter</name>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>Es gibt kein Bild zum Speichern.</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; is too long for a JPEG picture.</source>
+        <translation>Der Text „%1“ ist für ein JPEG-Bild zu lang.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to save the picture.</source>
+        <translation>Es ist nicht genug Speicher vorhanden, um das Bild zu speichern.</translation>
+    </message>
+    <message>
+        <source>The picture is too large to be saved as a JPEG file.</source>
+        <translation>Das Bild ist zu groß, um als JPEG-Datei gespeichert zu werden.</translation>
     </message>
 </context>
 <context>
@@ -3466,6 +3620,18 @@ The picture was not saved as
 Das Bild wurde nicht gespeichert als
 %1</translation>
     </message>
+    <message>
+        <source>There is no picture folder.</source>
+        <translation>Es gibt keinen Bilderordner.</translation>
+    </message>
+    <message>
+        <source>No picture folder is chosen.</source>
+        <translation>Es ist kein Bilderordner gewählt.</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved: no picture folder is chosen.</source>
+        <translation>Das Bild konnte nicht gespeichert werden: Es ist kein Bilderordner gewählt.</translation>
+    </message>
 </context>
 <context>
     <name>OverlayComparisonFrame</name>
@@ -3641,6 +3807,21 @@ Das Bild wurde nicht gespeichert als
     </message>
 </context>
 <context>
+    <name>PictureCopy</name>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 was saved, but its measurements file %2 could not be: %3</source>
+        <translation>%1 wurde gespeichert, seine Messdatei %2 jedoch nicht: %3</translation>
+    </message>
+</context>
+<context>
     <name>PictureFile</name>
     <message>
         <source>The picture &apos;%1&apos; cannot be opened: %2</source>
@@ -3726,6 +3907,14 @@ Das Bild wurde nicht gespeichert als
         <source>the decoder could not read its data.</source>
         <translation>der Dekoder konnte seine Daten nicht lesen.</translation>
     </message>
+    <message>
+        <source>its contents are not a picture format the program reads.</source>
+        <translation>sein Inhalt ist kein Bildformat, das das Programm liest.</translation>
+    </message>
+    <message>
+        <source>its picture data cannot be decoded.</source>
+        <translation>seine Bilddaten können nicht decodiert werden.</translation>
+    </message>
 </context>
 <context>
     <name>PicturesWidget</name>
@@ -3770,14 +3959,6 @@ Das Bild wurde nicht gespeichert als
         <translation>Löschen</translation>
     </message>
     <message>
-        <source>%1 could not be pasted: %2</source>
-        <translation>%1 konnte nicht eingefügt werden: %2</translation>
-    </message>
-    <message>
-        <source>%1 was copied but could not be removed from its folder.</source>
-        <translation>%1 wurde kopiert, konnte aber nicht aus seinem Ordner entfernt werden.</translation>
-    </message>
-    <message>
         <source>New name:</source>
         <translation>Neuer Name:</translation>
     </message>
@@ -3794,16 +3975,8 @@ Das Bild wurde nicht gespeichert als
         <translation>%1 konnte nicht umbenannt werden: %2</translation>
     </message>
     <message>
-        <source>The comments file %1 could not be renamed.</source>
-        <translation>Die Kommentardatei %1 konnte nicht umbenannt werden.</translation>
-    </message>
-    <message>
         <source>Delete File(s)</source>
         <translation>Datei(en) löschen</translation>
-    </message>
-    <message>
-        <source> Are you sure to delete selected file(s) permanently ?</source>
-        <translation> Möchten Sie die ausgewählte(n) Datei(en) wirklich endgültig löschen?</translation>
     </message>
     <message>
         <source>%1 could not be deleted: %2</source>
@@ -3828,6 +4001,58 @@ Das Bild wurde nicht gespeichert als
     <message>
         <source>Folders not shown in the folder tree, their names not being valid UTF-8: %1</source>
         <translation>Ordner, die nicht im Ordnerbaum erscheinen, da ihre Namen kein gültiges UTF-8 sind: %1</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 existiert bereits. Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1 file(s) being pasted into %2</source>
+        <translation>%1 Datei(en) werden in %2 eingefügt</translation>
+    </message>
+    <message>
+        <source>The files of the last paste are still being copied. Wait for them, or cancel that paste, then paste again.</source>
+        <translation>Die Dateien des letzten Einfügens werden noch kopiert. Warten Sie darauf oder brechen Sie dieses Einfügen ab und fügen Sie dann erneut ein.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 is no longer where it was copied or cut from (it was moved or deleted since) and was not pasted.</source>
+        <translation>%1 befindet sich nicht mehr dort, wo es kopiert oder ausgeschnitten wurde (es wurde inzwischen verschoben oder gelöscht), und wurde nicht eingefügt.</translation>
+    </message>
+    <message>
+        <source>The paste was cancelled: %1 file(s) had been pasted; nothing of the file being copied was kept.</source>
+        <translation>Das Einfügen wurde abgebrochen: %1 Datei(en) waren bereits eingefügt; von der gerade kopierten Datei wurde nichts behalten.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed: the comments file %2 exists already and would become its comment.</source>
+        <translation>%1 konnte nicht umbenannt werden: Die Kommentardatei %2 existiert bereits und würde zu seinem Kommentar.</translation>
+    </message>
+    <message>
+        <source>%1 exists already.</source>
+        <translation>%1 existiert bereits.</translation>
+    </message>
+    <message>
+        <source>%1 was not renamed: its comments file %2 could not be renamed: %3</source>
+        <translation>%1 wurde nicht umbenannt: Seine Kommentardatei %2 konnte nicht umbenannt werden: %3</translation>
+    </message>
+    <message>
+        <source>The comments file %1 could not be renamed: %2</source>
+        <translation>Die Kommentardatei %1 konnte nicht umbenannt werden: %2</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 permanently?</source>
+        <translation>Möchten Sie %1 wirklich endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete these %1 files permanently?</source>
+        <translation>Möchten Sie diese %1 Dateien wirklich endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>The comments file %1 could not be deleted: %2</source>
+        <translation>Die Kommentardatei %1 konnte nicht gelöscht werden: %2</translation>
     </message>
 </context>
 <context>

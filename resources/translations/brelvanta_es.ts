@@ -110,6 +110,26 @@
         <source>could not be exported to</source>
         <translation>no se pudo exportar a</translation>
     </message>
+    <message>
+        <source>%1 is still being copied to %2. Wait until that copy ends, or cancel it, and then save the next copy.</source>
+        <translation>%1 todavía se está copiando en %2. Espere a que termine esa copia o cancélela y luego guarde la siguiente copia.</translation>
+    </message>
+    <message>
+        <source>%1 being copied to %2</source>
+        <translation>%1 copiándose en %2</translation>
+    </message>
+    <message>
+        <source>The databases folder %1 does not exist.</source>
+        <translation>La carpeta de bases de datos %1 no existe.</translation>
+    </message>
+    <message>
+        <source>The databases cannot be copied into their own folder %1. Choose a folder outside it.</source>
+        <translation>Las bases de datos no se pueden copiar en su propia carpeta %1. Elija una carpeta fuera de ella.</translation>
+    </message>
+    <message>
+        <source>The copy was cancelled.</source>
+        <translation>Se canceló la copia.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaDockWidget</name>
@@ -214,14 +234,6 @@ Are you sure you want to continue?</source>
     <message>
         <source>The folder &apos;%1&apos; cannot be removed.</source>
         <translation>La carpeta &apos;%1&apos; no se puede eliminar.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove the folder &apos;</source>
-        <translation>¿Seguro que desea eliminar la carpeta &apos;</translation>
-    </message>
-    <message>
-        <source>&apos; and all its contents?</source>
-        <translation>&apos; y todo su contenido?</translation>
     </message>
     <message>
         <source>Could not remove the specified folder!</source>
@@ -680,6 +692,70 @@ The live picture is corrected from the maps in memory for now; switching the cor
         <translation>No se pudieron guardar los mapas de corrección de la lente en %1: %2
 
 La imagen en vivo se corrige por ahora con los mapas en memoria; al volver a activar la corrección se crean y guardan de nuevo.</translation>
+    </message>
+    <message>
+        <source>The magnifications could not be saved in %1.
+They are kept until the program ends, and saved again then.</source>
+        <translation>No se pudieron guardar los aumentos en %1.
+Se conservan hasta que termine el programa y entonces se guardan de nuevo.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be created in %2: %3</source>
+        <translation>No se pudo crear la carpeta «%1» en %2: %3</translation>
+    </message>
+    <message>
+        <source>a file of that name exists already.</source>
+        <translation>ya existe un archivo con ese nombre.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &apos;%1&apos; and all its contents?
+
+It holds %2 file(s) and %3 folder(s).</source>
+        <translation>¿Seguro que desea eliminar la carpeta &apos;%1&apos; y todo su contenido?
+
+Contiene %2 archivo(s) y %3 carpeta(s).</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibración</translation>
+    </message>
+    <message>
+        <source>The damaged values could not be taken out of the file: %1</source>
+        <translation>No se pudieron quitar los valores dañados del archivo: %1</translation>
+    </message>
+    <message>
+        <source>Measurements Saved</source>
+        <translation>Mediciones guardadas</translation>
+    </message>
+    <message>
+        <source>The system ended the program while measurements were not saved.
+They were saved with the picture as
+%1</source>
+        <translation>El sistema cerró el programa mientras había mediciones sin guardar.
+Se guardaron con la imagen como
+%1</translation>
+    </message>
+    <message>
+        <source>Measurements Not Saved</source>
+        <translation>Mediciones no guardadas</translation>
+    </message>
+    <message>
+        <source>The system ended the program while measurements were not saved.
+They could not be saved:
+%1</source>
+        <translation>El sistema cerró el programa mientras había mediciones sin guardar.
+No se pudieron guardar:
+%1</translation>
+    </message>
+    <message>
+        <source>A copy is still running:
+%1
+
+Stop it and close? Nothing of the unfinished copy is kept. Cancel lets it finish.</source>
+        <translation>Todavía hay una copia en curso:
+%1
+
+¿Detenerla y cerrar? No se conserva nada de la copia sin terminar. Cancelar deja que termine.</translation>
     </message>
 </context>
 <context>
@@ -1636,6 +1712,10 @@ La imagen en vivo se corrige por ahora con los mapas en memoria; al volver a act
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Font and Color</source>
+        <translation>Fuente y color</translation>
+    </message>
 </context>
 <context>
     <name>DXFImage</name>
@@ -1876,6 +1956,10 @@ La imagen en vivo se corrige por ahora con los mapas en memoria; al volver a act
         <source>Block references left out when the drawing reached its limit of %1 entities: %2.</source>
         <translation>Referencias de bloque omitidas cuando el dibujo alcanzó su límite de %1 entidades: %2.</translation>
     </message>
+    <message>
+        <source>Counts in the file that announce more values than follow them were read as the values that follow: %1.</source>
+        <translation>Los recuentos del archivo que anuncian más valores de los que les siguen se leyeron como los valores que siguen: %1.</translation>
+    </message>
 </context>
 <context>
     <name>DxfWindow</name>
@@ -1958,12 +2042,6 @@ La imagen en vivo se corrige por ahora con los mapas en memoria; al volver a act
     <message>
         <source>DXF File</source>
         <translation>Archivo DXF</translation>
-    </message>
-    <message>
-        <source>All the unsaved drawings will be erased. 
-Are you sure you want to choose another dxf??</source>
-        <translation>Se borrarán todos los dibujos no guardados. 
-¿Seguro que desea elegir otro dxf?</translation>
     </message>
     <message>
         <source>Choose DXF File</source>
@@ -2089,6 +2167,12 @@ Are you sure you want to choose another dxf??</source>
         <source>Image(*.png *.PNG)</source>
         <translation>Imagen(*.png *.PNG)</translation>
     </message>
+    <message>
+        <source>All the unsaved drawings will be erased.
+Are you sure you want to choose another DXF drawing?</source>
+        <translation>Se borrarán todos los dibujos no guardados.
+¿Seguro que desea elegir otro dibujo DXF?</translation>
+    </message>
 </context>
 <context>
     <name>FileCopier</name>
@@ -2153,6 +2237,29 @@ Are you sure you want to choose another dxf??</source>
     </message>
 </context>
 <context>
+    <name>FilePaste</name>
+    <message>
+        <source>its comment file could not follow it; the picture is now named %1.</source>
+        <translation>su archivo de comentarios no pudo acompañarlo; la imagen ahora se llama %1.</translation>
+    </message>
+    <message>
+        <source>no free name was found for it in the folder.</source>
+        <translation>no se encontró un nombre libre para él en la carpeta.</translation>
+    </message>
+    <message>
+        <source>%1 could not be pasted: %2</source>
+        <translation>No se pudo pegar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 was copied but could not be removed from its folder.</source>
+        <translation>%1 se copió, pero no se pudo quitar de su carpeta.</translation>
+    </message>
+    <message>
+        <source>the link %1 could not be copied.</source>
+        <translation>no se pudo copiar el enlace %1.</translation>
+    </message>
+</context>
+<context>
     <name>FileSaver</name>
     <message>
         <source>The file as it was is unchanged.</source>
@@ -2169,6 +2276,14 @@ Are you sure you want to choose another dxf??</source>
     <message>
         <source>the file could not be written whole.</source>
         <translation>no se ha podido escribir el archivo completo.</translation>
+    </message>
+    <message>
+        <source>the file has other names (hard links), which would keep its old content if it were replaced. Save it under another name.</source>
+        <translation>el archivo tiene otros nombres (vínculos físicos), que conservarían su contenido anterior si se reemplazara. Guárdelo con otro nombre.</translation>
+    </message>
+    <message>
+        <source>the file belongs to a group you are not a member of, which would lose its rights to it if it were replaced. Save it under another name.</source>
+        <translation>el archivo pertenece a un grupo del que usted no es miembro, que perdería sus derechos sobre él si se reemplazara. Guárdelo con otro nombre.</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2654,18 @@ Are you sure you want to choose another dxf??</source>
         <source>Images (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *.TIF *.TIFF);;Images (*.png *.PNG)</source>
         <translation>Imágenes (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;Imágenes (*.jpg *.jpeg *.JPEG *.JPG);;Imágenes (*.bmp *.BMP);;Imágenes (*.tif *.tiff *.TIF *.TIFF);;Imágenes (*.png *.PNG)</translation>
     </message>
+    <message>
+        <source>Joining the pictures into a panorama</source>
+        <translation>Uniendo las imágenes en un panorama</translation>
+    </message>
+    <message>
+        <source>Joining the panorama...</source>
+        <translation>Uniendo el panorama...</translation>
+    </message>
+    <message>
+        <source>Panorama</source>
+        <translation>Panorama</translation>
+    </message>
 </context>
 <context>
     <name>JpegReader</name>
@@ -2553,6 +2680,33 @@ Are you sure you want to choose another dxf??</source>
     <message>
         <source>there is not enough memory to decode it.</source>
         <translation>no hay memoria suficiente para decodificarla.</translation>
+    </message>
+    <message>
+        <source>its reading was cancelled.</source>
+        <translation>su lectura se canceló.</translation>
+    </message>
+    <message>
+        <source>it is coded in more than %1 scans, more passes over its pixels than a picture needs.</source>
+        <translation>está codificada en más de %1 barridos, más pasadas por sus píxeles de las que necesita una imagen.</translation>
+    </message>
+</context>
+<context>
+    <name>JpegWriter</name>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>No hay ninguna imagen que guardar.</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; is too long for a JPEG picture.</source>
+        <translation>El texto «%1» es demasiado largo para una imagen JPEG.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to save the picture.</source>
+        <translation>No hay memoria suficiente para guardar la imagen.</translation>
+    </message>
+    <message>
+        <source>The picture is too large to be saved as a JPEG file.</source>
+        <translation>La imagen es demasiado grande para guardarse como archivo JPEG.</translation>
     </message>
 </context>
 <context>
@@ -3466,6 +3620,18 @@ The picture was not saved as
 La imagen no se guardó como
 %1</translation>
     </message>
+    <message>
+        <source>There is no picture folder.</source>
+        <translation>No hay carpeta de imágenes.</translation>
+    </message>
+    <message>
+        <source>No picture folder is chosen.</source>
+        <translation>No se ha elegido ninguna carpeta de imágenes.</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved: no picture folder is chosen.</source>
+        <translation>No se pudo guardar la imagen: no se ha elegido ninguna carpeta de imágenes.</translation>
+    </message>
 </context>
 <context>
     <name>OverlayComparisonFrame</name>
@@ -3641,6 +3807,21 @@ La imagen no se guardó como
     </message>
 </context>
 <context>
+    <name>PictureCopy</name>
+    <message>
+        <source>Images</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>No se pudo guardar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 was saved, but its measurements file %2 could not be: %3</source>
+        <translation>%1 se guardó, pero su archivo de mediciones %2 no: %3</translation>
+    </message>
+</context>
+<context>
     <name>PictureFile</name>
     <message>
         <source>The picture &apos;%1&apos; cannot be opened: %2</source>
@@ -3726,6 +3907,14 @@ La imagen no se guardó como
         <source>the decoder could not read its data.</source>
         <translation>el decodificador no pudo leer sus datos.</translation>
     </message>
+    <message>
+        <source>its contents are not a picture format the program reads.</source>
+        <translation>su contenido no es un formato de imagen que el programa lea.</translation>
+    </message>
+    <message>
+        <source>its picture data cannot be decoded.</source>
+        <translation>sus datos de imagen no se pueden decodificar.</translation>
+    </message>
 </context>
 <context>
     <name>PicturesWidget</name>
@@ -3770,14 +3959,6 @@ La imagen no se guardó como
         <translation>Eliminar</translation>
     </message>
     <message>
-        <source>%1 could not be pasted: %2</source>
-        <translation>No se pudo pegar %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 was copied but could not be removed from its folder.</source>
-        <translation>%1 se copió, pero no se pudo quitar de su carpeta.</translation>
-    </message>
-    <message>
         <source>New name:</source>
         <translation>Nuevo nombre:</translation>
     </message>
@@ -3794,16 +3975,8 @@ La imagen no se guardó como
         <translation>No se pudo cambiar el nombre de %1: %2</translation>
     </message>
     <message>
-        <source>The comments file %1 could not be renamed.</source>
-        <translation>No se pudo cambiar el nombre del archivo de comentarios %1.</translation>
-    </message>
-    <message>
         <source>Delete File(s)</source>
         <translation>Eliminar archivo(s)</translation>
-    </message>
-    <message>
-        <source> Are you sure to delete selected file(s) permanently ?</source>
-        <translation> ¿Seguro que desea eliminar definitivamente los archivos seleccionados?</translation>
     </message>
     <message>
         <source>%1 could not be deleted: %2</source>
@@ -3828,6 +4001,58 @@ La imagen no se guardó como
     <message>
         <source>Folders not shown in the folder tree, their names not being valid UTF-8: %1</source>
         <translation>Carpetas no mostradas en el árbol de carpetas, pues sus nombres no son UTF-8 válido: %1</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>%1 file(s) being pasted into %2</source>
+        <translation>Pegando %1 archivo(s) en %2</translation>
+    </message>
+    <message>
+        <source>The files of the last paste are still being copied. Wait for them, or cancel that paste, then paste again.</source>
+        <translation>Los archivos del último pegado aún se están copiando. Espere a que terminen o cancele ese pegado y vuelva a pegar.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 is no longer where it was copied or cut from (it was moved or deleted since) and was not pasted.</source>
+        <translation>%1 ya no está donde se copió o cortó (se ha movido o eliminado desde entonces) y no se ha pegado.</translation>
+    </message>
+    <message>
+        <source>The paste was cancelled: %1 file(s) had been pasted; nothing of the file being copied was kept.</source>
+        <translation>Se canceló el pegado: se habían pegado %1 archivo(s); no se conservó nada del archivo que se estaba copiando.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed: the comments file %2 exists already and would become its comment.</source>
+        <translation>No se pudo cambiar el nombre de %1: el archivo de comentarios %2 ya existe y se convertiría en su comentario.</translation>
+    </message>
+    <message>
+        <source>%1 exists already.</source>
+        <translation>%1 ya existe.</translation>
+    </message>
+    <message>
+        <source>%1 was not renamed: its comments file %2 could not be renamed: %3</source>
+        <translation>No se cambió el nombre de %1: no se pudo cambiar el nombre de su archivo de comentarios %2: %3</translation>
+    </message>
+    <message>
+        <source>The comments file %1 could not be renamed: %2</source>
+        <translation>No se pudo cambiar el nombre del archivo de comentarios %1: %2</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 permanently?</source>
+        <translation>¿Seguro que desea eliminar %1 de forma permanente?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete these %1 files permanently?</source>
+        <translation>¿Seguro que desea eliminar estos %1 archivos de forma permanente?</translation>
+    </message>
+    <message>
+        <source>The comments file %1 could not be deleted: %2</source>
+        <translation>No se pudo eliminar el archivo de comentarios %1: %2</translation>
     </message>
 </context>
 <context>

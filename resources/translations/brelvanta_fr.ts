@@ -110,6 +110,26 @@
         <source>could not be exported to</source>
         <translation>n&apos;a pas pu être exporté vers</translation>
     </message>
+    <message>
+        <source>%1 is still being copied to %2. Wait until that copy ends, or cancel it, and then save the next copy.</source>
+        <translation>%1 est encore en cours de copie vers %2. Attendez la fin de cette copie ou annulez-la, puis enregistrez la copie suivante.</translation>
+    </message>
+    <message>
+        <source>%1 being copied to %2</source>
+        <translation>%1 en cours de copie vers %2</translation>
+    </message>
+    <message>
+        <source>The databases folder %1 does not exist.</source>
+        <translation>Le dossier des bases de données %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The databases cannot be copied into their own folder %1. Choose a folder outside it.</source>
+        <translation>Les bases de données ne peuvent pas être copiées dans leur propre dossier %1. Choisissez un dossier en dehors de celui-ci.</translation>
+    </message>
+    <message>
+        <source>The copy was cancelled.</source>
+        <translation>La copie a été annulée.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaDockWidget</name>
@@ -214,14 +234,6 @@ Voulez-vous vraiment continuer ?</translation>
     <message>
         <source>The folder &apos;%1&apos; cannot be removed.</source>
         <translation>Le dossier &apos;%1&apos; ne peut pas être supprimé.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove the folder &apos;</source>
-        <translation>Voulez-vous vraiment supprimer le dossier &apos;</translation>
-    </message>
-    <message>
-        <source>&apos; and all its contents?</source>
-        <translation>&apos; et tout son contenu ?</translation>
     </message>
     <message>
         <source>Could not remove the specified folder!</source>
@@ -680,6 +692,70 @@ The live picture is corrected from the maps in memory for now; switching the cor
         <translation>Les cartes de correction de l&apos;objectif n&apos;ont pas pu être enregistrées dans %1 : %2
 
 L&apos;image en direct est pour l&apos;instant corrigée à partir des cartes en mémoire ; réactiver la correction les recrée et les enregistre à nouveau.</translation>
+    </message>
+    <message>
+        <source>The magnifications could not be saved in %1.
+They are kept until the program ends, and saved again then.</source>
+        <translation>Les grossissements n’ont pas pu être enregistrés dans %1.
+Ils sont conservés jusqu’à la fin du programme, puis enregistrés de nouveau.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be created in %2: %3</source>
+        <translation>Le dossier « %1 » n&apos;a pas pu être créé dans %2 : %3</translation>
+    </message>
+    <message>
+        <source>a file of that name exists already.</source>
+        <translation>un fichier de ce nom existe déjà.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &apos;%1&apos; and all its contents?
+
+It holds %2 file(s) and %3 folder(s).</source>
+        <translation>Voulez-vous vraiment supprimer le dossier &apos;%1&apos; et tout son contenu ?
+
+Il contient %2 fichier(s) et %3 dossier(s).</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>The damaged values could not be taken out of the file: %1</source>
+        <translation>Les valeurs endommagées n&apos;ont pas pu être retirées du fichier : %1</translation>
+    </message>
+    <message>
+        <source>Measurements Saved</source>
+        <translation>Mesures enregistrées</translation>
+    </message>
+    <message>
+        <source>The system ended the program while measurements were not saved.
+They were saved with the picture as
+%1</source>
+        <translation>Le système a fermé le programme alors que des mesures n&apos;étaient pas enregistrées.
+Elles ont été enregistrées avec l&apos;image sous
+%1</translation>
+    </message>
+    <message>
+        <source>Measurements Not Saved</source>
+        <translation>Mesures non enregistrées</translation>
+    </message>
+    <message>
+        <source>The system ended the program while measurements were not saved.
+They could not be saved:
+%1</source>
+        <translation>Le système a fermé le programme alors que des mesures n&apos;étaient pas enregistrées.
+Elles n&apos;ont pas pu être enregistrées :
+%1</translation>
+    </message>
+    <message>
+        <source>A copy is still running:
+%1
+
+Stop it and close? Nothing of the unfinished copy is kept. Cancel lets it finish.</source>
+        <translation>Une copie est encore en cours :
+%1
+
+L&apos;arrêter et fermer ? Rien de la copie inachevée n&apos;est conservé. Annuler la laisse se terminer.</translation>
     </message>
 </context>
 <context>
@@ -1636,6 +1712,10 @@ L&apos;image en direct est pour l&apos;instant corrigée à partir des cartes en
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Font and Color</source>
+        <translation>Police et couleur</translation>
+    </message>
 </context>
 <context>
     <name>DXFImage</name>
@@ -1876,6 +1956,10 @@ L&apos;image en direct est pour l&apos;instant corrigée à partir des cartes en
         <source>Block references left out when the drawing reached its limit of %1 entities: %2.</source>
         <translation>Références de bloc omises lorsque le dessin a atteint sa limite de %1 entités : %2.</translation>
     </message>
+    <message>
+        <source>Counts in the file that announce more values than follow them were read as the values that follow: %1.</source>
+        <translation>Des nombres annoncés dans le fichier, supérieurs aux valeurs qui les suivent, ont été lus comme les valeurs qui suivent : %1.</translation>
+    </message>
 </context>
 <context>
     <name>DxfWindow</name>
@@ -1958,12 +2042,6 @@ L&apos;image en direct est pour l&apos;instant corrigée à partir des cartes en
     <message>
         <source>DXF File</source>
         <translation>Fichier DXF</translation>
-    </message>
-    <message>
-        <source>All the unsaved drawings will be erased. 
-Are you sure you want to choose another dxf??</source>
-        <translation>Tous les dessins non enregistrés seront effacés. 
-Voulez-vous vraiment choisir un autre dxf ?</translation>
     </message>
     <message>
         <source>Choose DXF File</source>
@@ -2089,6 +2167,12 @@ Voulez-vous vraiment choisir un autre dxf ?</translation>
         <source>Image(*.png *.PNG)</source>
         <translation>Image(*.png *.PNG)</translation>
     </message>
+    <message>
+        <source>All the unsaved drawings will be erased.
+Are you sure you want to choose another DXF drawing?</source>
+        <translation>Tous les dessins non enregistrés seront effacés.
+Voulez-vous vraiment choisir un autre dessin DXF ?</translation>
+    </message>
 </context>
 <context>
     <name>FileCopier</name>
@@ -2153,6 +2237,29 @@ Voulez-vous vraiment choisir un autre dxf ?</translation>
     </message>
 </context>
 <context>
+    <name>FilePaste</name>
+    <message>
+        <source>its comment file could not follow it; the picture is now named %1.</source>
+        <translation>son fichier de commentaires n&apos;a pas pu le suivre ; l&apos;image s&apos;appelle maintenant %1.</translation>
+    </message>
+    <message>
+        <source>no free name was found for it in the folder.</source>
+        <translation>aucun nom libre n&apos;a été trouvé pour lui dans le dossier.</translation>
+    </message>
+    <message>
+        <source>%1 could not be pasted: %2</source>
+        <translation>%1 n&apos;a pas pu être collé : %2</translation>
+    </message>
+    <message>
+        <source>%1 was copied but could not be removed from its folder.</source>
+        <translation>%1 a été copié mais n&apos;a pas pu être retiré de son dossier.</translation>
+    </message>
+    <message>
+        <source>the link %1 could not be copied.</source>
+        <translation>le lien %1 n&apos;a pas pu être copié.</translation>
+    </message>
+</context>
+<context>
     <name>FileSaver</name>
     <message>
         <source>The file as it was is unchanged.</source>
@@ -2169,6 +2276,14 @@ Voulez-vous vraiment choisir un autre dxf ?</translation>
     <message>
         <source>the file could not be written whole.</source>
         <translation>le fichier n’a pas pu être écrit en entier.</translation>
+    </message>
+    <message>
+        <source>the file has other names (hard links), which would keep its old content if it were replaced. Save it under another name.</source>
+        <translation>le fichier a d&apos;autres noms (liens physiques), qui garderaient son ancien contenu s&apos;il était remplacé. Enregistrez-le sous un autre nom.</translation>
+    </message>
+    <message>
+        <source>the file belongs to a group you are not a member of, which would lose its rights to it if it were replaced. Save it under another name.</source>
+        <translation>le fichier appartient à un groupe dont vous n&apos;êtes pas membre, qui perdrait ses droits sur lui s&apos;il était remplacé. Enregistrez-le sous un autre nom.</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2654,18 @@ Voulez-vous vraiment choisir un autre dxf ?</translation>
         <source>Images (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *.TIF *.TIFF);;Images (*.png *.PNG)</source>
         <translation>Images (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *.TIF *.TIFF);;Images (*.png *.PNG)</translation>
     </message>
+    <message>
+        <source>Joining the pictures into a panorama</source>
+        <translation>Assemblage des images en un panorama</translation>
+    </message>
+    <message>
+        <source>Joining the panorama...</source>
+        <translation>Assemblage du panorama...</translation>
+    </message>
+    <message>
+        <source>Panorama</source>
+        <translation>Panorama</translation>
+    </message>
 </context>
 <context>
     <name>JpegReader</name>
@@ -2553,6 +2680,33 @@ Voulez-vous vraiment choisir un autre dxf ?</translation>
     <message>
         <source>there is not enough memory to decode it.</source>
         <translation>la mémoire ne suffit pas pour la décoder.</translation>
+    </message>
+    <message>
+        <source>its reading was cancelled.</source>
+        <translation>sa lecture a été annulée.</translation>
+    </message>
+    <message>
+        <source>it is coded in more than %1 scans, more passes over its pixels than a picture needs.</source>
+        <translation>il est codé en plus de %1 passes, plus de passages sur ses pixels qu&apos;une image n&apos;en demande.</translation>
+    </message>
+</context>
+<context>
+    <name>JpegWriter</name>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>Il n&apos;y a aucune image à enregistrer.</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; is too long for a JPEG picture.</source>
+        <translation>Le texte « %1 » est trop long pour une image JPEG.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to save the picture.</source>
+        <translation>Il n&apos;y a pas assez de mémoire pour enregistrer l&apos;image.</translation>
+    </message>
+    <message>
+        <source>The picture is too large to be saved as a JPEG file.</source>
+        <translation>L&apos;image est trop grande pour être enregistrée en fichier JPEG.</translation>
     </message>
 </context>
 <context>
@@ -3466,6 +3620,18 @@ The picture was not saved as
 L&apos;image n&apos;a pas été enregistrée sous
 %1</translation>
     </message>
+    <message>
+        <source>There is no picture folder.</source>
+        <translation>Il n&apos;y a pas de dossier d&apos;images.</translation>
+    </message>
+    <message>
+        <source>No picture folder is chosen.</source>
+        <translation>Aucun dossier d&apos;images n&apos;est choisi.</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved: no picture folder is chosen.</source>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée : aucun dossier d&apos;images n&apos;est choisi.</translation>
+    </message>
 </context>
 <context>
     <name>OverlayComparisonFrame</name>
@@ -3641,6 +3807,21 @@ L&apos;image n&apos;a pas été enregistrée sous
     </message>
 </context>
 <context>
+    <name>PictureCopy</name>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>%1 n&apos;a pas pu être enregistré : %2</translation>
+    </message>
+    <message>
+        <source>%1 was saved, but its measurements file %2 could not be: %3</source>
+        <translation>%1 a été enregistré, mais pas son fichier de mesures %2 : %3</translation>
+    </message>
+</context>
+<context>
     <name>PictureFile</name>
     <message>
         <source>The picture &apos;%1&apos; cannot be opened: %2</source>
@@ -3726,6 +3907,14 @@ L&apos;image n&apos;a pas été enregistrée sous
         <source>the decoder could not read its data.</source>
         <translation>le décodeur n&apos;a pas pu lire ses données.</translation>
     </message>
+    <message>
+        <source>its contents are not a picture format the program reads.</source>
+        <translation>son contenu n&apos;est pas un format d&apos;image que le programme lit.</translation>
+    </message>
+    <message>
+        <source>its picture data cannot be decoded.</source>
+        <translation>ses données d&apos;image ne peuvent pas être décodées.</translation>
+    </message>
 </context>
 <context>
     <name>PicturesWidget</name>
@@ -3770,14 +3959,6 @@ L&apos;image n&apos;a pas été enregistrée sous
         <translation>Supprimer</translation>
     </message>
     <message>
-        <source>%1 could not be pasted: %2</source>
-        <translation>%1 n&apos;a pas pu être collé : %2</translation>
-    </message>
-    <message>
-        <source>%1 was copied but could not be removed from its folder.</source>
-        <translation>%1 a été copié mais n&apos;a pas pu être retiré de son dossier.</translation>
-    </message>
-    <message>
         <source>New name:</source>
         <translation>Nouveau nom :</translation>
     </message>
@@ -3794,16 +3975,8 @@ L&apos;image n&apos;a pas été enregistrée sous
         <translation>%1 n&apos;a pas pu être renommé : %2</translation>
     </message>
     <message>
-        <source>The comments file %1 could not be renamed.</source>
-        <translation>Le fichier de commentaires %1 n&apos;a pas pu être renommé.</translation>
-    </message>
-    <message>
         <source>Delete File(s)</source>
         <translation>Supprimer le(s) fichier(s)</translation>
-    </message>
-    <message>
-        <source> Are you sure to delete selected file(s) permanently ?</source>
-        <translation> Voulez-vous vraiment supprimer définitivement le(s) fichier(s) sélectionné(s) ?</translation>
     </message>
     <message>
         <source>%1 could not be deleted: %2</source>
@@ -3828,6 +4001,58 @@ L&apos;image n&apos;a pas été enregistrée sous
     <message>
         <source>Folders not shown in the folder tree, their names not being valid UTF-8: %1</source>
         <translation>Dossiers absents de l’arborescence, leur nom n’étant pas de l’UTF-8 valide : %1</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>%1 file(s) being pasted into %2</source>
+        <translation>%1 fichier(s) en cours de collage dans %2</translation>
+    </message>
+    <message>
+        <source>The files of the last paste are still being copied. Wait for them, or cancel that paste, then paste again.</source>
+        <translation>Les fichiers du dernier collage sont encore en cours de copie. Attendez la fin ou annulez ce collage, puis collez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1 is no longer where it was copied or cut from (it was moved or deleted since) and was not pasted.</source>
+        <translation>%1 n&apos;est plus là où il a été copié ou coupé (il a été déplacé ou supprimé depuis) et n&apos;a pas été collé.</translation>
+    </message>
+    <message>
+        <source>The paste was cancelled: %1 file(s) had been pasted; nothing of the file being copied was kept.</source>
+        <translation>Le collage a été annulé : %1 fichier(s) avaient été collés ; rien du fichier en cours de copie n&apos;a été conservé.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed: the comments file %2 exists already and would become its comment.</source>
+        <translation>%1 n&apos;a pas pu être renommé : le fichier de commentaires %2 existe déjà et deviendrait son commentaire.</translation>
+    </message>
+    <message>
+        <source>%1 exists already.</source>
+        <translation>%1 existe déjà.</translation>
+    </message>
+    <message>
+        <source>%1 was not renamed: its comments file %2 could not be renamed: %3</source>
+        <translation>%1 n&apos;a pas été renommé : son fichier de commentaires %2 n&apos;a pas pu être renommé : %3</translation>
+    </message>
+    <message>
+        <source>The comments file %1 could not be renamed: %2</source>
+        <translation>Le fichier de commentaires %1 n&apos;a pas pu être renommé : %2</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 permanently?</source>
+        <translation>Voulez-vous vraiment supprimer définitivement %1 ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete these %1 files permanently?</source>
+        <translation>Voulez-vous vraiment supprimer définitivement ces %1 fichiers ?</translation>
+    </message>
+    <message>
+        <source>The comments file %1 could not be deleted: %2</source>
+        <translation>Le fichier de commentaires %1 n&apos;a pas pu être supprimé : %2</translation>
     </message>
 </context>
 <context>

@@ -110,6 +110,26 @@
         <source>could not be exported to</source>
         <translation>не удалось экспортировать в</translation>
     </message>
+    <message>
+        <source>%1 is still being copied to %2. Wait until that copy ends, or cancel it, and then save the next copy.</source>
+        <translation>%1 ещё копируется в %2. Дождитесь окончания этого копирования или отмените его, затем сохраните следующую копию.</translation>
+    </message>
+    <message>
+        <source>%1 being copied to %2</source>
+        <translation>%1 копируется в %2</translation>
+    </message>
+    <message>
+        <source>The databases folder %1 does not exist.</source>
+        <translation>Папка баз данных %1 не существует.</translation>
+    </message>
+    <message>
+        <source>The databases cannot be copied into their own folder %1. Choose a folder outside it.</source>
+        <translation>Базы данных нельзя скопировать в их собственную папку %1. Выберите папку за её пределами.</translation>
+    </message>
+    <message>
+        <source>The copy was cancelled.</source>
+        <translation>Копирование отменено.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaDockWidget</name>
@@ -214,14 +234,6 @@ Are you sure you want to continue?</source>
     <message>
         <source>The folder &apos;%1&apos; cannot be removed.</source>
         <translation>Папку &apos;%1&apos; удалить нельзя.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove the folder &apos;</source>
-        <translation>Вы действительно хотите удалить папку &apos;</translation>
-    </message>
-    <message>
-        <source>&apos; and all its contents?</source>
-        <translation>&apos; со всем её содержимым?</translation>
     </message>
     <message>
         <source>Could not remove the specified folder!</source>
@@ -680,6 +692,70 @@ The live picture is corrected from the maps in memory for now; switching the cor
         <translation>Не удалось сохранить карты коррекции объектива в %1: %2
 
 Живое изображение пока корректируется по картам в памяти; при повторном включении коррекции они будут созданы и сохранены заново.</translation>
+    </message>
+    <message>
+        <source>The magnifications could not be saved in %1.
+They are kept until the program ends, and saved again then.</source>
+        <translation>Не удалось сохранить увеличения в %1.
+Они сохраняются до завершения программы и тогда будут сохранены снова.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be created in %2: %3</source>
+        <translation>Не удалось создать папку «%1» в %2: %3</translation>
+    </message>
+    <message>
+        <source>a file of that name exists already.</source>
+        <translation>файл с таким именем уже существует.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &apos;%1&apos; and all its contents?
+
+It holds %2 file(s) and %3 folder(s).</source>
+        <translation>Вы действительно хотите удалить папку &apos;%1&apos; и всё её содержимое?
+
+В ней файлов: %2, папок: %3.</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Калибровка</translation>
+    </message>
+    <message>
+        <source>The damaged values could not be taken out of the file: %1</source>
+        <translation>Не удалось убрать повреждённые значения из файла: %1</translation>
+    </message>
+    <message>
+        <source>Measurements Saved</source>
+        <translation>Измерения сохранены</translation>
+    </message>
+    <message>
+        <source>The system ended the program while measurements were not saved.
+They were saved with the picture as
+%1</source>
+        <translation>Система завершила программу, когда измерения не были сохранены.
+Они сохранены вместе с изображением как
+%1</translation>
+    </message>
+    <message>
+        <source>Measurements Not Saved</source>
+        <translation>Измерения не сохранены</translation>
+    </message>
+    <message>
+        <source>The system ended the program while measurements were not saved.
+They could not be saved:
+%1</source>
+        <translation>Система завершила программу, когда измерения не были сохранены.
+Их не удалось сохранить:
+%1</translation>
+    </message>
+    <message>
+        <source>A copy is still running:
+%1
+
+Stop it and close? Nothing of the unfinished copy is kept. Cancel lets it finish.</source>
+        <translation>Копирование ещё выполняется:
+%1
+
+Остановить его и закрыть? От незавершённой копии ничего не сохранится. «Отмена» позволит ему завершиться.</translation>
     </message>
 </context>
 <context>
@@ -1636,6 +1712,10 @@ The live picture is corrected from the maps in memory for now; switching the cor
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>Font and Color</source>
+        <translation>Шрифт и цвет</translation>
+    </message>
 </context>
 <context>
     <name>DXFImage</name>
@@ -1881,6 +1961,10 @@ The live picture is corrected from the maps in memory for now; switching the cor
         <source>Block references left out when the drawing reached its limit of %1 entities: %2.</source>
         <translation>Ссылки на блоки, пропущенные после достижения предела чертежа в %1 объектов: %2.</translation>
     </message>
+    <message>
+        <source>Counts in the file that announce more values than follow them were read as the values that follow: %1.</source>
+        <translation>Счётчики в файле, объявляющие больше значений, чем следует за ними, прочитаны по следующим за ними значениям: %1.</translation>
+    </message>
 </context>
 <context>
     <name>DxfWindow</name>
@@ -1963,12 +2047,6 @@ The live picture is corrected from the maps in memory for now; switching the cor
     <message>
         <source>DXF File</source>
         <translation>Файл DXF</translation>
-    </message>
-    <message>
-        <source>All the unsaved drawings will be erased. 
-Are you sure you want to choose another dxf??</source>
-        <translation>Все несохранённые чертежи будут стёрты. 
-Вы уверены, что хотите выбрать другой dxf?</translation>
     </message>
     <message>
         <source>Choose DXF File</source>
@@ -2094,6 +2172,12 @@ Are you sure you want to choose another dxf??</source>
         <source>Image(*.png *.PNG)</source>
         <translation>Изображение(*.png *.PNG)</translation>
     </message>
+    <message>
+        <source>All the unsaved drawings will be erased.
+Are you sure you want to choose another DXF drawing?</source>
+        <translation>Все несохранённые чертежи будут стёрты.
+Вы уверены, что хотите выбрать другой чертёж DXF?</translation>
+    </message>
 </context>
 <context>
     <name>FileCopier</name>
@@ -2158,6 +2242,29 @@ Are you sure you want to choose another dxf??</source>
     </message>
 </context>
 <context>
+    <name>FilePaste</name>
+    <message>
+        <source>its comment file could not follow it; the picture is now named %1.</source>
+        <translation>его файл комментариев не удалось перенести вместе с ним; изображение теперь называется %1.</translation>
+    </message>
+    <message>
+        <source>no free name was found for it in the folder.</source>
+        <translation>в папке не найдено свободного имени для него.</translation>
+    </message>
+    <message>
+        <source>%1 could not be pasted: %2</source>
+        <translation>Не удалось вставить %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 was copied but could not be removed from its folder.</source>
+        <translation>%1 скопирован, но его не удалось удалить из исходной папки.</translation>
+    </message>
+    <message>
+        <source>the link %1 could not be copied.</source>
+        <translation>не удалось скопировать ссылку %1.</translation>
+    </message>
+</context>
+<context>
     <name>FileSaver</name>
     <message>
         <source>The file as it was is unchanged.</source>
@@ -2174,6 +2281,14 @@ Are you sure you want to choose another dxf??</source>
     <message>
         <source>the file could not be written whole.</source>
         <translation>файл не удалось записать целиком.</translation>
+    </message>
+    <message>
+        <source>the file has other names (hard links), which would keep its old content if it were replaced. Save it under another name.</source>
+        <translation>у файла есть другие имена (жёсткие ссылки), которые сохранят его старое содержимое при замене. Сохраните его под другим именем.</translation>
+    </message>
+    <message>
+        <source>the file belongs to a group you are not a member of, which would lose its rights to it if it were replaced. Save it under another name.</source>
+        <translation>файл принадлежит группе, в которую вы не входите; при замене эта группа потеряла бы права на него. Сохраните его под другим именем.</translation>
     </message>
 </context>
 <context>
@@ -2544,6 +2659,18 @@ Are you sure you want to choose another dxf??</source>
         <source>Images (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *.TIF *.TIFF);;Images (*.png *.PNG)</source>
         <translation>Изображения (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;Изображения (*.jpg *.jpeg *.JPEG *.JPG);;Изображения (*.bmp *.BMP);;Изображения (*.tif *.tiff *.TIF *.TIFF);;Изображения (*.png *.PNG)</translation>
     </message>
+    <message>
+        <source>Joining the pictures into a panorama</source>
+        <translation>Изображения сшиваются в панораму</translation>
+    </message>
+    <message>
+        <source>Joining the panorama...</source>
+        <translation>Сшивка панорамы...</translation>
+    </message>
+    <message>
+        <source>Panorama</source>
+        <translation>Панорама</translation>
+    </message>
 </context>
 <context>
     <name>JpegReader</name>
@@ -2558,6 +2685,33 @@ Are you sure you want to choose another dxf??</source>
     <message>
         <source>there is not enough memory to decode it.</source>
         <translation>недостаточно памяти для его декодирования.</translation>
+    </message>
+    <message>
+        <source>its reading was cancelled.</source>
+        <translation>его чтение было отменено.</translation>
+    </message>
+    <message>
+        <source>it is coded in more than %1 scans, more passes over its pixels than a picture needs.</source>
+        <translation>оно закодировано более чем в %1 проходах — больше проходов по пикселям, чем нужно изображению.</translation>
+    </message>
+</context>
+<context>
+    <name>JpegWriter</name>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>Нет изображения для сохранения.</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; is too long for a JPEG picture.</source>
+        <translation>Текст «%1» слишком длинный для изображения JPEG.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to save the picture.</source>
+        <translation>Недостаточно памяти для сохранения изображения.</translation>
+    </message>
+    <message>
+        <source>The picture is too large to be saved as a JPEG file.</source>
+        <translation>Изображение слишком велико для сохранения в файл JPEG.</translation>
     </message>
 </context>
 <context>
@@ -3471,6 +3625,18 @@ The picture was not saved as
 Изображение не сохранено как
 %1</translation>
     </message>
+    <message>
+        <source>There is no picture folder.</source>
+        <translation>Нет папки изображений.</translation>
+    </message>
+    <message>
+        <source>No picture folder is chosen.</source>
+        <translation>Папка для снимков не выбрана.</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved: no picture folder is chosen.</source>
+        <translation>Не удалось сохранить снимок: папка для снимков не выбрана.</translation>
+    </message>
 </context>
 <context>
     <name>OverlayComparisonFrame</name>
@@ -3646,6 +3812,21 @@ The picture was not saved as
     </message>
 </context>
 <context>
+    <name>PictureCopy</name>
+    <message>
+        <source>Images</source>
+        <translation>Изображения</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>Не удалось сохранить %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 was saved, but its measurements file %2 could not be: %3</source>
+        <translation>%1 сохранён, но его файл измерений %2 сохранить не удалось: %3</translation>
+    </message>
+</context>
+<context>
     <name>PictureFile</name>
     <message>
         <source>The picture &apos;%1&apos; cannot be opened: %2</source>
@@ -3731,6 +3912,14 @@ The picture was not saved as
         <source>the decoder could not read its data.</source>
         <translation>декодер не смог прочитать его данные.</translation>
     </message>
+    <message>
+        <source>its contents are not a picture format the program reads.</source>
+        <translation>его содержимое не является форматом изображения, который читает программа.</translation>
+    </message>
+    <message>
+        <source>its picture data cannot be decoded.</source>
+        <translation>данные изображения не удаётся декодировать.</translation>
+    </message>
 </context>
 <context>
     <name>PicturesWidget</name>
@@ -3775,14 +3964,6 @@ The picture was not saved as
         <translation>Удалить</translation>
     </message>
     <message>
-        <source>%1 could not be pasted: %2</source>
-        <translation>Не удалось вставить %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 was copied but could not be removed from its folder.</source>
-        <translation>%1 скопирован, но его не удалось удалить из исходной папки.</translation>
-    </message>
-    <message>
         <source>New name:</source>
         <translation>Новое имя:</translation>
     </message>
@@ -3799,16 +3980,8 @@ The picture was not saved as
         <translation>Не удалось переименовать %1: %2</translation>
     </message>
     <message>
-        <source>The comments file %1 could not be renamed.</source>
-        <translation>Не удалось переименовать файл комментариев %1.</translation>
-    </message>
-    <message>
         <source>Delete File(s)</source>
         <translation>Удалить файл(ы)</translation>
-    </message>
-    <message>
-        <source> Are you sure to delete selected file(s) permanently ?</source>
-        <translation> Вы уверены, что хотите безвозвратно удалить выбранные файлы?</translation>
     </message>
     <message>
         <source>%1 could not be deleted: %2</source>
@@ -3833,6 +4006,58 @@ The picture was not saved as
     <message>
         <source>Folders not shown in the folder tree, their names not being valid UTF-8: %1</source>
         <translation>Папки, не показанные в дереве папок (их имена — не корректный UTF-8): %1</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 уже существует. Заменить его?</translation>
+    </message>
+    <message>
+        <source>%1 file(s) being pasted into %2</source>
+        <translation>Вставка файлов (%1) в %2</translation>
+    </message>
+    <message>
+        <source>The files of the last paste are still being copied. Wait for them, or cancel that paste, then paste again.</source>
+        <translation>Файлы предыдущей вставки ещё копируются. Дождитесь окончания или отмените ту вставку, затем вставьте снова.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>%1 is no longer where it was copied or cut from (it was moved or deleted since) and was not pasted.</source>
+        <translation>%1 больше нет там, откуда он был скопирован или вырезан (с тех пор он перемещён или удалён), и он не вставлен.</translation>
+    </message>
+    <message>
+        <source>The paste was cancelled: %1 file(s) had been pasted; nothing of the file being copied was kept.</source>
+        <translation>Вставка отменена: вставлено файлов: %1; от копировавшегося файла ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed: the comments file %2 exists already and would become its comment.</source>
+        <translation>Не удалось переименовать %1: файл комментариев %2 уже существует и стал бы его комментарием.</translation>
+    </message>
+    <message>
+        <source>%1 exists already.</source>
+        <translation>%1 уже существует.</translation>
+    </message>
+    <message>
+        <source>%1 was not renamed: its comments file %2 could not be renamed: %3</source>
+        <translation>%1 не переименован: не удалось переименовать его файл комментариев %2: %3</translation>
+    </message>
+    <message>
+        <source>The comments file %1 could not be renamed: %2</source>
+        <translation>Не удалось переименовать файл комментариев %1: %2</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 permanently?</source>
+        <translation>Вы действительно хотите безвозвратно удалить %1?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete these %1 files permanently?</source>
+        <translation>Вы действительно хотите безвозвратно удалить эти файлы (%1)?</translation>
+    </message>
+    <message>
+        <source>The comments file %1 could not be deleted: %2</source>
+        <translation>Не удалось удалить файл комментариев %1: %2</translation>
     </message>
 </context>
 <context>

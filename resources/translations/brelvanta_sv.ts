@@ -110,6 +110,26 @@
         <source>could not be exported to</source>
         <translation>kunde inte exporteras till</translation>
     </message>
+    <message>
+        <source>%1 is still being copied to %2. Wait until that copy ends, or cancel it, and then save the next copy.</source>
+        <translation>%1 kopieras fortfarande till %2. Vänta tills den kopieringen är klar eller avbryt den, och spara sedan nästa kopia.</translation>
+    </message>
+    <message>
+        <source>%1 being copied to %2</source>
+        <translation>%1 kopieras till %2</translation>
+    </message>
+    <message>
+        <source>The databases folder %1 does not exist.</source>
+        <translation>Databasmappen %1 finns inte.</translation>
+    </message>
+    <message>
+        <source>The databases cannot be copied into their own folder %1. Choose a folder outside it.</source>
+        <translation>Databaserna kan inte kopieras till sin egen mapp %1. Välj en mapp utanför den.</translation>
+    </message>
+    <message>
+        <source>The copy was cancelled.</source>
+        <translation>Kopieringen avbröts.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaDockWidget</name>
@@ -214,14 +234,6 @@ Vill du verkligen fortsätta?</translation>
     <message>
         <source>The folder &apos;%1&apos; cannot be removed.</source>
         <translation>Mappen &apos;%1&apos; kan inte tas bort.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove the folder &apos;</source>
-        <translation>Vill du verkligen ta bort mappen &apos;</translation>
-    </message>
-    <message>
-        <source>&apos; and all its contents?</source>
-        <translation>&apos; och allt dess innehåll?</translation>
     </message>
     <message>
         <source>Could not remove the specified folder!</source>
@@ -680,6 +692,70 @@ The live picture is corrected from the maps in memory for now; switching the cor
         <translation>Objektivkorrigeringens kartor kunde inte sparas i %1: %2
 
 Livebilden korrigeras tills vidare med kartorna i minnet; när korrigeringen slås på igen skapas och sparas de på nytt.</translation>
+    </message>
+    <message>
+        <source>The magnifications could not be saved in %1.
+They are kept until the program ends, and saved again then.</source>
+        <translation>Förstoringarna kunde inte sparas i %1.
+De behålls tills programmet avslutas och sparas då på nytt.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be created in %2: %3</source>
+        <translation>Mappen ”%1” kunde inte skapas i %2: %3</translation>
+    </message>
+    <message>
+        <source>a file of that name exists already.</source>
+        <translation>en fil med det namnet finns redan.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &apos;%1&apos; and all its contents?
+
+It holds %2 file(s) and %3 folder(s).</source>
+        <translation>Vill du verkligen ta bort mappen &apos;%1&apos; och allt dess innehåll?
+
+Den innehåller %2 fil(er) och %3 mapp(ar).</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrering</translation>
+    </message>
+    <message>
+        <source>The damaged values could not be taken out of the file: %1</source>
+        <translation>De skadade värdena kunde inte tas bort ur filen: %1</translation>
+    </message>
+    <message>
+        <source>Measurements Saved</source>
+        <translation>Mätningar sparade</translation>
+    </message>
+    <message>
+        <source>The system ended the program while measurements were not saved.
+They were saved with the picture as
+%1</source>
+        <translation>Systemet avslutade programmet medan mätningar inte var sparade.
+De sparades med bilden som
+%1</translation>
+    </message>
+    <message>
+        <source>Measurements Not Saved</source>
+        <translation>Mätningar inte sparade</translation>
+    </message>
+    <message>
+        <source>The system ended the program while measurements were not saved.
+They could not be saved:
+%1</source>
+        <translation>Systemet avslutade programmet medan mätningar inte var sparade.
+De kunde inte sparas:
+%1</translation>
+    </message>
+    <message>
+        <source>A copy is still running:
+%1
+
+Stop it and close? Nothing of the unfinished copy is kept. Cancel lets it finish.</source>
+        <translation>En kopiering pågår fortfarande:
+%1
+
+Stoppa den och stänga? Inget av den ofullständiga kopian behålls. Avbryt låter den slutföras.</translation>
     </message>
 </context>
 <context>
@@ -1636,6 +1712,10 @@ Livebilden korrigeras tills vidare med kartorna i minnet; när korrigeringen sl�
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
+    <message>
+        <source>Font and Color</source>
+        <translation>Typsnitt och färg</translation>
+    </message>
 </context>
 <context>
     <name>DXFImage</name>
@@ -1876,6 +1956,10 @@ Livebilden korrigeras tills vidare med kartorna i minnet; när korrigeringen sl�
         <source>Block references left out when the drawing reached its limit of %1 entities: %2.</source>
         <translation>Blockreferenser som utelämnades när ritningen nådde sin gräns på %1 objekt: %2.</translation>
     </message>
+    <message>
+        <source>Counts in the file that announce more values than follow them were read as the values that follow: %1.</source>
+        <translation>Antal i filen som anger fler värden än som följer har lästs som de värden som följer: %1.</translation>
+    </message>
 </context>
 <context>
     <name>DxfWindow</name>
@@ -1958,12 +2042,6 @@ Livebilden korrigeras tills vidare med kartorna i minnet; när korrigeringen sl�
     <message>
         <source>DXF File</source>
         <translation>DXF-fil</translation>
-    </message>
-    <message>
-        <source>All the unsaved drawings will be erased. 
-Are you sure you want to choose another dxf??</source>
-        <translation>Alla osparade ritningar raderas. 
-Vill du verkligen välja en annan dxf?</translation>
     </message>
     <message>
         <source>Choose DXF File</source>
@@ -2089,6 +2167,12 @@ Vill du verkligen välja en annan dxf?</translation>
         <source>Image(*.png *.PNG)</source>
         <translation>Bild(*.png *.PNG)</translation>
     </message>
+    <message>
+        <source>All the unsaved drawings will be erased.
+Are you sure you want to choose another DXF drawing?</source>
+        <translation>Alla osparade ritningar raderas.
+Vill du verkligen välja en annan DXF-ritning?</translation>
+    </message>
 </context>
 <context>
     <name>FileCopier</name>
@@ -2153,6 +2237,29 @@ Vill du verkligen välja en annan dxf?</translation>
     </message>
 </context>
 <context>
+    <name>FilePaste</name>
+    <message>
+        <source>its comment file could not follow it; the picture is now named %1.</source>
+        <translation>dess kommentarfil kunde inte följa med; bilden heter nu %1.</translation>
+    </message>
+    <message>
+        <source>no free name was found for it in the folder.</source>
+        <translation>inget ledigt namn hittades för den i mappen.</translation>
+    </message>
+    <message>
+        <source>%1 could not be pasted: %2</source>
+        <translation>%1 kunde inte klistras in: %2</translation>
+    </message>
+    <message>
+        <source>%1 was copied but could not be removed from its folder.</source>
+        <translation>%1 kopierades men kunde inte tas bort från sin mapp.</translation>
+    </message>
+    <message>
+        <source>the link %1 could not be copied.</source>
+        <translation>länken %1 kunde inte kopieras.</translation>
+    </message>
+</context>
+<context>
     <name>FileSaver</name>
     <message>
         <source>The file as it was is unchanged.</source>
@@ -2169,6 +2276,14 @@ Vill du verkligen välja en annan dxf?</translation>
     <message>
         <source>the file could not be written whole.</source>
         <translation>filen kunde inte skrivas i sin helhet.</translation>
+    </message>
+    <message>
+        <source>the file has other names (hard links), which would keep its old content if it were replaced. Save it under another name.</source>
+        <translation>filen har andra namn (hårda länkar) som skulle behålla dess gamla innehåll om den ersattes. Spara den under ett annat namn.</translation>
+    </message>
+    <message>
+        <source>the file belongs to a group you are not a member of, which would lose its rights to it if it were replaced. Save it under another name.</source>
+        <translation>filen tillhör en grupp som du inte är medlem i, och gruppen skulle förlora sina rättigheter till den om den ersattes. Spara den under ett annat namn.</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2654,18 @@ Vill du verkligen välja en annan dxf?</translation>
         <source>Images (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *.TIF *.TIFF);;Images (*.png *.PNG)</source>
         <translation>Bilder (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;Bilder (*.jpg *.jpeg *.JPEG *.JPG);;Bilder (*.bmp *.BMP);;Bilder (*.tif *.tiff *.TIF *.TIFF);;Bilder (*.png *.PNG)</translation>
     </message>
+    <message>
+        <source>Joining the pictures into a panorama</source>
+        <translation>Bilderna sammanfogas till ett panorama</translation>
+    </message>
+    <message>
+        <source>Joining the panorama...</source>
+        <translation>Panoramat sammanfogas...</translation>
+    </message>
+    <message>
+        <source>Panorama</source>
+        <translation>Panorama</translation>
+    </message>
 </context>
 <context>
     <name>JpegReader</name>
@@ -2553,6 +2680,33 @@ Vill du verkligen välja en annan dxf?</translation>
     <message>
         <source>there is not enough memory to decode it.</source>
         <translation>det finns inte tillräckligt med minne för att avkoda den.</translation>
+    </message>
+    <message>
+        <source>its reading was cancelled.</source>
+        <translation>läsningen avbröts.</translation>
+    </message>
+    <message>
+        <source>it is coded in more than %1 scans, more passes over its pixels than a picture needs.</source>
+        <translation>den är kodad i fler än %1 svep, fler genomgångar av bildpunkterna än en bild behöver.</translation>
+    </message>
+</context>
+<context>
+    <name>JpegWriter</name>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>Det finns ingen bild att spara.</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; is too long for a JPEG picture.</source>
+        <translation>Texten &quot;%1&quot; är för lång för en JPEG-bild.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to save the picture.</source>
+        <translation>Det finns inte tillräckligt med minne för att spara bilden.</translation>
+    </message>
+    <message>
+        <source>The picture is too large to be saved as a JPEG file.</source>
+        <translation>Bilden är för stor för att sparas som en JPEG-fil.</translation>
     </message>
 </context>
 <context>
@@ -3466,6 +3620,18 @@ The picture was not saved as
 Bilden sparades inte som
 %1</translation>
     </message>
+    <message>
+        <source>There is no picture folder.</source>
+        <translation>Det finns ingen bildmapp.</translation>
+    </message>
+    <message>
+        <source>No picture folder is chosen.</source>
+        <translation>Ingen bildmapp är vald.</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved: no picture folder is chosen.</source>
+        <translation>Bilden kunde inte sparas: ingen bildmapp är vald.</translation>
+    </message>
 </context>
 <context>
     <name>OverlayComparisonFrame</name>
@@ -3641,6 +3807,21 @@ Bilden sparades inte som
     </message>
 </context>
 <context>
+    <name>PictureCopy</name>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>%1 kunde inte sparas: %2</translation>
+    </message>
+    <message>
+        <source>%1 was saved, but its measurements file %2 could not be: %3</source>
+        <translation>%1 sparades, men inte dess mätfil %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>PictureFile</name>
     <message>
         <source>The picture &apos;%1&apos; cannot be opened: %2</source>
@@ -3726,6 +3907,14 @@ Bilden sparades inte som
         <source>the decoder could not read its data.</source>
         <translation>avkodaren kunde inte läsa dess data.</translation>
     </message>
+    <message>
+        <source>its contents are not a picture format the program reads.</source>
+        <translation>innehållet är inte ett bildformat som programmet läser.</translation>
+    </message>
+    <message>
+        <source>its picture data cannot be decoded.</source>
+        <translation>bilddata kan inte avkodas.</translation>
+    </message>
 </context>
 <context>
     <name>PicturesWidget</name>
@@ -3770,14 +3959,6 @@ Bilden sparades inte som
         <translation>Ta bort</translation>
     </message>
     <message>
-        <source>%1 could not be pasted: %2</source>
-        <translation>%1 kunde inte klistras in: %2</translation>
-    </message>
-    <message>
-        <source>%1 was copied but could not be removed from its folder.</source>
-        <translation>%1 kopierades men kunde inte tas bort från sin mapp.</translation>
-    </message>
-    <message>
         <source>New name:</source>
         <translation>Nytt namn:</translation>
     </message>
@@ -3794,16 +3975,8 @@ Bilden sparades inte som
         <translation>%1 kunde inte byta namn: %2</translation>
     </message>
     <message>
-        <source>The comments file %1 could not be renamed.</source>
-        <translation>Kommentarsfilen %1 kunde inte byta namn.</translation>
-    </message>
-    <message>
         <source>Delete File(s)</source>
         <translation>Ta bort fil(er)</translation>
-    </message>
-    <message>
-        <source> Are you sure to delete selected file(s) permanently ?</source>
-        <translation> Vill du verkligen ta bort de valda filerna permanent?</translation>
     </message>
     <message>
         <source>%1 could not be deleted: %2</source>
@@ -3828,6 +4001,58 @@ Bilden sparades inte som
     <message>
         <source>Folders not shown in the folder tree, their names not being valid UTF-8: %1</source>
         <translation>Mappar som inte visas i mappträdet eftersom deras namn inte är giltig UTF-8: %1</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 finns redan. Vill du ersätta den?</translation>
+    </message>
+    <message>
+        <source>%1 file(s) being pasted into %2</source>
+        <translation>%1 fil klistras in i %2</translation>
+    </message>
+    <message>
+        <source>The files of the last paste are still being copied. Wait for them, or cancel that paste, then paste again.</source>
+        <translation>Filerna från den senaste inklistringen kopieras fortfarande. Vänta på dem eller avbryt den inklistringen och klistra sedan in igen.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>%1 is no longer where it was copied or cut from (it was moved or deleted since) and was not pasted.</source>
+        <translation>%1 finns inte längre där den kopierades eller klipptes ut (den har flyttats eller tagits bort sedan dess) och klistrades inte in.</translation>
+    </message>
+    <message>
+        <source>The paste was cancelled: %1 file(s) had been pasted; nothing of the file being copied was kept.</source>
+        <translation>Inklistringen avbröts: %1 fil(er) hade klistrats in; inget av filen som kopierades behölls.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed: the comments file %2 exists already and would become its comment.</source>
+        <translation>%1 kunde inte byta namn: kommentarfilen %2 finns redan och skulle bli dess kommentar.</translation>
+    </message>
+    <message>
+        <source>%1 exists already.</source>
+        <translation>%1 finns redan.</translation>
+    </message>
+    <message>
+        <source>%1 was not renamed: its comments file %2 could not be renamed: %3</source>
+        <translation>%1 bytte inte namn: dess kommentarfil %2 kunde inte byta namn: %3</translation>
+    </message>
+    <message>
+        <source>The comments file %1 could not be renamed: %2</source>
+        <translation>Kommentarfilen %1 kunde inte byta namn: %2</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 permanently?</source>
+        <translation>Vill du verkligen ta bort %1 permanent?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete these %1 files permanently?</source>
+        <translation>Vill du verkligen ta bort dessa %1 filer permanent?</translation>
+    </message>
+    <message>
+        <source>The comments file %1 could not be deleted: %2</source>
+        <translation>Kommentarfilen %1 kunde inte tas bort: %2</translation>
     </message>
 </context>
 <context>

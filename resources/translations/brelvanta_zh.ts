@@ -110,6 +110,26 @@
         <source>could not be exported to</source>
         <translation>无法导出到</translation>
     </message>
+    <message>
+        <source>%1 is still being copied to %2. Wait until that copy ends, or cancel it, and then save the next copy.</source>
+        <translation>%1 仍在复制到 %2。请等待该复制完成或取消它，然后再保存下一个副本。</translation>
+    </message>
+    <message>
+        <source>%1 being copied to %2</source>
+        <translation>%1 正在复制到 %2</translation>
+    </message>
+    <message>
+        <source>The databases folder %1 does not exist.</source>
+        <translation>数据库文件夹 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>The databases cannot be copied into their own folder %1. Choose a folder outside it.</source>
+        <translation>数据库不能复制到其自身的文件夹 %1 中。请选择该文件夹以外的文件夹。</translation>
+    </message>
+    <message>
+        <source>The copy was cancelled.</source>
+        <translation>复制已取消。</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaDockWidget</name>
@@ -214,14 +234,6 @@ Are you sure you want to continue?</source>
     <message>
         <source>The folder &apos;%1&apos; cannot be removed.</source>
         <translation>无法删除文件夹 &apos;%1&apos;。</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove the folder &apos;</source>
-        <translation>确定要删除文件夹 &apos;</translation>
-    </message>
-    <message>
-        <source>&apos; and all its contents?</source>
-        <translation>&apos; 及其所有内容吗？</translation>
     </message>
     <message>
         <source>Could not remove the specified folder!</source>
@@ -680,6 +692,70 @@ The live picture is corrected from the maps in memory for now; switching the cor
         <translation>无法将镜头校正映射保存到 %1：%2
 
 实时画面暂时使用内存中的映射进行校正；再次开启校正将重新生成并保存映射。</translation>
+    </message>
+    <message>
+        <source>The magnifications could not be saved in %1.
+They are kept until the program ends, and saved again then.</source>
+        <translation>无法将放大倍数保存到 %1。
+它们会保留到程序结束，届时再次保存。</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be created in %2: %3</source>
+        <translation>无法在 %2 中创建文件夹“%1”：%3</translation>
+    </message>
+    <message>
+        <source>a file of that name exists already.</source>
+        <translation>已存在同名文件。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the folder &apos;%1&apos; and all its contents?
+
+It holds %2 file(s) and %3 folder(s).</source>
+        <translation>确定要删除文件夹“%1”及其全部内容吗？
+
+其中有 %2 个文件和 %3 个文件夹。</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>The damaged values could not be taken out of the file: %1</source>
+        <translation>无法从文件中移除损坏的值：%1</translation>
+    </message>
+    <message>
+        <source>Measurements Saved</source>
+        <translation>测量已保存</translation>
+    </message>
+    <message>
+        <source>The system ended the program while measurements were not saved.
+They were saved with the picture as
+%1</source>
+        <translation>系统结束了程序，当时测量尚未保存。
+它们已随图片保存为
+%1</translation>
+    </message>
+    <message>
+        <source>Measurements Not Saved</source>
+        <translation>测量未保存</translation>
+    </message>
+    <message>
+        <source>The system ended the program while measurements were not saved.
+They could not be saved:
+%1</source>
+        <translation>系统结束了程序，当时测量尚未保存。
+无法保存它们：
+%1</translation>
+    </message>
+    <message>
+        <source>A copy is still running:
+%1
+
+Stop it and close? Nothing of the unfinished copy is kept. Cancel lets it finish.</source>
+        <translation>仍有复制在进行：
+%1
+
+停止并关闭吗？未完成的副本不会保留任何部分。取消则让其完成。</translation>
     </message>
 </context>
 <context>
@@ -1636,6 +1712,10 @@ The live picture is corrected from the maps in memory for now; switching the cor
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Font and Color</source>
+        <translation>字体和颜色</translation>
+    </message>
 </context>
 <context>
     <name>DXFImage</name>
@@ -1871,6 +1951,10 @@ The live picture is corrected from the maps in memory for now; switching the cor
         <source>Block references left out when the drawing reached its limit of %1 entities: %2.</source>
         <translation>图形达到 %1 个实体的上限时省略的块参照：%2。</translation>
     </message>
+    <message>
+        <source>Counts in the file that announce more values than follow them were read as the values that follow: %1.</source>
+        <translation>文件中声明的数量多于其后实际数值的计数已按其后的数值读取：%1。</translation>
+    </message>
 </context>
 <context>
     <name>DxfWindow</name>
@@ -1953,12 +2037,6 @@ The live picture is corrected from the maps in memory for now; switching the cor
     <message>
         <source>DXF File</source>
         <translation>DXF 文件</translation>
-    </message>
-    <message>
-        <source>All the unsaved drawings will be erased. 
-Are you sure you want to choose another dxf??</source>
-        <translation>所有未保存的图纸都将被清除。
-确定要选择另一个 dxf 吗？</translation>
     </message>
     <message>
         <source>Choose DXF File</source>
@@ -2084,6 +2162,12 @@ Are you sure you want to choose another dxf??</source>
         <source>Image(*.png *.PNG)</source>
         <translation>图像(*.png *.PNG)</translation>
     </message>
+    <message>
+        <source>All the unsaved drawings will be erased.
+Are you sure you want to choose another DXF drawing?</source>
+        <translation>所有未保存的图纸都将被清除。
+确定要选择另一个 DXF 图纸吗？</translation>
+    </message>
 </context>
 <context>
     <name>FileCopier</name>
@@ -2148,6 +2232,29 @@ Are you sure you want to choose another dxf??</source>
     </message>
 </context>
 <context>
+    <name>FilePaste</name>
+    <message>
+        <source>its comment file could not follow it; the picture is now named %1.</source>
+        <translation>其注释文件无法随之移动；图片现在名为 %1。</translation>
+    </message>
+    <message>
+        <source>no free name was found for it in the folder.</source>
+        <translation>在该文件夹中找不到可用的名称。</translation>
+    </message>
+    <message>
+        <source>%1 could not be pasted: %2</source>
+        <translation>无法粘贴 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 was copied but could not be removed from its folder.</source>
+        <translation>%1 已复制，但无法从其文件夹中移除。</translation>
+    </message>
+    <message>
+        <source>the link %1 could not be copied.</source>
+        <translation>无法复制链接 %1。</translation>
+    </message>
+</context>
+<context>
     <name>FileSaver</name>
     <message>
         <source>The file as it was is unchanged.</source>
@@ -2164,6 +2271,14 @@ Are you sure you want to choose another dxf??</source>
     <message>
         <source>the file could not be written whole.</source>
         <translation>无法完整写入该文件。</translation>
+    </message>
+    <message>
+        <source>the file has other names (hard links), which would keep its old content if it were replaced. Save it under another name.</source>
+        <translation>该文件还有其他名称（硬链接），替换后它们仍会保留旧内容。请以其他名称保存。</translation>
+    </message>
+    <message>
+        <source>the file belongs to a group you are not a member of, which would lose its rights to it if it were replaced. Save it under another name.</source>
+        <translation>该文件属于一个您不是其成员的组，替换后该组将失去对它的权限。请以其他名称保存。</translation>
     </message>
 </context>
 <context>
@@ -2534,6 +2649,18 @@ Are you sure you want to choose another dxf??</source>
         <source>Images (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *.TIF *.TIFF);;Images (*.png *.PNG)</source>
         <translation>图像 (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;图像 (*.jpg *.jpeg *.JPEG *.JPG);;图像 (*.bmp *.BMP);;图像 (*.tif *.tiff *.TIF *.TIFF);;图像 (*.png *.PNG)</translation>
     </message>
+    <message>
+        <source>Joining the pictures into a panorama</source>
+        <translation>正在将图像拼接为全景图</translation>
+    </message>
+    <message>
+        <source>Joining the panorama...</source>
+        <translation>正在拼接全景图...</translation>
+    </message>
+    <message>
+        <source>Panorama</source>
+        <translation>全景图</translation>
+    </message>
 </context>
 <context>
     <name>JpegReader</name>
@@ -2548,6 +2675,33 @@ Are you sure you want to choose another dxf??</source>
     <message>
         <source>there is not enough memory to decode it.</source>
         <translation>没有足够的内存来解码。</translation>
+    </message>
+    <message>
+        <source>its reading was cancelled.</source>
+        <translation>其读取已取消。</translation>
+    </message>
+    <message>
+        <source>it is coded in more than %1 scans, more passes over its pixels than a picture needs.</source>
+        <translation>它以超过 %1 次扫描编码，对像素的遍历次数超出了任何图片的需要。</translation>
+    </message>
+</context>
+<context>
+    <name>JpegWriter</name>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>没有可保存的图片。</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; is too long for a JPEG picture.</source>
+        <translation>文本“%1”对于 JPEG 图片来说太长。</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to save the picture.</source>
+        <translation>内存不足，无法保存图片。</translation>
+    </message>
+    <message>
+        <source>The picture is too large to be saved as a JPEG file.</source>
+        <translation>图片太大，无法保存为 JPEG 文件。</translation>
     </message>
 </context>
 <context>
@@ -3461,6 +3615,18 @@ The picture was not saved as
 图片未保存为
 %1</translation>
     </message>
+    <message>
+        <source>There is no picture folder.</source>
+        <translation>没有图片文件夹。</translation>
+    </message>
+    <message>
+        <source>No picture folder is chosen.</source>
+        <translation>未选择图片文件夹。</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved: no picture folder is chosen.</source>
+        <translation>无法保存图片：未选择图片文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>OverlayComparisonFrame</name>
@@ -3636,6 +3802,21 @@ The picture was not saved as
     </message>
 </context>
 <context>
+    <name>PictureCopy</name>
+    <message>
+        <source>Images</source>
+        <translation>图像</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>无法保存 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 was saved, but its measurements file %2 could not be: %3</source>
+        <translation>%1 已保存，但其测量文件 %2 未能保存：%3</translation>
+    </message>
+</context>
+<context>
     <name>PictureFile</name>
     <message>
         <source>The picture &apos;%1&apos; cannot be opened: %2</source>
@@ -3721,6 +3902,14 @@ The picture was not saved as
         <source>the decoder could not read its data.</source>
         <translation>解码器无法读取其数据。</translation>
     </message>
+    <message>
+        <source>its contents are not a picture format the program reads.</source>
+        <translation>其内容不是本程序可读取的图片格式。</translation>
+    </message>
+    <message>
+        <source>its picture data cannot be decoded.</source>
+        <translation>其图片数据无法解码。</translation>
+    </message>
 </context>
 <context>
     <name>PicturesWidget</name>
@@ -3765,14 +3954,6 @@ The picture was not saved as
         <translation>删除</translation>
     </message>
     <message>
-        <source>%1 could not be pasted: %2</source>
-        <translation>无法粘贴 %1：%2</translation>
-    </message>
-    <message>
-        <source>%1 was copied but could not be removed from its folder.</source>
-        <translation>%1 已复制，但无法从其文件夹中删除。</translation>
-    </message>
-    <message>
         <source>New name:</source>
         <translation>新名称：</translation>
     </message>
@@ -3789,16 +3970,8 @@ The picture was not saved as
         <translation>无法重命名 %1：%2</translation>
     </message>
     <message>
-        <source>The comments file %1 could not be renamed.</source>
-        <translation>无法重命名注释文件 %1。</translation>
-    </message>
-    <message>
         <source>Delete File(s)</source>
         <translation>删除文件</translation>
-    </message>
-    <message>
-        <source> Are you sure to delete selected file(s) permanently ?</source>
-        <translation> 确定要永久删除所选文件吗？</translation>
     </message>
     <message>
         <source>%1 could not be deleted: %2</source>
@@ -3823,6 +3996,58 @@ The picture was not saved as
     <message>
         <source>Folders not shown in the folder tree, their names not being valid UTF-8: %1</source>
         <translation>未在文件夹树中显示的文件夹（其名称不是有效的 UTF-8）：%1</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 已存在。是否替换？</translation>
+    </message>
+    <message>
+        <source>%1 file(s) being pasted into %2</source>
+        <translation>正在将 %1 个文件粘贴到 %2</translation>
+    </message>
+    <message>
+        <source>The files of the last paste are still being copied. Wait for them, or cancel that paste, then paste again.</source>
+        <translation>上一次粘贴的文件仍在复制中。请等待其完成或取消该粘贴，然后再次粘贴。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>%1 is no longer where it was copied or cut from (it was moved or deleted since) and was not pasted.</source>
+        <translation>%1 已不在复制或剪切时的位置（此后已被移动或删除），未粘贴。</translation>
+    </message>
+    <message>
+        <source>The paste was cancelled: %1 file(s) had been pasted; nothing of the file being copied was kept.</source>
+        <translation>粘贴已取消：已粘贴 %1 个文件；正在复制的文件未保留任何部分。</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed: the comments file %2 exists already and would become its comment.</source>
+        <translation>无法重命名 %1：注释文件 %2 已存在，并会成为它的注释。</translation>
+    </message>
+    <message>
+        <source>%1 exists already.</source>
+        <translation>%1 已存在。</translation>
+    </message>
+    <message>
+        <source>%1 was not renamed: its comments file %2 could not be renamed: %3</source>
+        <translation>%1 未重命名：无法重命名其注释文件 %2：%3</translation>
+    </message>
+    <message>
+        <source>The comments file %1 could not be renamed: %2</source>
+        <translation>无法重命名注释文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 permanently?</source>
+        <translation>确定要永久删除 %1 吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete these %1 files permanently?</source>
+        <translation>确定要永久删除这 %1 个文件吗？</translation>
+    </message>
+    <message>
+        <source>The comments file %1 could not be deleted: %2</source>
+        <translation>无法删除注释文件 %1：%2</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "library/BrelvantaCopyWidget.h"
 #include "library/PicturesWidget.h"
 #include "platform/FileSaver.h"
+#include "platform/SettingsFile.h"
 #include "platform/ShutterSound.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaSceneHandler.h"

@@ -8,6 +8,7 @@
 #include "compare/WindowDrag.h"
 #include "formats/ImageTextKeys.h"
 #include "formats/PictureFile.h"
+#include "formats/PictureLoading.h"
 #include "imaging/ImageEditing.h"
 #include "platform/FileSaver.h"
 #include "widgets/BrelvantaCustom.h"
@@ -130,6 +131,7 @@ ImageComparisonWidget::ImageComparisonWidget(QWidget *parent) : QWidget(parent)
 ImageComparisonWidget::~ImageComparisonWidget()
 {
     m_closing = true;
+    dropReading();
     for (int i = 0; i < 4; ++i) {
         deleteSceneItems(m_scenes[i]);
         m_pictures[i] = QImage();
@@ -406,13 +408,48 @@ void ImageComparisonWidget::changeImage()
 {
     if (firstFreeView() == 0)
         return;
-    QString error;
-    const QImage picture = loadPicture(m_storedPath, &error);
+    readPicture(0);
+}
+
+void ImageComparisonWidget::readPicture(int view)
+{
+    dropReading();
+    auto *reading = new PictureLoading(m_storedPath, &ImageComparisonWidget::loadPicture, this);
+    m_reading = reading;
+    connect(reading, &PictureLoading::finished, this, [this, reading, view] { pictureRead(reading, view); });
+}
+
+void ImageComparisonWidget::dropReading()
+{
+    if (!m_reading)
+        return;
+    m_reading->drop();
+    m_reading = nullptr;
+}
+
+void ImageComparisonWidget::pictureRead(PictureLoading *reading, int view)
+{
+    m_reading = nullptr;
+    reading->deleteLater();
+    const QImage picture = reading->picture();
     if (picture.isNull()) {
-        reportBadPicture(error);
+        reportBadPicture(reading->error());
         return;
     }
-    fillFirstFreeView(picture, m_storedPath);
+    const QString path = reading->path();
+    if (view == 0) {
+        fillFirstFreeView(picture, path);
+        return;
+    }
+    CompareSceneHandler *scene = m_scenes[view - 1];
+    deleteSceneItems(scene);
+    scene->clear();
+    addImage(view, picture, view <= 2 ? view : 0);
+    m_pictures[view - 1] = picture;
+    m_pictureFiles[view - 1] = path;
+    m_frames[view - 1]->imageDropped();
+    if (view == 1)
+        m_view1Path = path;
 }
 
 void ImageComparisonWidget::changeScene(const QImage &image)
@@ -447,20 +484,7 @@ void ImageComparisonWidget::itemDropped(int view)
         m_storedPath = files.first();
     if (m_storedPath.isEmpty())
         return;
-    QString error;
-    const QImage picture = loadPicture(m_storedPath, &error);
-    if (picture.isNull()) {
-        reportBadPicture(error);
-        return;
-    }
-    deleteSceneItems(scene);
-    scene->clear();
-    addImage(view, picture, view <= 2 ? view : 0);
-    m_pictures[view - 1] = picture;
-    m_pictureFiles[view - 1] = m_storedPath;
-    m_frames[view - 1]->imageDropped();
-    if (view == 1)
-        m_view1Path = m_storedPath;
+    readPicture(view);
 }
 
 void ImageComparisonWidget::clearView(int view)
@@ -996,6 +1020,7 @@ void ImageComparisonWidget::maximize()
 
 void ImageComparisonWidget::closeEvent(QCloseEvent *event)
 {
+    dropReading();
     emit destroySignal();
     event->accept();
 }

@@ -22,6 +22,7 @@ class CompareSceneHandler;
 class CompareToolButton;
 class ImageComparisonFrame;
 class OverlayComparisonFrame;
+class PictureLoading;
 class QAction;
 class QButtonGroup;
 class QCheckBox;
@@ -82,6 +83,8 @@ public:
     QSlider *rotationSlider() const { return m_rotationSlider; }
     QSlider *scaleSlider() const { return m_scaleSlider; }
     QCheckBox *lateralDisplacement() const { return m_lateral; }
+    // A chosen picture is being read off the window's thread.
+    bool readingPicture() const { return m_reading != nullptr; }
 
 public slots:
     void setFilePath(const QString &path) override;
@@ -156,8 +159,14 @@ private:
     void hideViews();
     void finishViewSwitch();
     void reportBadPicture(const QString &message);
+    // Reads the chosen file off the window's thread into the view, the
+    // first free one for 0; a newer choice cancels a read still under way.
+    void readPicture(int view);
+    void pictureRead(PictureLoading *reading, int view);
+    void dropReading();
 
     QString m_storedPath;
+    PictureLoading *m_reading = nullptr;
     QString m_view1Path;
     bool m_overlayMode = false;
     bool m_syncPanning = false;

@@ -77,6 +77,9 @@ LiveComparisonWidget::LiveComparisonWidget(QWidget *parent)
 
 LiveComparisonWidget::~LiveComparisonWidget()
 {
+    // Closing never waits for a read of the reference.
+    if (m_reading)
+        m_reading->drop();
     if (m_poll)
         m_poll->stop();
     // The main window's actions survive the tool bar.
@@ -220,12 +223,9 @@ void LiveComparisonWidget::changeImage()
 
 void LiveComparisonWidget::readReference(bool rebuild)
 {
-    // A newer choice replaces a read still under way: its picture is
-    // dropped once read, and its object goes only then, never waited for.
-    if (m_reading) {
-        disconnect(m_reading, nullptr, this, nullptr);
-        connect(m_reading, &PictureLoading::finished, m_reading, &QObject::deleteLater);
-    }
+    // A newer choice cancels a read still under way, never waited for.
+    if (m_reading)
+        m_reading->drop();
     auto *reading = new PictureLoading(m_path, this);
     m_reading = reading;
     connect(reading, &PictureLoading::finished, this, [this, reading, rebuild] {

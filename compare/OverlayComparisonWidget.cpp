@@ -8,6 +8,7 @@
 #include "compare/OverlaySliderBox.h"
 #include "compare/PeriodicTicker.h"
 #include "compare/WindowDrag.h"
+#include "formats/PictureLoading.h"
 #include "imaging/ImageEditing.h"
 #include "platform/SettingsFile.h"
 #include "widgets/Prompt.h"
@@ -100,6 +101,7 @@ OverlayComparisonWidget::OverlayComparisonWidget(QWidget *parent)
 
 OverlayComparisonWidget::~OverlayComparisonWidget()
 {
+    dropReading();
     disconnect(m_liveConnection);
 }
 
@@ -227,15 +229,44 @@ void OverlayComparisonWidget::changeScene()
 {
     if (m_path.isEmpty())
         return;
-    QString error;
-    const QImage picture = ImageComparisonWidget::loadPicture(m_path, &error);
-    if (picture.isNull()) {
-        Prompt::warning(this, windowTitle(), error);
+    readPictures({m_path});
+}
+
+void OverlayComparisonWidget::readPictures(const QStringList &paths)
+{
+    dropReading();
+    m_toRead = paths;
+    readNextPicture();
+}
+
+void OverlayComparisonWidget::dropReading()
+{
+    m_toRead.clear();
+    if (!m_reading)
         return;
-    }
-    qCDebug(lcCompare) << "File Name: " << QFileInfo(m_path).fileName();
-    placePicture(picture);
-    m_alignButton->setEnabled(m_pictureCount == 2);
+    m_reading->drop();
+    m_reading = nullptr;
+}
+
+void OverlayComparisonWidget::readNextPicture()
+{
+    if (m_toRead.isEmpty())
+        return;
+    auto *reading = new PictureLoading(m_toRead.takeFirst(), &ImageComparisonWidget::loadPicture, this);
+    m_reading = reading;
+    connect(reading, &PictureLoading::finished, this, [this, reading] {
+        m_reading = nullptr;
+        reading->deleteLater();
+        const QImage picture = reading->picture();
+        if (picture.isNull()) {
+            Prompt::warning(this, windowTitle(), reading->error());
+        } else {
+            qCDebug(lcCompare) << "File Name: " << QFileInfo(reading->path()).fileName();
+            placePicture(picture);
+            m_alignButton->setEnabled(m_pictureCount == 2);
+        }
+        readNextPicture();
+    });
 }
 
 void OverlayComparisonWidget::changeScene(const QImage &image)
@@ -289,10 +320,8 @@ void OverlayComparisonWidget::selectOverlayImages()
     if (files.isEmpty())
         return;
     if (files.size() == 2) {
-        for (const QString &file : {files.at(1), files.at(0)}) {
-            setFilePath(file);
-            changeScene();
-        }
+        setFilePath(files.at(0));
+        readPictures({files.at(1), files.at(0)});
     } else if (files.size() == 1) {
         setFilePath(files.first());
         changeScene();
@@ -631,13 +660,30 @@ void OverlayComparisonWidget::alignOverlayPicture()
 {
     if (m_reference.isNull() || m_overlay.isNull())
         return;
+    if (m_path.isEmpty()) {
+        alignWith(QImage());
+        return;
+    }
+    // The moving picture as its file holds it now, read off the window's
+    // thread like any chosen picture.
+    dropReading();
+    auto *reading = new PictureLoading(m_path, &ImageComparisonWidget::loadPicture, this);
+    m_reading = reading;
+    connect(reading, &PictureLoading::finished, this, [this, reading] {
+        m_reading = nullptr;
+        reading->deleteLater();
+        if (!m_reference.isNull() && !m_overlay.isNull())
+            alignWith(reading->picture());
+    });
+}
+
+void OverlayComparisonWidget::alignWith(const QImage &moving)
+{
     // The reference is the frame last taken; none arrives while aligning.
     const bool liveFrames = bool(m_liveConnection);
     if (liveFrames)
         disconnectLiveFrames();
     const QImage reference = m_reference.toImage();
-    QString error;
-    const QImage moving = m_path.isEmpty() ? QImage() : ImageComparisonWidget::loadPicture(m_path, &error);
     if (reference.isNull() || moving.isNull()) {
         Prompt::information(this, tr("Alignment Failure!"), tr("Select two images for alignment!"));
     } else {
@@ -684,6 +730,7 @@ void OverlayComparisonWidget::stopWindow()
 
 void OverlayComparisonWidget::closeEvent(QCloseEvent *event)
 {
+    dropReading();
     stopWindow();
     event->accept();
     emit destroySignal();

@@ -15,6 +15,7 @@
 class CompareToolButton;
 class OverlayComparisonFrame;
 class PeriodicTicker;
+class PictureLoading;
 class QButtonGroup;
 class QLabel;
 class QSlider;
@@ -71,6 +72,8 @@ public:
     CompareToolButton *closeButton() const { return m_closeButton; }
     QWidget *toolBar() const { return m_toolBar; }
     QWidget *bottomPanel() const { return m_bottomPanel; }
+    // A chosen picture is being read off the window's thread.
+    bool readingPicture() const { return m_reading != nullptr; }
 
 signals:
     void destroySignal();
@@ -120,6 +123,12 @@ private:
     void connectLiveFrames();
     void disconnectLiveFrames();
     void stopWindow();
+    // Reads the files off the window's thread, one after the other, and
+    // places each; a newer choice cancels what is still being read.
+    void readPictures(const QStringList &paths);
+    void readNextPicture();
+    void dropReading();
+    void alignWith(const QImage &moving);
 
     OverlayComparisonFrame *m_frame;
     QWidget *m_toolBar = nullptr;
@@ -152,6 +161,8 @@ private:
     QImage m_referenceSource;
     int m_pictureCount = 0;
     QString m_path;
+    PictureLoading *m_reading = nullptr;
+    QStringList m_toRead;
     bool m_liveOverlay = false;
     bool m_liveSetupPending = true;
     int m_viewMode = 0;

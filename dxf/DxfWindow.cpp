@@ -11,7 +11,7 @@
 #include <QElapsedTimer>
 #include "dxf/Image2DXF.h"
 #include "dxf/ReadDXFValues.h"
-#include "formats/PictureFile.h"
+#include "formats/PictureLoading.h"
 #include "platform/FileSaver.h"
 #include "platform/SettingsFile.h"
 #include "widgets/Prompt.h"
@@ -93,6 +93,7 @@ DxfWindow::DxfWindow(QWidget *parent, double pixelSize, const QString &unit)
 
 DxfWindow::~DxfWindow()
 {
+    dropReading();
     m_liveTimer.stop();
     m_sink->setLive(false);
     disconnect(this, &DxfWindow::updateScene, nullptr, nullptr);
@@ -307,17 +308,32 @@ void DxfWindow::changeScene()
 {
     if (m_picturePath.isEmpty())
         return;
-    // Read within the program's bounds: a damaged picture or one whose
-    // header claims more than its file justifies is refused with its reason.
-    QString error;
-    const QImage picture = PictureFile::load(m_picturePath, &error);
-    if (picture.isNull()) {
-        Prompt::warning(this, tr("Read Error!"), error);
+    // Read within the program's bounds, off the window's thread: a damaged
+    // picture or one whose header claims more than its file justifies is
+    // refused with its reason.
+    dropReading();
+    auto *reading = new PictureLoading(m_picturePath, this);
+    m_reading = reading;
+    connect(reading, &PictureLoading::finished, this, [this, reading] {
+        m_reading = nullptr;
+        reading->deleteLater();
+        const QImage picture = reading->picture();
+        if (picture.isNull()) {
+            Prompt::warning(this, tr("Read Error!"), reading->error());
+            return;
+        }
+        if (m_live)
+            stopLive();
+        changeScene(picture);
+    });
+}
+
+void DxfWindow::dropReading()
+{
+    if (!m_reading)
         return;
-    }
-    if (m_live)
-        stopLive();
-    changeScene(picture);
+    m_reading->drop();
+    m_reading = nullptr;
 }
 
 void DxfWindow::showPlaceholder(const QColor &colour)
@@ -438,6 +454,7 @@ void DxfWindow::closeWindow()
 
 void DxfWindow::closeEvent(QCloseEvent *event)
 {
+    dropReading();
     if (m_live)
         stopLive();
     event->accept();

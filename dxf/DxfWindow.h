@@ -18,6 +18,7 @@ class DXFGraphicsScene;
 class DXFGraphicsView;
 class DXFSceneHandler;
 class DxfFrameSink;
+class PictureLoading;
 class QButtonGroup;
 class QCheckBox;
 class QMenu;
@@ -106,6 +107,8 @@ public slots:
     void changeScene();
     void setFilePath(const QString &path) override;
     void openFilePath() override { changeScene(); }
+    // A chosen picture is being read off the window's thread.
+    bool readingPicture() const { return m_reading != nullptr; }
     void updateCalibration(double pixelSize, const QString &unit) override;
     void addPresetWidget(QWidget *widget, bool add) override;
     // The size of the frames the camera layer relays (set before each one).
@@ -176,6 +179,9 @@ private:
     QPointer<QWidget> m_presetWidget;
     bool m_live = false;
     QString m_picturePath;
+    // The chosen picture's read; a newer choice or closing cancels it.
+    PictureLoading *m_reading = nullptr;
+    void dropReading();
     QString m_dxfPath;
     bool m_blankOverlay = false;
     DXFSceneHandler *m_handler = nullptr;

@@ -44,6 +44,23 @@ PictureLoading::PictureLoading(const QString &path, QObject *parent)
     }));
 }
 
+PictureLoading::PictureLoading(const QString &path, const Reader &reader, QObject *parent)
+    : QObject(parent)
+    , m_path(path)
+    , m_read(std::make_shared<Read>())
+{
+    connect(&m_watcher, &QFutureWatcher<void>::finished, this, &PictureLoading::finished);
+    const auto read = m_read;
+    m_watcher.setFuture(QtConcurrent::run([read, path, reader] {
+        QString error;
+        const JpegReader::StopScope stoppable(&read->stop);
+        const QImage picture = reader(path, &error);
+        QMutexLocker locked(&read->lock);
+        read->picture = picture;
+        read->error = error;
+    }));
+}
+
 PictureLoading::~PictureLoading()
 {
     cancel();
@@ -53,6 +70,17 @@ PictureLoading::~PictureLoading()
 void PictureLoading::cancel()
 {
     m_read->stop = true;
+}
+
+void PictureLoading::drop()
+{
+    cancel();
+    disconnect(this, nullptr, nullptr, nullptr);
+    setParent(nullptr);
+    if (m_watcher.isFinished())
+        deleteLater();
+    else
+        connect(&m_watcher, &QFutureWatcher<void>::finished, this, &QObject::deleteLater);
 }
 
 std::shared_ptr<const PictureFile::ReadKeys> PictureLoading::keys() const

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 
 // A picture file read on Qt's pool while its owner goes on: keysRead()
@@ -19,6 +20,10 @@ class PictureLoading : public QObject
 
 public:
     explicit PictureLoading(const QString &path, QObject *parent = nullptr);
+    // A reader with bounds of its own over the program's: it runs on the
+    // pool under the same stop, and no keysRead() comes.
+    using Reader = std::function<QImage(const QString &path, QString *error)>;
+    PictureLoading(const QString &path, const Reader &reader, QObject *parent = nullptr);
     ~PictureLoading() override;
 
     const QString &path() const { return m_path; }
@@ -31,6 +36,10 @@ public:
     // JPEG's); finished() still follows, with the picture refused. The
     // destructor cancels too: nobody waits long for a read nobody wants.
     void cancel();
+    // For an owner that goes or no longer wants the read: cancels it, and
+    // the object leaves its parent and goes once the read ends, with no
+    // signal more and never waited for.
+    void drop();
     // Blocks until the read is done; finished() still follows.
     void waitForFinished() { m_watcher.waitForFinished(); }
     // Once finished: the picture, or a null image with the reason in error().

@@ -3,7 +3,7 @@
 #include "library/LibraryLog.h"
 #include "library/ReferenceScene.h"
 #include "library/ReportView.h"
-#include "formats/PictureFile.h"
+#include "formats/PictureLoading.h"
 #include "platform/MailHandoff.h"
 #include "platform/SettingsFile.h"
 #include "widgets/BrelvantaCustom.h"
@@ -120,7 +120,14 @@ SimpleReport::SimpleReport()
     connect(m_logoScene, &ReferenceScene::mousePress, this, &SimpleReport::logoImage);
 }
 
-SimpleReport::~SimpleReport() = default;
+SimpleReport::~SimpleReport()
+{
+    // Closing never waits for a picture still being read.
+    for (PictureLoading *reading : {m_logoReading, m_referenceReading}) {
+        if (reading)
+            reading->drop();
+    }
+}
 
 void SimpleReport::setupForm()
 {
@@ -621,16 +628,27 @@ void SimpleReport::addLogo()
                                               tr("All Files (*.jpg *.png)"));
     if (path.isEmpty())
         return;
-    // Read as the window reads a picture, within the same bounds.
-    QString error;
-    const QImage logo = PictureFile::load(path, &error);
-    if (logo.isNull()) {
-        Prompt::warning(this, tr("Open Images"), error);
-        return;
-    }
-    m_logo = QPixmap::fromImage(logo);
-    showLogo(m_logo);
-    BrelvantaCustom::setLastUsedFolder(QFileInfo(path).absolutePath());
+    // Read as the window reads a picture, within the same bounds and off
+    // its thread; a newer choice cancels a read still under way.
+    if (m_logoReading)
+        m_logoReading->drop();
+    auto *reading = new PictureLoading(path, this);
+    m_logoReading = reading;
+    connect(reading, &PictureLoading::finished, this, [this, reading] {
+        m_logoReading = nullptr;
+        reading->deleteLater();
+        const QImage logo = reading->picture();
+        if (logo.isNull()) {
+            Prompt::warning(this, tr("Open Images"), reading->error());
+            return;
+        }
+        BrelvantaCustom::setLastUsedFolder(QFileInfo(reading->path()).absolutePath());
+        // A template saved meanwhile keeps its own logo.
+        if (m_templateLocked)
+            return;
+        m_logo = QPixmap::fromImage(logo);
+        showLogo(m_logo);
+    });
 }
 
 void SimpleReport::referenceImage(bool left)
@@ -661,18 +679,25 @@ void SimpleReport::addrefImage()
                                               tr("All Files (*.jpg *.png)"));
     if (path.isEmpty())
         return;
-    QString error;
-    const QImage reference = PictureFile::load(path, &error);
-    if (reference.isNull()) {
-        Prompt::warning(this, tr("Open Images"), error);
-        return;
-    }
-    m_referencePresent = true;
-    m_referenceScene->clear();
-    QGraphicsPixmapItem *item = m_referenceScene->addPixmap(QPixmap::fromImage(reference));
-    m_referenceScene->setSceneRect(item->boundingRect());
-    ui.refImage->fitInView(item, Qt::KeepAspectRatio);
-    BrelvantaCustom::setLastUsedFolder(QFileInfo(path).absolutePath());
+    if (m_referenceReading)
+        m_referenceReading->drop();
+    auto *reading = new PictureLoading(path, this);
+    m_referenceReading = reading;
+    connect(reading, &PictureLoading::finished, this, [this, reading] {
+        m_referenceReading = nullptr;
+        reading->deleteLater();
+        const QImage reference = reading->picture();
+        if (reference.isNull()) {
+            Prompt::warning(this, tr("Open Images"), reading->error());
+            return;
+        }
+        m_referencePresent = true;
+        m_referenceScene->clear();
+        QGraphicsPixmapItem *item = m_referenceScene->addPixmap(QPixmap::fromImage(reference));
+        m_referenceScene->setSceneRect(item->boundingRect());
+        ui.refImage->fitInView(item, Qt::KeepAspectRatio);
+        BrelvantaCustom::setLastUsedFolder(QFileInfo(reading->path()).absolutePath());
+    });
 }
 
 void SimpleReport::checkTitleCharacters()

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QString>
 
+class PictureLoading;
+
 class QAction;
 class QActionGroup;
 class QFrame;
@@ -73,6 +75,8 @@ public:
     QAction *sendEmailAction() const { return m_sendEmail; }
     QString currentTemplate() const { return m_currentTemplate; }
     bool hasReferenceImage() const { return m_referencePresent; }
+    // A chosen logo or reference picture is being read off the window's thread.
+    bool readingPicture() const { return m_logoReading || m_referenceReading; }
     bool isMailing() const { return m_mailing; }
     ReferenceScene *referenceScene() const { return m_referenceScene; }
     ReferenceScene *logoScene() const { return m_logoScene; }
@@ -131,6 +135,9 @@ private:
     ReferenceScene *m_referenceScene = nullptr;
     ReferenceScene *m_logoScene = nullptr;
     bool m_referencePresent = false;
+    // A newer choice or the window's end cancels a read still under way.
+    PictureLoading *m_logoReading = nullptr;
+    PictureLoading *m_referenceReading = nullptr;
     QTextEdit *m_notes = nullptr;
     QLineEdit *m_id = nullptr;
     QLineEdit *m_date = nullptr;

@@ -1,4 +1,5 @@
 #include "FakePrompt.h"
+#include "JpegFixture.h"
 #include "SyntheticPicture.h"
 #include "TestEnvironment.h"
 
@@ -9,6 +10,7 @@
 #include "compare/ImageComparisonWidget.h"
 #include "compare/OverlayComparisonFrame.h"
 #include "formats/ImageTextKeys.h"
+#include "formats/PictureLoading.h"
 #include "scene/MeasurementTable.h"
 #include "scene/MeasurementTableView.h"
 #include "scene/PictureTableKeys.h"
@@ -27,6 +29,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMap>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -104,6 +107,8 @@ void dropOn(ImageComparisonWidget &window, int view, const QStringList &files)
     QApplication::sendEvent(viewport, &enter);
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &drop);
+    // The picture is read beside the window: shown, or refused, once read.
+    QVERIFY(QTest::qWaitFor([&window] { return !window.readingPicture(); }));
 }
 
 QString titleOf(ImageComparisonWidget &window, int view)
@@ -286,6 +291,75 @@ private slots:
         QCOMPARE(titleOf(*m_window, 2), QStringLiteral("c.png"));
         QCOMPARE(m_window->picture(2).pixelColor(1, 1), QColor(Qt::blue));
         QVERIFY(m_prompt->messages.isEmpty());
+    }
+
+    // A JPEG of many scans is read beside the window: the window answers
+    // while it is read; then the read ends in its refusal, is replaced by a
+    // second choice without a word, or goes with the closed window.
+    void slowPictureLeavesTheWindowAnswering_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("read to its end") << "end";
+        QTest::newRow("second choice") << "second";
+        QTest::newRow("window closed") << "close";
+    }
+
+    void slowPictureLeavesTheWindowAnswering()
+    {
+        QFETCH(QString, then);
+        QImage smooth(2048, 2048, QImage::Format_RGB32);
+        for (int y = 0; y < smooth.height(); ++y)
+            for (int x = 0; x < smooth.width(); ++x)
+                smooth.setPixel(x, y, qRgb(x / 8, y / 8, (x + y) / 16));
+        JpegFixture::Coding coding;
+        coding.arithmetic = true;
+        coding.progressive = true;
+        coding.manyScans = true;
+        const QString slow = m_env->root() + QStringLiteral("/scans.jpg");
+        QFile file(slow);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(JpegFixture::encode(smooth, coding));
+        file.close();
+        const QString second = picture(QStringLiteral("b.png"), Qt::green);
+
+        // Picked in the browser, as the main window hands it over.
+        m_window->setFilePath(slow);
+        m_window->openFilePath();
+        QVERIFY(m_window->readingPicture());
+        const QPointer<PictureLoading> first = m_window->findChild<PictureLoading *>();
+        QVERIFY(first);
+        bool answered = false;
+        bool whileReading = false;
+        QTimer::singleShot(0, m_window.get(), [&] {
+            answered = true;
+            whileReading = m_window->readingPicture();
+        });
+        QTRY_VERIFY(answered);
+        QVERIFY(whileReading);
+        QVERIFY(!m_window->frame(1)->hasImage());
+
+        if (then == QLatin1String("end")) {
+            QTRY_VERIFY_WITH_TIMEOUT(!m_window->readingPicture(), 60000);
+            QCOMPARE(m_prompt->messages.size(), 1);
+            QVERIFY2(m_prompt->messages.first().text.contains(QStringLiteral("scans")),
+                     qPrintable(m_prompt->messages.first().text));
+            QVERIFY(!m_window->frame(1)->hasImage());
+        } else if (then == QLatin1String("second")) {
+            m_window->setFilePath(second);
+            m_window->openFilePath();
+            QTRY_VERIFY(!m_window->readingPicture());
+            QTRY_VERIFY(!first);
+            QCOMPARE(titleOf(*m_window, 1), QStringLiteral("b.png"));
+            QCOMPARE(m_window->picture(1).pixelColor(1, 1), QColor(Qt::green));
+            QVERIFY(!m_window->frame(2)->hasImage());
+            QVERIFY(m_prompt->messages.isEmpty());
+        } else {
+            m_window->close();
+            m_window.reset();
+            QVERIFY(first);
+            QTRY_VERIFY(!first);
+            QVERIFY(m_prompt->messages.isEmpty());
+        }
     }
 
     void badPicturesAreRefused_data()
@@ -684,6 +758,7 @@ private:
     {
         m_window->setFilePath(path);
         m_window->changeImage();
+        QVERIFY(QTest::qWaitFor([this] { return !m_window->readingPicture(); }));
     }
 
     void click(const QString &toolTip)

@@ -170,12 +170,14 @@ private slots:
         window.show();
         prompt.fileLists.enqueue({movedPath, referencePath});
         QTest::mouseClick(window.selectButton(), Qt::LeftButton);
-        QCOMPARE(window.pictureCount(), 2);
+        QTRY_COMPARE(window.pictureCount(), 2);
+        QTRY_VERIFY(!window.readingPicture());
         QVERIFY(window.alignButton()->isEnabled());
         const QImage reference = window.referencePicture().toImage();
         const QRect area(220, 160, 200, 160);
         QVERIFY(meanDifference(window.overlayPicture().toImage(), reference, area) > 20.0);
         QTest::mouseClick(window.alignButton(), Qt::LeftButton);
+        QTRY_VERIFY(!window.readingPicture());
         QVERIFY(prompt.messages.isEmpty());
         QCOMPARE(window.pictureCount(), 2);
         QCOMPARE(window.overlayPicture().size(), QSize(640, 480));
@@ -206,12 +208,13 @@ private slots:
         OverlayComparisonWidget window;
         prompt.fileLists.enqueue({second, first});
         window.selectOverlayImages();
-        QCOMPARE(window.pictureCount(), 2);
+        QTRY_COMPARE(window.pictureCount(), 2);
+        QTRY_VERIFY(!window.readingPicture());
         if (!featureless)
             QVERIFY(QFile::remove(second));
         const QImage overlay = window.overlayPicture().toImage();
         QTest::mouseClick(window.alignButton(), Qt::LeftButton);
-        QCOMPARE(prompt.messages.size(), 1);
+        QTRY_COMPARE(prompt.messages.size(), 1);
         QCOMPARE(prompt.messages.first().title, QStringLiteral("Alignment Failure!"));
         QCOMPARE(prompt.messages.first().text, message);
         QCOMPARE(window.overlayPicture().toImage(), overlay);
@@ -239,9 +242,12 @@ private slots:
             // The main window's picture folder is left alone.
             QVERIFY(!settings.contains(QStringLiteral("BrelvantaMainWindow/folder")));
         }
+        // Each chosen once the one before is shown: a newer choice
+        // replaces a read still under way.
         for (const QString &file : files) {
             window.setFilePath(file);
             window.changeScene();
+            QTRY_VERIFY(!window.readingPicture());
         }
         QCOMPARE(window.pictureCount(), 2);
         QCOMPARE(window.referencePicture().size(), QSize(400, 300));

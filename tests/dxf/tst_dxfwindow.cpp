@@ -587,6 +587,7 @@ void TestDxfWindow::hostilePictureIsRefusedWithItsReason()
     QVERIFY(picture.save(shown));
     window->setFilePath(shown);
     window->openFilePath();
+    QTRY_VERIFY(!window->readingPicture());
     QVERIFY(m_prompt->messages.isEmpty());
     QCOMPARE(window->background().size(), QSize(320, 240));
 
@@ -597,7 +598,7 @@ void TestDxfWindow::hostilePictureIsRefusedWithItsReason()
     file.close();
     window->setFilePath(path);
     window->openFilePath();
-    QCOMPARE(m_prompt->messages.size(), 1);
+    QTRY_COMPARE(m_prompt->messages.size(), 1);
     const QString text = m_prompt->messages.first().text;
     QVERIFY2(text.contains(name) && text.contains(reason), qPrintable(text));
     QCOMPARE(m_prompt->messages.first().icon, QMessageBox::Warning);

@@ -559,7 +559,7 @@ private slots:
         QVERIFY(m_prompt->messages.isEmpty());
         m_prompt->files.enqueue(picture);
         QTest::mouseClick(reference->viewport(), Qt::LeftButton);
-        QVERIFY(m_report->hasReferenceImage());
+        QTRY_VERIFY(m_report->hasReferenceImage());
         m_prompt->buttons.enqueue(QMessageBox::No);
         QTest::mouseClick(reference->viewport(), Qt::RightButton);
         QVERIFY(m_report->hasReferenceImage());
@@ -570,6 +570,7 @@ private slots:
         // The logo chosen is the one the template keeps; once saved it is locked.
         m_prompt->files.enqueue(picture);
         QTest::mouseClick(m_report->form().logoImage->viewport(), Qt::LeftButton);
+        QTRY_VERIFY(!m_report->readingPicture());
         m_prompt->texts.enqueue("With logo");
         m_report->saveTemplateAction()->trigger();
         QVERIFY(m_prompt->files.isEmpty());

@@ -470,7 +470,7 @@ private slots:
         const QString shownBefore = m_window->currentPicturePath;
         m_window->changeImage(folder + QStringLiteral("a.png"));
         QTRY_VERIFY(!m_window->pictureLoading);
-        QCOMPARE(compare->frame(1)->title().trimmed(), QStringLiteral("a.png"));
+        QTRY_COMPARE(compare->frame(1)->title().trimmed(), QStringLiteral("a.png"));
         QCOMPARE(m_window->currentPicturePath, shownBefore);
 
         // A picture dragged from the browser lands on the view it is dropped on.
@@ -483,7 +483,7 @@ private slots:
         QApplication::sendEvent(viewport, &enter);
         QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(viewport, &drop);
-        QCOMPARE(compare->frame(2)->title().trimmed(), QStringLiteral("b.png"));
+        QTRY_COMPARE(compare->frame(2)->title().trimmed(), QStringLiteral("b.png"));
 
         // A frozen image goes to the next free view; views 1 and 2 are full.
         compare->fourViewFunc();
@@ -549,6 +549,7 @@ private slots:
                                       calibration, magnification));
             m_window->changeImage(path);
             QTRY_VERIFY(!m_window->pictureLoading);
+            QTRY_VERIFY(!compare->readingPicture());
         }
         QTest::mouseClick(compare->button(QStringLiteral("Panorama View")), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!compare->stitching(), 120000);
@@ -601,7 +602,8 @@ private slots:
         QVERIFY(writeKeyedPicture(second, fromMat(scene(cv::Rect(80, 0, 320, 240)).clone()), "0.004", "Fixture 5x"));
         m_prompt->fileLists.enqueue({second, first});
         QTest::mouseClick(overlay->selectButton(), Qt::LeftButton);
-        QCOMPARE(overlay->pictureCount(), 2);
+        QTRY_COMPARE(overlay->pictureCount(), 2);
+        QTRY_VERIFY(!overlay->readingPicture());
 
         const QString blocker = m_env->root() + QStringLiteral("/blocked");
         QFile file(blocker);

@@ -88,6 +88,7 @@ private slots:
         QVERIFY(picture.save(path));
         m_window->changeImage(path);
         QTRY_VERIFY(!m_window->pictureLoading);
+        QTRY_VERIFY(!dxf->readingPicture());
         QCOMPARE(dxf->background().toImage().convertToFormat(QImage::Format_RGB888), picture);
     }
 

@@ -55,7 +55,7 @@ const char *const placeholderStyle = "color:black;background-color:white;";
 // The page as it is printed.
 constexpr QSize pageSize(640, 980);
 // The window manager's title bar and borders, until it has told them.
-constexpr QMargins usualFrame(4, 32, 4, 4);
+constexpr QMargins usualFrame(4, 36, 4, 8);
 
 QFont calibri(int pointSize, int weight = QFont::Normal, bool italic = false)
 {

@@ -304,8 +304,7 @@ void ReportAttributes::prepareforPrint()
     f.companyEdit->setStyleSheet(QStringLiteral("border:none;"));
     f.titleFrame->setStyleSheet(QStringLiteral("border:none;"));
     hidePlaceholders();
-    if (layout())
-        layout()->activate();
+    f.page->layout()->activate();
 }
 
 void ReportAttributes::restoreAfterPrint()
@@ -395,22 +394,22 @@ bool ReportAttributes::createPDF(const QString &fileName)
                 m_loading->setLoading(1);
                 Prompt::information(this, tr("First page"),
                                     tr("The first page is too big to fit in one page and will be split into two."));
-                layout()->activate();
-                render(&painter, QPoint(), QRegion(), flags);
+                f.page->layout()->activate();
+                f.page->render(&painter, QPoint(), QRegion(), flags);
                 numberWindowPage(pageNumber);
                 writer.newPage();
                 f.topWidget->hide();
                 f.imagesWidget->show();
                 f.signatureWidget->show();
-                layout()->activate();
-                render(&painter, QPoint(), QRegion(), flags);
+                f.page->layout()->activate();
+                f.page->render(&painter, QPoint(), QRegion(), flags);
                 numberWindowPage(pageNumber);
                 f.topWidget->show();
                 f.imagesWidget->show();
-                layout()->activate();
+                f.page->layout()->activate();
                 done = 2;
             } else {
-                render(&painter, QPoint(), QRegion(), flags);
+                f.page->render(&painter, QPoint(), QRegion(), flags);
                 numberWindowPage(pageNumber);
                 done = 1;
             }

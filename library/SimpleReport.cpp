@@ -22,6 +22,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -30,7 +31,12 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
 #include <QSpacerItem>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -46,6 +52,10 @@ namespace {
 
 const char *const iconPath = ":/Tavrix/images/color icons/logo.png";
 const char *const placeholderStyle = "color:black;background-color:white;";
+// The page as it is printed.
+constexpr QSize pageSize(640, 980);
+// The window manager's title bar and borders, until it has told them.
+constexpr QMargins usualFrame(4, 36, 4, 8);
 
 QFont calibri(int pointSize, int weight = QFont::Normal, bool italic = false)
 {
@@ -133,16 +143,37 @@ void SimpleReport::setupForm()
 {
     setObjectName(QStringLiteral("report"));
     setWindowTitle(tr("Report"));
-    setFixedSize(640, 980);
-    setStyleSheet(QStringLiteral("QDialog{background-color:#ffffff;}") + BrelvantaStyle::messageBoxButtons());
+    setStyleSheet(QStringLiteral("QDialog, QWidget#page, QWidget#pageViewport{background-color:#ffffff;}")
+                  + BrelvantaStyle::messageBoxButtons());
 
-    auto *grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
+    // The menu stays above the page; the page scrolls when the screen is
+    // shorter than it. What is printed is the page, drawn as the window was.
+    auto *window = new QVBoxLayout(this);
+    window->setObjectName(QStringLiteral("windowLayout"));
+    window->setContentsMargins(0, 0, 0, 0);
+    window->setSpacing(0);
     ui.menuLayout = new QHBoxLayout;
     ui.menuLayout->setObjectName(QStringLiteral("menuLayout"));
-    grid->addLayout(ui.menuLayout, 0, 0);
+    window->addLayout(ui.menuLayout);
+    ui.scrollArea = new QScrollArea(this);
+    ui.scrollArea->setObjectName(QStringLiteral("scrollArea"));
+    ui.scrollArea->setFrameShape(QFrame::NoFrame);
+    ui.scrollArea->viewport()->setObjectName(QStringLiteral("pageViewport"));
+    window->addWidget(ui.scrollArea);
 
-    ui.topWidget = new QWidget(this);
+    ui.page = new QWidget;
+    ui.page->setObjectName(QStringLiteral("page"));
+    ui.page->setAttribute(Qt::WA_StyledBackground);
+    ui.page->setFixedSize(pageSize);
+    auto *grid = new QGridLayout(ui.page);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    // The margins the page had as a window of its own.
+    grid->setContentsMargins(style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this),
+                             style()->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, this),
+                             style()->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, this),
+                             style()->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, this));
+
+    ui.topWidget = new QWidget(ui.page);
     ui.topWidget->setObjectName(QStringLiteral("topWidget"));
     ui.topWidget->setFixedWidth(620);
     ui.topWidget->setMinimumHeight(439);
@@ -243,7 +274,7 @@ void SimpleReport::setupForm()
     ui.refImage->setRenderHint(QPainter::TextAntialiasing);
     top->addWidget(ui.refImage, 6, 0);
 
-    ui.imagesWidget = new QFrame(this);
+    ui.imagesWidget = new QFrame(ui.page);
     ui.imagesWidget->setObjectName(QStringLiteral("imagesWidget"));
     ui.imagesWidget->setFixedWidth(620);
     ui.imagesWidget->setFont(calibri(9));
@@ -261,7 +292,7 @@ void SimpleReport::setupForm()
     grid->addWidget(ui.imagesWidget, 3, 0);
     grid->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Expanding), 4, 0);
 
-    ui.signatureWidget = new QWidget(this);
+    ui.signatureWidget = new QWidget(ui.page);
     ui.signatureWidget->setObjectName(QStringLiteral("signatureWidget"));
     ui.signatureWidget->setFixedSize(609, 60);
     auto *signatureRow = new QHBoxLayout(ui.signatureWidget);
@@ -299,6 +330,7 @@ void SimpleReport::setupForm()
     signatureRow->addItem(new QSpacerItem(90, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     signatureRow->addWidget(signatureBlock(QStringLiteral("signaturewidget"), tr("Signature"), &ui.signature, false));
     grid->addWidget(ui.signatureWidget, 5, 0);
+    ui.scrollArea->setWidget(ui.page);
 }
 
 void SimpleReport::updateDetails()
@@ -389,6 +421,53 @@ void SimpleReport::addMenu()
         if (name == m_currentTemplate)
             openTemplateFunc(action);
     }
+}
+
+QRect SimpleReport::availableArea() const
+{
+    const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    return shown ? shown->availableGeometry() : QRect();
+}
+
+void SimpleReport::fitInto(const QRect &area)
+{
+    const QSize whole(pageSize.width(), pageSize.height() + m_menuBar->sizeHint().height());
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ui.scrollArea);
+    setMaximumSize(whole + QSize(scrollBar, scrollBar));
+    if (area.isEmpty()) {
+        resize(whole);
+        return;
+    }
+    const QRect inner = geometry();
+    const QRect outer = frameGeometry();
+    QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                   outer.bottom() - inner.bottom());
+    if (frame.isNull())
+        frame = usualFrame;
+    const QSize room = area.size().shrunkBy(frame);
+    QSize size = whole.boundedTo(room);
+    // A scroll bar along one side takes room the page would need across.
+    if (size.height() < whole.height())
+        size.setWidth(qMin(room.width(), whole.width() + scrollBar));
+    if (size.width() < whole.width())
+        size.setHeight(qMin(room.height(), size.height() + scrollBar));
+    resize(size);
+    // A window reaching below the area is moved up into it.
+    const QRect placed(pos(), size.grownBy(frame));
+    if (!area.contains(placed)) {
+        const int x = qBound(area.left(), placed.left(), qMax(area.left(), area.right() + 1 - placed.width()));
+        const int y = qBound(area.top(), placed.top(), qMax(area.top(), area.bottom() + 1 - placed.height()));
+        move(x, y);
+    }
+}
+
+void SimpleReport::showEvent(QShowEvent *event)
+{
+    if (!m_fitted && !event->spontaneous()) {
+        m_fitted = true;
+        fitInto(availableArea());
+    }
+    QDialog::showEvent(event);
 }
 
 void SimpleReport::hideMenuBar(bool hide)

@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
+class QScrollArea;
 class QTableWidget;
 class QTextEdit;
 class QWidget;
@@ -51,6 +52,9 @@ public:
         QWidget *signatureWidget = nullptr;
         QWidget *physicianWidget = nullptr;
         QLineEdit *signature = nullptr;
+        // The page the report prints, in the scroll area that shows it.
+        QScrollArea *scrollArea = nullptr;
+        QWidget *page = nullptr;
     };
 
     // Template file: its own INI file, group "report".
@@ -83,6 +87,10 @@ public:
 
     void hideMenuBar(bool hide);
 
+    // Sizes the window to the whole page, or, on a screen shorter or
+    // narrower than the page, to the area given, the page scrolling.
+    void fitInto(const QRect &area);
+
     virtual void addImages() = 0;
     // Writes the report; false (after telling the user why) when it failed.
     virtual bool createPDF(const QString &fileName) = 0;
@@ -105,6 +113,10 @@ public slots:
     void openTemplateFunc(QAction *action);
 
 protected:
+    // Where the window is to fit: the available area of its screen.
+    virtual QRect availableArea() const;
+    void showEvent(QShowEvent *event) override;
+
     // The logo is fitted to its box whenever the box changes size: fitted
     // before the window had its layout, it would be cut at the box's edge.
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -132,6 +144,7 @@ private:
     QAction *templateAction(const QString &name);
 
     Form ui;
+    bool m_fitted = false;
     ReferenceScene *m_referenceScene = nullptr;
     ReferenceScene *m_logoScene = nullptr;
     bool m_referencePresent = false;

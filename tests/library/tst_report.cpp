@@ -22,6 +22,8 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -88,6 +90,20 @@ QList<PdfWord> pdfWords(const QString &path)
 }
 
 // A picture saved the way the program saves it, with its table and comment in its keys.
+QStringList wordsAndPlaces(const QString &path)
+{
+    QStringList words;
+    for (const PdfWord &word : pdfWords(path))
+        words << QStringLiteral("%1 %2 %3,%4 %5x%6")
+                     .arg(word.page)
+                     .arg(word.text)
+                     .arg(word.box.x())
+                     .arg(word.box.y())
+                     .arg(word.box.width())
+                     .arg(word.box.height());
+    return words;
+}
+
 QString savePicture(const QString &path, int rows, const QString &comment, int declaredRows = -1)
 {
     QImage image(320, 180, QImage::Format_RGB32);
@@ -140,6 +156,22 @@ public:
 
 } // namespace
 
+// A report on a screen of the given available area.
+class ReportOnScreen : public ReportAttributes
+{
+public:
+    explicit ReportOnScreen(const QRect &area)
+        : m_area(area)
+    {
+    }
+
+protected:
+    QRect availableArea() const override { return m_area; }
+
+private:
+    QRect m_area;
+};
+
 class TestReport : public QObject
 {
     Q_OBJECT
@@ -151,9 +183,12 @@ class TestReport : public QObject
     QStringList m_opened;
     QList<PdfWord> m_sizedWords;
 
-    void openReport()
+    void openReport(const QRect &area = QRect())
     {
-        m_report = std::make_unique<ReportAttributes>();
+        if (area.isNull())
+            m_report = std::make_unique<ReportAttributes>();
+        else
+            m_report = std::make_unique<ReportOnScreen>(area);
         m_report->setDesktopOpener([this](const QString &path) {
             m_opened << path;
             return true;
@@ -725,6 +760,42 @@ private slots:
         const QString pdf = saveAsPdf("r.pdf");
         QVERIFY(m_prompt->messages.isEmpty());
         QVERIFY(QFileInfo(pdf).size() > 0);
+    }
+
+    // On a screen shorter than the page the window fits and the page scrolls
+    // down to the signature line; a tall screen shows the whole page. The
+    // printed page is the same whatever the window shows of it.
+    void windowFitsTheScreen_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("1280 x 800") << QRect(0, 0, 1280, 800) << true;
+        QTest::newRow("1600 x 900 below a panel") << QRect(0, 30, 1600, 870) << true;
+        QTest::newRow("1920 x 1200") << QRect(0, 0, 1920, 1200) << false;
+    }
+
+    void windowFitsTheScreen()
+    {
+        if (!havePoppler())
+            QSKIP("pdfinfo/pdftotext (poppler-utils) are not installed");
+        QFETCH(QRect, area);
+        QFETCH(bool, scrolls);
+        openReport(QRect(0, 0, 4000, 4000));
+        const QStringList whole = wordsAndPlaces(saveAsPdf("whole.pdf"));
+        QVERIFY(whole.join(' ').contains("Signature"));
+
+        openReport(area);
+        QVERIFY(area.contains(m_report->frameGeometry()));
+        QScrollArea *scrollArea = m_report->form().scrollArea;
+        QCOMPARE(scrollArea->verticalScrollBar()->isVisible(), scrolls);
+        QVERIFY(!scrollArea->horizontalScrollBar()->isVisible());
+        QCOMPARE(m_report->form().page->size(), QSize(640, 980));
+        QLineEdit *signature = m_report->form().signature;
+        scrollArea->ensureWidgetVisible(signature);
+        const QRect seen(signature->mapTo(scrollArea->viewport(), QPoint()), signature->size());
+        QVERIFY(scrollArea->viewport()->rect().contains(seen));
+
+        QCOMPARE(wordsAndPlaces(saveAsPdf("scrolled.pdf")), whole);
     }
 
     void mailedReportStaysPrivate()

@@ -62,6 +62,10 @@ bool compress(const QImage &rows, bool grey, int quality, const QImage &source, 
     errors.manager.error_exit = stop;
     errors.manager.emit_message = quiet;
     if (setjmp(errors.jump)) {
+        // The memory destination frees its first buffer when it grows and
+        // names the live one only at its end: without this the old one is freed twice.
+        if (info.dest)
+            info.dest->term_destination(&info);
         jpeg_destroy_compress(&info);
         if (error)
             *error = QString::fromLocal8Bit(errors.text);

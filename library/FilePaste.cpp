@@ -138,9 +138,18 @@ FilePaste::Report FilePaste::run(const std::atomic<bool> &cancel, const Progress
             continue;
         }
         if (isFolder(entry.path)) {
+            // A folder pasted into itself would copy its own copy without end.
+            const QString from = QFileInfo(entry.path).canonicalFilePath() + QLatin1Char('/');
+            if ((QFileInfo(m_folder).canonicalFilePath() + QLatin1Char('/')).startsWith(from)) {
+                report.failures << tr("%1 could not be pasted: %2").arg(name, tr("a folder cannot be pasted into itself."));
+                continue;
+            }
             const QString taken = copyFolder(entry.path, name, cancel, progress, done, total, report);
             if (!taken.isEmpty())
                 report.pasted << taken;
+            // A cut folder is copied, never removed with all it holds: the user is told it stays.
+            if (!taken.isEmpty() && m_move)
+                report.failures << tr("%1 was copied but could not be removed from its folder.").arg(name);
             if (report.cancelled)
                 break;
             continue;
@@ -238,6 +247,9 @@ QString FilePaste::copyFolder(const QString &source, const QString &name, const 
         } else if (info.isDir()) {
             if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0)
                 failure = FileErrorText::forErrno(errno);
+        } else if (!info.isFile()) {
+            // A pipe or a device is no file to copy: opening one could wait for ever.
+            continue;
         } else {
             const qint64 before = done;
             const FileCopier::Result copied = FileCopier::copy(info.filePath(), path, cancel, [&](qint64 written, qint64) {

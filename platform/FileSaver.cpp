@@ -224,7 +224,10 @@ bool FileSaver::open()
             return false;
         }
         struct stat status {};
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &status) == 0 && status.st_nlink > 0) {
+        const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        // Where the file system keeps no locks, the fresh file is ours all the same.
+        const bool noLocks = !locked && errno != EWOULDBLOCK;
+        if ((locked || noLocks) && ::fstat(fd, &status) == 0 && status.st_nlink > 0) {
             m_fd = fd;
             m_temporary = path;
         } else {

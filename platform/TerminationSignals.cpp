@@ -54,6 +54,9 @@ TerminationSignals::TerminationSignals(QObject *parent)
     action.sa_flags = SA_RESTART;
     m_installed = true;
     for (int number : handledSignals) {
+        struct sigaction before;
+        if (::sigaction(number, nullptr, &before) == 0 && before.sa_handler == SIG_IGN)
+            continue;
         if (::sigaction(number, &action, nullptr) != 0) {
             qCWarning(lcPlatform) << "TerminationSignals: signal" << number << "not handled:" << std::strerror(errno);
             m_installed = false;
@@ -65,8 +68,11 @@ TerminationSignals::~TerminationSignals()
 {
     if (!m_notifier)
         return;
-    for (int number : handledSignals)
-        ::signal(number, SIG_DFL);
+    for (int number : handledSignals) {
+        struct sigaction now;
+        if (::sigaction(number, nullptr, &now) == 0 && now.sa_handler == onSignal)
+            ::signal(number, SIG_DFL);
+    }
     delete m_notifier;
     ::close(sockets[0]);
     ::close(sockets[1]);

@@ -918,6 +918,9 @@ void BrelvantaMainWindow::reTranslateUI()
 bool BrelvantaMainWindow::exitOk()
 {
     qCDebug(lcWindow) << "BrelvantaMainWindow::exitOk";
+    // A question still open when the system ends the program goes on to nothing.
+    if (closing || endingOnSignal)
+        return false;
     mouseSelectCursor();
     changeCursor(true);
     if (!sceneData.saved) {
@@ -949,6 +952,8 @@ void BrelvantaMainWindow::measurementsWritten()
 
 bool BrelvantaMainWindow::endOk()
 {
+    if (closing || endingOnSignal)
+        return false;
     if (sceneData.saved)
         return true;
     const QMessageBox::StandardButton answer =

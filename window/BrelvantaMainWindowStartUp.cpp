@@ -341,7 +341,8 @@ void BrelvantaMainWindow::tellSavedOnSignal()
     SettingsFile settings;
     const QString saved = settings.value(QLatin1String(signalSavedPictureKey)).toString();
     const QString failure = settings.value(QLatin1String(signalSaveFailureKey)).toString();
-    if (saved.isEmpty() && failure.isEmpty())
+    // A failure is told even when it gave no reason of its own.
+    if (saved.isEmpty() && !settings.contains(QLatin1String(signalSaveFailureKey)))
         return;
     settings.remove(QLatin1String(signalSavedPictureKey));
     settings.remove(QLatin1String(signalSaveFailureKey));

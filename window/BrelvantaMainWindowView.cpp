@@ -708,12 +708,7 @@ void BrelvantaMainWindow::changeImage(QString path)
         qCDebug(lcWindow) << "BrelvantaMainWindow::changeImage: replacing the read of" << pictureOpening->path();
         PictureLoading *older = pictureOpening;
         pictureOpening = nullptr;
-        disconnect(older, nullptr, this, nullptr);
-        older->cancel();
-        if (older->isFinished())
-            older->deleteLater();
-        else
-            connect(older, &PictureLoading::finished, older, &QObject::deleteLater);
+        older->drop();
         pictureDocument->dropPreparedTable();
         capillaryTotals.dropPrepared();
         if (measurementTable)

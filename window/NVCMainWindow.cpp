@@ -95,6 +95,7 @@ void NVCMainWindow::captureImageClicked()
 QString NVCMainWindow::savePictureCommand(bool withMeasurements)
 {
     qCDebug(lcWindow) << "NVCMainWindow::savePictureCommand" << withMeasurements;
+    lastWriteError.clear();
     if (noLiveImage()) {
         lastWriteError = tr("There is no live image to capture!");
         if (!endingOnSignal)

@@ -2258,6 +2258,10 @@ Möchten Sie wirklich eine andere DXF-Zeichnung wählen?</translation>
         <source>the link %1 could not be copied.</source>
         <translation>die Verknüpfung %1 konnte nicht kopiert werden.</translation>
     </message>
+    <message>
+        <source>a folder cannot be pasted into itself.</source>
+        <translation>ein Ordner kann nicht in sich selbst eingefügt werden.</translation>
+    </message>
 </context>
 <context>
     <name>FileSaver</name>

@@ -2258,6 +2258,10 @@ Are you sure you want to choose another DXF drawing?</source>
         <source>the link %1 could not be copied.</source>
         <translation>no se pudo copiar el enlace %1.</translation>
     </message>
+    <message>
+        <source>a folder cannot be pasted into itself.</source>
+        <translation>una carpeta no se puede pegar dentro de sí misma.</translation>
+    </message>
 </context>
 <context>
     <name>FileSaver</name>

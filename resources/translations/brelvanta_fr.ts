@@ -2258,6 +2258,10 @@ Voulez-vous vraiment choisir un autre dessin DXF ?</translation>
         <source>the link %1 could not be copied.</source>
         <translation>le lien %1 n&apos;a pas pu être copié.</translation>
     </message>
+    <message>
+        <source>a folder cannot be pasted into itself.</source>
+        <translation>un dossier ne peut pas être collé dans lui-même.</translation>
+    </message>
 </context>
 <context>
     <name>FileSaver</name>

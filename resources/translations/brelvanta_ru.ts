@@ -2263,6 +2263,10 @@ Are you sure you want to choose another DXF drawing?</source>
         <source>the link %1 could not be copied.</source>
         <translation>не удалось скопировать ссылку %1.</translation>
     </message>
+    <message>
+        <source>a folder cannot be pasted into itself.</source>
+        <translation>папку нельзя вставить в саму себя.</translation>
+    </message>
 </context>
 <context>
     <name>FileSaver</name>

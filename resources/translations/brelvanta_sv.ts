@@ -2258,6 +2258,10 @@ Vill du verkligen välja en annan DXF-ritning?</translation>
         <source>the link %1 could not be copied.</source>
         <translation>länken %1 kunde inte kopieras.</translation>
     </message>
+    <message>
+        <source>a folder cannot be pasted into itself.</source>
+        <translation>en mapp kan inte klistras in i sig själv.</translation>
+    </message>
 </context>
 <context>
     <name>FileSaver</name>

@@ -2253,6 +2253,10 @@ Are you sure you want to choose another DXF drawing?</source>
         <source>the link %1 could not be copied.</source>
         <translation>无法复制链接 %1。</translation>
     </message>
+    <message>
+        <source>a folder cannot be pasted into itself.</source>
+        <translation>文件夹不能粘贴到其自身中。</translation>
+    </message>
 </context>
 <context>
     <name>FileSaver</name>

@@ -1,9 +1,15 @@
 #include "library/PictureCopy.h"
 
+#include "formats/PictureFile.h"
 #include "library/FileCopier.h"
+#include "platform/FileErrorText.h"
+#include "platform/FilePlacement.h"
 
+#include <QDir>
 #include <QFileInfo>
-#include <QStringList>
+#include <QTemporaryDir>
+
+#include <cerrno>
 
 namespace {
 
@@ -16,6 +22,18 @@ QStringList kindSuffixes(const QString &source)
     if (suffix == QLatin1String("tif") || suffix == QLatin1String("tiff"))
         return {QStringLiteral("tif"), QStringLiteral("tiff")};
     return {suffix};
+}
+
+bool present(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+QString baseOf(const QString &name)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? name : name.left(dot);
 }
 
 } // namespace
@@ -43,7 +61,51 @@ QString PictureCopy::sideFileOf(const QString &path)
     return (dot > slash ? path.left(dot) : path) + QStringLiteral(".txt");
 }
 
-bool PictureCopy::copy(const QString &source, const QString &target, QString *error)
+QStringList PictureCopy::sharers(const QString &target)
+{
+    const QFileInfo info(target);
+    const QString base = baseOf(info.fileName());
+    QStringList names;
+    const QStringList beside = info.dir().entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString &name : beside) {
+        if (name != info.fileName() && baseOf(name) == base && PictureFile::kindOf(name) == PictureFile::Picture)
+            names << name;
+    }
+    return names;
+}
+
+PictureCopy::SideFile PictureCopy::sideFileFor(const QString &source, const QString &target, bool replacing)
+{
+    const QString side = sideFileOf(source);
+    if (!QFileInfo::exists(side))
+        return SideFile::None;
+    const QString sideTarget = sideFileOf(target);
+    if (!present(sideTarget))
+        return SideFile::New;
+    // A copy beside the picture under the same base name shares its side file.
+    if (FileCopier::sameFile(side, sideTarget))
+        return SideFile::None;
+    return replacing && sharers(target).isEmpty() ? SideFile::Replace : SideFile::Taken;
+}
+
+QString PictureCopy::takenQuestion(const QString &source, const QString &target)
+{
+    const QString side = QFileInfo(sideFileOf(target)).fileName();
+    const QStringList others = sharers(target);
+    const QString why = others.isEmpty()
+                            ? tr("%1 already exists, but it is the measurements file of no picture there: it may be "
+                                 "a file of your own.")
+                                  .arg(side)
+                            : tr("%1 already exists and is the measurements file of %2 as well: a measurements file "
+                                 "is named after its picture without the suffix.")
+                                  .arg(side, others.join(QStringLiteral(", ")));
+    return why + QStringLiteral("\n\n")
+           + tr("Replace it with the measurements of %1?\nYes replaces it. No saves %2 without its measurements "
+                "and keeps %3 as it is. Cancel saves nothing.")
+                 .arg(QFileInfo(source).fileName(), QFileInfo(target).fileName(), side);
+}
+
+bool PictureCopy::copy(const QString &source, const QString &target, SideFile side, QString *error)
 {
     const QString name = QFileInfo(target).fileName();
     const std::atomic<bool> never{false};
@@ -52,17 +114,49 @@ bool PictureCopy::copy(const QString &source, const QString &target, QString *er
         *error = tr("%1 could not be saved: %2").arg(name, picture.error);
         return false;
     }
-    const QString side = sideFileOf(source);
-    if (!QFileInfo::exists(side))
+    if (side == SideFile::None || side == SideFile::Keep)
         return true;
+    const QString sideSource = sideFileOf(source);
     const QString sideTarget = sideFileOf(target);
-    // A copy beside the picture under the same base name shares its side file.
-    if (FileCopier::sameFile(side, sideTarget))
+    const QString sideName = QFileInfo(sideTarget).fileName();
+    // Nobody decided about the file there: it stays, and the user is told.
+    if (side == SideFile::Taken) {
+        *error = tr("%1 was saved without its measurements: %2 already exists and was kept as it is.")
+                     .arg(name, sideName);
+        return false;
+    }
+    if (side == SideFile::Replace) {
+        const FileCopier::Result sideCopy = FileCopier::copy(sideSource, sideTarget, never);
+        if (!sideCopy.ok) {
+            *error = tr("%1 was saved, but its measurements file %2 could not be: %3")
+                         .arg(name, sideName, sideCopy.error);
+            return false;
+        }
         return true;
-    const FileCopier::Result sideCopy = FileCopier::copy(side, sideTarget, never);
+    }
+    // Made whole in a private folder beside it, then given the name only while it is free.
+    QTemporaryDir staging(QFileInfo(sideTarget).absolutePath() + QStringLiteral("/.copy-XXXXXX"));
+    if (!staging.isValid()) {
+        *error = tr("%1 was saved, but its measurements file %2 could not be: %3")
+                     .arg(name, sideName, FileErrorText::forSystemText(staging.errorString()));
+        return false;
+    }
+    const QString staged = staging.filePath(sideName);
+    const FileCopier::Result sideCopy = FileCopier::copy(sideSource, staged, never);
     if (!sideCopy.ok) {
         *error = tr("%1 was saved, but its measurements file %2 could not be: %3")
-                     .arg(name, QFileInfo(sideTarget).fileName(), sideCopy.error);
+                     .arg(name, sideName, sideCopy.error);
+        return false;
+    }
+    const FilePlacement::Result placed = FilePlacement::moveIfFree(staged, sideTarget);
+    if (placed.outcome == FilePlacement::Outcome::Taken) {
+        *error = tr("%1 was saved without its measurements: %2 appeared meanwhile and was kept as it is.")
+                     .arg(name, sideName);
+        return false;
+    }
+    if (placed.outcome == FilePlacement::Outcome::Failed) {
+        *error = tr("%1 was saved, but its measurements file %2 could not be: %3")
+                     .arg(name, sideName, FileErrorText::forErrno(placed.error));
         return false;
     }
     return true;

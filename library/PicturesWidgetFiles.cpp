@@ -168,9 +168,20 @@ void PicturesWidget::savePictureCopy(const QString &name)
             != QMessageBox::Yes)
             return;
     }
+    // Asked before anything is written: the side file there may be another picture's or the user's.
+    const bool replacing = QFileInfo::exists(target) || QFileInfo(target).isSymLink();
+    PictureCopy::SideFile side = PictureCopy::sideFileFor(source, target, replacing);
+    if (side == PictureCopy::SideFile::Taken) {
+        const QMessageBox::StandardButton answer =
+            Prompt::warning(this, tr("Save A Copy"), PictureCopy::takenQuestion(source, target),
+                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+        if (answer != QMessageBox::Yes && answer != QMessageBox::No)
+            return;
+        side = answer == QMessageBox::Yes ? PictureCopy::SideFile::Replace : PictureCopy::SideFile::Keep;
+    }
     BrelvantaCustom::setLastUsedFolder(QFileInfo(target).absolutePath());
     QString error;
-    const bool copied = PictureCopy::copy(source, target, &error);
+    const bool copied = PictureCopy::copy(source, target, side, &error);
     if (QFileInfo(target).absolutePath() == QFileInfo(source).absolutePath())
         loadPictures(m_folder);
     if (!copied)

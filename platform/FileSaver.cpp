@@ -5,8 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <dirent.h>
@@ -21,8 +19,31 @@ namespace {
 FileSaver::Disk systemDisk;
 FileSaver::Disk *currentDisk = &systemDisk;
 
-// ".XXXXXX~": what a temporary name adds to the file's name.
-constexpr int temporaryMarkBytes = 8;
+// What a temporary name adds to the file's name. Leftovers are removed by
+// this mark alone, so it is one no user's file carries: six letters and a
+// "~" after a file's name are any editor's backup.
+constexpr char temporaryMark[] = ".brelvanta-unsaved-XXXXXX~";
+constexpr int temporaryMarkBytes = int(sizeof(temporaryMark)) - 1;
+// Where the random letters stand in the mark, and how many.
+constexpr int randomOffset = temporaryMarkBytes - 7;
+constexpr int randomBytes = 6;
+
+// Whether a name is the stem's temporary name, its random letters filled in.
+bool isTemporaryOf(const QByteArray &name, const QByteArray &stem)
+{
+    if (name.size() != stem.size() + temporaryMarkBytes || !name.startsWith(stem))
+        return false;
+    const char *mark = name.constData() + stem.size();
+    for (int i = 0; i < temporaryMarkBytes; ++i) {
+        const bool random = i >= randomOffset && i < randomOffset + randomBytes;
+        const char c = mark[i];
+        // mkstemp's letters, whatever the locale calls a letter.
+        const bool letter = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (random ? !letter : c != temporaryMark[i])
+            return false;
+    }
+    return true;
+}
 
 // The rename is kept only once the folder's entry is on the disk too.
 void syncFolder(const QString &path)
@@ -48,8 +69,10 @@ mode_t currentUmask()
     return 022;
 }
 
-// The temporary files of a name that a killed write left: the pattern's,
-// regular, the user's own, and locked by no write still running.
+// The temporary files of a name that a killed write left: carrying the
+// mark, regular, the user's own, and locked by no write still running.
+// Names of the shorter mark earlier versions used ("<name>.XXXXXX~") stay:
+// they cannot be told from a user's backups.
 void removeLeftovers(const QByteArray &folder, const QByteArray &stem)
 {
     DIR *dir = ::opendir(folder.constData());
@@ -58,11 +81,7 @@ void removeLeftovers(const QByteArray &folder, const QByteArray &stem)
     const int dirFd = ::dirfd(dir);
     while (const dirent *entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
-        if (name.size() != stem.size() + temporaryMarkBytes || !name.startsWith(stem) || !name.endsWith('~')
-            || name.at(stem.size()) != '.')
-            continue;
-        const QByteArray random = name.mid(stem.size() + 1, 6);
-        if (!std::all_of(random.cbegin(), random.cend(), [](char c) { return std::isalnum(uchar(c)); }))
+        if (!isTemporaryOf(name, stem))
             continue;
         const int fd = ::openat(dirFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
@@ -148,7 +167,7 @@ QByteArray FileSaver::temporaryName(const QByteArray &name, long nameMax)
     // Cut before a character, not inside its UTF-8 bytes.
     while (keep > 1 && keep < name.size() && (uchar(name.at(keep)) & 0xC0) == 0x80)
         --keep;
-    return name.left(keep) + ".XXXXXX~";
+    return name.left(keep) + temporaryMark;
 }
 
 QString FileSaver::keepAttributes(int fd, const QString &path)

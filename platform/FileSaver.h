@@ -22,8 +22,9 @@
 // it from its other names, which would keep the old bytes, or give it the
 // user's group, and writing over it in place could leave it half-written.
 // The temporary file's name is the file's own, shortened to fit the file
-// system's limit, with ".XXXXXX~"; it is locked while it is written, so a
-// later write of the same file removes one a killed program left behind.
+// system's limit, with ".brelvanta-unsaved-XXXXXX~"; it is locked while it
+// is written, so a later write of the same file removes one a killed
+// program left behind, and only a file that carries this mark.
 class FileSaver
 {
     Q_DECLARE_TR_FUNCTIONS(FileSaver)
@@ -89,8 +90,9 @@ public:
     static QString readOnlyRefusal(const QString &path);
     // The file a path writes to: a symbolic link's final target.
     static QString target(const QString &path);
-    // The temporary file's name for a file name: "<name>.XXXXXX~", the
-    // name shortened (never inside a character) to fit nameMax bytes.
+    // The temporary file's name for a file name:
+    // "<name>.brelvanta-unsaved-XXXXXX~", the name shortened (never inside a
+    // character) to fit nameMax bytes.
     static QByteArray temporaryName(const QByteArray &name, long nameMax);
     // Gives a temporary file (descriptor fd) what the file at `path` has
     // beyond its bytes: mode, owner and group as far as the user may set

@@ -7,6 +7,7 @@
 #include "dxf/QDXFGraphicsTextItem.h"
 #include "dxf/QDXFPolygonItem.h"
 #include "dxf/QLineItem.h"
+#include "platform/FileSaver.h"
 
 #include <dxflib/dl_creationadapter.h>
 #include <dxflib/dl_dxf.h>
@@ -306,7 +307,8 @@ void TestDxfExport::savedThroughALinkAfterAKilledSave()
     const QFile::Permissions mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
     QVERIFY(QFile::setPermissions(target, mode));
     QVERIFY(QFile::link(target, link));
-    QFile leftover(path(QStringLiteral("drawings/d.dxf.k1LL3d~")));
+    QFile leftover(path(QStringLiteral("drawings/")
+                        + QString::fromUtf8(FileSaver::temporaryName("d.dxf", 255)).replace("XXXXXX", "k1LL3d")));
     QVERIFY(leftover.open(QIODevice::WriteOnly));
     leftover.write("0\nSECTION\n");
     leftover.close();

@@ -1075,8 +1075,8 @@ private slots:
         const QString other = m_other->path() + QLatin1Char('/');
         QImage large(300, 200, QImage::Format_RGB32);
         large.fill(Qt::red);
-        QVERIFY(large.save(other + "old.jpg", "JPG"));
-        QVERIFY(large.save(other + "old.png", "PNG"));
+        const QString kind = QFileInfo(picture).suffix();
+        QVERIFY(large.save(other + "old." + kind, kind == "png" ? "PNG" : "JPG"));
         writeBytes(other + "old.txt", "side file of old");
         const QString target = other + written;
         const QString sideTarget = other + QFileInfo(written).completeBaseName() + ".txt";
@@ -1102,6 +1102,108 @@ private slots:
         QCOMPARE(reader.text("Comments"), QStringLiteral("old comment"));
         QCOMPARE(reader.text("Calibration"), QStringLiteral("0.0125"));
         QCOMPARE(filesIn(other).filter(QRegularExpression("~$")), QStringList());
+    }
+
+    // The side file of the copy is named after it without the suffix, so
+    // "x.jpg" and "x.png" share "x.txt". One already there is replaced
+    // unasked only when it is that of the picture the user agreed to
+    // replace and of no other picture; otherwise the user is asked before
+    // anything is written, with the names: Yes replaces it, No copies the
+    // picture alone and keeps it, Cancel (the default) copies nothing.
+    void saveACopyBesideASideFileOfAnother_data()
+    {
+        QTest::addColumn<QStringList>("there");   // beside x.txt in the target folder
+        QTest::addColumn<int>("answer");          // NoButton: none asked, or the default taken
+        QTest::addColumn<QString>("asked");       // what the question says x.txt is; empty: none
+        QTest::addColumn<bool>("pictureCopied");
+        QTest::addColumn<bool>("sideReplaced");
+        const QString png = QStringLiteral("measurements file of x.png");
+        const QString own = QStringLiteral("a file of your own");
+        QTest::newRow("another picture's, replaced")
+            << QStringList{"x.png"} << int(QMessageBox::Yes) << png << true << true;
+        QTest::newRow("another picture's, kept")
+            << QStringList{"x.png"} << int(QMessageBox::No) << png << true << false;
+        QTest::newRow("another picture's, cancelled")
+            << QStringList{"x.png"} << int(QMessageBox::Cancel) << png << false << false;
+        QTest::newRow("another picture's, the default answer")
+            << QStringList{"x.png"} << int(QMessageBox::NoButton) << png << false << false;
+        QTest::newRow("the user's own, kept") << QStringList() << int(QMessageBox::No) << own << true << false;
+        QTest::newRow("the user's own, replaced") << QStringList() << int(QMessageBox::Yes) << own << true << true;
+        QTest::newRow("over a picture, shared with another, kept")
+            << QStringList{"x.jpg", "x.tif"} << int(QMessageBox::No) << QStringLiteral("measurements file of x.tif")
+            << true << false;
+        QTest::newRow("over the picture whose side file it is")
+            << QStringList{"x.jpg"} << int(QMessageBox::NoButton) << QString() << true << true;
+        QTest::newRow("over the picture, beside a video of its name")
+            << QStringList{"x.jpg", "x.avi"} << int(QMessageBox::NoButton) << QString() << true << true;
+    }
+
+    void saveACopyBesideASideFileOfAnother()
+    {
+        QFETCH(QStringList, there);
+        QFETCH(int, answer);
+        QFETCH(QString, asked);
+        QFETCH(bool, pictureCopied);
+        QFETCH(bool, sideReplaced);
+        const QString other = m_other->path() + QLatin1Char('/');
+        for (const QString &name : there)
+            writeBytes(other + name, "already there: " + name.toUtf8());
+        writeBytes(other + "x.txt", "already there: x.txt");
+        const QByteArray before = bytesOf(other + "x.jpg");
+
+        m_prompt->files.enqueue(other + "x.jpg");
+        if (answer != QMessageBox::NoButton)
+            m_prompt->buttons.enqueue(QMessageBox::StandardButton(answer));
+        choose("a.jpg", "Save A Copy");
+
+        QCOMPARE(m_prompt->messages.size(), asked.isEmpty() ? 0 : 1);
+        if (!asked.isEmpty()) {
+            const QString question = m_prompt->messages.first().text;
+            for (const QString &part : {QStringLiteral("x.txt already exists"), asked,
+                                        QStringLiteral("measurements of a.jpg"), QStringLiteral("No saves x.jpg")})
+                QVERIFY2(question.contains(part), qPrintable(question));
+        }
+        QCOMPARE(bytesOf(other + "x.jpg"), pictureCopied ? bytesOf(folder() + "a.jpg") : before);
+        QCOMPARE(bytesOf(other + "x.txt"),
+                 sideReplaced ? QByteArray("side file of a") : QByteArray("already there: x.txt"));
+        for (const QString &name : there) {
+            if (name != "x.jpg")
+                QCOMPARE(bytesOf(other + name), "already there: " + name.toUtf8());
+        }
+        // Nothing of the copy's making is left beside the files.
+        QStringList expected = there;
+        expected << "x.txt";
+        if (pictureCopied && !there.contains("x.jpg"))
+            expected << "x.jpg";
+        expected.sort();
+        QCOMPARE(QDir(other).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name), expected);
+    }
+
+    // A side file that appears under the copy's side file name after the
+    // copy was decided on is kept, and the user is told that the
+    // measurements were not copied; one nobody decided about likewise.
+    void aSideFileThatAppearsIsKept_data()
+    {
+        QTest::addColumn<int>("decided");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("appeared meanwhile") << int(PictureCopy::SideFile::New) << "x.txt appeared meanwhile";
+        QTest::newRow("not decided about") << int(PictureCopy::SideFile::Taken) << "x.txt already exists";
+    }
+
+    void aSideFileThatAppearsIsKept()
+    {
+        QFETCH(int, decided);
+        QFETCH(QString, told);
+        const QString other = m_other->path() + QLatin1Char('/');
+        QCOMPARE(PictureCopy::sideFileFor(folder() + "a.jpg", other + "x.jpg", false), PictureCopy::SideFile::New);
+        writeBytes(other + "x.txt", "notes of the user");
+        QString error;
+        QVERIFY(!PictureCopy::copy(folder() + "a.jpg", other + "x.jpg", PictureCopy::SideFile(decided), &error));
+        QVERIFY2(error.contains("x.jpg was saved without its measurements") && error.contains(told), qPrintable(error));
+        QCOMPARE(bytesOf(other + "x.jpg"), bytesOf(folder() + "a.jpg"));
+        QCOMPARE(bytesOf(other + "x.txt"), QByteArray("notes of the user"));
+        QCOMPARE(QDir(other).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                 (QStringList{"x.jpg", "x.txt"}));
     }
 
     // Without an e-mail program the user is told so at once, with the files

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -306,21 +308,28 @@ private slots:
 
         const QByteArray temporary = FileSaver::temporaryName(QFile::encodeName(name), 255);
         QVERIFY(temporary.size() <= 255);
-        QVERIFY(temporary.endsWith(".XXXXXX~"));
+        QVERIFY(temporary.endsWith("XXXXXX~"));
         QVERIFY(QString::fromUtf8(temporary).toUtf8() == temporary);
     }
 
     // A temporary file a killed write left is removed by the next write of
-    // its file; one being written, or another file of a like name, stays.
+    // its file; one being written, another file's, and every file of the
+    // user's, whatever it is called, stays. "XXXXXX" in a name: made as the
+    // saver makes its temporary file, from the name it gives.
     void leftoversOfAKilledWrite_data()
     {
         QTest::addColumn<QString>("other");
         QTest::addColumn<bool>("locked");
         QTest::addColumn<bool>("removed");
-        QTest::newRow("left by a killed write") << "drawing.dxf.a1B2c3~" << false << true;
-        QTest::newRow("still being written") << "drawing.dxf.a1B2c3~" << true << false;
+        const QString temporary = QString::fromUtf8(FileSaver::temporaryName("drawing.dxf", 255));
+        QTest::newRow("left by a killed write") << temporary << false << true;
+        QTest::newRow("still being written") << temporary << true << false;
+        QTest::newRow("another file's")
+            << QString::fromUtf8(FileSaver::temporaryName("drawing.dx", 255)) << false << false;
         QTest::newRow("the user's backup") << "drawing.dxf.backup" << false << false;
-        QTest::newRow("another file's") << "drawing.dx.a1B2c3~" << false << false;
+        QTest::newRow("an editor's backup") << "drawing.dxf.backup~" << false << false;
+        QTest::newRow("the user's dated copy") << "drawing.dxf.2024v1~" << false << false;
+        QTest::newRow("the mark of earlier versions") << "drawing.dxf.a1B2c3~" << false << false;
     }
 
     void leftoversOfAKilledWrite()
@@ -331,15 +340,95 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("drawing.dxf"));
         writeFile(path, "old");
-        writeFile(dir.filePath(other), "part of a drawing");
-        QFile held(dir.filePath(other));
+        QByteArray made = QFile::encodeName(dir.filePath(other));
+        if (other.contains(QLatin1String("XXXXXX"))) {
+            const int fd = ::mkostemps(made.data(), 1, O_CLOEXEC);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, "part of a drawing", 17), ssize_t(17));
+            ::close(fd);
+        } else {
+            writeFile(QFile::decodeName(made), "part of a drawing");
+        }
+        QFile held(QFile::decodeName(made));
         QVERIFY(held.open(QIODevice::ReadOnly));
         if (locked)
             QVERIFY(::flock(held.handle(), LOCK_EX) == 0);
         QString reason;
         QVERIFY2(FileSaver::save(path, "new", &reason), qPrintable(reason));
-        QCOMPARE(QFileInfo::exists(dir.filePath(other)), !removed);
+        QCOMPARE(QFileInfo::exists(QFile::decodeName(made)), !removed);
+        if (!removed)
+            QCOMPARE(readFile(QFile::decodeName(made)), QByteArray("part of a drawing"));
         QCOMPARE(readFile(path), QByteArray("new"));
+    }
+
+    // A program killed in the middle of a save leaves its temporary file;
+    // the next save of the file removes it, also when the name was cut to
+    // fit the limit. While the program still writes, it stays.
+    void aKilledProgramsTemporaryFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("killed");
+        QTest::newRow("killed") << "drawing.dxf" << true;
+        QTest::newRow("still writing") << "drawing.dxf" << false;
+        QTest::newRow("255 bytes, killed") << QString(251, QLatin1Char('n')) + QStringLiteral(".jpg") << true;
+        QTest::newRow("Cyrillic, 255 bytes, killed")
+            << QStringLiteral("n") + QString(125, QChar(0x0436)) + QStringLiteral(".jpg") << true;
+    }
+
+    void aKilledProgramsTemporaryFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, killed);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        writeFile(path, "old");
+        int ready[2];
+        QVERIFY(::pipe(ready) == 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(ready[0]);
+            FileSaver saver(path);
+            if (!saver.open() || !saver.write(pattern(5000)) || ::write(ready[1], "w", 1) != 1)
+                ::_exit(1);
+            for (;;)
+                ::pause();
+        }
+        QVERIFY(child > 0);
+        // The child goes however the test ends.
+        struct Reaper
+        {
+            pid_t pid;
+            ~Reaper()
+            {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, nullptr, 0);
+            }
+        } reaper{child};
+        ::close(ready[1]);
+        char written = 0;
+        QCOMPARE(::read(ready[0], &written, 1), ssize_t(1));
+        ::close(ready[0]);
+        if (killed) {
+            int status = 0;
+            QCOMPARE(::kill(child, SIGKILL), 0);
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            QVERIFY(WIFSIGNALED(status));
+        }
+        const QStringList during = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(during.size(), 2);
+        const QString temporary = during.at(during.at(0) == name ? 1 : 0);
+        QCOMPARE(QFileInfo(dir.filePath(temporary)).size(), qint64(5000));
+
+        QString reason;
+        QVERIFY2(FileSaver::save(path, "new", &reason), qPrintable(reason));
+        QCOMPARE(readFile(path), QByteArray("new"));
+        QStringList after{name};
+        if (!killed)
+            after << temporary;
+        after.sort();
+        QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        left.sort();
+        QCOMPARE(left, after);
     }
 
     // On a real filesystem that fills: Qt's save file alone renames the part

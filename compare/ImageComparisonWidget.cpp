@@ -131,7 +131,7 @@ ImageComparisonWidget::ImageComparisonWidget(QWidget *parent) : QWidget(parent)
 ImageComparisonWidget::~ImageComparisonWidget()
 {
     m_closing = true;
-    dropReading();
+    dropReadings();
     for (int i = 0; i < 4; ++i) {
         deleteSceneItems(m_scenes[i]);
         m_pictures[i] = QImage();
@@ -310,7 +310,11 @@ QImage ImageComparisonWidget::loadPicture(const QString &path, QString *error)
 {
     const QString name = QFileInfo(path).fileName();
     QFile file(path);
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = tr("\"%1\" could not be read: %2").arg(name, file.errorString());
+        return QImage();
+    }
+    const QByteArray bytes = file.readAll();
     file.close();
     // This window's own bound on the size the header declares, under the
     // program's.
@@ -358,7 +362,7 @@ void ImageComparisonWidget::settleLayout()
     resize(size);
 }
 
-void ImageComparisonWidget::addImage(int index, const QImage &picture, int overlaySlot)
+void ImageComparisonWidget::addImage(int index, const QImage &picture, int overlaySlot, const QString &file)
 {
     ImageComparisonFrame *frame = index == 5 ? m_panoramaFrame : m_frames[index - 1];
     CompareSceneHandler *scene = index == 5 ? m_panoramaScene : m_scenes[index - 1];
@@ -375,7 +379,7 @@ void ImageComparisonWidget::addImage(int index, const QImage &picture, int overl
     frame->view()->setSceneRect(0, 0, pixmap.width(), pixmap.height());
     if (!original)
         frame->fitInView();
-    frame->setTitle(QFileInfo(m_storedPath).fileName());
+    frame->setTitle(QFileInfo(file).fileName());
     ImageCalibration calibration;
     ImageTextKeys::readCalibration(picture, &calibration);
     frame->setCalibration(calibration);
@@ -384,10 +388,11 @@ void ImageComparisonWidget::addImage(int index, const QImage &picture, int overl
 
 int ImageComparisonWidget::firstFreeView() const
 {
-    if (!m_frames[0]->hasImage())
+    // A view that a chosen picture is being read into is taken already.
+    if (!m_frames[0]->hasImage() && !m_reads[0])
         return 1;
     for (int view = 2; view <= 4; ++view) {
-        if (!m_frames[view - 1]->hasImage() && !m_frames[view - 1]->isHidden())
+        if (!m_frames[view - 1]->hasImage() && !m_reads[view - 1] && !m_frames[view - 1]->isHidden())
             return view;
     }
     return 0;
@@ -398,38 +403,63 @@ void ImageComparisonWidget::fillFirstFreeView(const QImage &picture, const QStri
     const int view = firstFreeView();
     if (view == 0)
         return;
-    addImage(view, picture, view <= 2 ? view : 0);
+    addImage(view, picture, view <= 2 ? view : 0, m_storedPath);
     m_pictures[view - 1] = picture;
     m_pictureFiles[view - 1] = file;
     m_frames[view - 1]->imageDropped();
 }
 
+bool ImageComparisonWidget::readingPicture() const
+{
+    return std::any_of(m_reads.begin(), m_reads.end(), [](PictureLoading *reading) { return reading != nullptr; });
+}
+
 void ImageComparisonWidget::changeImage()
 {
-    if (firstFreeView() == 0)
+    // Pictures chosen one after the other each take the next free view in
+    // the order chosen, however long each takes to read. With no view left,
+    // a newer choice replaces the latest one still being read: it would
+    // have landed in the same view.
+    int view = firstFreeView();
+    if (view == 0 && m_chosenView != 0 && m_reads[m_chosenView - 1])
+        view = m_chosenView;
+    if (view == 0)
         return;
-    readPicture(0);
+    readPicture(view, false);
+    m_chosenView = view;
 }
 
-void ImageComparisonWidget::readPicture(int view)
+void ImageComparisonWidget::readPicture(int view, bool dropped)
 {
-    dropReading();
+    dropReading(view);
     auto *reading = new PictureLoading(m_storedPath, &ImageComparisonWidget::loadPicture, this);
-    m_reading = reading;
-    connect(reading, &PictureLoading::finished, this, [this, reading, view] { pictureRead(reading, view); });
+    m_reads[view - 1] = reading;
+    connect(reading, &PictureLoading::finished, this,
+            [this, reading, view, dropped] { pictureRead(reading, view, dropped); });
 }
 
-void ImageComparisonWidget::dropReading()
+void ImageComparisonWidget::dropReading(int view)
 {
-    if (!m_reading)
+    PictureLoading *reading = m_reads[view - 1];
+    if (!reading)
         return;
-    m_reading->drop();
-    m_reading = nullptr;
+    reading->drop();
+    m_reads[view - 1] = nullptr;
+    if (m_chosenView == view)
+        m_chosenView = 0;
 }
 
-void ImageComparisonWidget::pictureRead(PictureLoading *reading, int view)
+void ImageComparisonWidget::dropReadings()
 {
-    m_reading = nullptr;
+    for (int view = 1; view <= 4; ++view)
+        dropReading(view);
+}
+
+void ImageComparisonWidget::pictureRead(PictureLoading *reading, int view, bool dropped)
+{
+    m_reads[view - 1] = nullptr;
+    if (m_chosenView == view)
+        m_chosenView = 0;
     reading->deleteLater();
     const QImage picture = reading->picture();
     if (picture.isNull()) {
@@ -437,18 +467,18 @@ void ImageComparisonWidget::pictureRead(PictureLoading *reading, int view)
         return;
     }
     const QString path = reading->path();
-    if (view == 0) {
-        fillFirstFreeView(picture, path);
-        return;
+    // A choice from the main window fills the view kept free for it; a drop
+    // replaces the picture of its view.
+    if (dropped) {
+        CompareSceneHandler *scene = m_scenes[view - 1];
+        deleteSceneItems(scene);
+        scene->clear();
     }
-    CompareSceneHandler *scene = m_scenes[view - 1];
-    deleteSceneItems(scene);
-    scene->clear();
-    addImage(view, picture, view <= 2 ? view : 0);
+    addImage(view, picture, view <= 2 ? view : 0, path);
     m_pictures[view - 1] = picture;
     m_pictureFiles[view - 1] = path;
     m_frames[view - 1]->imageDropped();
-    if (view == 1)
+    if (dropped && view == 1)
         m_view1Path = path;
 }
 
@@ -484,7 +514,7 @@ void ImageComparisonWidget::itemDropped(int view)
         m_storedPath = files.first();
     if (m_storedPath.isEmpty())
         return;
-    readPicture(view);
+    readPicture(view, true);
 }
 
 void ImageComparisonWidget::clearView(int view)
@@ -965,7 +995,7 @@ void ImageComparisonWidget::showPanorama(const QImage &panorama)
         mode->setEnabled(false);
     deleteSceneItems(m_panoramaScene);
     m_panoramaScene->clear();
-    addImage(5, m_panorama, 0);
+    addImage(5, m_panorama, 0, m_storedPath);
     m_panoramaFrame->imageDropped();
     m_panoramaFrame->setTitle(tr("Panorama"));
     m_syncButton->setEnabled(false);
@@ -1020,7 +1050,7 @@ void ImageComparisonWidget::maximize()
 
 void ImageComparisonWidget::closeEvent(QCloseEvent *event)
 {
-    dropReading();
+    dropReadings();
     emit destroySignal();
     event->accept();
 }

@@ -83,8 +83,8 @@ public:
     QSlider *rotationSlider() const { return m_rotationSlider; }
     QSlider *scaleSlider() const { return m_scaleSlider; }
     QCheckBox *lateralDisplacement() const { return m_lateral; }
-    // A chosen picture is being read off the window's thread.
-    bool readingPicture() const { return m_reading != nullptr; }
+    // A picture is being read off the window's thread into one of the views.
+    bool readingPicture() const;
 
 public slots:
     void setFilePath(const QString &path) override;
@@ -139,8 +139,11 @@ private:
     void buildToolBar();
     void buildSizeMenu();
     void buildOverlayPanel();
-    void addImage(int index, const QImage &picture, int overlaySlot);
+    // The title names the file; the stored path's for a picture given whole,
+    // the read file's for one read while other pictures were chosen.
+    void addImage(int index, const QImage &picture, int overlaySlot, const QString &file);
     void fillFirstFreeView(const QImage &picture, const QString &file = QString());
+    // The first view with neither a picture nor a read under way; 0 for none.
     int firstFreeView() const;
     void applySizeMode();
     void deleteSceneItems(QGraphicsScene *scene);
@@ -159,14 +162,19 @@ private:
     void hideViews();
     void finishViewSwitch();
     void reportBadPicture(const QString &message);
-    // Reads the chosen file off the window's thread into the view, the
-    // first free one for 0; a newer choice cancels a read still under way.
-    void readPicture(int view);
-    void pictureRead(PictureLoading *reading, int view);
-    void dropReading();
+    // Reads the chosen file off the window's thread into the view. Each
+    // view has a read of its own: a newer one for the same view cancels the
+    // older, a read for another view goes on.
+    void readPicture(int view, bool dropped);
+    void pictureRead(PictureLoading *reading, int view, bool dropped);
+    void dropReading(int view);
+    void dropReadings();
 
     QString m_storedPath;
-    PictureLoading *m_reading = nullptr;
+    // The read under way for each view.
+    std::array<PictureLoading *, 4> m_reads{};
+    // The view the latest choice from the main window is being read into.
+    int m_chosenView = 0;
     QString m_view1Path;
     bool m_overlayMode = false;
     bool m_syncPanning = false;

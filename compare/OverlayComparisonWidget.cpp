@@ -101,7 +101,7 @@ OverlayComparisonWidget::OverlayComparisonWidget(QWidget *parent)
 
 OverlayComparisonWidget::~OverlayComparisonWidget()
 {
-    dropReading();
+    dropReadings();
     disconnect(m_liveConnection);
 }
 
@@ -229,44 +229,76 @@ void OverlayComparisonWidget::changeScene()
 {
     if (m_path.isEmpty())
         return;
-    readPictures({m_path});
+    readPicture(m_path);
 }
 
-void OverlayComparisonWidget::readPictures(const QStringList &paths)
+bool OverlayComparisonWidget::readingPicture() const
 {
-    dropReading();
-    m_toRead = paths;
-    readNextPicture();
+    return std::any_of(m_reads.begin(), m_reads.end(), [](PictureLoading *reading) { return reading != nullptr; });
 }
 
-void OverlayComparisonWidget::dropReading()
+void OverlayComparisonWidget::readPicture(const QString &path)
 {
-    m_toRead.clear();
-    if (!m_reading)
+    // Where it will go once the pictures before it are placed: the first
+    // becomes the reference, any later one the overlay. An alignment under
+    // way would lay the older overlay over it.
+    const bool reference = !m_liveOverlay && m_pictureCount == 0 && !m_reads[ReferenceRead];
+    dropReading(AlignmentRead);
+    startRead(reference ? ReferenceRead : OverlayRead, path);
+}
+
+void OverlayComparisonWidget::startRead(ReadTarget target, const QString &path)
+{
+    dropReading(target);
+    auto *reading = new PictureLoading(path, &ImageComparisonWidget::loadPicture, this);
+    m_reads[target] = reading;
+    connect(reading, &PictureLoading::finished, this, [this, reading, target] {
+        if (m_reads[target] != reading)
+            return;
+        m_readDone[target] = true;
+        placeReadPictures();
+    });
+}
+
+void OverlayComparisonWidget::dropReading(ReadTarget target)
+{
+    m_readDone[target] = false;
+    if (!m_reads[target])
         return;
-    m_reading->drop();
-    m_reading = nullptr;
+    m_reads[target]->drop();
+    m_reads[target] = nullptr;
 }
 
-void OverlayComparisonWidget::readNextPicture()
+void OverlayComparisonWidget::dropReadings()
 {
-    if (m_toRead.isEmpty())
-        return;
-    auto *reading = new PictureLoading(m_toRead.takeFirst(), &ImageComparisonWidget::loadPicture, this);
-    m_reading = reading;
-    connect(reading, &PictureLoading::finished, this, [this, reading] {
-        m_reading = nullptr;
+    for (int target = 0; target < ReadTargets; ++target)
+        dropReading(ReadTarget(target));
+}
+
+void OverlayComparisonWidget::placeReadPictures()
+{
+    for (int target = 0; target < ReadTargets; ++target) {
+        PictureLoading *reading = m_reads[target];
+        if (!reading)
+            continue;
+        if (!m_readDone[target])
+            return;
+        // Taken before a message, whose own loop may bring the next read.
+        m_reads[target] = nullptr;
+        m_readDone[target] = false;
         reading->deleteLater();
         const QImage picture = reading->picture();
-        if (picture.isNull()) {
+        if (target == AlignmentRead) {
+            if (!m_reference.isNull() && !m_overlay.isNull())
+                alignWith(picture, reading->error());
+        } else if (picture.isNull()) {
             Prompt::warning(this, windowTitle(), reading->error());
         } else {
             qCDebug(lcCompare) << "File Name: " << QFileInfo(reading->path()).fileName();
             placePicture(picture);
             m_alignButton->setEnabled(m_pictureCount == 2);
         }
-        readNextPicture();
-    });
+    }
 }
 
 void OverlayComparisonWidget::changeScene(const QImage &image)
@@ -321,7 +353,8 @@ void OverlayComparisonWidget::selectOverlayImages()
         return;
     if (files.size() == 2) {
         setFilePath(files.at(0));
-        readPictures({files.at(1), files.at(0)});
+        readPicture(files.at(1));
+        readPicture(files.at(0));
     } else if (files.size() == 1) {
         setFilePath(files.first());
         changeScene();
@@ -665,26 +698,22 @@ void OverlayComparisonWidget::alignOverlayPicture()
         return;
     }
     // The moving picture as its file holds it now, read off the window's
-    // thread like any chosen picture.
-    dropReading();
-    auto *reading = new PictureLoading(m_path, &ImageComparisonWidget::loadPicture, this);
-    m_reading = reading;
-    connect(reading, &PictureLoading::finished, this, [this, reading] {
-        m_reading = nullptr;
-        reading->deleteLater();
-        if (!m_reference.isNull() && !m_overlay.isNull())
-            alignWith(reading->picture());
-    });
+    // thread like any chosen picture, and used once the pictures chosen
+    // before it are placed.
+    startRead(AlignmentRead, m_path);
 }
 
-void OverlayComparisonWidget::alignWith(const QImage &moving)
+void OverlayComparisonWidget::alignWith(const QImage &moving, const QString &reason)
 {
     // The reference is the frame last taken; none arrives while aligning.
     const bool liveFrames = bool(m_liveConnection);
     if (liveFrames)
         disconnectLiveFrames();
     const QImage reference = m_reference.toImage();
-    if (reference.isNull() || moving.isNull()) {
+    if (!reference.isNull() && moving.isNull() && !reason.isEmpty()) {
+        Prompt::information(this, tr("Alignment Failure!"),
+                            tr("The overlay picture could not be read again to align it.\n\n%1").arg(reason));
+    } else if (reference.isNull() || moving.isNull()) {
         Prompt::information(this, tr("Alignment Failure!"), tr("Select two images for alignment!"));
     } else {
         bool ok = true;
@@ -730,7 +759,7 @@ void OverlayComparisonWidget::stopWindow()
 
 void OverlayComparisonWidget::closeEvent(QCloseEvent *event)
 {
-    dropReading();
+    dropReadings();
     stopWindow();
     event->accept();
     emit destroySignal();

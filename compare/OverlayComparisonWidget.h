@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <atomic>
 #include <vector>
 
@@ -72,8 +73,9 @@ public:
     CompareToolButton *closeButton() const { return m_closeButton; }
     QWidget *toolBar() const { return m_toolBar; }
     QWidget *bottomPanel() const { return m_bottomPanel; }
-    // A chosen picture is being read off the window's thread.
-    bool readingPicture() const { return m_reading != nullptr; }
+    // A chosen picture, or the one to align, is being read off the window's
+    // thread.
+    bool readingPicture() const;
 
 signals:
     void destroySignal();
@@ -123,12 +125,20 @@ private:
     void connectLiveFrames();
     void disconnectLiveFrames();
     void stopWindow();
-    // Reads the files off the window's thread, one after the other, and
-    // places each; a newer choice cancels what is still being read.
-    void readPictures(const QStringList &paths);
-    void readNextPicture();
-    void dropReading();
-    void alignWith(const QImage &moving);
+    // What a read fills: the reference, the overlay, or the alignment.
+    enum ReadTarget { ReferenceRead, OverlayRead, AlignmentRead, ReadTargets };
+    // Reads the file off the window's thread for the slot it will fill,
+    // counting the pictures still being read: a newer read for the same
+    // slot cancels the older, a read for the other slot goes on.
+    void readPicture(const QString &path);
+    void startRead(ReadTarget target, const QString &path);
+    // Places what has been read in the order chosen: the reference before
+    // the overlay, an alignment last.
+    void placeReadPictures();
+    void dropReading(ReadTarget target);
+    void dropReadings();
+    // The moving picture as read, or a null image with the reader's reason.
+    void alignWith(const QImage &moving, const QString &reason = QString());
 
     OverlayComparisonFrame *m_frame;
     QWidget *m_toolBar = nullptr;
@@ -161,8 +171,8 @@ private:
     QImage m_referenceSource;
     int m_pictureCount = 0;
     QString m_path;
-    PictureLoading *m_reading = nullptr;
-    QStringList m_toRead;
+    std::array<PictureLoading *, ReadTargets> m_reads{};
+    std::array<bool, ReadTargets> m_readDone{};
     bool m_liveOverlay = false;
     bool m_liveSetupPending = true;
     int m_viewMode = 0;

@@ -94,7 +94,7 @@ void writeGiantPngHeader(const QString &path, int width, int height)
     file.write(data);
 }
 
-void dropOn(ImageComparisonWidget &window, int view, const QStringList &files)
+void dropOn(ImageComparisonWidget &window, int view, const QStringList &files, bool waitForTheRead = true)
 {
     QMimeData data;
     QList<QUrl> urls;
@@ -108,7 +108,8 @@ void dropOn(ImageComparisonWidget &window, int view, const QStringList &files)
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &drop);
     // The picture is read beside the window: shown, or refused, once read.
-    QVERIFY(QTest::qWaitFor([&window] { return !window.readingPicture(); }));
+    if (waitForTheRead)
+        QVERIFY(QTest::qWaitFor([&window] { return !window.readingPicture(); }));
 }
 
 QString titleOf(ImageComparisonWidget &window, int view)
@@ -294,8 +295,8 @@ private slots:
     }
 
     // A JPEG of many scans is read beside the window: the window answers
-    // while it is read; then the read ends in its refusal, is replaced by a
-    // second choice without a word, or goes with the closed window.
+    // while it is read; then the read ends in its refusal, goes on while a
+    // second choice fills the next view, or goes with the closed window.
     void slowPictureLeavesTheWindowAnswering_data()
     {
         QTest::addColumn<QString>("then");
@@ -307,19 +308,7 @@ private slots:
     void slowPictureLeavesTheWindowAnswering()
     {
         QFETCH(QString, then);
-        QImage smooth(2048, 2048, QImage::Format_RGB32);
-        for (int y = 0; y < smooth.height(); ++y)
-            for (int x = 0; x < smooth.width(); ++x)
-                smooth.setPixel(x, y, qRgb(x / 8, y / 8, (x + y) / 16));
-        JpegFixture::Coding coding;
-        coding.arithmetic = true;
-        coding.progressive = true;
-        coding.manyScans = true;
-        const QString slow = m_env->root() + QStringLiteral("/scans.jpg");
-        QFile file(slow);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(JpegFixture::encode(smooth, coding));
-        file.close();
+        const QString slow = manyScans(QStringLiteral("scans.jpg"));
         const QString second = picture(QStringLiteral("b.png"), Qt::green);
 
         // Picked in the browser, as the main window hands it over.
@@ -347,12 +336,14 @@ private slots:
         } else if (then == QLatin1String("second")) {
             m_window->setFilePath(second);
             m_window->openFilePath();
-            QTRY_VERIFY(!m_window->readingPicture());
-            QTRY_VERIFY(!first);
-            QCOMPARE(titleOf(*m_window, 1), QStringLiteral("b.png"));
-            QCOMPARE(m_window->picture(1).pixelColor(1, 1), QColor(Qt::green));
-            QVERIFY(!m_window->frame(2)->hasImage());
-            QVERIFY(m_prompt->messages.isEmpty());
+            QTRY_COMPARE(titleOf(*m_window, 2), QStringLiteral("b.png"));
+            QCOMPARE(m_window->picture(2).pixelColor(1, 1), QColor(Qt::green));
+            QTRY_VERIFY_WITH_TIMEOUT(!m_window->readingPicture(), 60000);
+            QVERIFY(!first);
+            QCOMPARE(m_prompt->messages.size(), 1);
+            QVERIFY2(m_prompt->messages.first().text.contains(QStringLiteral("scans.jpg")),
+                     qPrintable(m_prompt->messages.first().text));
+            QVERIFY(!m_window->frame(1)->hasImage());
         } else {
             m_window->close();
             m_window.reset();
@@ -360,6 +351,101 @@ private slots:
             QTRY_VERIFY(!first);
             QVERIFY(m_prompt->messages.isEmpty());
         }
+    }
+
+    // Each view has a read of its own: a picture read into one view goes on
+    // while another comes for another view; a newer read for the same view
+    // replaces it. Pictures chosen in the main window one after the other
+    // take the free views in the order chosen, whichever is read first;
+    // with one view left, the newer choice replaces the older.
+    void readsGoOnPerView_data()
+    {
+        // Steps: "shown NAME" (a picture already in the first free view),
+        // "drop VIEW NAME" (from a file manager), "open NAME" (from the main
+        // window), each given before any read has ended.
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("readsGoingOn");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("drops on views 1 and 2")
+            << QStringList{"drop 1 slow.jpg", "drop 2 quick.png"} << 2 << QStringList{"slow.jpg", "quick.png"};
+        QTest::newRow("two drops on view 1")
+            << QStringList{"drop 1 slow.jpg", "drop 1 quick.png"} << 1 << QStringList{"quick.png", ""};
+        QTest::newRow("two choices, two free views")
+            << QStringList{"open slow.jpg", "open quick.png"} << 2 << QStringList{"slow.jpg", "quick.png"};
+        QTest::newRow("two choices, one free view") << QStringList{"shown first.png", "open slow.jpg", "open quick.png"}
+                                                    << 1 << QStringList{"first.png", "quick.png"};
+        QTest::newRow("a choice, then a drop on its view")
+            << QStringList{"open slow.jpg", "drop 1 quick.png"} << 1 << QStringList{"quick.png", ""};
+        QTest::newRow("a drop, then a choice")
+            << QStringList{"drop 1 slow.jpg", "open quick.png"} << 2 << QStringList{"slow.jpg", "quick.png"};
+    }
+
+    void readsGoOnPerView()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, readsGoingOn);
+        QFETCH(QStringList, titles);
+        // Sound, and slow to decode: noise in a progressive arithmetic JPEG.
+        JpegFixture::Coding coding;
+        coding.arithmetic = true;
+        coding.progressive = true;
+        const QString slow = m_env->root() + QStringLiteral("/slow.jpg");
+        QFile file(slow);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(JpegFixture::encode(JpegFixture::noise(2048, 2048), coding));
+        file.close();
+        const QMap<QString, QString> paths{{"slow.jpg", slow},
+                                           {"quick.png", picture(QStringLiteral("quick.png"), Qt::green)},
+                                           {"first.png", picture(QStringLiteral("first.png"), Qt::red)}};
+
+        for (const QString &step : steps) {
+            const QStringList words = step.split(QLatin1Char(' '));
+            if (words.first() == QLatin1String("shown")) {
+                fromBrowser(paths.value(words.last()));
+            } else if (words.first() == QLatin1String("drop")) {
+                dropOn(*m_window, words.at(1).toInt(), {paths.value(words.last())}, false);
+            } else {
+                m_window->setFilePath(paths.value(words.last()));
+                m_window->openFilePath();
+            }
+        }
+        // A replaced read is cancelled and leaves the window; the others go on.
+        QCOMPARE(m_window->findChildren<PictureLoading *>().size(), readsGoingOn);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->readingPicture(), 60000);
+        QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
+        for (int view = 1; view <= titles.size(); ++view) {
+            QCOMPARE(titleOf(*m_window, view), titles.at(view - 1));
+            QCOMPARE(m_window->frame(view)->hasImage(), !titles.at(view - 1).isEmpty());
+        }
+        const int quick = titles.indexOf(QStringLiteral("quick.png")) + 1;
+        QCOMPARE(m_window->picture(quick).pixelColor(1, 1), QColor(Qt::green));
+        const int slowView = titles.indexOf(QStringLiteral("slow.jpg")) + 1;
+        if (slowView > 0)
+            QCOMPARE(m_window->picture(slowView).size(), QSize(2048, 2048));
+    }
+
+    // Closing the window during reads into two views ends both, without
+    // waiting for either and without a word.
+    void closingDuringTwoReads()
+    {
+        const QString first = manyScans(QStringLiteral("one.jpg"));
+        const QString second = manyScans(QStringLiteral("two.jpg"));
+        dropOn(*m_window, 1, {first}, false);
+        dropOn(*m_window, 2, {second}, false);
+        QList<QPointer<PictureLoading>> reads;
+        for (PictureLoading *reading : m_window->findChildren<PictureLoading *>())
+            reads << reading;
+        QCOMPARE(reads.size(), 2);
+        QSignalSpy destroyed(m_window.get(), &ImageComparisonWidget::destroySignal);
+        m_window->close();
+        QCOMPARE(destroyed.size(), 1);
+        m_window.reset();
+        // Let go, not waited for: each goes once its decode has stopped.
+        for (const QPointer<PictureLoading> &reading : reads)
+            QVERIFY(reading);
+        for (const QPointer<PictureLoading> &reading : reads)
+            QTRY_VERIFY(!reading);
+        QVERIFY(m_prompt->messages.isEmpty());
     }
 
     void badPicturesAreRefused_data()
@@ -751,6 +837,24 @@ private:
             writer.setText(QStringLiteral("Unit"), unit);
         }
         writer.write(image);
+        return path;
+    }
+
+    // A JPEG of 2,080 scans: read for seconds in this build, then refused.
+    QString manyScans(const QString &name)
+    {
+        QImage smooth(2048, 2048, QImage::Format_RGB32);
+        for (int y = 0; y < smooth.height(); ++y)
+            for (int x = 0; x < smooth.width(); ++x)
+                smooth.setPixel(x, y, qRgb(x / 8, y / 8, (x + y) / 16));
+        JpegFixture::Coding coding;
+        coding.arithmetic = true;
+        coding.progressive = true;
+        coding.manyScans = true;
+        const QString path = m_env->root() + QLatin1Char('/') + name;
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(JpegFixture::encode(smooth, coding));
         return path;
     }
 

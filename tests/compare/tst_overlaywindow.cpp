@@ -1,4 +1,5 @@
 #include "FakePrompt.h"
+#include "JpegFixture.h"
 #include "SimulatedCaptureScope.h"
 #include "SyntheticPicture.h"
 #include "TestEnvironment.h"
@@ -10,6 +11,7 @@
 #include "compare/OverlayComparisonFrame.h"
 #include "compare/OverlayComparisonWidget.h"
 #include "compare/PeriodicTicker.h"
+#include "formats/PictureLoading.h"
 #include "imaging/ImageEditing.h"
 #include "platform/SettingsFile.h"
 
@@ -191,7 +193,10 @@ private slots:
         QTest::addColumn<bool>("featureless");
         QTest::addColumn<QString>("message");
         QTest::newRow("no features") << true << QStringLiteral("Features are insufficient to align images!");
-        QTest::newRow("file gone") << false << QStringLiteral("Select two images for alignment!");
+        // The reader's reason, with the file's.
+        QTest::newRow("file gone") << false
+                                   << QStringLiteral("The overlay picture could not be read again to align it.\n\n"
+                                                     "\"b.png\" could not be read: %1");
     }
 
     void alignmentFailuresLeaveThePictures()
@@ -210,14 +215,65 @@ private slots:
         window.selectOverlayImages();
         QTRY_COMPARE(window.pictureCount(), 2);
         QTRY_VERIFY(!window.readingPicture());
-        if (!featureless)
+        if (!featureless) {
             QVERIFY(QFile::remove(second));
+            QFile gone(second);
+            QVERIFY(!gone.open(QIODevice::ReadOnly));
+            message = message.arg(gone.errorString());
+        }
         const QImage overlay = window.overlayPicture().toImage();
         QTest::mouseClick(window.alignButton(), Qt::LeftButton);
         QTRY_COMPARE(prompt.messages.size(), 1);
         QCOMPARE(prompt.messages.first().title, QStringLiteral("Alignment Failure!"));
         QCOMPARE(prompt.messages.first().text, message);
         QCOMPARE(window.overlayPicture().toImage(), overlay);
+    }
+
+    // Pictures chosen one after the other, the first still being read when
+    // the next comes, are placed in the order chosen: the first becomes the
+    // reference and the next the overlay, whichever is read first; a third
+    // replaces only the overlay's read.
+    void picturesChosenDuringAReadArrive_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QColor>("overlay");
+        QTest::newRow("two") << 2 << QColor(Qt::red);
+        QTest::newRow("three") << 3 << QColor(Qt::blue);
+    }
+
+    void picturesChosenDuringAReadArrive()
+    {
+        QFETCH(int, chosen);
+        QFETCH(QColor, overlay);
+        TestEnvironment env;
+        FakePrompt prompt;
+        QTemporaryDir dir;
+        // Sound, and slow to decode: noise in a progressive arithmetic JPEG.
+        const QString slow = dir.filePath(QStringLiteral("slow.jpg"));
+        JpegFixture::Coding coding;
+        coding.arithmetic = true;
+        coding.progressive = true;
+        QFile file(slow);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(JpegFixture::encode(JpegFixture::noise(1600, 1200), coding));
+        file.close();
+        const QString red = dir.filePath(QStringLiteral("red.png"));
+        const QString blue = dir.filePath(QStringLiteral("blue.png"));
+        QVERIFY(plain(Qt::red, QSize(200, 150)).save(red));
+        QVERIFY(plain(Qt::blue, QSize(200, 150)).save(blue));
+        OverlayComparisonWidget window;
+        // As the main window hands over each picture picked in the browser.
+        for (const QString &path : QStringList{slow, red, blue}.mid(0, chosen)) {
+            window.setFilePath(path);
+            window.changeScene();
+        }
+        QCOMPARE(window.findChildren<PictureLoading *>().size(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.readingPicture(), 60000);
+        QVERIFY2(prompt.messages.isEmpty(), qPrintable(prompt.messages.value(0).text));
+        QCOMPARE(window.pictureCount(), 2);
+        QCOMPARE(window.referencePicture().size(), QSize(1600, 1200));
+        QCOMPARE(window.overlayPicture().toImage().pixelColor(5, 5), overlay);
+        QVERIFY(window.alignButton()->isEnabled());
     }
 
     // First picture reference, second overlay fitted into it, a third

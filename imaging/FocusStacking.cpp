@@ -1,6 +1,7 @@
 #include "imaging/FocusStacking.h"
 
 #include "imaging/ImagingLog.h"
+#include "formats/JpegReader.h"
 #include "formats/PictureFile.h"
 
 #include <QDebug>
@@ -13,6 +14,8 @@
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+
+#include <optional>
 
 #include <unistd.h>
 
@@ -99,11 +102,22 @@ QString FocusStacking::framePath(int n) const
     return m_folder + QLatin1Char('/') + QString::number(n) + QStringLiteral(".jpg");
 }
 
+bool FocusStacking::stopped()
+{
+    if (!m_stop || !m_stop->load())
+        return false;
+    m_error = QStringLiteral("The run was stopped.");
+    return true;
+}
+
 bool FocusStacking::addFile(const QString &path)
 {
-    if (!m_ready || frameCount >= MaximumFrames)
+    if (!m_ready || frameCount >= MaximumFrames || stopped())
         return false;
     if (frameCount == 0) {
+        std::optional<JpegReader::StopScope> stoppable;
+        if (m_stop)
+            stoppable.emplace(m_stop);
         try {
             const cv::Mat first = PictureFile::readMat(path, cv::IMREAD_GRAYSCALE);
             m_frameHeight = first.rows;
@@ -156,7 +170,8 @@ cv::Mat FocusStacking::readFrame(int n, int flags)
 {
     const cv::Mat frame = PictureFile::readMat(framePath(n), flags);
     if (frame.empty()) {
-        m_error = QStringLiteral("Frame %1 cannot be read.").arg(n);
+        if (!stopped())
+            m_error = QStringLiteral("Frame %1 cannot be read.").arg(n);
         return cv::Mat();
     }
     if (frame.rows != m_frameHeight || frame.cols != m_frameWidth) {
@@ -176,6 +191,10 @@ bool FocusStacking::focusStack()
     qCDebug(lcImaging) << "FocusStacking::focusStack";
     result.release();
     m_error.clear();
+    // A frame's decode stops at its next row or scan too.
+    std::optional<JpegReader::StopScope> stoppable;
+    if (m_stop)
+        stoppable.emplace(m_stop);
     bool ok = true;
     if (!waitForWrites()) {
         m_error = QStringLiteral("A frame could not be written.");
@@ -212,12 +231,14 @@ bool FocusStacking::edgeDetection()
     m_indexMap = cv::Mat::zeros(m_frameHeight, m_frameWidth, CV_8UC1);
     m_maximumMap = cv::Mat::zeros(m_frameHeight, m_frameWidth, CV_16UC1);
     for (int n = 1; n <= frameCount; ++n) {
+        if (stopped())
+            return false;
         cv::Mat gray = readFrame(n, cv::IMREAD_GRAYSCALE);
         if (gray.empty())
             return false;
         sharpnessMap(gray, n);
     }
-    return true;
+    return !stopped();
 }
 
 void FocusStacking::sharpnessMap(cv::Mat &frame, int n)
@@ -230,8 +251,12 @@ void FocusStacking::sharpnessMap(cv::Mat &frame, int n)
         if (shift > 0)
             cv::add(frame, cv::Scalar(shift), frame);
     }
+    // A large frame's filters take a while each: a stop is seen between them
+    // (edgeDetection() then fails).
     cv::Mat filtered;
     cv::bilateralFilter(frame, filtered, 7, 60, 60, cv::BORDER_REPLICATE);
+    if (stopped())
+        return;
     cv::Mat laplacian;
     cv::Laplacian(filtered, laplacian, CV_16S, 3, 1, 0, cv::BORDER_DEFAULT);
     // Twice the square, saturated at the 16-bit limit.
@@ -239,6 +264,8 @@ void FocusStacking::sharpnessMap(cv::Mat &frame, int n)
     cv::multiply(laplacian, laplacian, energy, 2.0, CV_16S);
     const int kernel = enhance ? 101 : 35;
     cv::GaussianBlur(energy, frame, cv::Size(kernel, kernel), 30, 30, cv::BORDER_REPLICATE);
+    if (stopped())
+        return;
 
     const cv::Mat &sharpness = frame;
     cv::Mat &indexMap = m_indexMap;
@@ -273,6 +300,8 @@ bool FocusStacking::composition(const cv::Mat &indexMap)
 {
     cv::Mat composed(m_frameHeight, m_frameWidth, CV_8UC3);
     for (int n = 1; n <= frameCount; ++n) {
+        if (stopped())
+            return false;
         const cv::Mat frame = readFrame(n, cv::IMREAD_COLOR);
         if (frame.empty())
             return false;

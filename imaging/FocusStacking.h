@@ -7,6 +7,8 @@
 
 #include <opencv2/core.hpp>
 
+#include <atomic>
+
 // Builds one picture that is sharp everywhere from a series of pictures of
 // one scene taken at different focus positions. The series waits on disk as
 // numbered files in a private frame store; per pixel the sharpest frame is
@@ -40,6 +42,11 @@ public:
     // finished. On failure the result stays empty and errorString() says why.
     bool focusStack();
 
+    // While *stop is set, addFile() and focusStack() fail between frames and
+    // between the steps of a frame, so that a run nobody waits for any more
+    // ends early. The caller keeps the flag alive for the engine's life.
+    void setStop(const std::atomic<bool> *stop) { m_stop = stop; }
+
     QString storeFolder() const { return m_folder; }
     QString errorString() const { return m_error; }
     bool storeReady() const { return m_ready; }
@@ -62,6 +69,7 @@ private:
     static float mean(const cv::Mat &gray);
     static bool saveFrame(const QImage &frame, const QString &path);
     cv::Mat readFrame(int n, int flags);
+    bool stopped();
 
     QString m_folder;
     QString m_error;
@@ -72,4 +80,5 @@ private:
     cv::Mat m_maximumMap;
     float m_referenceMean = 0.0f;
     QList<QFuture<bool>> m_writes;
+    const std::atomic<bool> *m_stop = nullptr;
 };

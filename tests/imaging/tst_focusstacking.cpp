@@ -13,6 +13,7 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -168,6 +169,7 @@ private slots:
         QTest::newRow("wrong size") << "wrong size" << "not 64 x 48";
         QTest::newRow("not a picture") << "garbage" << "cannot be read";
         QTest::newRow("no frames") << "" << "no frames";
+        QTest::newRow("stopped between frames") << "stopped" << "stopped";
     }
 
     void badSeriesFailsWithoutResult()
@@ -182,6 +184,8 @@ private slots:
             const QString other = m_files->filePath(QStringLiteral("second.png"));
             if (second == QLatin1String("wrong size")) {
                 QVERIFY(writePicture(other, FocusBandStack::scene(cv::Size(64, 40), 2)));
+            } else if (second == QLatin1String("stopped")) {
+                QVERIFY(writePicture(other, FocusBandStack::scene(cv::Size(64, 48), 2)));
             } else {
                 QFile garbage(other);
                 QVERIFY(garbage.open(QIODevice::WriteOnly));
@@ -189,6 +193,8 @@ private slots:
             }
             QVERIFY(engine.addFile(other));
         }
+        std::atomic<bool> stop{second == QLatin1String("stopped")};
+        engine.setStop(&stop);
         QVERIFY(!engine.focusStack());
         QVERIFY(engine.result.empty());
         QVERIFY2(engine.errorString().contains(why), qPrintable(engine.errorString()));

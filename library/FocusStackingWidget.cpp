@@ -239,14 +239,16 @@ bool FocusStackingWidget::isWaiting(const QString &path) const
 {
     if (m_checking && m_current.path == path)
         return true;
-    return std::any_of(m_toCheck.cbegin(), m_toCheck.cend(), [&path](const Check &check) { return check.path == path; });
+    return std::any_of(m_toCheck.cbegin(), m_toCheck.cend(),
+                       [&path](const Check &check) { return check.path == path; });
 }
 
 void FocusStackingWidget::addImage(const QString &folder, const QString &fileName)
 {
     const QString path = folder + fileName;
     qCDebug(lcLibrary) << "FocusStackingWidget::addImage" << path;
-    int waiting = int(std::count_if(m_toCheck.cbegin(), m_toCheck.cend(), [](const Check &check) { return !check.fromFolder; }));
+    int waiting = int(std::count_if(m_toCheck.cbegin(), m_toCheck.cend(),
+                                    [](const Check &check) { return !check.fromFolder; }));
     if (m_checking && !m_current.fromFolder)
         ++waiting;
     if (m_pictures.size() + waiting >= MaximumPictures) {
@@ -309,7 +311,8 @@ void FocusStackingWidget::admit(const Check &check, const QImage &icon, const QS
         if (!reason.isEmpty())
             setMessage(tr("\"%1\" cannot be stacked: %2").arg(QFileInfo(check.path).fileName(), reason), red);
         else if (!check.fromFolder)
-            setMessage(m_pictures.isEmpty() ? tr("Color images are only allowed!") : tr("Images should have same Size!"),
+            setMessage(m_pictures.isEmpty() ? tr("Color images are only allowed!")
+                                            : tr("Images should have same Size!"),
                        red);
         return;
     }

@@ -15,6 +15,7 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <optional>
 
 #include <unistd.h>
@@ -251,21 +252,25 @@ void FocusStacking::sharpnessMap(cv::Mat &frame, int n)
         if (shift > 0)
             cv::add(frame, cv::Scalar(shift), frame);
     }
-    // A large frame's filters take a while each: a stop is seen between them
-    // (edgeDetection() then fails).
     cv::Mat filtered;
-    cv::bilateralFilter(frame, filtered, 7, 60, 60, cv::BORDER_REPLICATE);
-    if (stopped())
-        return;
+    const bool filteredAll = filterInBands(frame, filtered, frame.type(), [](const cv::Mat &in, cv::Mat &out) {
+        cv::bilateralFilter(in, out, 7, 60, 60, cv::BORDER_REPLICATE);
+    });
     cv::Mat laplacian;
-    cv::Laplacian(filtered, laplacian, CV_16S, 3, 1, 0, cv::BORDER_DEFAULT);
+    if (!filteredAll || !filterInBands(filtered, laplacian, CV_16SC1, [](const cv::Mat &in, cv::Mat &out) {
+            cv::Laplacian(in, out, CV_16S, 3, 1, 0, cv::BORDER_DEFAULT);
+        }))
+        return;
     // Twice the square, saturated at the 16-bit limit.
     cv::Mat energy;
     cv::multiply(laplacian, laplacian, energy, 2.0, CV_16S);
     const int kernel = enhance ? 101 : 35;
-    cv::GaussianBlur(energy, frame, cv::Size(kernel, kernel), 30, 30, cv::BORDER_REPLICATE);
-    if (stopped())
+    cv::Mat blurred;
+    if (!filterInBands(energy, blurred, CV_16SC1, [kernel](const cv::Mat &in, cv::Mat &out) {
+            cv::GaussianBlur(in, out, cv::Size(kernel, kernel), 30, 30, cv::BORDER_REPLICATE);
+        }))
         return;
+    frame = blurred;
 
     const cv::Mat &sharpness = frame;
     cv::Mat &indexMap = m_indexMap;
@@ -286,6 +291,25 @@ void FocusStacking::sharpnessMap(cv::Mat &frame, int n)
             }
         }
     });
+}
+
+bool FocusStacking::filterInBands(const cv::Mat &source, cv::Mat &target, int type,
+                                  const std::function<void(const cv::Mat &, cv::Mat &)> &filter)
+{
+    // About 4 megapixels a band: a 100-megapixel frame's filter takes a second
+    // or more at once, a band a few hundredths of it. Each band's filter reads
+    // the rows beyond it from the frame, so the bands add up to one pass.
+    target.create(source.size(), type);
+    const int band = std::max(1, 4000000 / std::max(1, source.cols));
+    for (int y = 0; y < source.rows; y += band) {
+        if (stopped())
+            return false;
+        const cv::Rect rows(0, y, source.cols, std::min(band, source.rows - y));
+        cv::Mat out = target(rows);
+        filter(source(rows), out);
+        CV_Assert(out.data == target.ptr(y));
+    }
+    return true;
 }
 
 float FocusStacking::mean(const cv::Mat &gray)

@@ -8,6 +8,7 @@
 #include <opencv2/core.hpp>
 
 #include <atomic>
+#include <functional>
 
 // Builds one picture that is sharp everywhere from a series of pictures of
 // one scene taken at different focus positions. The series waits on disk as
@@ -64,6 +65,10 @@ private:
     bool waitForWrites();
     bool edgeDetection();
     void sharpnessMap(cv::Mat &frame, int n);
+    // A neighbourhood filter from source into target, band by band, false
+    // once stopped between two bands.
+    bool filterInBands(const cv::Mat &source, cv::Mat &target, int type,
+                       const std::function<void(const cv::Mat &, cv::Mat &)> &filter);
     bool composition(const cv::Mat &indexMap);
     void enhancedFS();
     static float mean(const cv::Mat &gray);

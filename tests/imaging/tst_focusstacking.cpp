@@ -62,10 +62,13 @@ private slots:
         QTest::addColumn<bool>("liveFrames");
         QTest::addColumn<bool>("enhance");
         QTest::addColumn<int>("count");
-        QTest::newRow("files") << false << false << 4;
-        QTest::newRow("live frames") << true << false << 4;
-        QTest::newRow("live frames, enhanced") << true << true << 3;
-        QTest::newRow("files, enhanced") << false << true << 4;
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("files") << false << false << 4 << QSize(360, 480);
+        QTest::newRow("live frames") << true << false << 4 << QSize(360, 480);
+        QTest::newRow("live frames, enhanced") << true << true << 3 << QSize(360, 480);
+        QTest::newRow("files, enhanced") << false << true << 4 << QSize(360, 480);
+        // Over 4 megapixels the filters run in bands of rows.
+        QTest::newRow("files filtered in two bands") << false << false << 3 << QSize(1100, 4000);
     }
 
     void stackIsSharpInEveryBand()
@@ -73,7 +76,8 @@ private slots:
         QFETCH(bool, liveFrames);
         QFETCH(bool, enhance);
         QFETCH(int, count);
-        const cv::Mat scene = FocusBandStack::scene(cv::Size(360, 480), 7);
+        QFETCH(QSize, size);
+        const cv::Mat scene = FocusBandStack::scene(cv::Size(size.width(), size.height()), 7);
         const std::vector<cv::Mat> frames = FocusBandStack::frames(scene, count);
 
         FocusStacking engine(store());

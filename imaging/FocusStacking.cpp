@@ -1,6 +1,7 @@
 #include "imaging/FocusStacking.h"
 
 #include "imaging/ImagingLog.h"
+#include "formats/JpegReader.h"
 #include "formats/PictureFile.h"
 
 #include <QDebug>
@@ -13,6 +14,9 @@
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <optional>
 
 #include <unistd.h>
 
@@ -99,11 +103,22 @@ QString FocusStacking::framePath(int n) const
     return m_folder + QLatin1Char('/') + QString::number(n) + QStringLiteral(".jpg");
 }
 
+bool FocusStacking::stopped()
+{
+    if (!m_stop || !m_stop->load())
+        return false;
+    m_error = QStringLiteral("The run was stopped.");
+    return true;
+}
+
 bool FocusStacking::addFile(const QString &path)
 {
-    if (!m_ready || frameCount >= MaximumFrames)
+    if (!m_ready || frameCount >= MaximumFrames || stopped())
         return false;
     if (frameCount == 0) {
+        std::optional<JpegReader::StopScope> stoppable;
+        if (m_stop)
+            stoppable.emplace(m_stop);
         try {
             const cv::Mat first = PictureFile::readMat(path, cv::IMREAD_GRAYSCALE);
             m_frameHeight = first.rows;
@@ -156,7 +171,8 @@ cv::Mat FocusStacking::readFrame(int n, int flags)
 {
     const cv::Mat frame = PictureFile::readMat(framePath(n), flags);
     if (frame.empty()) {
-        m_error = QStringLiteral("Frame %1 cannot be read.").arg(n);
+        if (!stopped())
+            m_error = QStringLiteral("Frame %1 cannot be read.").arg(n);
         return cv::Mat();
     }
     if (frame.rows != m_frameHeight || frame.cols != m_frameWidth) {
@@ -176,6 +192,10 @@ bool FocusStacking::focusStack()
     qCDebug(lcImaging) << "FocusStacking::focusStack";
     result.release();
     m_error.clear();
+    // A frame's decode stops at its next row or scan too.
+    std::optional<JpegReader::StopScope> stoppable;
+    if (m_stop)
+        stoppable.emplace(m_stop);
     bool ok = true;
     if (!waitForWrites()) {
         m_error = QStringLiteral("A frame could not be written.");
@@ -212,12 +232,14 @@ bool FocusStacking::edgeDetection()
     m_indexMap = cv::Mat::zeros(m_frameHeight, m_frameWidth, CV_8UC1);
     m_maximumMap = cv::Mat::zeros(m_frameHeight, m_frameWidth, CV_16UC1);
     for (int n = 1; n <= frameCount; ++n) {
+        if (stopped())
+            return false;
         cv::Mat gray = readFrame(n, cv::IMREAD_GRAYSCALE);
         if (gray.empty())
             return false;
         sharpnessMap(gray, n);
     }
-    return true;
+    return !stopped();
 }
 
 void FocusStacking::sharpnessMap(cv::Mat &frame, int n)
@@ -231,14 +253,24 @@ void FocusStacking::sharpnessMap(cv::Mat &frame, int n)
             cv::add(frame, cv::Scalar(shift), frame);
     }
     cv::Mat filtered;
-    cv::bilateralFilter(frame, filtered, 7, 60, 60, cv::BORDER_REPLICATE);
+    const bool filteredAll = filterInBands(frame, filtered, frame.type(), [](const cv::Mat &in, cv::Mat &out) {
+        cv::bilateralFilter(in, out, 7, 60, 60, cv::BORDER_REPLICATE);
+    });
     cv::Mat laplacian;
-    cv::Laplacian(filtered, laplacian, CV_16S, 3, 1, 0, cv::BORDER_DEFAULT);
+    if (!filteredAll || !filterInBands(filtered, laplacian, CV_16SC1, [](const cv::Mat &in, cv::Mat &out) {
+            cv::Laplacian(in, out, CV_16S, 3, 1, 0, cv::BORDER_DEFAULT);
+        }))
+        return;
     // Twice the square, saturated at the 16-bit limit.
     cv::Mat energy;
     cv::multiply(laplacian, laplacian, energy, 2.0, CV_16S);
     const int kernel = enhance ? 101 : 35;
-    cv::GaussianBlur(energy, frame, cv::Size(kernel, kernel), 30, 30, cv::BORDER_REPLICATE);
+    cv::Mat blurred;
+    if (!filterInBands(energy, blurred, CV_16SC1, [kernel](const cv::Mat &in, cv::Mat &out) {
+            cv::GaussianBlur(in, out, cv::Size(kernel, kernel), 30, 30, cv::BORDER_REPLICATE);
+        }))
+        return;
+    frame = blurred;
 
     const cv::Mat &sharpness = frame;
     cv::Mat &indexMap = m_indexMap;
@@ -261,6 +293,25 @@ void FocusStacking::sharpnessMap(cv::Mat &frame, int n)
     });
 }
 
+bool FocusStacking::filterInBands(const cv::Mat &source, cv::Mat &target, int type,
+                                  const std::function<void(const cv::Mat &, cv::Mat &)> &filter)
+{
+    // About 4 megapixels a band: a 100-megapixel frame's filter takes a second
+    // or more at once, a band a few hundredths of it. Each band's filter reads
+    // the rows beyond it from the frame, so the bands add up to one pass.
+    target.create(source.size(), type);
+    const int band = std::max(1, 4000000 / std::max(1, source.cols));
+    for (int y = 0; y < source.rows; y += band) {
+        if (stopped())
+            return false;
+        const cv::Rect rows(0, y, source.cols, std::min(band, source.rows - y));
+        cv::Mat out = target(rows);
+        filter(source(rows), out);
+        CV_Assert(out.data == target.ptr(y));
+    }
+    return true;
+}
+
 float FocusStacking::mean(const cv::Mat &gray)
 {
     // Summed exactly: a float running sum drops whole pixels on large frames.
@@ -273,6 +324,8 @@ bool FocusStacking::composition(const cv::Mat &indexMap)
 {
     cv::Mat composed(m_frameHeight, m_frameWidth, CV_8UC3);
     for (int n = 1; n <= frameCount; ++n) {
+        if (stopped())
+            return false;
         const cv::Mat frame = readFrame(n, cv::IMREAD_COLOR);
         if (frame.empty())
             return false;

@@ -7,6 +7,9 @@
 
 #include <opencv2/core.hpp>
 
+#include <atomic>
+#include <functional>
+
 // Builds one picture that is sharp everywhere from a series of pictures of
 // one scene taken at different focus positions. The series waits on disk as
 // numbered files in a private frame store; per pixel the sharpest frame is
@@ -40,6 +43,11 @@ public:
     // finished. On failure the result stays empty and errorString() says why.
     bool focusStack();
 
+    // While *stop is set, addFile() and focusStack() fail between frames and
+    // between the steps of a frame, so that a run nobody waits for any more
+    // ends early. The caller keeps the flag alive for the engine's life.
+    void setStop(const std::atomic<bool> *stop) { m_stop = stop; }
+
     QString storeFolder() const { return m_folder; }
     QString errorString() const { return m_error; }
     bool storeReady() const { return m_ready; }
@@ -57,11 +65,16 @@ private:
     bool waitForWrites();
     bool edgeDetection();
     void sharpnessMap(cv::Mat &frame, int n);
+    // A neighbourhood filter from source into target, band by band, false
+    // once stopped between two bands.
+    bool filterInBands(const cv::Mat &source, cv::Mat &target, int type,
+                       const std::function<void(const cv::Mat &, cv::Mat &)> &filter);
     bool composition(const cv::Mat &indexMap);
     void enhancedFS();
     static float mean(const cv::Mat &gray);
     static bool saveFrame(const QImage &frame, const QString &path);
     cv::Mat readFrame(int n, int flags);
+    bool stopped();
 
     QString m_folder;
     QString m_error;
@@ -72,4 +85,5 @@ private:
     cv::Mat m_maximumMap;
     float m_referenceMean = 0.0f;
     QList<QFuture<bool>> m_writes;
+    const std::atomic<bool> *m_stop = nullptr;
 };

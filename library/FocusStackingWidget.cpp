@@ -1,9 +1,9 @@
 #include "library/FocusStackingWidget.h"
 
 #include "formats/PictureFile.h"
+#include "formats/PictureLoading.h"
 #include "imaging/FocusStacking.h"
 #include "imaging/ImageEditing.h"
-#include "library/BrelvantaPicturesLoader.h"
 #include "library/LibraryLog.h"
 #include "platform/SettingsFile.h"
 #include "widgets/BrelvantaHelp.h"
@@ -29,6 +29,9 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -69,13 +72,46 @@ QPushButton *iconButton(QWidget *parent, const QString &icon, int iconSide, cons
     return button;
 }
 
-cv::Mat decode(const QString &path)
+// Reads a chosen picture as a run would read it and gives its icon, or a
+// null image with the reader's reason; *size gets the picture's size. Runs
+// on the pool: *size is read once the read has finished.
+PictureLoading::Reader checkingReader(const std::shared_ptr<QSize> &size, const QSize &iconSide)
 {
-    try {
-        return PictureFile::readMat(path, cv::IMREAD_COLOR);
-    } catch (const cv::Exception &) {
-        return cv::Mat();
+    return [size, iconSide](const QString &path, QString *error) -> QImage {
+        const cv::Mat picture = PictureFile::readMat(path, cv::IMREAD_COLOR, error);
+        if (picture.empty() || picture.channels() != 3)
+            return QImage();
+        *size = QSize(picture.cols, picture.rows);
+        const double scale = std::min({1.0, double(iconSide.width()) / picture.cols,
+                                       double(iconSide.height()) / picture.rows});
+        try {
+            cv::Mat icon;
+            cv::resize(picture, icon,
+                       cv::Size(std::max(1, int(std::lround(picture.cols * scale))),
+                                std::max(1, int(std::lround(picture.rows * scale)))),
+                       0, 0, cv::INTER_AREA);
+            return ImageEditing::Mat2QImage(icon);
+        } catch (const cv::Exception &e) {
+            *error = QString::fromLocal8Bit(e.what());
+            return QImage();
+        }
+    };
+}
+
+// A manual run, on the pool: the null image when a picture cannot be
+// stored or read, or the series cannot be stacked, or *stop was set.
+QImage stackPictures(const QStringList &paths, bool enhance, const std::atomic<bool> *stop)
+{
+    FocusStacking engine;
+    engine.setStop(stop);
+    engine.enhance = enhance;
+    for (const QString &path : paths) {
+        if (!engine.addFile(path))
+            return QImage();
     }
+    if (!engine.focusStack())
+        return QImage();
+    return ImageEditing::Mat2QImage(engine.result);
 }
 
 bool hasPictureSuffix(const QString &fileName)
@@ -87,6 +123,11 @@ bool hasPictureSuffix(const QString &fileName)
     return false;
 }
 }
+
+struct FocusStackingWidget::Run
+{
+    std::atomic<bool> stop{false};
+};
 
 FocusStackingWidget::FocusStackingWidget(QWidget *parent)
     : QWidget(parent)
@@ -171,11 +212,19 @@ FocusStackingWidget::FocusStackingWidget(QWidget *parent)
 FocusStackingWidget::~FocusStackingWidget()
 {
     qCDebug(lcLibrary) << "FocusStackingWidget::~FocusStackingWidget";
+    // Neither a check nor a run is waited for: each stops at its next row,
+    // scan or frame and goes by itself.
+    if (m_run)
+        m_run->stop = true;
+    dropChecks(false);
 }
 
 void FocusStackingWidget::setCameraHeadFound(bool found)
 {
-    autoButton->setEnabled(found);
+    if (m_run)
+        m_autoEnabled = found;
+    else
+        autoButton->setEnabled(found);
     if (!found)
         setMessage(tr("Auto needs the camera head, and none was found. Stack pictures by hand with Manual."), black);
 }
@@ -186,59 +235,153 @@ void FocusStackingWidget::setMessage(const QString &text, const QString &style)
     messageLabel->setText(text);
 }
 
+bool FocusStackingWidget::isWaiting(const QString &path) const
+{
+    if (m_checking && m_current.path == path)
+        return true;
+    return std::any_of(m_toCheck.cbegin(), m_toCheck.cend(),
+                       [&path](const Check &check) { return check.path == path; });
+}
+
 void FocusStackingWidget::addImage(const QString &folder, const QString &fileName)
 {
     const QString path = folder + fileName;
     qCDebug(lcLibrary) << "FocusStackingWidget::addImage" << path;
-    if (m_pictures.size() >= MaximumPictures) {
+    int waiting = int(std::count_if(m_toCheck.cbegin(), m_toCheck.cend(),
+                                    [](const Check &check) { return !check.fromFolder; }));
+    if (m_checking && !m_current.fromFolder)
+        ++waiting;
+    if (m_pictures.size() + waiting >= MaximumPictures) {
         setMessage(tr("Can add a Maximum of 40 Images!"), red);
         return;
     }
     setMessage(QString(), green);
-    if (!m_pictures.contains(path) && QFileInfo::exists(path) && hasPictureSuffix(fileName)) {
-        const cv::Mat picture = decode(path);
-        if (m_pictures.isEmpty()) {
-            if (picture.channels() != 3 || picture.empty()) {
-                setMessage(tr("Color images are only allowed!"), red);
-                return;
-            }
-            m_firstRows = picture.rows;
-            m_firstColumns = picture.cols;
-        } else if (picture.rows != m_firstRows || picture.cols != m_firstColumns || picture.channels() != 3
-                   || picture.empty()) {
-            setMessage(tr("Images should have same Size!"), red);
-            return;
+    if (m_pictures.contains(path) || isWaiting(path) || !QFileInfo::exists(path) || !hasPictureSuffix(fileName))
+        return;
+    m_toCheck.append({path, false});
+    checkNext();
+}
+
+void FocusStackingWidget::checkNext()
+{
+    while (!m_checking && !m_toCheck.isEmpty()) {
+        const Check next = m_toCheck.takeFirst();
+        if (next.fromFolder && m_pictures.size() >= MaximumPictures) {
+            // Past 40 the rest of a choice would be cut anyway: not read.
+            m_folderCut = true;
+            continue;
         }
-        m_pictures.append(path);
+        m_current = next;
+        const auto size = std::make_shared<QSize>();
+        m_checking = new PictureLoading(next.path, checkingReader(size, pictureView->iconSize()), this);
+        connect(m_checking, &PictureLoading::finished, this, [this, size] { pictureChecked(*size); });
     }
-    showImagesWidgetItems();
+    const bool folderWaiting = (m_checking && m_current.fromFolder)
+                               || std::any_of(m_toCheck.cbegin(), m_toCheck.cend(),
+                                              [](const Check &check) { return check.fromFolder; });
+    if (m_folderChoice && !folderWaiting)
+        endFolderChoice();
+}
+
+void FocusStackingWidget::pictureChecked(const QSize &size)
+{
+    PictureLoading *reading = m_checking;
+    m_checking = nullptr;
+    const Check check = m_current;
+    const QImage icon = reading->picture();
+    const QString reason = reading->error();
+    reading->deleteLater();
+    admit(check, icon, size, reason);
+    checkNext();
+}
+
+void FocusStackingWidget::admit(const Check &check, const QImage &icon, const QSize &size, const QString &reason)
+{
+    qCDebug(lcLibrary) << "FocusStackingWidget::admit" << check.path << size << reason;
+    if (m_pictures.contains(check.path))
+        return;
+    if (m_pictures.size() >= MaximumPictures) {
+        if (check.fromFolder)
+            m_folderCut = true;
+        else
+            setMessage(tr("Can add a Maximum of 40 Images!"), red);
+        return;
+    }
+    if (icon.isNull()) {
+        if (!reason.isEmpty())
+            setMessage(tr("\"%1\" cannot be stacked: %2").arg(QFileInfo(check.path).fileName(), reason), red);
+        else if (!check.fromFolder)
+            setMessage(m_pictures.isEmpty() ? tr("Color images are only allowed!")
+                                            : tr("Images should have same Size!"),
+                       red);
+        return;
+    }
+    if (m_pictures.isEmpty()) {
+        m_firstRows = size.height();
+        m_firstColumns = size.width();
+    } else if (size.height() != m_firstRows || size.width() != m_firstColumns) {
+        if (!check.fromFolder)
+            setMessage(tr("Images should have same Size!"), red);
+        return;
+    }
+    m_pictures.append(check.path);
+    m_icons.insert(check.path, icon);
+    auto *item = new QListWidgetItem(QFileInfo(check.path).fileName(), pictureView);
+    item->setIcon(QIcon(QPixmap::fromImage(icon)));
+}
+
+void FocusStackingWidget::endFolderChoice()
+{
+    m_folderChoice = false;
+    if (m_folderCut)
+        setMessage(tr("Only the first 40 Images are stored!!"), black);
+    m_folderCut = false;
+    if (!m_pictures.isEmpty()) {
+        SettingsFile settings;
+        settings.setValue(folderKey, m_pictures.first());
+    }
+}
+
+void FocusStackingWidget::dropChecks(bool folderOnly)
+{
+    if (m_checking && (!folderOnly || m_current.fromFolder)) {
+        m_checking->drop();
+        m_checking = nullptr;
+    }
+    m_toCheck.erase(std::remove_if(m_toCheck.begin(), m_toCheck.end(),
+                                   [folderOnly](const Check &check) { return !folderOnly || check.fromFolder; }),
+                    m_toCheck.end());
+    m_folderChoice = false;
+    m_folderCut = false;
 }
 
 void FocusStackingWidget::removeFile(const QString &path)
 {
     qCDebug(lcLibrary) << "FocusStackingWidget::removeFile";
-    if (m_pictures.removeOne(path))
+    // A deleted picture still waiting is not read.
+    m_toCheck.erase(std::remove_if(m_toCheck.begin(), m_toCheck.end(),
+                                   [&path](const Check &check) { return check.path == path; }),
+                    m_toCheck.end());
+    if (m_checking && m_current.path == path) {
+        m_checking->drop();
+        m_checking = nullptr;
+        checkNext();
+    }
+    if (m_pictures.removeOne(path)) {
+        m_icons.remove(path);
         showImagesWidgetItems();
+    }
 }
 
 void FocusStackingWidget::showImagesWidgetItems()
 {
     qCDebug(lcLibrary) << "FocusStackingWidget::showImagesWidgetItems";
     pictureView->clear();
-    const int round = ++m_listRound;
-    for (int row = 0; row < m_pictures.size(); ++row) {
-        const QString path = m_pictures.at(row);
-        new QListWidgetItem(QFileInfo(path).fileName(), pictureView);
-        // Each icon read off the window's thread, within the browser's bounds.
-        auto *watcher = new QFutureWatcher<QImage>(this);
-        connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher, round, row] {
-            watcher->deleteLater();
-            const QImage icon = watcher->result();
-            if (round == m_listRound && !icon.isNull() && pictureView->item(row))
-                pictureView->item(row)->setIcon(QIcon(QPixmap::fromImage(icon)));
-        });
-        watcher->setFuture(QtConcurrent::run(
-            [path] { return BrelvantaPicturesLoader::readScaledImage(path, BrelvantaPicturesLoader::PictureSide); }));
+    for (const QString &path : qAsConst(m_pictures)) {
+        auto *item = new QListWidgetItem(QFileInfo(path).fileName(), pictureView);
+        const QImage icon = m_icons.value(path);
+        if (!icon.isNull())
+            item->setIcon(QIcon(QPixmap::fromImage(icon)));
     }
 }
 
@@ -252,7 +395,7 @@ void FocusStackingWidget::removeSelectedItem(const QPoint &point)
         return;
     const int row = pictureView->row(item);
     if (row >= 0 && row < m_pictures.size())
-        m_pictures.removeAt(row);
+        m_icons.remove(m_pictures.takeAt(row));
     delete item;
 }
 
@@ -280,45 +423,61 @@ bool FocusStackingWidget::eventFilter(QObject *watched, QEvent *event)
 void FocusStackingWidget::processFocusStacking()
 {
     qCDebug(lcLibrary) << "FocusStackingWidget::processFocusStacking";
+    if (m_run)
+        return;
     progressBar->setValue(0);
-    int failures = 0;
     if (m_pictures.size() < 2) {
         setMessage(tr("Select a minimum of 2 images!!"), red);
         return;
     }
     progressBar->setValue(20);
-    auto engine = std::make_unique<FocusStacking>();
-    for (const QString &path : qAsConst(m_pictures)) {
-        if (!engine->addFile(path))
-            ++failures;
-    }
-    engine->enhance = enhanceButton->isChecked();
-    progressBar->setValue(40);
-    if (failures != 0) {
-        setMessage(tr("Failed to Process. Check Images!!"), red);
-        progressBar->setValue(0);
-        return;
-    }
     setMessage(tr("Processing...."), green);
     progressBar->setValue(50);
-    // A series that cannot be stacked gives no picture at all.
-    if (!engine->focusStack()) {
+    // The run stacks the pictures listed now; the list may change meanwhile.
+    const auto run = std::make_shared<Run>();
+    m_run = run;
+    setRunning(true);
+    auto *watcher = new QFutureWatcher<QImage>(this);
+    connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher, run] {
+        watcher->deleteLater();
+        if (run == m_run)
+            stackingEnded(watcher->result());
+    });
+    const QStringList paths = m_pictures;
+    const bool enhance = enhanceButton->isChecked();
+    watcher->setFuture(QtConcurrent::run([paths, enhance, run] { return stackPictures(paths, enhance, &run->stop); }));
+}
+
+void FocusStackingWidget::stackingEnded(const QImage &result)
+{
+    qCDebug(lcLibrary) << "FocusStackingWidget::stackingEnded" << result.size();
+    m_run.reset();
+    setRunning(false);
+    if (result.isNull()) {
         setMessage(tr("Failed to Process. Check Images!!"), red);
         progressBar->setValue(0);
         return;
     }
     progressBar->setValue(80);
     progressBar->setValue(90);
-    QImage picture = ImageEditing::Mat2QImage(engine->result);
-    engine.reset();
-    if (picture.isNull()) {
-        setMessage(tr("Failed to Process. Check Images!!"), red);
-        progressBar->setValue(0);
-        return;
-    }
+    QImage picture = result;
     emit focusStackedImage(picture);
     setMessage(tr("Processed!!!"), green);
     progressBar->setValue(100);
+}
+
+void FocusStackingWidget::setRunning(bool running)
+{
+    // Auto would share the frame store, Clear and the folder would start over.
+    if (running) {
+        m_autoEnabled = autoButton->isEnabled();
+        autoButton->setEnabled(false);
+    } else {
+        autoButton->setEnabled(m_autoEnabled);
+    }
+    manualButton->setEnabled(!running);
+    clearButton->setEnabled(!running);
+    folderButton->setEnabled(!running);
 }
 
 void FocusStackingWidget::clearImageWidget()
@@ -326,8 +485,10 @@ void FocusStackingWidget::clearImageWidget()
     qCDebug(lcLibrary) << "FocusStackingWidget::clearImageWidget";
     messageLabel->setText(QString());
     progressBar->setValue(0);
+    dropChecks(false);
     pictureView->clear();
     m_pictures.clear();
+    m_icons.clear();
     emit checkPlay();
 }
 
@@ -341,38 +502,17 @@ void FocusStackingWidget::selectImages()
             start = settings.value(folderKey).toString();
     }
     const QStringList chosen = Prompt::openFileNames(this, tr("Open Images"), start, tr("All Files (*.jpg *.png)"));
-    for (const QString &path : chosen) {
-        if (!m_pictures.contains(path))
-            m_pictures.append(path);
-    }
-    if (m_pictures.isEmpty())
+    if (chosen.isEmpty())
         return;
-
-    QStringList kept;
-    bool sized = false;
-    for (const QString &path : qAsConst(m_pictures)) {
-        const cv::Mat picture = decode(path);
-        if (picture.empty() || picture.channels() != 3)
-            continue;
-        if (!sized) {
-            m_firstRows = picture.rows;
-            m_firstColumns = picture.cols;
-            sized = true;
-        } else if (picture.rows != m_firstRows || picture.cols != m_firstColumns) {
-            continue;
-        }
-        kept.append(path);
+    // A newer choice replaces one still being read: its read is cancelled
+    // and its pictures not yet listed are left.
+    dropChecks(true);
+    m_folderChoice = true;
+    for (const QString &path : chosen) {
+        if (!m_pictures.contains(path) && !isWaiting(path))
+            m_toCheck.append({path, true});
     }
-    m_pictures = kept;
-    if (m_pictures.size() > MaximumPictures) {
-        m_pictures.erase(m_pictures.begin() + MaximumPictures, m_pictures.end());
-        setMessage(tr("Only the first 40 Images are stored!!"), black);
-    }
-    if (!m_pictures.isEmpty()) {
-        SettingsFile settings;
-        settings.setValue(folderKey, m_pictures.first());
-    }
-    showImagesWidgetItems();
+    checkNext();
 }
 
 void FocusStackingWidget::brelvantaHelpClicked()

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
+#include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
+class PictureLoading;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -13,7 +19,10 @@ class QPushButton;
 
 // The narrow panel beside the picture browser in which the user collects up
 // to 40 pictures of one size and stacks them by hand. It also carries the
-// controls of the automated run, which the camera layer drives.
+// controls of the automated run, which the camera layer drives. Every
+// picture is read beside the window: a chosen picture is listed once it has
+// been read and checked, one at a time in the order chosen, and a manual run
+// reads and stacks its pictures on the pool while the window goes on.
 class FocusStackingWidget : public QWidget
 {
     Q_OBJECT
@@ -27,6 +36,10 @@ public:
     // The browser calls it by name when it deletes a picture.
     Q_INVOKABLE void removeFile(const QString &path);
     QStringList pictures() const { return m_pictures; }
+    // A chosen picture is still being read and checked.
+    bool checkingPictures() const { return m_checking != nullptr; }
+    // A manual run is under way.
+    bool stacking() const { return m_run != nullptr; }
 
     QLabel *messageLabel = nullptr;
     QProgressBar *progressBar = nullptr;
@@ -62,12 +75,38 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // A picture waiting to be read and checked; one of the folder button's
+    // choice is refused without a message when it does not fit.
+    struct Check
+    {
+        QString path;
+        bool fromFolder = false;
+    };
+    struct Run;
+
     void showImagesWidgetItems();
     void setMessage(const QString &text, const QString &style);
+    bool isWaiting(const QString &path) const;
+    void checkNext();
+    void pictureChecked(const QSize &size);
+    void admit(const Check &check, const QImage &icon, const QSize &size, const QString &reason);
+    void endFolderChoice();
+    void dropChecks(bool folderOnly);
+    void stackingEnded(const QImage &picture);
+    void setRunning(bool running);
 
     QStringList m_pictures;
-    // Counts the list's refills: a thumbnail read for an older list is dropped.
-    int m_listRound = 0;
+    // Each listed picture's icon, made by the read that checked it.
+    QHash<QString, QImage> m_icons;
+    QList<Check> m_toCheck;
+    Check m_current;
+    PictureLoading *m_checking = nullptr;
+    // The folder button's choice is being checked: once its last picture is,
+    // the cut to 40 is told and its folder kept.
+    bool m_folderChoice = false;
+    bool m_folderCut = false;
+    std::shared_ptr<Run> m_run;
+    bool m_autoEnabled = false;
     int m_firstRows = 0;
     int m_firstColumns = 0;
 };

@@ -70,6 +70,9 @@ MainWindowCameraControls::MainWindowCameraControls()
 
 MainWindowCameraControls::~MainWindowCameraControls()
 {
+    // A stack still being computed is not waited for.
+    if (automatedStackingStop)
+        *automatedStackingStop = true;
     UndistortionMapFile::setRefusalListener(nullptr);
     delete recordingTimer;
     releaseCameraNow();

@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QPointer>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -138,8 +139,12 @@ public:
     CameraControls *cameraControls = nullptr;
     bool cameraFailurePending = false;
     bool automatedFocusStackingRunning = false;
-    // The engine of the running automated run; none otherwise.
+    // The engine of the running automated run while it gathers frames;
+    // none otherwise.
     std::unique_ptr<FocusStacking> automatedFocusStacking;
+    // The run's frames are read and stacked on the pool; set, it stops there.
+    std::shared_ptr<std::atomic<bool>> automatedStackingStop;
+    void automatedStackingEnded(const QImage &result);
     bool saveAutomatedFrames = false;
     // The picture browser's focus-stacking window while the mode is on.
     QPointer<FocusStackingWidget> focusStackingWidget;

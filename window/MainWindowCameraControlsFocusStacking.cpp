@@ -20,10 +20,12 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFutureWatcher>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSplashScreen>
 #include <QTimer>
+#include <QtConcurrent>
 
 #include <cmath>
 
@@ -231,8 +233,13 @@ void MainWindowCameraControls::abandonAutomatedRun()
 
 void MainWindowCameraControls::endAutomatedRun()
 {
-    // The engine waits for its frame writes and removes its own frames.
+    // The engine waits for its frame writes and removes its own frames; one
+    // stacking on the pool stops at its next frame and does so there.
     automatedFocusStacking.reset();
+    if (automatedStackingStop) {
+        *automatedStackingStop = true;
+        automatedStackingStop.reset();
+    }
     automatedFocusStackingRunning = false;
     saveAutomatedFrames = false;
     if (focusStackingWidget) {
@@ -275,11 +282,40 @@ void MainWindowCameraControls::processAutomatedFocusStacking()
     message->setText(tr("Please wait while it may take up to 15 seconds..."));
     progress->setValue(85);
     automatedFocusStacking->enhance = focusStackingWidget->enhanceButton->isChecked();
-    // A series that cannot be stacked (a frame lost on its way to the disk)
-    // gives no picture at all.
-    QImage result;
-    if (automatedFocusStacking->focusStack())
-        result = ImageEditing::Mat2QImage(automatedFocusStacking->result);
+    // The frames are read back and stacked on the pool; the engine goes
+    // there too, once its frames are removed.
+    std::shared_ptr<FocusStacking> engine(automatedFocusStacking.release());
+    const auto stop = std::make_shared<std::atomic<bool>>(false);
+    engine->setStop(stop.get());
+    automatedStackingStop = stop;
+    auto *watcher = new QFutureWatcher<QImage>(this);
+    connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher, stop] {
+        watcher->deleteLater();
+        if (stop != automatedStackingStop)
+            return;
+        automatedStackingStop.reset();
+        automatedStackingEnded(watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run([engine, stop]() mutable {
+        // A series that cannot be stacked (a frame lost on its way to the
+        // disk) gives no picture at all.
+        QImage result;
+        if (engine->focusStack())
+            result = ImageEditing::Mat2QImage(engine->result);
+        engine.reset();
+        return result;
+    }));
+}
+
+void MainWindowCameraControls::automatedStackingEnded(const QImage &stacked)
+{
+    if (!automatedFocusStackingRunning || !focusStackingWidget) {
+        endAutomatedRun();
+        return;
+    }
+    QLabel *message = focusStackingWidget->messageLabel;
+    QProgressBar *progress = focusStackingWidget->progressBar;
+    QImage result = stacked;
     if (result.isNull()) {
         message->setStyleSheet(QStringLiteral("color:red;"));
         message->setText(tr("Processing Failed!"));

@@ -13,6 +13,7 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -61,10 +62,13 @@ private slots:
         QTest::addColumn<bool>("liveFrames");
         QTest::addColumn<bool>("enhance");
         QTest::addColumn<int>("count");
-        QTest::newRow("files") << false << false << 4;
-        QTest::newRow("live frames") << true << false << 4;
-        QTest::newRow("live frames, enhanced") << true << true << 3;
-        QTest::newRow("files, enhanced") << false << true << 4;
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("files") << false << false << 4 << QSize(360, 480);
+        QTest::newRow("live frames") << true << false << 4 << QSize(360, 480);
+        QTest::newRow("live frames, enhanced") << true << true << 3 << QSize(360, 480);
+        QTest::newRow("files, enhanced") << false << true << 4 << QSize(360, 480);
+        // Over 4 megapixels the filters run in bands of rows.
+        QTest::newRow("files filtered in two bands") << false << false << 3 << QSize(1100, 4000);
     }
 
     void stackIsSharpInEveryBand()
@@ -72,7 +76,8 @@ private slots:
         QFETCH(bool, liveFrames);
         QFETCH(bool, enhance);
         QFETCH(int, count);
-        const cv::Mat scene = FocusBandStack::scene(cv::Size(360, 480), 7);
+        QFETCH(QSize, size);
+        const cv::Mat scene = FocusBandStack::scene(cv::Size(size.width(), size.height()), 7);
         const std::vector<cv::Mat> frames = FocusBandStack::frames(scene, count);
 
         FocusStacking engine(store());
@@ -168,6 +173,7 @@ private slots:
         QTest::newRow("wrong size") << "wrong size" << "not 64 x 48";
         QTest::newRow("not a picture") << "garbage" << "cannot be read";
         QTest::newRow("no frames") << "" << "no frames";
+        QTest::newRow("stopped between frames") << "stopped" << "stopped";
     }
 
     void badSeriesFailsWithoutResult()
@@ -182,6 +188,8 @@ private slots:
             const QString other = m_files->filePath(QStringLiteral("second.png"));
             if (second == QLatin1String("wrong size")) {
                 QVERIFY(writePicture(other, FocusBandStack::scene(cv::Size(64, 40), 2)));
+            } else if (second == QLatin1String("stopped")) {
+                QVERIFY(writePicture(other, FocusBandStack::scene(cv::Size(64, 48), 2)));
             } else {
                 QFile garbage(other);
                 QVERIFY(garbage.open(QIODevice::WriteOnly));
@@ -189,6 +197,8 @@ private slots:
             }
             QVERIFY(engine.addFile(other));
         }
+        std::atomic<bool> stop{second == QLatin1String("stopped")};
+        engine.setStop(&stop);
         QVERIFY(!engine.focusStack());
         QVERIFY(engine.result.empty());
         QVERIFY2(engine.errorString().contains(why), qPrintable(engine.errorString()));

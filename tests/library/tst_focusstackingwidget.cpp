@@ -1,22 +1,29 @@
 #include "FakePrompt.h"
 #include "FocusBandStack.h"
+#include "JpegFixture.h"
 #include "TestEnvironment.h"
 
 #include "app/BrelvantaResources.h"
+#include "formats/PictureLoading.h"
+#include "imaging/FocusStacking.h"
 #include "imaging/ImageEditing.h"
 #include "library/FocusStackingWidget.h"
 #include "platform/SettingsFile.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
+#include <QTimer>
 
 #include <opencv2/imgcodecs.hpp>
 
@@ -58,6 +65,47 @@ private:
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
+    // Every chosen picture read and checked.
+    bool checked()
+    {
+        return QTest::qWaitFor([this] { return !m_window->checkingPictures(); }, 60000);
+    }
+
+    bool stacked()
+    {
+        return QTest::qWaitFor([this] { return !m_window->stacking(); }, 120000);
+    }
+
+    // A JPEG of 2,080 scans, whose decode the reader stops past its bound
+    // after a while.
+    QString manyScans(const QString &name)
+    {
+        QImage smooth(2048, 2048, QImage::Format_RGB32);
+        for (int y = 0; y < smooth.height(); ++y)
+            for (int x = 0; x < smooth.width(); ++x)
+                smooth.setPixel(x, y, qRgb(x / 8, y / 8, (x + y) / 16));
+        JpegFixture::Coding coding;
+        coding.arithmetic = true;
+        coding.progressive = true;
+        coding.manyScans = true;
+        const QString path = folder() + name;
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(JpegFixture::encode(smooth, coding));
+        return path;
+    }
+
+    static QColor iconColour(const QListWidgetItem *item)
+    {
+        const QImage icon = item->icon().pixmap(QSize(64, 64)).toImage();
+        return icon.isNull() ? QColor() : icon.pixelColor(icon.width() / 2, icon.height() / 2);
+    }
+
+    QString plain(const QString &name, const QColor &colour)
+    {
+        return write(name, cv::Mat(48, 64, CV_8UC3, cv::Scalar(colour.blue(), colour.green(), colour.red())));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -97,9 +145,10 @@ private slots:
         QTest::newRow("missing file") << "a.png" << "gone.png" << 1 << "" << "color:green;";
         QTest::newRow("other size") << "a.png" << "small.png" << 1 << "Images should have same Size!"
                                     << "color:red;";
-        QTest::newRow("undecodable after one") << "a.png" << "broken.png" << 1 << "Images should have same Size!"
+        // A picture the reader refuses says the reader's reason.
+        QTest::newRow("undecodable after one") << "a.png" << "broken.png" << 1 << "\"broken.png\" cannot be stacked: "
                                                << "color:red;";
-        QTest::newRow("undecodable first") << "broken.png" << "" << 0 << "Color images are only allowed!"
+        QTest::newRow("undecodable first") << "broken.png" << "" << 0 << "\"broken.png\" cannot be stacked: "
                                            << "color:red;";
     }
 
@@ -122,9 +171,11 @@ private slots:
         m_window->addImage(folder(), first);
         if (!second.isEmpty())
             m_window->addImage(folder(), second);
+        QVERIFY(checked());
         QCOMPARE(m_window->pictures().size(), listed);
         QCOMPARE(m_window->pictureView->count(), listed);
-        QCOMPARE(m_window->messageLabel->text(), message);
+        const QString text = m_window->messageLabel->text();
+        QVERIFY2(message.isEmpty() ? text.isEmpty() : text.startsWith(message), qPrintable(text));
         QCOMPARE(m_window->messageLabel->styleSheet(), style);
     }
 
@@ -134,6 +185,7 @@ private slots:
             write(QStringLiteral("p%1.png").arg(i), colour(i, cv::Size(16, 12)));
         for (int i = 0; i < 41; ++i)
             m_window->addImage(folder(), QStringLiteral("p%1.png").arg(i));
+        QVERIFY(checked());
         QCOMPARE(m_window->pictures().size(), 40);
         QCOMPARE(m_window->messageLabel->text(), QStringLiteral("Can add a Maximum of 40 Images!"));
         QCOMPARE(m_window->messageLabel->styleSheet(), QStringLiteral("color:red;"));
@@ -147,10 +199,12 @@ private slots:
             write(QStringLiteral("f%1.png").arg(k), frames[size_t(k)]);
             m_window->addImage(folder(), QStringLiteral("f%1.png").arg(k));
         }
+        QVERIFY(checked());
         QImage received;
         connect(m_window.get(), &FocusStackingWidget::focusStackedImage, this,
                 [&received](QImage &picture) { received = picture; });
         click(m_window->manualButton);
+        QVERIFY(stacked());
 
         QCOMPARE(m_window->messageLabel->text(), QStringLiteral("Processed!!!"));
         QCOMPARE(m_window->progressBar->value(), 100);
@@ -181,11 +235,13 @@ private slots:
             write(QStringLiteral("f%1.png").arg(k), colour(k));
             m_window->addImage(folder(), QStringLiteral("f%1.png").arg(k));
         }
+        QVERIFY(checked());
         if (removeOne)
             QVERIFY(QFile::remove(folder() + QStringLiteral("f1.png")));
         int stacked = 0;
         connect(m_window.get(), &FocusStackingWidget::focusStackedImage, this, [&stacked](QImage &) { ++stacked; });
         click(m_window->manualButton);
+        QVERIFY(this->stacked());
         QCOMPARE(m_window->messageLabel->text(), message);
         QCOMPARE(m_window->messageLabel->styleSheet(), QStringLiteral("color:red;"));
         QCOMPARE(m_window->progressBar->value(), 0);
@@ -201,6 +257,7 @@ private slots:
         chosen.insert(3, write(QStringLiteral("odd.png"), colour(99, cv::Size(12, 16))));
         m_prompt->files.enqueue(chosen.join(QLatin1Char('\n')));
         click(m_window->folderButton);
+        QVERIFY(checked());
 
         QCOMPARE(m_prompt->fileDialogFolders, QStringList{m_env->home()});
         QCOMPARE(m_window->pictures().size(), 40);
@@ -223,6 +280,7 @@ private slots:
             write(QStringLiteral("f%1.png").arg(k), colour(k));
             m_window->addImage(folder(), QStringLiteral("f%1.png").arg(k));
         }
+        QVERIFY(checked());
         QSignalSpy shown(m_window.get(), &FocusStackingWidget::showFocusImage);
         QWidget *viewport = m_window->pictureView->viewport();
         const QPoint second = m_window->pictureView->visualItemRect(m_window->pictureView->item(1)).center();
@@ -251,6 +309,153 @@ private slots:
         QCOMPARE(play.size(), 1);
         QVERIFY(m_window->pictures().isEmpty());
         QCOMPARE(m_window->pictureView->count(), 0);
+    }
+    // A chosen picture of many scans is read beside the window: the window
+    // answers while it is read; then the read ends in the reader's refusal,
+    // is replaced by a newer choice, or goes with the closed window.
+    void slowPictureLeavesTheWindowAnswering_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("read to its end") << "end";
+        QTest::newRow("newer choice") << "newer";
+        QTest::newRow("window closed") << "close";
+    }
+
+    void slowPictureLeavesTheWindowAnswering()
+    {
+        QFETCH(QString, then);
+        const QString slow = manyScans(QStringLiteral("scans.jpg"));
+        const QString other = plain(QStringLiteral("b.png"), Qt::green);
+        m_prompt->files.enqueue(slow);
+        click(m_window->folderButton);
+        QVERIFY(m_window->checkingPictures());
+        const QPointer<PictureLoading> first = m_window->findChild<PictureLoading *>();
+        QVERIFY(first);
+        bool answered = false;
+        bool whileReading = false;
+        QTimer::singleShot(0, m_window.get(), [&] {
+            answered = true;
+            whileReading = m_window->checkingPictures();
+        });
+        QTRY_VERIFY(answered);
+        QVERIFY(whileReading);
+        QVERIFY(m_window->pictures().isEmpty());
+
+        if (then == QLatin1String("end")) {
+            QVERIFY(checked());
+            const QString text = m_window->messageLabel->text();
+            QVERIFY2(text.startsWith(QStringLiteral("\"scans.jpg\" cannot be stacked: ")) && text.contains("scans"),
+                     qPrintable(text));
+            QCOMPARE(m_window->messageLabel->styleSheet(), QStringLiteral("color:red;"));
+            QVERIFY(m_window->pictures().isEmpty());
+            QCOMPARE(m_window->pictureView->count(), 0);
+        } else if (then == QLatin1String("newer")) {
+            m_prompt->files.enqueue(other);
+            click(m_window->folderButton);
+            QVERIFY(checked());
+            QTRY_VERIFY(!first);
+            QCOMPARE(m_window->pictures(), QStringList{other});
+            QCOMPARE(iconColour(m_window->pictureView->item(0)), QColor(Qt::green));
+            QVERIFY2(!m_window->messageLabel->text().contains(QStringLiteral("scans")),
+                     qPrintable(m_window->messageLabel->text()));
+        } else {
+            m_window->close();
+            m_window.reset();
+            QVERIFY(first);
+            QTRY_VERIFY_WITH_TIMEOUT(!first, 10000);
+        }
+        QVERIFY(m_prompt->messages.isEmpty());
+    }
+
+    // Pictures are listed in the order chosen, each with its own icon,
+    // also when one is removed while another is still being read.
+    void iconsStayOnTheirPictures()
+    {
+        const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+        QStringList chosen;
+        for (int k = 0; k < 3; ++k)
+            chosen << plain(QStringLiteral("f%1.png").arg(k), colours[k]);
+        m_prompt->files.enqueue(chosen.join('\n'));
+        click(m_window->folderButton);
+        QVERIFY(checked());
+        QCOMPARE(m_window->pictures(), chosen);
+
+        // f1 removed through the context menu while f3 is still being read.
+        m_window->addImage(folder(), QFileInfo(plain(QStringLiteral("f3.png"), colours[3])).fileName());
+        QVERIFY(m_window->checkingPictures());
+        QWidget *viewport = m_window->pictureView->viewport();
+        QContextMenuEvent onSecond(QContextMenuEvent::Mouse,
+                                   m_window->pictureView->visualItemRect(m_window->pictureView->item(1)).center());
+        QApplication::sendEvent(viewport, &onSecond);
+        QVERIFY(checked());
+        QCOMPARE(m_window->pictures(), QStringList({chosen[0], chosen[2], folder() + "f3.png"}));
+        QCOMPARE(m_window->pictureView->count(), 3);
+        const QColor shown[] = {colours[0], colours[2], colours[3]};
+        for (int row = 0; row < 3; ++row) {
+            QCOMPARE(m_window->pictureView->item(row)->text(), QFileInfo(m_window->pictures().at(row)).fileName());
+            QCOMPARE(iconColour(m_window->pictureView->item(row)), shown[row]);
+        }
+    }
+
+    // The manual run reads and stacks beside the window, which answers
+    // meanwhile and starts no second run; closing the window ends the run
+    // without waiting for it.
+    void manualRunLeavesTheWindowAnswering_data()
+    {
+        QTest::addColumn<bool>("close");
+        QTest::newRow("run to its end") << false;
+        QTest::newRow("window closed") << true;
+    }
+
+    void manualRunLeavesTheWindowAnswering()
+    {
+        QFETCH(bool, close);
+        const cv::Mat scene = FocusBandStack::scene(cv::Size(1600, 1200), 7);
+        const std::vector<cv::Mat> frames = FocusBandStack::frames(scene, 4);
+        QStringList chosen;
+        for (int k = 0; k < 4; ++k)
+            chosen << write(QStringLiteral("f%1.png").arg(k), frames[size_t(k)]);
+        m_prompt->files.enqueue(chosen.join('\n'));
+        click(m_window->folderButton);
+        QVERIFY(checked());
+        QCOMPARE(m_window->pictures(), chosen);
+        int results = 0;
+        connect(m_window.get(), &FocusStackingWidget::focusStackedImage, this, [&results](QImage &) { ++results; });
+
+        click(m_window->manualButton);
+        QVERIFY(m_window->stacking());
+        QCOMPARE(m_window->messageLabel->text(), QStringLiteral("Processing...."));
+        QCOMPARE(m_window->progressBar->value(), 50);
+        for (QPushButton *button : {m_window->manualButton, m_window->autoButton, m_window->clearButton,
+                                    m_window->folderButton})
+            QVERIFY(!button->isEnabled());
+        bool answered = false;
+        bool whileStacking = false;
+        QTimer::singleShot(0, m_window.get(), [&] {
+            answered = true;
+            whileStacking = m_window->stacking();
+        });
+        QTRY_VERIFY(answered);
+        QVERIFY(whileStacking);
+        click(m_window->manualButton);
+
+        if (!close) {
+            QVERIFY(stacked());
+            QCOMPARE(results, 1);
+            QCOMPARE(m_window->messageLabel->text(), QStringLiteral("Processed!!!"));
+            QCOMPARE(m_window->progressBar->value(), 100);
+            QVERIFY(m_window->manualButton->isEnabled());
+            QVERIFY(m_window->folderButton->isEnabled());
+            QVERIFY(m_window->clearButton->isEnabled());
+            // Auto is back as it was before the run.
+            QVERIFY(m_window->autoButton->isEnabled());
+        } else {
+            m_window->close();
+            m_window.reset();
+            QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+            QCOMPARE(results, 0);
+        }
+        QVERIFY(QDir(FocusStacking::defaultStoreFolder()).entryList(QDir::Files).isEmpty());
     }
 };
 

@@ -300,7 +300,7 @@ private slots:
         browser->loadPictures(folder);
         QTRY_VERIFY_WITH_TIMEOUT(!browser->findItems(QStringLiteral("layer.png"), Qt::MatchExactly).isEmpty(), 10000);
         browser->addFocusStackingImage(folder, QStringLiteral("layer.png"));
-        QCOMPARE(panel()->pictures(), QStringList{path});
+        QTRY_COMPARE(panel()->pictures(), QStringList{path});
 
         SettingsFile().setValue(QStringLiteral("Hide Warning Message"), true);
         browser->clearSelection();
@@ -325,9 +325,10 @@ private slots:
             QVERIFY(picture.save(files.filePath(name)));
             panel()->addImage(files.path() + QLatin1Char('/'), name);
         }
+        QTRY_COMPARE(panel()->pictures().size(), 2);
         const QStringList before = pictures();
         QTest::mouseClick(panel()->manualButton, Qt::LeftButton);
-        QCOMPARE(panel()->messageLabel->text(), QStringLiteral("Processed!!!"));
+        QTRY_COMPARE_WITH_TIMEOUT(panel()->messageLabel->text(), QStringLiteral("Processed!!!"), 30000);
         QVERIFY2(m_prompt->messages.isEmpty(), "the missing head is said in the panel alone");
         const QStringList after = pictures();
         QCOMPARE(after.size(), before.size() + 1);

@@ -1,5 +1,6 @@
 #include "FakePrompt.h"
 #include "FocusBandStack.h"
+#include "PendingWindowThreadReaders.h"
 #include "TestEnvironment.h"
 
 #include "app/BrelvantaResources.h"
@@ -28,6 +29,8 @@ class TestFocusStackingWidget : public QObject
     Q_OBJECT
 
 private:
+    // The window still checks each chosen picture on its thread.
+    const PendingWindowThreadReaders m_pendingReaders;
     std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<FakePrompt> m_prompt;
     std::unique_ptr<QTemporaryDir> m_files;

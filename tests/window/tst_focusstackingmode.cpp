@@ -1,4 +1,5 @@
 #include "FakePrompt.h"
+#include "PendingWindowThreadReaders.h"
 #include "ProgramStart.h"
 #include "SimulatedCaptureScope.h"
 #include "TestEnvironment.h"
@@ -42,6 +43,8 @@ class TestFocusStackingMode : public QObject
     Q_OBJECT
 
 private:
+    // The focus stacking window still checks each chosen picture on its thread.
+    const PendingWindowThreadReaders m_pendingReaders;
     std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<FakePrompt> m_prompt;
     std::unique_ptr<SimulatedCaptureScope> m_devices;

@@ -904,7 +904,8 @@ private slots:
         const QStringList copies = QDir(env.home()).entryList({"copy.*"}, QDir::Files);
         QCOMPARE(copies.size(), 1);
         QString error;
-        const QImage copy = WorkerRead::run([&] { return PictureFile::load(env.home() + "/" + copies.first(), &error); });
+        const QImage copy =
+            WorkerRead::run([&] { return PictureFile::load(env.home() + "/" + copies.first(), &error); });
         QCOMPARE(copy.size(), grey.size());
         // Where the caption would stand (top left, a fifty-fifth of the width
         // high): grey, within what the coder may change, never white or black.
@@ -942,7 +943,8 @@ private slots:
         QCOMPARE(prompt.messages.first().title, QStringLiteral("Save File"));
         QVERIFY(prompt.messages.first().text.startsWith("'copy.jpg'"));
         QString error;
-        QCOMPARE(WorkerRead::run([&] { return PictureFile::load(existing, &error); }).size(), answer == QMessageBox::Ok ? QSize(240, 160) : QSize(10, 10));
+        QCOMPARE(WorkerRead::run([&] { return PictureFile::load(existing, &error); }).size(),
+                 answer == QMessageBox::Ok ? QSize(240, 160) : QSize(10, 10));
         QCOMPARE(w->sceneData.saved, answer == QMessageBox::Ok);
     }
 

@@ -365,9 +365,10 @@ private slots:
         // Five saves of a JPEG leave the picture's pixels where no line was
         // drawn within a level of the file first opened.
         if (suffix == QLatin1String(".jpg")) {
-            const QImage last = WorkerRead::run([&] { return PictureFile::load(path, &error); }).convertToFormat(QImage::Format_RGB32);
-            picture = WorkerRead::run([&] { return PictureFile::load(folder + QStringLiteral("fixture.jpg"), &error); }).convertToFormat(
-                QImage::Format_RGB32);
+            const QImage last = WorkerRead::run([&] { return PictureFile::load(path, &error); })
+                                    .convertToFormat(QImage::Format_RGB32);
+            picture = WorkerRead::run([&] { return PictureFile::load(folder + QStringLiteral("fixture.jpg"), &error); })
+                          .convertToFormat(QImage::Format_RGB32);
             qint64 sum = 0;
             qint64 count = 0;
             for (int y = 600; y < 800; ++y)

@@ -65,8 +65,9 @@ private slots:
         QVERIFY2(!opened.isNull(), qPrintable(error));
         QCOMPARE(opened.size(), size);
         QVERIFY(qAbs(qGray(opened.pixel(size.width() / 2, size.height() / 2)) - grey) <= 2);
-        const QImage thumbnail = WorkerRead::run(
-            [&] { return BrelvantaPicturesLoader::readScaledImage(path, BrelvantaPicturesLoader::PictureSide, &error); });
+        const QImage thumbnail = WorkerRead::run([&] {
+            return BrelvantaPicturesLoader::readScaledImage(path, BrelvantaPicturesLoader::PictureSide, &error);
+        });
         QVERIFY2(!thumbnail.isNull(), qPrintable(error));
         QCOMPARE(WorkerRead::run([&] { return PictureFile::readMat(path, cv::IMREAD_GRAYSCALE, &error); }).cols,
                  size.width());

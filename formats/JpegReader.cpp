@@ -1,5 +1,6 @@
 #include "formats/JpegReader.h"
 
+#include "formats/DecodeThread.h"
 #include "formats/PictureMemory.h"
 
 #include <algorithm>
@@ -258,6 +259,7 @@ JpegReader::Header JpegReader::header(const QByteArray &data)
 JpegReader::Result JpegReader::decode(const QByteArray &data, int denominator, qint64 memoryLimit, QImage *picture,
                                       QString *reason, const Admit &admit)
 {
+    const DecodeThread decoding("JpegReader::decode", QString());
     jpeg_decompress_struct info;
     Errors errors;
     jpeg_source_mgr source;

@@ -1,5 +1,6 @@
 #include "formats/PictureFile.h"
 
+#include "formats/DecodeThread.h"
 #include "formats/ImageTextKeys.h"
 #include "formats/JpegReader.h"
 #include "formats/PictureHeader.h"
@@ -526,6 +527,7 @@ template <typename Put>
 QImage loadFile(const QString &path, QString *error, bool withCells, const PictureFile::KeysRead &keysRead, Put put)
 {
     const QString name = QFileInfo(path).fileName();
+    const DecodeThread decoding("PictureFile::load", name);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = PictureFile::tr("The picture '%1' cannot be opened: %2").arg(name, file.errorString());
@@ -538,6 +540,7 @@ QImage loadFile(const QString &path, QString *error, bool withCells, const Pictu
 
 QImage PictureFile::decode(const QByteArray &data, const QString &name, QString *error)
 {
+    const DecodeThread decoding("PictureFile::decode", name);
     return loadBytes(name, data, error, false, {},
                      [](KeysAside &keys, QImage *picture) { keys.putInto(picture, nullptr); });
 }
@@ -627,6 +630,7 @@ QString PictureFile::boundsRefusal(const QByteArray &data, bool *damaged)
 
 cv::Mat PictureFile::readMat(const QString &path, int flags, QString *reason)
 {
+    const DecodeThread decoding("PictureFile::readMat", QFileInfo(path).fileName());
     QString unused;
     QString &why = reason ? *reason : unused;
     QFile file(path);
@@ -685,6 +689,7 @@ qint64 PictureFile::justifiedPixels(qint64 bytes)
 PictureFile::JpegRead PictureFile::readJpeg(const QByteArray &data, int denominator, QImage *picture,
                                             QString *reason)
 {
+    const DecodeThread decoding("PictureFile::readJpeg", QString());
     return readJpegAdmitted(data, denominator, picture, reason, {});
 }
 

@@ -2,6 +2,7 @@
 
 #include "formats/JpegReader.h"
 
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QtConcurrent>
@@ -15,6 +16,18 @@ struct PictureLoading::Read
     std::shared_ptr<const PictureFile::ReadKeys> pictureKeys;
     std::atomic<bool> stop{false};
 };
+
+// A read cancelled before the pool started it does nothing: a wait for it
+// would otherwise run the whole decode on the waiting thread, the window's.
+bool PictureLoading::cancelledBeforeStart(Read &read, const QString &path)
+{
+    if (!read.stop)
+        return false;
+    QMutexLocker locked(&read.lock);
+    read.error = PictureFile::tr("The picture '%1' was not opened: %2")
+                     .arg(QFileInfo(path).fileName(), JpegReader::tr("its reading was cancelled."));
+    return true;
+}
 
 PictureLoading::PictureLoading(const QString &path, QObject *parent)
     : QObject(parent)
@@ -33,6 +46,8 @@ PictureLoading::PictureLoading(const QString &path, QObject *parent)
         QMetaObject::invokeMethod(this, &PictureLoading::keysRead, Qt::QueuedConnection);
     };
     m_watcher.setFuture(QtConcurrent::run([read, path, keysRead] {
+        if (cancelledBeforeStart(*read, path))
+            return;
         QString error;
         std::shared_ptr<const PictureFile::ReadKeys> keys;
         const JpegReader::StopScope stoppable(&read->stop);
@@ -52,6 +67,8 @@ PictureLoading::PictureLoading(const QString &path, const Reader &reader, QObjec
     connect(&m_watcher, &QFutureWatcher<void>::finished, this, &PictureLoading::finished);
     const auto read = m_read;
     m_watcher.setFuture(QtConcurrent::run([read, path, reader] {
+        if (cancelledBeforeStart(*read, path))
+            return;
         QString error;
         const JpegReader::StopScope stoppable(&read->stop);
         const QImage picture = reader(path, &error);

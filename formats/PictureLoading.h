@@ -40,8 +40,6 @@ public:
     // the object leaves its parent and goes once the read ends, with no
     // signal more and never waited for.
     void drop();
-    // Blocks until the read is done; finished() still follows.
-    void waitForFinished() { m_watcher.waitForFinished(); }
     // Once finished: the picture, or a null image with the reason in error().
     QImage picture() const;
     QString error() const;
@@ -55,6 +53,7 @@ signals:
 
 private:
     struct Read;
+    static bool cancelledBeforeStart(Read &read, const QString &path);
     QString m_path;
     std::shared_ptr<Read> m_read;
     QFutureWatcher<void> m_watcher;

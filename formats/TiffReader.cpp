@@ -1,5 +1,6 @@
 #include "formats/TiffReader.h"
 
+#include "formats/DecodeThread.h"
 #include "formats/PictureMemory.h"
 
 #include <algorithm>
@@ -177,6 +178,7 @@ QSize TiffReader::declaredSize(const QByteArray &data)
 
 QImage TiffReader::read(const QByteArray &data, const QSize &expected)
 {
+    const DecodeThread decoding("TiffReader::read", QString());
     bool failed = false;
     Source source{data};
     TIFFOpenOptions *options = TIFFOpenOptionsAlloc();

@@ -1,5 +1,6 @@
 #include "library/BrelvantaPicturesLoader.h"
 
+#include "formats/DecodeThread.h"
 #include "formats/ImageTextKeys.h"
 #include "formats/PictureFile.h"
 
@@ -221,6 +222,7 @@ int BrelvantaPicturesLoader::decodeCount() const
 
 QImage BrelvantaPicturesLoader::readScaledImage(const QString &path, int side, QString *reason)
 {
+    const DecodeThread decoding("BrelvantaPicturesLoader::readScaledImage", QFileInfo(path).fileName());
     QString unused;
     QString &why = reason ? *reason : unused;
     QFile file(path);

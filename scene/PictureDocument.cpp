@@ -44,14 +44,6 @@ void PictureDocument::clearMagnifications()
     m_units.clear();
 }
 
-QImage PictureDocument::open(const QString &path, QString *error)
-{
-    auto keys = std::make_shared<PictureFile::ReadKeys>();
-    const QImage picture = m_reader ? m_reader(path, error, &keys->cells) : PictureFile::load(path, error, &keys->cells);
-    opened(path, picture, std::move(keys));
-    return picture;
-}
-
 void PictureDocument::opened(const QString &path, const QImage &picture,
                              std::shared_ptr<const PictureFile::ReadKeys> keys)
 {

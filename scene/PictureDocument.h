@@ -7,7 +7,6 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <functional>
 #include <memory>
 
 class MeasurementTableModel;
@@ -38,17 +37,10 @@ public:
     QList<QString> &calibrationUnits() { return m_units; }
     void clearMagnifications();
 
-    // How open() reads a file: PictureFile::load by default; the window
-    // gives one that reads off its thread while it keeps painting.
-    using Reader = std::function<QImage(const QString &path, QString *error, ImageTextKeys::StoredCells *cells)>;
-    void setReader(Reader reader) { m_reader = std::move(reader); }
-
-    // Reads a picture file, keeping its stored cells for loadTable; a null
-    // image with the reason in *error when it cannot be opened.
-    QImage open(const QString &path, QString *error);
-    // The same for a picture read elsewhere, with the keys it carries.
+    // A picture read off the window's thread (PictureLoading), with the
+    // keys it carries, kept for loadTable.
     void opened(const QString &path, const QImage &picture, std::shared_ptr<const PictureFile::ReadKeys> keys);
-    // Fills the table from the picture open() returned, once.
+    // Fills the table from the picture opened, once.
     void loadTable(const QImage &picture, MeasurementTableView &table);
 
     // The rows of a picture still being read, made from its keys into a
@@ -83,7 +75,6 @@ signals:
 
 private:
     SceneData &m_data;
-    Reader m_reader;
     QString m_openedPath;
     std::shared_ptr<const PictureFile::ReadKeys> m_openedKeys;
     std::shared_ptr<const PictureFile::ReadKeys> m_preparedKeys;

@@ -462,6 +462,8 @@ BrelvantaMainWindow::~BrelvantaMainWindow()
         QApplication::restoreOverrideCursor();
         pictureLoading = false;
     }
+    // A graticule being read goes once stopped, never waited for.
+    dropGraticuleReading();
     // Maps being made for a switch-on read the settings: they finish first,
     // and are written, as are any waiting for their file; nobody is told.
     if (lensCalibration) {

@@ -594,6 +594,8 @@ public:
     QGraphicsPixmapItem *graticuleItem = nullptr;
     QPixmap graticulePixmap;
     bool useStoredGraticulePath = true;
+    // The graticule picture being read, null when none.
+    PictureLoading *graticuleReading = nullptr;
     bool useStoredGridSize = true;
     bool askRectangleSize = false;
     bool centreRectangle = true;
@@ -730,6 +732,11 @@ private:
     void connectAuxiliaryWindow(QWidget *window, const char *signature, void (BrelvantaMainWindow::*slot)(QImage));
     void deleteAuxiliaryWindow(QWidget *&window);
     void takeOverDxfGraticule();
+    // graticuleFunc's second step, once the picture is read: shown in full
+    // screen when it has the size of the picture on display then.
+    void graticuleRead(bool converted);
+    void graticuleOff();
+    void dropGraticuleReading();
     // A picture picked in the browser goes to the open auxiliary window
     // instead of the main view; false when none is open.
     bool offerPictureToAuxiliaryWindow(const QString &path);

@@ -7,7 +7,7 @@
 #include "compare/OverlayWindowControl.h"
 #include "dxf/DXFImage.h"
 #include "dxf/DxfWindowControl.h"
-#include "formats/PictureFile.h"
+#include "formats/PictureLoading.h"
 #include "library/AudioInput.h"
 #include "library/PicturesWidget.h"
 #include "library/ReportAttributes.h"
@@ -56,6 +56,9 @@ bool sameLength(double a, double b)
 void BrelvantaMainWindow::graticuleFunc(bool on)
 {
     qCDebug(lcWindow) << "BrelvantaMainWindow::graticuleFunc";
+    // A newer choice, or the switch turned off, cancels a read still under
+    // way; it goes once stopped, never waited for.
+    dropGraticuleReading();
     if (!on)
         return;
     const QString pathKey = QStringLiteral("Graticule/path");
@@ -72,39 +75,72 @@ void BrelvantaMainWindow::graticuleFunc(bool on)
                                            "*.TIF *.TIFF)") + QStringLiteral(";;") + tr("DXF Drawing (*.dxf *.DXF)"));
         }
     }
-    if (!path.isEmpty()) {
-        graticuleShown = true;
-        qCDebug(lcWindow) << path;
-        if (!DXFImage::checkDXF(currentScene, path, this)) {
-            ui->actionGraticule->setChecked(false);
-            graticuleShown = false;
-        }
-        {
-            SettingsFile settings;
-            settings.setValue(pathKey, path);
-        }
-        // Any picture may have been picked: it is bounded before it is decoded.
-        QString error;
-        graticulePixmap = QPixmap::fromImage(PictureFile::load(path, &error));
-        const QSizeF sceneSize = currentScene ? currentScene->sceneRect().size() : QSizeF();
-        if (!graticulePixmap.isNull()) {
-            if (graticuleShown && sameLength(graticulePixmap.width(), sceneSize.width()) &&
-                sameLength(graticulePixmap.height(), sceneSize.height())) {
-                fullScreenView();
-                return;
-            }
-            if (graticuleShown)
-                Prompt::warning(this, tr("Error"),
-                                tr("The loaded image need to have the same size as live image ") + QLatin1Char('(') +
-                                    QString::number(sceneSize.width()) + QLatin1Char('x') +
-                                    QString::number(sceneSize.height()) + QLatin1Char(')'));
-        } else {
-            Prompt::warning(this, tr("Error"), tr("The image could not be loaded.") + QLatin1Char('\n') + error);
-        }
+    if (path.isEmpty()) {
+        graticuleOff();
+        return;
     }
+    qCDebug(lcWindow) << path;
+    // A drawing is rendered here into a picture, which is read like any other.
+    const bool converted = DXFImage::checkDXF(currentScene, path, this);
+    if (!converted)
+        ui->actionGraticule->setChecked(false);
+    {
+        SettingsFile settings;
+        settings.setValue(pathKey, path);
+    }
+    // Any picture may have been picked: it is bounded, and read off the
+    // window's thread; the window goes on meanwhile.
+    graticuleReading = new PictureLoading(path, this);
+    connect(graticuleReading, &PictureLoading::finished, this,
+            [this, converted] { graticuleRead(converted); });
+}
+
+void BrelvantaMainWindow::graticuleRead(bool converted)
+{
+    PictureLoading *read = graticuleReading;
+    if (!read)
+        return;
+    graticuleReading = nullptr;
+    read->deleteLater();
+    const QImage picture = read->picture();
+    if (picture.isNull()) {
+        Prompt::warning(this, tr("Error"), tr("The image could not be loaded.") + QLatin1Char('\n') + read->error());
+        graticuleOff();
+        return;
+    }
+    if (!converted) {
+        graticuleOff();
+        return;
+    }
+    // Checked against the picture on display when the read ends.
+    const QSizeF sceneSize = currentScene ? currentScene->sceneRect().size() : QSizeF();
+    if (sameLength(picture.width(), sceneSize.width()) && sameLength(picture.height(), sceneSize.height())) {
+        graticulePixmap = QPixmap::fromImage(picture);
+        graticuleShown = true;
+        fullScreenView();
+        return;
+    }
+    Prompt::warning(this, tr("Error"),
+                    tr("The loaded image need to have the same size as live image ") + QLatin1Char('(') +
+                        QString::number(sceneSize.width()) + QLatin1Char('x') + QString::number(sceneSize.height()) +
+                        QLatin1Char(')'));
+    graticuleOff();
+}
+
+void BrelvantaMainWindow::graticuleOff()
+{
     graticuleShown = false;
     graticulePixmap = QPixmap();
     ui->actionGraticule->setChecked(false);
+}
+
+void BrelvantaMainWindow::dropGraticuleReading()
+{
+    if (!graticuleReading)
+        return;
+    qCDebug(lcWindow) << "BrelvantaMainWindow: the graticule read of" << graticuleReading->path() << "is dropped";
+    graticuleReading->drop();
+    graticuleReading = nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -456,6 +492,8 @@ void BrelvantaMainWindow::takeOverDxfGraticule()
             return;
         settings.setValue(QStringLiteral("Graticule"), false);
     }
+    // It replaces a graticule picture still being read.
+    dropGraticuleReading();
     graticulePixmap = QPixmap::fromImage(image);
     if (graticulePixmap.isNull())
         return;

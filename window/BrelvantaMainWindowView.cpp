@@ -717,6 +717,10 @@ void BrelvantaMainWindow::changeImage(QString path)
         pictureLoading = false;
     }
 
+    // So does a graticule still being read for the picture this one replaces.
+    if (graticuleReading)
+        ui->actionGraticule->setChecked(false);
+
     const bool auxiliaryWindow = liveCompareWindowOpen || compareWindowOpen || overlayWindowOpen || dxfWindowOpen;
     const bool picture = PictureFile::kindOf(path) == PictureFile::Picture;
     // The window goes on while the picture is read; the rest follows it.

@@ -2,6 +2,7 @@
 #include "ProgramStart.h"
 #include "SimulatedCaptureScope.h"
 #include "TestEnvironment.h"
+#include "WorkerRead.h"
 
 #include "app/BrelvantaResources.h"
 #include "capture/BrelvantaVideoView.h"
@@ -31,7 +32,7 @@ QStringList toolNames(const QString &path)
 {
     QString error;
     MeasurementTableView table;
-    PictureTableKeys::readTable(PictureFile::load(path, &error), table.rows());
+    PictureTableKeys::readTable(WorkerRead::run([&] { return PictureFile::load(path, &error); }), table.rows());
     QStringList names;
     for (int r = 0; r < table.rowCount(); ++r)
         names << table.text(r, 0);

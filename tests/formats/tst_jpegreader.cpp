@@ -243,5 +243,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestJpegReader)
+// The readers alone, with no window: they may decode on the test's thread.
+QTEST_GUILESS_MAIN(TestJpegReader)
 #include "tst_jpegreader.moc"

@@ -170,5 +170,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPictureHeader)
+// The readers alone, with no window: they may decode on the test's thread.
+QTEST_GUILESS_MAIN(TestPictureHeader)
 #include "tst_pictureheader.moc"

@@ -250,5 +250,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTiffReader)
+// The readers alone, with no window: they may decode on the test's thread.
+QTEST_GUILESS_MAIN(TestTiffReader)
 #include "tst_tiffreader.moc"

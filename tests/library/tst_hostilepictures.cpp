@@ -262,5 +262,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHostilePictures)
+// The readers alone, with no window: they may decode on the test's thread.
+QTEST_GUILESS_MAIN(TestHostilePictures)
 #include "tst_hostilepictures.moc"

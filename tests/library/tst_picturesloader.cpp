@@ -1,5 +1,6 @@
 #include "TestEnvironment.h"
 #include "ThreadSignalSpy.h"
+#include "WorkerRead.h"
 
 #include "app/BrelvantaResources.h"
 #include "formats/PictureFile.h"
@@ -106,7 +107,8 @@ private slots:
         for (int k = 0; k < keys; ++k)
             image.setText(QString::number(k / 4) + QString::number(k % 4), QStringLiteral("L%1").arg(k));
         QVERIFY(image.save(path, format.constData(), 10));
-        QCOMPARE(BrelvantaPicturesLoader::readScaledImage(path, 170).size(), thumbnail);
+        QCOMPARE(WorkerRead::run([&] { return BrelvantaPicturesLoader::readScaledImage(path, 170); }).size(),
+                 thumbnail);
     }
 
     // The browser reads a TIFF through Qt's TIFF plugin (Debian

@@ -1,5 +1,6 @@
 #include "formats/ImageTextKeys.h"
 #include "formats/PictureFile.h"
+#include "formats/PictureLoading.h"
 #include "scene/MeasurementTableView.h"
 #include "scene/PictureDocument.h"
 #include "scene/PictureSideFile.h"
@@ -117,7 +118,8 @@ private slots:
     }
 
     // The table holds the opened picture's rows alone, read from the file
-    // through the document straight into the table.
+    // as the window reads it (off its thread) and through the document
+    // straight into the table.
     void tableLoadedOncePerPicture()
     {
         QFETCH(QString, stored);
@@ -140,9 +142,12 @@ private slots:
         table.setRowCount(3); // the previous picture's rows
         QSignalSpy spy(&document, &PictureDocument::tableLoaded);
 
-        QString error;
-        const QImage opened = document.open(path, &error);
-        QVERIFY2(!opened.isNull(), qPrintable(error));
+        PictureLoading reading(path);
+        QSignalSpy read(&reading, &PictureLoading::finished);
+        QVERIFY(read.wait(30000));
+        const QImage opened = reading.picture();
+        QVERIFY2(!opened.isNull(), qPrintable(reading.error()));
+        document.opened(path, opened, reading.pictureKeys());
         QCOMPARE(spy.count(), 0); // opening alone leaves the table
         document.loadTable(opened, table);
         QCOMPARE(spy.count(), 1);

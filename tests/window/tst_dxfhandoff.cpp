@@ -6,6 +6,7 @@
 #include "app/BrelvantaResources.h"
 #include "dxf/DXFImage.h"
 #include "dxf/DxfWindow.h"
+#include "formats/PictureLoading.h"
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaSceneHandler.h"
 #include "window/CameraCaptureBox.h"
@@ -164,7 +165,9 @@ private slots:
         const QSizeF sceneSize = m_window->currentScene->sceneRect().size();
         QVERIFY(!sceneSize.isEmpty());
         m_prompt->files.enqueue(file.fileName());
-        m_window->ui->actionGraticule->setChecked(true);
+        QTest::mouseClick(m_window->toolPanel->graticuleButton, Qt::LeftButton);
+        // The rendered picture is read back off the window's thread.
+        QTRY_VERIFY(!m_window->graticuleReading);
 
         QVERIFY2(m_prompt->messages.isEmpty(),
                  qPrintable(m_prompt->messages.isEmpty() ? QString() : m_prompt->messages.first().text));
@@ -190,6 +193,7 @@ private slots:
         QVERIFY(small.save(path));
         m_prompt->files.enqueue(path);
         m_window->ui->actionGraticule->setChecked(true);
+        QTRY_VERIFY(!m_window->graticuleReading);
         QCOMPARE(m_prompt->messages.size(), 1);
         QCOMPARE(m_prompt->messages.first().title, QStringLiteral("Error"));
         QVERIFY(!m_window->graticuleShown);
@@ -249,6 +253,7 @@ private slots:
         }
         m_window->ui->actionGraticule->setChecked(true);
 
+        QTRY_VERIFY(!m_window->graticuleReading);
         QCOMPARE(m_prompt->messages.size(), 1);
         QVERIFY2(m_prompt->messages.first().text.contains(reason), qPrintable(m_prompt->messages.first().text));
         QVERIFY(!m_window->graticuleShown);

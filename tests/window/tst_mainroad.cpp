@@ -7,6 +7,7 @@
 #include "compare/LiveComparisonWidget.h"
 #include "compare/OverlayComparisonWidget.h"
 #include "TestEnvironment.h"
+#include "WorkerRead.h"
 
 #include "app/BrelvantaResources.h"
 #include "capture/BrelvantaVideoView.h"
@@ -383,7 +384,7 @@ private slots:
         const auto storedRows = [](const QString &path) {
             QString error;
             MeasurementTableView keys;
-            PictureTableKeys::readTable(PictureFile::load(path, &error), keys.rows());
+            PictureTableKeys::readTable(WorkerRead::run([&] { return PictureFile::load(path, &error); }), keys.rows());
             return tableText(&keys);
         };
         const auto labelsShown = [this] {

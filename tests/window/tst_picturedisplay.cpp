@@ -3,6 +3,7 @@
 #include "JpegFixture.h"
 #include "TestEnvironment.h"
 #include "TiffFixture.h"
+#include "WorkerRead.h"
 
 #include "capture/BrelvantaViewScrollArea.h"
 #include "formats/ImageTextKeys.h"
@@ -330,7 +331,7 @@ private slots:
         writeBytes(path, bytes);
 
         QString error;
-        const QImage opened = PictureFile::load(path, &error);
+        const QImage opened = WorkerRead::run([&] { return PictureFile::load(path, &error); });
         QVERIFY2(!opened.isNull(), qPrintable(error));
         const QImage expected = QImageReader(path).read();
         QCOMPARE(opened.format(), expected.format());
@@ -377,7 +378,7 @@ private slots:
             QVERIFY2(writer.write(image), qPrintable(writer.errorString()));
         }
         ImageTextKeys::StoredCells cells;
-        const QImage opened = PictureFile::load(path, &error, &cells);
+        const QImage opened = WorkerRead::run([&] { return PictureFile::load(path, &error, &cells); });
         QVERIFY2(!opened.isNull(), qPrintable(error));
         QCOMPARE(opened.convertToFormat(QImage::Format_RGB32), image);
         for (const auto &[key, value] : keys)
@@ -872,7 +873,7 @@ private slots:
                                                       {"tiff", "II*"}, {"bmp", "BM"}};
         QVERIFY2(head.startsWith(signatures.value(format)), head.toHex().constData());
         QString error;
-        QCOMPARE(PictureFile::load(copy.fileName(), &error).size(), QSize(240, 160));
+        QCOMPARE(WorkerRead::run([&] { return PictureFile::load(copy.fileName(), &error); }).size(), QSize(240, 160));
         QVERIFY(w->sceneData.saved);
         QCOMPARE(w->sceneData.title, QFileInfo(typed).completeBaseName());
         // No temporary file left beside it.
@@ -903,7 +904,8 @@ private slots:
         const QStringList copies = QDir(env.home()).entryList({"copy.*"}, QDir::Files);
         QCOMPARE(copies.size(), 1);
         QString error;
-        const QImage copy = PictureFile::load(env.home() + "/" + copies.first(), &error);
+        const QImage copy =
+            WorkerRead::run([&] { return PictureFile::load(env.home() + "/" + copies.first(), &error); });
         QCOMPARE(copy.size(), grey.size());
         // Where the caption would stand (top left, a fifty-fifth of the width
         // high): grey, within what the coder may change, never white or black.
@@ -941,7 +943,8 @@ private slots:
         QCOMPARE(prompt.messages.first().title, QStringLiteral("Save File"));
         QVERIFY(prompt.messages.first().text.startsWith("'copy.jpg'"));
         QString error;
-        QCOMPARE(PictureFile::load(existing, &error).size(), answer == QMessageBox::Ok ? QSize(240, 160) : QSize(10, 10));
+        QCOMPARE(WorkerRead::run([&] { return PictureFile::load(existing, &error); }).size(),
+                 answer == QMessageBox::Ok ? QSize(240, 160) : QSize(10, 10));
         QCOMPARE(w->sceneData.saved, answer == QMessageBox::Ok);
     }
 

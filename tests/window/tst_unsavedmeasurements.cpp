@@ -3,6 +3,7 @@
 #include "SceneInput.h"
 #include "SimulatedCaptureScope.h"
 #include "TestEnvironment.h"
+#include "WorkerRead.h"
 
 #include "app/BrelvantaResources.h"
 #include "formats/ImageTextKeys.h"
@@ -283,7 +284,7 @@ private slots:
         QString error;
         const auto names = [&](const QString &path) {
             MeasurementTableView table;
-            PictureTableKeys::readTable(PictureFile::load(path, &error), table.rows());
+            PictureTableKeys::readTable(WorkerRead::run([&] { return PictureFile::load(path, &error); }), table.rows());
             return toolNames(&table);
         };
         QCOMPARE(names(first), QStringList{"D1"});
@@ -341,7 +342,7 @@ private slots:
             path = save();
             QVERIFY(!path.isEmpty());
 
-            QImage saved = PictureFile::load(path, &error);
+            QImage saved = WorkerRead::run([&] { return PictureFile::load(path, &error); });
             QVERIFY2(!saved.isNull(), qPrintable(error));
             QCOMPARE(saved.text("Comments"), comment);
             QCOMPARE(saved.text("Magnification"), QStringLiteral("Fixture 5x"));
@@ -364,9 +365,10 @@ private slots:
         // Five saves of a JPEG leave the picture's pixels where no line was
         // drawn within a level of the file first opened.
         if (suffix == QLatin1String(".jpg")) {
-            const QImage last = PictureFile::load(path, &error).convertToFormat(QImage::Format_RGB32);
-            picture = PictureFile::load(folder + QStringLiteral("fixture.jpg"), &error).convertToFormat(
-                QImage::Format_RGB32);
+            const QImage last = WorkerRead::run([&] { return PictureFile::load(path, &error); })
+                                    .convertToFormat(QImage::Format_RGB32);
+            picture = WorkerRead::run([&] { return PictureFile::load(folder + QStringLiteral("fixture.jpg"), &error); })
+                          .convertToFormat(QImage::Format_RGB32);
             qint64 sum = 0;
             qint64 count = 0;
             for (int y = 600; y < 800; ++y)

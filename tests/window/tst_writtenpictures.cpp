@@ -1,6 +1,7 @@
 #include "FakePrompt.h"
 #include "SimulatedCaptureScope.h"
 #include "TestEnvironment.h"
+#include "WorkerRead.h"
 
 #include "app/BrelvantaResources.h"
 #include "compare/ImageComparisonWidget.h"
@@ -60,15 +61,17 @@ private slots:
         const QString path = folder.filePath(written.first());
 
         QString error;
-        const QImage opened = PictureFile::load(path, &error);
+        const QImage opened = WorkerRead::run([&] { return PictureFile::load(path, &error); });
         QVERIFY2(!opened.isNull(), qPrintable(error));
         QCOMPARE(opened.size(), size);
         QVERIFY(qAbs(qGray(opened.pixel(size.width() / 2, size.height() / 2)) - grey) <= 2);
-        const QImage thumbnail =
-            BrelvantaPicturesLoader::readScaledImage(path, BrelvantaPicturesLoader::PictureSide, &error);
+        const QImage thumbnail = WorkerRead::run([&] {
+            return BrelvantaPicturesLoader::readScaledImage(path, BrelvantaPicturesLoader::PictureSide, &error);
+        });
         QVERIFY2(!thumbnail.isNull(), qPrintable(error));
-        QCOMPARE(PictureFile::readMat(path, cv::IMREAD_GRAYSCALE, &error).cols, size.width());
-        QCOMPARE(ImageComparisonWidget::loadPicture(path, &error).size(), size);
+        QCOMPARE(WorkerRead::run([&] { return PictureFile::readMat(path, cv::IMREAD_GRAYSCALE, &error); }).cols,
+                 size.width());
+        QCOMPARE(WorkerRead::run([&] { return ImageComparisonWidget::loadPicture(path, &error); }).size(), size);
         QVERIFY(prompt.messages.isEmpty());
     }
 };

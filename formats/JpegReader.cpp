@@ -8,7 +8,6 @@
 #include <cstring>
 #include <jpeglib.h>
 #include <jerror.h>
-#include <limits>
 
 namespace {
 
@@ -29,13 +28,15 @@ struct Errors
 // The scans of a file of several, counted as libjpeg reads them: each scan
 // passes over every block of its components, however few bytes code it, so
 // thousands of scans in a few kilobytes would keep a reader busy for
-// minutes. A sound encoder passes over each component a handful of times.
+// minutes. A sound encoder passes over each component a handful of times;
+// the passes are counted for each component apart, so that a file that
+// spends them all on one is stopped as soon as one that spreads them.
 struct ScanWork
 {
     jpeg_progress_mgr manager;
     int scan = 0;
     qint64 blocks = 0; // of the scans so far
-    qint64 limit = 0;
+    int passes[MAX_COMPONENTS] = {};
 };
 
 thread_local const std::atomic<bool> *stopFlag = nullptr;
@@ -48,14 +49,19 @@ void countScan(j_common_ptr common)
         reinterpret_cast<Errors *>(info->err)->stopped = true;
         std::longjmp(reinterpret_cast<Errors *>(info->err)->jump, 1);
     }
+    // Called before each row of input and once a scan's header is read:
+    // a new scan is counted before any of its blocks is decoded.
     if (!info->inputctl || info->input_scan_number == work->scan)
         return;
     work->scan = info->input_scan_number;
+    int most = 0;
     for (int i = 0; i < info->comps_in_scan; ++i) {
         const jpeg_component_info *component = info->cur_comp_info[i];
         work->blocks += qint64(component->width_in_blocks) * component->height_in_blocks;
+        if (component->component_index >= 0 && component->component_index < MAX_COMPONENTS)
+            most = std::max(most, ++work->passes[component->component_index]);
     }
-    if (work->blocks > work->limit) {
+    if (most > JpegReader::passesPerComponent && work->blocks > JpegReader::leastScanBlocks) {
         reinterpret_cast<Errors *>(info->err)->tooManyScans = true;
         reinterpret_cast<Errors *>(info->err)->scansRead = work->scan - 1;
         std::longjmp(reinterpret_cast<Errors *>(info->err)->jump, 1);
@@ -307,13 +313,6 @@ JpegReader::Result JpegReader::decode(const QByteArray &data, int denominator, q
     }
     // Called as libjpeg reads rows and scans: for the stop, and for the
     // scans of a file of several.
-    work.limit = std::numeric_limits<qint64>::max();
-    if (info.progressive_mode || info.comps_in_scan < info.num_components) {
-        qint64 blocks = 0;
-        for (int c = 0; c < info.num_components; ++c)
-            blocks += qint64(info.comp_info[c].width_in_blocks) * info.comp_info[c].height_in_blocks;
-        work.limit = std::max(passesPerComponent * blocks, leastScanBlocks);
-    }
     info.progress = &work.manager;
     const bool grey = info.jpeg_color_space == JCS_GRAYSCALE;
     if (picture) {

@@ -42,11 +42,13 @@ public:
     };
     static Header header(const QByteArray &data);
 
-    // A file of several scans is stopped once its scans have passed over
-    // more blocks than this many passes over each component, or than
-    // leastScanBlocks for a small picture: a sound encoder makes at most
-    // about six (ten scans for a colour picture), and each pass costs the
-    // same however few bytes code it.
+    // A file of several scans is stopped once one of its components has
+    // been passed over more than this many times, unless its scans have
+    // passed over fewer than leastScanBlocks blocks in all (a small picture,
+    // read in no time). Each pass costs the same however few bytes code it.
+    // A sound encoder passes over a component at most six times (libjpeg's
+    // and its wizard's scripts, with the DC scans counted); a script with
+    // more stages of successive approximation, eight or nine.
     static constexpr qint64 passesPerComponent = 16;
     static constexpr qint64 leastScanBlocks = 4 * 1024 * 1024;
 

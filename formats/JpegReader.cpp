@@ -262,7 +262,7 @@ JpegReader::Header JpegReader::header(const QByteArray &data)
 }
 
 JpegReader::Result JpegReader::decode(const QByteArray &data, int denominator, qint64 memoryLimit, QImage *picture,
-                                      QString *reason, const Admit &admit)
+                                      QString *reason, const Admit &admit, QImage::Format format)
 {
     jpeg_decompress_struct info;
     Errors errors;
@@ -314,16 +314,17 @@ JpegReader::Result JpegReader::decode(const QByteArray &data, int denominator, q
     // Called as libjpeg reads rows and scans: for the stop, and for the
     // scans of a file of several.
     info.progress = &work.manager;
-    const bool grey = info.jpeg_color_space == JCS_GRAYSCALE;
+    const bool bgr = format == QImage::Format_BGR888;
+    const bool grey = info.jpeg_color_space == JCS_GRAYSCALE && !bgr;
     if (picture) {
         if (!plainColours(info)) {
             jpeg_destroy_decompress(&info);
             return Result::Other;
         }
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-        info.out_color_space = grey ? JCS_GRAYSCALE : JCS_EXT_BGRA;
+        info.out_color_space = grey ? JCS_GRAYSCALE : bgr ? JCS_EXT_BGR : JCS_EXT_BGRA;
 #else
-        info.out_color_space = grey ? JCS_GRAYSCALE : JCS_EXT_ARGB;
+        info.out_color_space = grey ? JCS_GRAYSCALE : bgr ? JCS_EXT_BGR : JCS_EXT_ARGB;
 #endif
         info.scale_num = 1;
         info.scale_denom = unsigned(std::clamp(denominator, 1, 8));
@@ -335,8 +336,10 @@ JpegReader::Result JpegReader::decode(const QByteArray &data, int denominator, q
     }
     jpeg_start_decompress(&info);
     if (picture) {
-        *picture = PictureMemory::picture(int(info.output_width), int(info.output_height),
-                                          grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+        const QImage::Format made = grey ? QImage::Format_Grayscale8 : bgr ? QImage::Format_BGR888 : QImage::Format_RGB32;
+        if (picture->width() != int(info.output_width) || picture->height() != int(info.output_height)
+            || picture->format() != made)
+            *picture = PictureMemory::picture(int(info.output_width), int(info.output_height), made);
         if (picture->isNull()) {
             jpeg_destroy_decompress(&info);
             *reason = tr("there is not enough memory to decode it.");

@@ -85,6 +85,9 @@ public:
     // that every code of the data can be read, at an eighth of the size,
     // whatever the colour space; the fastest check of a file's data.
     // With admit, a header that passed it is read once, for both.
+    // With format Format_BGR888, every picture, grey ones too, is decoded
+    // as OpenCV holds it; a *picture already of that size and format is
+    // decoded into, so that a caller's own memory takes the pixels.
     static Result decode(const QByteArray &data, int denominator, qint64 memoryLimit, QImage *picture,
-                         QString *reason, const Admit &admit = {});
+                         QString *reason, const Admit &admit = {}, QImage::Format format = QImage::Format_RGB32);
 };

@@ -7,6 +7,8 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
+#include <opencv2/imgcodecs.hpp>
 
 namespace {
 
@@ -276,6 +278,14 @@ private slots:
         QCOMPARE(opened.size(), size);
         QVERIFY(opened == QImageReader(path).read().convertToFormat(opened.format()));
         QVERIFY2(!PictureFile::readMat(path, 0, &error).empty(), qPrintable(error));
+        // Focus stacking's colour matrix holds the window's pixels.
+        const cv::Mat colour = PictureFile::readMat(path, cv::IMREAD_COLOR, &error);
+        QCOMPARE(colour.type(), CV_8UC3);
+        if (JpegReader::header(bytes).plain) {
+            const QImage bgr = opened.convertToFormat(QImage::Format_BGR888);
+            for (int y = 0; y < bgr.height(); ++y)
+                QVERIFY(std::memcmp(colour.ptr(y), bgr.constScanLine(y), size_t(bgr.width()) * 3) == 0);
+        }
         QVERIFY2(!PictureFile::decode(bytes, QStringLiteral("p.jpg"), &error).isNull(), qPrintable(error));
     }
 

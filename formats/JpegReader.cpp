@@ -336,7 +336,9 @@ JpegReader::Result JpegReader::decode(const QByteArray &data, int denominator, q
     }
     jpeg_start_decompress(&info);
     if (picture) {
-        const QImage::Format made = grey ? QImage::Format_Grayscale8 : bgr ? QImage::Format_BGR888 : QImage::Format_RGB32;
+        const QImage::Format made = grey  ? QImage::Format_Grayscale8
+                                    : bgr ? QImage::Format_BGR888
+                                          : QImage::Format_RGB32;
         if (picture->width() != int(info.output_width) || picture->height() != int(info.output_height)
             || picture->format() != made)
             *picture = PictureMemory::picture(int(info.output_width), int(info.output_height), made);

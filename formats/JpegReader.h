@@ -48,7 +48,7 @@ public:
     // read in no time). Each pass costs the same however few bytes code it.
     // A sound encoder passes over a component at most six times (libjpeg's
     // and its wizard's scripts, with the DC scans counted); a script with
-    // more stages of successive approximation, eight or nine.
+    // more stages of successive approximation, eight.
     static constexpr qint64 passesPerComponent = 16;
     static constexpr qint64 leastScanBlocks = 4 * 1024 * 1024;
 

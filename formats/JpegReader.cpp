@@ -196,6 +196,15 @@ bool plainColours(const jpeg_decompress_struct &info)
            && !reinterpret_cast<const Errors *>(info.err)->orientedOrProfiled;
 }
 
+// CMYK (or YCCK, which libjpeg turns into CMYK) decoded here as the general
+// reader decodes it, each ink scaled by K; with an orientation or a colour
+// profile it goes to the general reader.
+bool inkColours(const jpeg_decompress_struct &info)
+{
+    return (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK)
+           && !reinterpret_cast<const Errors *>(info.err)->orientedOrProfiled;
+}
+
 // The header as jpeg_read_header left it.
 JpegReader::Header described(const jpeg_decompress_struct &info, const jpeg_source_mgr &source)
 {
@@ -316,15 +325,18 @@ JpegReader::Result JpegReader::decode(const QByteArray &data, int denominator, q
     info.progress = &work.manager;
     const bool bgr = format == QImage::Format_BGR888;
     const bool grey = info.jpeg_color_space == JCS_GRAYSCALE && !bgr;
+    // Decoded once here rather than checked here and decoded again by the
+    // general reader.
+    const bool ink = !bgr && inkColours(info);
     if (picture) {
-        if (!plainColours(info)) {
+        if (!plainColours(info) && !ink) {
             jpeg_destroy_decompress(&info);
             return Result::Other;
         }
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-        info.out_color_space = grey ? JCS_GRAYSCALE : bgr ? JCS_EXT_BGR : JCS_EXT_BGRA;
+        info.out_color_space = grey ? JCS_GRAYSCALE : ink ? JCS_CMYK : bgr ? JCS_EXT_BGR : JCS_EXT_BGRA;
 #else
-        info.out_color_space = grey ? JCS_GRAYSCALE : bgr ? JCS_EXT_BGR : JCS_EXT_ARGB;
+        info.out_color_space = grey ? JCS_GRAYSCALE : ink ? JCS_CMYK : bgr ? JCS_EXT_BGR : JCS_EXT_ARGB;
 #endif
         info.scale_num = 1;
         info.scale_denom = unsigned(std::clamp(denominator, 1, 8));
@@ -347,9 +359,21 @@ JpegReader::Result JpegReader::decode(const QByteArray &data, int denominator, q
             *reason = tr("there is not enough memory to decode it.");
             return Result::TooLarge;
         }
+        JSAMPARRAY inks = ink ? (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                                           info.output_width * 4, 1)
+                              : nullptr;
         while (info.output_scanline < info.output_height) {
-            JSAMPROW row = picture->scanLine(int(info.output_scanline));
-            jpeg_read_scanlines(&info, &row, 1);
+            const int y = int(info.output_scanline);
+            JSAMPROW row = picture->scanLine(y);
+            jpeg_read_scanlines(&info, ink ? inks : &row, 1);
+            if (ink) {
+                const JSAMPLE *in = inks[0];
+                auto *out = reinterpret_cast<QRgb *>(row);
+                for (JDIMENSION x = 0; x < info.output_width; ++x, in += 4) {
+                    const int k = in[3];
+                    out[x] = qRgb(k * in[0] / 255, k * in[1] / 255, k * in[2] / 255);
+                }
+            }
         }
     } else {
         JSAMPARRAY rows = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,

@@ -43,6 +43,11 @@ private slots:
         QTest::newRow("progressive arithmetic") << JpegFixture::encode(picture, {true, true});
         QTest::newRow("restart markers each row") << JpegFixture::encode(picture, {false, false, 1});
         QTest::newRow("arithmetic with restart markers") << JpegFixture::encode(picture, {true, false, 2});
+        JpegFixture::Coding cmyk;
+        cmyk.components = 4;
+        QTest::newRow("CMYK") << JpegFixture::encode(picture, cmyk);
+        cmyk.arithmetic = cmyk.progressive = true;
+        QTest::newRow("CMYK progressive arithmetic") << JpegFixture::encode(picture, cmyk);
         QTest::newRow("fill bytes before the frame header")
             << JpegFixture::beforeFrame(plain, QByteArray(5, char(0xFF)));
     }

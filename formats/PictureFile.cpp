@@ -362,11 +362,14 @@ PictureFile::JpegRead readJpegAdmitted(const QByteArray &data, int denominator, 
     // justify, four components of two bytes a sample, and room for the rest.
     const qint64 memoryLimit = PictureFile::justifiedPixels(data.size()) * 8 + 64 * 1024 * 1024;
     auto result = JpegReader::decode(data, denominator, memoryLimit, picture, reason, admit, format);
-    if (result == JpegReader::Result::Other)
+    // Told apart by the result, not by the picture: a caller's own memory
+    // given as *picture is there, unfilled, when the colours are left over.
+    const bool other = result == JpegReader::Result::Other;
+    if (other)
         result = JpegReader::decode(data, 8, memoryLimit, nullptr, reason);
     switch (result) {
     case JpegReader::Result::Done:
-        return picture->isNull() ? JpegRead::Other : JpegRead::Done;
+        return other ? JpegRead::Other : JpegRead::Done;
     case JpegReader::Result::Incomplete:
         return JpegRead::Incomplete;
     case JpegReader::Result::TooLarge:

@@ -2,6 +2,7 @@
 
 #include "formats/JpegReader.h"
 #include "formats/PictureFile.h"
+#include "platform/OpenCvIo.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -64,6 +65,18 @@ private slots:
         QCOMPARE(opened.size(), QSize(203, 117));
         QVERIFY(opened == expected.convertToFormat(opened.format()));
         QCOMPARE(PictureFile::readMat(path, 0, &error).cols, 203);
+        // Focus stacking's colour matrix: the window's pixels, or OpenCV's
+        // own decode of colours left to it.
+        const cv::Mat colour = PictureFile::readMat(path, cv::IMREAD_COLOR, &error);
+        QCOMPARE(colour.type(), CV_8UC3);
+        const QImage bgr = opened.convertToFormat(QImage::Format_BGR888);
+        const cv::Mat colourExpected =
+            JpegReader::header(bytes).plain
+                ? cv::Mat(bgr.height(), bgr.width(), CV_8UC3, const_cast<uchar *>(bgr.constBits()),
+                          size_t(bgr.bytesPerLine()))
+                : OpenCvIo::imdecode(cv::Mat(1, int(bytes.size()), CV_8UC1, const_cast<char *>(bytes.constData())),
+                                     cv::IMREAD_COLOR);
+        QCOMPARE(cv::norm(colour, colourExpected, cv::NORM_INF), 0.0);
     }
 
     // Where the data runs out libjpeg would fill the rest with grey: the

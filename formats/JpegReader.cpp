@@ -9,7 +9,6 @@
 #include <cstring>
 #include <jpeglib.h>
 #include <jerror.h>
-#include <limits>
 
 namespace {
 
@@ -30,13 +29,15 @@ struct Errors
 // The scans of a file of several, counted as libjpeg reads them: each scan
 // passes over every block of its components, however few bytes code it, so
 // thousands of scans in a few kilobytes would keep a reader busy for
-// minutes. A sound encoder passes over each component a handful of times.
+// minutes. A sound encoder passes over each component a handful of times;
+// the passes are counted for each component apart, so that a file that
+// spends them all on one is stopped as soon as one that spreads them.
 struct ScanWork
 {
     jpeg_progress_mgr manager;
     int scan = 0;
     qint64 blocks = 0; // of the scans so far
-    qint64 limit = 0;
+    int passes[MAX_COMPONENTS] = {};
 };
 
 thread_local const std::atomic<bool> *stopFlag = nullptr;
@@ -49,14 +50,19 @@ void countScan(j_common_ptr common)
         reinterpret_cast<Errors *>(info->err)->stopped = true;
         std::longjmp(reinterpret_cast<Errors *>(info->err)->jump, 1);
     }
+    // Called before each row of input and once a scan's header is read:
+    // a new scan is counted before any of its blocks is decoded.
     if (!info->inputctl || info->input_scan_number == work->scan)
         return;
     work->scan = info->input_scan_number;
+    int most = 0;
     for (int i = 0; i < info->comps_in_scan; ++i) {
         const jpeg_component_info *component = info->cur_comp_info[i];
         work->blocks += qint64(component->width_in_blocks) * component->height_in_blocks;
+        if (component->component_index >= 0 && component->component_index < MAX_COMPONENTS)
+            most = std::max(most, ++work->passes[component->component_index]);
     }
-    if (work->blocks > work->limit) {
+    if (most > JpegReader::passesPerComponent && work->blocks > JpegReader::leastScanBlocks) {
         reinterpret_cast<Errors *>(info->err)->tooManyScans = true;
         reinterpret_cast<Errors *>(info->err)->scansRead = work->scan - 1;
         std::longjmp(reinterpret_cast<Errors *>(info->err)->jump, 1);
@@ -191,6 +197,15 @@ bool plainColours(const jpeg_decompress_struct &info)
            && !reinterpret_cast<const Errors *>(info.err)->orientedOrProfiled;
 }
 
+// CMYK (or YCCK, which libjpeg turns into CMYK) decoded here as the general
+// reader decodes it, each ink scaled by K; with an orientation or a colour
+// profile it goes to the general reader.
+bool inkColours(const jpeg_decompress_struct &info)
+{
+    return (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK)
+           && !reinterpret_cast<const Errors *>(info.err)->orientedOrProfiled;
+}
+
 // The header as jpeg_read_header left it.
 JpegReader::Header described(const jpeg_decompress_struct &info, const jpeg_source_mgr &source)
 {
@@ -257,7 +272,7 @@ JpegReader::Header JpegReader::header(const QByteArray &data)
 }
 
 JpegReader::Result JpegReader::decode(const QByteArray &data, int denominator, qint64 memoryLimit, QImage *picture,
-                                      QString *reason, const Admit &admit)
+                                      QString *reason, const Admit &admit, QImage::Format format)
 {
     const DecodeThread decoding("JpegReader::decode", QString());
     jpeg_decompress_struct info;
@@ -309,24 +324,21 @@ JpegReader::Result JpegReader::decode(const QByteArray &data, int denominator, q
     }
     // Called as libjpeg reads rows and scans: for the stop, and for the
     // scans of a file of several.
-    work.limit = std::numeric_limits<qint64>::max();
-    if (info.progressive_mode || info.comps_in_scan < info.num_components) {
-        qint64 blocks = 0;
-        for (int c = 0; c < info.num_components; ++c)
-            blocks += qint64(info.comp_info[c].width_in_blocks) * info.comp_info[c].height_in_blocks;
-        work.limit = std::max(passesPerComponent * blocks, leastScanBlocks);
-    }
     info.progress = &work.manager;
-    const bool grey = info.jpeg_color_space == JCS_GRAYSCALE;
+    const bool bgr = format == QImage::Format_BGR888;
+    const bool grey = info.jpeg_color_space == JCS_GRAYSCALE && !bgr;
+    // Decoded once here rather than checked here and decoded again by the
+    // general reader.
+    const bool ink = !bgr && inkColours(info);
     if (picture) {
-        if (!plainColours(info)) {
+        if (!plainColours(info) && !ink) {
             jpeg_destroy_decompress(&info);
             return Result::Other;
         }
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-        info.out_color_space = grey ? JCS_GRAYSCALE : JCS_EXT_BGRA;
+        info.out_color_space = grey ? JCS_GRAYSCALE : ink ? JCS_CMYK : bgr ? JCS_EXT_BGR : JCS_EXT_BGRA;
 #else
-        info.out_color_space = grey ? JCS_GRAYSCALE : JCS_EXT_ARGB;
+        info.out_color_space = grey ? JCS_GRAYSCALE : ink ? JCS_CMYK : bgr ? JCS_EXT_BGR : JCS_EXT_ARGB;
 #endif
         info.scale_num = 1;
         info.scale_denom = unsigned(std::clamp(denominator, 1, 8));
@@ -338,16 +350,32 @@ JpegReader::Result JpegReader::decode(const QByteArray &data, int denominator, q
     }
     jpeg_start_decompress(&info);
     if (picture) {
-        *picture = PictureMemory::picture(int(info.output_width), int(info.output_height),
-                                          grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+        const QImage::Format made = grey  ? QImage::Format_Grayscale8
+                                    : bgr ? QImage::Format_BGR888
+                                          : QImage::Format_RGB32;
+        if (picture->width() != int(info.output_width) || picture->height() != int(info.output_height)
+            || picture->format() != made)
+            *picture = PictureMemory::picture(int(info.output_width), int(info.output_height), made);
         if (picture->isNull()) {
             jpeg_destroy_decompress(&info);
             *reason = tr("there is not enough memory to decode it.");
             return Result::TooLarge;
         }
+        JSAMPARRAY inks = ink ? (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                                           info.output_width * 4, 1)
+                              : nullptr;
         while (info.output_scanline < info.output_height) {
-            JSAMPROW row = picture->scanLine(int(info.output_scanline));
-            jpeg_read_scanlines(&info, &row, 1);
+            const int y = int(info.output_scanline);
+            JSAMPROW row = picture->scanLine(y);
+            jpeg_read_scanlines(&info, ink ? inks : &row, 1);
+            if (ink) {
+                const JSAMPLE *in = inks[0];
+                auto *out = reinterpret_cast<QRgb *>(row);
+                for (JDIMENSION x = 0; x < info.output_width; ++x, in += 4) {
+                    const int k = in[3];
+                    out[x] = qRgb(k * in[0] / 255, k * in[1] / 255, k * in[2] / 255);
+                }
+            }
         }
     } else {
         JSAMPARRAY rows = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,

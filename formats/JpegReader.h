@@ -42,11 +42,13 @@ public:
     };
     static Header header(const QByteArray &data);
 
-    // A file of several scans is stopped once its scans have passed over
-    // more blocks than this many passes over each component, or than
-    // leastScanBlocks for a small picture: a sound encoder makes at most
-    // about six (ten scans for a colour picture), and each pass costs the
-    // same however few bytes code it.
+    // A file of several scans is stopped once one of its components has
+    // been passed over more than this many times, unless its scans have
+    // passed over fewer than leastScanBlocks blocks in all (a small picture,
+    // read in no time). Each pass costs the same however few bytes code it.
+    // A sound encoder passes over a component at most six times (libjpeg's
+    // and its wizard's scripts, with the DC scans counted); a script with
+    // more stages of successive approximation, eight.
     static constexpr qint64 passesPerComponent = 16;
     static constexpr qint64 leastScanBlocks = 4 * 1024 * 1024;
 
@@ -83,6 +85,9 @@ public:
     // that every code of the data can be read, at an eighth of the size,
     // whatever the colour space; the fastest check of a file's data.
     // With admit, a header that passed it is read once, for both.
+    // With format Format_BGR888, every picture, grey ones too, is decoded
+    // as OpenCV holds it; a *picture already of that size and format is
+    // decoded into, so that a caller's own memory takes the pixels.
     static Result decode(const QByteArray &data, int denominator, qint64 memoryLimit, QImage *picture,
-                         QString *reason, const Admit &admit = {});
+                         QString *reason, const Admit &admit = {}, QImage::Format format = QImage::Format_RGB32);
 };

@@ -355,18 +355,22 @@ QString declaredRefusal(const QByteArray &data, const PictureHeader &header, con
 }
 
 PictureFile::JpegRead readJpegAdmitted(const QByteArray &data, int denominator, QImage *picture, QString *reason,
-                                       const JpegReader::Admit &admit)
+                                       const JpegReader::Admit &admit,
+                                       QImage::Format format = QImage::Format_RGB32)
 {
     using JpegRead = PictureFile::JpegRead;
     // The whole-picture buffer of a progressive file at the size the bytes
     // justify, four components of two bytes a sample, and room for the rest.
     const qint64 memoryLimit = PictureFile::justifiedPixels(data.size()) * 8 + 64 * 1024 * 1024;
-    auto result = JpegReader::decode(data, denominator, memoryLimit, picture, reason, admit);
-    if (result == JpegReader::Result::Other)
+    auto result = JpegReader::decode(data, denominator, memoryLimit, picture, reason, admit, format);
+    // Told apart by the result, not by the picture: a caller's own memory
+    // given as *picture is there, unfilled, when the colours are left over.
+    const bool other = result == JpegReader::Result::Other;
+    if (other)
         result = JpegReader::decode(data, 8, memoryLimit, nullptr, reason);
     switch (result) {
     case JpegReader::Result::Done:
-        return picture->isNull() ? JpegRead::Other : JpegRead::Done;
+        return other ? JpegRead::Other : JpegRead::Done;
     case JpegReader::Result::Incomplete:
         return JpegRead::Incomplete;
     case JpegReader::Result::TooLarge:
@@ -645,18 +649,25 @@ cv::Mat PictureFile::readMat(const QString &path, int flags, QString *reason)
     const bool grey = flags == cv::IMREAD_GRAYSCALE;
     try {
         if (isJpeg(data)) {
+            // In colour, libjpeg writes OpenCV's BGR straight into the
+            // matrix: no picture of 4 bytes a pixel beside it, no copy.
+            cv::Mat mat;
             QImage picture;
-            switch (readJpeg(data, 1, &picture, &why)) {
+            if (!grey) {
+                const QSize size = declaredSize(data);
+                mat.create(size.height(), size.width(), CV_8UC3);
+                picture = QImage(mat.data, mat.cols, mat.rows, int(mat.step), QImage::Format_BGR888);
+            }
+            switch (readJpegAdmitted(data, 1, &picture, &why, {},
+                                     grey ? QImage::Format_RGB32 : QImage::Format_BGR888)) {
             case JpegRead::Done: {
+                if (!grey && picture.constBits() == mat.data)
+                    return mat;
                 const QImage image = grey ? picture.convertToFormat(QImage::Format_Grayscale8)
-                                          : picture.convertToFormat(QImage::Format_RGB32);
-                const cv::Mat view(image.height(), image.width(), grey ? CV_8UC1 : CV_8UC4,
+                                          : picture.convertToFormat(QImage::Format_BGR888);
+                const cv::Mat view(image.height(), image.width(), grey ? CV_8UC1 : CV_8UC3,
                                    const_cast<uchar *>(image.constBits()), size_t(image.bytesPerLine()));
-                cv::Mat mat;
-                if (grey)
-                    view.copyTo(mat);
-                else
-                    cv::cvtColor(view, mat, cv::COLOR_BGRA2BGR);
+                view.copyTo(mat);
                 return mat;
             }
             case JpegRead::Other:

@@ -2,11 +2,14 @@
 
 #include "formats/JpegReader.h"
 #include "formats/PictureFile.h"
+#include "platform/OpenCvIo.h"
 
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
+#include <opencv2/imgcodecs.hpp>
 
 namespace {
 
@@ -41,6 +44,11 @@ private slots:
         QTest::newRow("progressive arithmetic") << JpegFixture::encode(picture, {true, true});
         QTest::newRow("restart markers each row") << JpegFixture::encode(picture, {false, false, 1});
         QTest::newRow("arithmetic with restart markers") << JpegFixture::encode(picture, {true, false, 2});
+        JpegFixture::Coding cmyk;
+        cmyk.components = 4;
+        QTest::newRow("CMYK") << JpegFixture::encode(picture, cmyk);
+        cmyk.arithmetic = cmyk.progressive = true;
+        QTest::newRow("CMYK progressive arithmetic") << JpegFixture::encode(picture, cmyk);
         QTest::newRow("fill bytes before the frame header")
             << JpegFixture::beforeFrame(plain, QByteArray(5, char(0xFF)));
     }
@@ -57,6 +65,18 @@ private slots:
         QCOMPARE(opened.size(), QSize(203, 117));
         QVERIFY(opened == expected.convertToFormat(opened.format()));
         QCOMPARE(PictureFile::readMat(path, 0, &error).cols, 203);
+        // Focus stacking's colour matrix: the window's pixels, or OpenCV's
+        // own decode of colours left to it.
+        const cv::Mat colour = PictureFile::readMat(path, cv::IMREAD_COLOR, &error);
+        QCOMPARE(colour.type(), CV_8UC3);
+        const QImage bgr = opened.convertToFormat(QImage::Format_BGR888);
+        const cv::Mat colourExpected =
+            JpegReader::header(bytes).plain
+                ? cv::Mat(bgr.height(), bgr.width(), CV_8UC3, const_cast<uchar *>(bgr.constBits()),
+                          size_t(bgr.bytesPerLine()))
+                : OpenCvIo::imdecode(cv::Mat(1, int(bytes.size()), CV_8UC1, const_cast<char *>(bytes.constData())),
+                                     cv::IMREAD_COLOR);
+        QCOMPARE(cv::norm(colour, colourExpected, cv::NORM_INF), 0.0);
     }
 
     // Where the data runs out libjpeg would fill the rest with grey: the
@@ -130,44 +150,161 @@ private slots:
     // Each scan passes over every block of its components however few
     // bytes code it: thousands of scans in a few kilobytes kept a reader
     // busy for minutes. They are stopped past a bound, by every reader,
-    // before the picture is done; a sound encoder's scans pass.
+    // before the picture is done.
     void scansPastWhatAPictureNeedsAreStopped_data()
     {
         QTest::addColumn<JpegFixture::Coding>("coding");
-        QTest::addColumn<bool>("refused");
-        QTest::newRow("Huffman, 2080 scans") << JpegFixture::Coding{false, true, 0, 90, true} << true;
-        QTest::newRow("arithmetic, 2080 scans") << JpegFixture::Coding{true, true, 0, 90, true} << true;
-        QTest::newRow("Huffman, libjpeg's 10 scans") << JpegFixture::Coding{false, true} << false;
-        QTest::newRow("arithmetic, libjpeg's 10 scans") << JpegFixture::Coding{true, true} << false;
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("scansRead");
+        JpegFixture::Coding cmyk{true, true, 0, 90, true};
+        cmyk.components = 4;
+        // 4:2:0 at 1024 x 768: 18,432 blocks in the first scan, then 12,288
+        // a luma scan; past the least bound of 4 Mi blocks at the 341st.
+        QTest::newRow("Huffman, 2080 scans") << JpegFixture::Coding{false, true, 0, 90, true} << QSize(1024, 768) << 340;
+        QTest::newRow("arithmetic, 2080 scans") << JpegFixture::Coding{true, true, 0, 90, true} << QSize(1024, 768)
+                                                << 340;
+        // Four components of 3,072 blocks: past 4 Mi blocks at the 1,363rd scan.
+        QTest::newRow("CMYK arithmetic, 2773 scans") << cmyk << QSize(512, 384) << 1362;
+        // 375,000 blocks a component: past 4 Mi blocks at the tenth scan,
+        // and the seventeenth passes over the first component a 17th time,
+        // where all the scans' blocks together are not yet 16 passes over
+        // each component.
+        JpegFixture::Coding oneByOne{false, true};
+        oneByOne.components = 4;
+        static const QByteArray oneByOneScans = [] {
+            QByteArray scans = "0,1,2,3: 0-0, 0, 0;";
+            for (int k = 1; k <= 30; ++k)
+                scans += "0: " + QByteArray::number(k) + "-" + QByteArray::number(k) + ", 0, 0;";
+            return scans;
+        }();
+        oneByOne.scans = oneByOneScans.constData();
+        QTest::newRow("CMYK 6000 x 4000, 30 scans of its first component") << oneByOne << QSize(6000, 4000) << 16;
     }
 
     void scansPastWhatAPictureNeedsAreStopped()
     {
         QFETCH(JpegFixture::Coding, coding);
-        QFETCH(bool, refused);
-        QImage plain(1024, 768, QImage::Format_RGB32);
+        QFETCH(QSize, size);
+        QFETCH(int, scansRead);
+        QImage plain(size, QImage::Format_RGB32);
         plain.fill(qRgb(40, 90, 160));
         const QByteArray bytes = JpegFixture::encode(plain, coding);
         QTemporaryDir dir;
         const QString path = written(dir, QStringLiteral("scans.jpg"), bytes);
         QString error;
-        const QImage opened = PictureFile::load(path, &error);
-        QCOMPARE(opened.isNull(), refused);
+        QVERIFY(PictureFile::load(path, &error).isNull());
         QString matError;
-        QCOMPARE(PictureFile::readMat(path, 0, &matError).empty(), refused);
+        QVERIFY(PictureFile::readMat(path, 0, &matError).empty());
         QImage eighth;
         QString eighthError;
         // At an eighth, as a thumbnail: the scans are read whole all the same.
-        QCOMPARE(PictureFile::readJpeg(bytes, 8, &eighth, &eighthError) == PictureFile::JpegRead::Refused, refused);
-        if (!refused) {
-            QCOMPARE(opened.size(), plain.size());
-            return;
+        QCOMPARE(PictureFile::readJpeg(bytes, 8, &eighth, &eighthError), PictureFile::JpegRead::Refused);
+        QString decodeError;
+        QVERIFY(PictureFile::decode(bytes, QStringLiteral("scans.jpg"), &decodeError).isNull());
+        const QString reason =
+            QStringLiteral("more than %1 scans, more passes over its pixels than a picture needs").arg(scansRead);
+        for (const QString &why : {error, matError, eighthError, decodeError})
+            QVERIFY2(why.contains(reason), qPrintable(why));
+    }
+
+    // The scans of every progressive or multi-scan file the program and
+    // common tools make pass the bound, small or of 100 megapixels, in
+    // every reader: cjpeg's and jpegtran's -progressive (libjpeg's own
+    // script, grey, 4:2:0, 4:4:4 and CMYK), with -arithmetic, and with
+    // -scans and the scripts of libjpeg's wizard.txt.
+    void soundScansPass_data()
+    {
+        QTest::addColumn<JpegFixture::Coding>("coding");
+        QTest::addColumn<QSize>("size");
+        const auto coding = [](bool arithmetic, int components, bool fullChroma, const char *scans = nullptr) {
+            JpegFixture::Coding c{arithmetic, true};
+            c.components = components;
+            c.fullChroma = fullChroma;
+            c.scans = scans;
+            return c;
+        };
+        // wizard.txt's example of spectral selection alone.
+        const char *const spectral = "0,1,2: 0-0, 0, 0; 0: 1-2, 0, 0; 0: 3-5, 0, 0; 1: 1-63, 0, 0;"
+                                    "2: 1-63, 0, 0; 0: 6-9, 0, 0; 0: 10-63, 0, 0;";
+        // wizard.txt's partially interleaved sequential file.
+        const char *const interleaved = "0; 1 2;";
+        // More stages of successive approximation, as wizard.txt suggests
+        // for high qualities: nine passes over the luma.
+        const char *const stages = "0,1,2: 0-0, 0, 2; 0: 1-5, 0, 3; 2: 1-63, 0, 2; 1: 1-63, 0, 2;"
+                                  "0: 6-63, 0, 3; 0: 1-63, 3, 2; 0,1,2: 0-0, 2, 1; 0: 1-63, 2, 1;"
+                                  "2: 1-63, 2, 1; 1: 1-63, 2, 1; 0,1,2: 0-0, 1, 0; 2: 1-63, 1, 0;"
+                                  "1: 1-63, 1, 0; 0: 1-63, 1, 0;";
+        // Each component's DC apart, then its bands: a scan search's output.
+        const char *const apart = "0: 0-0, 0, 0; 1: 0-0, 0, 0; 2: 0-0, 0, 0; 0: 1-8, 0, 2; 0: 9-63, 0, 2;"
+                                 "0: 1-63, 2, 1; 0: 1-63, 1, 0; 1: 1-8, 0, 0; 1: 9-63, 0, 0; 2: 1-8, 0, 0;"
+                                 "2: 9-63, 0, 0;";
+        const QSize small(640, 480);
+        QTest::newRow("-progressive") << coding(false, 3, false) << small;
+        QTest::newRow("-progressive -sample 1x1") << coding(false, 3, true) << small;
+        QTest::newRow("-progressive -grayscale") << coding(false, 1, false) << small;
+        QTest::newRow("-progressive -arithmetic") << coding(true, 3, true) << small;
+        QTest::newRow("-progressive CMYK") << coding(false, 4, true) << small;
+        QTest::newRow("-progressive -arithmetic CMYK") << coding(true, 4, true) << small;
+        QTest::newRow("-scans spectral selection") << coding(false, 3, true, spectral) << small;
+        QTest::newRow("-scans partially interleaved") << coding(false, 3, false, interleaved) << small;
+        QTest::newRow("-scans more stages") << coding(false, 3, true, stages) << small;
+        QTest::newRow("-scans more stages -arithmetic") << coding(true, 3, true, stages) << small;
+        QTest::newRow("-scans each DC apart") << coding(false, 3, true, apart) << small;
+        // Large enough that their scans pass over more than the least bound
+        // of blocks: the passes over each component count.
+        const QSize large(6000, 4000);
+        QTest::newRow("-progressive -sample 1x1, 24 MP") << coding(false, 3, true) << large;
+        QTest::newRow("-progressive -arithmetic CMYK, 24 MP") << coding(true, 4, true) << large;
+        QTest::newRow("-scans spectral selection, 24 MP") << coding(false, 3, true, spectral) << large;
+        QTest::newRow("-scans more stages -arithmetic, 24 MP") << coding(true, 3, true, stages) << large;
+        // Grey, for the memory: the coder and the decoder each hold the
+        // whole picture's coefficients.
+        const char *const greyStages = "0: 0-0, 0, 2; 0: 1-5, 0, 3; 0: 6-63, 0, 3; 0: 1-63, 3, 2; 0: 0-0, 2, 1;"
+                                       "0: 1-63, 2, 1; 0: 0-0, 1, 0; 0: 1-63, 1, 0;";
+        const QSize hundred(10000, 10000);
+        QTest::newRow("-progressive -grayscale, 100 MP") << coding(false, 1, false) << hundred;
+        QTest::newRow("-scans more stages -grayscale, 100 MP") << coding(false, 1, false, greyStages) << hundred;
+    }
+
+    void soundScansPass()
+    {
+        QFETCH(JpegFixture::Coding, coding);
+        QFETCH(QSize, size);
+        // Noise for a small picture, a plain frame for a large one (a lens
+        // cap): the scans cost the same.
+        QImage picture = JpegFixture::noise(std::min(size.width(), 640), std::min(size.height(), 480));
+        if (picture.size() != size) {
+            picture = QImage(size, coding.components == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+            picture.fill(Qt::darkGray);
         }
-        // 4:2:0 at 1024 x 768: 18,432 blocks in the first scan, then 12,288
-        // a luma scan; past the least bound of 4 Mi blocks at the 341st.
-        for (const QString &why : {error, matError, eighthError})
-            QVERIFY2(why.contains(QStringLiteral("more than 340 scans, more passes over its pixels than a picture needs")),
-                     qPrintable(why));
+        const QByteArray bytes = JpegFixture::encode(picture, coding);
+        QVERIFY(!bytes.isEmpty());
+        QImage eighth;
+        QString why;
+        // The thumbnail's reader, and the check every reader makes of a
+        // colour space left to the general reader.
+        const PictureFile::JpegRead read = PictureFile::readJpeg(bytes, 8, &eighth, &why);
+        QVERIFY2(read == PictureFile::JpegRead::Done || read == PictureFile::JpegRead::Other, qPrintable(why));
+        // The bound is the same at any scale; whole, the small ones.
+        if (size.width() > 640)
+            return;
+        QTemporaryDir dir;
+        const QString path = written(dir, QStringLiteral("p.jpg"), bytes);
+        QString error;
+        const QImage opened = PictureFile::load(path, &error);
+        QVERIFY2(!opened.isNull(), qPrintable(error));
+        QCOMPARE(opened.size(), size);
+        QVERIFY(opened == QImageReader(path).read().convertToFormat(opened.format()));
+        QVERIFY2(!PictureFile::readMat(path, 0, &error).empty(), qPrintable(error));
+        // Focus stacking's colour matrix holds the window's pixels.
+        const cv::Mat colour = PictureFile::readMat(path, cv::IMREAD_COLOR, &error);
+        QCOMPARE(colour.type(), CV_8UC3);
+        if (JpegReader::header(bytes).plain) {
+            const QImage bgr = opened.convertToFormat(QImage::Format_BGR888);
+            for (int y = 0; y < bgr.height(); ++y)
+                QVERIFY(std::memcmp(colour.ptr(y), bgr.constScanLine(y), size_t(bgr.width()) * 3) == 0);
+        }
+        QVERIFY2(!PictureFile::decode(bytes, QStringLiteral("p.jpg"), &error).isNull(), qPrintable(error));
     }
 
     // A stored table's comments are passed as libjpeg reads markers: those

@@ -5,9 +5,50 @@
 #include <vector>
 #include <jpeglib.h>
 
+namespace {
+
+// cjpeg's reading of a scan script: numbers apart from ':' and ';', any
+// other punctuation a separator.
+std::vector<jpeg_scan_info> scanScript(const QByteArray &script)
+{
+    std::vector<jpeg_scan_info> scans;
+    QByteArray text;
+    for (const QByteArray &line : script.split('\n'))
+        text += line.left(line.indexOf('#') < 0 ? line.size() : line.indexOf('#')) + ' ';
+    const auto numbers = [](const QByteArray &part) {
+        std::vector<int> found;
+        for (const QByteArray &word : QByteArray(part).replace(',', ' ').replace('-', ' ').simplified().split(' '))
+            if (!word.isEmpty())
+                found.push_back(word.toInt());
+        return found;
+    };
+    for (const QByteArray &entry : text.split(';')) {
+        if (entry.trimmed().isEmpty())
+            continue;
+        const int colon = entry.indexOf(':');
+        const std::vector<int> components = numbers(colon < 0 ? entry : entry.left(colon));
+        const std::vector<int> progression = colon < 0 ? std::vector<int>{0, 63, 0, 0} : numbers(entry.mid(colon + 1));
+        jpeg_scan_info scan{};
+        scan.comps_in_scan = int(components.size());
+        for (size_t i = 0; i < components.size(); ++i)
+            scan.component_index[i] = components[i];
+        scan.Ss = progression.at(0);
+        scan.Se = progression.at(1);
+        scan.Ah = progression.at(2);
+        scan.Al = progression.at(3);
+        scans.push_back(scan);
+    }
+    return scans;
+}
+
+} // namespace
+
 QByteArray JpegFixture::encode(const QImage &picture, const Coding &coding)
 {
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    // For CMYK, each pixel's RGB with K full: the bytes of RGBX.
+    const QImage rgb = picture.convertToFormat(coding.components == 1   ? QImage::Format_Grayscale8
+                                               : coding.components == 4 ? QImage::Format_RGBX8888
+                                                                        : QImage::Format_RGB888);
     jpeg_compress_struct info;
     jpeg_error_mgr errors;
     info.err = jpeg_std_error(&errors);
@@ -17,22 +58,28 @@ QByteArray JpegFixture::encode(const QImage &picture, const Coding &coding)
     jpeg_mem_dest(&info, &out, &size);
     info.image_width = JDIMENSION(rgb.width());
     info.image_height = JDIMENSION(rgb.height());
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
+    info.input_components = coding.components;
+    info.in_color_space = coding.components == 1 ? JCS_GRAYSCALE : coding.components == 4 ? JCS_CMYK : JCS_RGB;
     jpeg_set_defaults(&info);
+    if (coding.fullChroma)
+        info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = 1;
     jpeg_set_quality(&info, coding.quality, TRUE);
     info.arith_code = coding.arithmetic;
     info.restart_in_rows = coding.restartRows;
     if (coding.progressive)
         jpeg_simple_progression(&info);
     std::vector<jpeg_scan_info> scans;
-    if (coding.manyScans) {
+    if (coding.scans) {
+        scans = scanScript(coding.scans);
+        info.scan_info = scans.data();
+        info.num_scans = int(scans.size());
+    } else if (coding.manyScans) {
         jpeg_scan_info all{};
-        all.comps_in_scan = 3;
-        for (int c = 0; c < 3; ++c)
+        all.comps_in_scan = coding.components;
+        for (int c = 0; c < coding.components; ++c)
             all.component_index[c] = c;
         scans.push_back(all);
-        for (int c = 0; c < 3; ++c) {
+        for (int c = 0; c < coding.components; ++c) {
             for (int k = 1; k < 64; ++k) {
                 for (int bit = 10; bit >= 0; --bit) {
                     jpeg_scan_info scan{};

@@ -18,6 +18,14 @@ public:
         // Progressive in 2,080 scans: each coefficient of each component
         // apart, in eleven steps of precision.
         bool manyScans = false;
+        // 1 grey, 3 YCbCr, 4 CMYK (each pixel's RGB with K full)
+        int components = 3;
+        // Every component at full size (4:4:4), where libjpeg halves the
+        // chroma both ways (4:2:0).
+        bool fullChroma = false;
+        // A scan script as cjpeg -scans reads it (wizard.txt): scans
+        // separated by ';', each "components: Ss-Se, Ah, Al", '#' comments.
+        const char *scans = nullptr;
     };
     static QByteArray encode(const QImage &picture, const Coding &coding);
     // A picture of noise that no coder shrinks much.

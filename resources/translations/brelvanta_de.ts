@@ -2372,6 +2372,10 @@ Möchten Sie wirklich eine andere DXF-Zeichnung wählen?</translation>
         <source>Auto needs the camera head, and none was found. Stack pictures by hand with Manual.</source>
         <translation>Auto braucht den Kamerakopf, und es wurde keiner gefunden. Stapeln Sie Bilder von Hand mit Manuell.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stacked: %2</source>
+        <translation>„%1“ kann nicht gestapelt werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>FullVersionMenu</name>
@@ -3786,6 +3790,14 @@ Das Bild wurde nicht gespeichert als
         <source>Wrong source!</source>
         <translation>Falsche Quelle!</translation>
     </message>
+    <message>
+        <source>The overlay picture could not be read again to align it.
+
+%1</source>
+        <translation>Das überlagerte Bild konnte zum Ausrichten nicht erneut gelesen werden.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PictureComment</name>
@@ -3823,6 +3835,28 @@ Das Bild wurde nicht gespeichert als
     <message>
         <source>%1 was saved, but its measurements file %2 could not be: %3</source>
         <translation>%1 wurde gespeichert, seine Messdatei %2 jedoch nicht: %3</translation>
+    </message>
+    <message>
+        <source>%1 already exists, but it is the measurements file of no picture there: it may be a file of your own.</source>
+        <translation>%1 ist bereits vorhanden, gehört aber als Messdatei zu keinem Bild dort: Es kann eine eigene Datei von Ihnen sein.</translation>
+    </message>
+    <message>
+        <source>%1 already exists and is the measurements file of %2 as well: a measurements file is named after its picture without the suffix.</source>
+        <translation>%1 ist bereits vorhanden und auch die Messdatei von %2: Eine Messdatei trägt den Namen ihres Bildes ohne die Endung.</translation>
+    </message>
+    <message>
+        <source>Replace it with the measurements of %1?
+Yes replaces it. No saves %2 without its measurements and keeps %3 as it is. Cancel saves nothing.</source>
+        <translation>Durch die Messwerte von %1 ersetzen?
+Ja ersetzt sie. Nein speichert %2 ohne seine Messwerte und lässt %3 unverändert. Abbrechen speichert nichts.</translation>
+    </message>
+    <message>
+        <source>%1 was saved without its measurements: %2 already exists and was kept as it is.</source>
+        <translation>%1 wurde ohne seine Messwerte gespeichert: %2 ist bereits vorhanden und wurde unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>%1 was saved without its measurements: %2 appeared meanwhile and was kept as it is.</source>
+        <translation>%1 wurde ohne seine Messwerte gespeichert: %2 ist inzwischen entstanden und wurde unverändert gelassen.</translation>
     </message>
 </context>
 <context>

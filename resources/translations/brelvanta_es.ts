@@ -2372,6 +2372,10 @@ Are you sure you want to choose another DXF drawing?</source>
         <source>Auto needs the camera head, and none was found. Stack pictures by hand with Manual.</source>
         <translation>Auto necesita el cabezal de cámara y no se encontró ninguno. Apile las imágenes a mano con Manual.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stacked: %2</source>
+        <translation>«%1» no se puede apilar: %2</translation>
+    </message>
 </context>
 <context>
     <name>FullVersionMenu</name>
@@ -3786,6 +3790,14 @@ La imagen no se guardó como
         <source>Wrong source!</source>
         <translation>¡Origen incorrecto!</translation>
     </message>
+    <message>
+        <source>The overlay picture could not be read again to align it.
+
+%1</source>
+        <translation>No se pudo volver a leer la imagen superpuesta para alinearla.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PictureComment</name>
@@ -3823,6 +3835,28 @@ La imagen no se guardó como
     <message>
         <source>%1 was saved, but its measurements file %2 could not be: %3</source>
         <translation>%1 se guardó, pero su archivo de mediciones %2 no: %3</translation>
+    </message>
+    <message>
+        <source>%1 already exists, but it is the measurements file of no picture there: it may be a file of your own.</source>
+        <translation>%1 ya existe, pero no es el archivo de mediciones de ninguna imagen de allí: puede ser un archivo suyo.</translation>
+    </message>
+    <message>
+        <source>%1 already exists and is the measurements file of %2 as well: a measurements file is named after its picture without the suffix.</source>
+        <translation>%1 ya existe y es también el archivo de mediciones de %2: un archivo de mediciones lleva el nombre de su imagen sin la extensión.</translation>
+    </message>
+    <message>
+        <source>Replace it with the measurements of %1?
+Yes replaces it. No saves %2 without its measurements and keeps %3 as it is. Cancel saves nothing.</source>
+        <translation>¿Reemplazarlo por las mediciones de %1?
+Sí lo reemplaza. No guarda %2 sin sus mediciones y deja %3 como está. Cancelar no guarda nada.</translation>
+    </message>
+    <message>
+        <source>%1 was saved without its measurements: %2 already exists and was kept as it is.</source>
+        <translation>%1 se guardó sin sus mediciones: %2 ya existe y se dejó como está.</translation>
+    </message>
+    <message>
+        <source>%1 was saved without its measurements: %2 appeared meanwhile and was kept as it is.</source>
+        <translation>%1 se guardó sin sus mediciones: %2 apareció mientras tanto y se dejó como está.</translation>
     </message>
 </context>
 <context>

@@ -2372,6 +2372,10 @@ Voulez-vous vraiment choisir un autre dessin DXF ?</translation>
         <source>Auto needs the camera head, and none was found. Stack pictures by hand with Manual.</source>
         <translation>Auto a besoin de la tête de caméra, et aucune n&apos;a été trouvée. Empilez les images à la main avec Manuel.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stacked: %2</source>
+        <translation>« %1 » ne peut pas être empilée : %2</translation>
+    </message>
 </context>
 <context>
     <name>FullVersionMenu</name>
@@ -3786,6 +3790,14 @@ L&apos;image n&apos;a pas été enregistrée sous
         <source>Wrong source!</source>
         <translation>Mauvaise source !</translation>
     </message>
+    <message>
+        <source>The overlay picture could not be read again to align it.
+
+%1</source>
+        <translation>L’image superposée n’a pas pu être relue pour l’aligner.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PictureComment</name>
@@ -3823,6 +3835,28 @@ L&apos;image n&apos;a pas été enregistrée sous
     <message>
         <source>%1 was saved, but its measurements file %2 could not be: %3</source>
         <translation>%1 a été enregistré, mais pas son fichier de mesures %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1 already exists, but it is the measurements file of no picture there: it may be a file of your own.</source>
+        <translation>%1 existe déjà, mais ce n&apos;est le fichier de mesures d&apos;aucune image présente : il peut s&apos;agir d&apos;un de vos propres fichiers.</translation>
+    </message>
+    <message>
+        <source>%1 already exists and is the measurements file of %2 as well: a measurements file is named after its picture without the suffix.</source>
+        <translation>%1 existe déjà et est aussi le fichier de mesures de %2 : un fichier de mesures porte le nom de son image sans l&apos;extension.</translation>
+    </message>
+    <message>
+        <source>Replace it with the measurements of %1?
+Yes replaces it. No saves %2 without its measurements and keeps %3 as it is. Cancel saves nothing.</source>
+        <translation>Le remplacer par les mesures de %1 ?
+Oui le remplace. Non enregistre %2 sans ses mesures et laisse %3 tel quel. Annuler n&apos;enregistre rien.</translation>
+    </message>
+    <message>
+        <source>%1 was saved without its measurements: %2 already exists and was kept as it is.</source>
+        <translation>%1 a été enregistré sans ses mesures : %2 existe déjà et a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>%1 was saved without its measurements: %2 appeared meanwhile and was kept as it is.</source>
+        <translation>%1 a été enregistré sans ses mesures : %2 est apparu entre-temps et a été laissé tel quel.</translation>
     </message>
 </context>
 <context>

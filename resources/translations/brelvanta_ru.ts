@@ -2377,6 +2377,10 @@ Are you sure you want to choose another DXF drawing?</source>
         <source>Auto needs the camera head, and none was found. Stack pictures by hand with Manual.</source>
         <translation>Для режима «Авто» нужна камерная головка, но она не найдена. Объединяйте снимки вручную кнопкой «Вручную».</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stacked: %2</source>
+        <translation>Снимок «%1» нельзя использовать для стекинга фокуса: %2</translation>
+    </message>
 </context>
 <context>
     <name>FullVersionMenu</name>
@@ -3791,6 +3795,14 @@ The picture was not saved as
         <source>Wrong source!</source>
         <translation>Неверный источник!</translation>
     </message>
+    <message>
+        <source>The overlay picture could not be read again to align it.
+
+%1</source>
+        <translation>Не удалось повторно прочитать накладываемое изображение для выравнивания.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PictureComment</name>
@@ -3828,6 +3840,28 @@ The picture was not saved as
     <message>
         <source>%1 was saved, but its measurements file %2 could not be: %3</source>
         <translation>%1 сохранён, но его файл измерений %2 сохранить не удалось: %3</translation>
+    </message>
+    <message>
+        <source>%1 already exists, but it is the measurements file of no picture there: it may be a file of your own.</source>
+        <translation>%1 уже существует, но не является файлом измерений ни одного изображения в этой папке: возможно, это ваш собственный файл.</translation>
+    </message>
+    <message>
+        <source>%1 already exists and is the measurements file of %2 as well: a measurements file is named after its picture without the suffix.</source>
+        <translation>%1 уже существует и является также файлом измерений %2: файл измерений называется по имени своего изображения без расширения.</translation>
+    </message>
+    <message>
+        <source>Replace it with the measurements of %1?
+Yes replaces it. No saves %2 without its measurements and keeps %3 as it is. Cancel saves nothing.</source>
+        <translation>Заменить его измерениями %1?
+«Да» заменяет его. «Нет» сохраняет %2 без измерений и оставляет %3 как есть. «Отмена» ничего не сохраняет.</translation>
+    </message>
+    <message>
+        <source>%1 was saved without its measurements: %2 already exists and was kept as it is.</source>
+        <translation>%1 сохранён без измерений: %2 уже существует и оставлен как есть.</translation>
+    </message>
+    <message>
+        <source>%1 was saved without its measurements: %2 appeared meanwhile and was kept as it is.</source>
+        <translation>%1 сохранён без измерений: %2 тем временем появился и оставлен как есть.</translation>
     </message>
 </context>
 <context>

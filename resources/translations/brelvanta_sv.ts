@@ -2372,6 +2372,10 @@ Vill du verkligen välja en annan DXF-ritning?</translation>
         <source>Auto needs the camera head, and none was found. Stack pictures by hand with Manual.</source>
         <translation>Auto behöver kamerahuvudet, och inget hittades. Stapla bilder för hand med Manuell.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stacked: %2</source>
+        <translation>”%1” kan inte staplas: %2</translation>
+    </message>
 </context>
 <context>
     <name>FullVersionMenu</name>
@@ -3786,6 +3790,14 @@ Bilden sparades inte som
         <source>Wrong source!</source>
         <translation>Fel källa!</translation>
     </message>
+    <message>
+        <source>The overlay picture could not be read again to align it.
+
+%1</source>
+        <translation>Överläggsbilden kunde inte läsas in igen för att justeras.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PictureComment</name>
@@ -3823,6 +3835,28 @@ Bilden sparades inte som
     <message>
         <source>%1 was saved, but its measurements file %2 could not be: %3</source>
         <translation>%1 sparades, men inte dess mätfil %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 already exists, but it is the measurements file of no picture there: it may be a file of your own.</source>
+        <translation>%1 finns redan, men den är inte mätfilen för någon bild där: det kan vara en egen fil.</translation>
+    </message>
+    <message>
+        <source>%1 already exists and is the measurements file of %2 as well: a measurements file is named after its picture without the suffix.</source>
+        <translation>%1 finns redan och är även mätfilen för %2: en mätfil har samma namn som sin bild utan filändelsen.</translation>
+    </message>
+    <message>
+        <source>Replace it with the measurements of %1?
+Yes replaces it. No saves %2 without its measurements and keeps %3 as it is. Cancel saves nothing.</source>
+        <translation>Ersätta den med mätvärdena för %1?
+Ja ersätter den. Nej sparar %2 utan dess mätvärden och lämnar %3 som den är. Avbryt sparar ingenting.</translation>
+    </message>
+    <message>
+        <source>%1 was saved without its measurements: %2 already exists and was kept as it is.</source>
+        <translation>%1 sparades utan sina mätvärden: %2 finns redan och lämnades som den är.</translation>
+    </message>
+    <message>
+        <source>%1 was saved without its measurements: %2 appeared meanwhile and was kept as it is.</source>
+        <translation>%1 sparades utan sina mätvärden: %2 dök upp under tiden och lämnades som den är.</translation>
     </message>
 </context>
 <context>

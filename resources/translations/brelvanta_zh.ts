@@ -2367,6 +2367,10 @@ Are you sure you want to choose another DXF drawing?</source>
         <source>Auto needs the camera head, and none was found. Stack pictures by hand with Manual.</source>
         <translation>自动需要摄像头云台，但未找到。请用手动方式堆栈图片。</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stacked: %2</source>
+        <translation>无法堆叠“%1”：%2</translation>
+    </message>
 </context>
 <context>
     <name>FullVersionMenu</name>
@@ -3781,6 +3785,14 @@ The picture was not saved as
         <source>Wrong source!</source>
         <translation>错误的来源！</translation>
     </message>
+    <message>
+        <source>The overlay picture could not be read again to align it.
+
+%1</source>
+        <translation>无法重新读取叠加图片以进行对齐。
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PictureComment</name>
@@ -3818,6 +3830,28 @@ The picture was not saved as
     <message>
         <source>%1 was saved, but its measurements file %2 could not be: %3</source>
         <translation>%1 已保存，但其测量文件 %2 未能保存：%3</translation>
+    </message>
+    <message>
+        <source>%1 already exists, but it is the measurements file of no picture there: it may be a file of your own.</source>
+        <translation>%1 已存在，但它不是该处任何图片的测量文件：它可能是您自己的文件。</translation>
+    </message>
+    <message>
+        <source>%1 already exists and is the measurements file of %2 as well: a measurements file is named after its picture without the suffix.</source>
+        <translation>%1 已存在，同时也是 %2 的测量文件：测量文件以其图片去掉扩展名后的名称命名。</translation>
+    </message>
+    <message>
+        <source>Replace it with the measurements of %1?
+Yes replaces it. No saves %2 without its measurements and keeps %3 as it is. Cancel saves nothing.</source>
+        <translation>要用 %1 的测量数据替换它吗？
+“是”将替换它。“否”将保存不含测量数据的 %2，并保留 %3 原样。“取消”不保存任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 was saved without its measurements: %2 already exists and was kept as it is.</source>
+        <translation>%1 已保存，但未包含其测量数据：%2 已存在，已保留原样。</translation>
+    </message>
+    <message>
+        <source>%1 was saved without its measurements: %2 appeared meanwhile and was kept as it is.</source>
+        <translation>%1 已保存，但未包含其测量数据：%2 在此期间出现，已保留原样。</translation>
     </message>
 </context>
 <context>

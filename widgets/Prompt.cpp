@@ -92,8 +92,10 @@ void restoreTransientParent(QWidget &dialog, const TransientParent &kept)
 
 // A popup the box opened (the file name's completion list) outlives the
 // box's loop when the key that ended it was typed into that popup: Qt leaves
-// it open and holding the pointer, and the user's next click, wherever it
-// lands, only closes it. Popups opened while the box ran are the box's.
+// it open and holding the pointer (seen when the window manager activates a
+// stay-on-top window next rather than the box's parent), and the user's next
+// click, wherever it lands, only closes it. Popups opened while the box ran
+// are the box's.
 void closePopupsOpenedSince(const QPointer<QWidget> &before)
 {
     while (QWidget *popup = QApplication::activePopupWidget()) {

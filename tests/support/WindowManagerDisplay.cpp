@@ -115,6 +115,7 @@ bool WindowManagerDisplay::key(const QString &keys)
 bool WindowManagerDisplay::type(const QString &text)
 {
     QProcess process;
-    process.start(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), text});
+    process.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), text});
     return process.waitForFinished(20000) && process.exitCode() == 0;
 }

@@ -90,16 +90,38 @@ void restoreTransientParent(QWidget &dialog, const TransientParent &kept)
         dialog.windowHandle()->setTransientParent(kept.before);
 }
 
+// A popup the box opened (the file name's completion list) outlives the
+// box's loop when the key that ended it was typed into that popup: Qt leaves
+// it open and holding the pointer (seen when the window manager activates a
+// stay-on-top window next rather than the box's parent), and the user's next
+// click, wherever it lands, only closes it. Popups opened while the box ran
+// are the box's.
+void closePopupsOpenedSince(const QPointer<QWidget> &before)
+{
+    while (QWidget *popup = QApplication::activePopupWidget()) {
+        if (popup == before)
+            return;
+        popup->close();
+        if (QApplication::activePopupWidget() == popup)
+            return;
+    }
+}
+
 class DialogHandler : public Prompt::Handler
 {
 public:
     int exec(QDialog &dialog) override
     {
-        if (dialog.isVisible())
-            return DialogKeyHandover::exec(dialog);
+        const QPointer<QWidget> popup = QApplication::activePopupWidget();
+        if (dialog.isVisible()) {
+            const int result = DialogKeyHandover::exec(dialog);
+            closePopupsOpenedSince(popup);
+            return result;
+        }
         const TransientParent before = keepAboveStayOnTopWindows(dialog);
         const QPointer<QDialog> alive = &dialog;
         const int result = DialogKeyHandover::exec(dialog);
+        closePopupsOpenedSince(popup);
         if (alive)
             restoreTransientParent(dialog, before);
         return result;

@@ -111,3 +111,11 @@ bool WindowManagerDisplay::key(const QString &keys)
     process.start(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
     return process.waitForFinished(10000) && process.exitCode() == 0;
 }
+
+bool WindowManagerDisplay::type(const QString &text)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), text});
+    return process.waitForFinished(20000) && process.exitCode() == 0;
+}

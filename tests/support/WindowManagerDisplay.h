@@ -30,6 +30,7 @@ public:
     // Input as a user gives it, through the X server and the window manager.
     static bool click(const QPoint &globalPosition);
     static bool key(const QString &keys);
+    static bool type(const QString &text);
 
 private:
     bool m_available = false;

@@ -1,4 +1,5 @@
 #include "FakePrompt.h"
+#include "JpegFixture.h"
 #include "ProgramStart.h"
 #include "SimulatedCaptureScope.h"
 #include "TestEnvironment.h"
@@ -6,6 +7,7 @@
 
 #include "app/BrelvantaResources.h"
 #include "library/ReportAttributes.h"
+#include "library/ReportView.h"
 #include "widgets/Prompt.h"
 #include "window/MainWindowCameraControls.h"
 #include "window/MainWindowForm.h"
@@ -13,6 +15,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QLinearGradient>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -39,6 +47,22 @@ QPoint uncoveredPoint(const QWidget &window, const QList<const QWidget *> &above
         }
     }
     return QPoint(-1, -1);
+}
+
+// A sound picture large enough to take a while to decode.
+bool writeLargePicture(const QString &path)
+{
+    QImage picture(6000, 4000, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient gradient(0, 0, picture.width(), picture.height());
+    gradient.setColorAt(0, Qt::darkBlue);
+    gradient.setColorAt(1, Qt::yellow);
+    painter.fillRect(picture.rect(), gradient);
+    painter.end();
+    JpegFixture::Coding coding;
+    coding.progressive = true;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(JpegFixture::encode(picture, coding)) > 0;
 }
 
 } // namespace
@@ -201,6 +225,87 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(checked && (!box || !box->isVisible()), 20000);
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
         QVERIFY(report->isVisible());
+    }
+
+    // A picture's name typed into the file dialog and taken with Enter while
+    // the completion list under it shows the file, the report window being
+    // open: the user's next click, made while the picture is read, opens the
+    // menu it lands on, which stays open once the picture is in.
+    void clickDuringTheReadOpensTheMenu_data()
+    {
+        QTest::addColumn<QString>("chosenFor");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("Ctrl+O, the window's File menu") << "window" << "window";
+        QTest::newRow("Ctrl+O, the report's menu") << "window" << "report";
+        QTest::newRow("report's logo, the window's File menu") << "logo" << "window";
+    }
+
+    void clickDuringTheReadOpensTheMenu()
+    {
+        QFETCH(QString, chosenFor);
+        QFETCH(QString, menu);
+        const QString path = m_env->home() + QStringLiteral("/large.jpg");
+        QVERIFY(writeLargePicture(path));
+        // The description without which the report refuses a picture.
+        QFile side(m_env->home() + QStringLiteral("/large.txt"));
+        QVERIFY(side.open(QIODevice::WriteOnly) && side.write("Device\tBench\r\n") > 0);
+        side.close();
+        QVERIFY(ProgramStart::start(m_window));
+        m_window->simpleReport();
+        ReportAttributes *report = m_window->reportWindow;
+        QVERIFY(QTest::qWaitForWindowExposed(report));
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+
+        Prompt::setHandler(nullptr);
+        bool answered = false;
+        QString fault;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible() || answered)
+                return;
+            answered = true;
+            watch.stop();
+            if (!QTest::qWaitForWindowActive(dialog))
+                fault = QStringLiteral("the file dialog never had the keyboard");
+            WindowManagerDisplay::type(path);
+            const bool listed = QTest::qWaitFor(
+                [] { return QApplication::activePopupWidget() && QApplication::activePopupWidget()->isVisible(); },
+                10000);
+            if (!listed)
+                fault = QStringLiteral("no completion list under the typed name");
+            WindowManagerDisplay::key(QStringLiteral("Return"));
+        });
+        watch.start(50);
+        if (chosenFor == QLatin1String("logo")) {
+            const QWidget *logo = report->form().logoImage->viewport();
+            WindowManagerDisplay::click(logo->mapToGlobal(logo->rect().center()));
+        } else {
+            QTest::keyClick(m_window.get(), Qt::Key_O, Qt::ControlModifier);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(answered && !QApplication::activeModalWidget(), 20000);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        const auto reading = [&] {
+            return chosenFor == QLatin1String("logo") ? report->readingPicture() : m_window->pictureLoading;
+        };
+        QVERIFY(reading());
+
+        QMenuBar *bar = menu == QLatin1String("report") ? report->findChild<QMenuBar *>() : m_window->menuBar();
+        QVERIFY(bar && !bar->actions().isEmpty());
+        QAction *title = bar->actions().first();
+        QMenu *opened = title->menu();
+        QVERIFY(opened);
+        WindowManagerDisplay::click(bar->mapToGlobal(bar->actionGeometry(title).center()));
+        QTRY_VERIFY2(opened->isVisible(), "the click during the read opened no menu");
+        QTRY_VERIFY_WITH_TIMEOUT(!reading(), 60000);
+        if (chosenFor == QLatin1String("window")) {
+            QVERIFY(report->pictureSlots().first()->isImage());
+            QCOMPARE(report->pictureSlots().first()->getTitle(), QStringLiteral("large.jpg"));
+        }
+        QTest::qWait(300);
+        QVERIFY2(opened->isVisible(), "the menu closed when the picture came in");
+        opened->close();
     }
 };
 

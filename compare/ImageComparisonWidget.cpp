@@ -362,18 +362,19 @@ void ImageComparisonWidget::settleLayout()
     resize(size);
 }
 
-void ImageComparisonWidget::addImage(int index, const QImage &picture, int overlaySlot, const QString &file)
+void ImageComparisonWidget::addImage(int index, const QImage &picture, int overlaySlot, const QString &file,
+                                     const QImage &shown)
 {
+    const QPixmap pixmap = QPixmap::fromImage(shown.isNull() ? picture : shown);
     ImageComparisonFrame *frame = index == 5 ? m_panoramaFrame : m_frames[index - 1];
     CompareSceneHandler *scene = index == 5 ? m_panoramaScene : m_scenes[index - 1];
     const bool original = index != 5 && m_sizeMode == 1;
     frame->setSizeMode(original);
     if (overlaySlot == 1 || overlaySlot == 2)
-        m_overlayPixmaps[overlaySlot - 1] = std::make_unique<QPixmap>(QPixmap::fromImage(picture));
+        m_overlayPixmaps[overlaySlot - 1] = std::make_unique<QPixmap>(pixmap);
     // The panorama keeps the view modes, overlay among them, switched off.
     if (index != 5 && m_overlayPixmaps[0] && m_overlayPixmaps[1])
         m_overlayButton->setEnabled(true);
-    const QPixmap pixmap = QPixmap::fromImage(picture);
     scene->addPixmap(pixmap);
     frame->view()->setScene(scene);
     frame->view()->setSceneRect(0, 0, pixmap.width(), pixmap.height());
@@ -474,7 +475,7 @@ void ImageComparisonWidget::pictureRead(PictureLoading *reading, int view, bool 
         deleteSceneItems(scene);
         scene->clear();
     }
-    addImage(view, picture, view <= 2 ? view : 0, path);
+    addImage(view, picture, view <= 2 ? view : 0, path, reading->shown());
     m_pictures[view - 1] = picture;
     m_pictureFiles[view - 1] = path;
     m_frames[view - 1]->imageDropped();

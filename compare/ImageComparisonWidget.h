@@ -141,7 +141,9 @@ private:
     void buildOverlayPanel();
     // The title names the file; the stored path's for a picture given whole,
     // the read file's for one read while other pictures were chosen.
-    void addImage(int index, const QImage &picture, int overlaySlot, const QString &file);
+    // shown: the picture in the form its pixmap takes, when made aside.
+    void addImage(int index, const QImage &picture, int overlaySlot, const QString &file,
+                  const QImage &shown = QImage());
     void fillFirstFreeView(const QImage &picture, const QString &file = QString());
     // The first view with neither a picture nor a read under way; 0 for none.
     int firstFreeView() const;

@@ -45,6 +45,17 @@ public:
     // Once finished: the picture, or a null image with the reason in error().
     QImage picture() const;
     QString error() const;
+    // Once finished: the picture in the form a pixmap takes without
+    // converting it, made on the pool so that showing a grey, 16-bit or
+    // indexed picture costs the window's thread no pass over its pixels.
+    // It shares picture()'s pixels when that is in this form already;
+    // picture() stays as the file had it, for what is stored and saved.
+    QImage shown() const;
+    // That form of a picture: the screen's opaque format, or premultiplied
+    // ARGB where a pixel is not opaque. The screen's format is asked for on
+    // the window's thread; elsewhere the usual 32-bit one is taken.
+    static QImage shownForm(const QImage &picture, QImage::Format opaque);
+    static QImage::Format screenOpaqueFormat();
     // The keys the picture carries: keys() itself unless its decoder gave
     // keys of its own.
     std::shared_ptr<const PictureFile::ReadKeys> pictureKeys() const;

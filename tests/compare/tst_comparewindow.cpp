@@ -1,3 +1,4 @@
+#include "DeepPicture.h"
 #include "FakePrompt.h"
 #include "JpegFixture.h"
 #include "SyntheticPicture.h"
@@ -219,6 +220,50 @@ private slots:
         m_window->changeScene(frozen);
         QCOMPARE(m_window->picture(4).pixelColor(1, 1), QColor(Qt::yellow));
         QVERIFY(m_window->frame(4)->hasImage());
+    }
+
+    // A picture the screen does not show as it is (grey, 16-bit, a palette,
+    // see-through) is put in the form its pixmap takes beside the window:
+    // the view shows the very pixels made there, no pass over them on the
+    // window's thread, while the picture kept stays as the file had it.
+    void pictureIsMadeShowableBesideTheWindow_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("format");
+        QTest::newRow("grey png") << "grey.png" << int(QImage::Format_Grayscale8);
+        QTest::newRow("grey tiff") << "grey.tif" << int(QImage::Format_Grayscale8);
+        QTest::newRow("16-bit png") << "deep.png" << int(QImage::Format_RGBX64);
+        QTest::newRow("indexed png") << "indexed.png" << int(QImage::Format_Indexed8);
+        QTest::newRow("see-through png") << "alpha.png" << int(QImage::Format_ARGB32);
+    }
+
+    void pictureIsMadeShowableBesideTheWindow()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, format);
+        const QString path = m_env->root() + QLatin1Char('/') + name;
+        const QImage written = DeepPicture::make(QImage::Format(format), QSize(97, 61));
+        QVERIFY(QImageWriter(path).write(written));
+        m_window->setFilePath(path);
+        m_window->changeImage();
+        auto *reading = m_window->findChild<PictureLoading *>();
+        QVERIFY(reading);
+        // Told after the window took the picture.
+        QImage madeAside;
+        connect(reading, &PictureLoading::finished, m_window.get(),
+                [reading, &madeAside] { madeAside = reading->shown(); });
+        QVERIFY(QTest::qWaitFor([this] { return !m_window->readingPicture(); }));
+        QVERIFY(!madeAside.isNull());
+        const QList<QGraphicsItem *> items = m_window->frame(1)->view()->scene()->items();
+        const auto item = std::find_if(items.begin(), items.end(), [](QGraphicsItem *each) {
+            return qgraphicsitem_cast<QGraphicsPixmapItem *>(each) != nullptr;
+        });
+        QVERIFY(item != items.end());
+        const QImage shown = qgraphicsitem_cast<QGraphicsPixmapItem *>(*item)->pixmap().toImage();
+        QCOMPARE(shown.cacheKey(), madeAside.cacheKey());
+        QCOMPARE(shown, written.convertToFormat(shown.format()));
+        QCOMPARE(m_window->picture(1).format(), QImage::Format(format));
+        QCOMPARE(m_window->picture(1).convertToFormat(QImage::Format_RGBA64), written.convertToFormat(QImage::Format_RGBA64));
     }
 
     // A measured picture shows its scale whatever the size of its table.

@@ -316,19 +316,9 @@ QImage ImageComparisonWidget::loadPicture(const QString &path, QString *error)
     }
     const QByteArray bytes = file.readAll();
     file.close();
-    // This window's own bound on the size the header declares, under the
-    // program's.
-    const QSize declared = PictureFile::declaredSize(bytes);
-    const qint64 pixels = qint64(declared.width()) * declared.height();
-    if (pixels > maximumPixels && pixels <= PictureFile::maximumPixels) {
-        *error = tr("\"%1\" is too large to compare: %2 x %3 pixels (at most %4 million pixels).")
-                     .arg(name)
-                     .arg(declared.width())
-                     .arg(declared.height())
-                     .arg(maximumPixels / 1000000);
-        return QImage();
-    }
-    // The window's bounds, before a decoder reserves anything.
+    // The program's bounds, before a decoder reserves anything: every
+    // picture the main window opens compares, and one the memory free
+    // cannot hold is refused with that reason.
     const QString refusal = PictureFile::boundsRefusal(bytes);
     if (!refusal.isEmpty()) {
         *error = tr("\"%1\" could not be read: %2").arg(name, refusal);

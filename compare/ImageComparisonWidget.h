@@ -44,8 +44,6 @@ public:
     explicit ImageComparisonWidget(QWidget *parent = nullptr);
     ~ImageComparisonWidget() override;
 
-    // Pictures larger than this are refused with a message.
-    static const qint64 maximumPixels = 64LL * 1000 * 1000;
     // The picture at the path, or a null image with the reason for the user.
     static QImage loadPicture(const QString &path, QString *error);
     // The pictures for the panorama as 3-channel B,G,R matrices, each at

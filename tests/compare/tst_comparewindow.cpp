@@ -493,6 +493,26 @@ private slots:
         QVERIFY(m_prompt->messages.isEmpty());
     }
 
+    // A sound picture the main window opens compares too, up to the
+    // program's bound: 81 megapixels, kept small in memory at a bit a pixel.
+    void largeSoundPictureCompares()
+    {
+        QImage drawing(9000, 9000, QImage::Format_Mono);
+        drawing.fill(1);
+        for (int y = 0; y < drawing.height(); y += 100)
+            for (int x = 0; x < drawing.width(); ++x)
+                drawing.setPixel(x, y, 0);
+        const QString path = m_env->root() + QStringLiteral("/drawing.png");
+        QVERIFY(QImageWriter(path).write(drawing));
+        drawing = QImage();
+        QString error;
+        const QImage read = ImageComparisonWidget::loadPicture(path, &error);
+        QVERIFY2(!read.isNull(), qPrintable(error));
+        QCOMPARE(read.size(), QSize(9000, 9000));
+        QCOMPARE(read.pixelColor(17, 100), QColor(Qt::black));
+        QCOMPARE(read.pixelColor(17, 101), QColor(Qt::white));
+    }
+
     void badPicturesAreRefused_data()
     {
         QTest::addColumn<QString>("kind");
@@ -502,9 +522,10 @@ private slots:
             << "text" << true << "\"notes.txt\" is not a picture that can be compared.";
         QTest::newRow("text named as picture, from browser")
             << "fake" << false << "\"fake.jpg\" is not a picture that can be compared.";
-        QTest::newRow("20000 x 20000, dropped")
+        QTest::newRow("30000 x 20000, dropped")
             << "giant" << true
-            << "\"giant.png\" is too large to compare: 20000 x 20000 pixels (at most 64 million pixels).";
+            << "\"giant.png\" could not be read: at 30000 × 20000 pixels (600 megapixels) it is larger than the 500 "
+               "megapixels the program can show and measure.";
     }
 
     void badPicturesAreRefused()
@@ -517,7 +538,7 @@ private slots:
         QString path;
         if (kind == QLatin1String("giant")) {
             path = m_env->root() + QStringLiteral("/giant.png");
-            writeGiantPngHeader(path, 20000, 20000);
+            writeGiantPngHeader(path, 30000, 20000);
         } else {
             path = m_env->root() + (kind == QLatin1String("text") ? QStringLiteral("/notes.txt")
                                                                   : QStringLiteral("/fake.jpg"));

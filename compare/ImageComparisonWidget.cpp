@@ -423,7 +423,8 @@ void ImageComparisonWidget::changeImage()
 void ImageComparisonWidget::readPicture(int view, bool dropped)
 {
     dropReading(view);
-    auto *reading = new PictureLoading(m_storedPath, &ImageComparisonWidget::loadPicture, this);
+    auto *reading =
+        new PictureLoading(m_storedPath, &ImageComparisonWidget::loadPicture, this, PictureLoading::AlsoShown);
     m_reads[view - 1] = reading;
     connect(reading, &PictureLoading::finished, this,
             [this, reading, view, dropped] { pictureRead(reading, view, dropped); });

@@ -250,7 +250,10 @@ void OverlayComparisonWidget::readPicture(const QString &path)
 void OverlayComparisonWidget::startRead(ReadTarget target, const QString &path)
 {
     dropReading(target);
-    auto *reading = new PictureLoading(path, &ImageComparisonWidget::loadPicture, this);
+    // The picture aligned with is not shown itself.
+    auto *reading = new PictureLoading(path, &ImageComparisonWidget::loadPicture, this,
+                                       target == AlignmentRead ? PictureLoading::PictureOnly
+                                                               : PictureLoading::AlsoShown);
     m_reads[target] = reading;
     connect(reading, &PictureLoading::finished, this, [this, reading, target] {
         if (m_reads[target] != reading)

@@ -20,7 +20,7 @@ struct PictureLoading::Read
     std::atomic<bool> stop{false};
 };
 
-PictureLoading::PictureLoading(const QString &path, QObject *parent)
+PictureLoading::PictureLoading(const QString &path, QObject *parent, Showing showing)
     : QObject(parent)
     , m_path(path)
     , m_read(std::make_shared<Read>())
@@ -37,12 +37,13 @@ PictureLoading::PictureLoading(const QString &path, QObject *parent)
         QMetaObject::invokeMethod(this, &PictureLoading::keysRead, Qt::QueuedConnection);
     };
     const QImage::Format opaque = screenOpaqueFormat();
-    m_watcher.setFuture(QtConcurrent::run([read, path, keysRead, opaque] {
+    const bool shows = showing == AlsoShown;
+    m_watcher.setFuture(QtConcurrent::run([read, path, keysRead, opaque, shows] {
         QString error;
         std::shared_ptr<const PictureFile::ReadKeys> keys;
         const JpegReader::StopScope stoppable(&read->stop);
         const QImage picture = PictureFile::load(path, &error, keysRead, &keys);
-        QImage shown = read->stop ? QImage() : shownForm(picture, opaque);
+        QImage shown = shows && !read->stop ? shownForm(picture, opaque) : QImage();
         QMutexLocker locked(&read->lock);
         read->picture = picture;
         read->shown = std::move(shown);
@@ -51,7 +52,7 @@ PictureLoading::PictureLoading(const QString &path, QObject *parent)
     }));
 }
 
-PictureLoading::PictureLoading(const QString &path, const Reader &reader, QObject *parent)
+PictureLoading::PictureLoading(const QString &path, const Reader &reader, QObject *parent, Showing showing)
     : QObject(parent)
     , m_path(path)
     , m_read(std::make_shared<Read>())
@@ -59,11 +60,12 @@ PictureLoading::PictureLoading(const QString &path, const Reader &reader, QObjec
     connect(&m_watcher, &QFutureWatcher<void>::finished, this, &PictureLoading::finished);
     const auto read = m_read;
     const QImage::Format opaque = screenOpaqueFormat();
-    m_watcher.setFuture(QtConcurrent::run([read, path, reader, opaque] {
+    const bool shows = showing == AlsoShown;
+    m_watcher.setFuture(QtConcurrent::run([read, path, reader, opaque, shows] {
         QString error;
         const JpegReader::StopScope stoppable(&read->stop);
         const QImage picture = reader(path, &error);
-        QImage shown = read->stop ? QImage() : shownForm(picture, opaque);
+        QImage shown = shows && !read->stop ? shownForm(picture, opaque) : QImage();
         QMutexLocker locked(&read->lock);
         read->picture = picture;
         read->shown = std::move(shown);

@@ -545,7 +545,7 @@ void BrelvantaMainWindow::openPictureAside(const QString &path)
     // table most likely replaces it.
     if (measurementTable)
         MeasurementTable::holdIdleSizing(measurementTable, true);
-    pictureOpening = new PictureLoading(path, this);
+    pictureOpening = new PictureLoading(path, this, PictureLoading::AlsoShown);
     connect(pictureOpening, &PictureLoading::keysRead, this, &BrelvantaMainWindow::pictureKeysRead);
     connect(pictureOpening, &PictureLoading::finished, this, &BrelvantaMainWindow::pictureRead);
 }

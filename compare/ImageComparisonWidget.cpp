@@ -316,19 +316,9 @@ QImage ImageComparisonWidget::loadPicture(const QString &path, QString *error)
     }
     const QByteArray bytes = file.readAll();
     file.close();
-    // This window's own bound on the size the header declares, under the
-    // program's.
-    const QSize declared = PictureFile::declaredSize(bytes);
-    const qint64 pixels = qint64(declared.width()) * declared.height();
-    if (pixels > maximumPixels && pixels <= PictureFile::maximumPixels) {
-        *error = tr("\"%1\" is too large to compare: %2 x %3 pixels (at most %4 million pixels).")
-                     .arg(name)
-                     .arg(declared.width())
-                     .arg(declared.height())
-                     .arg(maximumPixels / 1000000);
-        return QImage();
-    }
-    // The window's bounds, before a decoder reserves anything.
+    // The program's bounds, before a decoder reserves anything: every
+    // picture the main window opens compares, and one the memory free
+    // cannot hold is refused with that reason.
     const QString refusal = PictureFile::boundsRefusal(bytes);
     if (!refusal.isEmpty()) {
         *error = tr("\"%1\" could not be read: %2").arg(name, refusal);
@@ -362,18 +352,19 @@ void ImageComparisonWidget::settleLayout()
     resize(size);
 }
 
-void ImageComparisonWidget::addImage(int index, const QImage &picture, int overlaySlot, const QString &file)
+void ImageComparisonWidget::addImage(int index, const QImage &picture, int overlaySlot, const QString &file,
+                                     const QImage &shown)
 {
+    const QPixmap pixmap = QPixmap::fromImage(shown.isNull() ? picture : shown);
     ImageComparisonFrame *frame = index == 5 ? m_panoramaFrame : m_frames[index - 1];
     CompareSceneHandler *scene = index == 5 ? m_panoramaScene : m_scenes[index - 1];
     const bool original = index != 5 && m_sizeMode == 1;
     frame->setSizeMode(original);
     if (overlaySlot == 1 || overlaySlot == 2)
-        m_overlayPixmaps[overlaySlot - 1] = std::make_unique<QPixmap>(QPixmap::fromImage(picture));
+        m_overlayPixmaps[overlaySlot - 1] = std::make_unique<QPixmap>(pixmap);
     // The panorama keeps the view modes, overlay among them, switched off.
     if (index != 5 && m_overlayPixmaps[0] && m_overlayPixmaps[1])
         m_overlayButton->setEnabled(true);
-    const QPixmap pixmap = QPixmap::fromImage(picture);
     scene->addPixmap(pixmap);
     frame->view()->setScene(scene);
     frame->view()->setSceneRect(0, 0, pixmap.width(), pixmap.height());
@@ -432,7 +423,8 @@ void ImageComparisonWidget::changeImage()
 void ImageComparisonWidget::readPicture(int view, bool dropped)
 {
     dropReading(view);
-    auto *reading = new PictureLoading(m_storedPath, &ImageComparisonWidget::loadPicture, this);
+    auto *reading =
+        new PictureLoading(m_storedPath, &ImageComparisonWidget::loadPicture, this, PictureLoading::AlsoShown);
     m_reads[view - 1] = reading;
     connect(reading, &PictureLoading::finished, this,
             [this, reading, view, dropped] { pictureRead(reading, view, dropped); });
@@ -474,7 +466,7 @@ void ImageComparisonWidget::pictureRead(PictureLoading *reading, int view, bool 
         deleteSceneItems(scene);
         scene->clear();
     }
-    addImage(view, picture, view <= 2 ? view : 0, path);
+    addImage(view, picture, view <= 2 ? view : 0, path, reading->shown());
     m_pictures[view - 1] = picture;
     m_pictureFiles[view - 1] = path;
     m_frames[view - 1]->imageDropped();

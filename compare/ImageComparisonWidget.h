@@ -44,8 +44,6 @@ public:
     explicit ImageComparisonWidget(QWidget *parent = nullptr);
     ~ImageComparisonWidget() override;
 
-    // Pictures larger than this are refused with a message.
-    static const qint64 maximumPixels = 64LL * 1000 * 1000;
     // The picture at the path, or a null image with the reason for the user.
     static QImage loadPicture(const QString &path, QString *error);
     // The pictures for the panorama as 3-channel B,G,R matrices, each at
@@ -141,7 +139,9 @@ private:
     void buildOverlayPanel();
     // The title names the file; the stored path's for a picture given whole,
     // the read file's for one read while other pictures were chosen.
-    void addImage(int index, const QImage &picture, int overlaySlot, const QString &file);
+    // shown: the picture in the form its pixmap takes, when made aside.
+    void addImage(int index, const QImage &picture, int overlaySlot, const QString &file,
+                  const QImage &shown = QImage());
     void fillFirstFreeView(const QImage &picture, const QString &file = QString());
     // The first view with neither a picture nor a read under way; 0 for none.
     int firstFreeView() const;

@@ -250,7 +250,10 @@ void OverlayComparisonWidget::readPicture(const QString &path)
 void OverlayComparisonWidget::startRead(ReadTarget target, const QString &path)
 {
     dropReading(target);
-    auto *reading = new PictureLoading(path, &ImageComparisonWidget::loadPicture, this);
+    // The picture aligned with is not shown itself.
+    auto *reading = new PictureLoading(path, &ImageComparisonWidget::loadPicture, this,
+                                       target == AlignmentRead ? PictureLoading::PictureOnly
+                                                               : PictureLoading::AlsoShown);
     m_reads[target] = reading;
     connect(reading, &PictureLoading::finished, this, [this, reading, target] {
         if (m_reads[target] != reading)
@@ -295,7 +298,7 @@ void OverlayComparisonWidget::placeReadPictures()
             Prompt::warning(this, windowTitle(), reading->error());
         } else {
             qCDebug(lcCompare) << "File Name: " << QFileInfo(reading->path()).fileName();
-            placePicture(picture);
+            placePicture(picture, reading->shown());
             m_alignButton->setEnabled(m_pictureCount == 2);
         }
     }
@@ -308,11 +311,11 @@ void OverlayComparisonWidget::changeScene(const QImage &image)
     placePicture(image);
 }
 
-void OverlayComparisonWidget::placePicture(const QImage &picture)
+void OverlayComparisonWidget::placePicture(const QImage &picture, const QImage &shown)
 {
     if (m_pictureCount == 2 || m_liveOverlay)
         m_pictureCount = 1;
-    QPixmap pixmap = QPixmap::fromImage(picture);
+    QPixmap pixmap = QPixmap::fromImage(shown.isNull() ? picture : shown);
     if (m_pictureCount == 0) {
         m_reference = pixmap;
         m_referenceSource = picture;

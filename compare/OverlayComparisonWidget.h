@@ -120,7 +120,8 @@ protected:
 private:
     void buildToolBar();
     void buildBottomPanel();
-    void placePicture(const QImage &picture);
+    // shown: the picture in the form its pixmap takes, when made aside.
+    void placePicture(const QImage &picture, const QImage &shown = QImage());
     void setFormat();
     void connectLiveFrames();
     void disconnectLiveFrames();

@@ -2,9 +2,12 @@
 
 #include "formats/JpegReader.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPixmap>
+#include <QThread>
 #include <QtConcurrent>
 
 struct PictureLoading::Read
@@ -12,6 +15,7 @@ struct PictureLoading::Read
     QMutex lock;
     std::shared_ptr<const PictureFile::ReadKeys> keys;
     QImage picture;
+    QImage shown;
     QString error;
     std::shared_ptr<const PictureFile::ReadKeys> pictureKeys;
     std::atomic<bool> stop{false};
@@ -29,7 +33,7 @@ bool PictureLoading::cancelledBeforeStart(Read &read, const QString &path)
     return true;
 }
 
-PictureLoading::PictureLoading(const QString &path, QObject *parent)
+PictureLoading::PictureLoading(const QString &path, QObject *parent, Showing showing)
     : QObject(parent)
     , m_path(path)
     , m_read(std::make_shared<Read>())
@@ -45,35 +49,43 @@ PictureLoading::PictureLoading(const QString &path, QObject *parent)
         }
         QMetaObject::invokeMethod(this, &PictureLoading::keysRead, Qt::QueuedConnection);
     };
-    m_watcher.setFuture(QtConcurrent::run([read, path, keysRead] {
+    const QImage::Format opaque = screenOpaqueFormat();
+    const bool shows = showing == AlsoShown;
+    m_watcher.setFuture(QtConcurrent::run([read, path, keysRead, opaque, shows] {
         if (cancelledBeforeStart(*read, path))
             return;
         QString error;
         std::shared_ptr<const PictureFile::ReadKeys> keys;
         const JpegReader::StopScope stoppable(&read->stop);
         const QImage picture = PictureFile::load(path, &error, keysRead, &keys);
+        QImage shown = shows && !read->stop ? shownForm(picture, opaque) : QImage();
         QMutexLocker locked(&read->lock);
         read->picture = picture;
+        read->shown = std::move(shown);
         read->error = error;
         read->pictureKeys = std::move(keys);
     }));
 }
 
-PictureLoading::PictureLoading(const QString &path, const Reader &reader, QObject *parent)
+PictureLoading::PictureLoading(const QString &path, const Reader &reader, QObject *parent, Showing showing)
     : QObject(parent)
     , m_path(path)
     , m_read(std::make_shared<Read>())
 {
     connect(&m_watcher, &QFutureWatcher<void>::finished, this, &PictureLoading::finished);
     const auto read = m_read;
-    m_watcher.setFuture(QtConcurrent::run([read, path, reader] {
+    const QImage::Format opaque = screenOpaqueFormat();
+    const bool shows = showing == AlsoShown;
+    m_watcher.setFuture(QtConcurrent::run([read, path, reader, opaque, shows] {
         if (cancelledBeforeStart(*read, path))
             return;
         QString error;
         const JpegReader::StopScope stoppable(&read->stop);
         const QImage picture = reader(path, &error);
+        QImage shown = shows && !read->stop ? shownForm(picture, opaque) : QImage();
         QMutexLocker locked(&read->lock);
         read->picture = picture;
+        read->shown = std::move(shown);
         read->error = error;
     }));
 }
@@ -110,6 +122,49 @@ QImage PictureLoading::picture() const
 {
     QMutexLocker locked(&m_read->lock);
     return m_read->picture;
+}
+
+QImage PictureLoading::shown() const
+{
+    QMutexLocker locked(&m_read->lock);
+    return m_read->shown;
+}
+
+QImage::Format PictureLoading::screenOpaqueFormat()
+{
+    // The form a pixmap gives an opaque picture is the screen's; a pixmap
+    // is made only on the window's thread.
+    if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread())
+        return QImage::Format_RGB32;
+    static const QImage::Format opaque = [] {
+        QImage probe(1, 1, QImage::Format_RGB32);
+        probe.fill(Qt::black);
+        const QImage taken = QPixmap::fromImage(probe).toImage();
+        return taken.isNull() ? QImage::Format_RGB32 : taken.format();
+    }();
+    return opaque;
+}
+
+QImage PictureLoading::shownForm(const QImage &picture, QImage::Format opaque)
+{
+    if (picture.isNull())
+        return QImage();
+    // A pixmap takes a 1-bit picture as 32-bit whatever the screen.
+    if (picture.depth() == 1)
+        opaque = QImage::Format_RGB32;
+    if (!picture.hasAlphaChannel())
+        return picture.convertToFormat(opaque);
+    QImage shown = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < shown.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
+        for (int x = 0; x < shown.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return shown;
+    }
+    // Opaque in a format with alpha: the pixmap would drop the alpha.
+    if (opaque == QImage::Format_RGB32 && shown.reinterpretAsFormat(QImage::Format_RGB32))
+        return shown;
+    return shown.convertToFormat(opaque);
 }
 
 QString PictureLoading::error() const

@@ -19,11 +19,15 @@ class PictureLoading : public QObject
     Q_OBJECT
 
 public:
-    explicit PictureLoading(const QString &path, QObject *parent = nullptr);
+    // Whether the read also makes the picture's shown() form, for an owner
+    // that shows it as a pixmap.
+    enum Showing { PictureOnly, AlsoShown };
+    explicit PictureLoading(const QString &path, QObject *parent = nullptr, Showing showing = PictureOnly);
     // A reader with bounds of its own over the program's: it runs on the
     // pool under the same stop, and no keysRead() comes.
     using Reader = std::function<QImage(const QString &path, QString *error)>;
-    PictureLoading(const QString &path, const Reader &reader, QObject *parent = nullptr);
+    PictureLoading(const QString &path, const Reader &reader, QObject *parent = nullptr,
+                   Showing showing = PictureOnly);
     ~PictureLoading() override;
 
     const QString &path() const { return m_path; }
@@ -43,6 +47,18 @@ public:
     // Once finished: the picture, or a null image with the reason in error().
     QImage picture() const;
     QString error() const;
+    // Once finished, when made AlsoShown: the picture in the form a pixmap
+    // takes without converting it, made on the pool so that showing a grey,
+    // 16-bit or indexed picture costs the window's thread no pass over its
+    // pixels; null otherwise. It shares picture()'s pixels when that is in
+    // this form already; picture() stays as the file had it, for what is
+    // stored and saved.
+    QImage shown() const;
+    // That form of a picture: the screen's opaque format, or premultiplied
+    // ARGB where a pixel is not opaque. The screen's format is asked for on
+    // the window's thread; elsewhere the usual 32-bit one is taken.
+    static QImage shownForm(const QImage &picture, QImage::Format opaque);
+    static QImage::Format screenOpaqueFormat();
     // The keys the picture carries: keys() itself unless its decoder gave
     // keys of its own.
     std::shared_ptr<const PictureFile::ReadKeys> pictureKeys() const;

@@ -711,7 +711,7 @@ void SimpleReport::addLogo()
     // its thread; a newer choice cancels a read still under way.
     if (m_logoReading)
         m_logoReading->drop();
-    auto *reading = new PictureLoading(path, this);
+    auto *reading = new PictureLoading(path, this, PictureLoading::AlsoShown);
     m_logoReading = reading;
     connect(reading, &PictureLoading::finished, this, [this, reading] {
         m_logoReading = nullptr;
@@ -725,7 +725,7 @@ void SimpleReport::addLogo()
         // A template saved meanwhile keeps its own logo.
         if (m_templateLocked)
             return;
-        m_logo = QPixmap::fromImage(logo);
+        m_logo = QPixmap::fromImage(reading->shown());
         showLogo(m_logo);
     });
 }
@@ -760,7 +760,7 @@ void SimpleReport::addrefImage()
         return;
     if (m_referenceReading)
         m_referenceReading->drop();
-    auto *reading = new PictureLoading(path, this);
+    auto *reading = new PictureLoading(path, this, PictureLoading::AlsoShown);
     m_referenceReading = reading;
     connect(reading, &PictureLoading::finished, this, [this, reading] {
         m_referenceReading = nullptr;
@@ -772,7 +772,7 @@ void SimpleReport::addrefImage()
         }
         m_referencePresent = true;
         m_referenceScene->clear();
-        QGraphicsPixmapItem *item = m_referenceScene->addPixmap(QPixmap::fromImage(reference));
+        QGraphicsPixmapItem *item = m_referenceScene->addPixmap(QPixmap::fromImage(reading->shown()));
         m_referenceScene->setSceneRect(item->boundingRect());
         ui.refImage->fitInView(item, Qt::KeepAspectRatio);
         BrelvantaCustom::setLastUsedFolder(QFileInfo(reading->path()).absolutePath());

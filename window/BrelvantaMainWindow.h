@@ -340,7 +340,8 @@ public:
     bool endOk();
     // Puts an image into the current scene and shows the still-picture view;
     // keepingZoom leaves the view's zoom and size as they are.
-    void displayFreezedImage(QImage image, bool keepingZoom = false);
+    // shown: the picture in the form its pixmap takes, when made aside.
+    void displayFreezedImage(QImage image, bool keepingZoom = false, const QImage &shown = QImage());
     // Has the still picture scaled aside for the view's present zoom.
     void prepareShownPicture();
     // Scales the view on display by a factor (kept within the zoom limits);
@@ -662,7 +663,8 @@ private:
     void openPictureAside(const QString &path);
     void pictureKeysRead();
     void pictureRead();
-    void showOpenedFile(const QString &path, QImage image, bool auxiliaryWindow, bool picture);
+    void showOpenedFile(const QString &path, QImage image, bool auxiliaryWindow, bool picture,
+                        const QImage &shown = QImage());
     void restartForLanguage();
     // The stored language when the preferences opened, for a restart declined.
     QVariant languageBeforePreferences;

@@ -545,7 +545,7 @@ void BrelvantaMainWindow::openPictureAside(const QString &path)
     // table most likely replaces it.
     if (measurementTable)
         MeasurementTable::holdIdleSizing(measurementTable, true);
-    pictureOpening = new PictureLoading(path, this);
+    pictureOpening = new PictureLoading(path, this, PictureLoading::AlsoShown);
     connect(pictureOpening, &PictureLoading::keysRead, this, &BrelvantaMainWindow::pictureKeysRead);
     connect(pictureOpening, &PictureLoading::finished, this, &BrelvantaMainWindow::pictureRead);
 }
@@ -586,7 +586,7 @@ void BrelvantaMainWindow::pictureRead()
         return;
     }
     pictureDocument->opened(path, image, read->pictureKeys());
-    showOpenedFile(path, image, false, true);
+    showOpenedFile(path, image, false, true, read->shown());
     // Not taken when the user kept the measurements or the report refused it.
     pictureDocument->dropPreparedTable();
     capillaryTotals.dropPrepared();
@@ -731,7 +731,8 @@ void BrelvantaMainWindow::changeImage(QString path)
     showOpenedFile(path, QImage(), auxiliaryWindow, picture);
 }
 
-void BrelvantaMainWindow::showOpenedFile(const QString &path, QImage image, bool auxiliaryWindow, bool picture)
+void BrelvantaMainWindow::showOpenedFile(const QString &path, QImage image, bool auxiliaryWindow, bool picture,
+                                         const QImage &shown)
 {
     // 2.
     if (captureBar->recordVideoButton->isChecked())
@@ -763,14 +764,14 @@ void BrelvantaMainWindow::showOpenedFile(const QString &path, QImage image, bool
         const bool fitHolds = stillFitHolds(image.size());
         deleteImageView();
         initImageView();
-        displayFreezedImage(image, fitHolds);
+        displayFreezedImage(image, fitHolds, shown);
         if (fitHolds)
             showDigitalZoom();
         else
             zoomFit();
         lastStillFit = stillFitNow(image.size());
         prepareShownPicture();
-        if (!offerToReport(path, image))
+        if (!offerToReport(path, shown.isNull() ? image : shown))
             return;
         // The table and the calibration always follow the new picture.
         if (measurementTable) {
@@ -871,13 +872,13 @@ void BrelvantaMainWindow::changeVideo(QString path)
         qCDebug(lcWindow) << "failed to open" << path;
 }
 
-void BrelvantaMainWindow::displayFreezedImage(QImage image, bool keepingZoom)
+void BrelvantaMainWindow::displayFreezedImage(QImage image, bool keepingZoom, const QImage &shown)
 {
     qCDebug(lcWindow) << "BrelvantaMainWindow::displayFreezedImage";
     // 1. and 2.
     frameWidth = image.width();
     frameHeight = image.height();
-    currentScene->addItem(new ShownPictureItem(QPixmap::fromImage(image)));
+    currentScene->addItem(new ShownPictureItem(QPixmap::fromImage(shown.isNull() ? image : shown)));
     currentScene->sealItemTiles();
     if (currentScene == measurementScene)
         measurementScene->backgroundImage = image;

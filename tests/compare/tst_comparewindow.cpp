@@ -1,3 +1,4 @@
+#include "DeepPicture.h"
 #include "FakePrompt.h"
 #include "JpegFixture.h"
 #include "SyntheticPicture.h"
@@ -219,6 +220,50 @@ private slots:
         m_window->changeScene(frozen);
         QCOMPARE(m_window->picture(4).pixelColor(1, 1), QColor(Qt::yellow));
         QVERIFY(m_window->frame(4)->hasImage());
+    }
+
+    // A picture the screen does not show as it is (grey, 16-bit, a palette,
+    // see-through) is put in the form its pixmap takes beside the window:
+    // the view shows the very pixels made there, no pass over them on the
+    // window's thread, while the picture kept stays as the file had it.
+    void pictureIsMadeShowableBesideTheWindow_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("format");
+        QTest::newRow("grey png") << "grey.png" << int(QImage::Format_Grayscale8);
+        QTest::newRow("grey tiff") << "grey.tif" << int(QImage::Format_Grayscale8);
+        QTest::newRow("16-bit png") << "deep.png" << int(QImage::Format_RGBX64);
+        QTest::newRow("indexed png") << "indexed.png" << int(QImage::Format_Indexed8);
+        QTest::newRow("see-through png") << "alpha.png" << int(QImage::Format_ARGB32);
+    }
+
+    void pictureIsMadeShowableBesideTheWindow()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, format);
+        const QString path = m_env->root() + QLatin1Char('/') + name;
+        const QImage written = DeepPicture::make(QImage::Format(format), QSize(97, 61));
+        QVERIFY(QImageWriter(path).write(written));
+        m_window->setFilePath(path);
+        m_window->changeImage();
+        auto *reading = m_window->findChild<PictureLoading *>();
+        QVERIFY(reading);
+        // Told after the window took the picture.
+        QImage madeAside;
+        connect(reading, &PictureLoading::finished, m_window.get(),
+                [reading, &madeAside] { madeAside = reading->shown(); });
+        QVERIFY(QTest::qWaitFor([this] { return !m_window->readingPicture(); }));
+        QVERIFY(!madeAside.isNull());
+        const QList<QGraphicsItem *> items = m_window->frame(1)->view()->scene()->items();
+        const auto item = std::find_if(items.begin(), items.end(), [](QGraphicsItem *each) {
+            return qgraphicsitem_cast<QGraphicsPixmapItem *>(each) != nullptr;
+        });
+        QVERIFY(item != items.end());
+        const QImage shown = qgraphicsitem_cast<QGraphicsPixmapItem *>(*item)->pixmap().toImage();
+        QCOMPARE(shown.cacheKey(), madeAside.cacheKey());
+        QCOMPARE(shown, written.convertToFormat(shown.format()));
+        QCOMPARE(m_window->picture(1).format(), QImage::Format(format));
+        QCOMPARE(m_window->picture(1).convertToFormat(QImage::Format_RGBA64), written.convertToFormat(QImage::Format_RGBA64));
     }
 
     // A measured picture shows its scale whatever the size of its table.
@@ -448,6 +493,26 @@ private slots:
         QVERIFY(m_prompt->messages.isEmpty());
     }
 
+    // A sound picture the main window opens compares too, up to the
+    // program's bound: 81 megapixels, kept small in memory at a bit a pixel.
+    void largeSoundPictureCompares()
+    {
+        QImage drawing(9000, 9000, QImage::Format_Mono);
+        drawing.fill(1);
+        for (int y = 0; y < drawing.height(); y += 100)
+            for (int x = 0; x < drawing.width(); ++x)
+                drawing.setPixel(x, y, 0);
+        const QString path = m_env->root() + QStringLiteral("/drawing.png");
+        QVERIFY(QImageWriter(path).write(drawing));
+        drawing = QImage();
+        QString error;
+        const QImage read = ImageComparisonWidget::loadPicture(path, &error);
+        QVERIFY2(!read.isNull(), qPrintable(error));
+        QCOMPARE(read.size(), QSize(9000, 9000));
+        QCOMPARE(read.pixelColor(17, 100), QColor(Qt::black));
+        QCOMPARE(read.pixelColor(17, 101), QColor(Qt::white));
+    }
+
     void badPicturesAreRefused_data()
     {
         QTest::addColumn<QString>("kind");
@@ -457,9 +522,10 @@ private slots:
             << "text" << true << "\"notes.txt\" is not a picture that can be compared.";
         QTest::newRow("text named as picture, from browser")
             << "fake" << false << "\"fake.jpg\" is not a picture that can be compared.";
-        QTest::newRow("20000 x 20000, dropped")
+        QTest::newRow("30000 x 20000, dropped")
             << "giant" << true
-            << "\"giant.png\" is too large to compare: 20000 x 20000 pixels (at most 64 million pixels).";
+            << "\"giant.png\" could not be read: at 30000 × 20000 pixels (600 megapixels) it is larger than the 500 "
+               "megapixels the program can show and measure.";
     }
 
     void badPicturesAreRefused()
@@ -472,7 +538,7 @@ private slots:
         QString path;
         if (kind == QLatin1String("giant")) {
             path = m_env->root() + QStringLiteral("/giant.png");
-            writeGiantPngHeader(path, 20000, 20000);
+            writeGiantPngHeader(path, 30000, 20000);
         } else {
             path = m_env->root() + (kind == QLatin1String("text") ? QStringLiteral("/notes.txt")
                                                                   : QStringLiteral("/fake.jpg"));

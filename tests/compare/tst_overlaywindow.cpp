@@ -1,3 +1,4 @@
+#include "DeepPicture.h"
 #include "FakePrompt.h"
 #include "JpegFixture.h"
 #include "SimulatedCaptureScope.h"
@@ -315,6 +316,42 @@ private slots:
         window.changeScene(plain(Qt::green, QSize(64, 48)));
         QCOMPARE(window.pictureCount(), 2);
         QVERIFY(!window.alignButton()->isEnabled());
+    }
+
+    // A picture the screen does not show as it is is put in the form its
+    // pixmap takes beside the window: the window shows the very pixels made
+    // there, no pass over them on the window's thread, and the same picture.
+    void pictureIsMadeShowableBesideTheWindow_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::newRow("grey") << int(QImage::Format_Grayscale8);
+        QTest::newRow("16-bit") << int(QImage::Format_RGBX64);
+        QTest::newRow("indexed") << int(QImage::Format_Indexed8);
+    }
+
+    void pictureIsMadeShowableBesideTheWindow()
+    {
+        QFETCH(int, format);
+        TestEnvironment env;
+        FakePrompt prompt;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.png"));
+        const QImage written = DeepPicture::make(QImage::Format(format), QSize(97, 61));
+        QVERIFY(written.save(path));
+        OverlayComparisonWidget window;
+        window.setFilePath(path);
+        window.changeScene();
+        auto *reading = window.findChild<PictureLoading *>();
+        QVERIFY(reading);
+        // Told after the window took the picture.
+        QImage madeAside;
+        connect(reading, &PictureLoading::finished, &window, [reading, &madeAside] { madeAside = reading->shown(); });
+        QTRY_VERIFY(!window.readingPicture());
+        QVERIFY(!madeAside.isNull());
+        const QImage shown = window.referencePicture().toImage();
+        QCOMPARE(shown.cacheKey(), madeAside.cacheKey());
+        QCOMPARE(shown, written.convertToFormat(shown.format()));
+        QVERIFY(prompt.messages.isEmpty());
     }
 
     // A picture dragged onto the window, let go over the picture area (the

@@ -181,10 +181,9 @@ private slots:
         QCOMPARE(file.readAll(), bytes);
         QVERIFY(PictureComment::read(path).isEmpty());
 
-        // Past its own bound of 64 megapixels the compare window says so first.
         error.clear();
         QVERIFY(ImageComparisonWidget::loadPicture(path, &error).isNull());
-        QVERIFY2(error.contains(reason) || error.contains(QStringLiteral("is too large to compare")), qPrintable(error));
+        QVERIFY2(error.contains(reason), qPrintable(error));
 
         error.clear();
         QVERIFY(PictureFile::readMat(path, cv::IMREAD_COLOR, &error).empty());

@@ -1,4 +1,5 @@
 #include "CalibratedPicture.h"
+#include "DeepPicture.h"
 #include "FakePrompt.h"
 #include "JpegFixture.h"
 #include "TestEnvironment.h"
@@ -492,6 +493,66 @@ private slots:
         QCOMPARE(w->sceneData.title, QStringLiteral("first.png"));
         QCOMPARE(w->currentPicturePath, first);
         QCOMPARE(w->resolutionLabel->text(), QStringLiteral("Format: 300x150"));
+    }
+
+    // A picture the screen does not show as it is (grey, 16-bit, a palette)
+    // is put in the form its pixmap takes beside the window: the view, and
+    // the report with it, show the very pixels made there, no
+    // pass over them on the window's thread, and the same picture.
+    void pictureIsMadeShowableBesideTheWindow_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("format");
+        QTest::newRow("grey png") << "grey.png" << int(QImage::Format_Grayscale8);
+        QTest::newRow("grey tiff") << "grey.tif" << int(QImage::Format_Grayscale8);
+        QTest::newRow("16-bit png") << "deep.png" << int(QImage::Format_RGBX64);
+        QTest::newRow("indexed png") << "indexed.png" << int(QImage::Format_Indexed8);
+        QTest::newRow("colour png") << "colour.png" << int(QImage::Format_RGB32);
+    }
+
+    void pictureIsMadeShowableBesideTheWindow()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, format);
+        TestEnvironment env;
+        FakePrompt prompt;
+        auto w = startedWindow();
+        w->simpleReport();
+        const QString path = env.home() + "/" + name;
+        const QImage written = DeepPicture::make(QImage::Format(format), QSize(97, 61));
+        QVERIFY(QImageWriter(path).write(written));
+        // Keys the report asks for, so that it takes the picture.
+        QFile side(env.home() + "/" + QFileInfo(name).completeBaseName() + ".txt");
+        QVERIFY(side.open(QIODevice::WriteOnly));
+        side.write("Device\tBench\r\n");
+        side.close();
+        w->changeImage(path);
+        QVERIFY(w->pictureOpening);
+        // Told after the window took the picture.
+        QImage madeAside;
+        PictureLoading *reading = w->pictureOpening;
+        connect(reading, &PictureLoading::finished, w.get(), [reading, &madeAside] { madeAside = reading->shown(); });
+        QTRY_VERIFY(!w->pictureLoading);
+        QVERIFY(!madeAside.isNull());
+        QCOMPARE(madeAside.format(), QImage::Format_RGB32);
+        ShownPictureItem *item = nullptr;
+        for (QGraphicsItem *each : w->measurementScene->items())
+            if (auto *found = dynamic_cast<ShownPictureItem *>(each))
+                item = found;
+        QVERIFY(item);
+        const QImage shown = item->pixmap().toImage();
+        QCOMPARE(shown.cacheKey(), madeAside.cacheKey());
+        QCOMPARE(shown, written.convertToFormat(shown.format()));
+        ReportView *first = w->reportWindow->pictureSlots().first();
+        QVERIFY(first->isImage());
+        const QList<QGraphicsItem *> reportItems = first->scene()->items();
+        const auto reportPixmap = std::find_if(reportItems.begin(), reportItems.end(), [](QGraphicsItem *each) {
+            return qgraphicsitem_cast<QGraphicsPixmapItem *>(each) != nullptr;
+        });
+        QVERIFY(reportPixmap != reportItems.end());
+        QCOMPARE(qgraphicsitem_cast<QGraphicsPixmapItem *>(*reportPixmap)->pixmap().toImage().cacheKey(),
+                 madeAside.cacheKey());
+        w->reportWindow->close();
     }
 
     // The window's own events go on while a picture is decoded.

@@ -3,6 +3,7 @@
 #include "JpegFixture.h"
 #include "SyntheticPicture.h"
 #include "TestEnvironment.h"
+#include "WorkerRead.h"
 
 #include "app/BrelvantaResources.h"
 #include "compare/CompareSceneHandler.h"
@@ -506,7 +507,9 @@ private slots:
         QVERIFY(QImageWriter(path).write(drawing));
         drawing = QImage();
         QString error;
-        const QImage read = ImageComparisonWidget::loadPicture(path, &error);
+        // Read as the window's read runs it, on a worker: the window's own
+        // hand-over would make an 81 MP colour copy besides.
+        const QImage read = WorkerRead::run([&] { return ImageComparisonWidget::loadPicture(path, &error); });
         QVERIFY2(!read.isNull(), qPrintable(error));
         QCOMPARE(read.size(), QSize(9000, 9000));
         QCOMPARE(read.pixelColor(17, 100), QColor(Qt::black));

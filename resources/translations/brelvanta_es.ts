@@ -2611,10 +2611,6 @@ Are you sure you want to choose another DXF drawing?</source>
         <translation>«%1» no es una imagen que se pueda comparar.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
-        <translation>«%1» es demasiado grande para comparar: %2 x %3 píxeles (como máximo %4 millones de píxeles).</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; could not be read: %2</source>
         <translation>No se pudo leer «%1»: %2</translation>
     </message>

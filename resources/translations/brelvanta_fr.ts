@@ -2611,10 +2611,6 @@ Voulez-vous vraiment choisir un autre dessin DXF ?</translation>
         <translation>« %1 » n&apos;est pas une image comparable.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
-        <translation>« %1 » est trop grande pour être comparée : %2 x %3 pixels (au plus %4 millions de pixels).</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; could not be read: %2</source>
         <translation>« %1 » n&apos;a pas pu être lue : %2</translation>
     </message>

@@ -2616,10 +2616,6 @@ Are you sure you want to choose another DXF drawing?</source>
         <translation>«%1» не является изображением, которое можно сравнить.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
-        <translation>«%1» слишком велико для сравнения: %2 x %3 пикселей (не более %4 млн пикселей).</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; could not be read: %2</source>
         <translation>Не удалось прочитать «%1»: %2</translation>
     </message>

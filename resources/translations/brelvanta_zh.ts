@@ -2606,10 +2606,6 @@ Are you sure you want to choose another DXF drawing?</source>
         <translation>“%1”不是可以比较的图像。</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is too large to compare: %2 x %3 pixels (at most %4 million pixels).</source>
-        <translation>“%1”太大，无法比较：%2 x %3 像素（最多 %4 百万像素）。</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; could not be read: %2</source>
         <translation>无法读取“%1”：%2</translation>
     </message>

@@ -912,18 +912,10 @@ private:
     // A JPEG of 2,080 scans: read for seconds in this build, then refused.
     QString manyScans(const QString &name)
     {
-        QImage smooth(2048, 2048, QImage::Format_RGB32);
-        for (int y = 0; y < smooth.height(); ++y)
-            for (int x = 0; x < smooth.width(); ++x)
-                smooth.setPixel(x, y, qRgb(x / 8, y / 8, (x + y) / 16));
-        JpegFixture::Coding coding;
-        coding.arithmetic = true;
-        coding.progressive = true;
-        coding.manyScans = true;
         const QString path = m_env->root() + QLatin1Char('/') + name;
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
-            file.write(JpegFixture::encode(smooth, coding));
+            file.write(JpegFixture::slowToRead());
         return path;
     }
 

@@ -145,3 +145,16 @@ QByteArray JpegFixture::beforeFrame(const QByteArray &jpeg, const QByteArray &by
     const int frame = frameAt(jpeg);
     return jpeg.left(frame) + bytes + jpeg.mid(frame);
 }
+
+QByteArray JpegFixture::slowToRead()
+{
+    QImage smooth(2048, 2048, QImage::Format_RGB32);
+    for (int y = 0; y < smooth.height(); ++y)
+        for (int x = 0; x < smooth.width(); ++x)
+            smooth.setPixel(x, y, qRgb(x / 8, y / 8, (x + y) / 16));
+    Coding coding;
+    coding.arithmetic = true;
+    coding.progressive = true;
+    coding.manyScans = true;
+    return encode(smooth, coding);
+}

@@ -28,6 +28,9 @@ public:
         const char *scans = nullptr;
     };
     static QByteArray encode(const QImage &picture, const Coding &coding);
+    // A smooth 2048 x 2048 picture in 2,080 arithmetic scans: the readers
+    // work on it for a while (seconds in the sanitized build), then refuse it.
+    static QByteArray slowToRead();
     // A picture of noise that no coder shrinks much.
     static QImage noise(int width, int height);
     // The frame header (any kind) made to declare width x height.

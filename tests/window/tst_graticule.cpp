@@ -117,19 +117,11 @@ private slots:
     void slowGraticuleLeavesTheWindowAnswering()
     {
         QFETCH(QString, then);
-        QImage smooth(2048, 2048, QImage::Format_RGB32);
-        for (int y = 0; y < smooth.height(); ++y)
-            for (int x = 0; x < smooth.width(); ++x)
-                smooth.setPixel(x, y, qRgb(x / 8, y / 8, (x + y) / 16));
-        JpegFixture::Coding coding;
-        coding.arithmetic = true;
-        coding.progressive = true;
-        coding.manyScans = true;
         QTemporaryDir dir;
         const QString slow = dir.path() + QStringLiteral("/scans.jpg");
         QFile file(slow);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(JpegFixture::encode(smooth, coding));
+        file.write(JpegFixture::slowToRead());
         file.close();
         const QString sound = dir.path() + QStringLiteral("/reticle.png");
         QImage reticle(m_window->currentScene->sceneRect().size().toSize(), QImage::Format_ARGB32);

@@ -18,18 +18,6 @@ namespace {
 // Enough for any folder a user keeps; a folder full of copies ends the paste with a reason.
 constexpr int maxAttempts = 10000;
 
-bool present(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
-QString baseOf(const QString &name)
-{
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? name : name.left(dot);
-}
-
 bool isFolder(const QString &path)
 {
     const QFileInfo info(path);
@@ -75,6 +63,18 @@ QString FilePaste::pasteName(const QString &name, int attempt)
 bool FilePaste::takesComment(const QString &name)
 {
     return QFileInfo(name).suffix().contains(QLatin1String("jpg"));
+}
+
+bool FilePaste::present(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+QString FilePaste::baseOf(const QString &name)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? name : name.left(dot);
 }
 
 QString FilePaste::sideFileOf(const QString &path)

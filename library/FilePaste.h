@@ -51,6 +51,10 @@ public:
     static bool takesComment(const QString &name);
     // The comment file of a picture: its name up to the last "." and ".txt".
     static QString sideFileOf(const QString &path);
+    // A name taken: a file, a folder or a link, even one that leads nowhere.
+    static bool present(const QString &path);
+    // A file name up to its last ".".
+    static QString baseOf(const QString &name);
 
 private:
     QString place(const QString &from, const QString &fromSide, const QString &name, QString *failure) const;

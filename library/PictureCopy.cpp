@@ -2,6 +2,7 @@
 
 #include "formats/PictureFile.h"
 #include "library/FileCopier.h"
+#include "library/FilePaste.h"
 #include "platform/FileErrorText.h"
 #include "platform/FilePlacement.h"
 
@@ -24,18 +25,6 @@ QStringList kindSuffixes(const QString &source)
     return {suffix};
 }
 
-bool present(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
-QString baseOf(const QString &name)
-{
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? name : name.left(dot);
-}
-
 } // namespace
 
 QString PictureCopy::filter(const QString &source)
@@ -56,19 +45,18 @@ QString PictureCopy::target(const QString &source, const QString &chosen)
 
 QString PictureCopy::sideFileOf(const QString &path)
 {
-    const int dot = path.lastIndexOf(QLatin1Char('.'));
-    const int slash = path.lastIndexOf(QLatin1Char('/'));
-    return (dot > slash ? path.left(dot) : path) + QStringLiteral(".txt");
+    return FilePaste::sideFileOf(path);
 }
 
 QStringList PictureCopy::sharers(const QString &target)
 {
     const QFileInfo info(target);
-    const QString base = baseOf(info.fileName());
+    const QString base = FilePaste::baseOf(info.fileName());
     QStringList names;
     const QStringList beside = info.dir().entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString &name : beside) {
-        if (name != info.fileName() && baseOf(name) == base && PictureFile::kindOf(name) == PictureFile::Picture)
+        if (name != info.fileName() && FilePaste::baseOf(name) == base
+            && PictureFile::kindOf(name) == PictureFile::Picture)
             names << name;
     }
     return names;
@@ -80,7 +68,7 @@ PictureCopy::SideFile PictureCopy::sideFileFor(const QString &source, const QStr
     if (!QFileInfo::exists(side))
         return SideFile::None;
     const QString sideTarget = sideFileOf(target);
-    if (!present(sideTarget))
+    if (!FilePaste::present(sideTarget))
         return SideFile::New;
     // A copy beside the picture under the same base name shares its side file.
     if (FileCopier::sameFile(side, sideTarget))

@@ -10,6 +10,7 @@
 #include "formats/PictureFile.h"
 #include "formats/PictureLoading.h"
 #include "imaging/ImageEditing.h"
+#include "platform/FileErrorText.h"
 #include "platform/FileSaver.h"
 #include "widgets/BrelvantaCustom.h"
 #include "widgets/Prompt.h"
@@ -311,7 +312,7 @@ QImage ImageComparisonWidget::loadPicture(const QString &path, QString *error)
     const QString name = QFileInfo(path).fileName();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = tr("\"%1\" could not be read: %2").arg(name, file.errorString());
+        *error = tr("\"%1\" could not be read: %2").arg(name, FileErrorText::of(file));
         return QImage();
     }
     const QByteArray bytes = file.readAll();

@@ -14,6 +14,7 @@
 #include "compare/PeriodicTicker.h"
 #include "formats/PictureLoading.h"
 #include "imaging/ImageEditing.h"
+#include "platform/FileErrorText.h"
 #include "platform/SettingsFile.h"
 
 #include <QGraphicsOpacityEffect>
@@ -220,7 +221,7 @@ private slots:
             QVERIFY(QFile::remove(second));
             QFile gone(second);
             QVERIFY(!gone.open(QIODevice::ReadOnly));
-            message = message.arg(gone.errorString());
+            message = message.arg(FileErrorText::of(gone));
         }
         const QImage overlay = window.overlayPicture().toImage();
         QTest::mouseClick(window.alignButton(), Qt::LeftButton);

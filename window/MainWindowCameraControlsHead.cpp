@@ -344,6 +344,9 @@ void MainWindowCameraControls::setAutoMagnification(double fieldWidth, double ma
         setLensCorrection(false);
     if (imageMode != 0)
         playVideo();
+    // A still picture the user kept keeps its calibration: the head's comes
+    // in force with the live picture.
+    const bool stillKept = imageMode != 0;
     const QString name = familyName(model);
 
     SettingsFile settings;
@@ -390,7 +393,8 @@ void MainWindowCameraControls::setAutoMagnification(double fieldWidth, double ma
     sceneData.magnificationIndex = index;
     sceneData.calibrated = true;
     magnificationGroup->actions().at(index)->setChecked(true);
-    setCalibration(magnificationGroup->actions().at(index));
+    if (!stillKept)
+        setCalibration(magnificationGroup->actions().at(index));
     if (found && toolPanel->distortionButton->isChecked() && cameraModeOn() && videoRunning
         && cameraControls->isLowMagnification())
         setLensCorrection(true);

@@ -38,6 +38,20 @@ QByteArray writerFormat(const QString &extension)
     return extension.mid(1).toUpper().toLatin1();
 }
 
+// The keys of a picture that describes itself (a panorama, a focus stack,
+// an overlay of stored pictures): the live camera's are not true of it.
+// None for a picture that says nothing.
+ImageTextKeys::Keys ownKeys(const QImage &picture)
+{
+    ImageTextKeys::Keys own;
+    if (ImageTextKeys::isSaved(picture)) {
+        const QStringList keys = picture.textKeys();
+        for (const QString &key : keys)
+            own.append({key, picture.text(key)});
+    }
+    return own;
+}
+
 } // namespace
 
 NVCMainWindow::NVCMainWindow()
@@ -210,7 +224,9 @@ bool NVCMainWindow::saveNewPicture(const QImage &picture)
     if (currentFolder.isEmpty() || picture.isNull())
         return false;
     const QString path = newPicturePath(QString(), snapImageFormat) + snapImageFormat;
-    return writePicture(picture, path, writerFormat(snapImageFormat), true);
+    // No measurement is drawn on a new picture: the table on display is another picture's.
+    const ImageTextKeys::Keys own = ownKeys(picture);
+    return writePicture(picture, path, writerFormat(snapImageFormat), false, own.isEmpty() ? nullptr : &own);
 }
 
 void NVCMainWindow::saveOverlayImage(QImage image)
@@ -223,14 +239,7 @@ void NVCMainWindow::saveOverlayImage(QImage image)
         return;
     }
     const QString path = newPicturePath(QStringLiteral("_measured"), extension) + extension;
-    // A picture that describes itself (a panorama, an overlay of stored
-    // pictures) keeps its own keys: the live camera's are not true of it.
-    ImageTextKeys::Keys own;
-    if (ImageTextKeys::isSaved(image)) {
-        const QStringList keys = image.textKeys();
-        for (const QString &key : keys)
-            own.append({key, image.text(key)});
-    }
+    const ImageTextKeys::Keys own = ownKeys(image);
     if (!writePicture(image, path, "PNG", false, own.isEmpty() ? nullptr : &own))
         return;
     getSourcePath();

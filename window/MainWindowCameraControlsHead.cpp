@@ -342,11 +342,14 @@ void MainWindowCameraControls::setAutoMagnification(double fieldWidth, double ma
     qCDebug(lcWindow) << "MainWindowCameraControls::setAutoMagnification" << fieldWidth << magnification << model;
     if (toolPanel->distortionButton->isChecked())
         setLensCorrection(false);
-    if (imageMode != 0)
-        playVideo();
-    // A still picture the user kept keeps its calibration: the head's comes
+    // A still picture the user keeps keeps its calibration: the head's comes
     // in force with the live picture.
-    const bool stillKept = imageMode != 0;
+    bool stillKept = false;
+    if (imageMode != 0) {
+        stillKept = !liveMayReplaceStill();
+        if (!stillKept)
+            playVideo();
+    }
     const QString name = familyName(model);
 
     SettingsFile settings;

@@ -44,11 +44,16 @@ QByteArray writerFormat(const QString &extension)
 ImageTextKeys::Keys ownKeys(const QImage &picture)
 {
     ImageTextKeys::Keys own;
-    if (ImageTextKeys::isSaved(picture)) {
-        const QStringList keys = picture.textKeys();
-        for (const QString &key : keys)
-            own.append({key, picture.text(key)});
+    if (!ImageTextKeys::isSaved(picture))
+        return own;
+    // In the order the program writes them, any others after.
+    QStringList keys = picture.textKeys();
+    for (const auto &described : ImageTextKeys::descriptionKeys({})) {
+        if (keys.removeOne(described.first))
+            own.append({described.first, picture.text(described.first)});
     }
+    for (const QString &key : qAsConst(keys))
+        own.append({key, picture.text(key)});
     return own;
 }
 

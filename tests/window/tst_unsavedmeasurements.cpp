@@ -1,3 +1,4 @@
+#include "CalibrationDistance.h"
 #include "CountingFormTexts.h"
 #include "FakePrompt.h"
 #include "ProgramStart.h"
@@ -35,7 +36,6 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
-#include <QDoubleSpinBox>
 #include <QDropEvent>
 #include <QGraphicsTextItem>
 #include <QInputDialog>
@@ -649,13 +649,7 @@ private:
         });
         if (newEntry)
             m_prompt->texts.enqueue(QStringLiteral("Ten"));
-        m_prompt->dialogs.enqueue([](QDialog &dialog) {
-            auto *distance = dialog.findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBox"));
-            if (!distance)
-                return int(QDialog::Rejected);
-            distance->setValue(2.0);
-            return int(QDialog::Accepted);
-        });
+        m_prompt->dialogs.enqueue(enterCalibrationDistance(2.0));
         QTest::mouseClick(m_window->toolPanel->magnificationButton, Qt::LeftButton);
     }
 
@@ -796,8 +790,24 @@ private slots:
         if (row.asks)
             m_prompt->buttons.enqueue(answer);
 
+        // A new camera handler, once the old one is gone.
+        const auto cameraRestarts = [&w](const std::function<void()> &cause) {
+            const BrelvantaVideoHandler *old = w.videoHandler;
+            cause();
+            return QTest::qWaitFor([&] { return w.videoHandler && w.videoHandler != old; }, 10000);
+        };
+        // The commands of the menus, chosen there (Save As: its file dialog answered with no name).
+        const QMap<QString, QAction *> menuItems{{"live: Show Live Image", w.ui->actionPlay},
+                                                 {"freeze", w.ui->actionPause},
+                                                 {"overlay window", w.ui->actionOverlay_View},
+                                                 {"DXF window", w.ui->actionDXF_Overlay_Window},
+                                                 {"live comparison window", w.ui->actionLiveCompare},
+                                                 {"save as", w.ui->actionSaveAs},
+                                                 {"clear all", w.ui->actionClear}};
         int exitCode = -1;
-        if (command == QLatin1String("open")) {
+        if (QAction *item = menuItems.value(command)) {
+            item->trigger();
+        } else if (command == QLatin1String("open")) {
             m_prompt->files.enqueue(b);
             key(Qt::Key_O);
             QTRY_VERIFY(!w.pictureLoading);
@@ -823,10 +833,6 @@ private slots:
             QTest::keyClick(w.toolPanel->measurementButton, Qt::Key_Space);
         } else if (command == QLatin1String("live: capture bar")) {
             QTest::mouseClick(w.captureBar->playPauseButton, Qt::LeftButton);
-        } else if (command == QLatin1String("live: Show Live Image")) {
-            w.ui->actionPlay->trigger();
-        } else if (command == QLatin1String("freeze")) {
-            w.ui->actionPause->trigger();
         } else if (command.startsWith(QLatin1String("calibrate"))) {
             calibrate(command.endsWith(QLatin1String("new magnification")));
             QVERIFY(m_prompt->dialogs.isEmpty());
@@ -844,34 +850,18 @@ private slots:
                 static_cast<QInputDialog &>(dialog).setTextValue(QStringLiteral("Other"));
                 return int(QDialog::Accepted);
             });
-            const BrelvantaVideoHandler *old = w.videoHandler;
-            w.ui->actionInput_Device->trigger();
-            QTRY_VERIFY(w.videoHandler && w.videoHandler != old);
+            QVERIFY(cameraRestarts([&w] { w.ui->actionInput_Device->trigger(); }));
             QCOMPARE(w.captureDeviceName, QStringLiteral("Other"));
         } else if (command == QLatin1String("device: detected again (F12)")) {
-            const BrelvantaVideoHandler *old = w.videoHandler;
-            QTest::keyClick(&w, Qt::Key_F12);
-            QTRY_VERIFY(w.videoHandler && w.videoHandler != old);
+            QVERIFY(cameraRestarts([&w] { QTest::keyClick(&w, Qt::Key_F12); }));
         } else if (command == QLatin1String("device: back by itself")) {
-            const BrelvantaVideoHandler *old = w.videoHandler;
-            QVERIFY(writeControl(""));
-            QTRY_VERIFY_WITH_TIMEOUT(w.videoHandler && w.videoHandler != old, 10000);
+            QVERIFY(cameraRestarts([&] { QVERIFY(writeControl("")); }));
         } else if (command == QLatin1String("head: magnification reported")) {
             // As the head reports it at the end of its own set-up.
             QVERIFY(w.cameraControls);
             emit w.cameraControls->setAutoCalibration(12.0, 5.0, 1);
         } else if (command == QLatin1String("record video")) {
             QTest::mouseClick(w.captureBar->recordVideoButton, Qt::LeftButton);
-        } else if (command == QLatin1String("overlay window")) {
-            w.ui->actionOverlay_View->trigger();
-        } else if (command == QLatin1String("DXF window")) {
-            w.ui->actionDXF_Overlay_Window->trigger();
-        } else if (command == QLatin1String("live comparison window")) {
-            w.ui->actionLiveCompare->trigger();
-        } else if (command == QLatin1String("save as")) {
-            w.ui->actionSaveAs->trigger(); // the file dialog answered with no name
-        } else if (command == QLatin1String("clear all")) {
-            w.ui->actionClear->trigger();
         } else if (command == QLatin1String("language")) {
             m_prompt->dialogs.enqueue([](QDialog &dialog) {
                 dialog.findChild<QComboBox *>(QStringLiteral("languageBox"))->setCurrentIndex(2);

@@ -1,5 +1,7 @@
 #include "library/FocusStackingWidget.h"
 
+#include "compare/ComposedPicture.h"
+#include "formats/ImageTextKeys.h"
 #include "formats/PictureFile.h"
 #include "formats/PictureLoading.h"
 #include "imaging/FocusStacking.h"
@@ -98,8 +100,28 @@ PictureLoading::Reader checkingReader(const std::shared_ptr<QSize> &size, const 
     };
 }
 
+// What a listed picture says about itself, as the keys of a stand-in; none
+// when it cannot be read.
+ComposedPicture::Source describedSource(const QString &path)
+{
+    ComposedPicture::Source source;
+    source.picture = QImage(1, 1, QImage::Format_Mono);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return source;
+    const QMap<QString, QString> texts = ImageTextKeys::fileTexts(file.readAll());
+    for (const char *key : {"SaveFlag", "Device", "Magnification", "Calibration", "Unit"}) {
+        const QString name = QLatin1String(key);
+        if (texts.contains(name))
+            source.picture.setText(name, texts.value(name));
+    }
+    return source;
+}
+
 // A manual run, on the pool: the null image when a picture cannot be
-// stored or read, or the series cannot be stacked, or *stop was set.
+// stored or read, or the series cannot be stacked, or *stop was set. The
+// stack carries what its pictures agree on (device, magnification,
+// calibration), when they say anything about themselves.
 QImage stackPictures(const QStringList &paths, bool enhance, const std::atomic<bool> *stop)
 {
     FocusStacking engine;
@@ -111,7 +133,15 @@ QImage stackPictures(const QStringList &paths, bool enhance, const std::atomic<b
     }
     if (!engine.focusStack())
         return QImage();
-    return ImageEditing::Mat2QImage(engine.result);
+    const QImage stacked = ImageEditing::Mat2QImage(engine.result);
+    QVector<ComposedPicture::Source> sources;
+    bool described = false;
+    for (const QString &path : paths) {
+        sources.append(describedSource(path));
+        described = described || ImageTextKeys::isSaved(sources.last().picture);
+    }
+    return described ? ComposedPicture::withKeys(stacked, ComposedPicture::describe(sources, stacked.size()))
+                     : stacked;
 }
 
 bool hasPictureSuffix(const QString &fileName)

@@ -1491,8 +1491,8 @@ void BrelvantaMeasurementsHandler::showCalibrationDialog()
         calibrationLine = nullptr;
         host->calibrationMeasured({factor, calibrationUi->unitBox->currentText()});
         calibrating = false;
+        // The measurements stay, measured in the new calibration.
         host->calibrateDone(true);
-        clearMeasure();
         return;
     }
 }

@@ -102,7 +102,7 @@ void PictureDocument::readTable(const QImage &picture, const QString &path, cons
         rows = PictureTableKeys::readTable(picture, cells, table.rows());
         MeasurementTable::resizeRowsToContentsWhenShown(&table);
         leftOut = ImageTextKeys::rowsLeftOut(picture, cells);
-    } else {
+    } else if (!path.isEmpty()) {
         QFile file(PictureSideFile::pathFor(path));
         if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
             QTextStream stream(&file);
@@ -141,6 +141,13 @@ void PictureDocument::describeShownMagnification(const QString &magnification)
 {
     forgetShownPicture();
     m_shownMagnification = magnification;
+}
+
+void PictureDocument::renameShownMagnification(const QString &magnification)
+{
+    // A picture that says nothing is described as the camera is, in the magnification in force.
+    if (m_shownKeys || !m_shownMagnification.isNull())
+        m_shownMagnification = magnification;
 }
 
 void PictureDocument::forgetShownPicture()

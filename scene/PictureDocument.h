@@ -51,7 +51,8 @@ public:
     const MeasurementTableModel *preparedTable() const { return m_prepared.get(); }
 
     // Fills the table from an opened picture's stored cells (its keys, else
-    // its side file) and announces it once, with -1 rows when it had none.
+    // its side file; none without a path) and announces it once, with -1
+    // rows when it had none.
     void readTable(const QImage &picture, const QString &path, const ImageTextKeys::StoredCells *cells,
                    MeasurementTableView &table);
     // The picture's keys with its calibration and the table's rows.
@@ -63,6 +64,9 @@ public:
     // a picture that says nothing, or a frame of the camera.
     void describeShownPicture(const QImage &picture);
     void describeShownMagnification(const QString &magnification);
+    // The picture on display was calibrated anew in this magnification: a
+    // save names it, whatever the picture said before.
+    void renameShownMagnification(const QString &magnification);
     void forgetShownPicture();
     // The description of a save of the picture on display, from one of the camera's.
     ImageTextKeys::Description shownDescription(ImageTextKeys::Description camera) const;

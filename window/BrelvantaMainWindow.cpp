@@ -923,24 +923,34 @@ bool BrelvantaMainWindow::exitOk()
     // A question still open when the system ends the program goes on to nothing.
     if (closing || endingOnSignal)
         return false;
-    mouseSelectCursor();
-    changeCursor(true);
     if (!sceneData.saved) {
         qCDebug(lcWindow) << "BrelvantaMainWindow::exitOk" << 1;
         const QMessageBox::StandardButton answer =
             Prompt::warning(this, QStringLiteral("Brelvanta"),
                             tr("Unsaved Measurements will be erased.\nAre you sure you want to continue?"),
                             QMessageBox::Ok | QMessageBox::Cancel);
-        if (answer == QMessageBox::Ok)
-            sceneData.saved = true;
+        // Kept: the tool in use, the counting window and its counts stay as they were.
+        if (answer != QMessageBox::Ok)
+            return false;
+        sceneData.saved = true;
     }
+    mouseSelectCursor();
+    changeCursor(true);
     if (countingForm) {
         for (QLineEdit *field : {countingForm->NormalEdit, countingForm->TortuousEdit, countingForm->EnlargedEdit,
                                  countingForm->GiantEdit, countingForm->HemorrhageEdit, countingForm->AvascularEdit})
             field->setText(QStringLiteral("0"));
     }
     qCDebug(lcWindow) << "Exit OK Exits";
-    return sceneData.saved;
+    return true;
+}
+
+bool BrelvantaMainWindow::liveMayReplaceStill()
+{
+    // Without a camera the live picture cannot come: the still one stays, unasked.
+    if (imageMode == 0 || !videoHandler)
+        return true;
+    return exitOk();
 }
 
 void BrelvantaMainWindow::measurementsWritten()

@@ -280,8 +280,10 @@ public slots:
     void brelvantaHelpClicked();
     void openWebLink(QString link);
 
-    void changeScene(QImage image);
-    void changeNVCScene(QImage image);
+    // False when the picture on display and its measurements were kept
+    // (the user answered Cancel): the image was shown nowhere.
+    bool changeScene(QImage image);
+    bool changeNVCScene(QImage image);
     void changeImage(QString path);
     void changeVideo(QString path);
     void saveAsImageClicked();
@@ -329,6 +331,9 @@ public:
     static constexpr QSize smallestSize{1280, 740};
     // Asks before unsaved measurements are dropped; true when nothing is lost.
     bool exitOk();
+    // A command that brings the live picture back over a still one asks
+    // first, before it changes anything; true when it may go on.
+    bool liveMayReplaceStill();
     // The picture on display was written with its measurements.
     void measurementsWritten();
     // The copies still running, one text each, asked about before the window closes;
@@ -506,6 +511,9 @@ public:
     QActionGroup *magnificationGroup = nullptr;
     QList<double> *calibrationValues = nullptr;
     QList<QString> *calibrationUnits = nullptr;
+    // The calibration by a known distance began on the live picture (frozen
+    // for it), not on a still picture the user had on display.
+    bool calibrationFromLive = false;
 
     QActionGroup *measurementTypeGroup = nullptr;
     QProgressBar *progressBar = nullptr;
@@ -745,6 +753,9 @@ private:
     // An image that would replace the main view's picture; true when an open
     // auxiliary window took it (or, for the live comparison window, ignored it).
     bool offerImageToAuxiliaryWindow(const QImage &image, bool liveComparisonTakes);
+    // changeScene and changeNVCScene: an image the program made, shown in the
+    // open auxiliary window or, once the user agreed, in the main view.
+    bool showMadePicture(QImage &image, bool capillaroscope);
     // The compare, overlay and DXF windows stay on screen in full screen.
     void showAuxiliaryWindowsAgain();
     // A row (or column) of popup buttons on the popup background.

@@ -339,7 +339,7 @@ void BrelvantaMainWindow::showCompareWindow()
 void BrelvantaMainWindow::showOverlayWindow()
 {
     qCDebug(lcWindow) << "BrelvantaMainWindow::showOverlayWindow";
-    if (auxiliaryWindowsOpen().any())
+    if (auxiliaryWindowsOpen().any() || !liveMayReplaceStill())
         return;
     QWidget *window = createAuxiliaryWindow(AuxiliaryWindowKind::Overlay);
     if (!window)
@@ -360,9 +360,11 @@ void BrelvantaMainWindow::showCompareLiveWindow()
     qCDebug(lcWindow) << "BrelvantaMainWindow::showCompareLiveWindow";
     if (auxiliaryWindowsOpen().any() || !videoRunning)
         return;
-    if (!exitOk())
-        return;
+    // Asked once the window can open: an agreement left unused would leave
+    // the measurements on display marked saved.
     if (!videoHandler || videoHandler->getFrameWidth() < 10)
+        return;
+    if (!exitOk())
         return;
     QWidget *window = createAuxiliaryWindow(AuxiliaryWindowKind::LiveComparison);
     if (!window)
@@ -399,7 +401,7 @@ void BrelvantaMainWindow::showCompareLiveWindow()
 void BrelvantaMainWindow::showDXFWindow()
 {
     qCDebug(lcWindow) << "BrelvantaMainWindow::showDXFWindow";
-    if (auxiliaryWindowsOpen().any())
+    if (auxiliaryWindowsOpen().any() || !liveMayReplaceStill())
         return;
     QWidget *window = createAuxiliaryWindow(AuxiliaryWindowKind::Dxf);
     if (!window)
@@ -681,8 +683,6 @@ void BrelvantaMainWindow::rightClickCamera(QMouseEvent *event)
 
 void BrelvantaMainWindow::chooseCaptureDevice(const QString &name)
 {
-    // Switching the device drops the measurements on display.
-    sceneData.saved = true;
     CaptureKit &kit = CaptureKit::instance();
     for (int i = 0; i < captureDeviceCount; ++i) {
         if (kit.deviceName(i) == name)

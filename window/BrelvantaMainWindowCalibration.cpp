@@ -536,8 +536,12 @@ void BrelvantaMainWindow::calibratedSelectedMagnification()
 void BrelvantaMainWindow::calibrationClicked()
 {
     qCDebug(lcWindow) << "BrelvantaMainWindow::calibrationClicked";
+    // Drawn on a frozen frame of the live picture, or on the still picture on display.
+    calibrationFromLive = imageMode == 0;
     pauseVideo();
     magnificationDialog->close();
+    if (imageMode == 0)
+        return;
     if (ui->actionRuler->isChecked())
         crossHairRulerClicked();
     if (ui->actionRectangle->isChecked())
@@ -574,7 +578,12 @@ void BrelvantaMainWindow::calibrateDone(bool accepted)
             storeMagnifications();
         }
         sceneData.previousCalibration = c;
-        sceneData.saved = true;
+        // The still picture was measured in this magnification: its
+        // measurements read in the new calibration, not saved in it.
+        if (!calibrationFromLive) {
+            pictureDocument->renameShownMagnification(name);
+            recalibrateItems();
+        }
     }
     if (measurementTypeGroup)
         for (QAction *action : measurementTypeGroup->actions())
@@ -586,7 +595,11 @@ void BrelvantaMainWindow::calibrateDone(bool accepted)
         foregroundFunctions();
         updateAutoCalibrationError();
     }
-    playVideo();
+    // What the user had on display stays: an opened picture, or measurements
+    // not saved. A frame frozen for the calibration alone, or one that holds
+    // nothing to keep, gives way to the live picture.
+    if (calibrationFromLive || (!storedPictureShown && sceneData.saved))
+        playVideo();
 }
 
 // ---------------------------------------------------------------------------

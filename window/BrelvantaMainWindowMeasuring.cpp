@@ -74,15 +74,16 @@ void BrelvantaMainWindow::clearButtonClicked()
                                               tr("Measurements data will be deleted.\nAre you sure you want to continue?"),
                                               QMessageBox::Ok | QMessageBox::Cancel)
                                   == QMessageBox::Ok;
-        if (clear) {
-            if (currentScene)
-                currentScene->clearAllItems();
-            if (instructionLabel)
-                instructionLabel->setText(tr("All items deleted."));
-            sceneData.saved = true;
-        } else {
+        if (!clear) {
+            // Kept: the items, the counts and the tool in use stay as they were.
             captureBar->playPauseButton->setChecked(true);
+            return;
         }
+        if (currentScene)
+            currentScene->clearAllItems();
+        if (instructionLabel)
+            instructionLabel->setText(tr("All items deleted."));
+        sceneData.saved = true;
     }
     if (countingForm) {
         for (QLineEdit *field : {countingForm->NormalEdit, countingForm->TortuousEdit, countingForm->EnlargedEdit,

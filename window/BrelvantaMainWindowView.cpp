@@ -6,6 +6,7 @@
 #include "capture/BrelvantaVideoView.h"
 #include "capture/BrelvantaViewScrollArea.h"
 #include "compare/LiveComparisonControl.h"
+#include "formats/ImageTextKeys.h"
 #include "formats/PictureFile.h"
 #include "formats/PictureLoading.h"
 #include "library/PicturesWidget.h"
@@ -734,6 +735,10 @@ void BrelvantaMainWindow::changeImage(QString path)
 void BrelvantaMainWindow::showOpenedFile(const QString &path, QImage image, bool auxiliaryWindow, bool picture,
                                          const QImage &shown)
 {
+    // 7. A picture for the main view asks before anything changes: kept,
+    // the window stays as it was, in full screen too.
+    if (!auxiliaryWindow && picture && !exitOk())
+        return;
     // 2.
     if (captureBar->recordVideoButton->isChecked())
         captureBar->recordVideoButton->toggle();
@@ -747,16 +752,16 @@ void BrelvantaMainWindow::showOpenedFile(const QString &path, QImage image, bool
     if (auxiliaryWindow) {
         // 6. The main view is left as it is.
         offerPictureToAuxiliaryWindow(path);
-    } else if (exitOk()) {
+    } else if (!picture) {
+        // A document opens beside the window: what is on display stays.
+        openWithDesktop(path);
+        return;
+    } else {
         // 8.
         sceneData.title = fileName;
         if (videoHandler && videoHandler->isCapturing()) {
             videoHandler->stopTracking();
             videoView->stopTimer();
-        }
-        if (!picture) {
-            openWithDesktop(path);
-            return;
         }
         // A picture of the size shown, into a view its fit left as it is,
         // is fitted alike: the view keeps its zoom rather than going to full
@@ -791,15 +796,6 @@ void BrelvantaMainWindow::showOpenedFile(const QString &path, QImage image, bool
         }
         imageView->setCursor(Qt::ArrowCursor);
         foregroundFunctions();
-    } else {
-        // 9.
-        if (fullScreen) {
-            fullScreenView();
-            return;
-        }
-        if (picture)
-            return;
-        openWithDesktop(path);
     }
 
     // 10.
@@ -812,58 +808,55 @@ void BrelvantaMainWindow::showOpenedFile(const QString &path, QImage image, bool
     // in it, and the picture view its new picture.
 }
 
-void BrelvantaMainWindow::changeScene(QImage image)
+bool BrelvantaMainWindow::changeScene(QImage image)
 {
     qCDebug(lcWindow) << "BrelvantaMainWindow::changeScene";
-    storedPictureShown = false;
-    if (!offerImageToAuxiliaryWindow(image, false)) {
-        ui->actionInfo->setChecked(false);
-        exitOk();
-        printTitle = tr("Untitled");
-        if (sceneData.saved) {
-            if (videoHandler)
-                videoHandler->stopTracking();
-            videoView->stopTimer();
-            deleteImageView();
-            initImageView();
-            checkLensCorrection(&image);
-            pictureDocument->forgetShownPicture();
-            displayFreezedImage(image);
-            readTxtToTable(image, openedFilePath);
-            zoomFit();
-            prepareShownPicture();
-        }
-    }
-    if (ui->actionMeasurement_Display->isChecked() && currentScene) {
-        currentScene->removeMeasurementLine();
-        currentScene->displayMeasurementLine();
-    }
+    return showMadePicture(image, false);
 }
 
-void BrelvantaMainWindow::changeNVCScene(QImage image)
+bool BrelvantaMainWindow::changeNVCScene(QImage image)
 {
     qCDebug(lcWindow) << "BrelvantaMainWindow::changeNVCScene";
-    if (!offerImageToAuxiliaryWindow(image, true)) {
+    return showMadePicture(image, true);
+}
+
+bool BrelvantaMainWindow::showMadePicture(QImage &image, bool capillaroscope)
+{
+    if (offerImageToAuxiliaryWindow(image, capillaroscope)) {
+        if (!capillaroscope)
+            storedPictureShown = false;
+    } else {
+        // Asked before anything changes: kept, the picture on display stays as it was.
+        if (!exitOk())
+            return false;
+        // A picture made of stored ones (a focus stack) says what they agree
+        // on, as an opened picture does; a frozen frame says nothing.
+        const bool describesItself = ImageTextKeys::isSaved(image);
+        if (!capillaroscope)
+            storedPictureShown = describesItself;
         ui->actionInfo->setChecked(false);
-        exitOk();
         printTitle = tr("Untitled");
-        if (sceneData.saved) {
-            if (videoHandler)
-                videoHandler->stopTracking();
-            videoView->stopTimer();
-            deleteImageView();
-            initImageView();
-            pictureDocument->forgetShownPicture();
-            displayFreezedImage(image);
-            readTxtToTable(image, openedFilePath);
-            zoomFit();
-            prepareShownPicture();
-        }
+        if (videoHandler)
+            videoHandler->stopTracking();
+        videoView->stopTimer();
+        deleteImageView();
+        initImageView();
+        if (!capillaroscope)
+            checkLensCorrection(&image);
+        pictureDocument->forgetShownPicture();
+        displayFreezedImage(image);
+        // Its own table alone: never the side file of a picture opened before.
+        readTxtToTable(image, QString());
+        if (describesItself)
+            setImageCalibration(image, QString());
+        zoomFit();
+        prepareShownPicture();
     }
     if (ui->actionMeasurement_Display->isChecked() && currentScene) {
         currentScene->removeMeasurementLine();
         currentScene->displayMeasurementLine();
     }
+    return true;
 }
 
 void BrelvantaMainWindow::changeVideo(QString path)

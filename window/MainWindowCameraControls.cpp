@@ -144,7 +144,13 @@ void MainWindowCameraControls::pauseVideo()
     }
     const int width = frozen.isNull() ? frameWidth : frozen.width();
     const int height = frozen.isNull() ? frameHeight : frozen.height();
-    changeScene(frozen);
+    if (!changeScene(frozen)) {
+        // Kept: the live picture goes on.
+        videoView->startTimer();
+        if (videoHandler)
+            videoHandler->startTracking();
+        return;
+    }
 
     ui->menuMagnifications->setEnabled(false);
     magnificationGroup->setEnabled(false);

@@ -145,6 +145,9 @@ public:
     // The run's frames are read and stacked on the pool; set, it stops there.
     std::shared_ptr<std::atomic<bool>> automatedStackingStop;
     void automatedStackingEnded(const QImage &result);
+    // The focus-stacking list was emptied: the live picture comes back,
+    // unless a still picture holds measurements not yet saved.
+    void focusStackingListCleared();
     bool saveAutomatedFrames = false;
     // The picture browser's focus-stacking window while the mode is on.
     QPointer<FocusStackingWidget> focusStackingWidget;

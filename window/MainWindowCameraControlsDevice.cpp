@@ -13,6 +13,7 @@
 #include "platform/capture/CaptureKit.h"
 #include "platform/RestartLauncher.h"
 #include "platform/SettingsFile.h"
+#include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/MeasurementTableView.h"
 #include "scene/PictureDocument.h"
 #include "widgets/BrelvantaStyle.h"
@@ -112,7 +113,6 @@ bool MainWindowCameraControls::prepareDetection()
 {
     if (overlayWindowOpen || detecting)
         return false;
-    sceneData.saved = true;
     if (captureBar->recordVideoButton->isChecked()) {
         detecting = true;
         captureBar->recordVideoButton->toggle();
@@ -203,7 +203,6 @@ void MainWindowCameraControls::chooseDevice()
     qCDebug(lcWindow) << "MainWindowCameraControls::chooseDevice";
     if (captureBar->recordVideoButton->isChecked())
         captureBar->recordVideoButton->toggle();
-    sceneData.saved = true;
     QStringList items = listCaptureDevices();
     const bool noDevice = items.isEmpty();
     if (noDevice)
@@ -286,9 +285,14 @@ void MainWindowCameraControls::switchOnCamera()
     qCDebug(lcWindow) << "MainWindowCameraControls::switchOnCamera";
     if (closing || videoHandler)
         return;
+    // A still picture whose measurements are not saved stays on display:
+    // the camera starts, and shows once the user goes back to the live picture.
+    const bool keepStill = imageMode != 0 && !sceneData.saved;
     ui->actionCamera_Pin->setEnabled(false);
-    imageScrollArea->hide();
-    liveScrollArea->show();
+    if (!keepStill) {
+        imageScrollArea->hide();
+        liveScrollArea->show();
+    }
     videoView->clearFrame();
 
     qCDebug(lcWindow) << "captureController Initialized";
@@ -311,12 +315,15 @@ void MainWindowCameraControls::switchOnCamera()
         dxfLiveEnabled();
     connect(videoHandler, &BrelvantaVideoHandler::cameraStalled, this,
             [this](bool stalled) { captureDeviceStalled(stalled); });
-    imageMode = 1;
-
     int width = videoHandler->getFrameWidth();
     setDefCalibration(width);
     referenceFrameWidth = width;
     redetectionTried = false;
+    if (keepStill) {
+        videoHandler->loadAdjustmentMode(productName);
+        return;
+    }
+    imageMode = 1;
     playVideo();
     zoomFit();
     const QStringList devices = listCaptureDevices();
@@ -613,6 +620,9 @@ void MainWindowCameraControls::playVideo()
 
     if (!videoRunning) {
         qCDebug(lcWindow) << "Init Camera View";
+        // The still picture a new camera waited behind goes with its items.
+        if (currentScene == static_cast<BrelvantaSceneHandler *>(measurementScene))
+            deleteImageView();
         initCameraView(width, height);
         captureDeviceName = kit.deviceName(deviceIndex);
         enableCameraPin();

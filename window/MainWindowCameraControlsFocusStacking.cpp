@@ -57,7 +57,7 @@ void MainWindowCameraControls::enableFocusStackingGUI(bool show)
             connect(focusStackingWidget.data(), &FocusStackingWidget::automateFocus, this,
                     &MainWindowCameraControls::initializeautomatedFS);
             connect(focusStackingWidget.data(), &FocusStackingWidget::checkPlay, this,
-                    &MainWindowCameraControls::playVideo);
+                    &MainWindowCameraControls::focusStackingListCleared);
         }
     } else {
         if (focusStackingWidget) {
@@ -70,6 +70,13 @@ void MainWindowCameraControls::enableFocusStackingGUI(bool show)
         toolPanel->focusStackingButton->setChecked(false);
     }
     focusStacking(show);
+}
+
+void MainWindowCameraControls::focusStackingListCleared()
+{
+    // The list is not the picture on display: measurements on it stay, unasked.
+    if (sceneData.saved)
+        playVideo();
 }
 
 void MainWindowCameraControls::focusStacking(bool on)
@@ -185,6 +192,9 @@ void MainWindowCameraControls::initializeautomatedFS()
         return;
     }
     if (!cameraControls || !cameraHeadPresent)
+        return;
+    // The run stacks live frames: a still picture on display goes, asked first.
+    if (!liveMayReplaceStill())
         return;
     if (imageMode != 0)
         playPauseVideoSwitch();
@@ -335,8 +345,9 @@ void MainWindowCameraControls::automatedStackingEnded(const QImage &stacked)
     message->setStyleSheet(QStringLiteral("color:green;"));
     message->setText(tr("Processed!"));
     endAutomatedRun();
-    changeScene(result);
-    saveFocusStackingImage(result);
+    // Kept by the user, the picture on display stays and the result is not written.
+    if (changeScene(result))
+        saveFocusStackingImage(result);
     if (cameraFailurePending)
         cameraFailure();
 }
@@ -344,8 +355,8 @@ void MainWindowCameraControls::automatedStackingEnded(const QImage &stacked)
 void MainWindowCameraControls::resultImageStacking(QImage &result)
 {
     qCDebug(lcWindow) << "MainWindowCameraControls::resultImageStacking";
-    changeScene(result);
-    saveFocusStackingImage(result);
+    if (changeScene(result))
+        saveFocusStackingImage(result);
 }
 
 void MainWindowCameraControls::saveFocusStackingImage(QImage image)

@@ -342,8 +342,14 @@ void MainWindowCameraControls::setAutoMagnification(double fieldWidth, double ma
     qCDebug(lcWindow) << "MainWindowCameraControls::setAutoMagnification" << fieldWidth << magnification << model;
     if (toolPanel->distortionButton->isChecked())
         setLensCorrection(false);
-    if (imageMode != 0)
-        playVideo();
+    // A still picture the user keeps keeps its calibration: the head's comes
+    // in force with the live picture.
+    bool stillKept = false;
+    if (imageMode != 0) {
+        stillKept = !liveMayReplaceStill();
+        if (!stillKept)
+            playVideo();
+    }
     const QString name = familyName(model);
 
     SettingsFile settings;
@@ -390,7 +396,8 @@ void MainWindowCameraControls::setAutoMagnification(double fieldWidth, double ma
     sceneData.magnificationIndex = index;
     sceneData.calibrated = true;
     magnificationGroup->actions().at(index)->setChecked(true);
-    setCalibration(magnificationGroup->actions().at(index));
+    if (!stillKept)
+        setCalibration(magnificationGroup->actions().at(index));
     if (found && toolPanel->distortionButton->isChecked() && cameraModeOn() && videoRunning
         && cameraControls->isLowMagnification())
         setLensCorrection(true);

@@ -38,6 +38,25 @@ QByteArray writerFormat(const QString &extension)
     return extension.mid(1).toUpper().toLatin1();
 }
 
+// The keys of a picture that describes itself (a panorama, a focus stack,
+// an overlay of stored pictures): the live camera's are not true of it.
+// None for a picture that says nothing.
+ImageTextKeys::Keys ownKeys(const QImage &picture)
+{
+    ImageTextKeys::Keys own;
+    if (!ImageTextKeys::isSaved(picture))
+        return own;
+    // In the order the program writes them, any others after.
+    QStringList keys = picture.textKeys();
+    for (const auto &described : ImageTextKeys::descriptionKeys({})) {
+        if (keys.removeOne(described.first))
+            own.append({described.first, picture.text(described.first)});
+    }
+    for (const QString &key : qAsConst(keys))
+        own.append({key, picture.text(key)});
+    return own;
+}
+
 } // namespace
 
 NVCMainWindow::NVCMainWindow()
@@ -210,7 +229,9 @@ bool NVCMainWindow::saveNewPicture(const QImage &picture)
     if (currentFolder.isEmpty() || picture.isNull())
         return false;
     const QString path = newPicturePath(QString(), snapImageFormat) + snapImageFormat;
-    return writePicture(picture, path, writerFormat(snapImageFormat), true);
+    // No measurement is drawn on a new picture: the table on display is another picture's.
+    const ImageTextKeys::Keys own = ownKeys(picture);
+    return writePicture(picture, path, writerFormat(snapImageFormat), false, own.isEmpty() ? nullptr : &own);
 }
 
 void NVCMainWindow::saveOverlayImage(QImage image)
@@ -223,14 +244,7 @@ void NVCMainWindow::saveOverlayImage(QImage image)
         return;
     }
     const QString path = newPicturePath(QStringLiteral("_measured"), extension) + extension;
-    // A picture that describes itself (a panorama, an overlay of stored
-    // pictures) keeps its own keys: the live camera's are not true of it.
-    ImageTextKeys::Keys own;
-    if (ImageTextKeys::isSaved(image)) {
-        const QStringList keys = image.textKeys();
-        for (const QString &key : keys)
-            own.append({key, image.text(key)});
-    }
+    const ImageTextKeys::Keys own = ownKeys(image);
     if (!writePicture(image, path, "PNG", false, own.isEmpty() ? nullptr : &own))
         return;
     getSourcePath();

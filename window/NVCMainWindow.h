@@ -48,9 +48,10 @@ public:
     QString newPicturePath(const QString &suffix, const QString &extension) const;
     // A file name that is free in the folder: the name itself, else with "_1", "_2", ... before its extension.
     static QString freeFileName(const QString &folder, const QString &name);
-    // Writes the picture as a new file of the picture folder, in the picture
-    // format, with its keys and the measurement table; false (reported) when
-    // it could not be written.
+    // Writes a picture the program made (a focus stack, a frame of an
+    // automated run) as a new file of the picture folder, in the picture
+    // format: with its own keys when it describes itself, else the camera's,
+    // and no table; false (reported) when it could not be written.
     bool saveNewPicture(const QImage &picture);
 
     BrelvantaCopyWidget *copyWidget = nullptr;

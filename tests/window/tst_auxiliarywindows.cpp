@@ -931,8 +931,8 @@ private slots:
         QCOMPARE(m_window->captureDeviceCount, 3);
         QCOMPARE(m_window->deviceIndex, index);
         QCOMPARE(m_window->calls.contains(QStringLiteral("restartCamera")), restarted);
-        // Unsaved measurements are given up only for a device actually chosen.
-        QCOMPARE(m_window->sceneData.saved, restarted);
+        // A device chosen gives up no measurement: the camera changes behind a still picture.
+        QVERIFY(!m_window->sceneData.saved);
         SettingsFile settings;
         QCOMPARE(settings.value(QStringLiteral("deviceName")).toString(), choice);
         if (restarted)

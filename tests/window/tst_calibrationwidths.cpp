@@ -1,3 +1,4 @@
+#include "CalibrationDistance.h"
 #include "FakePrompt.h"
 #include "ProgramStart.h"
 #include "SimulatedCaptureScope.h"
@@ -14,7 +15,6 @@
 
 #include <QActionGroup>
 #include <QDialog>
-#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -128,13 +128,7 @@ private slots:
             QTest::mouseClick(m_window->magnificationForm->calibrateButton, Qt::LeftButton);
             return int(QDialog::Rejected);
         });
-        m_prompt->dialogs.enqueue([](QDialog &dialog) {
-            auto *distance = dialog.findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBox"));
-            if (!distance)
-                return int(QDialog::Rejected);
-            distance->setValue(12.5);
-            return int(QDialog::Accepted);
-        });
+        m_prompt->dialogs.enqueue(enterCalibrationDistance(12.5));
         QTest::mouseClick(m_window->toolPanel->magnificationButton, Qt::LeftButton);
         QCOMPARE(m_prompt->dialogTitles.size(), 2);
         const double measured = 12.5 / (0.8 * frame.width());
@@ -189,13 +183,7 @@ private slots:
         // Added and calibrated to 2 mm over the calibration line.
         inDialog([this] { QTest::mouseClick(m_window->magnificationForm->addButton, Qt::LeftButton); });
         m_prompt->texts.enqueue(QStringLiteral("M2"));
-        m_prompt->dialogs.enqueue([](QDialog &dialog) {
-            auto *distance = dialog.findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBox"));
-            if (!distance)
-                return int(QDialog::Rejected);
-            distance->setValue(2.0);
-            return int(QDialog::Accepted);
-        });
+        m_prompt->dialogs.enqueue(enterCalibrationDistance(2.0));
         QTest::mouseClick(m_window->toolPanel->magnificationButton, Qt::LeftButton);
         QVERIFY(m_prompt->dialogs.isEmpty());
         const QString m2 = QStringLiteral("M2 ") + QString::number(2.0 / (0.8 * 1920), 'g', 6) + QStringLiteral(" mm");

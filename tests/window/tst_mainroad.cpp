@@ -571,8 +571,8 @@ private slots:
         QCOMPARE(m_window->captureBar->playPauseButton->isChecked(), !live);
         QCOMPARE(m_window->measurementTable->rowCount(), live ? 0 : 1);
         QCOMPARE(m_window->sceneData.saved, live);
-        // The counts start again whatever the answer.
-        QCOMPARE(m_window->countingForm->NormalEdit->text(), QStringLiteral("0"));
+        // Kept, the counts stay; dropped, they start again.
+        QCOMPARE(m_window->countingForm->NormalEdit->text(), live ? QStringLiteral("0") : QStringLiteral("4"));
         if (live)
             QVERIFY(waitForLiveFrame());
         else

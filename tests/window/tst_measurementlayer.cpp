@@ -680,8 +680,8 @@ private slots:
         QCOMPARE(w->measurementScene->measurementLineLabel->toPlainText(), scaleBar);
     }
 
-    // A new calibration takes the measurements with it; the next line is
-    // measured in it.
+    // A new calibration measures the lines on the picture in it, still to
+    // be saved, and the next line too.
     void newCalibrationMeasuresTheNextItem()
     {
         TestEnvironment env;
@@ -693,12 +693,12 @@ private slots:
         drawLine(*w, QPointF(100, 100), QPointF(400, 100));
         prompt.dialogs << enterDistance(3.072); // the line spans 1536 pixels
         w->calibrationClicked();
-        QVERIFY(w->measurementScene->itemList.isEmpty());
-        QCOMPARE(tableText(w->measurementTable), QStringList());
-        showPicture(*w, 1920, 1000);
-        drawLine(*w, QPointF(100, 100), QPointF(400, 100));
         QCOMPARE(tableText(w->measurementTable), QStringList{"D1 Length 0.6 mm"});
         QCOMPARE(labelOf(w->measurementScene->itemList.first()), QStringLiteral("D1=0.6mm"));
+        QVERIFY(!w->sceneData.saved);
+        drawLine(*w, QPointF(100, 200), QPointF(400, 200));
+        QCOMPARE(tableText(w->measurementTable), (QStringList{"D1 Length 0.6 mm", "D2 Length 0.6 mm"}));
+        QCOMPARE(labelOf(w->measurementScene->itemList.last()), QStringLiteral("D2=0.6mm"));
     }
 };
 

@@ -1,17 +1,28 @@
+#include "CalibrationDistance.h"
+#include "CountingFormTexts.h"
 #include "FakePrompt.h"
 #include "ProgramStart.h"
 #include "SceneInput.h"
 #include "SimulatedCaptureScope.h"
 #include "TestEnvironment.h"
 #include "WorkerRead.h"
+#include "headsim/HeadSimulator.h"
 
 #include "app/BrelvantaResources.h"
+#include "camerahead/CameraControls.h"
+#include "camerahead/CameraSettingsKeys.h"
+#include "capture/BrelvantaVideoHandler.h"
+#include "capture/BrelvantaVideoView.h"
 #include "formats/ImageTextKeys.h"
 #include "formats/PictureFile.h"
 #include "items/BrelvantaMeasurementsSegment.h"
 #include "items/MeasurementAction.h"
+#include "library/FocusStackingWidget.h"
 #include "library/PicturesWidget.h"
+#include "platform/RestartLauncher.h"
+#include "platform/capture/CaptureKit.h"
 #include "platform/SettingsFile.h"
+#include "platform/serial/SerialPortCatalog.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
 #include "scene/MeasurementTableView.h"
@@ -22,14 +33,26 @@
 #include "window/MainWindowCameraControls.h"
 #include "window/MainWindowForm.h"
 
+#include <QButtonGroup>
+#include <QComboBox>
 #include <QDir>
+#include <QDropEvent>
 #include <QGraphicsTextItem>
+#include <QInputDialog>
 #include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QUrl>
 #include <memory>
+
+Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 
 namespace {
 
@@ -54,6 +77,145 @@ QString exiftool(const QString &path)
     return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
+// The calls that replace the picture on display or drop its measurements,
+// with the steps between them and the question before them.
+const QStringList &replacingCalls()
+{
+    static const QStringList calls{
+        "deleteImageView",    "clearAllItems",    "clearMeasure",   "playVideo",       "playPauseVideoSwitch",
+        "changeScene",        "changeNVCScene",   "showMadePicture", "changeImage",    "showOpenedFile",
+        "restartCamera",      "removeCaptureController", "switchOnCamera", "endOk",   "exitOk",
+        "liveMayReplaceStill"};
+    return calls;
+}
+
+// A command of the user's (or an event of a device) on a picture with a
+// line not yet saved: it asks, or it keeps the picture and the line. `via`
+// names the window's functions through which it reaches those calls.
+struct Command
+{
+    QString name;
+    bool asks;
+    QStringList via;
+    bool head = false; // needs a camera head
+};
+
+const QList<Command> &commands()
+{
+    static const QList<Command> list{
+        {"open", true, {"BrelvantaMainWindow::openFileClicked", "BrelvantaMainWindow::pictureRead"}},
+        {"thumbnail", true, {"BrelvantaMainWindow::BrelvantaMainWindow"}},
+        {"drop", true, {"BrelvantaMainWindow::openDroppedFile"}},
+        {"picture deleted in the browser", true, {"BrelvantaMainWindow::BrelvantaMainWindow"}},
+        {"live: Space", true, {"BrelvantaMainWindow::keyPressEvent"}},
+        {"live: Space on a tool button", true, {"BrelvantaMainWindow::eventFilter"}},
+        {"live: capture bar", true, {"BrelvantaMainWindow::BrelvantaMainWindow"}},
+        {"live: Show Live Image", true, {"MainWindowCameraControls::MainWindowCameraControls"}},
+        {"freeze", false, {"MainWindowCameraControls::pauseVideo"}},
+        {"calibrate: a new magnification", false, {"BrelvantaMainWindow::calibrateDone"}},
+        {"calibrate: a stored magnification", false, {"BrelvantaMainWindow::calibrateDone"}},
+        {"stacking: manual", true, {"MainWindowCameraControls::resultImageStacking"}},
+        {"stacking: automatic", true,
+         {"MainWindowCameraControls::initializeautomatedFS", "MainWindowCameraControls::automatedStackingEnded"},
+         true},
+        {"stacking: list cleared", false, {"MainWindowCameraControls::focusStackingListCleared"}},
+        {"counting, then live", true, {}},
+        {"device: Input Device", false, {"MainWindowCameraControls::chooseDevice"}},
+        {"device: detected again (F12)", false, {"MainWindowCameraControls::automaticallyDetectDevice"}},
+        {"device: back by itself", false, {"MainWindowCameraControls::watchLostDevice"}},
+        {"head: magnification reported", true, {"MainWindowCameraControls::setAutoMagnification"}, true},
+        {"record video", true, {"MainWindowCameraControls::recordVideo"}},
+        {"overlay window", true, {"BrelvantaMainWindow::showOverlayWindow"}},
+        {"DXF window", true, {"BrelvantaMainWindow::showDXFWindow"}},
+        {"live comparison window", true, {"BrelvantaMainWindow::showCompareLiveWindow"}},
+        {"save as", false, {"BrelvantaMainWindow::saveAsImageClicked"}},
+        {"clear all", true, {"BrelvantaMainWindow::clearButtonClicked"}},
+        {"language", true, {"BrelvantaMainWindow::applySettings"}},
+        {"close", true, {"BrelvantaMainWindow::closeEvent"}},
+        {"restart after a camera error", true, {"MainWindowCameraControls::restartSoftware"}},
+    };
+    return list;
+}
+
+// The paths that never meet a picture with measurements, and why.
+const QMap<QString, QString> &pathsWithoutMeasurements()
+{
+    static const QMap<QString, QString> paths{
+        {"BrelvantaMainWindow::windowsDidLoad", "the start, which leaves an opened picture as it is"},
+        {"MainWindowCameraControls::detectSettingsDevice", "the start, before any picture"},
+        {"BrelvantaMainWindow::refreshDevice", "connected to nothing"},
+        {"BrelvantaMainWindow::chooseCaptureDevice", "the live picture's own menu, hidden behind a still one"},
+        {"MainWindowCameraControls::videoPin", "the live camera's action, disabled on a still picture"},
+        {"MainWindowCameraControls::changeResolution", "the live camera's action, disabled on a still picture"},
+        {"MainWindowCameraControls::captureDeviceLost",
+         "the message of a camera lost while live: a still picture takes no frames, loses no camera"},
+        {"BrelvantaMainWindow::destroyCompareLiveWindow",
+         "the live comparison window, opened once the measurements were let go"},
+    };
+    return paths;
+}
+
+// The window's functions that name one of the calls (the form that
+// connects a slot counts; another object's function of the same name does
+// not, but the scenes' do), read from the sources as they are.
+QMap<QString, QStringList> functionsNaming(const QStringList &calls)
+{
+    QMap<QString, QStringList> found;
+    const QRegularExpression definition(
+        QStringLiteral("^(?=[A-Za-z])(?:[A-Za-z][^;(]*?\\s[*&]*)?((?:\\w+::)*~?\\w+)\\s*\\("));
+    const QRegularExpression named(QStringLiteral("(\\w+)?(->|\\.)?\\b(%1)\\b").arg(calls.join(QLatin1Char('|'))));
+    const QDir folder(QStringLiteral(BRELVANTA_SOURCE_ROOT "/window"));
+    const QStringList sources = folder.entryList({QStringLiteral("*.cpp")}, QDir::Files);
+    for (const QString &name : sources) {
+        QFile file(folder.filePath(name));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        QString function;
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        for (const QString &line : lines) {
+            if (line.startsWith(QLatin1Char('}'))) {
+                function.clear();
+                continue;
+            }
+            const QRegularExpressionMatch start = definition.match(line);
+            if (start.hasMatch() && !line.trimmed().endsWith(QLatin1Char(';'))) {
+                function = start.captured(1);
+                continue;
+            }
+            if (function.isEmpty())
+                continue;
+            const QString code = line.left(line.indexOf(QLatin1String("//")));
+            QRegularExpressionMatchIterator it = named.globalMatch(code);
+            while (it.hasNext()) {
+                const QRegularExpressionMatch call = it.next();
+                const QString object = call.captured(1);
+                if (!call.captured(2).isEmpty() && object != QLatin1String("currentScene")
+                    && object != QLatin1String("measurementScene"))
+                    continue;
+                if (function.endsWith(QLatin1String("::") + call.captured(3)))
+                    continue;
+                if (!found.value(function).contains(call.captured(3)))
+                    found[function] << call.captured(3);
+            }
+        }
+    }
+    return found;
+}
+
+// A fixture picture as another device saved it: its magnification, its
+// calibration of 0.0025 mm a pixel, no table.
+bool writeFixture(const QString &path, int shade)
+{
+    QImage picture(1200, 800, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb((x * 7 + shade) % 256, (y * 5 + shade) % 256, ((x + y) * 3) % 256));
+    const ImageTextKeys::Keys keys{{"SaveFlag", "1"},         {"Device", "Fixture cam"}, {"Format", "1200x800"},
+                                   {"Magnification", "Fixture 5x"}, {"Calibration", "0.0025"}, {"Unit", "mm"}};
+    QString error;
+    return PictureFile::save(picture, path, &error, keys);
+}
+
 } // namespace
 
 // Whether leaving a picture asks about its measurements follows every change
@@ -67,6 +229,7 @@ private:
     std::unique_ptr<FakePrompt> m_prompt;
     std::unique_ptr<SimulatedCaptureScope> m_devices;
     std::unique_ptr<MainWindowCameraControls> m_window;
+    std::unique_ptr<HeadSimulator> m_head;
 
     QPoint inView(QPointF scenePoint) const { return m_window->imageView->mapFromScene(scenePoint); }
 
@@ -158,6 +321,8 @@ private slots:
     void cleanup()
     {
         m_window.reset();
+        m_head.reset();
+        qunsetenv(SerialPortCatalog::environmentVariable());
         m_devices.reset();
         m_prompt.reset();
         m_env.reset();
@@ -381,6 +546,450 @@ private slots:
             QVERIFY2(mean < 1.0, qPrintable(QString::number(mean)));
         }
         QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
+    }
+
+private:
+    // What the user sees of the picture on display and its measurements, a
+    // line each, so that a comparison names what changed.
+    QStringList shownState() const
+    {
+        const MainWindowCameraControls &w = *m_window;
+        QStringList state{
+            QStringLiteral("window shown %1").arg(w.isVisible()),
+            QStringLiteral("%1 picture, mode %2")
+                .arg(w.currentScene == static_cast<BrelvantaSceneHandler *>(w.measurementScene) ? "still" : "live")
+                .arg(w.imageMode),
+            QStringLiteral("picture %1 %2").arg(w.currentPicturePath).arg(w.measurementScene->backgroundImage.cacheKey()),
+            QStringLiteral("items %1, %2 shown").arg(w.measurementScene->itemList.size()).arg(shownItems()),
+            QStringLiteral("unsaved %1").arg(!w.sceneData.saved),
+            QStringLiteral("calibration %1 %2").arg(w.sceneData.calibration, 0, 'g', 10).arg(w.sceneData.unit),
+            w.magnificationLabel->text(),
+            QStringLiteral("tool %1").arg(w.sceneData.currentTool),
+            QStringLiteral("counting window %1").arg(w.countingWindow && w.countingWindow->isVisible()),
+            QStringLiteral("counts ") + (w.countingForm ? CountingFormTexts::counters(w).join(QLatin1Char(' ')) : QString()),
+            QStringLiteral("windows %1%2%3%4")
+                .arg(w.compareWindowOpen)
+                .arg(w.overlayWindowOpen)
+                .arg(w.dxfWindowOpen)
+                .arg(w.liveCompareWindowOpen),
+            QStringLiteral("recording %1").arg(w.captureBar->recordVideoButton->isChecked())};
+        for (int r = 0; r < w.measurementTable->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < 4; ++c)
+                cells << w.measurementTable->text(r, c);
+            state << cells.join(QLatin1Char(' '));
+        }
+        return state;
+    }
+
+    // The questions about measurements asked so far.
+    QStringList measurementQuestions() const
+    {
+        QStringList asked;
+        for (const FakePrompt::Message &message : qAsConst(m_prompt->messages))
+            if (message.text.contains(QLatin1String("Measurements")))
+                asked << message.text;
+        return asked;
+    }
+
+    QStringList picturesWrittenSince(const QStringList &before) const
+    {
+        QStringList written;
+        for (const QString &name : files())
+            if (!before.contains(name) && PictureFile::kindOf(name) == PictureFile::Picture)
+                written << m_window->currentFolder + name;
+        return written;
+    }
+
+    static QImage readBack(const QString &path)
+    {
+        QString error;
+        return WorkerRead::run([&] { return PictureFile::load(path, &error); });
+    }
+
+    // A file dragged from a file manager and let go over the picture on display.
+    void dropFile(const QString &path)
+    {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QWidget *target = m_window->imageView->viewport();
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+    }
+
+    // Run inside the event loop, for the commands that end it; the exit code,
+    // -1 when the program goes on.
+    int inEventLoop(const std::function<void()> &command)
+    {
+        QTimer::singleShot(0, m_window.get(), [command] {
+            command();
+            QTimer::singleShot(500, qApp, [] { QCoreApplication::exit(-1); });
+        });
+        return qApp->exec();
+    }
+
+    // The calibration by a known distance through the magnifications dialog:
+    // a new entry named "Ten", or the stored "Low", calibrated to 2 mm over the line.
+    void calibrate(bool newEntry)
+    {
+        m_prompt->dialogs.enqueue([this, newEntry](QDialog &dialog) {
+            if (newEntry) {
+                QTest::mouseClick(m_window->magnificationForm->addButton, Qt::LeftButton);
+            } else {
+                QListWidget *list = m_window->magnificationForm->listWidget;
+                const QList<QListWidgetItem *> rows = list->findItems(QStringLiteral("Low"), Qt::MatchExactly);
+                if (rows.size() == 1)
+                    list->setCurrentItem(rows.first());
+                QTest::mouseClick(m_window->magnificationForm->calibrateButton, Qt::LeftButton);
+            }
+            return dialog.result();
+        });
+        if (newEntry)
+            m_prompt->texts.enqueue(QStringLiteral("Ten"));
+        m_prompt->dialogs.enqueue(enterCalibrationDistance(2.0));
+        QTest::mouseClick(m_window->toolPanel->magnificationButton, Qt::LeftButton);
+    }
+
+    void checkEveryPathHasARow()
+    {
+        QStringList covered;
+        for (const Command &command : commands())
+            covered << command.via;
+        const QMap<QString, QStringList> found = functionsNaming(replacingCalls());
+        QVERIFY2(found.contains(QStringLiteral("MainWindowCameraControls::playVideo")), "the sources were not read");
+        QStringList missing;
+        for (auto it = found.cbegin(); it != found.cend(); ++it) {
+            const QString function = it.key();
+            if (replacingCalls().contains(function.section(QLatin1String("::"), -1)) || covered.contains(function)
+                || pathsWithoutMeasurements().contains(function))
+                continue;
+            missing << function + QLatin1String(" (") + it.value().join(QLatin1String(", ")) + QLatin1Char(')');
+        }
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("no row takes these paths into the calls that replace the picture: ")
+                            + missing.join(QLatin1String("; "))));
+        // A row for a path that is no more would stand for nothing.
+        for (const QString &function : covered + pathsWithoutMeasurements().keys())
+            QVERIFY2(found.contains(function), qPrintable(function));
+    }
+
+private slots:
+    // Every command that changes or replaces the picture on display, met on
+    // an opened picture with a line not yet saved: either it keeps the
+    // picture and the line (recalibrated by a calibration, never marked
+    // saved), or it asks, and then Cancel leaves everything as it was while
+    // Ok goes on with no file of it carrying the line. The last row takes
+    // the sources: a new path into the calls that replace the picture fails
+    // it until it has its row here.
+    void everyCommandKeepsOrAsks_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        for (const Command &command : commands()) {
+            if (command.asks) {
+                QTest::addRow("%s, Cancel", qPrintable(command.name)) << command.name << QMessageBox::Cancel;
+                QTest::addRow("%s, Ok", qPrintable(command.name)) << command.name << QMessageBox::Ok;
+            } else {
+                QTest::addRow("%s, kept", qPrintable(command.name)) << command.name << QMessageBox::NoButton;
+            }
+        }
+        QTest::newRow("every path into those calls") << QString() << QMessageBox::NoButton;
+    }
+
+    void everyCommandKeepsOrAsks()
+    {
+        QFETCH(QString, command);
+        QFETCH(QMessageBox::StandardButton, answer);
+        if (command.isEmpty()) {
+            checkEveryPathHasARow();
+            return;
+        }
+        const Command row = *std::find_if(commands().cbegin(), commands().cend(),
+                                          [&](const Command &c) { return c.name == command; });
+        const bool stacking = command.startsWith(QLatin1String("stacking")) || row.head;
+
+        // Two cameras, the first of which can be unplugged from a control file.
+        QTemporaryDir control;
+        const QString controlFile = control.filePath(QStringLiteral("devices"));
+        qputenv("BRELVANTA_SIMULATED_DEVICES_CONTROL", controlFile.toUtf8());
+        m_devices.reset();
+        m_devices = std::make_unique<SimulatedCaptureScope>(QStringLiteral("Scope=1920x1080;Other=640x480"), QString());
+        CaptureKit::instance(); // made now, it reads the control file's name
+        qunsetenv("BRELVANTA_SIMULATED_DEVICES_CONTROL");
+        const auto writeControl = [&](const QByteArray &text) {
+            QFile file(controlFile);
+            return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
+        };
+        if (row.head) {
+            m_head = std::make_unique<HeadSimulator>(HeadSimulator::Visca);
+            QVERIFY(m_head->start());
+            qputenv(SerialPortCatalog::environmentVariable(), m_head->portPath().toLocal8Bit());
+        }
+        SettingsFile().setValue(CameraSettingsKeys::focusStackingQuality(), 3);
+        QVERIFY(ProgramStart::startLive(m_window, ProgramStart::Shown::Maximized, [](MainWindowCameraControls &w) {
+            w.restartPauseMs = 0;
+            w.deviceWatchMs = 20;
+            CameraHeadTiming timing = HeadSimulator::patientTiming();
+            timing.focusStackingStepMs = 40;
+            timing.focusStackingProcessDelayMs = 10;
+            w.cameraHeadTiming = timing;
+        }));
+        MainWindowCameraControls &w = *m_window;
+        if (command == QLatin1String("device: back by itself")) {
+            // Unplugged while live; its message closed.
+            QVERIFY(writeControl("Scope=gone\n"));
+            QTRY_VERIFY_WITH_TIMEOUT(!m_prompt->messages.isEmpty(), 10000);
+            QVERIFY(m_prompt->messages.first().text.contains(QStringLiteral("disconnected")));
+        }
+        const QString folder = w.currentFolder;
+        const QString a = folder + QStringLiteral("fixA.png");
+        const QString b = folder + QStringLiteral("fixB.png");
+        QVERIFY(writeFixture(a, 0));
+        QVERIFY(writeFixture(b, 90));
+        w.picturesWidget->loadPictures(folder);
+
+        // The picture opened from the browser (beside the focus-stacking
+        // panel, both pictures, to be stacked), a line drawn on it.
+        FocusStackingWidget *panel = nullptr;
+        if (stacking) {
+            w.toolPanel->focusStackingButton->show();
+            QTest::mouseClick(w.toolPanel->focusStackingButton, Qt::LeftButton);
+            panel = w.focusStackingWidget.data();
+            QVERIFY(panel);
+            if (row.head)
+                QTRY_VERIFY_WITH_TIMEOUT(w.cameraHeadPresent, 10000);
+            else
+                QTRY_VERIFY_WITH_TIMEOUT(!panel->messageLabel->text().isEmpty(), 20000);
+            QVERIFY(clickThumbnail(QStringLiteral("fixB.png")));
+            QTRY_COMPARE(w.currentPicturePath, b);
+        }
+        QVERIFY(clickThumbnail(QStringLiteral("fixA.png")));
+        QTRY_COMPARE(w.currentPicturePath, a);
+        QTRY_VERIFY(!w.pictureLoading);
+        if (panel && !row.head)
+            QTRY_COMPARE(panel->pictures(), (QStringList{b, a}));
+        QVERIFY(drawDistance(QPointF(300, 400), QPointF(900, 400)));
+        QCOMPARE(toolNames(w.measurementTable), QStringList{"D1"});
+        QCOMPARE(w.measurementTable->text(0, 2), QStringLiteral("1.5"));
+        if (command.startsWith(QLatin1String("counting"))) {
+            w.ui->actionCount->trigger();
+            for (const QPointF mark : {QPointF(200, 200), QPointF(600, 250), QPointF(1000, 600)}) {
+                QTest::mouseClick(w.countingButtons->button(0), Qt::LeftButton);
+                QTest::mouseClick(w.imageView->viewport(), Qt::LeftButton, Qt::NoModifier, inView(mark));
+            }
+            QCOMPARE(CountingFormTexts::counters(w).first(), QStringLiteral("3"));
+            QVERIFY(w.countingWindow->isVisible());
+        }
+        QVERIFY(!w.sceneData.saved);
+        const QStringList before = shownState();
+        const QStringList filesBefore = files();
+        m_prompt->messages.clear();
+        if (row.asks)
+            m_prompt->buttons.enqueue(answer);
+
+        // A new camera handler, once the old one is gone.
+        const auto cameraRestarts = [&w](const std::function<void()> &cause) {
+            const BrelvantaVideoHandler *old = w.videoHandler;
+            cause();
+            return QTest::qWaitFor([&] { return w.videoHandler && w.videoHandler != old; }, 10000);
+        };
+        // The commands of the menus, chosen there (Save As: its file dialog answered with no name).
+        const QMap<QString, QAction *> menuItems{{"live: Show Live Image", w.ui->actionPlay},
+                                                 {"freeze", w.ui->actionPause},
+                                                 {"overlay window", w.ui->actionOverlay_View},
+                                                 {"DXF window", w.ui->actionDXF_Overlay_Window},
+                                                 {"live comparison window", w.ui->actionLiveCompare},
+                                                 {"save as", w.ui->actionSaveAs},
+                                                 {"clear all", w.ui->actionClear}};
+        int exitCode = -1;
+        if (QAction *item = menuItems.value(command)) {
+            item->trigger();
+        } else if (command == QLatin1String("open")) {
+            m_prompt->files.enqueue(b);
+            key(Qt::Key_O);
+            QTRY_VERIFY(!w.pictureLoading);
+        } else if (command == QLatin1String("thumbnail")) {
+            QVERIFY(clickThumbnail(QStringLiteral("fixB.png")));
+            QTRY_VERIFY(!w.pictureLoading);
+        } else if (command == QLatin1String("drop")) {
+            dropFile(b);
+            QTRY_VERIFY(!measurementQuestions().isEmpty());
+            QTRY_VERIFY(!w.pictureLoading);
+        } else if (command == QLatin1String("picture deleted in the browser")) {
+            SettingsFile().setValue(QStringLiteral("Hide Warning Message"), true);
+            PicturesWidget *browser = w.picturesWidget;
+            QListWidgetItem *entry = browser->findItems(QStringLiteral("fixA.png"), Qt::MatchExactly).value(0);
+            QVERIFY(entry);
+            browser->clearSelection();
+            browser->setCurrentItem(entry, QItemSelectionModel::Select);
+            QTest::keyClick(browser, Qt::Key_Delete);
+            QVERIFY(!QFileInfo::exists(a));
+        } else if (command == QLatin1String("live: Space") || command.startsWith(QLatin1String("counting"))) {
+            QTest::keyClick(&w, Qt::Key_Space);
+        } else if (command == QLatin1String("live: Space on a tool button")) {
+            QTest::keyClick(w.toolPanel->measurementButton, Qt::Key_Space);
+        } else if (command == QLatin1String("live: capture bar")) {
+            QTest::mouseClick(w.captureBar->playPauseButton, Qt::LeftButton);
+        } else if (command.startsWith(QLatin1String("calibrate"))) {
+            calibrate(command.endsWith(QLatin1String("new magnification")));
+            QVERIFY(m_prompt->dialogs.isEmpty());
+        } else if (command == QLatin1String("stacking: manual")) {
+            QTest::mouseClick(panel->manualButton, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!panel->stacking(), 30000);
+        } else if (command == QLatin1String("stacking: automatic")) {
+            QTest::mouseClick(panel->autoButton, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!w.automatedFocusStackingRunning, 20000);
+        } else if (command == QLatin1String("stacking: list cleared")) {
+            QTest::mouseClick(panel->clearButton, Qt::LeftButton);
+            QVERIFY(panel->pictures().isEmpty());
+        } else if (command == QLatin1String("device: Input Device")) {
+            m_prompt->dialogs.enqueue([](QDialog &dialog) {
+                static_cast<QInputDialog &>(dialog).setTextValue(QStringLiteral("Other"));
+                return int(QDialog::Accepted);
+            });
+            QVERIFY(cameraRestarts([&w] { w.ui->actionInput_Device->trigger(); }));
+            QCOMPARE(w.captureDeviceName, QStringLiteral("Other"));
+        } else if (command == QLatin1String("device: detected again (F12)")) {
+            QVERIFY(cameraRestarts([&w] { QTest::keyClick(&w, Qt::Key_F12); }));
+        } else if (command == QLatin1String("device: back by itself")) {
+            QVERIFY(cameraRestarts([&] { QVERIFY(writeControl("")); }));
+        } else if (command == QLatin1String("head: magnification reported")) {
+            // As the head reports it at the end of its own set-up.
+            QVERIFY(w.cameraControls);
+            emit w.cameraControls->setAutoCalibration(12.0, 5.0, 1);
+        } else if (command == QLatin1String("record video")) {
+            QTest::mouseClick(w.captureBar->recordVideoButton, Qt::LeftButton);
+        } else if (command == QLatin1String("language")) {
+            m_prompt->dialogs.enqueue([](QDialog &dialog) {
+                dialog.findChild<QComboBox *>(QStringLiteral("languageBox"))->setCurrentIndex(2);
+                dialog.findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+                return dialog.result();
+            });
+            exitCode = inEventLoop([&w] { w.ui->actionPreferences->trigger(); });
+        } else if (command == QLatin1String("close")) {
+            w.close();
+        } else if (command == QLatin1String("restart after a camera error")) {
+            m_prompt->buttons.prepend(QMessageBox::Ok); // the error's own message
+            exitCode = inEventLoop([&w] { emit w.videoHandler->cameraClosingFailure(); });
+        } else {
+            QFAIL(qPrintable(QStringLiteral("no way to run ") + command));
+        }
+
+        const QStringList asked = measurementQuestions();
+        const QStringList written = picturesWrittenSince(filesBefore);
+        if (!row.asks) {
+            QVERIFY2(asked.isEmpty(), qPrintable(asked.value(0)));
+            QVERIFY2(written.isEmpty(), qPrintable(written.value(0)));
+            QStringList expected = before;
+            if (command.startsWith(QLatin1String("calibrate"))) {
+                // Measured anew: 600 pixels at 2 mm over 960 of them, not saved.
+                const QString name = command.endsWith(QLatin1String("new magnification")) ? QStringLiteral("Ten")
+                                                                                          : QStringLiteral("Low");
+                expected.replaceInStrings(QStringLiteral("calibration 0.0025 mm"),
+                                          QStringLiteral("calibration %1 mm").arg(2.0 / 960, 0, 'g', 10));
+                expected.replaceInStrings(QStringLiteral("Magnification: Fixture 5x"),
+                                          QStringLiteral("Magnification: ") + name);
+                expected.replaceInStrings(QStringLiteral("D1 Length 1.5 mm"), QStringLiteral("D1 Length 1.25 mm"));
+                QCOMPARE(shownState(), expected);
+                // Saved now, the picture names the magnification it was calibrated in.
+                const QString saved = save();
+                QVERIFY(!saved.isEmpty());
+                const QImage stored = readBack(saved);
+                QCOMPARE(stored.text("Magnification"), name);
+                ImageCalibration calibration;
+                QVERIFY(ImageTextKeys::readCalibration(stored, &calibration));
+                // Six significant digits are stored.
+                QVERIFY2(qAbs(calibration.calibration - 2.0 / 960) < 1e-8,
+                         qPrintable(QString::number(calibration.calibration, 'g', 12)));
+                MeasurementTableView table;
+                PictureTableKeys::readTable(stored, table.rows());
+                QCOMPARE(table.text(0, 2), QStringLiteral("1.25"));
+                const QString keys = exiftool(saved);
+                if (!keys.isEmpty())
+                    QVERIFY2(keys.contains(QStringLiteral("Magnification: ") + name), qPrintable(keys));
+            } else {
+                QCOMPARE(shownState(), expected);
+            }
+            if (command == QLatin1String("device: Input Device")) {
+                // The chosen camera shows once the user goes back to the live picture.
+                m_prompt->buttons.enqueue(QMessageBox::Ok);
+                QTest::keyClick(&w, Qt::Key_Space);
+                QVERIFY(ProgramStart::liveFrameShown(w));
+                QCOMPARE(w.videoView->getFreezedImage().width(), 640);
+            }
+            return;
+        }
+
+        QCOMPARE(asked.size(), 1);
+        if (answer == QMessageBox::Cancel) {
+            QCOMPARE(exitCode, -1);
+            QCOMPARE(shownState(), before);
+            QVERIFY2(written.isEmpty(), qPrintable(written.value(0)));
+            return;
+        }
+        // Ok: the command went on, and no file of it carries the line.
+        for (const QString &path : written) {
+            const QImage stored = readBack(path);
+            QVERIFY2(ImageTextKeys::storedRowCount(stored) == 0, qPrintable(path));
+        }
+        if (command == QLatin1String("open") || command == QLatin1String("thumbnail")
+            || command == QLatin1String("drop")) {
+            QTRY_COMPARE(w.currentPicturePath, b);
+            QCOMPARE(shownItems(), 0);
+        } else if (command.startsWith(QLatin1String("stacking"))) {
+            QCOMPARE(written.size(), 1);
+            const QImage stack = readBack(written.first());
+            ImageCalibration calibration;
+            const bool calibrated = ImageTextKeys::readCalibration(stack, &calibration);
+            if (row.head) {
+                // Live frames: the camera's magnification and calibration.
+                QCOMPARE(stack.text("Magnification"), w.magnificationName);
+                QCOMPARE(calibrated, w.sceneData.unit != QLatin1String("pixels"));
+            } else {
+                // The stack says what its pictures say, and shows it.
+                QCOMPARE(stack.text("Magnification"), QStringLiteral("Fixture 5x"));
+                QCOMPARE(stack.text("Device"), QStringLiteral("Fixture cam"));
+                QVERIFY(calibrated);
+                QCOMPARE(calibration.calibration, 0.0025);
+                QCOMPARE(calibration.unit, QStringLiteral("mm"));
+                QCOMPARE(w.magnificationLabel->text(), QStringLiteral("Magnification: Fixture 5x"));
+                const QString keys = exiftool(written.first());
+                if (!keys.isEmpty())
+                    QVERIFY2(keys.contains(QStringLiteral("Fixture 5x")) && !keys.contains(QStringLiteral("rowCount")),
+                             qPrintable(keys));
+            }
+            QCOMPARE(w.measurementScene->backgroundImage.size(),
+                     row.head ? w.videoView->getFreezedImage().size() : QSize(1200, 800));
+            QCOMPARE(w.measurementTable->rowCount(), 0);
+        } else if (command == QLatin1String("clear all")) {
+            QCOMPARE(shownItems(), 0);
+            QCOMPARE(w.measurementTable->rowCount(), 0);
+        } else if (command == QLatin1String("language") || command == QLatin1String("restart after a camera error")) {
+            QCOMPARE(exitCode, RestartExitCode);
+        } else if (command == QLatin1String("close")) {
+            QVERIFY(!w.isVisible());
+        } else {
+            // The live picture, alone or in the window that shows it.
+            QTRY_COMPARE(w.imageMode, 0);
+            QCOMPARE(w.measurementTable->rowCount(), 0);
+            if (command == QLatin1String("record video")) {
+                QVERIFY(w.captureBar->recordVideoButton->isChecked());
+                QTest::mouseClick(w.captureBar->recordVideoButton, Qt::LeftButton);
+            }
+            if (command == QLatin1String("overlay window"))
+                QVERIFY(w.overlayWindowOpen);
+            if (command == QLatin1String("DXF window"))
+                QVERIFY(w.dxfWindowOpen);
+            if (command == QLatin1String("live comparison window")) {
+                QVERIFY(w.liveCompareWindowOpen);
+                // Closed as the user closes it: it holds the live view until then.
+                w.liveCompareWindow->close();
+                QTRY_VERIFY(!w.liveCompareWindowOpen);
+            }
+        }
     }
 };
 

@@ -389,6 +389,26 @@ private slots:
         QVERIFY(!m_window->captureBar->recordVideoButton->isChecked());
     }
 
+    // A camera whose frames the encoder cannot take is told so at F9,
+    // with the largest size it takes, before any file is made.
+    void recordingFramesTooLargeSaysWhyBeforeAFile()
+    {
+        plugIn(QStringLiteral("Scope=8192x202"));
+        QVERIFY(startProgram());
+        QVERIFY(liveFrameArrives());
+        QTemporaryDir folder;
+        m_window->currentFolder = folder.path() + QLatin1Char('/');
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : m_window.get(), Qt::Key_F9);
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QCOMPARE(m_prompt->messages.first().text,
+                 QStringLiteral("Video Recording Failed! The camera's frames cannot be recorded: the video encoder "
+                                "takes frames of at most 8191 × 8191 pixels; the camera's are 8192 × 202"));
+        QVERIFY(!m_window->videoView->isRecording());
+        QVERIFY(!m_window->captureBar->recordVideoButton->isChecked());
+        QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+    }
+
     // A camera that delivers nothing without an error is marked within the
     // grabber's bound, and unmarked when frames come again.
     void stalledCameraIsMarkedUntilItDeliversAgain()

@@ -58,17 +58,6 @@ QString megabytes(qint64 bytes)
     return QString::number(double(bytes) / (1024 * 1024), 'f', 1);
 }
 
-// Why a file cannot be made there, as the system says it.
-QString creationError(const QString &path)
-{
-    QFile probe(path);
-    if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return probe.errorString();
-    probe.close();
-    probe.remove();
-    return BrelvantaVideoWrite::tr("the video encoder cannot write this file");
-}
-
 // The words 0xffRRGGBB lie blue, green, red, alpha in memory.
 void rgb32RowToBgr(const uchar *in, uchar *out, int count)
 {
@@ -199,23 +188,36 @@ bool BrelvantaVideoWrite::initializeVideo(const QString &pathPrefix, int width, 
     limitMinutes = SettingsFile().value(timeLimitKey, 0.0).toDouble();
     limit = frameLimitFor(rate, limitMinutes);
 
-    aviWriter = OpenCvIo::newVideoOutput();
-    try {
-        aviWriter->open(QFile::encodeName(path).toStdString(), OpenCvIo::fourcc('F', 'M', 'P', '4'), rate,
-                        cv::Size(width, height), true);
-    } catch (const cv::Exception &e) {
-        qCWarning(lcCapture) << "BrelvantaVideoWrite: cannot open" << path << e.what();
-    }
-    if (!aviWriter->isOpened()) {
-        const QString reason = creationError(path);
+    // Made now, so that a folder where no file can be made is told at
+    // once; the encoder, slow to start on large frames and loaded with the
+    // first recording, opens it on the recorder's thread.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        const QString reason = file.errorString();
         QMutexLocker lock(&mutex);
         error = reason;
         return false;
     }
+    file.close();
     openedAtMs = clock();
     opened = true;
     worker = std::thread([this] { run(); });
     return true;
+}
+
+bool BrelvantaVideoWrite::openEncoder()
+{
+    aviWriter = OpenCvIo::newVideoOutput();
+    try {
+        aviWriter->open(QFile::encodeName(path).toStdString(), OpenCvIo::fourcc('F', 'M', 'P', '4'), rate,
+                        cv::Size(frameWidth, frameHeight), true);
+    } catch (const cv::Exception &e) {
+        qCWarning(lcCapture) << "BrelvantaVideoWrite: cannot open" << path << e.what();
+    }
+    if (aviWriter->isOpened())
+        return true;
+    fail(tr("the video encoder cannot write this file"));
+    return false;
 }
 
 QString BrelvantaVideoWrite::errorString() const
@@ -247,12 +249,21 @@ bool BrelvantaVideoWrite::offerFrame(const QImage &frame, QImage *released)
     if (limit > 0 && period >= limit && !limitReached.exchange(true))
         askToStop();
     QMutexLocker lock(&mutex);
-    if (ended || period <= lastPeriod)
+    if (ended)
         return false;
-    if (released && !waiting.isNull())
-        *released = std::move(waiting);
+    // A frame waiting for the encoder gives way to the newer one.
+    if (!waiting.isNull()) {
+        if (released)
+            *released = std::move(waiting);
+        waiting = frame;
+        return true;
+    }
+    // Never ahead of the clock: a frame early in its period (the camera's
+    // own pace beats against the rate) is taken in the next period's place.
+    if (taken > period)
+        return false;
     waiting = frame;
-    lastPeriod = period;
+    ++taken;
     wake.wakeOne();
     return true;
 }
@@ -265,7 +276,7 @@ void BrelvantaVideoWrite::askToStop()
 
 void BrelvantaVideoWrite::run()
 {
-    for (;;) {
+    for (bool open = openEncoder(); open;) {
         QImage frame;
         {
             QMutexLocker lock(&mutex);
@@ -374,7 +385,8 @@ void BrelvantaVideoWrite::finishFile()
         QMutexLocker lock(&mutex);
         end = failedAtMs >= 0 ? failedAtMs : endedAtMs >= 0 ? endedAtMs : clock();
     }
-    aviWriter->release();
+    if (aviWriter)
+        aviWriter->release();
     if (!failed && written == 0) {
         QMutexLocker lock(&mutex);
         error = tr("no frame came from the camera");

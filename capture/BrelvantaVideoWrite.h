@@ -64,10 +64,12 @@ public:
     void setWriteCheck(WriteCheck check) { writeCheck = std::move(check); }
     void setFreeSpace(FreeSpace space) { freeSpace = std::move(space); }
 
-    // Opens pathPrefix + "ddMMyyyy_hhmmss.avi" (never an existing file). False
-    // for a side of 200 pixels or less, a rate under 5, a size the encoder
-    // cannot take (errorString() then says why, and no file is made) or a file
-    // that does not open (errorString() then names the reason).
+    // Makes pathPrefix + "ddMMyyyy_hhmmss.avi" (never an existing file) and
+    // starts the recorder's thread, which opens the encoder on it. False for
+    // a side of 200 pixels or less, a rate under 5, a size the encoder
+    // cannot take (errorString() then says why, and no file is made) or a
+    // file that cannot be made (errorString() then names the reason). An
+    // encoder that does not open fails the recording as a write does.
     bool initializeVideo(const QString &pathPrefix, int width, int height, int fps);
 
     // Capture side: true when the frame (RGB888 or RGB32, the recording's
@@ -114,6 +116,8 @@ private:
     // The period of the rate a time falls in, counted from the opening.
     qint64 periodAt(qint64 ms) const;
     void run();
+    // On the recorder's thread; false (and the recording failed) when the encoder does not open.
+    bool openEncoder();
     // Converts the frame and writes it; false (and the reason kept) when the write failed.
     bool writeFrame(const QImage &frame);
     void convert(const QImage &frame);
@@ -127,7 +131,7 @@ private:
     // finished and the caller asked for it.
     void report();
 
-    // Made when a file is opened: the video libraries load at the first recording.
+    // Made on the recorder's thread: the video libraries load at the first recording.
     std::unique_ptr<OpenCvIo::VideoOutput> aviWriter;
     Clock clock;
     WriteCheck writeCheck;
@@ -152,7 +156,7 @@ private:
     mutable QMutex mutex;
     QWaitCondition wake;
     QImage waiting;          // the next frame to convert
-    qint64 lastPeriod = -1;  // of the last frame taken for the encoder
+    int taken = 0;           // frames taken for the encoder
     bool encoding = false;
     bool ended = false;
     qint64 endedAtMs = -1;

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -313,12 +314,13 @@ private slots:
         QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
         QVERIFY(m_window->videoView->isRecording());
         QCOMPARE(m_window->imageMode, 0);
-        BrelvantaVideoWrite *writer = m_window->videoView->videoRecorder();
+        QPointer<BrelvantaVideoWrite> writer = m_window->videoView->videoRecorder();
         QVERIFY(writer);
         const QString path = writer->filePath();
         QVERIFY(QTest::qWaitFor([&] { return writer->framesWritten() >= 5; }, 5000));
         press(Qt::Key_F9);
-        QVERIFY(QTest::qWaitFor([&] { return !m_window->videoView->videoRecorder(); }, 5000));
+        // The recorder goes once its file is finished.
+        QVERIFY(QTest::qWaitFor([&] { return !writer; }, 5000));
         cv::VideoCapture avi(QFile::encodeName(path).toStdString());
         QVERIFY(avi.isOpened());
         cv::Mat frame;
@@ -354,13 +356,14 @@ private slots:
         }
         send(false);
         QVERIFY(m_window->videoView->isRecording());
-        BrelvantaVideoWrite *writer = m_window->videoView->videoRecorder();
+        QPointer<BrelvantaVideoWrite> writer = m_window->videoView->videoRecorder();
         QVERIFY(writer);
         QVERIFY(QTest::qWaitFor([&] { return writer->framesWritten() >= 5; }, 5000));
         now += 200;
         send(true);
         send(false);
-        QVERIFY(QTest::qWaitFor([&] { return !m_window->videoView->videoRecorder(); }, 5000));
+        // The recorder goes once its file is finished.
+        QVERIFY(QTest::qWaitFor([&] { return !writer; }, 5000));
         const QStringList files = QDir(folder.path()).entryList({QStringLiteral("*.avi")}, QDir::Files);
         QCOMPARE(files.size(), 1);
         cv::VideoCapture avi(QFile::encodeName(folder.filePath(files.first())).toStdString());

@@ -226,7 +226,7 @@ bool AviFile::setFrameRate(const QString &path, quint32 rate, quint32 scale, QSt
 {
     QFile file(path);
     if (rate == 0 || scale == 0) {
-        *error = tr("no frame rate");
+        *error = QStringLiteral("no frame rate");
         return false;
     }
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
@@ -241,7 +241,7 @@ bool AviFile::setFrameRate(const QString &path, quint32 rate, quint32 scale, QSt
         && headers.listType == "hdrl")
         readHeaders(reader, headers, walk);
     if (walk.mainHeaderAt < 0 || walk.videoHeaderAt < 0) {
-        *error = tr("the file has no video stream header");
+        *error = QStringLiteral("the file has no video stream header");
         return false;
     }
     const auto put = [&file](qint64 at, quint32 value) {

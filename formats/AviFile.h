@@ -30,7 +30,7 @@ public:
     static Facts inspect(const QString &path);
 
     // The rate the file plays at, rate / scale frames a second, written into
-    // its main and video stream headers; false with the reason when the file
-    // has no such headers or cannot be written.
+    // its main and video stream headers; false with the reason (for the
+    // log) when the file has no such headers or cannot be written.
     static bool setFrameRate(const QString &path, quint32 rate, quint32 scale, QString *error);
 };

@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -288,7 +289,7 @@ void BrelvantaVideoWrite::run()
             waiting = QImage();
             encoding = true;
         }
-        const bool ok = writeFrame(frame);
+        const bool ok = writeFrame(std::move(frame));
         {
             QMutexLocker lock(&mutex);
             encoding = false;
@@ -324,9 +325,11 @@ void BrelvantaVideoWrite::convert(const QImage &frame)
         row(frame.constScanLine(y), bgrFrame.ptr(y), frameWidth);
 }
 
-bool BrelvantaVideoWrite::writeFrame(const QImage &frame)
+bool BrelvantaVideoWrite::writeFrame(QImage frame)
 {
     convert(frame);
+    // Let go before the encode: a large frame is hundreds of megabytes.
+    frame = QImage();
     const qint64 rawFrameBytes = qint64(frameWidth) * frameHeight * 3;
     QString reason;
     // Asked before the frame goes: a frame half written on a full disk

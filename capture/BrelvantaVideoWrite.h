@@ -119,7 +119,7 @@ private:
     // On the recorder's thread; false (and the recording failed) when the encoder does not open.
     bool openEncoder();
     // Converts the frame and writes it; false (and the reason kept) when the write failed.
-    bool writeFrame(const QImage &frame);
+    bool writeFrame(QImage frame);
     void convert(const QImage &frame);
     void fail(const QString &reason);
     // Releases the encoder and checks the file; the rate it plays at set.

@@ -81,6 +81,17 @@ QByteArray twoParts(QByteArray first, int extraFrames, bool totalWritten)
     return first + second;
 }
 
+// The bytes as a file of the folder, as the check reads it.
+AviFile::Facts inspected(const QTemporaryDir &dir, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(QStringLiteral("checked.avi"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return AviFile::Facts();
+    file.close();
+    return AviFile::inspect(path);
+}
+
 } // namespace
 
 class TestAviFile : public QObject
@@ -132,13 +143,7 @@ private slots:
         } else if (damage == QLatin1String("garbage")) {
             bytes.fill('x', 64);
         }
-        const QString path = dir.filePath(QStringLiteral("checked.avi"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
-
-        const AviFile::Facts facts = AviFile::inspect(path);
+        const AviFile::Facts facts = inspected(dir, bytes);
         QCOMPARE(facts.finished, finished);
         QCOMPARE(facts.problem, problem);
         QCOMPARE(facts.frames, finished ? recordedFrames : 0);
@@ -179,13 +184,7 @@ private slots:
             const int size = int(qFromLittleEndian<quint32>(bytes.constData() + frame + 4));
             bytes.truncate(frame + 8 + size + (size & 1) + 60);
         }
-        const QString path = dir.filePath(QStringLiteral("parts.avi"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
-
-        const AviFile::Facts facts = AviFile::inspect(path);
+        const AviFile::Facts facts = inspected(dir, bytes);
         QCOMPARE(facts.finished, finished);
         QCOMPARE(facts.problem, problem);
         QCOMPARE(facts.frames, finished ? recordedFrames + 3 : 0);

@@ -277,14 +277,21 @@ void BrelvantaVideoWrite::askToStop()
 
 void BrelvantaVideoWrite::run()
 {
-    for (bool open = openEncoder(); open;) {
+    if (openEncoder())
+        writeFrames();
+    finishFile();
+}
+
+void BrelvantaVideoWrite::writeFrames()
+{
+    for (;;) {
         QImage frame;
         {
             QMutexLocker lock(&mutex);
             while (waiting.isNull() && !ended)
                 wake.wait(&mutex);
             if (waiting.isNull())
-                break;
+                return;
             frame = std::move(waiting);
             waiting = QImage();
             encoding = true;
@@ -295,11 +302,10 @@ void BrelvantaVideoWrite::run()
             encoding = false;
         }
         if (!ok)
-            break;
+            return;
         if (limit > 0 && written >= limit && !limitReached.exchange(true))
             askToStop();
     }
-    finishFile();
 }
 
 void BrelvantaVideoWrite::convert(const QImage &frame)

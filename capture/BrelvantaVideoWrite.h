@@ -115,9 +115,12 @@ signals:
 private:
     // The period of the rate a time falls in, counted from the opening.
     qint64 periodAt(qint64 ms) const;
+    // The recorder's thread: the encoder opened, the frames written until
+    // the end or a failure, the file finished.
     void run();
-    // On the recorder's thread; false (and the recording failed) when the encoder does not open.
+    // False (and the recording failed) when the encoder does not open.
     bool openEncoder();
+    void writeFrames();
     // Converts the frame and writes it; false (and the reason kept) when the write failed.
     bool writeFrame(QImage frame);
     void convert(const QImage &frame);

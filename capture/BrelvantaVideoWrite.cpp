@@ -166,6 +166,8 @@ bool BrelvantaVideoWrite::initializeVideo(const QString &pathPrefix, int width, 
 {
     if (worker.joinable() || width <= 200 || height <= 200)
         return false;
+    // The recording lasts from now: what follows may wait for the disk.
+    startedAtMs = clock();
     frameWidth = width;
     frameHeight = height;
     if (fps < 5)
@@ -200,7 +202,6 @@ bool BrelvantaVideoWrite::initializeVideo(const QString &pathPrefix, int width, 
         return false;
     }
     file.close();
-    openedAtMs = clock();
     opened = true;
     worker = std::thread([this] { run(); });
     return true;
@@ -229,8 +230,8 @@ QString BrelvantaVideoWrite::errorString() const
 
 qint64 BrelvantaVideoWrite::periodAt(qint64 ms) const
 {
-    // Period k covers [k, k + 1) periods from the opening.
-    return std::max<qint64>(0, ms - openedAtMs) * rate / 1000;
+    // Period k covers [k, k + 1) periods from the start.
+    return std::max<qint64>(0, ms - startedAtMs) * rate / 1000;
 }
 
 bool BrelvantaVideoWrite::isReady() const
@@ -427,7 +428,7 @@ void BrelvantaVideoWrite::finishFile()
 void BrelvantaVideoWrite::setPlayedRate(int frames, qint64 endMs)
 {
     playedRate = rate;
-    const qint64 span = endMs - openedAtMs;
+    const qint64 span = endMs - startedAtMs;
     if (frames <= 0 || span <= 0)
         return;
     // Left as opened when the frames fill the time within a period, and a

@@ -113,7 +113,7 @@ signals:
     void finished();
 
 private:
-    // The period of the rate a time falls in, counted from the opening.
+    // The period of the rate a time falls in, counted from the start.
     qint64 periodAt(qint64 ms) const;
     // The recorder's thread: the encoder opened, the frames written until
     // the end or a failure, the file finished.
@@ -139,7 +139,7 @@ private:
     Clock clock;
     WriteCheck writeCheck;
     FreeSpace freeSpace;
-    qint64 openedAtMs = 0;
+    qint64 startedAtMs = 0;
     std::atomic<bool> opened{false};
     std::atomic<bool> failed{false};
     std::atomic<bool> limitReached{false};

@@ -108,8 +108,9 @@ BrelvantaVideoView::~BrelvantaVideoView()
         pendingFrame = QImage();
         spareFrames.clear();
     }
-    // Its destructor waits for its last frame and finishes the file.
+    // Their destructors wait for the frame being encoded and finish the files.
     delete videoWriter;
+    qDeleteAll(closingWriters);
 }
 
 void BrelvantaVideoView::updateFrame(uchar *frame, int width, int height, LiveFrameTag tag)
@@ -164,8 +165,11 @@ void BrelvantaVideoView::updateFrame(uchar *frame, int width, int height, LiveFr
     // The recording places frames by their arrival: a repeat would stand in
     // the place of a camera frame. It takes frames at the camera's size
     // only: the smaller ones still arriving as it starts are left out.
-    if (!tag.repeated && tag.reduction == 1 && recording && videoWriter && videoWriter->isReady())
-        videoWriter->offerFrame(pendingFrame);
+    if (!tag.repeated && tag.reduction == 1 && recording && videoWriter) {
+        QImage released;
+        videoWriter->offerFrame(pendingFrame, &released);
+        keepSpare(std::move(released));
+    }
     lock.unlock();
     // Read from outside: the frames made for nothing while the window is behind.
     qCDebug(paintTrace) << (unshownDropped ? "live frame made, one unshown dropped" : "live frame made");
@@ -409,10 +413,14 @@ void BrelvantaVideoView::stopRecording()
     updateLiveReduction();
     if (!writer)
         return;
-    // Waits for the frame being encoded; then the file is complete. After
-    // a failure the recorder goes once the file is checked and reported.
-    connect(writer, &BrelvantaVideoWrite::finished, writer, &QObject::deleteLater);
-    writer->close();
+    // The file is finished on the recorder's thread; the recorder goes once
+    // it is, and its outcome told.
+    closingWriters.append(writer);
+    connect(writer, &BrelvantaVideoWrite::finished, this, [this, writer] {
+        closingWriters.removeOne(writer);
+        writer->deleteLater();
+    });
+    writer->closeLater();
 }
 
 void BrelvantaVideoView::clearVideoWrite()

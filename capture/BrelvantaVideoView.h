@@ -19,8 +19,8 @@ class BrelvantaVideoWrite;
 // updateFrame, which copies it and keeps only the newest; every 15 ms the GUI
 // thread shows the newest frame, so nothing queues between capture and
 // screen whatever the paint rate. The frames shown each second are the frame
-// rate of a recording. While recording, frames go to the recorder whenever it
-// is idle.
+// rate of a recording. While recording, every frame is offered to the
+// recorder, which takes the newest one while it encodes.
 class BrelvantaVideoView : public BrelvantaViewHandler
 {
     Q_OBJECT
@@ -131,6 +131,8 @@ private:
     std::atomic<int> displayedFrames{0};
     BrelvantaLiveScene *liveScene;
     BrelvantaVideoWrite *videoWriter = nullptr;
+    // Recorders finishing their files, owned until they are done.
+    QVector<BrelvantaVideoWrite *> closingWriters;
     int measuredFps = 0;
     bool recording = false;
     int allowedReduction = 1;

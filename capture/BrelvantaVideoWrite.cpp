@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
-#include <QThreadPool>
 
 #include <opencv2/core.hpp>
 
@@ -20,6 +19,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <utility>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define VIDEO_WRITE_X86 1
+#endif
 
 namespace {
 
@@ -54,16 +59,27 @@ QString megabytes(qint64 bytes)
     return QString::number(double(bytes) / (1024 * 1024), 'f', 1);
 }
 
-// Why a file cannot be made there, as the system says it.
-QString creationError(const QString &path)
+// The words 0xffRRGGBB lie blue, green, red, alpha in memory.
+void rgb32RowToBgr(const uchar *in, uchar *out, int count)
 {
-    QFile probe(path);
-    if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return probe.errorString();
-    probe.close();
-    probe.remove();
-    return BrelvantaVideoWrite::tr("the video encoder cannot write this file");
+    for (int x = 0; x < count; ++x, in += 4, out += 3)
+        std::memcpy(out, in, 3);
 }
+
+#ifdef VIDEO_WRITE_X86
+__attribute__((target("ssse3"))) void rgb32RowToBgrSsse3(const uchar *in, uchar *out, int count)
+{
+    const __m128i order = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+    int x = 0;
+    // Four pixels a step, stored as 16 bytes of which the last four are the
+    // next step's: the last steps are left to the plain loop.
+    for (; x + 6 <= count; x += 4) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + 4 * x));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 3 * x), _mm_shuffle_epi8(pixels, order));
+    }
+    rgb32RowToBgr(in + 4 * x, out + 3 * x, count - x);
+}
+#endif
 
 } // namespace
 
@@ -77,10 +93,10 @@ BrelvantaVideoWrite::BrelvantaVideoWrite()
 
 BrelvantaVideoWrite::~BrelvantaVideoWrite()
 {
-    // Whatever ended the recording, the file is finished and no task
-    // outlives the recorder, not even the check of a failed file.
+    // Whatever ended the recording, the file is finished: the frame being
+    // encoded, the index. Nobody is told any more.
+    destroying = true;
     close();
-    waitForTasks();
 }
 
 int BrelvantaVideoWrite::adjustedFrameRate(int width, int fps)
@@ -114,6 +130,16 @@ qint64 BrelvantaVideoWrite::roomNeeded(qint64 rawFrameBytes, int framesWritten, 
     return 2 * frameBytes + encoderBufferBytes + indexBytesPerFrame * (qint64(framesWritten) + 2) + spareBytes;
 }
 
+QString BrelvantaVideoWrite::sizeRefusal(int width, int height)
+{
+    if (width <= maximumSide && height <= maximumSide)
+        return QString();
+    return tr("the video encoder takes frames of at most %1 × %1 pixels; the camera's are %2 × %3")
+        .arg(maximumSide)
+        .arg(width)
+        .arg(height);
+}
+
 bool BrelvantaVideoWrite::roomLeft(const QString &file, qint64 needed, QString *reason) const
 {
     if (!QFileInfo::exists(file)) {
@@ -138,13 +164,21 @@ int BrelvantaVideoWrite::frameLimitFor(int fps, double minutes)
 
 bool BrelvantaVideoWrite::initializeVideo(const QString &pathPrefix, int width, int height, int fps)
 {
-    if (width <= 200 || height <= 200)
+    if (worker.joinable() || width <= 200 || height <= 200)
         return false;
+    // The recording lasts from now: what follows may wait for the disk.
+    startedAtMs = clock();
     frameWidth = width;
     frameHeight = height;
     if (fps < 5)
         return false;
     qCDebug(lcCapture) << " framerate-->" << fps;
+    // Refused before a file is made: the encoder would fail at its opening.
+    if (const QString refusal = sizeRefusal(width, height); !refusal.isEmpty()) {
+        QMutexLocker lock(&mutex);
+        error = refusal;
+        return false;
+    }
 
     const QDateTime now = QDateTime::currentDateTime();
     name = freeName(pathPrefix, now.toString(QStringLiteral("ddMMyyyy")) + QLatin1Char('_')
@@ -154,219 +188,289 @@ bool BrelvantaVideoWrite::initializeVideo(const QString &pathPrefix, int width, 
 
     rate = adjustedFrameRate(width, fps);
     qCDebug(lcCapture) << "VideoWriter at " << rate;
-    limit = frameLimitFor(rate, SettingsFile().value(timeLimitKey, 0.0).toDouble());
+    limitMinutes = SettingsFile().value(timeLimitKey, 0.0).toDouble();
+    limit = frameLimitFor(rate, limitMinutes);
 
-    if (!aviWriter)
-        aviWriter = OpenCvIo::newVideoOutput();
-    try {
-        aviWriter->open(QFile::encodeName(path).toStdString(), OpenCvIo::fourcc('F', 'M', 'P', '4'), rate,
-                        cv::Size(width, height), true);
-    } catch (const cv::Exception &e) {
-        qCWarning(lcCapture) << "BrelvantaVideoWrite: cannot open" << path << e.what();
-    }
-    if (!aviWriter->isOpened()) {
-        const QString reason = creationError(path);
-        QMutexLocker lock(&errorMutex);
+    // Made now, so that a folder where no file can be made is told at
+    // once; the encoder, slow to start on large frames and loaded with the
+    // first recording, opens it on the recorder's thread.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        const QString reason = file.errorString();
+        QMutexLocker lock(&mutex);
         error = reason;
         return false;
     }
-    openedAtMs = clock();
-    ready = true;
+    file.close();
+    opened = true;
+    worker = std::thread([this] { run(); });
     return true;
+}
+
+bool BrelvantaVideoWrite::openEncoder()
+{
+    aviWriter = OpenCvIo::newVideoOutput();
+    try {
+        aviWriter->open(QFile::encodeName(path).toStdString(), OpenCvIo::fourcc('F', 'M', 'P', '4'), rate,
+                        cv::Size(frameWidth, frameHeight), true);
+    } catch (const cv::Exception &e) {
+        qCWarning(lcCapture) << "BrelvantaVideoWrite: cannot open" << path << e.what();
+    }
+    if (aviWriter->isOpened())
+        return true;
+    fail(tr("the video encoder cannot write this file"));
+    return false;
 }
 
 QString BrelvantaVideoWrite::errorString() const
 {
-    QMutexLocker lock(&errorMutex);
+    QMutexLocker lock(&mutex);
     return error;
 }
 
-int BrelvantaVideoWrite::framesDueAt(qint64 ms) const
+qint64 BrelvantaVideoWrite::periodAt(qint64 ms) const
 {
-    // Frame k covers [k, k + 1) periods from the opening.
-    return int(std::max<qint64>(0, ms - openedAtMs) * rate / 1000) + 1;
+    // Period k covers [k, k + 1) periods from the start.
+    return std::max<qint64>(0, ms - startedAtMs) * rate / 1000;
 }
 
-bool BrelvantaVideoWrite::isOpen() const
+bool BrelvantaVideoWrite::isReady() const
 {
-    return aviWriter && aviWriter->isOpened();
+    QMutexLocker lock(&mutex);
+    return opened && !failed && !ended && !encoding && waiting.isNull();
 }
 
-void BrelvantaVideoWrite::taskStarted()
+bool BrelvantaVideoWrite::offerFrame(const QImage &frame, QImage *released)
 {
-    QMutexLocker lock(&taskMutex);
-    ++runningTasks;
-}
-
-void BrelvantaVideoWrite::taskEnded()
-{
-    QMutexLocker lock(&taskMutex);
-    if (--runningTasks == 0)
-        tasksDone.wakeAll();
-}
-
-bool BrelvantaVideoWrite::offerFrame(const QImage &frame)
-{
-    if (closed || failed || frame.width() != frameWidth || frame.height() != frameHeight)
+    const bool rgb = frame.format() == QImage::Format_RGB888 || frame.format() == QImage::Format_RGB32;
+    if (!opened || failed || !rgb || frame.width() != frameWidth || frame.height() != frameHeight)
         return false;
-    bool wasReady = true;
-    if (!ready.compare_exchange_strong(wasReady, false))
+    const qint64 period = periodAt(clock());
+    // The limit counts the periods of the rate: a recording whose encoder
+    // wrote fewer frames stops at the same time.
+    if (limit > 0 && period >= limit && !limitReached.exchange(true))
+        askToStop();
+    QMutexLocker lock(&mutex);
+    if (ended)
         return false;
-    const qint64 arrived = clock();
-    taskStarted();
-    QThreadPool::globalInstance()->start([this, frame, arrived] {
-        writeFrame(frame, arrived);
-        taskEnded();
-    });
+    // A frame waiting for the encoder gives way to the newer one.
+    if (!waiting.isNull()) {
+        if (released)
+            *released = std::move(waiting);
+        waiting = frame;
+        return true;
+    }
+    // Never ahead of the clock: a frame early in its period (the camera's
+    // own pace beats against the rate) is taken in the next period's place.
+    if (taken > period)
+        return false;
+    waiting = frame;
+    ++taken;
+    wake.wakeOne();
     return true;
 }
 
-void BrelvantaVideoWrite::writeFrame(const QImage &frame, qint64 arrivedMs)
+void BrelvantaVideoWrite::askToStop()
 {
-    // A frame whose period is written already is dropped; a late one fills
-    // the periods since the last.
-    const qint64 end = endedAtMs;
-    const int copies = end >= 0 && arrivedMs >= end ? 0 : framesDueAt(arrivedMs) - written;
-    const bool rgb = frame.format() == QImage::Format_RGB888, rgb32 = frame.format() == QImage::Format_RGB32;
-    if (copies > 0 && !closed && !failed && (rgb || rgb32)) {
-        // On this thread, row by row (the image's rows may be padded):
-        // cv::cvtColor would share the rows with OpenCV's pool, which spins
-        // after every frame.
-        bgrFrame.create(frameHeight, frameWidth, CV_8UC3);
-        FrameTransform swap;
-        swap.swapRedBlue = true;
-        for (int y = 0; y < frameHeight; ++y) {
-            if (rgb) {
-                swap.apply(frame.constScanLine(y), bgrFrame.ptr(y), frameWidth, 1);
-                continue;
-            }
-            // The words 0xffRRGGBB lie blue first in memory.
-            const uchar *in = frame.constScanLine(y);
-            uchar *out = bgrFrame.ptr(y);
-            for (int x = 0; x < frameWidth; ++x, in += 4, out += 3)
-                std::memcpy(out, in, 3);
-        }
-        const int before = written;
-        if (writeCopies(copies) && limit > 0 && before < limit && written >= limit)
-            emit stopRecording();
-    }
-    ready = true;
+    if (!stopAsked.exchange(true))
+        emit stopRecording();
 }
 
-bool BrelvantaVideoWrite::writeCopies(int copies)
+void BrelvantaVideoWrite::run()
 {
-    const qint64 rawFrameBytes = qint64(frameWidth) * frameHeight * 3;
-    for (int i = 0; i < copies; ++i) {
-        QString reason;
-        // Asked before the frame goes: a frame half written on a full disk
-        // would leave the file without its index.
-        const qint64 needed = roomNeeded(rawFrameBytes, written, QFileInfo(path).size());
-        if (writeCheck && !writeCheck(path, needed, &reason) && reason.isEmpty())
-            reason = tr("the file cannot grow");
-        if (reason.isEmpty()) {
-            try {
-                aviWriter->write(bgrFrame);
-            } catch (const cv::Exception &e) {
-                reason = QString::fromLocal8Bit(e.what());
-            }
+    if (openEncoder())
+        writeFrames();
+    finishFile();
+}
+
+void BrelvantaVideoWrite::writeFrames()
+{
+    for (;;) {
+        QImage frame;
+        {
+            QMutexLocker lock(&mutex);
+            while (waiting.isNull() && !ended)
+                wake.wait(&mutex);
+            if (waiting.isNull())
+                return;
+            frame = std::move(waiting);
+            waiting = QImage();
+            encoding = true;
         }
-        if (!reason.isEmpty()) {
-            fail(reason);
-            return false;
+        const bool ok = writeFrame(std::move(frame));
+        {
+            QMutexLocker lock(&mutex);
+            encoding = false;
         }
-        ++written;
+        if (!ok)
+            return;
+        if (limit > 0 && written >= limit && !limitReached.exchange(true))
+            askToStop();
     }
+}
+
+void BrelvantaVideoWrite::convert(const QImage &frame)
+{
+    // On this thread, row by row (the image's rows may be padded):
+    // cv::cvtColor would share the rows with OpenCV's pool, which spins
+    // after every frame.
+    bgrFrame.create(frameHeight, frameWidth, CV_8UC3);
+    if (frame.format() == QImage::Format_RGB888) {
+        FrameTransform swap;
+        swap.swapRedBlue = true;
+        for (int y = 0; y < frameHeight; ++y)
+            swap.apply(frame.constScanLine(y), bgrFrame.ptr(y), frameWidth, 1);
+        return;
+    }
+#ifdef VIDEO_WRITE_X86
+    static const bool ssse3 = __builtin_cpu_supports("ssse3");
+    const auto row = ssse3 ? rgb32RowToBgrSsse3 : rgb32RowToBgr;
+#else
+    const auto row = rgb32RowToBgr;
+#endif
+    for (int y = 0; y < frameHeight; ++y)
+        row(frame.constScanLine(y), bgrFrame.ptr(y), frameWidth);
+}
+
+bool BrelvantaVideoWrite::writeFrame(QImage frame)
+{
+    convert(frame);
+    // Let go before the encode: a large frame is hundreds of megabytes.
+    frame = QImage();
+    const qint64 rawFrameBytes = qint64(frameWidth) * frameHeight * 3;
+    QString reason;
+    // Asked before the frame goes: a frame half written on a full disk
+    // would leave the file without its index.
+    const qint64 needed = roomNeeded(rawFrameBytes, written, QFileInfo(path).size());
+    if (writeCheck && !writeCheck(path, needed, &reason) && reason.isEmpty())
+        reason = tr("the file cannot grow");
+    if (reason.isEmpty()) {
+        try {
+            aviWriter->write(bgrFrame);
+        } catch (const cv::Exception &e) {
+            reason = QString::fromLocal8Bit(e.what());
+        }
+    }
+    if (!reason.isEmpty()) {
+        fail(reason);
+        return false;
+    }
+    ++written;
     return true;
 }
 
 void BrelvantaVideoWrite::fail(const QString &reason)
 {
     qCWarning(lcCapture) << "BrelvantaVideoWrite: writing" << path << "failed:" << reason;
+    bool stop = false;
     {
-        QMutexLocker lock(&errorMutex);
+        QMutexLocker lock(&mutex);
         error = reason;
+        failedAtMs = clock();
+        stop = !ended;
     }
-    // The recording stops as at its limit; close() then reports the failure.
-    if (!failed.exchange(true) && !closed)
-        emit stopRecording();
+    failed = true;
+    // The recording stops as at its limit; the file is finished now.
+    if (stop)
+        askToStop();
 }
 
 void BrelvantaVideoWrite::markEnd()
 {
-    qint64 unset = -1;
-    endedAtMs.compare_exchange_strong(unset, clock());
-    closed = true;
+    QMutexLocker lock(&mutex);
+    if (!ended) {
+        ended = true;
+        endedAtMs = clock();
+    }
+    // Only the frame being encoded is still written: the stop waits for
+    // no more than one encode.
+    waiting = QImage();
+    wake.wakeAll();
 }
 
-void BrelvantaVideoWrite::waitForTasks()
+void BrelvantaVideoWrite::finishFile()
 {
-    QMutexLocker lock(&taskMutex);
-    while (runningTasks > 0)
-        tasksDone.wait(&taskMutex);
+    qint64 end = 0;
+    {
+        QMutexLocker lock(&mutex);
+        end = failedAtMs >= 0 ? failedAtMs : endedAtMs >= 0 ? endedAtMs : clock();
+    }
+    if (aviWriter)
+        aviWriter->release();
+    if (!failed && written == 0) {
+        QMutexLocker lock(&mutex);
+        error = tr("no frame came from the camera");
+        failed = true;
+    }
+    // The encoder does not say when a write failed (another program filled
+    // the disk): the file itself shows whether it was finished.
+    const AviFile::Facts facts = AviFile::inspect(path);
+    if (!failed && (!facts.finished || facts.frames != written))
+        fail(facts.finished ? tr("the file holds %1 of %2 frames").arg(facts.frames).arg(int(written))
+                            : facts.problem);
+    // Every frame written whole plays, whatever became of the rest.
+    const int frames = failed ? facts.storedFrames : int(written);
+    const bool keep = frames > 0;
+    if (keep)
+        setPlayedRate(frames, end);
+    else
+        QFile::remove(path);
+    if (!failed)
+        qCDebug(lcCapture) << "Video saved:" << path << frames << "frames at" << double(playedRate) << "per second";
+    {
+        QMutexLocker lock(&mutex);
+        fileDone = true;
+        kept = keep;
+    }
+    QMetaObject::invokeMethod(this, &BrelvantaVideoWrite::report, Qt::QueuedConnection);
+}
+
+void BrelvantaVideoWrite::setPlayedRate(int frames, qint64 endMs)
+{
+    playedRate = rate;
+    const qint64 span = endMs - startedAtMs;
+    if (frames <= 0 || span <= 0)
+        return;
+    // Left as opened when the frames fill the time within a period, and a
+    // hundredth of it: the file keeps the rate of a camera that kept up.
+    const double asOpened = frames * 1000.0 / rate;
+    if (std::abs(asOpened - double(span)) <= std::max(double(span) / 100, 1000.0 / rate))
+        return;
+    const auto perThousand = quint32(std::llround(frames * 1e6 / double(span)));
+    QString why;
+    if (perThousand > 0 && AviFile::setFrameRate(path, perThousand, 1000, &why))
+        playedRate = perThousand / 1000.0;
+    else
+        qCWarning(lcCapture) << "BrelvantaVideoWrite: cannot set the rate of" << path << why;
+}
+
+void BrelvantaVideoWrite::closeLater()
+{
+    markEnd();
+    reportAsked = true;
+    report();
 }
 
 void BrelvantaVideoWrite::close()
 {
-    closed = true;
-    ready = false;
-    // Once finished, a later call returns at once: the check of a failed
-    // file may still run.
-    if (!aviWriter || !aviWriter->isOpened())
-        return;
-    waitForTasks();
-    // The last frame lasts until the closing; a lag of more than two seconds
-    // is not made up, so that closing never takes long.
-    const qint64 end = endedAtMs >= 0 ? qint64(endedAtMs) : clock();
-    if (!failed && written > 0 && !bgrFrame.empty())
-        writeCopies(std::min(framesDueAt(end) - 1 - written, 2 * rate));
-    aviWriter->release();
-    if (!failed && written == 0)
-        fail(tr("no frame came from the camera"));
-    if (!failed) {
-        // The encoder does not say when a write failed (another program
-        // filled the disk): the file itself shows whether it was finished.
-        const AviFile::Facts facts = AviFile::inspect(path);
-        if (facts.finished && facts.frames == written) {
-            qCDebug(lcCapture) << "Video saved:" << path << written << "frames";
-            emit finished();
+    markEnd();
+    if (worker.joinable())
+        worker.join();
+    reportAsked = true;
+    report();
+}
+
+void BrelvantaVideoWrite::report()
+{
+    bool keep = false;
+    {
+        QMutexLocker lock(&mutex);
+        if (reported || !reportAsked || destroying || !fileDone)
             return;
-        }
-        fail(facts.finished ? tr("the file holds %1 of %2 frames").arg(facts.frames).arg(int(written))
-                            : facts.problem);
+        reported = true;
+        keep = kept;
     }
-    // What was written before the failure stays only when the whole file
-    // plays; decoding it may take long, so the window's thread does not wait.
-    const QString file = path;
-    taskStarted();
-    QThreadPool::globalInstance()->start([this, file] {
-        const bool kept = playsWhole(file);
-        if (!kept)
-            QFile::remove(file);
-        QMetaObject::invokeMethod(this, [this, kept] { reportFailure(kept); }, Qt::QueuedConnection);
-        taskEnded();
-    });
-}
-
-bool BrelvantaVideoWrite::playsWhole(const QString &file)
-{
-    const AviFile::Facts facts = AviFile::inspect(file);
-    if (!facts.finished || facts.frames <= 0)
-        return false;
-    const std::unique_ptr<OpenCvIo::VideoInput> input = OpenCvIo::newVideoInput();
-    if (!input->open(QFile::encodeName(file).toStdString()))
-        return false;
-    int decoded = 0;
-    cv::Mat frame;
-    while (decoded <= facts.frames && input->read(frame) && !frame.empty())
-        ++decoded;
-    return decoded == facts.frames;
-}
-
-void BrelvantaVideoWrite::reportFailure(bool kept)
-{
-    if (failureReported)
-        return;
-    failureReported = true;
-    emit recordingFailed(path, errorString(), kept);
+    if (failed)
+        emit recordingFailed(path, errorString(), keep);
     emit finished();
 }

@@ -13,20 +13,20 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 
 // Records the live video into an AVI file (FourCC "FMP4"). Frames are handed
 // over on the capture side with offerFrame and converted and encoded on the
-// global thread pool, one at a time; a frame that arrives while the previous
-// one is still being written is dropped, so a slow encoder never makes the
-// live view slower. Each frame is placed by the time it arrived: the file
-// holds one frame per period of its rate from the opening on, a frame
-// repeated where the camera or the encoder fell behind, so the file plays as
-// long as the recording lasted. A write that fails (a full disk) stops the
-// recording with recordingFailed; what was written is kept only when the
-// whole file plays (its index written, every frame decoding), which is
-// checked on the thread pool. close() waits for the last frame and finishes
-// the file; it may be called any number of times. A recording without a
-// frame leaves no file.
+// recorder's own thread, one at a time and each once: a frame that arrives
+// while the encoder is busy waits in place of the one before, so the encoder
+// never falls behind and the live view never slows. Each period of the rate
+// takes at most one frame; where the encoder or the camera gave fewer, the
+// file's rate is set at the end to the frames it holds over the time the
+// recording lasted, so that it plays as long as the recording did, at the
+// rate the encoder sustained. A write that fails (a full disk) stops the
+// recording with recordingFailed and finishes the file at once; the frames
+// written whole are kept. markEnd ends the recording and finishes the file
+// beside the caller's thread; close waits for that.
 class BrelvantaVideoWrite : public QObject
 {
     Q_OBJECT
@@ -39,6 +39,9 @@ public:
     using WriteCheck = std::function<bool(const QString &path, qint64 neededBytes, QString *reason)>;
     // Bytes free on the disk of a file, -1 when unknown; tests replace it.
     using FreeSpace = std::function<qint64(const QString &path)>;
+
+    // The encoder's largest side: MPEG-4 stores the sides in 13 bits.
+    static constexpr int maximumSide = 8191;
 
     BrelvantaVideoWrite();
     ~BrelvantaVideoWrite() override;
@@ -54,88 +57,120 @@ public:
     // the encoder makes them, what it holds back, the index and a spare
     // megabyte. Far less than raw frames: a 30 s 4K recording takes 4 MB.
     static qint64 roomNeeded(qint64 rawFrameBytes, int framesWritten, qint64 fileBytes);
+    // Why the encoder cannot take frames of this size; empty when it can.
+    static QString sizeRefusal(int width, int height);
 
     void setClock(Clock clock) { this->clock = std::move(clock); }
     void setWriteCheck(WriteCheck check) { writeCheck = std::move(check); }
     void setFreeSpace(FreeSpace space) { freeSpace = std::move(space); }
 
-    // Opens pathPrefix + "ddMMyyyy_hhmmss.avi" (never an existing file). False
-    // for a side of 200 pixels or less, a rate under 5, or a file that does
-    // not open (errorString() then names the reason).
+    // Makes pathPrefix + "ddMMyyyy_hhmmss.avi" (never an existing file) and
+    // starts the recorder's thread, which opens the encoder on it. False for
+    // a side of 200 pixels or less, a rate under 5, a size the encoder
+    // cannot take (errorString() then says why, and no file is made) or a
+    // file that cannot be made (errorString() then names the reason). An
+    // encoder that does not open fails the recording as a write does.
     bool initializeVideo(const QString &pathPrefix, int width, int height, int fps);
 
-    // Capture side: true when the frame (RGB888 or RGB32, the recording's size) was
-    // taken; the recorder keeps its own reference until it has converted it.
-    bool offerFrame(const QImage &frame);
-    // Converts one frame that arrived at `arrivedMs` and writes it as often
-    // as its place in time asks; runs on a pool thread.
-    void writeFrame(const QImage &frame, qint64 arrivedMs);
+    // Capture side: true when the frame (RGB888 or RGB32, the recording's
+    // size) was taken. The recorder keeps its own reference until it has
+    // converted it; a frame taken before and not yet converted gives way
+    // to it and is handed back in `released`.
+    bool offerFrame(const QImage &frame, QImage *released = nullptr);
 
-    // The recording ends now: frames offered later are not taken, and the
-    // file lasts until this moment, however late it is closed.
+    // The recording ends now: frames offered later, or waiting for the
+    // encoder, are not written, and the file is finished on the recorder's
+    // thread once the frame it is encoding is written.
     void markEnd();
-    // Waits for the running write, fills the file up to its end (the time
-    // of markEnd, else of the closing), then finishes it.
+    // markEnd, and finished() once the file is finished (at once when it
+    // is already); never waits.
+    void closeLater();
+    // markEnd, and waits until the file is finished.
     void close();
 
-    bool isReady() const { return ready; }
-    bool isOpen() const;
+    // Takes a frame now: open, not ended, and nothing waits for the encoder.
+    bool isReady() const;
     bool hasFailed() const { return failed; }
+    // The recording asked to stop at its time limit.
+    bool reachedTimeLimit() const { return limitReached; }
     QString errorString() const;
     int framesWritten() const { return written; }
     int frameLimit() const { return limit; }
+    double timeLimitMinutes() const { return limitMinutes; }
+    // The rate the file was opened with, one frame a period at most.
     int frameRate() const { return rate; }
+    // The rate the finished file plays at; 0 before.
+    double playedFrameRate() const { return playedRate; }
     QString fileName() const { return name; }
     QString filePath() const { return path; }
 
 signals:
     void stopRecording();
-    // A write failed: the recording stopped; `kept` when the frames before
-    // remain as a file that plays, else the file was removed.
+    // A write failed: the recording stopped; `kept` when the frames written
+    // whole remain as a file that plays, else the file was removed.
     void recordingFailed(const QString &path, const QString &reason, bool kept);
-    // The file is finished, or checked and reported after a failure: the
-    // recorder may go.
+    // The file is finished, or reported after a failure: the recorder may go.
     void finished();
 
 private:
-    // Frames due by this time since the opening.
-    int framesDueAt(qint64 ms) const;
-    // Writes the converted frame `copies` times; false (and the reason kept)
-    // when a write failed.
-    bool writeCopies(int copies);
+    // The period of the rate a time falls in, counted from the start.
+    qint64 periodAt(qint64 ms) const;
+    // The recorder's thread: the encoder opened, the frames written until
+    // the end or a failure, the file finished.
+    void run();
+    // False (and the recording failed) when the encoder does not open.
+    bool openEncoder();
+    void writeFrames();
+    // Converts the frame and writes it; false (and the reason kept) when the write failed.
+    bool writeFrame(QImage frame);
+    void convert(const QImage &frame);
     void fail(const QString &reason);
+    // Releases the encoder and checks the file; the rate it plays at set.
+    void finishFile();
+    void setPlayedRate(int frames, qint64 endMs);
     bool roomLeft(const QString &file, qint64 needed, QString *reason) const;
-    static bool playsWhole(const QString &file);
-    void reportFailure(bool kept);
-    void waitForTasks();
-    void taskStarted();
-    void taskEnded();
+    void askToStop();
+    // On the window's thread: the outcome told once, when the file is
+    // finished and the caller asked for it.
+    void report();
 
-    // Made when a file is opened: the video libraries load at the first recording.
+    // Made on the recorder's thread: the video libraries load at the first recording.
     std::unique_ptr<OpenCvIo::VideoOutput> aviWriter;
     Clock clock;
     WriteCheck writeCheck;
     FreeSpace freeSpace;
-    qint64 openedAtMs = 0;
-    std::atomic<qint64> endedAtMs{-1};
-    std::atomic<bool> ready{false};
-    std::atomic<bool> closed{false};
+    qint64 startedAtMs = 0;
+    std::atomic<bool> opened{false};
     std::atomic<bool> failed{false};
-    bool failureReported = false;
-    cv::Mat bgrFrame; // the last frame written
+    std::atomic<bool> limitReached{false};
+    std::atomic<bool> stopAsked{false};
     std::atomic<int> written{0};
+    std::atomic<double> playedRate{0};
     int limit = 0;
+    double limitMinutes = 0;
     int rate = 0;
     QString name;
     QString path;
-    mutable QMutex errorMutex;
-    QString error;
     int frameWidth = 0;
     int frameHeight = 0;
+    cv::Mat bgrFrame; // the recorder's thread only
 
-    // Pool tasks not yet ended; close() waits for the frames' tasks, the
-    // destructor for the check of a failed file too.
-    QMutex taskMutex;
-    QWaitCondition tasksDone;
-    int runningTasks = 0;
+    // Shared with the recorder's thread.
+    mutable QMutex mutex;
+    QWaitCondition wake;
+    QImage waiting;          // the next frame to convert
+    int taken = 0;           // frames taken for the encoder
+    bool encoding = false;
+    bool ended = false;
+    qint64 endedAtMs = -1;
+    qint64 failedAtMs = -1;
+    bool fileDone = false;
+    bool kept = false;
+    QString error;
+
+    // The window's thread.
+    bool reportAsked = false;
+    bool reported = false;
+    bool destroying = false;
+    std::thread worker;
 };

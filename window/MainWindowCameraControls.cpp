@@ -6,6 +6,7 @@
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/LiveFrameRelay.h"
 #include "capture/BrelvantaVideoView.h"
+#include "capture/BrelvantaVideoWrite.h"
 #include "capture/BrelvantaViewScrollArea.h"
 #include "capture/ContrastAdjustmentVideo.h"
 #include "compare/OverlayWindowControl.h"
@@ -32,6 +33,7 @@
 #include <QGraphicsPixmapItem>
 #include <QLCDNumber>
 #include <QLabel>
+#include <QLocale>
 #include <QSignalBlocker>
 #include <QSplashScreen>
 #include <QTimer>
@@ -385,12 +387,14 @@ void MainWindowCameraControls::recordVideo(bool start)
             return;
         }
         recordingStartFailed = true;
-        // A file that cannot be made says where and why.
-        const QString text = videoView->recordingError().isEmpty()
-                                 ? tr("Video Recording Failed! Check if the video is in live mode!")
+        // A file that cannot be made says where and why; frames the encoder
+        // cannot take say why before any file is made.
+        const QString error = videoView->recordingError();
+        const QString text = error.isEmpty() ? tr("Video Recording Failed! Check if the video is in live mode!")
+                             : videoView->recordingPath().isEmpty()
+                                 ? tr("Video Recording Failed! The camera's frames cannot be recorded: %1").arg(error)
                                  : tr("Video Recording Failed! The video \"%1\" cannot be written: %2")
-                                       .arg(QDir::toNativeSeparators(videoView->recordingPath()),
-                                            videoView->recordingError());
+                                       .arg(QDir::toNativeSeparators(videoView->recordingPath()), error);
         captureBar->recordVideoButton->setChecked(false);
         Prompt::warning(this, tr("Video Recording Failed!"), text);
         return;
@@ -436,7 +440,16 @@ void MainWindowCameraControls::reportRecordingFailure(const QString &path, const
 
 void MainWindowCameraControls::stopVideoRecording()
 {
+    // The recorder asks to stop at its time limit or when a write failed;
+    // a failure is told once the file is checked.
+    const BrelvantaVideoWrite *recorder = videoView->videoRecorder();
+    const bool atLimit = recorder && recorder->reachedTimeLimit() && !recorder->hasFailed();
+    const double minutes = atLimit ? recorder->timeLimitMinutes() : 0;
     recordVideo(false);
+    if (atLimit)
+        Prompt::information(this, tr("Video Recording"),
+                            tr("The recording has reached its time limit of %1 minutes and has stopped.")
+                                .arg(QLocale().toString(minutes)));
 }
 
 void MainWindowCameraControls::displayRecording()

@@ -8,6 +8,7 @@
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
 #include "capture/BrelvantaVideoWrite.h"
+#include "formats/AviFile.h"
 #include "platform/SettingsFile.h"
 #include "platform/capture/CaptureKit.h"
 #include "platform/capture/CaptureTestPattern.h"
@@ -21,6 +22,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QTest>
 #include <QThreadPool>
 
@@ -261,7 +263,7 @@ private slots:
         auto now = std::make_shared<std::atomic<qint64>>(0);
         live->view->setRecordingClock([now] { return qint64(*now); });
         QVERIFY(live->view->initializeVideo(dir.path() + QStringLiteral("/V"), width, height));
-        BrelvantaVideoWrite *writer = live->view->videoRecorder();
+        QPointer<BrelvantaVideoWrite> writer = live->view->videoRecorder();
         QVERIFY(writer);
         const QString path = writer->filePath();
         const int rate = writer->frameRate();
@@ -279,7 +281,8 @@ private slots:
         live->view->toggleRecording();
         live->view->toggleRecording();
         QVERIFY(!live->view->isRecording());
-        QTRY_VERIFY_WITH_TIMEOUT(!live->view->videoRecorder(), timeout);
+        // The recorder goes once its file is finished.
+        QTRY_VERIFY_WITH_TIMEOUT(!writer, timeout);
         live->view->stopRecording();
         QCOMPARE(limit.count(), 1);
 
@@ -302,7 +305,7 @@ private slots:
         live->view->setRecordingClock([now] { return qint64(*now); });
         QTemporaryDir dir;
         QVERIFY(live->view->initializeVideo(dir.path() + QStringLiteral("/V"), width, height));
-        BrelvantaVideoWrite *writer = live->view->videoRecorder();
+        QPointer<BrelvantaVideoWrite> writer = live->view->videoRecorder();
         QTRY_VERIFY_WITH_TIMEOUT(writer->framesWritten() >= 1, timeout);
 
         // The camera holds its frame; every frame it gave is through.
@@ -332,7 +335,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(writer->framesWritten() > written, timeout);
         live->view->setStopDelay(0);
         live->view->toggleRecording();
-        QTRY_VERIFY_WITH_TIMEOUT(!live->view->videoRecorder(), timeout);
+        // The recorder goes once its file is finished.
+        QTRY_VERIFY_WITH_TIMEOUT(!writer, timeout);
     }
 
     // The first frame of a switched lens correction is shown and painted
@@ -439,7 +443,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(live->view->getMeasuredFps() >= 5, timeout);
         QTemporaryDir dir;
         QVERIFY(live->view->initializeVideo(dir.path() + QStringLiteral("/V"), width, height));
-        BrelvantaVideoWrite *writer = live->view->videoRecorder();
+        QPointer<BrelvantaVideoWrite> writer = live->view->videoRecorder();
         const QString path = writer->filePath();
         QTRY_VERIFY_WITH_TIMEOUT(writer->framesWritten() >= 10, timeout);
 
@@ -452,9 +456,32 @@ private slots:
 
         live->view->setStopDelay(0);
         live->view->toggleRecording();
-        QTRY_VERIFY_WITH_TIMEOUT(!live->view->videoRecorder(), timeout);
+        // The recorder goes once its file is finished.
+        QTRY_VERIFY_WITH_TIMEOUT(!writer, timeout);
         // Every frame written reads back; the last one lasts until the stop.
         QVERIFY2(framesIn(path) >= written, qPrintable(QString::number(framesIn(path))));
+    }
+
+    // A view that goes while its recorder is still finishing the file (as
+    // at the program's end) waits for it: the file is whole when it is gone.
+    void viewGoingFinishesTheFile()
+    {
+        auto live = startLive(30);
+        QTRY_VERIFY_WITH_TIMEOUT(live->view->getMeasuredFps() >= 5, timeout);
+        QTemporaryDir dir;
+        QVERIFY(live->view->initializeVideo(dir.path() + QStringLiteral("/V"), width, height));
+        BrelvantaVideoWrite *writer = live->view->videoRecorder();
+        const QString path = writer->filePath();
+        QTRY_VERIFY_WITH_TIMEOUT(writer->framesWritten() >= 5, timeout);
+        live->handler->stopCameraThread();
+        live->handler.reset();
+        live->view->toggleRecording();
+        live->view->stopRecording();
+        live->view.reset();
+        const AviFile::Facts facts = AviFile::inspect(path);
+        QVERIFY2(facts.finished, qPrintable(facts.problem));
+        QVERIFY(facts.frames >= 5);
+        QCOMPARE(framesIn(path), facts.frames);
     }
 
     // The picture on display has the frame's colours, pixel for pixel, at

@@ -19,8 +19,10 @@
 #include <opencv2/videoio.hpp>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <functional>
+#include <mutex>
 
 namespace {
 
@@ -45,12 +47,13 @@ QImage noisyFrame(int width, int height, quint32 seed)
     return frame;
 }
 
-// The writer encodes on the thread pool and needs no event to be ready
-// again: asked every millisecond, not at QTest::qWaitFor's 10 ms steps.
+// The writer encodes on its own thread and needs no event to be ready
+// again (or failed): asked every millisecond, not at QTest::qWaitFor's
+// 10 ms steps.
 bool readyWithin(const BrelvantaVideoWrite &writer)
 {
     QDeadlineTimer deadline(timeout);
-    while (!writer.isReady()) {
+    while (!writer.isReady() && !writer.hasFailed()) {
         if (deadline.hasExpired())
             return false;
         QThread::msleep(1);
@@ -83,21 +86,6 @@ AviFacts readBack(const QString &path)
     return facts;
 }
 
-// The duration ffprobe reads from the file; -1 without ffprobe.
-double ffprobeSeconds(const QString &path)
-{
-    const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
-    if (ffprobe.isEmpty())
-        return -1;
-    QProcess probe;
-    probe.start(ffprobe, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-                          QStringLiteral("format=duration"), QStringLiteral("-of"),
-                          QStringLiteral("default=noprint_wrappers=1:nokey=1"), path});
-    if (!probe.waitForFinished(30000) || probe.exitCode() != 0)
-        return 0;
-    return probe.readAllStandardOutput().trimmed().toDouble();
-}
-
 // What ffprobe reads of a file, decoding every frame; frames -1 without ffprobe.
 struct Probe
 {
@@ -128,14 +116,86 @@ Probe ffprobeFrames(const QString &path)
     return probe;
 }
 
+// The recorder's clock, moved by the test, and an encoder that takes
+// encodeMs of that clock for each frame: the recorder's thread waits in
+// the write check until the test has moved the clock past the encode.
+class SimulatedTime
+{
+public:
+    explicit SimulatedTime(qint64 start)
+        : now(start)
+    {
+    }
+
+    void attach(BrelvantaVideoWrite &writer, int encodeMs)
+    {
+        this->encodeMs = encodeMs;
+        writer.setClock([this] { return read(); });
+        writer.setWriteCheck([this](const QString &, qint64, QString *) {
+            encode();
+            return true;
+        });
+    }
+    qint64 read()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return now;
+    }
+    void moveTo(qint64 ms)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        now = ms;
+        moved.notify_all();
+    }
+    // The recorder's thread is in an encode that ends later than now.
+    bool encoding()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return busyUntil > now;
+    }
+    int encodes()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return started;
+    }
+    // Until the recorder waits for the clock or for a frame.
+    bool settle(const BrelvantaVideoWrite &writer)
+    {
+        QDeadlineTimer deadline(timeout);
+        while (!encoding() && !writer.isReady()) {
+            if (deadline.hasExpired())
+                return false;
+            QThread::msleep(1);
+        }
+        return true;
+    }
+
+private:
+    void encode()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        ++started;
+        busyUntil = now + encodeMs;
+        moved.wait(lock, [this] { return now >= busyUntil; });
+    }
+
+    std::mutex mutex;
+    std::condition_variable moved;
+    qint64 now;
+    qint64 busyUntil = -1;
+    int encodeMs = 0;
+    int started = 0;
+};
+
 // Offers `count` frames at the rate, one period apart on the writer's clock,
 // until the writer fails.
 void offerFrames(BrelvantaVideoWrite &writer, qint64 &now, int count, const std::function<QImage(int)> &frameAt)
 {
     const int rate = writer.frameRate();
+    const qint64 start = now;
     for (int i = 0; i < count; ++i) {
         // Rounded up, so that each frame falls into a period of its own.
-        now = (i * 1000 + rate - 1) / rate;
+        now = start + (i * 1000 + rate - 1) / rate;
         QVERIFY(readyWithin(writer));
         if (writer.hasFailed())
             return;
@@ -201,26 +261,64 @@ private slots:
         writer.close();
     }
 
+    // Sizes the encoder cannot take are refused with the reason, as the
+    // encoder would fail at its opening.
     void refusesBeforeMakingAFile_data()
     {
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         QTest::addColumn<int>("fps");
-        QTest::newRow("4 frames a second") << 1280 << 720 << 4;
-        QTest::newRow("200 wide") << 200 << 1000 << 30;
-        QTest::newRow("200 high") << 1000 << 200 << 30;
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("4 frames a second") << 1280 << 720 << 4 << QString();
+        QTest::newRow("200 wide") << 200 << 1000 << 30 << QString();
+        QTest::newRow("200 high") << 1000 << 200 << 30 << QString();
+        const QString tooLarge = QStringLiteral("the video encoder takes frames of at most 8191 × 8191 pixels; "
+                                                "the camera's are %1");
+        QTest::newRow("8192 wide") << 8192 << 240 << 30 << tooLarge.arg(QStringLiteral("8192 × 240"));
+        QTest::newRow("8192 high") << 240 << 8192 << 30 << tooLarge.arg(QStringLiteral("240 × 8192"));
     }
     void refusesBeforeMakingAFile()
     {
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(int, fps);
+        QFETCH(QString, reason);
         TestEnvironment env;
         QTemporaryDir dir;
         BrelvantaVideoWrite writer;
         QVERIFY(!writer.initializeVideo(dir.path() + QStringLiteral("/V"), width, height, fps));
+        QCOMPARE(writer.errorString(), reason);
+        QVERIFY(writer.filePath().isEmpty());
         QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
         QVERIFY(!SettingsFile().contains(QStringLiteral("Video Record Filename")));
+    }
+
+    // The largest sides the encoder takes are recorded, and read back at
+    // their size.
+    void recordsTheLargestSides_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("8191 wide") << 8191 << 202;
+        QTest::newRow("8191 high") << 202 << 8191;
+    }
+    void recordsTheLargestSides()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        TestEnvironment env;
+        QTemporaryDir dir;
+        qint64 now = 0;
+        BrelvantaVideoWrite writer;
+        writer.setClock([&now] { return now; });
+        QVERIFY(writer.initializeVideo(dir.path() + QStringLiteral("/V"), width, height, 30));
+        offerFrames(writer, now, 2, [&](int i) { return patternFrame(width, height, 60 * i); });
+        writer.close();
+        QVERIFY(!writer.hasFailed());
+        // OpenCV's writer leaves out the last column or row of an odd side.
+        const AviFacts avi = readBack(writer.filePath());
+        QCOMPARE(avi.size, QSize(width & ~1, height & ~1));
+        QCOMPARE(avi.frames, 2);
     }
 
     // At the limit the recorder asks once to stop; the file holds what was
@@ -308,22 +406,28 @@ private slots:
         }
     }
 
-    // Each frame is placed by the time it arrived: whatever the camera
-    // delivers, the file plays as long as the recording lasted.
+    // Each period takes at most one frame, encoded once: whatever the
+    // camera delivers and however slow the encoder, the file plays as long
+    // as the recording lasted (ffprobe), and the stop waits for no more
+    // than the frame in the encoder.
     void fileLastsAsLongAsTheRecording_data()
     {
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         QTest::addColumn<int>("shownFps");
         QTest::addColumn<int>("cameraFps");
-        QTest::addColumn<int>("pauseMs"); // no frame for this long from the second second on
+        QTest::addColumn<int>("pauseMs");  // no frame for this long from the second second on
+        QTest::addColumn<int>("encodeMs"); // of the recorder's clock for each frame
         // The width decides the rate written (frameRateFollowsWidth); the
         // height only the encoder's work, so the frames are low.
-        QTest::newRow("1920 wide as shown") << 1920 << 240 << 30 << 30 << 0;
-        QTest::newRow("1920 wide, camera slower than shown") << 1920 << 240 << 30 << 12 << 0;
-        QTest::newRow("640 wide, camera faster than shown") << 640 << 240 << 25 << 60 << 0;
-        QTest::newRow("640 wide, camera stops for a second") << 640 << 240 << 30 << 30 << 1000;
-        QTest::newRow("3840 wide, written at 9") << 3840 << 240 << 30 << 30 << 0;
+        QTest::newRow("1920 wide as shown") << 1920 << 240 << 30 << 30 << 0 << 0;
+        QTest::newRow("1920 wide, camera slower than shown") << 1920 << 240 << 30 << 12 << 0 << 0;
+        QTest::newRow("640 wide, camera faster than shown") << 640 << 240 << 25 << 60 << 0 << 0;
+        QTest::newRow("640 wide, camera stops for a second") << 640 << 240 << 30 << 30 << 1000 << 0;
+        QTest::newRow("3840 wide, written at 9") << 3840 << 240 << 30 << 30 << 0 << 0;
+        QTest::newRow("encoder slower than the camera") << 1920 << 240 << 30 << 30 << 0 << 90;
+        QTest::newRow("encoder far slower than a period") << 1920 << 240 << 30 << 30 << 0 << 700;
+        QTest::newRow("camera stops, encoder slow") << 640 << 240 << 30 << 30 << 1000 << 150;
     }
 
     void fileLastsAsLongAsTheRecording()
@@ -333,13 +437,14 @@ private slots:
         QFETCH(int, shownFps);
         QFETCH(int, cameraFps);
         QFETCH(int, pauseMs);
+        QFETCH(int, encodeMs);
         TestEnvironment env;
         QTemporaryDir dir;
-        qint64 now = 100000;
+        SimulatedTime time(100000);
         BrelvantaVideoWrite writer;
-        writer.setClock([&now] { return now; });
+        time.attach(writer, encodeMs);
         QVERIFY(writer.initializeVideo(dir.path() + QStringLiteral("/V"), width, height, shownFps));
-        const qint64 start = now;
+        const qint64 start = time.read();
         const QImage frame = patternFrame(width, height, 70);
         for (int i = 0;; ++i) {
             const qint64 at = start + i * 1000 / cameraFps;
@@ -347,29 +452,117 @@ private slots:
                 break;
             if (pauseMs > 0 && at >= start + 1000 && at < start + 1000 + pauseMs)
                 continue;
-            now = at;
-            QVERIFY(readyWithin(writer));
-            QVERIFY(writer.offerFrame(frame));
+            time.moveTo(at);
+            QVERIFY(time.settle(writer));
+            writer.offerFrame(frame);
+            QVERIFY(time.settle(writer));
         }
-        QVERIFY(readyWithin(writer));
-        // Stopped at five seconds, closed after the stop's pause.
-        now = start + 5000;
+        // Stopped at five seconds; the encode under way ends later.
+        time.moveTo(start + 5000);
+        QVERIFY(time.settle(writer));
+        const int startedAtStop = time.encodes();
         writer.markEnd();
         QVERIFY(!writer.offerFrame(frame));
-        now = start + 6000;
+        time.moveTo(start + 6000);
         writer.close();
         QVERIFY(!writer.hasFailed());
 
+        // One encode a frame, none begun after the stop, and never more
+        // than the encoder's time allows.
+        QCOMPARE(time.encodes(), writer.framesWritten());
+        QCOMPARE(time.encodes(), startedAtStop);
+        if (encodeMs > 0)
+            QVERIFY2(writer.framesWritten() <= 5000 / encodeMs + 1, qPrintable(QString::number(writer.framesWritten())));
         const AviFacts avi = readBack(writer.filePath());
         QVERIFY(avi.opened);
         QCOMPARE(avi.frames, writer.framesWritten());
-        const double seconds = double(avi.frames) / writer.frameRate();
+        const double seconds = avi.frames / writer.playedFrameRate();
         QVERIFY2(qAbs(seconds - 5.0) <= 0.15, qPrintable(QStringLiteral("%1 frames at %2 per second")
                                                              .arg(avi.frames)
-                                                             .arg(writer.frameRate())));
-        const double probed = ffprobeSeconds(writer.filePath());
-        if (probed >= 0)
-            QVERIFY2(qAbs(probed - 5.0) <= 0.15, qPrintable(QString::number(probed)));
+                                                             .arg(writer.playedFrameRate())));
+        const Probe probe = ffprobeFrames(writer.filePath());
+        if (probe.frames >= 0) {
+            QCOMPARE(probe.frames, avi.frames);
+            QVERIFY2(qAbs(probe.seconds - 5.0) <= 0.15, qPrintable(QString::number(probe.seconds)));
+        }
+    }
+
+    // Stopping never waits for the encoder: closeLater returns while a frame
+    // is being encoded, and the file is finished, and finished() told, once
+    // that frame is written, without the frame that waited for it.
+    void stopFinishesBesideTheCaller()
+    {
+        TestEnvironment env;
+        QTemporaryDir dir;
+        SimulatedTime time(0);
+        BrelvantaVideoWrite writer;
+        time.attach(writer, 2000);
+        QSignalSpy finished(&writer, &BrelvantaVideoWrite::finished);
+        QVERIFY(writer.initializeVideo(dir.path() + QStringLiteral("/V"), 1920, 240, 30));
+        const QImage frame = patternFrame(1920, 240, 90);
+        QVERIFY(writer.offerFrame(frame));
+        QVERIFY(time.settle(writer));
+        time.moveTo(2500);
+        QVERIFY(time.settle(writer));
+        QVERIFY(writer.offerFrame(frame));
+        QVERIFY(time.settle(writer));
+        time.moveTo(2600);
+        QVERIFY(writer.offerFrame(frame));
+
+        writer.closeLater();
+        QVERIFY(time.encoding());
+        QCoreApplication::processEvents();
+        QCOMPARE(finished.count(), 0);
+        time.moveTo(4500);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, timeout);
+        QVERIFY(!writer.hasFailed());
+        QCOMPARE(writer.framesWritten(), 2);
+        QCOMPARE(time.encodes(), 2);
+        const Probe probe = ffprobeFrames(writer.filePath());
+        if (probe.frames >= 0) {
+            QCOMPARE(probe.frames, 2);
+            // From the opening to the stop.
+            QVERIFY2(qAbs(probe.seconds - 2.6) <= 0.05, qPrintable(QString::number(probe.seconds)));
+        }
+    }
+
+    // The time limit stops a recording whose encoder writes fewer frames
+    // than its rate at the same time as one that keeps up, and once.
+    void timeLimitCountsTime_data()
+    {
+        QTest::addColumn<int>("encodeMs");
+        QTest::newRow("encoder keeps up") << 0;
+        QTest::newRow("encoder writes four frames a second") << 250;
+    }
+
+    void timeLimitCountsTime()
+    {
+        QFETCH(int, encodeMs);
+        TestEnvironment env;
+        SettingsFile().setValue(QStringLiteral("Video Recording Time Limit"), 0.05);
+        QTemporaryDir dir;
+        SimulatedTime time(0);
+        BrelvantaVideoWrite writer;
+        time.attach(writer, encodeMs);
+        QList<qint64> stops;
+        connect(&writer, &BrelvantaVideoWrite::stopRecording, &writer, [&] { stops.append(time.read()); },
+                Qt::DirectConnection);
+        QVERIFY(writer.initializeVideo(dir.path() + QStringLiteral("/V"), 1280, 240, 30));
+        QCOMPARE(writer.frameLimit(), 90);
+        const QImage frame = patternFrame(1280, 240, 30);
+        for (qint64 at = 0; at < 4000; at += 1000 / 30) {
+            time.moveTo(at);
+            QVERIFY(time.settle(writer));
+            writer.offerFrame(frame);
+            QVERIFY(time.settle(writer));
+        }
+        QCOMPARE(stops.size(), 1);
+        QVERIFY2(stops.first() >= 2900 && stops.first() <= 3040, qPrintable(QString::number(stops.first())));
+        QVERIFY(writer.reachedTimeLimit());
+        QCOMPARE(writer.timeLimitMinutes(), 0.05);
+        time.moveTo(5000);
+        writer.close();
+        QVERIFY(!writer.hasFailed());
     }
 
     // A write that fails (a full disk) stops the recording once, names the
@@ -405,7 +598,7 @@ private slots:
         QVERIFY(writer.initializeVideo(dir.path() + QStringLiteral("/V"), 640, 480, 30));
         const QImage frame = patternFrame(640, 480, 120);
         for (int i = 0; i < 40; ++i) {
-            now = i * 1000 / 30;
+            now = (i * 1000 + writer.frameRate() - 1) / writer.frameRate();
             QVERIFY(readyWithin(writer));
             if (writer.hasFailed())
                 break;
@@ -483,22 +676,20 @@ private slots:
     // Another program fills the disk during a recording. When the room
     // check sees it coming, the frames before stay as a whole file: index
     // written, every frame decoding, as long as it says. When the disk is
-    // taken at once the encoder's writes fail unseen; the unfinished file
-    // is not passed off as one that plays: the recording is reported lost.
-    void fillingDiskLeavesAWholeFileOrNone_data()
+    // taken at once the encoder's writes fail unseen and the file has no
+    // index; it is reported as failed, and kept: its whole frames play.
+    void fillingDiskKeepsEveryFrameThatPlays_data()
     {
         QTest::addColumn<qint64>("room");
         QTest::addColumn<bool>("checkSeesIt");
-        QTest::addColumn<bool>("kept");
-        QTest::newRow("filling, seen by the room check") << qint64(3 * 1024 * 1024) << true << true;
-        QTest::newRow("taken at once by another program") << qint64(300 * 1024) << false << false;
+        QTest::newRow("filling, seen by the room check") << qint64(3 * 1024 * 1024) << true;
+        QTest::newRow("taken at once by another program") << qint64(1024 * 1024) << false;
     }
 
-    void fillingDiskLeavesAWholeFileOrNone()
+    void fillingDiskKeepsEveryFrameThatPlays()
     {
         QFETCH(qint64, room);
         QFETCH(bool, checkSeesIt);
-        QFETCH(bool, kept);
         TestEnvironment env;
         QTemporaryDir dir;
         qint64 now = 0;
@@ -520,22 +711,26 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, timeout);
         }
         QCOMPARE(failure.count(), 1);
-        QCOMPARE(failure.first().at(2).toBool(), kept);
+        QVERIFY(failure.first().at(2).toBool());
         QVERIFY(!failure.first().at(1).toString().isEmpty());
-        QCOMPARE(QFileInfo::exists(writer.filePath()), kept);
-        if (!kept)
-            return;
-        const int frames = writer.framesWritten();
-        QVERIFY2(frames > 3 && frames < 40, qPrintable(QString::number(frames)));
+        QVERIFY(QFileInfo::exists(writer.filePath()));
         const AviFile::Facts facts = AviFile::inspect(writer.filePath());
-        QVERIFY(facts.finished);
-        QCOMPARE(facts.frames, frames);
-        QCOMPARE(readBack(writer.filePath()).frames, frames);
+        QCOMPARE(facts.finished, checkSeesIt);
+        const int frames = facts.storedFrames;
+        QVERIFY2(frames > 3 && frames < 40, qPrintable(QString::number(frames)));
+        if (checkSeesIt) {
+            QCOMPARE(frames, writer.framesWritten());
+            QCOMPARE(facts.frames, frames);
+            QCOMPARE(readBack(writer.filePath()).frames, frames);
+        }
         const Probe probe = ffprobeFrames(writer.filePath());
         if (probe.frames < 0)
             return;
-        QCOMPARE(probe.frames, frames);
-        QVERIFY2(qAbs(probe.seconds - double(frames) / writer.frameRate()) < 0.05, qPrintable(QString::number(probe.seconds)));
+        // The frame cut by the full disk may be read as one more, damaged.
+        QVERIFY2(probe.frames == frames || probe.frames == frames + 1, qPrintable(QString::number(probe.frames)));
+        if (checkSeesIt)
+            QVERIFY2(qAbs(probe.seconds - double(frames) / writer.playedFrameRate()) < 0.05,
+                     qPrintable(QString::number(probe.seconds)));
     }
 
     // A recording that got no frame leaves no file and is not called saved.

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -313,12 +314,13 @@ private slots:
         QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
         QVERIFY(m_window->videoView->isRecording());
         QCOMPARE(m_window->imageMode, 0);
-        BrelvantaVideoWrite *writer = m_window->videoView->videoRecorder();
+        QPointer<BrelvantaVideoWrite> writer = m_window->videoView->videoRecorder();
         QVERIFY(writer);
         const QString path = writer->filePath();
         QVERIFY(QTest::qWaitFor([&] { return writer->framesWritten() >= 5; }, 5000));
         press(Qt::Key_F9);
-        QVERIFY(QTest::qWaitFor([&] { return !m_window->videoView->videoRecorder(); }, 5000));
+        // The recorder goes once its file is finished.
+        QVERIFY(QTest::qWaitFor([&] { return !writer; }, 5000));
         cv::VideoCapture avi(QFile::encodeName(path).toStdString());
         QVERIFY(avi.isOpened());
         cv::Mat frame;
@@ -354,13 +356,14 @@ private slots:
         }
         send(false);
         QVERIFY(m_window->videoView->isRecording());
-        BrelvantaVideoWrite *writer = m_window->videoView->videoRecorder();
+        QPointer<BrelvantaVideoWrite> writer = m_window->videoView->videoRecorder();
         QVERIFY(writer);
         QVERIFY(QTest::qWaitFor([&] { return writer->framesWritten() >= 5; }, 5000));
         now += 200;
         send(true);
         send(false);
-        QVERIFY(QTest::qWaitFor([&] { return !m_window->videoView->videoRecorder(); }, 5000));
+        // The recorder goes once its file is finished.
+        QVERIFY(QTest::qWaitFor([&] { return !writer; }, 5000));
         const QStringList files = QDir(folder.path()).entryList({QStringLiteral("*.avi")}, QDir::Files);
         QCOMPARE(files.size(), 1);
         cv::VideoCapture avi(QFile::encodeName(folder.filePath(files.first())).toStdString());
@@ -387,6 +390,26 @@ private slots:
         QVERIFY2(text.contains(QString::fromLocal8Bit(std::strerror(ENOENT))), qPrintable(text));
         QVERIFY(!m_window->videoView->isRecording());
         QVERIFY(!m_window->captureBar->recordVideoButton->isChecked());
+    }
+
+    // A camera whose frames the encoder cannot take is told so at F9,
+    // with the largest size it takes, before any file is made.
+    void recordingFramesTooLargeSaysWhyBeforeAFile()
+    {
+        plugIn(QStringLiteral("Scope=8192x202"));
+        QVERIFY(startProgram());
+        QVERIFY(liveFrameArrives());
+        QTemporaryDir folder;
+        m_window->currentFolder = folder.path() + QLatin1Char('/');
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : m_window.get(), Qt::Key_F9);
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QCOMPARE(m_prompt->messages.first().text,
+                 QStringLiteral("Video Recording Failed! The camera's frames cannot be recorded: the video encoder "
+                                "takes frames of at most 8191 × 8191 pixels; the camera's are 8192 × 202"));
+        QVERIFY(!m_window->videoView->isRecording());
+        QVERIFY(!m_window->captureBar->recordVideoButton->isChecked());
+        QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
     }
 
     // A camera that delivers nothing without an error is marked within the

@@ -420,6 +420,11 @@ private slots:
         QVERIFY(QTest::qWaitFor([this] { return !m_window->videoView->isRecording(); }, 15000));
         QVERIFY(!m_window->captureBar->recordVideoButton->isChecked());
         QVERIFY(m_window->captureBar->recordingTimeDisplay->isHidden());
+        // Stopped by itself: the user is told why.
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QCOMPARE(m_prompt->messages.first().icon, QMessageBox::Information);
+        QCOMPARE(m_prompt->messages.first().text,
+                 QStringLiteral("The recording has reached its time limit of 0.05 minutes and has stopped."));
         QVERIFY(QTest::qWaitFor([this] { return m_window->captureBar->recordVideoButton->isEnabled(); }, 10000));
         QVERIFY(QTest::qWaitFor([this] { return savedFiles().filter(QStringLiteral(".avi")).size() == 1; }, 10000));
     }

@@ -2,6 +2,7 @@
 
 #include "capture/CaptureLog.h"
 #include "formats/AviFile.h"
+#include "platform/BackgroundJobs.h"
 #include "platform/OpenCvIo.h"
 #include "platform/SettingsFile.h"
 #include "platform/capture/FrameTransform.h"
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
-#include <QThreadPool>
 
 #include <opencv2/core.hpp>
 
@@ -214,7 +214,7 @@ bool BrelvantaVideoWrite::offerFrame(const QImage &frame)
         return false;
     const qint64 arrived = clock();
     taskStarted();
-    QThreadPool::globalInstance()->start([this, frame, arrived] {
+    BackgroundJobs::withoutStop("video frame written", [this, frame, arrived] {
         writeFrame(frame, arrived);
         taskEnded();
     });
@@ -338,7 +338,7 @@ void BrelvantaVideoWrite::close()
     // plays; decoding it may take long, so the window's thread does not wait.
     const QString file = path;
     taskStarted();
-    QThreadPool::globalInstance()->start([this, file] {
+    BackgroundJobs::withoutStop("failed recording checked", [this, file] {
         const bool kept = playsWhole(file);
         if (!kept)
             QFile::remove(file);

@@ -1,5 +1,6 @@
 #include "compare/ImageComparisonWidget.h"
 
+#include "compare/CompareLog.h"
 #include "compare/CompareSceneHandler.h"
 #include "compare/CompareToolButton.h"
 #include "compare/ImageComparisonFrame.h"
@@ -977,6 +978,7 @@ void ImageComparisonWidget::abandonStitch()
 {
     if (!m_stitchWatcher)
         return;
+    qCDebug(lcCompare) << "ImageComparisonWidget: the panorama being joined is given up";
     m_stitchStop.request();
     // Its panorama, if it comes, is dropped.
     QFutureWatcher<Stitched> *watcher = m_stitchWatcher;

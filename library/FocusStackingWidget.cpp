@@ -5,6 +5,7 @@
 #include "imaging/FocusStacking.h"
 #include "imaging/ImageEditing.h"
 #include "library/LibraryLog.h"
+#include "platform/BackgroundJobs.h"
 #include "platform/SettingsFile.h"
 #include "widgets/BrelvantaHelp.h"
 #include "widgets/Prompt.h"
@@ -24,7 +25,6 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QVBoxLayout>
-#include <QtConcurrent>
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -445,7 +445,8 @@ void FocusStackingWidget::processFocusStacking()
     });
     const QStringList paths = m_pictures;
     const bool enhance = enhanceButton->isChecked();
-    watcher->setFuture(QtConcurrent::run([paths, enhance, run] { return stackPictures(paths, enhance, &run->stop); }));
+    watcher->setFuture(BackgroundJobs::run("focus stacking", [run] { run->stop = true; },
+                                           [paths, enhance, run] { return stackPictures(paths, enhance, &run->stop); }));
 }
 
 void FocusStackingWidget::stackingEnded(const QImage &result)

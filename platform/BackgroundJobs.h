@@ -50,6 +50,12 @@ public:
     {
         return submit(name, [stop] { stop.request(); }, std::move(work), pool);
     }
+    // The same for a job whose stop its owner keeps in a form of its own.
+    template <typename Work>
+    static auto run(const char *name, std::function<void()> stop, Work work, QThreadPool *pool = nullptr)
+    {
+        return submit(name, std::move(stop), std::move(work), pool);
+    }
     template <typename Work>
     static auto withoutStop(const char *name, Work work, QThreadPool *pool = nullptr)
     {

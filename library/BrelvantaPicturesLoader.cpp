@@ -207,6 +207,11 @@ void BrelvantaPicturesLoader::removeThumbnail(const QString &path)
         m_cache.remove(key);
 }
 
+void BrelvantaPicturesLoader::setReader(Reader reader)
+{
+    m_reader = std::move(reader);
+}
+
 void BrelvantaPicturesLoader::setCacheLimit(int entries)
 {
     QMutexLocker lock(&m_mutex);
@@ -449,7 +454,7 @@ void BrelvantaPicturesLoader::run()
             QImage thumbnail;
             QString reason;
             if (source == entry.path) {
-                thumbnail = readScaledImage(source, side, &reason);
+                thumbnail = m_reader(source, side, &reason);
             } else {
                 thumbnail = m_icons.value(source);
                 if (thumbnail.isNull()) {

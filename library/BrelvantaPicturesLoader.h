@@ -13,6 +13,7 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <functional>
 
 // The picture browser's background thread: lists a folder, reads a small
 // picture (or a file-type icon) for each entry and keeps what it read in a
@@ -62,6 +63,11 @@ public:
     int unlistedFolders() const;
     // Forgets the cached thumbnail of a file (its full path).
     void removeThumbnail(const QString &path);
+
+    // What reads a picture's thumbnail, readScaledImage() unless set (tests),
+    // before the thread starts.
+    using Reader = std::function<QImage(const QString &path, int side, QString *reason)>;
+    void setReader(Reader reader);
 
     void setCacheLimit(int entries);
     int cachedCount() const;
@@ -133,4 +139,5 @@ private:
     int m_cacheLimit = DefaultCacheLimit;
     int m_decodes = 0;
     QHash<QString, QImage> m_icons; // thread only
+    Reader m_reader = &BrelvantaPicturesLoader::readScaledImage;
 };

@@ -847,7 +847,13 @@ private slots:
                 released = true;
             }
         });
-        const auto forget = qScopeGuard([] { ImageComparisonWidget::setStitchCheckpoint({}); });
+        // Whatever fails below, the held stitch is let go and has ended
+        // before what it holds on to here goes.
+        const auto forget = qScopeGuard([&letGo] {
+            letGo.release();
+            QTest::qWaitFor([] { return !BackgroundJobs::running().contains(QStringLiteral("panorama")); }, 120000);
+            ImageComparisonWidget::setStitchCheckpoint({});
+        });
         const cv::Mat scene = SyntheticPicture::textured(panoramaScene, 11);
         m_window->changeScene(fromMat(scene(panoramaLeft).clone()));
         m_window->changeScene(fromMat(scene(panoramaRight).clone()));
@@ -858,7 +864,7 @@ private slots:
             QTRY_VERIFY(m_window->stitchCancel()->isVisible());
             QTest::mouseClick(m_window->stitchCancel(), Qt::LeftButton);
             QVERIFY(!m_window->stitching());
-            QVERIFY(!m_window->stitchProgress()->isVisible());
+            QTRY_VERIFY(!m_window->stitchProgress()->isVisible());
             QVERIFY(m_window->frame(1)->isVisible() && m_window->frame(2)->isVisible());
             QVERIFY(!m_window->panoramaFrame()->isVisible());
             CompareToolButton *panorama = m_window->button(QStringLiteral("Panorama View"));

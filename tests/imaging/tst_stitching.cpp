@@ -94,6 +94,8 @@ private slots:
     {
         const std::vector<cv::Mat> pictures = threeCrops();
         bool ok = false;
+        // The stitcher draws on OpenCV's random numbers: both start alike.
+        cv::theRNG() = cv::RNG(4242);
         const QImage alone = ImageEditing::automaticImageStitching(pictures, ok);
         QVERIFY(ok);
         std::atomic<bool> stop{false};
@@ -104,6 +106,7 @@ private slots:
             asked.insert(int(stage));
         });
         std::vector<int> joined;
+        cv::theRNG() = cv::RNG(4242);
         const QImage stoppable = ImageEditing::automaticImageStitching(pictures, ok, &joined, &stitchStop);
         QVERIFY(ok);
         QCOMPARE(stoppable, alone);

@@ -1,5 +1,6 @@
 #include "imaging/StitchStop.h"
 
+#include <opencv2/calib3d.hpp>
 #include <opencv2/features2d.hpp>
 #include <opencv2/stitching/detail/blenders.hpp>
 #include <opencv2/stitching/detail/exposure_compensate.hpp>
@@ -9,8 +10,6 @@
 #include <opencv2/stitching/detail/warpers.hpp>
 #include <opencv2/stitching/warpers.hpp>
 
-#include <opencv2/calib3d.hpp>
-
 #include <cmath>
 #include <utility>
 
@@ -18,14 +17,27 @@ using Stage = StitchStop::Stage;
 
 namespace {
 
-class StoppingFeatures : public cv::Feature2D
+// One of the stitcher's parts in place of the part it holds, which does the
+// work once the stop has been asked.
+template <typename Part>
+class Stopping : public Part
 {
 public:
-    StoppingFeatures(cv::Ptr<cv::Feature2D> inner, StitchStop stop)
+    Stopping(cv::Ptr<Part> inner, StitchStop stop)
         : m_inner(std::move(inner))
         , m_stop(std::move(stop))
     {
     }
+
+protected:
+    cv::Ptr<Part> m_inner;
+    StitchStop m_stop;
+};
+
+class StoppingFeatures : public Stopping<cv::Feature2D>
+{
+public:
+    using Stopping::Stopping;
 
     // The stitcher detects, then describes, one picture at a time: both come here.
     void detectAndCompute(cv::InputArray image, cv::InputArray mask, std::vector<cv::KeyPoint> &keypoints,
@@ -39,20 +51,16 @@ public:
     int defaultNorm() const override { return m_inner->defaultNorm(); }
     bool empty() const override { return m_inner->empty(); }
     cv::String getDefaultName() const override { return m_inner->getDefaultName(); }
-
-private:
-    cv::Ptr<cv::Feature2D> m_inner;
-    StitchStop m_stop;
 };
 
-class StoppingMatcher : public cv::detail::FeaturesMatcher
+class StoppingMatcher : public Stopping<cv::detail::FeaturesMatcher>
 {
 public:
+    // Matched in parallel as the part it holds is.
     StoppingMatcher(cv::Ptr<cv::detail::FeaturesMatcher> inner, StitchStop stop)
-        : FeaturesMatcher(inner->isThreadSafe())
-        , m_inner(std::move(inner))
-        , m_stop(std::move(stop))
+        : Stopping(std::move(inner), std::move(stop))
     {
+        is_thread_safe_ = m_inner->isThreadSafe();
     }
     void collectGarbage() override { m_inner->collectGarbage(); }
 
@@ -65,20 +73,12 @@ protected:
         if (m_stop.goOn(Stage::Matching))
             (*m_inner)(first, second, matches);
     }
-
-private:
-    cv::Ptr<cv::detail::FeaturesMatcher> m_inner;
-    StitchStop m_stop;
 };
 
-class StoppingEstimator : public cv::detail::Estimator
+class StoppingEstimator : public Stopping<cv::detail::Estimator>
 {
 public:
-    StoppingEstimator(cv::Ptr<cv::detail::Estimator> inner, StitchStop stop)
-        : m_inner(std::move(inner))
-        , m_stop(std::move(stop))
-    {
-    }
+    using Stopping::Stopping;
 
 protected:
     bool estimate(const std::vector<cv::detail::ImageFeatures> &features,
@@ -88,10 +88,6 @@ protected:
         m_stop.check(Stage::Estimation);
         return (*m_inner)(features, matches, cameras);
     }
-
-private:
-    cv::Ptr<cv::detail::Estimator> m_inner;
-    StitchStop m_stop;
 };
 
 // The adjustment refines the cameras in up to a thousand rounds, seconds in
@@ -235,53 +231,10 @@ private:
     StitchStop m_stop;
 };
 
-// Any other adjuster is asked before and after its work.
-class StoppingAdjuster : public cv::detail::BundleAdjusterBase
+class StoppingWarper : public Stopping<cv::detail::RotationWarper>
 {
 public:
-    StoppingAdjuster(cv::Ptr<cv::detail::BundleAdjusterBase> inner, StitchStop stop)
-        : BundleAdjusterBase(0, 0)
-        , m_inner(std::move(inner))
-        , m_stop(std::move(stop))
-    {
-        setConfThresh(m_inner->confThresh());
-        setRefinementMask(m_inner->refinementMask());
-        setTermCriteria(m_inner->termCriteria());
-    }
-
-protected:
-    // The stitcher sets the confidence on its adjuster, which is this one:
-    // it goes on to the adjuster inside with the other settings.
-    bool estimate(const std::vector<cv::detail::ImageFeatures> &features,
-                  const std::vector<cv::detail::MatchesInfo> &matches,
-                  std::vector<cv::detail::CameraParams> &cameras) override
-    {
-        m_stop.check(Stage::Adjustment);
-        m_inner->setConfThresh(confThresh());
-        m_inner->setRefinementMask(refinementMask());
-        m_inner->setTermCriteria(termCriteria());
-        const bool adjusted = (*m_inner)(features, matches, cameras);
-        m_stop.check(Stage::Adjustment);
-        return adjusted;
-    }
-    void setUpInitialCameraParams(const std::vector<cv::detail::CameraParams> &) override {}
-    void obtainRefinedCameraParams(std::vector<cv::detail::CameraParams> &) const override {}
-    void calcError(cv::Mat &) override {}
-    void calcJacobian(cv::Mat &) override {}
-
-private:
-    cv::Ptr<cv::detail::BundleAdjusterBase> m_inner;
-    StitchStop m_stop;
-};
-
-class StoppingWarper : public cv::detail::RotationWarper
-{
-public:
-    StoppingWarper(cv::Ptr<cv::detail::RotationWarper> inner, StitchStop stop)
-        : m_inner(std::move(inner))
-        , m_stop(std::move(stop))
-    {
-    }
+    using Stopping::Stopping;
     cv::Point2f warpPoint(const cv::Point2f &point, cv::InputArray K, cv::InputArray R) override
     {
         return m_inner->warpPoint(point, K, R);
@@ -314,38 +267,22 @@ public:
     }
     float getScale() const override { return m_inner->getScale(); }
     void setScale(float scale) override { m_inner->setScale(scale); }
-
-private:
-    cv::Ptr<cv::detail::RotationWarper> m_inner;
-    StitchStop m_stop;
 };
 
-class StoppingWarperCreator : public cv::WarperCreator
+class StoppingWarperCreator : public Stopping<cv::WarperCreator>
 {
 public:
-    StoppingWarperCreator(cv::Ptr<cv::WarperCreator> inner, StitchStop stop)
-        : m_inner(std::move(inner))
-        , m_stop(std::move(stop))
-    {
-    }
+    using Stopping::Stopping;
     cv::Ptr<cv::detail::RotationWarper> create(float scale) const override
     {
         return cv::makePtr<StoppingWarper>(m_inner->create(scale), m_stop);
     }
-
-private:
-    cv::Ptr<cv::WarperCreator> m_inner;
-    StitchStop m_stop;
 };
 
-class StoppingExposure : public cv::detail::ExposureCompensator
+class StoppingExposure : public Stopping<cv::detail::ExposureCompensator>
 {
 public:
-    StoppingExposure(cv::Ptr<cv::detail::ExposureCompensator> inner, StitchStop stop)
-        : m_inner(std::move(inner))
-        , m_stop(std::move(stop))
-    {
-    }
+    using Stopping::Stopping;
     void feed(const std::vector<cv::Point> &corners, const std::vector<cv::UMat> &images,
               const std::vector<std::pair<cv::UMat, uchar>> &masks) override
     {
@@ -360,40 +297,24 @@ public:
     }
     void getMatGains(std::vector<cv::Mat> &gains) override { m_inner->getMatGains(gains); }
     void setMatGains(std::vector<cv::Mat> &gains) override { m_inner->setMatGains(gains); }
-
-private:
-    cv::Ptr<cv::detail::ExposureCompensator> m_inner;
-    StitchStop m_stop;
 };
 
-class StoppingSeams : public cv::detail::SeamFinder
+class StoppingSeams : public Stopping<cv::detail::SeamFinder>
 {
 public:
-    StoppingSeams(cv::Ptr<cv::detail::SeamFinder> inner, StitchStop stop)
-        : m_inner(std::move(inner))
-        , m_stop(std::move(stop))
-    {
-    }
+    using Stopping::Stopping;
     void find(const std::vector<cv::UMat> &pictures, const std::vector<cv::Point> &corners,
               std::vector<cv::UMat> &masks) override
     {
         m_stop.check(Stage::Seams);
         m_inner->find(pictures, corners, masks);
     }
-
-private:
-    cv::Ptr<cv::detail::SeamFinder> m_inner;
-    StitchStop m_stop;
 };
 
-class StoppingBlender : public cv::detail::Blender
+class StoppingBlender : public Stopping<cv::detail::Blender>
 {
 public:
-    StoppingBlender(cv::Ptr<cv::detail::Blender> inner, StitchStop stop)
-        : m_inner(std::move(inner))
-        , m_stop(std::move(stop))
-    {
-    }
+    using Stopping::Stopping;
     void prepare(const std::vector<cv::Point> &corners, const std::vector<cv::Size> &sizes) override
     {
         m_inner->prepare(corners, sizes);
@@ -409,10 +330,6 @@ public:
         m_stop.check(Stage::Blending);
         m_inner->blend(target, targetMask);
     }
-
-private:
-    cv::Ptr<cv::detail::Blender> m_inner;
-    StitchStop m_stop;
 };
 
 } // namespace
@@ -428,11 +345,11 @@ void StitchStop::install(cv::Stitcher &stitcher) const
     stitcher.setFeaturesFinder(cv::makePtr<StoppingFeatures>(stitcher.featuresFinder(), *this));
     stitcher.setFeaturesMatcher(cv::makePtr<StoppingMatcher>(stitcher.featuresMatcher(), *this));
     stitcher.setEstimator(cv::makePtr<StoppingEstimator>(stitcher.estimator(), *this));
+    // The adjustment of another kind is left as it is, asked for the stop
+    // by the stages around it only.
     const cv::Ptr<cv::detail::BundleAdjusterBase> adjuster = stitcher.bundleAdjuster();
     if (adjuster.dynamicCast<cv::detail::BundleAdjusterRay>())
         stitcher.setBundleAdjuster(cv::makePtr<StoppingRayAdjuster>(adjuster, *this));
-    else
-        stitcher.setBundleAdjuster(cv::makePtr<StoppingAdjuster>(adjuster, *this));
     stitcher.setWarper(cv::makePtr<StoppingWarperCreator>(stitcher.warper(), *this));
     stitcher.setExposureCompensator(cv::makePtr<StoppingExposure>(stitcher.exposureCompensator(), *this));
     stitcher.setSeamFinder(cv::makePtr<StoppingSeams>(stitcher.seamFinder(), *this));

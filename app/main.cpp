@@ -1,6 +1,7 @@
 #include "app/BrelvantaResources.h"
 #include "app/AppLog.h"
 #include "app/StartUp.h"
+#include "platform/BackgroundJobs.h"
 #include "platform/OpenCvIo.h"
 #include "platform/PlatformFonts.h"
 #include "platform/SettingsLocation.h"
@@ -18,7 +19,6 @@
 #include <QPixmap>
 #include <QSplashScreen>
 #include <QTextCodec>
-#include <QThreadPool>
 #include <QTimer>
 #include <memory>
 
@@ -95,7 +95,7 @@ int main(int argc, char *argv[])
     // The picture-file and video libraries load in the background once the
     // live picture is up, so the first picture opened does not wait for them.
     QTimer::singleShot(window->lateStartDelayMs, window.get(),
-                       [] { QThreadPool::globalInstance()->start([] { OpenCvIo::preload(); }); });
+                       [] { BackgroundJobs::withoutStop("OpenCV's libraries loaded", [] { OpenCvIo::preload(); }); });
 
     // Signals that came while the window was made are taken up now, in the event loop.
     QObject::connect(terminationSignals.get(), &TerminationSignals::received, window.get(),
@@ -109,6 +109,8 @@ int main(int argc, char *argv[])
 
     terminationSignals.reset();
     window.reset();
+    // What the windows left running ends before the pool is waited for.
+    BackgroundJobs::stopAll();
     splash.reset();
     splashImage.reset();
     app.reset();

@@ -1,5 +1,7 @@
 #include "camerahead/CameraCommandQueue.h"
 
+#include "platform/BackgroundJobs.h"
+
 #include <chrono>
 
 namespace {
@@ -33,7 +35,16 @@ CameraCommandQueue::CameraCommandQueue()
         std::lock_guard<std::mutex> hold(liveMutex);
         ++liveThreads;
     }
-    std::thread(&CameraCommandQueue::run, m_state).detach();
+    // Stopped, it ends once the command in hand returns, giving the head back.
+    const std::shared_ptr<State> state = m_state;
+    BackgroundJobs::thread("camera head commands", [state] {
+        {
+            std::lock_guard<std::mutex> hold(state->mutex);
+            state->commands.clear();
+            state->stopping = true;
+        }
+        state->wake.notify_all();
+    }, [state] { run(state); }).detach();
 }
 
 CameraCommandQueue::~CameraCommandQueue()

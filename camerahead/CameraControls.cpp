@@ -9,6 +9,7 @@
 #include "camerahead/Control.h"
 #include "camerahead/Presets.h"
 #include "camerahead/ZoomandFocus.h"
+#include "platform/BackgroundJobs.h"
 #include "platform/SettingsFile.h"
 #include "ui_CameraControl.h"
 #include "widgets/BrelvantaHelp.h"
@@ -22,9 +23,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWheelEvent>
-#include <QtConcurrent>
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 
 namespace {
@@ -134,7 +135,10 @@ CameraControls::CameraControls(const CameraHeadTiming &timing)
     panel->focusSlider->setInvertedAppearance(true);
     form->focusSlider->setInvertedAppearance(true);
 
-    start();
+    BackgroundJobs::start("camera head detection", this, [this] {
+        m_closing = true;
+        control->cancelDetection();
+    });
 }
 
 void CameraControls::cancelDetection()
@@ -1365,7 +1369,7 @@ void CameraControls::startRecomputation()
     const int serial = ++m_recomputationSerial;
     fieldOfView = 0.0;
     std::shared_ptr<Relay> relay = m_relay;
-    recomputation = QtConcurrent::run([in, model, serial, relay] {
+    recomputation = BackgroundJobs::withoutStop("field of view computed", [in, model, serial, relay] {
         double field = 0.0;
         const bool ok = CameraFieldOfView::fieldOfView(in, field);
         const double factor = readCorrectionFactor(model, in.zoom, in.lensIndex);

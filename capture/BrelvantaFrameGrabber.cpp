@@ -5,6 +5,7 @@
 #include "capture/KitLiveFullFrame.h"
 #include "capture/NVCGrabber.h"
 #include "capture/QNVC.h"
+#include "platform/BackgroundJobs.h"
 #include "platform/SettingsFile.h"
 #include "platform/StartupTrace.h"
 #include "platform/capture/CaptureKit.h"
@@ -25,7 +26,6 @@
 #include "platform/sdk/SdkSwitchInterface.h"
 
 #include <QDeadlineTimer>
-#include <QThreadPool>
 #include <QDebug>
 
 #include <opencv2/imgproc.hpp>
@@ -570,7 +570,7 @@ void BrelvantaFrameGrabber::grabKitFrame(const Timings &pace)
         // Letting 50 MB of maps go is a few milliseconds of unmapping: not
         // between two live frames.
         if (!retired.isEmpty())
-            QThreadPool::globalInstance()->start([retired]() mutable { retired.clear(); });
+            BackgroundJobs::withoutStop("memory let go", [retired]() mutable { retired.clear(); });
     }
     // With the lens correction the kit hands out its frame as it is kept
     // (upright, blue first), and the one remap does the swap and the flips.

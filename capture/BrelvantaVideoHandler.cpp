@@ -3,13 +3,13 @@
 #include "capture/BrelvantaFrameGrabber.h"
 #include "capture/CaptureLog.h"
 #include "imaging/UndistortionMapFile.h"
+#include "platform/BackgroundJobs.h"
 
 #include <QDebug>
 #include <QFutureWatcher>
 #include <QIcon>
 #include <QPointer>
 #include <QScopeGuard>
-#include <QtConcurrent>
 
 // The maps of the last load, as given to it.
 struct BrelvantaVideoHandler::LensMapsGiven
@@ -170,7 +170,8 @@ void BrelvantaVideoHandler::startTracking()
     if (!frameGrabber)
         return;
     if (!frameGrabber->isRunning())
-        frameGrabber->start(QThread::currentThread()->priority());
+        BackgroundJobs::start("live capture", frameGrabber, [grabber = frameGrabber] { grabber->stopThread(); },
+                              QThread::currentThread()->priority());
     frameGrabber->startCapture();
     qCDebug(lcCapture) << "About to start the capture thread";
 }
@@ -285,10 +286,12 @@ bool BrelvantaVideoHandler::setLensCorrection(bool on)
         emit lensCorrectionReady(corrected);
     });
     lensLoading = true;
-    watcher->setFuture(QtConcurrent::run(lensLoadThread(), [loader, given = lensMapsGiven, width, height, mirrored,
-                                                            turned] {
-        return loadLens(loader, given, width, height, mirrored, turned);
-    }));
+    watcher->setFuture(BackgroundJobs::withoutStop(
+        "lens maps read",
+        [loader, given = lensMapsGiven, width, height, mirrored, turned] {
+            return loadLens(loader, given, width, height, mirrored, turned);
+        },
+        lensLoadThread()));
     return true;
 }
 
@@ -308,8 +311,8 @@ QFuture<bool> BrelvantaVideoHandler::prepareLensCorrection(const QFuture<bool> &
         prepared->grabber = frameGrabber;
     }
     ++prepared->running;
-    return QtConcurrent::run(lensLoadThread(), [made, prepared, loader, given = lensMapsGiven, width, height,
-                                                mirrored, turned] {
+    return BackgroundJobs::withoutStop("lens maps read", [made, prepared, loader, given = lensMapsGiven, width,
+                                                          height, mirrored, turned] {
         // Asked for after made on the one load thread: it is through by now.
         QFuture<bool> waited = made;
         waited.waitForFinished();
@@ -328,7 +331,7 @@ QFuture<bool> BrelvantaVideoHandler::prepareLensCorrection(const QFuture<bool> &
         }
         --prepared->running;
         return ok;
-    });
+    }, lensLoadThread());
 }
 
 bool BrelvantaVideoHandler::isLensCorrectionLoading() const
@@ -384,7 +387,7 @@ void BrelvantaVideoHandler::releaseElsewhere(std::shared_ptr<PreparedLens> prepa
     // Maps never handed over may be megabytes of their own to unmap: not
     // on the window's thread.
     if (prepared.use_count() == 1 && prepared->done && prepared->generation == 0)
-        QThreadPool::globalInstance()->start([prepared = std::move(prepared)] {});
+        BackgroundJobs::withoutStop("memory let go", [prepared = std::move(prepared)] {});
 }
 
 void BrelvantaVideoHandler::setLensMapLoader(LensMapLoader loader)

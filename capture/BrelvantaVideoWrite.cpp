@@ -2,6 +2,7 @@
 
 #include "capture/CaptureLog.h"
 #include "formats/AviFile.h"
+#include "platform/BackgroundJobs.h"
 #include "platform/OpenCvIo.h"
 #include "platform/SettingsFile.h"
 #include "platform/capture/FrameTransform.h"
@@ -203,7 +204,7 @@ bool BrelvantaVideoWrite::initializeVideo(const QString &pathPrefix, int width, 
     }
     file.close();
     opened = true;
-    worker = std::thread([this] { run(); });
+    worker = BackgroundJobs::thread("video recording", [this] { markEnd(); }, [this] { run(); });
     return true;
 }
 

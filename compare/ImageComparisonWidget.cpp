@@ -1,5 +1,6 @@
 #include "compare/ImageComparisonWidget.h"
 
+#include "compare/CompareLog.h"
 #include "compare/CompareSceneHandler.h"
 #include "compare/CompareToolButton.h"
 #include "compare/ImageComparisonFrame.h"
@@ -36,6 +37,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
@@ -45,7 +47,6 @@
 #include <QVBoxLayout>
 #include <QWidgetAction>
 #include <QWindow>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
 #include <opencv2/imgproc.hpp>
@@ -133,6 +134,7 @@ ImageComparisonWidget::~ImageComparisonWidget()
 {
     m_closing = true;
     dropReadings();
+    abandonStitch();
     for (int i = 0; i < 4; ++i) {
         deleteSceneItems(m_scenes[i]);
         m_pictures[i] = QImage();
@@ -184,11 +186,14 @@ void ImageComparisonWidget::buildToolBar()
     m_stitchProgress->setFixedWidth(160);
     m_stitchProgress->setToolTip(tr("Joining the pictures into a panorama"));
     auto *stitchLabel = new QLabel(tr("Joining the panorama..."));
+    m_stitchCancel = new QPushButton(tr("Cancel"));
+    m_stitchCancel->setToolTip(tr("Stop joining the pictures"));
     auto *stitchBox = new QWidget;
     auto *stitchLayout = new QHBoxLayout(stitchBox);
     stitchLayout->setContentsMargins(0, 0, 0, 0);
     stitchLayout->addWidget(stitchLabel);
     stitchLayout->addWidget(m_stitchProgress);
+    stitchLayout->addWidget(m_stitchCancel);
     m_stitchProgressAction = m_toolBar->addWidget(stitchBox);
     m_toolBar->addWidget(spacer);
     m_toolBar->addWidget(m_closeButton);
@@ -213,6 +218,7 @@ void ImageComparisonWidget::buildToolBar()
     connect(m_panoramaButton, &QToolButton::clicked, this, &ImageComparisonWidget::stitchPanorama);
     connect(m_saveButton, &QToolButton::clicked, this, &ImageComparisonWidget::savePanoramaImage);
     connect(m_saveCopyButton, &QToolButton::clicked, this, &ImageComparisonWidget::saveAsPanoramaImage);
+    connect(m_stitchCancel, &QPushButton::clicked, this, &ImageComparisonWidget::cancelStitch);
     connect(m_closeButton, &QToolButton::clicked, this, &ImageComparisonWidget::closeWindow);
 }
 
@@ -847,14 +853,33 @@ std::vector<QImage> ImageComparisonWidget::collectStitchImages(std::vector<int> 
     return pictures;
 }
 
-ImageComparisonWidget::Stitched ImageComparisonWidget::stitch(const std::vector<QImage> &pictures)
+namespace {
+StitchStop::Checkpoint &stitchCheckpoint()
 {
+    static StitchStop::Checkpoint checkpoint;
+    return checkpoint;
+}
+} // namespace
+
+void ImageComparisonWidget::setStitchCheckpoint(StitchStop::Checkpoint checkpoint)
+{
+    stitchCheckpoint() = std::move(checkpoint);
+}
+
+ImageComparisonWidget::Stitched ImageComparisonWidget::stitch(const std::vector<QImage> &pictures,
+                                                              const BackgroundJobs::Stop &stop)
+{
+    Stitched result;
     std::vector<cv::Mat> matrices;
     matrices.reserve(pictures.size());
-    for (const QImage &picture : pictures)
+    for (const QImage &picture : pictures) {
+        // Making each smaller is a pass over a picture of up to 100 megapixels.
+        if (stop.requested())
+            return result;
         matrices.push_back(stitchMatrix(picture));
-    Stitched result;
-    result.panorama = ImageEditing::automaticImageStitching(matrices, result.ok, &result.joined);
+    }
+    const StitchStop stitchStop(stop.flag(), stitchCheckpoint());
+    result.panorama = ImageEditing::automaticImageStitching(matrices, result.ok, &result.joined, &stitchStop);
     return result;
 }
 
@@ -906,17 +931,17 @@ void ImageComparisonWidget::stitchPanorama(bool on)
         setStitching(true);
         auto *watcher = new QFutureWatcher<Stitched>(this);
         m_stitchWatcher = watcher;
+        m_stitchStop = BackgroundJobs::Stop();
         connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] { stitchFinished(watcher); });
         // The pictures go by value: the worker never touches the window,
         // which may be closed before it ends.
-        watcher->setFuture(QtConcurrent::run(&ImageComparisonWidget::stitch, pictures));
+        const BackgroundJobs::Stop stop = m_stitchStop;
+        watcher->setFuture(
+            BackgroundJobs::run("panorama", stop, [pictures, stop] { return stitch(pictures, stop); }));
         return;
     }
     if (m_stitchWatcher) {
-        // A stitch given up: its panorama is dropped when it ends.
-        m_stitchWatcher->disconnect(this);
-        connect(m_stitchWatcher, &QFutureWatcherBase::finished, m_stitchWatcher, &QObject::deleteLater);
-        m_stitchWatcher = nullptr;
+        abandonStitch();
         setStitching(false);
     }
     m_storedPath = m_view1Path;
@@ -941,6 +966,28 @@ void ImageComparisonWidget::stitchPanorama(bool on)
     }
     m_saveAction->setVisible(false);
     m_saveCopyAction->setVisible(false);
+}
+
+void ImageComparisonWidget::cancelStitch()
+{
+    if (m_stitchWatcher)
+        stitchPanorama(false);
+}
+
+void ImageComparisonWidget::abandonStitch()
+{
+    if (!m_stitchWatcher)
+        return;
+    qCDebug(lcCompare) << "ImageComparisonWidget: the panorama being joined is given up";
+    m_stitchStop.request();
+    // Its panorama, if it comes, is dropped.
+    QFutureWatcher<Stitched> *watcher = m_stitchWatcher;
+    m_stitchWatcher = nullptr;
+    watcher->disconnect(this);
+    if (watcher->isFinished())
+        watcher->deleteLater();
+    else
+        connect(watcher, &QFutureWatcherBase::finished, watcher, &QObject::deleteLater);
 }
 
 void ImageComparisonWidget::stitchFinished(QFutureWatcher<Stitched> *watcher)
@@ -1044,6 +1091,7 @@ void ImageComparisonWidget::maximize()
 void ImageComparisonWidget::closeEvent(QCloseEvent *event)
 {
     dropReadings();
+    abandonStitch();
     emit destroySignal();
     event->accept();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "compare/ComposedPicture.h"
+#include "imaging/StitchStop.h"
+#include "platform/BackgroundJobs.h"
 #include "widgets/AuxiliaryWindow.h"
 
 #include <QFutureWatcher>
@@ -30,6 +32,7 @@ class QGraphicsScene;
 class QLabel;
 class QMenu;
 class QProgressBar;
+class QPushButton;
 class QSlider;
 class QToolBar;
 
@@ -60,7 +63,10 @@ public:
         std::vector<int> joined;
     };
     // Joins the pictures; it takes seconds and runs off the window's thread.
-    static Stitched stitch(const std::vector<QImage> &pictures);
+    // Stopped, it ends within a moment with no panorama.
+    static Stitched stitch(const std::vector<QImage> &pictures, const BackgroundJobs::Stop &stop);
+    // Tests: told at every check of the stop of every stitch, on its thread.
+    static void setStitchCheckpoint(StitchStop::Checkpoint checkpoint);
 
     QString filePath() const { return m_storedPath; }
     ImageComparisonFrame *frame(int view) const;
@@ -75,8 +81,9 @@ public:
     QToolBar *toolBar() const { return m_toolBar; }
     CompareToolButton *button(const QString &toolTip) const;
     QSlider *opacitySlider() const { return m_opacitySlider; }
-    // Shown while a panorama is being joined.
+    // Shown while a panorama is being joined, with the button that stops it.
     QProgressBar *stitchProgress() const { return m_stitchProgress; }
+    QPushButton *stitchCancel() const { return m_stitchCancel; }
     bool stitching() const { return m_stitchWatcher != nullptr; }
     QSlider *rotationSlider() const { return m_rotationSlider; }
     QSlider *scaleSlider() const { return m_scaleSlider; }
@@ -118,6 +125,8 @@ public slots:
     void changeSyncScaling(double zoom, double rotation);
     void changeSyncZoom(bool in);
     void stitchPanorama(bool on);
+    // Stops the joining under way and shows the views as they were.
+    void cancelStitch();
     void savePanoramaImage();
     void saveAsPanoramaImage();
 
@@ -153,6 +162,8 @@ private:
     std::vector<QImage> collectStitchImages(std::vector<int> *views) const;
     void setStitching(bool busy);
     void stitchFinished(QFutureWatcher<Stitched> *watcher);
+    // The stitch under way is stopped and forgotten: it goes once it ends.
+    void abandonStitch();
     void showPanorama(const QImage &panorama);
     void enableViewModes();
     // The name a message gives the picture in a view.
@@ -189,10 +200,12 @@ private:
     // The stitch under way, and what the window needs of its pictures
     // when it ends: they may have left their views by then.
     QFutureWatcher<Stitched> *m_stitchWatcher = nullptr;
+    BackgroundJobs::Stop m_stitchStop;
     QStringList m_stitchNames;
     QVector<ComposedPicture::Source> m_stitchSources;
     QProgressBar *m_stitchProgress = nullptr;
     QAction *m_stitchProgressAction = nullptr;
+    QPushButton *m_stitchCancel = nullptr;
     std::array<std::unique_ptr<QPixmap>, 2> m_overlayPixmaps;
     OverlayComparisonFrame *m_overlayFrame = nullptr;
     QWidget *m_overlayPanel = nullptr;

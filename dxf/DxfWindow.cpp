@@ -12,6 +12,7 @@
 #include "dxf/Image2DXF.h"
 #include "dxf/ReadDXFValues.h"
 #include "formats/PictureLoading.h"
+#include "platform/BackgroundJobs.h"
 #include "platform/FileSaver.h"
 #include "platform/SettingsFile.h"
 #include "widgets/Prompt.h"
@@ -27,7 +28,6 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QFutureWatcher>
-#include <QtConcurrent>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsTextItem>
@@ -976,7 +976,7 @@ void DxfWindow::updateDXFThresholding()
         }
         emit outlinesReady();
     });
-    watcher->setFuture(QtConcurrent::run([picture, automatic, filter, lower, higher] {
+    watcher->setFuture(BackgroundJobs::withoutStop("outlines found", [picture, automatic, filter, lower, higher] {
         Image2DXF tracer;
         if (automatic)
             tracer.findOutlinesAuto(picture);

@@ -4,8 +4,9 @@
 #include "platform/SettingsFile.h"
 
 #include <QImage>
-#include <QtConcurrent>
+#include <QPainterPath>
 
+#include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -95,10 +96,13 @@ void Image2DXF::traceContours(const cv::Mat &edges)
     std::vector<std::vector<cv::Point>> contours;
     std::vector<cv::Vec4i> hierarchy;
     cv::findContours(edges, contours, hierarchy, cv::RETR_TREE, cv::CHAIN_APPROX_NONE, cv::Point(0, 0));
-    // A busy picture gives thousands of contours: the paths are made on the
-    // shared pool, whose size is bounded, and kept in the tracer's order.
-    const QList<QPainterPath> paths = QtConcurrent::blockingMapped<QList<QPainterPath>>(
-        contours.cbegin(), contours.cend(), &Image2DXF::contourToPath);
+    // A busy picture gives thousands of contours: the paths are made in
+    // parallel, each in its place, and kept in the tracer's order.
+    std::vector<QPainterPath> paths(contours.size());
+    cv::parallel_for_(cv::Range(0, int(contours.size())), [&](const cv::Range &range) {
+        for (int i = range.start; i < range.end; ++i)
+            paths[size_t(i)] = contourToPath(contours[size_t(i)]);
+    });
     for (const QPainterPath &path : paths)
         if (!path.isEmpty())
             outlines.append(path);

@@ -246,6 +246,11 @@ JpegReader::StopScope::~StopScope()
     stopFlag = m_outer;
 }
 
+bool JpegReader::StopScope::requested()
+{
+    return stopFlag && stopFlag->load(std::memory_order_relaxed);
+}
+
 JpegReader::Header JpegReader::header(const QByteArray &data)
 {
     Header header;

@@ -59,6 +59,9 @@ public:
     public:
         explicit StopScope(const std::atomic<bool> *stop);
         ~StopScope();
+        // Whether the stop of the innermost scope on this thread is set: a
+        // reader of another kind asks it between its own pieces of work.
+        static bool requested();
         StopScope(const StopScope &) = delete;
         StopScope &operator=(const StopScope &) = delete;
 

@@ -6,6 +6,7 @@
 #include "formats/PictureHeader.h"
 #include "formats/PictureMemory.h"
 #include "formats/TiffReader.h"
+#include "platform/BackgroundJobs.h"
 #include "platform/FileSaver.h"
 #include "platform/OpenCvIo.h"
 
@@ -14,7 +15,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QtConcurrent>
 #include <QStringList>
 #include <algorithm>
 #include <cstdarg>
@@ -186,7 +186,7 @@ public:
     KeysAside(const QByteArray &data, bool withCells, const PictureFile::KeysRead &keysRead = {})
         : m_data(data)
         , m_withCells(withCells)
-        , m_read(QtConcurrent::run([data, withCells, keysRead] {
+        , m_read(BackgroundJobs::withoutStop("picture keys read", [data, withCells, keysRead] {
             // Handed over whole: a copy of the cells' row tables (hundreds
             // of KB at 10,000 rows) would be fresh memory on the reading thread.
             auto read = std::make_shared<ReadKeys>();

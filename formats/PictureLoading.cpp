@@ -1,6 +1,7 @@
 #include "formats/PictureLoading.h"
 
 #include "formats/JpegReader.h"
+#include "platform/BackgroundJobs.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -8,7 +9,6 @@
 #include <QMutexLocker>
 #include <QPixmap>
 #include <QThread>
-#include <QtConcurrent>
 
 struct PictureLoading::Read
 {
@@ -51,7 +51,7 @@ PictureLoading::PictureLoading(const QString &path, QObject *parent, Showing sho
     };
     const QImage::Format opaque = screenOpaqueFormat();
     const bool shows = showing == AlsoShown;
-    m_watcher.setFuture(QtConcurrent::run([read, path, keysRead, opaque, shows] {
+    m_watcher.setFuture(BackgroundJobs::run("picture read", [read] { read->stop = true; }, [read, path, keysRead, opaque, shows] {
         if (cancelledBeforeStart(*read, path))
             return;
         QString error;
@@ -76,7 +76,7 @@ PictureLoading::PictureLoading(const QString &path, const Reader &reader, QObjec
     const auto read = m_read;
     const QImage::Format opaque = screenOpaqueFormat();
     const bool shows = showing == AlsoShown;
-    m_watcher.setFuture(QtConcurrent::run([read, path, reader, opaque, shows] {
+    m_watcher.setFuture(BackgroundJobs::run("picture read", [read] { read->stop = true; }, [read, path, reader, opaque, shows] {
         if (cancelledBeforeStart(*read, path))
             return;
         QString error;

@@ -3,6 +3,7 @@
 #include "imaging/ImagingLog.h"
 #include "formats/JpegReader.h"
 #include "formats/PictureFile.h"
+#include "platform/BackgroundJobs.h"
 
 #include <QDebug>
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QtConcurrent>
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -145,7 +145,8 @@ bool FocusStacking::addFrame(const QImage &frame)
     }
     ++frameCount;
     // The QImage is shared, not copied: the caller's next change detaches it.
-    m_writes.append(QtConcurrent::run(&FocusStacking::saveFrame, frame, framePath(frameCount)));
+    m_writes.append(BackgroundJobs::withoutStop("focus series frame written",
+                                                [frame, path = framePath(frameCount)] { return saveFrame(frame, path); }));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "imaging/ImagingLog.h"
 #include "imaging/LensCorrection.h"
+#include "imaging/StitchStop.h"
 #include "imaging/UndistortionMapFile.h"
 
 #include <QDebug>
@@ -426,7 +427,7 @@ bool ImageEditing::alignmentWarpRefused(const cv::Mat &homography)
 }
 
 QImage ImageEditing::automaticImageStitching(const std::vector<cv::Mat> &pictures, bool &ok,
-                                             std::vector<int> *joined)
+                                             std::vector<int> *joined, const StitchStop *stop)
 {
     qCDebug(lcImaging) << "ImageEditing::automaticImageStitching";
     ok = false;
@@ -436,6 +437,8 @@ QImage ImageEditing::automaticImageStitching(const std::vector<cv::Mat> &picture
         cv::Ptr<cv::Stitcher> stitcher = cv::Stitcher::create(cv::Stitcher::PANORAMA);
         stitcher->setFeaturesFinder(cv::ORB::create(1500, 1.3f, 5));
         stitcher->setWaveCorrection(false);
+        if (stop)
+            stop->install(*stitcher);
         qCDebug(lcImaging) << "set Features" << pictures.size();
         cv::Mat panorama;
         const cv::Stitcher::Status status = stitcher->stitch(pictures, panorama);
@@ -449,6 +452,9 @@ QImage ImageEditing::automaticImageStitching(const std::vector<cv::Mat> &picture
         return result;
     } catch (const cv::Exception &e) {
         qCWarning(lcImaging) << "ImageEditing::automaticImageStitching failed:" << e.what();
+        return QImage();
+    } catch (const StitchStop::Stopped &) {
+        qCDebug(lcImaging) << "ImageEditing::automaticImageStitching stopped";
         return QImage();
     }
 }

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+class StitchStop;
+
 // Stateless picture operations shared by the subsystems. Pictures handed back
 // are QImage::Format_RGB888 and own their pixels. No OpenCV error leaves an
 // operation: a failed operation returns a null picture (and clears its flag),
@@ -85,7 +87,8 @@ public:
 
     // Panorama of 3-channel B,G,R matrices; ok is always written. joined,
     // when given, receives the indices of the pictures the panorama holds:
-    // pictures that match none of the others are left out of it.
+    // pictures that match none of the others are left out of it. With stop,
+    // a stitch stopped ends early with no panorama.
     static QImage automaticImageStitching(const std::vector<cv::Mat> &pictures, bool &ok,
-                                          std::vector<int> *joined = nullptr);
+                                          std::vector<int> *joined = nullptr, const StitchStop *stop = nullptr);
 };

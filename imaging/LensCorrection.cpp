@@ -4,6 +4,7 @@
 #include "imaging/ImagingLog.h"
 #include "imaging/RadialUndistortMaps.h"
 #include "imaging/SpareMapMemory.h"
+#include "platform/BackgroundJobs.h"
 #include "platform/SettingsFile.h"
 
 #include <QDebug>
@@ -240,7 +241,7 @@ void LensCorrection::makeMaps(const cv::Mat &cameraMatrix, const cv::Mat &distor
     std::exception_ptr helperError;
     std::thread helper;
     if (half > 0)
-        helper = std::thread([&] {
+        helper = BackgroundJobs::threadWithoutStop("lens maps, first half", [&] {
             try {
                 makeRows(0, half);
             } catch (...) {

@@ -3,6 +3,7 @@
 #include "imaging/ImagingLog.h"
 #include "imaging/SpareMapMemory.h"
 #include "imaging/UndistortionMapText.h"
+#include "platform/BackgroundJobs.h"
 #include "platform/FileSaver.h"
 #include "platform/SettingsFile.h"
 #include "platform/capture/FrameMemory.h"
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
-#include <QThreadPool>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -348,7 +348,7 @@ Streamed streamText(const QString &path, const cv::Mat &map1, const cv::Mat &map
     }
     bool opened = false;
     std::string encodeError;
-    std::thread encoder([&] {
+    std::thread encoder = BackgroundJobs::threadWithoutStop("lens maps encoded", [&] {
         // No signal handler runs here: an interrupted write would drop bytes
         // silently inside the C library.
         sigset_t all;
@@ -553,7 +553,7 @@ void UndistortionMapFile::preload()
     const QString xml = path();
     if (!QFileInfo::exists(xml) || !QFileInfo::exists(binaryBeside(xml)))
         return;
-    QThreadPool::globalInstance()->start([xml] {
+    BackgroundJobs::withoutStop("lens maps read", [xml] {
         cv::Mat map1, map2;
         read(xml, map1, map2);
     });

@@ -2,6 +2,7 @@
 
 #include "formats/DecodeThread.h"
 #include "formats/ImageTextKeys.h"
+#include "formats/JpegReader.h"
 #include "formats/PictureFile.h"
 
 #include <QBuffer>
@@ -117,12 +118,16 @@ BrelvantaPicturesLoader::BrelvantaPicturesLoader(QObject *parent)
 
 BrelvantaPicturesLoader::~BrelvantaPicturesLoader()
 {
-    {
-        QMutexLocker lock(&m_mutex);
-        m_running = false;
-        m_wakeUp.wakeAll();
-    }
+    stop();
     wait();
+}
+
+void BrelvantaPicturesLoader::stop()
+{
+    QMutexLocker lock(&m_mutex);
+    m_running = false;
+    m_abandon = true;
+    m_wakeUp.wakeAll();
 }
 
 void BrelvantaPicturesLoader::createThumbnails(const QString &folder, const QStringList &imageFilters,
@@ -134,6 +139,7 @@ void BrelvantaPicturesLoader::createThumbnails(const QString &folder, const QStr
     m_request.otherFilters = otherFilters;
     m_request.listingOrder = listingOrder;
     m_restart = true;
+    m_abandon = true;
     m_wakeUp.wakeAll();
 }
 
@@ -199,6 +205,11 @@ void BrelvantaPicturesLoader::removeThumbnail(const QString &path)
     const QString key = m_keyOfPath.take(absolute);
     if (!key.isEmpty())
         m_cache.remove(key);
+}
+
+void BrelvantaPicturesLoader::setReader(Reader reader)
+{
+    m_reader = std::move(reader);
 }
 
 void BrelvantaPicturesLoader::setCacheLimit(int entries)
@@ -383,6 +394,7 @@ void BrelvantaPicturesLoader::pruneCache()
 
 void BrelvantaPicturesLoader::run()
 {
+    const JpegReader::StopScope stoppable(&m_abandon);
     forever {
         Request request;
         {
@@ -392,6 +404,7 @@ void BrelvantaPicturesLoader::run()
             if (!m_running)
                 return;
             m_restart = false;
+            m_abandon = false;
             request = m_request;
         }
 
@@ -441,7 +454,7 @@ void BrelvantaPicturesLoader::run()
             QImage thumbnail;
             QString reason;
             if (source == entry.path) {
-                thumbnail = readScaledImage(source, side, &reason);
+                thumbnail = m_reader(source, side, &reason);
             } else {
                 thumbnail = m_icons.value(source);
                 if (thumbnail.isNull()) {

@@ -12,10 +12,14 @@
 #include <QThread>
 #include <QWaitCondition>
 
+#include <atomic>
+#include <functional>
+
 // The picture browser's background thread: lists a folder, reads a small
 // picture (or a file-type icon) for each entry and keeps what it read in a
 // bounded cache. The newest folder request wins: a request made while a pass
-// runs abandons that pass after the file in hand.
+// runs abandons that pass, the decode in hand stopping at its next row or
+// scan where the decoder allows (a JPEG's), as does stop().
 class BrelvantaPicturesLoader : public QThread
 {
     Q_OBJECT
@@ -29,7 +33,11 @@ public:
     static constexpr qint64 MaxFullDecodePixels = 100'000'000;
 
     explicit BrelvantaPicturesLoader(QObject *parent = nullptr);
+    // Stops the thread and waits for it, which the stop makes short.
     ~BrelvantaPicturesLoader() override;
+
+    // Ends the thread: it reads nothing more.
+    void stop();
 
     // Returns at once; the thread lists and reads the folder (a path ending in
     // a separator). listingOrder false reads each group newest first by
@@ -55,6 +63,11 @@ public:
     int unlistedFolders() const;
     // Forgets the cached thumbnail of a file (its full path).
     void removeThumbnail(const QString &path);
+
+    // What reads a picture's thumbnail, readScaledImage() unless set (tests),
+    // before the thread starts.
+    using Reader = std::function<QImage(const QString &path, int side, QString *reason)>;
+    void setReader(Reader reader);
 
     void setCacheLimit(int entries);
     int cachedCount() const;
@@ -103,6 +116,9 @@ private:
     QWaitCondition m_wakeUp;
     bool m_running = true;
     bool m_restart = false;
+    // The decode in hand is no longer wanted: set with m_restart or at the
+    // stop, cleared with m_restart under the lock.
+    std::atomic<bool> m_abandon{false};
     Request m_request;
     QString m_listedFolder;
     bool m_readable = true;
@@ -123,4 +139,5 @@ private:
     int m_cacheLimit = DefaultCacheLimit;
     int m_decodes = 0;
     QHash<QString, QImage> m_icons; // thread only
+    Reader m_reader = &BrelvantaPicturesLoader::readScaledImage;
 };

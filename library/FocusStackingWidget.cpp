@@ -7,6 +7,7 @@
 #include "imaging/FocusStacking.h"
 #include "imaging/ImageEditing.h"
 #include "library/LibraryLog.h"
+#include "platform/BackgroundJobs.h"
 #include "platform/SettingsFile.h"
 #include "widgets/BrelvantaHelp.h"
 #include "widgets/Prompt.h"
@@ -26,7 +27,6 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QVBoxLayout>
-#include <QtConcurrent>
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -475,7 +475,8 @@ void FocusStackingWidget::processFocusStacking()
     });
     const QStringList paths = m_pictures;
     const bool enhance = enhanceButton->isChecked();
-    watcher->setFuture(QtConcurrent::run([paths, enhance, run] { return stackPictures(paths, enhance, &run->stop); }));
+    watcher->setFuture(BackgroundJobs::run("focus stacking", [run] { run->stop = true; },
+                                           [paths, enhance, run] { return stackPictures(paths, enhance, &run->stop); }));
 }
 
 void FocusStackingWidget::stackingEnded(const QImage &result)

@@ -3,6 +3,7 @@
 #include "library/BrelvantaCopyHelper.h"
 #include "library/BrelvantaPicturesLoader.h"
 #include "library/ImageCommentsWidget.h"
+#include "platform/BackgroundJobs.h"
 #include "platform/FileTimes.h"
 #include "platform/SettingsFile.h"
 
@@ -100,7 +101,7 @@ PicturesWidget::PicturesWidget(bool listingOrder, QWidget *parent)
     connect(m_loader, &BrelvantaPicturesLoader::done, this, &PicturesWidget::showThumbnails);
     connect(m_loader, &BrelvantaPicturesLoader::setLoading, this, &PicturesWidget::setLoading);
     connect(this, &QListWidget::itemChanged, this, &PicturesWidget::thumbnailChanged);
-    m_loader->start(QThread::InheritPriority);
+    BackgroundJobs::start("thumbnails", m_loader, [loader = m_loader] { loader->stop(); });
 
     buildActions();
     connect(this, &QListWidget::itemClicked, this, &PicturesWidget::changeIcon);

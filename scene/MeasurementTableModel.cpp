@@ -1,7 +1,8 @@
 #include "scene/MeasurementTableModel.h"
 
+#include "platform/BackgroundJobs.h"
+
 #include <QBrush>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <memory>
@@ -104,7 +105,7 @@ void MeasurementTableModel::freeAside(std::vector<Row> rows, QString texts)
         return;
     auto dropped = std::make_shared<std::pair<std::vector<Row>, QString>>(std::move(rows), std::move(texts));
     // Moved all the way in, so that the worker holds the only reference.
-    QThreadPool::globalInstance()->start([dropped = std::move(dropped)]() mutable { dropped.reset(); });
+    BackgroundJobs::withoutStop("memory let go", [dropped = std::move(dropped)]() mutable { dropped.reset(); });
 }
 
 void MeasurementTableModel::setRowCount(int n)

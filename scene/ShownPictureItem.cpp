@@ -1,5 +1,6 @@
 #include "scene/ShownPictureItem.h"
 
+#include "platform/BackgroundJobs.h"
 #include "scene/SceneLog.h"
 
 #include <QFuture>
@@ -11,7 +12,6 @@
 #include <QThreadPool>
 #include <QVector>
 #include <QWaitCondition>
-#include <QtConcurrent/QtConcurrentRun>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -70,7 +70,7 @@ void copyRowsInBands(const uchar *from, qsizetype fromStride, uchar *to, qsizety
     };
     const int woken = qBound(0, QThreadPool::globalInstance()->maxThreadCount() - 1, helpers);
     for (int w = 0; w < woken; ++w)
-        QThreadPool::globalInstance()->start(copy);
+        BackgroundJobs::withoutStop("picture rows copied", copy);
     copy();
     QMutexLocker locked(&bands->lock);
     while (bands->left > 0)
@@ -179,10 +179,10 @@ void ShownPictureItem::prepareFor(const QTransform &view, QPainter::RenderHints 
     }
     // Each worker woken costs the window's thread a call into the system, and
     // often its processor to the worker: it wakes one, which starts the rest.
-    prepared->bands = QtConcurrent::run([parts] {
+    prepared->bands = BackgroundJobs::withoutStop("picture scaled for the screen", [parts] {
         QVector<QFuture<void>> others;
         for (int b = 1; b < parts.size(); ++b)
-            others << QtConcurrent::run(parts.at(b));
+            others << BackgroundJobs::withoutStop("picture scaled for the screen", parts.at(b));
         parts.first()();
         // A band no worker has taken yet is made here.
         for (QFuture<void> &other : others)

@@ -1,5 +1,7 @@
 #include "widgets/DeferredIconEngine.h"
 
+#include "platform/BackgroundJobs.h"
+
 #include <QDataStream>
 #include <QFuture>
 #include <QHash>
@@ -7,7 +9,6 @@
 #include <QMutex>
 #include <QPainter>
 #include <QPixmap>
-#include <QtConcurrent>
 
 namespace {
 
@@ -31,7 +32,7 @@ public:
     {
         QMutexLocker lock(&m_mutex);
         if (!m_images.contains(fileName))
-            m_images.insert(fileName, QtConcurrent::run(readImage, fileName));
+            m_images.insert(fileName, BackgroundJobs::withoutStop("program icon read", [fileName] { return readImage(fileName); }));
     }
 
     // Waits for a read under way; one not yet started runs here instead.

@@ -10,6 +10,7 @@
 #include "items/BrelvantaItemsGroup.h"
 #include "library/PicturesWidget.h"
 #include "library/ReportAttributes.h"
+#include "platform/BackgroundJobs.h"
 #include "platform/RestartLauncher.h"
 #include "platform/SettingsFile.h"
 #include "platform/SettingsFileCheck.h"
@@ -41,7 +42,6 @@
 #include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QtConcurrent>
 #include <QDirModel>
 #include <QFrame>
 #include <QGraphicsPixmapItem>
@@ -469,7 +469,8 @@ BrelvantaMainWindow::~BrelvantaMainWindow()
     if (lensCalibration) {
         lensCalibration->waitForFinished();
         if (lensCalibration->result())
-            QtConcurrent::run(BrelvantaVideoHandler::lensThread(), [] { UndistortionMapFile::writeKept(); })
+            BackgroundJobs::withoutStop(
+                "lens maps written", [] { UndistortionMapFile::writeKept(); }, BrelvantaVideoHandler::lensThread())
                 .waitForFinished();
     }
     if (lensMapSave)

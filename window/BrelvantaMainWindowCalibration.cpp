@@ -6,6 +6,7 @@
 #include "dxf/DxfWindowControl.h"
 #include "formats/LengthText.h"
 #include "items/BrelvantaItemsGroup.h"
+#include "platform/BackgroundJobs.h"
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "widgets/ElidedLabel.h"
@@ -28,7 +29,6 @@
 #include <QMouseEvent>
 #include <QSet>
 #include <QWidgetAction>
-#include <QtConcurrent>
 
 // ---------------------------------------------------------------------------
 // Magnifications and calibrations
@@ -716,11 +716,14 @@ void BrelvantaMainWindow::saveLensMaps()
         lensMapsSaved(save->result());
     });
     lensMapSave = save;
-    save->setFuture(QtConcurrent::run(BrelvantaVideoHandler::lensThread(), [] {
-        QString failure;
-        UndistortionMapFile::writeKept(&failure);
-        return failure;
-    }));
+    save->setFuture(BackgroundJobs::withoutStop(
+        "lens maps written",
+        [] {
+            QString failure;
+            UndistortionMapFile::writeKept(&failure);
+            return failure;
+        },
+        BrelvantaVideoHandler::lensThread()));
 }
 
 void BrelvantaMainWindow::lensMapsSaved(const QString &failure)

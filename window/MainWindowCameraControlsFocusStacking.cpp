@@ -10,6 +10,7 @@
 #include "library/FocusStackingWidget.h"
 #include "imaging/ImageEditing.h"
 #include "library/PicturesWidget.h"
+#include "platform/BackgroundJobs.h"
 #include "platform/SettingsFile.h"
 #include "scene/MeasurementTableView.h"
 #include "widgets/Prompt.h"
@@ -25,7 +26,6 @@
 #include <QProgressBar>
 #include <QSplashScreen>
 #include <QTimer>
-#include <QtConcurrent>
 
 #include <cmath>
 
@@ -306,15 +306,16 @@ void MainWindowCameraControls::processAutomatedFocusStacking()
         automatedStackingStop.reset();
         automatedStackingEnded(watcher->result());
     });
-    watcher->setFuture(QtConcurrent::run([engine, stop]() mutable {
-        // A series that cannot be stacked (a frame lost on its way to the
-        // disk) gives no picture at all.
-        QImage result;
-        if (engine->focusStack())
-            result = ImageEditing::Mat2QImage(engine->result);
-        engine.reset();
-        return result;
-    }));
+    watcher->setFuture(BackgroundJobs::run("focus stacking of a series", [stop] { *stop = true; },
+                                           [engine, stop]() mutable {
+                                               // A series that cannot be stacked (a frame lost on its way
+                                               // to the disk) gives no picture at all.
+                                               QImage result;
+                                               if (engine->focusStack())
+                                                   result = ImageEditing::Mat2QImage(engine->result);
+                                               engine.reset();
+                                               return result;
+                                           }));
 }
 
 void MainWindowCameraControls::automatedStackingEnded(const QImage &stacked)

@@ -8,6 +8,7 @@
 #include "dxf/DxfWindowControl.h"
 #include "imaging/FocusStacking.h"
 #include "imaging/LensCorrection.h"
+#include "platform/BackgroundJobs.h"
 #include "platform/SettingsFile.h"
 #include "widgets/ElidedLabel.h"
 #include "widgets/Prompt.h"
@@ -26,7 +27,6 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
-#include <QtConcurrent>
 
 #include <cmath>
 
@@ -500,10 +500,13 @@ QFuture<bool> MainWindowCameraControls::calibrateLens(const QSize &pictureSize)
     // seconds at 4K, and is written after the live correction is on.
     const int w = frameWidth > 0 ? frameWidth : pictureSize.width();
     const int h = frameHeight > 0 ? frameHeight : pictureSize.height();
-    return QtConcurrent::run(BrelvantaVideoHandler::lensLoadThread(), [w, h] {
-        const std::optional<LensCalibrationTable::Member> member = lensForCameraModel(true);
-        return member && LensCorrection::writeMaps(*member, w, h, true);
-    });
+    return BackgroundJobs::withoutStop(
+        "lens maps made",
+        [w, h] {
+            const std::optional<LensCalibrationTable::Member> member = lensForCameraModel(true);
+            return member && LensCorrection::writeMaps(*member, w, h, true);
+        },
+        BrelvantaVideoHandler::lensLoadThread());
 }
 
 std::optional<LensCalibrationTable::Member> MainWindowCameraControls::lensForCameraModel(bool model1LongDistance)

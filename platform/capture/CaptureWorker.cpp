@@ -1,5 +1,7 @@
 #include "platform/capture/CaptureWorker.h"
 
+#include "platform/BackgroundJobs.h"
+
 #include <condition_variable>
 #include <mutex>
 
@@ -16,12 +18,12 @@ CaptureWorker::~CaptureWorker()
         m_thread.join();
 }
 
-void CaptureWorker::start(std::function<void()> body)
+void CaptureWorker::start(std::function<void()> body, std::function<void()> stop)
 {
     if (m_thread.joinable())
         m_thread.join();
     m_done = std::make_shared<Done>();
-    m_thread = std::thread([done = m_done, body = std::move(body)] {
+    m_thread = BackgroundJobs::thread("capture device read", std::move(stop), [done = m_done, body = std::move(body)] {
         body();
         std::lock_guard<std::mutex> lock(done->mutex);
         done->done = true;

@@ -18,7 +18,8 @@ public:
     CaptureWorker(const CaptureWorker &) = delete;
     CaptureWorker &operator=(const CaptureWorker &) = delete;
 
-    void start(std::function<void()> body);
+    // stop tells the body to end, as its owner does before finish().
+    void start(std::function<void()> body, std::function<void()> stop);
     bool isStarted() const { return m_thread.joinable(); }
     // After the body was told to end: true when it ended within `timeout`,
     // false when it was let go.

@@ -1,5 +1,7 @@
 #include "platform/capture/FrameWorkers.h"
 
+#include "platform/BackgroundJobs.h"
+
 #include <algorithm>
 
 #ifdef __linux__
@@ -9,7 +11,8 @@
 FrameWorkers::FrameWorkers(int helpers)
 {
     for (int i = 0; i < helpers; ++i) {
-        m_threads.emplace_back([this] { serve(); });
+        // Each share of a frame is waited for by the frame's own thread.
+        m_threads.push_back(BackgroundJobs::threadWithoutStop("frame rows shared", [this] { serve(); }));
 #ifdef __linux__
         pthread_setname_np(m_threads.back().native_handle(), "FrameWorker");
 #endif

@@ -241,6 +241,13 @@ bool SimulatedCaptureKit::setup(int index, int width, int height)
     feed->height = height;
     s->feed = feed;
     FramePacer pacer(FramePacer::periodOf(s->idealFps > 0 ? s->idealFps : defaultFps), catchUpLimit);
+    const auto stop = [feed] {
+        {
+            std::lock_guard<std::mutex> feedLock(feed->mutex);
+            feed->stopping = true;
+        }
+        feed->wake.notify_all();
+    };
     s->worker.start([clock = m_clock, pacer, feed, state = s->state]() mutable {
         std::unique_lock<std::mutex> lock(feed->mutex);
         // The schedule starts with the set-up, as a camera's does; the
@@ -266,7 +273,7 @@ bool SimulatedCaptureKit::setup(int index, int width, int height)
             }
             pacer.advance(clock->now());
         }
-    });
+    }, stop);
     return true;
 }
 

@@ -316,7 +316,7 @@ bool V4l2CaptureKit::setup(int index, int width, int height)
     qCDebug(lcPlatform) << "V4L2 device" << devicePath << "opened at" << s->width << "x" << s->height
              << fourccText(std::uint32_t(s->capture->get(cv::CAP_PROP_FOURCC))) << s->capture->get(cv::CAP_PROP_FPS)
              << "fps";
-    s->worker.start([s] { s->read(); });
+    s->worker.start([s] { s->read(); }, [s] { s->stopping = true; });
     std::lock_guard<std::mutex> lock(m_mutex);
     m_streams[index] = std::move(s);
     return true;

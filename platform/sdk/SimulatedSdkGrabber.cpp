@@ -1,5 +1,6 @@
 #include "platform/sdk/SimulatedSdkGrabber.h"
 
+#include "platform/BackgroundJobs.h"
 #include "platform/capture/CaptureTestPattern.h"
 #include "platform/sdk/SdkFrameFilter.h"
 #include "platform/sdk/SdkFrameHandlerSink.h"
@@ -185,7 +186,19 @@ bool SimulatedSdkGrabber::openDev(const QString &deviceName)
     m_state->lostTold = false;
     m_state->live = false;
     m_state->quit = false;
-    m_state->thread = std::thread(&State::run, m_state.get(), this);
+    State *state = m_state.get();
+    // Its stop is what closeDev() tells it.
+    m_state->thread = BackgroundJobs::thread(
+        "simulated camera frames",
+        [weak = std::weak_ptr<State>(m_state)] {
+            if (const std::shared_ptr<State> held = weak.lock()) {
+                std::lock_guard<std::mutex> lock(held->mutex);
+                held->live = false;
+                held->quit = true;
+                held->wake.notify_all();
+            }
+        },
+        [state, owner = this] { state->run(owner); });
     m_state->threadId = m_state->thread.get_id();
     return true;
 }

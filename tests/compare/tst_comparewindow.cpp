@@ -13,6 +13,8 @@
 #include "compare/OverlayComparisonFrame.h"
 #include "formats/ImageTextKeys.h"
 #include "formats/PictureLoading.h"
+#include "imaging/StitchStop.h"
+#include "platform/BackgroundJobs.h"
 #include "scene/MeasurementTable.h"
 #include "scene/MeasurementTableView.h"
 #include "scene/PictureTableKeys.h"
@@ -31,6 +33,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMap>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -43,7 +47,11 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QUrl>
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -804,6 +812,86 @@ private slots:
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(m_prompt->messages.isEmpty());
+    }
+
+    // A stitch given up is stopped, whatever gives it up: the Cancel beside
+    // its progress, which shows the views as they were, or the window's end.
+    // Held at the adjustment while it is given up, it asks the stop once
+    // more when let go and ends there: nothing later is begun, the job is
+    // gone, and after a Cancel the next panorama is joined as before.
+    void givenUpStitchStops_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Cancel") << QStringLiteral("cancel");
+        QTest::newRow("window closed") << QStringLiteral("closed");
+        QTest::newRow("window destroyed") << QStringLiteral("destroyed");
+    }
+
+    void givenUpStitchStops()
+    {
+        QFETCH(QString, how);
+        QSemaphore held;
+        QSemaphore letGo;
+        QMutex lock;
+        bool holding = true;
+        std::atomic<bool> released{false};
+        QList<int> askedOnceLetGo;
+        ImageComparisonWidget::setStitchCheckpoint([&](StitchStop::Stage stage) {
+            QMutexLocker locked(&lock);
+            if (released) {
+                askedOnceLetGo << int(stage);
+            } else if (holding && stage == StitchStop::Stage::Adjustment) {
+                holding = false;
+                held.release();
+                letGo.acquire();
+                released = true;
+            }
+        });
+        // Whatever fails below, the held stitch is let go and has ended
+        // before what it holds on to here goes.
+        const auto forget = qScopeGuard([&letGo] {
+            letGo.release();
+            QTest::qWaitFor([] { return !BackgroundJobs::running().contains(QStringLiteral("panorama")); }, 120000);
+            ImageComparisonWidget::setStitchCheckpoint({});
+        });
+        const cv::Mat scene = SyntheticPicture::textured(panoramaScene, 11);
+        m_window->changeScene(fromMat(scene(panoramaLeft).clone()));
+        m_window->changeScene(fromMat(scene(panoramaRight).clone()));
+        QTest::mouseClick(m_window->button(QStringLiteral("Panorama View")), Qt::LeftButton);
+        QVERIFY(held.tryAcquire(1, 120000));
+        QCOMPARE(BackgroundJobs::running().count(QStringLiteral("panorama")), 1);
+        if (how == QLatin1String("cancel")) {
+            QTRY_VERIFY(m_window->stitchCancel()->isVisible());
+            QTest::mouseClick(m_window->stitchCancel(), Qt::LeftButton);
+            QVERIFY(!m_window->stitching());
+            QTRY_VERIFY(!m_window->stitchProgress()->isVisible());
+            QVERIFY(m_window->frame(1)->isVisible() && m_window->frame(2)->isVisible());
+            QVERIFY(!m_window->panoramaFrame()->isVisible());
+            CompareToolButton *panorama = m_window->button(QStringLiteral("Panorama View"));
+            QVERIFY(panorama->isEnabled() && !panorama->isChecked());
+            QVERIFY(m_window->button(QStringLiteral("2 Images"))->isEnabled());
+        } else if (how == QLatin1String("closed")) {
+            QTest::mouseClick(m_window->button(QStringLiteral("Close")), Qt::LeftButton);
+        } else {
+            m_window.reset();
+        }
+        letGo.release();
+        QVERIFY(QTest::qWaitFor([] { return !BackgroundJobs::running().contains(QStringLiteral("panorama")); },
+                                120000));
+        {
+            QMutexLocker locked(&lock);
+            QVERIFY(askedOnceLetGo.isEmpty());
+        }
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(m_prompt->messages.isEmpty());
+        if (how == QLatin1String("cancel")) {
+            QVERIFY(!m_window->panoramaFrame()->isVisible());
+            QTest::mouseClick(m_window->button(QStringLiteral("Panorama View")), Qt::LeftButton);
+            QVERIFY(stitched());
+            QVERIFY(m_window->panoramaFrame()->isVisible());
+            QVERIFY(m_prompt->messages.isEmpty());
+        }
     }
 
     // Every kind the copy's save dialog offers is a pattern the writer

@@ -1,10 +1,29 @@
 #include "SyntheticPicture.h"
 
 #include "imaging/ImageEditing.h"
+#include "imaging/StitchStop.h"
 
 #include <QLoggingCategory>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSet>
 #include <QTest>
 #include <algorithm>
+#include <atomic>
+
+namespace {
+
+using Stage = StitchStop::Stage;
+
+// Three pictures of one scene, each overlapping the next.
+std::vector<cv::Mat> threeCrops()
+{
+    const cv::Mat scene = SyntheticPicture::textured(cv::Size(1240, 480), 11);
+    return {scene(cv::Rect(0, 0, 560, 480)).clone(), scene(cv::Rect(340, 0, 560, 480)).clone(),
+            scene(cv::Rect(680, 0, 560, 480)).clone()};
+}
+
+} // namespace
 
 class TestStitching : public QObject
 {
@@ -67,6 +86,79 @@ private slots:
         const QImage panorama = ImageEditing::automaticImageStitching(pictures, ok);
         QVERIFY(!ok);
         QVERIFY(panorama.isNull());
+    }
+
+    // Every stage asks the stop, and a stop never set changes nothing: the
+    // panorama is the stitcher's own, pixel for pixel.
+    void everyStageAsksTheStop()
+    {
+        const std::vector<cv::Mat> pictures = threeCrops();
+        bool ok = false;
+        // The stitcher draws on OpenCV's random numbers: both start alike.
+        cv::theRNG() = cv::RNG(4242);
+        const QImage alone = ImageEditing::automaticImageStitching(pictures, ok);
+        QVERIFY(ok);
+        std::atomic<bool> stop{false};
+        QMutex lock;
+        QSet<int> asked;
+        const StitchStop stitchStop(&stop, [&](Stage stage) {
+            QMutexLocker locked(&lock);
+            asked.insert(int(stage));
+        });
+        std::vector<int> joined;
+        cv::theRNG() = cv::RNG(4242);
+        const QImage stoppable = ImageEditing::automaticImageStitching(pictures, ok, &joined, &stitchStop);
+        QVERIFY(ok);
+        QCOMPARE(stoppable, alone);
+        QCOMPARE(int(joined.size()), 3);
+        for (Stage stage : {Stage::Features, Stage::Matching, Stage::Estimation, Stage::Adjustment, Stage::Warping,
+                            Stage::Exposure, Stage::Seams, Stage::Blending})
+            QVERIFY2(asked.contains(int(stage)), qPrintable(QString::number(int(stage))));
+    }
+
+    // Set at a stage's check, or well inside the adjustment's rounds, the
+    // stop ends the stitch there: no panorama, and nothing of a later
+    // stage begun. The matching, on OpenCV's workers, may ask again for
+    // the pairs under way.
+    void stopEndsTheStitchWhereItIs_data()
+    {
+        QTest::addColumn<int>("stage");
+        QTest::addColumn<int>("atCheck");
+        QTest::newRow("finding features") << int(Stage::Features) << 1;
+        QTest::newRow("matching") << int(Stage::Matching) << 1;
+        QTest::newRow("estimating the cameras") << int(Stage::Estimation) << 1;
+        QTest::newRow("adjusting the cameras") << int(Stage::Adjustment) << 1;
+        QTest::newRow("inside the adjustment's rounds") << int(Stage::Adjustment) << 50;
+        QTest::newRow("warping") << int(Stage::Warping) << 1;
+        QTest::newRow("exposure") << int(Stage::Exposure) << 1;
+        QTest::newRow("seams") << int(Stage::Seams) << 1;
+        QTest::newRow("blending") << int(Stage::Blending) << 1;
+    }
+
+    void stopEndsTheStitchWhereItIs()
+    {
+        QFETCH(int, stage);
+        QFETCH(int, atCheck);
+        std::atomic<bool> stop{false};
+        QMutex lock;
+        int seen = 0;
+        QList<int> askedOnceStopped;
+        const StitchStop stitchStop(&stop, [&](Stage asked) {
+            QMutexLocker locked(&lock);
+            if (stop)
+                askedOnceStopped << int(asked);
+            else if (int(asked) == stage && ++seen == atCheck)
+                stop = true;
+        });
+        bool ok = true;
+        const QImage panorama = ImageEditing::automaticImageStitching(threeCrops(), ok, nullptr, &stitchStop);
+        QVERIFY(stop);
+        QVERIFY(!ok);
+        QVERIFY(panorama.isNull());
+        for (int asked : qAsConst(askedOnceStopped))
+            QCOMPARE(asked, int(Stage::Matching));
+        if (stage != int(Stage::Matching))
+            QVERIFY(askedOnceStopped.isEmpty());
     }
 
     void emptyMatrixIsAFailure()

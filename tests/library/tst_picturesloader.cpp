@@ -3,18 +3,23 @@
 #include "WorkerRead.h"
 
 #include "app/BrelvantaResources.h"
+#include "formats/JpegReader.h"
 #include "formats/PictureFile.h"
 #include "library/BrelvantaPicturesLoader.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
 #include <QImage>
 #include <QPainter>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <atomic>
 #include <cstdio>
 
 namespace {
@@ -326,6 +331,59 @@ private slots:
         loader->start();
         loader->createThumbnails(folderOf(dir), imageFilters, otherFilters, false);
         QVERIFY(arrived(progress));
+        delete loader;
+    }
+
+    // The decode in hand is told to stop when the loader ends or a newer
+    // folder is asked for, so that a slow picture holds neither the
+    // program's end nor the next folder. The reader here stands for a slow
+    // decode: it holds until told, as the JPEG decoder stops at its next row.
+    void theDecodeInHandIsStopped_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("loader destroyed") << QStringLiteral("destroyed");
+        QTest::newRow("loader stopped") << QStringLiteral("stopped");
+        QTest::newRow("another folder asked for") << QStringLiteral("another folder");
+    }
+
+    void theDecodeInHandIsStopped()
+    {
+        QFETCH(QString, how);
+        QTemporaryDir slow;
+        QTemporaryDir next;
+        writePicture(slow.filePath("held.jpg"));
+        writePicture(next.filePath("next.png"));
+        QSemaphore entered;
+        std::atomic<bool> stopSeen{false};
+        auto *loader = new BrelvantaPicturesLoader;
+        loader->setReader([&](const QString &path, int side, QString *reason) {
+            if (!path.endsWith(QLatin1String("held.jpg")))
+                return BrelvantaPicturesLoader::readScaledImage(path, side, reason);
+            entered.release();
+            const QDeadlineTimer bound(30000);
+            while (!JpegReader::StopScope::requested() && !bound.hasExpired())
+                QThread::msleep(1);
+            stopSeen = JpegReader::StopScope::requested();
+            return QImage();
+        });
+        loader->start();
+        loader->createThumbnails(folderOf(slow), imageFilters, otherFilters, false);
+        QVERIFY(entered.tryAcquire(1, 30000));
+        if (how == QLatin1String("destroyed")) {
+            delete loader;
+            loader = nullptr;
+        } else if (how == QLatin1String("stopped")) {
+            loader->stop();
+            QVERIFY(loader->wait(30000));
+        } else {
+            ThreadSignalSpy done(loader, &BrelvantaPicturesLoader::done);
+            loader->createThumbnails(folderOf(next), imageFilters, otherFilters, false);
+            QVERIFY(arrived(done));
+            // The stop was the held decode's only: the next folder is read.
+            QVERIFY(!loader->getThumbnails().value("next.png").isNull());
+            QVERIFY(loader->unreadableFiles().isEmpty());
+        }
+        QVERIFY(stopSeen);
         delete loader;
     }
 };

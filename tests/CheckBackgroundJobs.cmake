@@ -1,0 +1,96 @@
+# cmake -DNM=<nm> -DOBJECTS=<object files, '|'-separated> -DALLOWED=<source paths, ','-separated>
+#       -DROOT=<source root> -DFOLDERS=<folders, ','-separated> -DLIST=<jobs without a stop>
+#       -P CheckBackgroundJobs.cmake
+# Every thread is started through BackgroundJobs, each job with its stop.
+# Two checks:
+# - No object file but BackgroundJobs' own (and those ALLOWED names) calls
+#   what starts a thread: QThread::start, QThreadPool::start or tryStart,
+#   std::thread, pthread_create, a QtConcurrent engine (QtConcurrent::run,
+#   map and their blocking forms, in the caller's object as their templates
+#   are). Work shared out and waited for runs on OpenCV's parallel loop.
+# - Every job started without a stop (withoutStop, threadWithoutStop) is
+#   named in LIST with the reason it needs none, and LIST names no other.
+cmake_minimum_required(VERSION 3.16)
+string(REPLACE "|" ";" objects "${OBJECTS}")
+string(REPLACE "," ";" allowed "${ALLOWED}")
+string(REPLACE "," ";" folders "${FOLDERS}")
+
+set(starts
+  "QThread::start\\("
+  "QThreadPool::start\\("
+  "QThreadPool::tryStart\\("
+  "std::thread::_M_start_thread\\("
+  "^pthread_create"
+  "QtConcurrent::ThreadEngineBase::startThread\\(")
+
+set(found)
+foreach(object IN LISTS objects)
+  set(skip FALSE)
+  foreach(source IN LISTS allowed)
+    if(object MATCHES "/${source}\\.o(bj)?$")
+      set(skip TRUE)
+    endif()
+  endforeach()
+  if(skip)
+    continue()
+  endif()
+  execute_process(COMMAND ${NM} -C --undefined-only ${object}
+                  OUTPUT_VARIABLE symbols RESULT_VARIABLE failed ERROR_VARIABLE error)
+  if(failed)
+    message(FATAL_ERROR "${NM} could not read ${object}: ${error}")
+  endif()
+  string(REPLACE ";" "<semicolon>" symbols "${symbols}")
+  string(REPLACE "\n" ";" symbols "${symbols}")
+  foreach(line IN LISTS symbols)
+    string(REGEX REPLACE "^[ \t]*U[ \t]+" "" symbol "${line}")
+    foreach(start IN LISTS starts)
+      if(symbol MATCHES "${start}")
+        string(REGEX REPLACE "^.*/CMakeFiles/[^/]+\\.dir/(\\./)?" "" shown "${object}")
+        list(APPEND found "${shown}: ${symbol}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+# The names in the list, one "name: reason" a line, '#' comments.
+file(STRINGS ${LIST} entries)
+set(listed)
+foreach(entry IN LISTS entries)
+  if(entry MATCHES "^[ \t]*(#|$)")
+    continue()
+  endif()
+  if(NOT entry MATCHES "^([^:]+):[ \t]*[^ \t]")
+    message(FATAL_ERROR "${LIST}: not \"name: reason\": ${entry}")
+  endif()
+  list(APPEND listed "${CMAKE_MATCH_1}")
+endforeach()
+
+set(space "[ \t\r\n]*")
+set(named)
+foreach(folder IN LISTS folders)
+  file(GLOB_RECURSE files ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
+  foreach(path IN LISTS files)
+    file(READ ${path} content)
+    string(REGEX MATCHALL "[Ww]ithoutStop${space}\\(${space}\"[^\"]*\"" calls "${content}")
+    file(RELATIVE_PATH shown ${ROOT} ${path})
+    foreach(call IN LISTS calls)
+      string(REGEX REPLACE "^[^\"]*\"([^\"]*)\"$" "\\1" name "${call}")
+      list(APPEND named "${name}")
+      if(NOT name IN_LIST listed)
+        list(APPEND found "${shown}: \"${name}\" is started without a stop and not in the list")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+foreach(name IN LISTS listed)
+  if(NOT name IN_LIST named)
+    list(APPEND found "\"${name}\" is in the list of jobs without a stop, but no such job is started")
+  endif()
+endforeach()
+
+if(found)
+  list(SORT found)
+  list(JOIN found "\n  " text)
+  message(FATAL_ERROR "Threads started outside BackgroundJobs, or jobs without a stop not in the list:\n  ${text}")
+endif()
+message(STATUS "Every thread is started through BackgroundJobs, and every job without a stop is in the list")

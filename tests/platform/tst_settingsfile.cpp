@@ -90,7 +90,7 @@ private slots:
         writeFile(path, original);
         SettingsFileCheck::takeRepairs();
 
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("damaged value .*Item%20Color"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("damaged value .*Item Color"));
         SettingsFile settings(application);
         QCOMPARE(settings.value("Font&Color/Item Color", QColor(Qt::blue)).value<QColor>(), QColor(Qt::blue));
         QCOMPARE(settings.value("Font&Color/Item Thickness").toInt(), 3);
@@ -146,8 +146,9 @@ d=@Variant(\0\0\0\t\x40\0\0\0)
     // A line cut short whose quote stays open, or that ends in a backslash,
     // is read by Qt on into the lines after it, which then vanish: a cut
     // logo of one template took the next template's logo along, without a
-    // word. Only the cut line is taken out and named; the others read
-    // their own values, and the file as it was is kept.
+    // word. Only the cut line is taken out, and told by its key where it
+    // names one; the others read their own values, and the file as it was
+    // is kept.
     void aCutLineCostsNoOtherEntry_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -181,9 +182,8 @@ d=@Variant(\0\0\0\t\x40\0\0\0)
         writeFile(path, file);
         SettingsFileCheck::takeRepairs();
         for (int i = 0; i < std::max(1, int(named.size())); ++i)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("damaged value"));
-        if (!named.isEmpty())
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept as it was"));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("damaged (value|line)"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept as it was"));
         {
             SettingsFile settings(QStringLiteral("Brelvanta_Templates"));
             QCOMPARE(settings.value("report/title/A").toString(), QStringLiteral("Lab, north"));
@@ -199,10 +199,10 @@ d=@Variant(\0\0\0\t\x40\0\0\0)
         QCOMPARE(written.value("report/title/C").toString(), QStringLiteral("Lab, south"));
         QCOMPARE(written.contains("report/logo/C"), file.contains("logo\\C"));
         QCOMPARE(readFile(path + ".damaged"), file);
+        // Told, also where the line names no setting.
         const QList<SettingsFileCheck::Repair> repairs = SettingsFileCheck::takeRepairs();
-        QCOMPARE(repairs.isEmpty(), named.isEmpty());
-        if (!named.isEmpty())
-            QCOMPARE(repairs.first().keys, named);
+        QCOMPARE(repairs.size(), 1);
+        QCOMPARE(repairs.first().keys, named);
     }
 
     // Whatever line of a file Qt wrote is cut, at whatever byte, every other

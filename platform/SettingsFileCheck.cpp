@@ -263,18 +263,37 @@ bool SettingsFileCheck::check(const QString &path)
         qCWarning(lcPlatform).noquote() << QStringLiteral("Settings file %1: %2").arg(path, line);
     checked.insert(path, stampOf(path));
     // A file that could not be repaired is told once, not at every start.
-    if (!removed.isEmpty() && !repair.keptBefore) {
-        if (!repair.copy.isEmpty())
-            qCWarning(lcPlatform).noquote()
-                << QStringLiteral("Settings file %1: kept as it was as %2").arg(path, repair.copy);
-        Repairs &r = repairs();
-        QMutexLocker listLock(&r.mutex);
-        r.taken.append(repair);
-        // Under the lock: a listener being cleared by its window is never called after.
-        if (r.listener)
-            r.listener();
-    }
+    if (!removed.isEmpty() && !repair.keptBefore)
+        tell(repair);
     return !removed.isEmpty();
+}
+
+void SettingsFileCheck::tell(const Repair &repair)
+{
+    if (!repair.copy.isEmpty())
+        qCWarning(lcPlatform).noquote()
+            << QStringLiteral("Settings file %1: kept as it was as %2").arg(repair.path, repair.copy);
+    Repairs &r = repairs();
+    QMutexLocker listLock(&r.mutex);
+    r.taken.append(repair);
+    // Under the lock: a listener being cleared by its window is never called after.
+    if (r.listener)
+        r.listener();
+}
+
+void SettingsFileCheck::unusable(const QString &path, const QString &key, const QString &reason)
+{
+    qCWarning(lcPlatform).noquote()
+        << QStringLiteral("Settings file %1: %2 cannot be used (%3); its default is used").arg(path, key, reason);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    Repair repair;
+    repair.path = path;
+    repair.keys << key;
+    repair.copy = keepCopy(path, file.readAll(), &repair.copyError, &repair.keptBefore);
+    if (!repair.keptBefore)
+        tell(repair);
 }
 
 double SettingsFileCheck::number(QSettings &settings, const QString &key, double minimum, double maximum,

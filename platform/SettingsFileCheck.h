@@ -56,7 +56,12 @@ public:
     // SettingsFile checks its file so; other readers of an INI file call it.
     static bool check(const QString &path);
 
-    // The number stored under key when it is a finite one within [minimum,
+    // A value the reader cannot use (a damaged one Qt reads without a word):
+    // told as a repair is, the file as it is kept beside it, before the
+    // reader writes the default over it.
+    static void unusable(const QString &path, const QString &key, const QString &reason);
+
+    // The number stored under key when it is a finite one within [
     // maximum], else fallback. A stored value that is no such number is
     // taken out of the file with a warning, so that it is reported once.
     static double number(QSettings &settings, const QString &key, double minimum, double maximum, double fallback);
@@ -72,6 +77,7 @@ public:
     static constexpr qint64 maximumPicturePixels = 50000000;
 
 private:
+    static void tell(const Repair &repair);
     // repair(), saying in *repair which keys were taken out and where the
     // file as it was is kept.
     static QStringList repairFile(const QString &path, Repair *repair);

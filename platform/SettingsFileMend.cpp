@@ -405,6 +405,13 @@ QByteArray Mender::run()
         const int lineEnd = start + line.length;
         // Read on past its own line end: a quote left open, or a backslash at its end.
         const bool readsOn = lineEnd > end;
+        // Ended before its line end by a ";" that Qt never writes unquoted:
+        // a comment of someone's, or the next line joined on at a damaged
+        // line end and cut off as one.
+        if (!readsOn && lineEnd < end && !trimmed(m_data, lineEnd, end).isEmpty() && joinedLines(start, end)) {
+            position = start;
+            continue;
+        }
         if (judge(start, readsOn ? end : lineEnd, readsOn))
             position = start;
         else

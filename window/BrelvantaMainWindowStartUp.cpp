@@ -281,6 +281,7 @@ void BrelvantaMainWindow::windowsDidLoad()
     if (preferencesDialog)
         preferencesDialog->updateCategories(productName);
     tellDamagedSettings();
+    tellMissingPictureFolder();
     tellSavedOnSignal();
     if (!refusedCalibrationsNotice.isEmpty()) {
         const QString notice = refusedCalibrationsNotice;

@@ -231,6 +231,18 @@ QString keyName(const QByteArray &group, const QByteArray &key)
     return section.isEmpty() || section == QLatin1String("General") ? name : section + QLatin1Char('/') + name;
 }
 
+// The line ends in bytes, a carriage return and line feed counting once.
+int lineEnds(const QByteArray &bytes)
+{
+    int ends = 0;
+    for (int i = 0; i < bytes.size(); ++i) {
+        const char c = bytes.at(i);
+        if (c == '\n' || (c == '\r' && (i + 1 >= bytes.size() || bytes.at(i + 1) != '\n')))
+            ++ends;
+    }
+    return ends;
+}
+
 struct GroupNames
 {
     QMutex mutex;
@@ -308,13 +320,7 @@ int Mender::breakEnd(int end) const
 
 int Mender::lineOf(int position) const
 {
-    int line = 1;
-    for (int i = 0; i < position; ++i) {
-        const char c = m_data.at(i);
-        if (c == '\n' || (c == '\r' && (i + 1 >= m_data.size() || m_data.at(i + 1) != '\n')))
-            ++line;
-    }
-    return line + m_lineShift;
+    return 1 + lineEnds(m_data.left(position)) + m_lineShift;
 }
 
 void Mender::collectGroups(int from)
@@ -337,8 +343,7 @@ void Mender::enterGroup(const QByteArray &name)
 
 void Mender::replace(int start, int end, const QByteArray &with)
 {
-    const QByteArray old = m_data.mid(start, end - start);
-    m_lineShift += int(old.count('\n') + old.count('\r') - with.count('\n') - with.count('\r'));
+    m_lineShift += lineEnds(m_data.mid(start, end - start)) - lineEnds(with);
     m_data.replace(start, end - start, with);
 }
 

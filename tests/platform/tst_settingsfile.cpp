@@ -3,6 +3,7 @@
 
 #include "platform/SettingsFile.h"
 #include "platform/SettingsFileCheck.h"
+#include "platform/SettingsFileMend.h"
 
 #include <QBrush>
 #include <QColor>
@@ -13,6 +14,7 @@
 #include <QFont>
 #include <QPixmap>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QRegularExpression>
 #include <QSettings>
@@ -535,6 +537,63 @@ d=@Variant(\0\0\0\t\x40\0\0\0)
         }
         SettingsFile settings;
         QCOMPARE(settings.contains("GridPixelSize"), kept);
+    }
+
+    // Whatever is damaged, and however (a byte changed, one more, one
+    // fewer, a few at once), what the check leaves is a file Qt reads
+    // without a format error, and a file it left has nothing more to mend.
+    // Qt's reader is the judge, on the bytes alone: 4,000 damages drawn
+    // from a fixed seed over a file of every kind of line Qt writes.
+    void nothingQtRefusesIsLeft()
+    {
+        TestEnvironment env;
+        const QString path = env.root() + QStringLiteral("/sound.ini");
+        {
+            QSettings ini(path, QSettings::IniFormat);
+            QPixmap logo(3, 2);
+            logo.fill(QColor(34, 44, 59));
+            ini.setValue("report/logo/A", logo);
+            ini.setValue("report/title/A", QStringLiteral("Lab, \"north\"; = "));
+            ini.setValue("report/title/B", QStringLiteral("a\\b\nc Grün"));
+            ini.setValue("list", QStringList{"a", "b,c"});
+            ini.setValue("Font&Color/Item Color", QColor(1, 2, 3));
+            ini.setValue("MagNames/0", "x10");
+            ini.setValue("Calibrations/0", 0.0125);
+        }
+        const QByteArray sound = readFile(path);
+        static const char likely[] = "\r\n\"\\=[];,\0";
+        QRandomGenerator random(0x93);
+        QStringList failures;
+        for (int trial = 0; trial < 4000 && failures.size() < 5; ++trial) {
+            QByteArray damaged = sound;
+            for (int n = 1 + random.bounded(3); n > 0; --n) {
+                const int at = random.bounded(damaged.size());
+                const char byte = random.bounded(2) ? likely[random.bounded(int(sizeof likely) - 1)]
+                                                    : char(random.bounded(256));
+                switch (random.bounded(3)) {
+                case 0:
+                    damaged[at] = byte;
+                    break;
+                case 1:
+                    damaged.insert(at, byte);
+                    break;
+                default:
+                    damaged.remove(at, 1);
+                }
+            }
+            QList<SettingsFileMend::Finding> findings;
+            const QByteArray mended = SettingsFileMend::mended(damaged, &findings);
+            const QString copy = env.root() + QStringLiteral("/mended-%1.ini").arg(trial);
+            writeFile(copy, mended);
+            QSettings read(copy, QSettings::IniFormat);
+            read.allKeys();
+            QList<SettingsFileMend::Finding> again;
+            if (read.status() != QSettings::NoError || SettingsFileMend::mended(mended, &again) != mended
+                || !again.isEmpty())
+                failures << QString::fromLatin1(damaged.toPercentEncoding(" =[]\"\\;,\n"));
+            QFile::remove(copy);
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("\n\n"))));
     }
 };
 

@@ -209,15 +209,17 @@ private slots:
         QCOMPARE(window->currentFolder, QString());
         QCOMPARE(window->picturesWidget->folder(), QString());
 
-        // Capture, save with measurements and an audio note: each refused with the reason.
+        // Capture, save with measurements, an audio note and a video: each refused with the reason.
         prompt.messages.clear();
         QTest::mouseClick(window->captureBar->captureImageButton, Qt::LeftButton);
         QTest::mouseClick(window->captureBar->saveImageButton, Qt::LeftButton);
         QTest::mouseClick(window->captureBar->recordAudioButton, Qt::LeftButton);
-        QCOMPARE(prompt.messages.size(), 3);
+        QTest::mouseClick(window->captureBar->recordVideoButton, Qt::LeftButton);
+        QCOMPARE(prompt.messages.size(), 4);
         for (const FakePrompt::Message &message : qAsConst(prompt.messages))
             QVERIFY2(message.text.contains(folder), qPrintable(message.text));
         QVERIFY(!window->audioRecorder);
+        QVERIFY(!window->captureBar->recordVideoButton->isChecked());
         QCOMPARE(filesUnder(), before);
 
         window->saveProgState();

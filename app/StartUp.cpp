@@ -52,9 +52,10 @@ bool storedLanguage(const QSettings &settings, int *language)
 // (the language dialog's own default) and says so, and nothing is asked.
 int damagedFileLanguage(SettingsFile &main)
 {
-    if (main.contains(kLanguageKey))
-        SettingsFileCheck::unusable(main.fileName(), kLanguageKey,
-                                    QStringLiteral("\"%1\" is no language").arg(main.value(kLanguageKey).toString()));
+    SettingsFileCheck::unusable(main.fileName(), kLanguageKey,
+                                main.contains(kLanguageKey)
+                                    ? QStringLiteral("\"%1\" is no language").arg(main.value(kLanguageKey).toString())
+                                    : QStringLiteral("it is missing"));
     main.setValue(kLanguageKey, 0);
     main.sync();
     if (main.status() != QSettings::NoError)

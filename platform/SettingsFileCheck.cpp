@@ -285,6 +285,15 @@ void SettingsFileCheck::unusable(const QString &path, const QString &key, const 
 {
     qCWarning(lcPlatform).noquote()
         << QStringLiteral("Settings file %1: %2 cannot be used (%3); its default is used").arg(path, key, reason);
+    {
+        // Told already, taken out at the file's check.
+        Repairs &r = repairs();
+        QMutexLocker listLock(&r.mutex);
+        for (const Repair &told : qAsConst(r.taken)) {
+            if (told.path == path && told.keys.contains(key))
+                return;
+        }
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;

@@ -56,9 +56,10 @@ public:
     // SettingsFile checks its file so; other readers of an INI file call it.
     static bool check(const QString &path);
 
-    // A value the reader cannot use (a damaged one Qt reads without a word):
-    // told as a repair is, the file as it is kept beside it, before the
-    // reader writes the default over it.
+    // A value the reader cannot use (a damaged one Qt reads without a word,
+    // or one missing that a file of settings always holds): told as a
+    // repair is, unless its check told it already, the file as it is kept
+    // beside it, before the reader writes the default over it.
     static void unusable(const QString &path, const QString &key, const QString &reason);
 
     // The number stored under key when it is a finite one within [

@@ -160,8 +160,8 @@ private slots:
             s.setValue("MagNames/0", "x10");
         }
         SettingsFileCheck::takeRepairs();
-        if (stored.isValid())
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be used"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be used"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept as it was"));
 
         QCOMPARE(readLanguageSetting(), 1);
         QVERIFY(prompt.dialogTitles.isEmpty());
@@ -169,12 +169,11 @@ private slots:
         QCOMPARE(s.value("Language/Select Language").toInt(), 0);
         QCOMPARE(s.value("MagNames/0").toString(), QStringLiteral("x10"));
         const QList<SettingsFileCheck::Repair> told = SettingsFileCheck::takeRepairs();
-        QCOMPARE(told.size(), stored.isValid() ? 1 : 0);
-        if (stored.isValid()) {
-            QCOMPARE(told.first().keys, QStringList{"Language/Select Language"});
-            QCOMPARE(QSettings(told.first().copy, QSettings::IniFormat).value("Language/Select Language").toString(),
-                     stored.toString());
-        }
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().keys, QStringList{"Language/Select Language"});
+        const QSettings copy(told.first().copy, QSettings::IniFormat);
+        QCOMPARE(copy.value("Language/Select Language").toString(), stored.toString());
+        QCOMPARE(copy.value("MagNames/0").toString(), QStringLiteral("x10"));
     }
 
     void damagedDatabaseCountStopsAtTheListedEntries()

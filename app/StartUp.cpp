@@ -2,10 +2,13 @@
 
 #include "app/AppLog.h"
 #include "app/LanguageDialog.h"
+#include "camerahead/CameraFieldOfView.h"
+#include "camerahead/CameraHeadType.h"
 #include "platform/PlatformFonts.h"
 #include "platform/RestartLauncher.h"
 #include "platform/SettingsFile.h"
 #include "platform/SettingsFileCheck.h"
+#include "platform/SettingsFileMend.h"
 #include "platform/SingleInstanceLock.h"
 #include "platform/StandardFolders.h"
 #include "platform/TranslatorLoader.h"
@@ -29,8 +32,7 @@ namespace {
 const QString kLanguageKey = QStringLiteral("Language/Select Language");
 constexpr int kLastLanguage = 6;
 
-// A stored language outside the list (a damaged file) counts as not chosen,
-// so the user is asked again instead of the start being abandoned.
+// A stored language outside the list (a damaged file) counts as not chosen.
 bool storedLanguage(const QSettings &settings, int *language)
 {
     if (!settings.contains(kLanguageKey))
@@ -43,6 +45,22 @@ bool storedLanguage(const QSettings &settings, int *language)
     }
     *language = value;
     return true;
+}
+
+// A main file that holds settings but no usable language was damaged, not
+// made on a first run: its settings stay, the program starts in English
+// (the language dialog's own default) and says so, and nothing is asked.
+int damagedFileLanguage(SettingsFile &main)
+{
+    SettingsFileCheck::unusable(main.fileName(), kLanguageKey,
+                                main.contains(kLanguageKey)
+                                    ? QStringLiteral("\"%1\" is no language").arg(main.value(kLanguageKey).toString())
+                                    : QStringLiteral("it is missing"));
+    main.setValue(kLanguageKey, 0);
+    main.sync();
+    if (main.status() != QSettings::NoError)
+        qCWarning(lcApp) << "readLanguageSetting: could not write" << main.fileName();
+    return 1;
 }
 
 QString renamedDatabase(QString path)
@@ -105,6 +123,28 @@ void fixFolderKey(QSettings &settings, const QString &key)
 
 } // namespace
 
+void registerSettingsGroups()
+{
+    // Every group the program keeps in its settings files: a group header
+    // that lost a byte is named again by the one it differs from.
+    QStringList groups{
+        // The main file.
+        QStringLiteral("BrelvantaMainWindow"), QStringLiteral("Font&Color"), QStringLiteral("Brelvanta"),
+        QStringLiteral("MagNames"), QStringLiteral("Calibrations"), QStringLiteral("Units"),
+        QStringLiteral("MagVisibility"), QStringLiteral("Device"), QStringLiteral("Capillaroscopy"),
+        QStringLiteral("Capillaroscopy Research"), QStringLiteral("CapillaroscopyDatabases"), QStringLiteral("Database"),
+        QStringLiteral("BrelvantaSettings"), QStringLiteral("ReportFonts"), QStringLiteral("Language"),
+        QStringLiteral("Grid"), QStringLiteral("Rectangle"), QStringLiteral("Graticule"), QStringLiteral("Measurements"),
+        QStringLiteral("Capillary"), QStringLiteral("CapValues"), QStringLiteral("BrelvantaCustom"),
+        QStringLiteral("DXF"), QStringLiteral("OverlayComparisonWidget"), QStringLiteral("Show"), QStringLiteral("audio"),
+        QStringLiteral("Exposure"), QStringLiteral("DFG"),
+        // The report templates; a camera head's presets, and its magnification corrections by model.
+        QStringLiteral("report"), QStringLiteral("Presets")};
+    for (int head = ViscaFamily1Head; head <= FramedHead; ++head)
+        groups << CameraFieldOfView::modelName(head);
+    SettingsFileMend::addGroupNames(groups);
+}
+
 void prepareApplication()
 {
     // Nothing here draws with OpenGL; under X11 the GL integration would load
@@ -150,6 +190,11 @@ int readLanguageSetting()
         renameLegacyDatabase(legacyDatabase);
         migrateCapillaroscopySettings();
         return legacyLanguage + 1;
+    }
+    {
+        SettingsFile main;
+        if (!main.allKeys().isEmpty())
+            return damagedFileLanguage(main);
     }
 
     const QStringList languages = BrelvantaCustom::languageList();

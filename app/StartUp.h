@@ -4,6 +4,11 @@
 
 class SingleInstanceLock;
 
+// The names of the groups the program keeps in its settings files, for
+// the check that names a damaged group header again. Before the first
+// settings file is read.
+void registerSettingsGroups();
+
 // Before the application object exists: the program takes neither the
 // desktop's colours nor its font settings, counts 96 dots per inch, and
 // leaves OpenGL unloaded under X11 (unless the user chose otherwise).

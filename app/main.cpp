@@ -27,6 +27,7 @@ int main(int argc, char *argv[])
     qCDebug(startupTrace) << "main";
     // No QSettings may exist before the settings root is in place.
     SettingsLocation::install(SettingsLocation::rootFromEnvironment());
+    registerSettingsGroups();
 
     SingleInstanceLock lock(QStringLiteral("BRELVANTAOverlay_IS_RUNNING"));
     if (!lock.tryLock())

@@ -329,6 +329,11 @@ QList<BrelvantaPicturesLoader::Entry> BrelvantaPicturesLoader::listFolder(const 
                                                                           bool *readable) const
 {
     QList<Entry> entries;
+    // No folder (none is chosen): nothing, not the working folder.
+    if (request.folder.isEmpty()) {
+        *readable = true;
+        return entries;
+    }
     const QDir dir(request.folder);
     *readable = dir.exists() && dir.isReadable();
     if (!*readable)

@@ -6,6 +6,7 @@
 #include "formats/PictureLoading.h"
 #include "platform/MailHandoff.h"
 #include "platform/SettingsFile.h"
+#include "platform/SettingsFileLock.h"
 #include "widgets/BrelvantaCustom.h"
 #include "widgets/BrelvantaStyle.h"
 #include "widgets/Prompt.h"
@@ -522,16 +523,35 @@ void SimpleReport::setTemplate(const QString &name)
     syncTemplates(settings);
 }
 
+QString SimpleReport::storedTemplateName(const QSettings &settings, const QString &name)
+{
+    // Any part names a template; names that differ in blanks alone look the same.
+    for (const char *part : {"logo", "title", "subtitle", "companyDetails"}) {
+        const QString prefix = QString::fromLatin1(part) + QLatin1Char('/');
+        const QStringList keys = settings.allKeys();
+        for (const QString &key : keys) {
+            if (key.startsWith(prefix) && key.mid(prefix.size()).simplified() == name.simplified())
+                return key.mid(prefix.size());
+        }
+    }
+    return QString();
+}
+
 bool SimpleReport::syncTemplates(SettingsFile &settings)
 {
     settings.sync();
     if (settings.status() == QSettings::NoError)
         return true;
+    tellTemplatesNotWritten(settings.fileName(), settings.failure());
+    return false;
+}
+
+void SimpleReport::tellTemplatesNotWritten(const QString &path, const QString &failure)
+{
     Prompt::warning(this, tr("Templates"),
                     tr("The templates could not be written to %1.\nCheck that its folder exists and can be written.")
-                            .arg(QDir::toNativeSeparators(settings.fileName()))
-                        + QLatin1Char('\n') + settings.failure());
-    return false;
+                            .arg(QDir::toNativeSeparators(path))
+                        + QLatin1Char('\n') + failure);
 }
 
 void SimpleReport::showLogo(const QPixmap &logo)
@@ -639,17 +659,41 @@ void SimpleReport::saveTemplateFunc()
                                "Please enter a valid name"));
         return;
     }
-    // 4.
-    SettingsFile settings(QString::fromLatin1(templatesApplication));
-    settings.beginGroup(QStringLiteral("report"));
-    settings.setValue(QStringLiteral("logo/") + name, m_logo);
-    settings.setValue(QStringLiteral("title/") + name, ui.titleEdit->text());
-    settings.setValue(QStringLiteral("subtitle/") + name, ui.subtitleEdit->text());
-    settings.setValue(QStringLiteral("companyDetails/") + name, ui.companyEdit->toPlainText());
-    settings.setValue(QStringLiteral("currentTemplate"), name);
-    settings.endGroup();
-    if (!syncTemplates(settings))
+    // 4. Against the file as it is now: another running copy may have saved
+    // a template of the name since this window listed them.
+    QString taken;
+    QString failure;
+    QString path;
+    {
+        const QString application = QString::fromLatin1(templatesApplication);
+        const SettingsFileLock lock(SettingsFile::pathFor(application));
+        SettingsFile settings(application);
+        settings.beginGroup(QStringLiteral("report"));
+        taken = storedTemplateName(settings, name);
+        if (taken.isEmpty()) {
+            settings.setValue(QStringLiteral("logo/") + name, m_logo);
+            settings.setValue(QStringLiteral("title/") + name, ui.titleEdit->text());
+            settings.setValue(QStringLiteral("subtitle/") + name, ui.subtitleEdit->text());
+            settings.setValue(QStringLiteral("companyDetails/") + name, ui.companyEdit->toPlainText());
+            settings.setValue(QStringLiteral("currentTemplate"), name);
+            settings.endGroup();
+            settings.sync();
+            if (settings.status() != QSettings::NoError) {
+                path = settings.fileName();
+                failure = settings.failure();
+            }
+        }
+    }
+    if (!taken.isEmpty()) {
+        // The other copy's template is listed here too.
+        m_templateMenu->addAction(templateAction(taken));
+        Prompt::information(this, QString(), tr("Template with this name already exists.\nPlease enter another name"));
         return;
+    }
+    if (!path.isEmpty()) {
+        tellTemplatesNotWritten(path, failure);
+        return;
+    }
     m_currentTemplate = name;
     m_templateLocked = true;
     QAction *action = templateAction(name);

@@ -140,6 +140,10 @@ private:
     void fitLogo();
     void showReferencePlaceholder(int pointSize, int weight);
     bool syncTemplates(class SettingsFile &settings);
+    void tellTemplatesNotWritten(const QString &path, const QString &failure);
+    // The template name the file holds that looks the same as name (within
+    // the group "report"); empty when it holds none.
+    static QString storedTemplateName(const class QSettings &settings, const QString &name);
     // A template's entry in the Open Template menu, the name as its data.
     QAction *templateAction(const QString &name);
 

@@ -2,7 +2,9 @@
 
 #include "platform/FileErrorText.h"
 #include "platform/FileSaver.h"
+#include "platform/PlatformLog.h"
 #include "platform/SettingsFileCheck.h"
+#include "platform/SettingsFileMend.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,7 +67,11 @@ bool iniText(const QSettings::SettingsMap &map, QByteArray *text)
 
 bool readIni(QIODevice &device, QSettings::SettingsMap &map)
 {
-    const QByteArray text = device.readAll();
+    // Every value is decoded here, at once: what is damaged must be out
+    // first. The file itself is checked, with its warnings and its copy, by
+    // SettingsFile; this covers a file changed on the disk since.
+    QList<SettingsFileMend::Finding> findings;
+    const QByteArray text = SettingsFileMend::mended(device.readAll(), &findings);
     QTemporaryDir scratch(scratchTemplate());
     if (!scratch.isValid())
         return false;
@@ -74,14 +80,20 @@ bool readIni(QIODevice &device, QSettings::SettingsMap &map)
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush())
         return false;
     file.close();
-    // Every value is decoded here, at once: a damaged one must be out first.
-    // The file itself is checked, with its warnings, by SettingsFile.
-    SettingsFileCheck::repair(path);
     QSettings ini(path, QSettings::IniFormat);
     const QStringList keys = ini.allKeys();
     for (const QString &key : keys)
         map.insert(key, ini.value(key));
-    return ini.status() == QSettings::NoError;
+    // Qt reads on after a line it refuses: what it read is the file, never
+    // nothing (Qt 5 refuses a file that starts with a byte order mark).
+    if (ini.status() != QSettings::NoError) {
+        const auto *read = qobject_cast<QFileDevice *>(&device);
+        qCWarning(lcPlatform).noquote() << QStringLiteral("Settings file %1: Qt reads it with a format error; "
+                                                          "its %2 keys are kept")
+                                               .arg(read ? read->fileName() : QString())
+                                               .arg(keys.size());
+    }
+    return true;
 }
 
 // The text goes to Qt's save file, which renames it over the settings after

@@ -1,6 +1,7 @@
 #include "platform/SettingsFileCheck.h"
 
 #include "platform/FileSaver.h"
+#include "platform/SettingsFileMend.h"
 #include "platform/PlatformLog.h"
 
 #include <QDateTime>
@@ -20,87 +21,6 @@
 #include <vector>
 
 namespace {
-
-// The tokens of Qt's INI reader (QSettings, Qt 5): the checks must split and
-// unescape a line exactly as it does, or a value could pass them that Qt
-// then reads otherwise.
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-bool isSpecial(char c)
-{
-    return c == '\n' || c == '\r' || c == '"' || c == ';' || c == '=' || c == '\\';
-}
-
-struct Line
-{
-    int start = 0;
-    int length = 0;
-    int equals = -1;
-    // Ended by the end of the data inside a quote.
-    bool open = false;
-};
-
-bool readLine(const QByteArray &data, int &position, Line &line)
-{
-    const int size = data.size();
-    bool inQuotes = false;
-    line.equals = -1;
-    int start = position;
-    while (start < size && isSpace(data.at(start)))
-        ++start;
-    int i = start;
-    while (i < size) {
-        char ch = data.at(i);
-        while (!isSpecial(ch)) {
-            if (++i == size)
-                goto done;
-            ch = data.at(i);
-        }
-        ++i;
-        if (ch == '=') {
-            if (!inQuotes && line.equals == -1)
-                line.equals = i - 1;
-        } else if (ch == '\n' || ch == '\r') {
-            if (i == start + 1) {
-                ++start;
-            } else if (!inQuotes) {
-                --i;
-                goto done;
-            }
-        } else if (ch == '\\') {
-            if (i < size) {
-                const char escaped = data.at(i++);
-                if (i < size) {
-                    const char next = data.at(i);
-                    if ((escaped == '\n' && next == '\r') || (escaped == '\r' && next == '\n'))
-                        ++i;
-                }
-            }
-        } else if (ch == '"') {
-            inQuotes = !inQuotes;
-        } else { // ';'
-            if (i == start + 1) {
-                while (i < size && (ch = data.at(i)) != '\n' && ch != '\r')
-                    ++i;
-                while (i < size && isSpace(data.at(i)))
-                    ++i;
-                start = i;
-            } else if (!inQuotes) {
-                --i;
-                goto done;
-            }
-        }
-    }
-done:
-    position = i;
-    line.start = start;
-    line.length = i - start;
-    line.open = inQuotes;
-    return line.length > 0;
-}
 
 void chopTrailingSpaces(QString &text, int limit)
 {
@@ -274,34 +194,6 @@ QString pictureDamage(const QByteArray &picture)
 }
 
 
-// Why one of the serialized values in the value's bytes must not be decoded.
-// Raw bytes above ASCII are read both ways Qt may read them (Latin-1, or
-// UTF-8 in a file with a byte order mark).
-QString valueDamage(const QByteArray &data, int from, int to)
-{
-    bool high = false;
-    for (int i = from; i < to && !high; ++i)
-        high = uchar(data.at(i)) >= 0x80;
-    for (const bool utf8 : {false, true}) {
-        if (utf8 && !high)
-            break;
-        for (QString value : unescapedValues(data, from, to, utf8)) {
-            // Trailing blanks are dropped by Qt where they were not escaped.
-            chopTrailingSpaces(value, 0);
-            if (!value.endsWith(QLatin1Char(')')))
-                continue;
-            QString reason;
-            if (value.startsWith(QLatin1String("@Variant(")))
-                reason = SettingsFileCheck::damage(value.mid(9).toLatin1(), false);
-            else if (value.startsWith(QLatin1String("@DateTime(")))
-                reason = SettingsFileCheck::damage(value.mid(10).toLatin1(), true);
-            if (!reason.isEmpty())
-                return reason;
-        }
-    }
-    return QString();
-}
-
 // The state of a file when it was last checked.
 struct Stamp
 {
@@ -327,15 +219,6 @@ Repairs &repairs()
 {
     static Repairs r;
     return r;
-}
-
-// A key as the program names it: the INI file percent-encodes it, writes
-// its "/" as "\", and keeps the keys of no group under "General".
-QString keyName(const QByteArray &group, const QByteArray &key)
-{
-    const QString name = QUrl::fromPercentEncoding(QByteArray(key.trimmed()).replace('\\', '/'));
-    const QString section = QUrl::fromPercentEncoding(group.trimmed());
-    return section.isEmpty() || section == QLatin1String("General") ? name : section + QLatin1Char('/') + name;
 }
 
 // Keeps the file's bytes under a name not taken yet, written out whole or
@@ -377,23 +260,49 @@ bool SettingsFileCheck::check(const QString &path)
     Repair repair;
     const QStringList removed = repairFile(path, &repair);
     for (const QString &line : removed)
-        qCWarning(lcPlatform).noquote()
-            << QStringLiteral("Settings file %1: a damaged value is taken out, its default is used: %2")
-                   .arg(path, line);
+        qCWarning(lcPlatform).noquote() << QStringLiteral("Settings file %1: %2").arg(path, line);
     checked.insert(path, stampOf(path));
     // A file that could not be repaired is told once, not at every start.
-    if (!repair.keys.isEmpty() && !repair.keptBefore) {
-        if (!repair.copy.isEmpty())
-            qCWarning(lcPlatform).noquote()
-                << QStringLiteral("Settings file %1: kept as it was as %2").arg(path, repair.copy);
+    if (!removed.isEmpty() && !repair.keptBefore)
+        tell(repair);
+    return !removed.isEmpty();
+}
+
+void SettingsFileCheck::tell(const Repair &repair)
+{
+    if (!repair.copy.isEmpty())
+        qCWarning(lcPlatform).noquote()
+            << QStringLiteral("Settings file %1: kept as it was as %2").arg(repair.path, repair.copy);
+    Repairs &r = repairs();
+    QMutexLocker listLock(&r.mutex);
+    r.taken.append(repair);
+    // Under the lock: a listener being cleared by its window is never called after.
+    if (r.listener)
+        r.listener();
+}
+
+void SettingsFileCheck::unusable(const QString &path, const QString &key, const QString &reason)
+{
+    qCWarning(lcPlatform).noquote()
+        << QStringLiteral("Settings file %1: %2 cannot be used (%3); its default is used").arg(path, key, reason);
+    {
+        // Told already, taken out at the file's check.
         Repairs &r = repairs();
         QMutexLocker listLock(&r.mutex);
-        r.taken.append(repair);
-        // Under the lock: a listener being cleared by its window is never called after.
-        if (r.listener)
-            r.listener();
+        for (const Repair &told : qAsConst(r.taken)) {
+            if (told.path == path && told.keys.contains(key))
+                return;
+        }
     }
-    return !removed.isEmpty();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    Repair repair;
+    repair.path = path;
+    repair.keys << key;
+    repair.copy = keepCopy(path, file.readAll(), &repair.copyError, &repair.keptBefore);
+    if (!repair.keptBefore)
+        tell(repair);
 }
 
 double SettingsFileCheck::number(QSettings &settings, const QString &key, double minimum, double maximum,
@@ -521,6 +430,34 @@ QStringList SettingsFileCheck::repair(const QString &path)
     return repairFile(path, &unused);
 }
 
+// Why one of the serialized values in the value's bytes must not be decoded.
+// Raw bytes above ASCII are read both ways Qt may read them (Latin-1, or
+// UTF-8 in a file with a byte order mark).
+QString SettingsFileCheck::valueDamage(const QByteArray &data, int from, int to)
+{
+    bool high = false;
+    for (int i = from; i < to && !high; ++i)
+        high = uchar(data.at(i)) >= 0x80;
+    for (const bool utf8 : {false, true}) {
+        if (utf8 && !high)
+            break;
+        for (QString value : unescapedValues(data, from, to, utf8)) {
+            // Trailing blanks are dropped by Qt where they were not escaped.
+            chopTrailingSpaces(value, 0);
+            if (!value.endsWith(QLatin1Char(')')))
+                continue;
+            QString reason;
+            if (value.startsWith(QLatin1String("@Variant(")))
+                reason = SettingsFileCheck::damage(value.mid(9).toLatin1(), false);
+            else if (value.startsWith(QLatin1String("@DateTime(")))
+                reason = SettingsFileCheck::damage(value.mid(10).toLatin1(), true);
+            if (!reason.isEmpty())
+                return reason;
+        }
+    }
+    return QString();
+}
+
 QStringList SettingsFileCheck::repairFile(const QString &path, Repair *repair)
 {
     QFile file(path);
@@ -528,78 +465,34 @@ QStringList SettingsFileCheck::repairFile(const QString &path, Repair *repair)
         return {};
     const QByteArray data = file.readAll();
     file.close();
-    int position = data.startsWith("\xef\xbb\xbf") ? 3 : 0;
-    QStringList removed;
-    std::vector<std::pair<int, int>> damaged;
-    QByteArray group;
-    Line line;
-    while (readLine(data, position, line)) {
-        // Qt writes every entry on a line of its own: a line it reads on
-        // into the next ones (a quote left open, a backslash at its end)
-        // was cut, and would take the entries after it along. Only the
-        // cut line is taken out; the lines after it are read as they are.
-        const int end = line.start + line.length;
-        int lineEnd = line.start;
-        while (lineEnd < end && data.at(lineEnd) != '\n' && data.at(lineEnd) != '\r')
-            ++lineEnd;
-        if (lineEnd < end || line.open) {
-            const QByteArray cut = data.left(lineEnd);
-            int from = line.start;
-            Line first;
-            readLine(cut, from, first);
-            const QString reason = first.open ? QStringLiteral("a quote in it is not closed")
-                                              : QStringLiteral("it ends in a backslash");
-            const int number = int(data.left(line.start).count('\n')) + 1;
-            const int close = data.at(line.start) == '[' ? cut.indexOf(']', line.start) : -1;
-            if (close >= 0) {
-                // A group header keeps its name: only what follows it goes.
-                group = data.mid(line.start + 1, close - line.start - 1);
-                removed << QStringLiteral("line %1, after the group [%2]: %3")
-                               .arg(number)
-                               .arg(QString::fromUtf8(group), reason);
-                damaged.emplace_back(close + 1, lineEnd);
-            } else if (data.at(line.start) != '[' && first.equals >= 0) {
-                const QByteArray rawKey = data.mid(line.start, first.equals - line.start);
-                removed << QString::fromUtf8(rawKey).trimmed() + QLatin1String(": ") + reason;
-                repair->keys << keyName(group, rawKey);
-                damaged.emplace_back(line.start, lineEnd);
-            } else {
-                removed << QStringLiteral("line %1: %2").arg(number).arg(reason);
-                damaged.emplace_back(line.start, lineEnd);
-            }
-            position = lineEnd;
-            continue;
+    QList<SettingsFileMend::Finding> findings;
+    const QByteArray kept = SettingsFileMend::mended(data, &findings);
+    if (findings.isEmpty())
+        return {};
+    QStringList told;
+    for (const SettingsFileMend::Finding &finding : qAsConst(findings)) {
+        const QString where = finding.lastLine > finding.line
+                                  ? QStringLiteral("lines %1 to %2").arg(finding.line).arg(finding.lastLine)
+                                  : QStringLiteral("line %1").arg(finding.line);
+        if (finding.mended) {
+            repair->mendedLines << finding.line;
+            told << QStringLiteral("a damaged line is mended, %1%2: %3")
+                        .arg(where, finding.key.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(finding.key),
+                             finding.reason);
+        } else if (finding.key.isEmpty()) {
+            for (int line = finding.line; line <= finding.lastLine; ++line)
+                repair->lines << line;
+            told << QStringLiteral("a damaged line is taken out, %1: %2").arg(where, finding.reason);
+        } else {
+            repair->keys << finding.key;
+            told << QStringLiteral("a damaged value is taken out, its default is used: %1 (%2): %3")
+                        .arg(finding.key, where, finding.reason);
         }
-        if (data.at(line.start) == '[') {
-            const int end = line.start + line.length;
-            const int close = data.indexOf(']', line.start);
-            group = data.mid(line.start + 1, (close >= 0 && close < end ? close : end) - line.start - 1);
-            continue;
-        }
-        if (line.equals < 0)
-            continue;
-        const QString reason = valueDamage(data, line.equals + 1, line.start + line.length);
-        if (reason.isEmpty())
-            continue;
-        const QByteArray rawKey = data.mid(line.start, line.equals - line.start);
-        const QString key = QString::fromUtf8(rawKey).trimmed();
-        removed << key + QLatin1String(": ") + reason;
-        repair->keys << keyName(group, rawKey);
-        damaged.emplace_back(line.start, line.start + line.length);
     }
-    if (damaged.empty())
-        return removed;
     repair->path = path;
     // Kept before the file is written again: the user may want a value back.
     repair->copy = keepCopy(path, data, &repair->copyError, &repair->keptBefore);
-    QByteArray kept;
-    int from = 0;
-    for (const auto &[start, end] : damaged) {
-        kept += data.mid(from, start - from);
-        from = end;
-    }
-    kept += data.mid(from);
     if (!FileSaver::save(path, kept, &repair->writeError))
-        removed << QStringLiteral("%1 cannot be written: %2").arg(path, repair->writeError);
-    return removed;
+        told << QStringLiteral("%1 cannot be written: %2").arg(path, repair->writeError);
+    return told;
 }

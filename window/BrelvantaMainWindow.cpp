@@ -14,6 +14,7 @@
 #include "platform/RestartLauncher.h"
 #include "platform/SettingsFile.h"
 #include "platform/SettingsFileCheck.h"
+#include "platform/SettingsFileLock.h"
 #include "platform/StandardFolders.h"
 #include "preferences/BrelvantaSettings.h"
 #include "preferences/PreferenceKeys.h"
@@ -115,21 +116,6 @@ int storedUnitType(const QSettings &settings, const QString &key)
 const QStringList &predefinedMagnifications = MagnificationTable::predefinedNames();
 
 // The keys "0", "1", ... of a group as numbers; other keys are ignored.
-QSet<int> numberedKeys(QSettings &settings, const QString &group)
-{
-    QSet<int> keys;
-    settings.beginGroup(group);
-    const QStringList names = settings.childKeys();
-    settings.endGroup();
-    for (const QString &name : names) {
-        bool ok = false;
-        const int n = name.toInt(&ok);
-        if (ok && n >= 0 && name == QString::number(n))
-            keys.insert(n);
-    }
-    return keys;
-}
-
 // Around the picture and the live frame, in their views and the areas
 // holding them.
 const QColor viewBackground(171, 168, 168);
@@ -603,52 +589,51 @@ void BrelvantaMainWindow::buildMagnificationTable()
     // key missing keeps its place (a missing name is empty, a missing or
     // unusable calibration or unit is uncalibrated), so the entries after it
     // and the stored current magnification keep naming the same entries.
+    // Such an entry is written back as the table holds it.
     SettingsFile settings;
-    const QSet<int> keys = numberedKeys(settings, QStringLiteral("MagNames"))
-                           | numberedKeys(settings, QStringLiteral("Calibrations"))
-                           | numberedKeys(settings, QStringLiteral("Units"));
-    // A damaged file cannot make the table endless.
-    const int maxEntries = 10000;
-    int last = -1;
-    for (const int n : keys) {
-        if (n < maxEntries)
-            last = std::max(last, n);
-        else
-            qCWarning(lcWindow) << "BrelvantaMainWindow::readSettings: magnification key" << n << "ignored";
-    }
-    for (int n = 0; n <= last; ++n) {
+    const QList<MagnificationFile::Entry> stored = MagnificationFile::read(settings);
+    magnificationsReadBefore = MagnificationFile::names(stored);
+    magnificationsChangedHere.clear();
+    magnificationsRemovedHere.clear();
+    for (int n = 0; n < stored.size(); ++n) {
+        const MagnificationFile::Entry &entry = stored.at(n);
         const QString key = QString::number(n);
-        const QString nameKey = QStringLiteral("MagNames/") + key;
         const QString calibrationKey = QStringLiteral("Calibrations/") + key;
-        const QString unitKey = QStringLiteral("Units/") + key;
+        const QString name = entry.name.toString();
         bool ok = false;
-        double calibration = settings.value(calibrationKey).toDouble(&ok);
-        QString unit = settings.value(unitKey).toString();
-        if (!ok || !settings.contains(unitKey) || !CalibrationRange::usable(calibration, unit)) {
-            if (!settings.contains(nameKey) || !settings.contains(calibrationKey) || !settings.contains(unitKey)) {
+        double calibration = entry.calibration.toDouble(&ok);
+        QString unit = entry.unit.toString();
+        if (!ok || !entry.unit.isValid() || !CalibrationRange::usable(calibration, unit)) {
+            if (!entry.name.isValid() || !entry.calibration.isValid() || !entry.unit.isValid()) {
                 qCWarning(lcWindow) << "BrelvantaMainWindow::readSettings: incomplete magnification" << key
                            << "kept uncalibrated";
             } else if (const QString reason = refusalReason(ok, calibration, unit);
                        !reason.isEmpty()) {
                 qCWarning(lcWindow).noquote() << "BrelvantaMainWindow::readSettings: the stored calibration"
-                                              << calibrationKey << settings.value(calibrationKey).toString() << unit
-                                              << "of magnification" << settings.value(nameKey).toString()
-                                              << "is refused:" << reason;
+                                              << calibrationKey << entry.calibration.toString() << unit
+                                              << "of magnification" << name << "is refused:" << reason;
                 refusedCalibrations << tr("\"%1\": %2 %3 (%4)")
-                                           .arg(settings.value(nameKey).toString(),
-                                                settings.value(calibrationKey).toString(),
+                                           .arg(name, entry.calibration.toString(),
                                                 BrelvantaItemsGroup::displayUnit(unit), reason);
             }
             calibration = 1.0;
             unit = QStringLiteral("pixels");
         }
-        auto *action = new QAction(MagnificationTable::menuText(settings.value(nameKey).toString()), this);
-        action->setCheckable(true);
-        action->setData(magnificationGroup->actions().size());
-        magnificationGroup->addAction(action);
-        calibrationValues->append(calibration);
-        calibrationUnits->append(unit);
+        const bool whole = entry.name.isValid() && entry.calibration.isValid() && entry.unit.isValid();
+        if (!whole || calibration != entry.calibration.toDouble() || unit != entry.unit.toString())
+            magnificationsChangedHere.insert(name);
+        appendMagnification(name, calibration, unit);
     }
+}
+
+void BrelvantaMainWindow::appendMagnification(const QString &name, double calibration, const QString &unit)
+{
+    auto *action = new QAction(MagnificationTable::menuText(name), this);
+    action->setCheckable(true);
+    action->setData(magnificationGroup->actions().size());
+    magnificationGroup->addAction(action);
+    calibrationValues->append(calibration);
+    calibrationUnits->append(unit);
 }
 
 void BrelvantaMainWindow::readSettings()
@@ -797,47 +782,79 @@ void BrelvantaMainWindow::saveMagSettings()
     settings.setValue(QStringLiteral("MagFactor"), magFactorText);
 }
 
-void BrelvantaMainWindow::writeMagnifications(SettingsFile &settings)
+QList<MagnificationFile::Entry> BrelvantaMainWindow::ownMagnifications() const
 {
-    // The user's magnifications, entry 7 + i under key i. Until the
-    // predefined entries are put in front, the lists hold the user's alone.
+    // The user's magnifications, entry 7 + i. Until the predefined entries
+    // are put in front, the lists hold the user's alone.
     const QList<QAction *> actions = magnificationGroup->actions();
     const int listOffset = defaultCalibrationPending ? 0 : predefinedMagnifications.size();
     const int userEntries = std::max(0, int(actions.size()) - int(predefinedMagnifications.size()));
-    for (const QString &group : {QStringLiteral("Calibrations"), QStringLiteral("Units"), QStringLiteral("MagNames")}) {
-        settings.beginGroup(group);
-        settings.remove(QString());
-        settings.endGroup();
-    }
-    int stored = 0;
+    QList<MagnificationFile::Entry> own;
     for (int i = 0; i < userEntries; ++i) {
         const int listIndex = listOffset + i;
         if (listIndex >= calibrationValues->size() || listIndex >= calibrationUnits->size())
             break;
-        const QString key = QString::number(stored++);
-        settings.setValue(QStringLiteral("Calibrations/") + key, calibrationValues->at(listIndex));
-        settings.setValue(QStringLiteral("Units/") + key, calibrationUnits->at(listIndex));
-        settings.setValue(QStringLiteral("MagNames/") + key,
-                          magnificationEntryName(predefinedMagnifications.size() + i));
+        own.append({magnificationEntryName(predefinedMagnifications.size() + i), calibrationValues->at(listIndex),
+                    calibrationUnits->at(listIndex)});
     }
+    return own;
 }
 
-void BrelvantaMainWindow::storeMagnifications()
+QString BrelvantaMainWindow::magnificationTakenElsewhere(const QString &name, QList<MagnificationFile::Entry> *file)
 {
-    // Written when made, as a whole: a session that ends unclean keeps them,
-    // and the current entry's index names the same entry as the table.
+    const SettingsFileLock lock(SettingsFile::pathFor(QStringLiteral("Brelvanta")));
     SettingsFile settings;
-    writeMagnifications(settings);
-    settings.setValue(productName + QStringLiteral("/Current Mag"), sceneData.magnificationIndex);
-    settings.sync();
-    if (settings.status() == QSettings::NoError)
-        return;
-    qCWarning(lcWindow) << "BrelvantaMainWindow::storeMagnifications: not saved in" << settings.fileName();
-    Prompt::warning(this, tr("Settings"),
-                    tr("The magnifications could not be saved in %1.\nThey are kept until the program ends, and "
-                       "saved again then.")
-                            .arg(QDir::toNativeSeparators(settings.fileName()))
-                        + QLatin1Char('\n') + settings.failure());
+    *file = MagnificationFile::read(settings);
+    return MagnificationFile::takenElsewhere(ownMagnifications(), *file, name);
+}
+
+bool BrelvantaMainWindow::storeMagnifications(bool tell)
+{
+    // Written when made, against the file as it is now: a session that ends
+    // unclean keeps them, and another running copy's changes stay.
+    QString failure;
+    QString path;
+    {
+        const SettingsFileLock lock(SettingsFile::pathFor(QStringLiteral("Brelvanta")));
+        SettingsFile settings;
+        const QList<MagnificationFile::Entry> merged =
+            MagnificationFile::merged(ownMagnifications(), magnificationsChangedHere, magnificationsRemovedHere,
+                                      magnificationsReadBefore, MagnificationFile::read(settings));
+        MagnificationFile::write(settings, merged);
+        // The current entry by its place in the file.
+        if (!startingUp) {
+            int current = sceneData.magnificationIndex;
+            if (current >= MagnificationTable::predefinedCount) {
+                const int inFile = MagnificationFile::names(merged).indexOf(magnificationEntryName(current));
+                current = inFile < 0 ? 0 : MagnificationTable::predefinedCount + inFile;
+            }
+            settings.setValue(productName + QStringLiteral("/Current Mag"), current);
+        }
+        settings.sync();
+        if (settings.status() == QSettings::NoError) {
+            // An entry of this table another copy removed stays known as
+            // removed there: it is not written again.
+            magnificationsReadBefore = MagnificationFile::names(merged);
+            for (const QString &name : MagnificationFile::names(ownMagnifications())) {
+                if (!magnificationsReadBefore.contains(name))
+                    magnificationsReadBefore << name;
+            }
+            magnificationsChangedHere.clear();
+            magnificationsRemovedHere.clear();
+            takeOtherCopysMagnifications(merged);
+            return true;
+        }
+        path = settings.fileName();
+        failure = settings.failure();
+    }
+    qCWarning(lcWindow) << "BrelvantaMainWindow::storeMagnifications: not saved in" << path;
+    if (tell)
+        Prompt::warning(this, tr("Settings"),
+                        tr("The magnifications could not be saved in %1.\nThey are kept until the program ends, and "
+                           "saved again then.")
+                                .arg(QDir::toNativeSeparators(path))
+                            + QLatin1Char('\n') + failure);
+    return false;
 }
 
 void BrelvantaMainWindow::saveProgState()
@@ -854,7 +871,9 @@ void BrelvantaMainWindow::saveProgState()
     settings.setValue(QStringLiteral("geometry"),
                       startingUp && !savedGeometry.isEmpty() ? savedGeometry : saveGeometry());
     settings.setValue(QStringLiteral("windowState"), saveState(0));
-    settings.setValue(QStringLiteral("folder"), currentFolder);
+    // A run without a picture folder (the stored one was not there) keeps the stored one.
+    if (!currentFolder.isEmpty())
+        settings.setValue(QStringLiteral("folder"), currentFolder);
     if (!startingUp)
         settings.setValue(QStringLiteral("root"),
                           folderModel && folderRoot.isValid() ? folderModel->filePath(folderRoot) : QString());
@@ -866,8 +885,8 @@ void BrelvantaMainWindow::saveProgState()
     }
     settings.endGroup();
 
-    // 3. to 5.
-    writeMagnifications(settings);
+    // 3. to 5. Against the file as it is now; told below when it cannot be written.
+    storeMagnifications(false);
     const QList<QAction *> actions = magnificationGroup->actions();
 
     // 6.

@@ -2,6 +2,7 @@
 
 #include "formats/ImageCalibration.h"
 #include "formats/ImageTextKeys.h"
+#include "scene/MagnificationFile.h"
 #include "scene/SceneData.h"
 #include "window/AuxiliaryWindows.h"
 #include "window/CapillaryTotals.h"
@@ -107,8 +108,10 @@ public:
     void saveProgState();
     void saveMagSettings();
     void reTranslateUI();
-    // The user's magnifications and the current one, written at once.
-    void storeMagnifications();
+    // The user's magnifications and the current one, written at once
+    // against the file as it is now (see MagnificationFile); false when
+    // they could not be written (told when tell).
+    bool storeMagnifications(bool tell = true);
 
     // The magnification table (see MagnificationTable for its rules).
     void setDefCalibration(int &width);
@@ -572,7 +575,14 @@ public:
     QMenu *magnificationPopup = nullptr;
     QDirModel *folderModel = nullptr;
     QPersistentModelIndex folderRoot; // invalid while the tree has no root
+    // The picture folder, ending in "/"; empty while there is none.
     QString currentFolder;
+    // The stored picture folder when it was not there at the start (an
+    // unplugged drive, a share not yet mounted): it stays the stored one,
+    // and this run has no picture folder until the user chooses one.
+    QString missingPictureFolder;
+    // Why nothing can be saved into the picture folder; empty when there is one.
+    QString noPictureFolderReason() const;
     QString databaseFolder;
     QByteArray savedGeometry;
     QList<int> tableColumnWidths;
@@ -655,6 +665,7 @@ private:
     // Settings files whose damaged values were taken out at their check:
     // which settings are back at their defaults, where the file as it was is kept.
     void tellDamagedSettings();
+    void tellMissingPictureFolder();
     // Where the measurements went when the system ended the program last time.
     void tellSavedOnSignal();
     void buildCountingWindow();
@@ -706,8 +717,20 @@ protected:
     // -1 for an entry with none (a predefined one before a frame width
     // filled them in).
     int calibrationListIndex(int entry) const;
-    // Groups "MagNames", "Calibrations" and "Units" as the table holds them.
-    void writeMagnifications(SettingsFile &settings);
+    // The user's entries of the table, as the file keeps them.
+    QList<MagnificationFile::Entry> ownMagnifications() const;
+    // A magnification another running copy stored under a name that looks
+    // like name, which this table lacks; empty when none. *file: what the
+    // file holds now.
+    QString magnificationTakenElsewhere(const QString &name, QList<MagnificationFile::Entry> *file);
+    // Appends the entries of the file this table lacks, which another copy added.
+    void takeOtherCopysMagnifications(const QList<MagnificationFile::Entry> &file);
+    void appendMagnification(const QString &name, double calibration, const QString &unit);
+    // The user's entries as the file held them when this copy last read or
+    // wrote it, and what this copy changed (by name) and removed since.
+    QStringList magnificationsReadBefore;
+    QSet<QString> magnificationsChangedHere;
+    QStringList magnificationsRemovedHere;
     // The entries whose rows the magnification dialog hid, out of the table and the file.
     void applyMagnificationRemovals();
     void removeMagnificationEntry(QListWidgetItem *row);

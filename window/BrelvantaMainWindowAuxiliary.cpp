@@ -602,6 +602,15 @@ void BrelvantaMainWindow::recordAudio(bool on)
 {
     qCDebug(lcWindow) << "BrelvantaMainWindow::recordAudio" << on;
     VereviduZiveziv *button = captureBar->recordAudioButton;
+    // A note is kept in the picture folder: without one, none is recorded.
+    if (on && !audioRecorder && currentFolder.isEmpty()) {
+        {
+            const QSignalBlocker blocker(button);
+            button->setChecked(false);
+        }
+        Prompt::warning(this, tr("Audio Note"), noPictureFolderReason());
+        return;
+    }
     {
         const QSignalBlocker blocker(button);
         button->setChecked(on);

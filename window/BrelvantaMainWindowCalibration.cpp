@@ -4,6 +4,7 @@
 #include "capture/BrelvantaVideoView.h"
 #include "imaging/UndistortionMapFile.h"
 #include "dxf/DxfWindowControl.h"
+#include "formats/CalibrationRange.h"
 #include "formats/LengthText.h"
 #include "items/BrelvantaItemsGroup.h"
 #include "platform/BackgroundJobs.h"
@@ -427,6 +428,14 @@ void BrelvantaMainWindow::addNewCalibration()
             return;
         }
     }
+    // A name another running copy gave its magnification meanwhile is taken too.
+    QList<MagnificationFile::Entry> file;
+    if (!magnificationTakenElsewhere(name, &file).isEmpty()) {
+        takeOtherCopysMagnifications(file);
+        Prompt::information(magnificationDialog, QString(),
+                            tr("A magnification with that name already exists, choose a different name."));
+        return;
+    }
     // Going on from the dialog keeps what was removed in it.
     applyMagnificationRemovals();
     const QList<QAction *> actions = magnificationGroup->actions();
@@ -444,11 +453,37 @@ void BrelvantaMainWindow::addNewCalibration()
     row->setData(Qt::UserRole, actions.size());
     calibrationValues->append(1.0);
     calibrationUnits->append(QStringLiteral("pixels"));
+    magnificationsChangedHere.insert(name);
     sceneData.magnificationIndex = actions.size();
     action->setChecked(true);
     setCalibration(action);
     storeMagnifications();
     calibrationClicked();
+}
+
+void BrelvantaMainWindow::takeOtherCopysMagnifications(const QList<MagnificationFile::Entry> &file)
+{
+    // Appended: the entries of this table keep their places and indexes.
+    const QStringList own = MagnificationFile::names(ownMagnifications());
+    for (const MagnificationFile::Entry &entry : file) {
+        const QString name = entry.name.toString();
+        if (own.contains(name) || magnificationsRemovedHere.contains(name))
+            continue;
+        bool ok = false;
+        const double calibration = entry.calibration.toDouble(&ok);
+        const QString unit = entry.unit.toString();
+        if (ok && CalibrationRange::usable(calibration, unit))
+            appendMagnification(name, calibration, unit);
+        else
+            appendMagnification(name, 1.0, QStringLiteral("pixels"));
+        QAction *added = magnificationGroup->actions().constLast();
+        ui->menuMagnifications->addAction(added);
+        // The magnifications dialog lists it at once; it lists every entry again when it opens.
+        if (magnificationForm) {
+            auto *row = new QListWidgetItem(name, magnificationForm->listWidget);
+            row->setData(Qt::UserRole, added->data());
+        }
+    }
 }
 
 void BrelvantaMainWindow::removeCalibration()
@@ -487,6 +522,8 @@ void BrelvantaMainWindow::removeMagnificationEntry(QListWidgetItem *row)
     const int i = row->data(Qt::UserRole).toInt();
     QList<QAction *> actions = magnificationGroup->actions();
     if (i >= MagnificationTable::predefinedCount && i < actions.size() && magnificationEntryName(i) == row->text()) {
+        magnificationsRemovedHere << row->text();
+        magnificationsChangedHere.remove(row->text());
         QAction *removed = actions.takeAt(i);
         ui->menuMagnifications->removeAction(removed);
         magnificationGroup->removeAction(removed);
@@ -575,6 +612,7 @@ void BrelvantaMainWindow::calibrateDone(bool accepted)
             (*calibrationValues)[listIndex] = MagnificationTable::normalised(
                 c, frameWidth > 0 ? frameWidth : MagnificationTable::normalWidth);
             (*calibrationUnits)[listIndex] = sceneData.unit;
+            magnificationsChangedHere.insert(name);
             storeMagnifications();
         }
         sceneData.previousCalibration = c;

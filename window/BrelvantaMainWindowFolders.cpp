@@ -88,16 +88,64 @@ void BrelvantaMainWindow::generateSourcePath()
     SettingsFile settings;
     if (settings.contains(folderRootKey))
         showOnlyRootFolderRow(folderModel->index(settings.value(folderRootKey).toString()));
-    setSourcePath(currentFolder);
+    // A stored folder that is not there stays the stored one (the drive may
+    // come back): this run has none, and saves nothing where the user did
+    // not choose. "/" was stored for such a folder once, meaning none.
+    if (currentFolder == QLatin1String("/")) {
+        currentFolder.clear();
+    } else if (!currentFolder.isEmpty() && !QFileInfo(currentFolder).isDir()) {
+        qCWarning(lcWindow) << "BrelvantaMainWindow::generateSourcePath: the picture folder is not there"
+                            << currentFolder;
+        missingPictureFolder = currentFolder;
+        currentFolder.clear();
+    }
+    if (currentFolder.isEmpty())
+        getSourcePath();
+    else
+        setSourcePath(currentFolder);
+}
+
+QString BrelvantaMainWindow::noPictureFolderReason() const
+{
+    if (!currentFolder.isEmpty())
+        return QString();
+    if (!missingPictureFolder.isEmpty())
+        return tr("The picture folder %1 is not there: the drive or network share that holds it may not be "
+                  "connected. Choose a folder in the folder tree.")
+            .arg(QDir::toNativeSeparators(missingPictureFolder));
+    return tr("No picture folder is chosen. Choose one in the folder tree.");
+}
+
+void BrelvantaMainWindow::tellMissingPictureFolder()
+{
+    if (missingPictureFolder.isEmpty() || !currentFolder.isEmpty())
+        return;
+    Prompt::warning(this, tr("Picture Folder"),
+                    tr("The picture folder %1 is not there: the drive or network share that holds it may not be "
+                       "connected.\n\nIt stays the picture folder, and is opened at the next start when it is "
+                       "there. Until a folder is chosen in the folder tree, no picture, video or audio note is "
+                       "saved.")
+                        .arg(QDir::toNativeSeparators(missingPictureFolder)));
 }
 
 void BrelvantaMainWindow::getSourcePath()
 {
     const QModelIndex index = ui->folderView->currentIndex();
-    QString folder = folderModel && index.isValid() ? folderModel->filePath(index) : QString();
+    // No folder of the tree is current: there is no picture folder, and
+    // the stored one stays.
+    if (!folderModel || !index.isValid()) {
+        currentFolder.clear();
+        picturesWidget->loadPictures(currentFolder);
+        if (reportWindow)
+            reportWindow->setPictureFolder(currentFolder);
+        ui->folderView->setToolTip(QString());
+        return;
+    }
+    QString folder = folderModel->filePath(index);
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     currentFolder = folder;
+    missingPictureFolder.clear();
     if (auto *watcher = findChild<FolderTreeWatcher *>(QString(), Qt::FindDirectChildrenOnly); watcher && index.isValid())
         watcher->setCurrentFolder(folderModel->filePath(index));
     picturesWidget->loadPictures(currentFolder);

@@ -281,6 +281,7 @@ void BrelvantaMainWindow::windowsDidLoad()
     if (preferencesDialog)
         preferencesDialog->updateCategories(productName);
     tellDamagedSettings();
+    tellMissingPictureFolder();
     tellSavedOnSignal();
     if (!refusedCalibrationsNotice.isEmpty()) {
         const QString notice = refusedCalibrationsNotice;
@@ -311,15 +312,29 @@ void BrelvantaMainWindow::tellDamagedSettings()
     const QList<SettingsFileCheck::Repair> repairs = SettingsFileCheck::takeRepairs();
     if (repairs.isEmpty())
         return;
+    const auto lineNumbers = [](const QList<int> &lines) {
+        QStringList numbers;
+        for (const int line : lines)
+            numbers << QString::number(line);
+        return numbers.join(QStringLiteral(", "));
+    };
     QStringList told;
     for (const SettingsFileCheck::Repair &repair : repairs) {
         const QString kept = repair.copy.isEmpty()
                                  ? tr("No copy of the file as it was could be kept: %1").arg(repair.copyError)
                                  : tr("The file as it was is kept as %1").arg(repair.copy);
-        told << tr("The settings file %1 held damaged values; these settings are back at their defaults:")
-                    .arg(repair.path)
-                    + QStringLiteral("\n    ") + repair.keys.join(QStringLiteral("\n    ")) + QStringLiteral("\n")
-                    + kept
+        QString text = repair.keys.isEmpty()
+                           ? tr("The settings file %1 was damaged.").arg(repair.path)
+                           : tr("The settings file %1 held damaged values; these settings are back at their defaults:")
+                                     .arg(repair.path)
+                                 + QStringLiteral("\n    ") + repair.keys.join(QStringLiteral("\n    "));
+        if (!repair.lines.isEmpty())
+            text += QStringLiteral("\n") + tr("These damaged lines named no setting and were taken out: %1")
+                                               .arg(lineNumbers(repair.lines));
+        if (!repair.mendedLines.isEmpty())
+            text += QStringLiteral("\n") + tr("These damaged lines were mended, nothing in them is lost: %1")
+                                               .arg(lineNumbers(repair.mendedLines));
+        told << text + QStringLiteral("\n") + kept
                     + (repair.writeError.isEmpty()
                            ? QString()
                            : QStringLiteral("\n") + tr("The damaged values could not be taken out of the file: %1")

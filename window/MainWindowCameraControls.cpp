@@ -355,6 +355,14 @@ void MainWindowCameraControls::relaysChanged()
 void MainWindowCameraControls::recordVideo(bool start)
 {
     qCDebug(lcWindow) << "MainWindowCameraControls::recordVideo" << start << recordingStartFailed;
+    if (start && currentFolder.isEmpty()) {
+        {
+            const QSignalBlocker blocker(captureBar->recordVideoButton);
+            captureBar->recordVideoButton->setChecked(false);
+        }
+        Prompt::warning(this, tr("Video Recording Failed!"), noPictureFolderReason());
+        return;
+    }
     if (start) {
         if (imageMode != 0) {
             playPauseVideoSwitch();

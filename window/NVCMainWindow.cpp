@@ -124,7 +124,8 @@ QString NVCMainWindow::savePictureCommand(bool withMeasurements)
     if (withMeasurements && currentScene)
         currentScene->clearSelectedItems();
     if (currentFolder.isEmpty()) {
-        lastWriteError = tr("There is no picture folder.");
+        lastWriteError = noPictureFolderReason();
+        warn(tr("Image Not Saved"), lastWriteError);
         return QString();
     }
     const QString path = newPicturePath(withMeasurements ? QStringLiteral("_measured") : QString(), snapImageFormat);
@@ -226,8 +227,12 @@ bool NVCMainWindow::saveImageWithoutMeasurements(QString path)
 
 bool NVCMainWindow::saveNewPicture(const QImage &picture)
 {
-    if (currentFolder.isEmpty() || picture.isNull())
+    if (picture.isNull())
         return false;
+    if (currentFolder.isEmpty()) {
+        warn(tr("Image Not Saved"), tr("The picture could not be saved: %1").arg(noPictureFolderReason()));
+        return false;
+    }
     const QString path = newPicturePath(QString(), snapImageFormat) + snapImageFormat;
     // No measurement is drawn on a new picture: the table on display is another picture's.
     const ImageTextKeys::Keys own = ownKeys(picture);
@@ -238,9 +243,8 @@ void NVCMainWindow::saveOverlayImage(QImage image)
 {
     const QString extension = QStringLiteral(".png");
     if (currentFolder.isEmpty()) {
-        lastWriteError = tr("No picture folder is chosen.");
-        Prompt::warning(this, tr("Image Not Saved"),
-                        tr("The picture could not be saved: no picture folder is chosen."));
+        lastWriteError = noPictureFolderReason();
+        Prompt::warning(this, tr("Image Not Saved"), tr("The picture could not be saved: %1").arg(lastWriteError));
         return;
     }
     const QString path = newPicturePath(QStringLiteral("_measured"), extension) + extension;

@@ -4,6 +4,7 @@
 #include "app/StartUp.h"
 #include "platform/RestartLauncher.h"
 #include "platform/SettingsFile.h"
+#include "platform/SettingsFileCheck.h"
 #include "platform/SingleInstanceLock.h"
 #include "platform/TranslatorLoader.h"
 #include "widgets/BrelvantaCustom.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
 #include <memory>
@@ -132,27 +134,46 @@ private slots:
         QCOMPARE(stored.userType() == QMetaType::QColor ? stored.value<QColor>().name() : stored.toString(), readBack);
     }
 
-    void damagedLanguageIsAskedAgain_data()
+    // A damaged language is no first run: the file's other settings stay,
+    // the program starts in English without the language dialog, says so,
+    // and keeps the file as it was. A file of settings that lost its
+    // language line altogether starts so too.
+    void damagedLanguageStartsInEnglish_data()
     {
         QTest::addColumn<QVariant>("stored");
         QTest::newRow("past the list") << QVariant(7);
         QTest::newRow("-1") << QVariant(-1);
         QTest::newRow("largest int") << QVariant(2147483647);
         QTest::newRow("not a number") << QVariant(QStringLiteral("deutsch"));
+        QTest::newRow("no language line") << QVariant();
     }
 
-    void damagedLanguageIsAskedAgain()
+    void damagedLanguageStartsInEnglish()
     {
         QFETCH(QVariant, stored);
         TestEnvironment env;
         FakePrompt prompt;
-        { SettingsFile s; s.setValue("Language/Select Language", stored); }
-        prompt.dialogs.enqueue(chooseRadio(2));
+        {
+            SettingsFile s;
+            if (stored.isValid())
+                s.setValue("Language/Select Language", stored);
+            s.setValue("MagNames/0", "x10");
+        }
+        SettingsFileCheck::takeRepairs();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be used"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept as it was"));
 
-        QCOMPARE(readLanguageSetting(), 3);
-        QCOMPARE(prompt.dialogTitles.size(), 1);
+        QCOMPARE(readLanguageSetting(), 1);
+        QVERIFY(prompt.dialogTitles.isEmpty());
         SettingsFile s;
-        QCOMPARE(s.value("Language/Select Language").toInt(), 2);
+        QCOMPARE(s.value("Language/Select Language").toInt(), 0);
+        QCOMPARE(s.value("MagNames/0").toString(), QStringLiteral("x10"));
+        const QList<SettingsFileCheck::Repair> told = SettingsFileCheck::takeRepairs();
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().keys, QStringList{"Language/Select Language"});
+        const QSettings copy(told.first().copy, QSettings::IniFormat);
+        QCOMPARE(copy.value("Language/Select Language").toString(), stored.toString());
+        QCOMPARE(copy.value("MagNames/0").toString(), QStringLiteral("x10"));
     }
 
     void damagedDatabaseCountStopsAtTheListedEntries()

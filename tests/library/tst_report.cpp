@@ -27,6 +27,7 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QSettings>
 #include <QTest>
 #include <QTextEdit>
 
@@ -642,6 +643,37 @@ private slots:
         QVERIFY2(view->viewport()->rect().contains(shown),
                  qPrintable(QStringLiteral("%1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
         QVERIFY(shown.width() >= view->viewport()->width() - 8);
+    }
+
+    // Another running copy of the program saved a template after this
+    // window listed them: this window's save of the name (or one that looks
+    // the same) overwrote it without a word. It is refused as taken, the
+    // other copy's template joins the menu, and a template of another name
+    // is saved beside it.
+    void templateOfAnotherCopyIsKept()
+    {
+        const QString path = SettingsFile::pathFor(SimpleReport::templatesApplication);
+        {
+            // The other copy, writing the file on its own.
+            QSettings other(path, QSettings::IniFormat);
+            other.setValue("report/title/Lab B", "B's own title");
+            other.setValue("report/companyDetails/Lab B", "B's address");
+        }
+        m_report->form().titleEdit->setText("Mine");
+        m_prompt->texts.enqueue(" Lab B");
+        m_report->saveTemplateAction()->trigger();
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QVERIFY(m_prompt->messages.first().text.contains("already exists"));
+        QCOMPARE(templateNames(), QStringList{"Lab B"});
+
+        m_prompt->texts.enqueue("Lab C");
+        m_report->saveTemplateAction()->trigger();
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QSettings file(path, QSettings::IniFormat);
+        QCOMPARE(file.value("report/title/Lab B").toString(), QStringLiteral("B's own title"));
+        QCOMPARE(file.value("report/companyDetails/Lab B").toString(), QStringLiteral("B's address"));
+        QCOMPARE(file.value("report/title/Lab C").toString(), QStringLiteral("Mine"));
+        QVERIFY(!file.contains("report/title/ Lab B"));
     }
 
     // A name shows in the menu as typed ("&" marks no shortcut there) and

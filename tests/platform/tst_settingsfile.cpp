@@ -3,6 +3,7 @@
 
 #include "platform/SettingsFile.h"
 #include "platform/SettingsFileCheck.h"
+#include "platform/SettingsFileMend.h"
 
 #include <QBrush>
 #include <QColor>
@@ -13,6 +14,7 @@
 #include <QFont>
 #include <QPixmap>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QRegularExpression>
 #include <QSettings>
@@ -90,7 +92,7 @@ private slots:
         writeFile(path, original);
         SettingsFileCheck::takeRepairs();
 
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("damaged value .*Item%20Color"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("damaged value .*Item Color"));
         SettingsFile settings(application);
         QCOMPARE(settings.value("Font&Color/Item Color", QColor(Qt::blue)).value<QColor>(), QColor(Qt::blue));
         QCOMPARE(settings.value("Font&Color/Item Thickness").toInt(), 3);
@@ -146,8 +148,9 @@ d=@Variant(\0\0\0\t\x40\0\0\0)
     // A line cut short whose quote stays open, or that ends in a backslash,
     // is read by Qt on into the lines after it, which then vanish: a cut
     // logo of one template took the next template's logo along, without a
-    // word. Only the cut line is taken out and named; the others read
-    // their own values, and the file as it was is kept.
+    // word. Only the cut line is taken out, and told by its key where it
+    // names one; the others read their own values, and the file as it was
+    // is kept.
     void aCutLineCostsNoOtherEntry_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -181,9 +184,8 @@ d=@Variant(\0\0\0\t\x40\0\0\0)
         writeFile(path, file);
         SettingsFileCheck::takeRepairs();
         for (int i = 0; i < std::max(1, int(named.size())); ++i)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("damaged value"));
-        if (!named.isEmpty())
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept as it was"));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("damaged (value|line)"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept as it was"));
         {
             SettingsFile settings(QStringLiteral("Brelvanta_Templates"));
             QCOMPARE(settings.value("report/title/A").toString(), QStringLiteral("Lab, north"));
@@ -199,10 +201,10 @@ d=@Variant(\0\0\0\t\x40\0\0\0)
         QCOMPARE(written.value("report/title/C").toString(), QStringLiteral("Lab, south"));
         QCOMPARE(written.contains("report/logo/C"), file.contains("logo\\C"));
         QCOMPARE(readFile(path + ".damaged"), file);
+        // Told, also where the line names no setting.
         const QList<SettingsFileCheck::Repair> repairs = SettingsFileCheck::takeRepairs();
-        QCOMPARE(repairs.isEmpty(), named.isEmpty());
-        if (!named.isEmpty())
-            QCOMPARE(repairs.first().keys, named);
+        QCOMPARE(repairs.size(), 1);
+        QCOMPARE(repairs.first().keys, named);
     }
 
     // Whatever line of a file Qt wrote is cut, at whatever byte, every other
@@ -535,6 +537,63 @@ d=@Variant(\0\0\0\t\x40\0\0\0)
         }
         SettingsFile settings;
         QCOMPARE(settings.contains("GridPixelSize"), kept);
+    }
+
+    // Whatever is damaged, and however (a byte changed, one more, one
+    // fewer, a few at once), what the check leaves is a file Qt reads
+    // without a format error, and a file it left has nothing more to mend.
+    // Qt's reader is the judge, on the bytes alone: 4,000 damages drawn
+    // from a fixed seed over a file of every kind of line Qt writes.
+    void nothingQtRefusesIsLeft()
+    {
+        TestEnvironment env;
+        const QString path = env.root() + QStringLiteral("/sound.ini");
+        {
+            QSettings ini(path, QSettings::IniFormat);
+            QPixmap logo(3, 2);
+            logo.fill(QColor(34, 44, 59));
+            ini.setValue("report/logo/A", logo);
+            ini.setValue("report/title/A", QStringLiteral("Lab, \"north\"; = "));
+            ini.setValue("report/title/B", QStringLiteral("a\\b\nc Grün"));
+            ini.setValue("list", QStringList{"a", "b,c"});
+            ini.setValue("Font&Color/Item Color", QColor(1, 2, 3));
+            ini.setValue("MagNames/0", "x10");
+            ini.setValue("Calibrations/0", 0.0125);
+        }
+        const QByteArray sound = readFile(path);
+        static const char likely[] = "\r\n\"\\=[];,\0";
+        QRandomGenerator random(0x93);
+        QStringList failures;
+        for (int trial = 0; trial < 4000 && failures.size() < 5; ++trial) {
+            QByteArray damaged = sound;
+            for (int n = 1 + random.bounded(3); n > 0; --n) {
+                const int at = random.bounded(damaged.size());
+                const char byte = random.bounded(2) ? likely[random.bounded(int(sizeof likely) - 1)]
+                                                    : char(random.bounded(256));
+                switch (random.bounded(3)) {
+                case 0:
+                    damaged[at] = byte;
+                    break;
+                case 1:
+                    damaged.insert(at, byte);
+                    break;
+                default:
+                    damaged.remove(at, 1);
+                }
+            }
+            QList<SettingsFileMend::Finding> findings;
+            const QByteArray mended = SettingsFileMend::mended(damaged, &findings);
+            const QString copy = env.root() + QStringLiteral("/mended-%1.ini").arg(trial);
+            writeFile(copy, mended);
+            QSettings read(copy, QSettings::IniFormat);
+            read.allKeys();
+            QList<SettingsFileMend::Finding> again;
+            if (read.status() != QSettings::NoError || SettingsFileMend::mended(mended, &again) != mended
+                || !again.isEmpty())
+                failures << QString::fromLatin1(damaged.toPercentEncoding(" =[]\"\\;,\n"));
+            QFile::remove(copy);
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("\n\n"))));
     }
 };
 

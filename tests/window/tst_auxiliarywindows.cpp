@@ -943,6 +943,16 @@ private slots:
     {
         const SyntheticAudioScope audio;
         VereviduZiveziv *button = m_window->captureBar->recordAudioButton;
+        // Without a picture folder no note is recorded: it would be kept nowhere.
+        m_window->currentFolder.clear();
+        button->setChecked(true);
+        QVERIFY(!m_window->audioRecorder);
+        QVERIFY(!button->isChecked());
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QVERIFY(m_prompt->messages.first().text.contains(QStringLiteral("picture folder")));
+        m_prompt->messages.clear();
+
+        m_window->currentFolder = m_env->root() + QStringLiteral("/");
         button->setChecked(true);
         QVERIFY(m_window->audioRecorder);
         QVERIFY(m_window->audioRecorder->isRecording());

@@ -20,7 +20,9 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <functional>
 #include <memory>
+#include <tuple>
 
 // The magnification entry the user chooses is the one in force, whatever
 // the camera's frame width: the predefined reference widths and the others.
@@ -53,6 +55,43 @@ class TestCalibrationWidths : public QObject
         QCOMPARE(m_window->magnificationLabel->text(), QStringLiteral("Magnification: ") + name);
         QCOMPARE(m_window->calibrationLabel->text().contains(QStringLiteral("Uncalibrated")),
                  unit == QLatin1String("pixels"));
+    }
+
+    // The magnifications as an independent reader finds them in the file.
+    static QStringList storedMagnifications()
+    {
+        QSettings file(SettingsFile::pathFor(QStringLiteral("Brelvanta")), QSettings::IniFormat);
+        QStringList entries;
+        for (int i = 0; file.contains(QStringLiteral("MagNames/%1").arg(i)); ++i) {
+            const double calibration = file.value(QStringLiteral("Calibrations/%1").arg(i)).toDouble();
+            entries << file.value(QStringLiteral("MagNames/%1").arg(i)).toString() + QLatin1Char(' ')
+                           + QString::number(calibration, 'g', 6) + QLatin1Char(' ')
+                           + file.value(QStringLiteral("Units/%1").arg(i)).toString();
+        }
+        const int current = file.value(QStringLiteral("Brelvanta/Current Mag")).toInt();
+        return entries << QStringLiteral("current %1").arg(current);
+    }
+
+    // Steps taken in the magnification dialog when it opens; it then closes as they left it.
+    void inMagnificationDialog(const std::function<void()> &steps)
+    {
+        m_prompt->dialogs.enqueue([steps](QDialog &dialog) {
+            steps();
+            return dialog.result();
+        });
+    }
+
+    // Another running copy of the program writes its magnifications on its own.
+    static void storeAsAnotherCopy(const QList<std::tuple<QString, double, QString>> &entries)
+    {
+        QSettings other(SettingsFile::pathFor(QStringLiteral("Brelvanta")), QSettings::IniFormat);
+        for (const char *group : {"MagNames", "Calibrations", "Units"})
+            other.remove(QLatin1String(group));
+        for (int i = 0; i < entries.size(); ++i) {
+            other.setValue(QStringLiteral("MagNames/%1").arg(i), std::get<0>(entries.at(i)));
+            other.setValue(QStringLiteral("Calibrations/%1").arg(i), std::get<1>(entries.at(i)));
+            other.setValue(QStringLiteral("Units/%1").arg(i), std::get<2>(entries.at(i)));
+        }
     }
 
 private slots:
@@ -154,24 +193,8 @@ private slots:
         m_devices = std::make_unique<SimulatedCaptureScope>(QStringLiteral("Scope=1920x1080"), QString());
         QVERIFY(ProgramStart::startLive(m_window));
         QTest::mouseClick(m_window->captureBar->playPauseButton, Qt::LeftButton);
-        const auto stored = [] {
-            QSettings file(SettingsFile::pathFor(QStringLiteral("Brelvanta")), QSettings::IniFormat);
-            QStringList entries;
-            for (int i = 0; file.contains(QStringLiteral("MagNames/%1").arg(i)); ++i) {
-                const double calibration = file.value(QStringLiteral("Calibrations/%1").arg(i)).toDouble();
-                entries << file.value(QStringLiteral("MagNames/%1").arg(i)).toString() + QLatin1Char(' ')
-                               + QString::number(calibration, 'g', 6) + QLatin1Char(' ')
-                               + file.value(QStringLiteral("Units/%1").arg(i)).toString();
-            }
-            const int current = file.value(QStringLiteral("Brelvanta/Current Mag")).toInt();
-            return entries << QStringLiteral("current %1").arg(current);
-        };
-        const auto inDialog = [this](const std::function<void()> &steps) {
-            m_prompt->dialogs.enqueue([steps](QDialog &dialog) {
-                steps();
-                return dialog.result();
-            });
-        };
+        const auto stored = storedMagnifications;
+        const auto inDialog = [this](const std::function<void()> &steps) { inMagnificationDialog(steps); };
         const auto rowNamed = [this](const QString &name) {
             QListWidget *list = m_window->magnificationForm->listWidget;
             const QList<QListWidgetItem *> rows = list->findItems(name, Qt::MatchExactly);
@@ -255,6 +278,55 @@ private slots:
         QCOMPARE(m_prompt->messages.size(), 1);
         QCOMPARE(stored(), (QStringList{"High 0.001 mm", m2, " high 1 pixels", "A&B 1 pixels", "Blank 1 pixels",
                                         "current 11"}));
+    }
+
+    // Two copies of the program that do not share a runtime folder (where
+    // the single-copy lock lives) overwrote each other's magnifications. A
+    // copy writes against the file as it is: what the other added, removed
+    // or calibrated anew there stays so, and a name the other took is
+    // refused as taken, that magnification joining this copy's menu.
+    void anotherCopysMagnificationsStay()
+    {
+        m_devices = std::make_unique<SimulatedCaptureScope>(QStringLiteral("Scope=1920x1080"), QString());
+        QVERIFY(ProgramStart::startLive(m_window));
+        QTest::mouseClick(m_window->captureBar->playPauseButton, Qt::LeftButton);
+        const auto addNamed = [this](const QString &name) {
+            inMagnificationDialog([this] { QTest::mouseClick(m_window->magnificationForm->addButton, Qt::LeftButton); });
+            m_prompt->texts.enqueue(name);
+            // An accepted name goes on to its calibration, cancelled here.
+            m_prompt->dialogs.enqueue([](QDialog &) { return int(QDialog::Rejected); });
+            QTest::mouseClick(m_window->toolPanel->magnificationButton, Qt::LeftButton);
+        };
+
+        // The other copy removed "Low", calibrated "High" anew and added "Other".
+        storeAsAnotherCopy({{QStringLiteral("High"), 0.0015, QStringLiteral("mm")},
+                            {QStringLiteral("Blank"), 1.0, QStringLiteral("pixels")},
+                            {QStringLiteral("Other"), 0.002, QStringLiteral("mm")}});
+        addNamed(QStringLiteral("M2"));
+        QVERIFY(m_prompt->messages.isEmpty());
+        QCOMPARE(storedMagnifications(),
+                 (QStringList{"High 0.0015 mm", "Blank 1 pixels", "M2 1 pixels", "Other 0.002 mm", "current 9"}));
+        QCOMPARE(m_window->magnificationGroup->actions().constLast()->text(), QStringLiteral("Other"));
+
+        // It took "Fresh" meanwhile: this copy's "Fresh " is refused, and lists the other's.
+        storeAsAnotherCopy({{QStringLiteral("High"), 0.0015, QStringLiteral("mm")},
+                            {QStringLiteral("Blank"), 1.0, QStringLiteral("pixels")},
+                            {QStringLiteral("M2"), 1.0, QStringLiteral("pixels")},
+                            {QStringLiteral("Other"), 0.002, QStringLiteral("mm")},
+                            {QStringLiteral("Fresh"), 0.003, QStringLiteral("mm")}});
+        inMagnificationDialog([this] { QTest::mouseClick(m_window->magnificationForm->addButton, Qt::LeftButton); });
+        m_prompt->texts.enqueue(QStringLiteral("Fresh "));
+        QTest::mouseClick(m_window->toolPanel->magnificationButton, Qt::LeftButton);
+        QVERIFY(m_prompt->dialogs.isEmpty());
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QVERIFY(m_prompt->messages.first().text.contains(QStringLiteral("already exists")));
+        QCOMPARE(m_window->magnificationGroup->actions().constLast()->text(), QStringLiteral("Fresh"));
+
+        // At the end the file still holds every entry of both, and not the one removed.
+        QVERIFY(m_window->close());
+        m_window.reset();
+        QCOMPARE(storedMagnifications().mid(0, 5), (QStringList{"High 0.0015 mm", "Blank 1 pixels", "M2 1 pixels",
+                                                                "Other 0.002 mm", "Fresh 0.003 mm"}));
     }
 };
 

@@ -194,9 +194,12 @@ private slots:
         QCOMPARE(m_window->picturesWidget->item(0)->text(), QStringLiteral("pic.jpg"));
         QCOMPARE(SettingsFile().value("BrelvantaMainWindow/folder").toString(), tree("a/"));
 
-        // A stored folder that has gone leaves no folder selected.
+        // A folder that has gone leaves no folder selected, not "/"; the
+        // stored one stays for the folder to come back.
         m_window->setSourcePath(tree("gone"));
-        QCOMPARE(m_window->currentFolder, QStringLiteral("/"));
+        QCOMPARE(m_window->currentFolder, QString());
+        QCOMPARE(m_window->picturesWidget->folder(), QString());
+        QCOMPARE(SettingsFile().value("BrelvantaMainWindow/folder").toString(), tree("a/"));
     }
 
     // Folders made or removed by another program while the window runs show

@@ -1,8 +1,11 @@
 #include "FakePrompt.h"
 #include "ProgramStart.h"
+#include "SimulatedCaptureScope.h"
 #include "SyntheticAudioScope.h"
 #include "TestEnvironment.h"
 
+#include "library/AudioInput.h"
+#include "library/PicturesWidget.h"
 #include "platform/RestartLauncher.h"
 #include "platform/SettingsFile.h"
 #include "preferences/BrelvantaSettings.h"
@@ -18,6 +21,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -171,6 +175,64 @@ private slots:
         start();
         QCoreApplication::processEvents();
         QVERIFY(prompt.messages.isEmpty());
+    }
+
+    // A picture folder missing at the start (an unplugged drive, a share
+    // not yet mounted) became "/" and was stored so, and as root a save
+    // then wrote into "/". It stays the stored folder and is told once; this
+    // run has no picture folder and saves nowhere the user did not choose;
+    // with the drive back, the next start opens it.
+    void aMissingPictureFolderStaysStored()
+    {
+        TestEnvironment env;
+        FakePrompt prompt;
+        const SimulatedCaptureScope devices(QStringLiteral("Scope=640x480"), QString());
+        const QString folder = env.root() + QStringLiteral("/usb/Patient 7/");
+        SettingsFile().setValue("BrelvantaMainWindow/folder", folder);
+        const auto filesUnder = [&env] {
+            QStringList files;
+            QDirIterator it(env.root(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                if (!path.startsWith(env.configRoot()))
+                    files << path;
+            }
+            return files;
+        };
+        const QStringList before = filesUnder();
+
+        std::unique_ptr<MainWindowCameraControls> window;
+        QVERIFY(ProgramStart::startLive(window));
+        QTRY_COMPARE(prompt.messages.size(), 1);
+        QCOMPARE(prompt.messages.first().title, QStringLiteral("Picture Folder"));
+        QVERIFY2(prompt.messages.first().text.contains(folder), qPrintable(prompt.messages.first().text));
+        QCOMPARE(window->currentFolder, QString());
+        QCOMPARE(window->picturesWidget->folder(), QString());
+
+        // Capture, save with measurements, an audio note and a video: each refused with the reason.
+        prompt.messages.clear();
+        QTest::mouseClick(window->captureBar->captureImageButton, Qt::LeftButton);
+        QTest::mouseClick(window->captureBar->saveImageButton, Qt::LeftButton);
+        QTest::mouseClick(window->captureBar->recordAudioButton, Qt::LeftButton);
+        QTest::mouseClick(window->captureBar->recordVideoButton, Qt::LeftButton);
+        QCOMPARE(prompt.messages.size(), 4);
+        for (const FakePrompt::Message &message : qAsConst(prompt.messages))
+            QVERIFY2(message.text.contains(folder), qPrintable(message.text));
+        QVERIFY(!window->audioRecorder);
+        QVERIFY(!window->captureBar->recordVideoButton->isChecked());
+        QCOMPARE(filesUnder(), before);
+
+        window->saveProgState();
+        window.reset();
+        QCOMPARE(SettingsFile().value("BrelvantaMainWindow/folder").toString(), folder);
+
+        // The drive is back: the next start opens the folder, and says nothing.
+        QVERIFY(QDir().mkpath(folder));
+        prompt.messages.clear();
+        QVERIFY(ProgramStart::start(window));
+        QCoreApplication::processEvents();
+        QVERIFY(prompt.messages.isEmpty());
+        QCOMPARE(window->currentFolder, folder);
     }
 
     void storedMagnificationOutsideTheTable_data()

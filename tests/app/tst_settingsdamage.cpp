@@ -1,0 +1,386 @@
+#include "FakePrompt.h"
+#include "TestEnvironment.h"
+
+#include "app/StartUp.h"
+#include "camerahead/CameraFieldOfView.h"
+#include "camerahead/CameraHeadType.h"
+#include "camerahead/CameraPresets.h"
+#include "camerahead/CameraSettingsKeys.h"
+#include "library/SimpleReport.h"
+#include "platform/SettingsFile.h"
+#include "platform/SettingsFileCheck.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <functional>
+#include <unistd.h>
+
+namespace {
+
+enum Kind { Templates, Main, Presets, Corrections, CameraValues, GraticuleHandOff };
+
+QPixmap logo(const QColor &colour)
+{
+    QPixmap picture(12, 5);
+    picture.fill(colour);
+    QPainter painter(&picture);
+    painter.setPen(Qt::white);
+    painter.drawLine(0, 0, 11, 4);
+    return picture;
+}
+
+// The file of each kind as the program writes it, with values of every
+// type it keeps there.
+void writeSoundFile(Kind kind)
+{
+    switch (kind) {
+    case Templates: {
+        SettingsFile file(QString::fromLatin1(SimpleReport::templatesApplication));
+        const QList<QPair<QString, QColor>> templates{
+            {"A", QColor(34, 44, 59)}, {"Lab North", QColor(200, 10, 10)}, {"Zürich; 2", QColor(0, 128, 0)}};
+        for (const auto &[name, colour] : templates) {
+            file.setValue("report/logo/" + name, logo(colour));
+            file.setValue("report/title/" + name, "Capillaroscopy of " + name + ", \"left hand\"");
+            file.setValue("report/subtitle/" + name, "Dr. " + name + " = head");
+            file.setValue("report/companyDetails/" + name, "Clinic " + name + "\nStreet 1\n8000 Town");
+        }
+        file.setValue("report/currentTemplate", "Lab North");
+        break;
+    }
+    case Main: {
+        SettingsFile file;
+        file.setValue("Language/Select Language", 3);
+        const QStringList names{"x10", "x50, ring light", "Objective 100x", "x200"};
+        for (int i = 0; i < names.size(); ++i) {
+            file.setValue(QString("MagNames/%1").arg(i), names.at(i));
+            file.setValue(QString("Calibrations/%1").arg(i), 0.0125 * (i + 1));
+            file.setValue(QString("Units/%1").arg(i), i % 2 ? QStringLiteral("mm") : QStringLiteral("µm"));
+        }
+        for (int i = 0; i < 7; ++i)
+            file.setValue(QString("MagVisibility/%1").arg(i), i % 3 ? 1 : -1);
+        file.setValue("Brelvanta/Current Mag", 8);
+        file.setValue("Brelvanta/Category/0", "Normal");
+        file.setValue("Font&Color/Font Type", QFont("Verdana", 12));
+        file.setValue("Font&Color/Font Color", QBrush(QColor(23, 23, 23)));
+        file.setValue("Font&Color/Item Color", QColor(255, 0, 0));
+        file.setValue("Font&Color/Item Thickness", 1.5);
+        file.setValue("Unit Type", 0);
+        file.setValue("Hide Warning Message", false);
+        file.setValue("snapImageFormat", ".jpg");
+        file.setValue("BrelvantaMainWindow/folder", "/home/user/Pictures/Patient 12/");
+        file.setValue("BrelvantaMainWindow/geometry", QByteArray("\x1\xd9\xd0\xcb\0\x3\0\0\0\0\x4\xa0", 12));
+        file.setValue("Device/Device Name", "Scope");
+        file.setValue("Device/Frame_Width", 1920);
+        file.setValue("Database/dir", "/home/user/Documents/BrelvantaDatabase/");
+        break;
+    }
+    case Presets: {
+        const CameraPresets presets(CameraFieldOfView::modelName(ViscaFamily2Head));
+        for (int n = 1; n <= 3; ++n) {
+            CameraPreset preset;
+            preset.zoom = 1000 * n;
+            preset.focus = 300 + n;
+            preset.autoFocus = n != 2;
+            preset.autoExposure = n == 3;
+            preset.exposure = 7;
+            preset.gain = n;
+            preset.shutter = 10 + n;
+            preset.iris = 4;
+            QVERIFY(presets.save(n, preset));
+            presets.setButtonShown(n, n % 2);
+        }
+        presets.setLensIndex(1);
+        presets.setWorkingDistance(150.5);
+        presets.setScreenSize(24);
+        break;
+    }
+    case Corrections: {
+        SettingsFile file(CameraSettingsKeys::correctionFile());
+        for (const int head : {ViscaFamily2Head, FramedHead}) {
+            for (int zoom = 0; zoom < 3; ++zoom)
+                file.setValue(CameraFieldOfView::modelName(head) + "/" + CameraFieldOfView::correctionKey(zoom * 4000, 1),
+                              1.0 + zoom * 0.0125);
+        }
+        break;
+    }
+    case CameraValues: {
+        SettingsFile file(QStringLiteral("CameraSettings"));
+        const QStringList keys{"autoBrightness", "Gain", "Exposure", "Sharpness", "Gamma", "Denoise"};
+        for (int i = 0; i < keys.size(); ++i)
+            file.setValue(keys.at(i), i * 11);
+        break;
+    }
+    case GraticuleHandOff: {
+        SettingsFile file(QStringLiteral("DEV Idododoze"));
+        file.setValue("Graticule", true);
+        file.setValue("Graticule Image", logo(Qt::black).toImage());
+        break;
+    }
+    }
+}
+
+QString application(Kind kind)
+{
+    switch (kind) {
+    case Templates:
+        return QString::fromLatin1(SimpleReport::templatesApplication);
+    case Presets:
+        return CameraFieldOfView::modelName(ViscaFamily2Head);
+    case Corrections:
+        return CameraSettingsKeys::correctionFile();
+    case CameraValues:
+        return QStringLiteral("CameraSettings");
+    case GraticuleHandOff:
+        return QStringLiteral("DEV Idododoze");
+    case Main:
+        break;
+    }
+    return QStringLiteral("Brelvanta");
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool same(const QVariant &a, const QVariant &b)
+{
+    if (a.userType() == QMetaType::QPixmap && b.userType() == QMetaType::QPixmap)
+        return a.value<QPixmap>().toImage() == b.value<QPixmap>().toImage();
+    return a == b;
+}
+
+// An independent reader: Qt's own INI reader, on a copy of the bytes under
+// a name of its own (Qt keeps what it read of a path while its size and
+// time stay).
+struct QtReading
+{
+    QSettings::Status status = QSettings::NoError;
+    QVariantMap values;
+};
+
+QtReading readByQt(const QString &folder, const QByteArray &bytes)
+{
+    static int copies = 0;
+    const QString path = QStringLiteral("%1/copy-%2.ini").arg(folder).arg(++copies);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {QSettings::AccessError, {}};
+    file.close();
+    QtReading reading;
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        const QStringList keys = settings.allKeys();
+        for (const QString &key : keys)
+            reading.values.insert(key, settings.value(key));
+        reading.status = settings.status();
+    }
+    QFile::remove(path);
+    return reading;
+}
+
+// Silences the log and the error output while it lives.
+class Quiet
+{
+public:
+    Quiet()
+        : m_logged(qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {}))
+        , m_errorOutput(::dup(STDERR_FILENO))
+    {
+        const int nowhere = ::open("/dev/null", O_WRONLY);
+        ::dup2(nowhere, STDERR_FILENO);
+        ::close(nowhere);
+    }
+    ~Quiet() { end(); }
+    void end()
+    {
+        if (m_errorOutput < 0)
+            return;
+        ::dup2(m_errorOutput, STDERR_FILENO);
+        ::close(m_errorOutput);
+        m_errorOutput = -1;
+        qInstallMessageHandler(m_logged);
+    }
+
+private:
+    QtMessageHandler m_logged;
+    int m_errorOutput;
+};
+
+} // namespace
+
+class TestSettingsDamage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        registerSettingsGroups();
+        // Every damage writes the file and its copy, each to the disk for
+        // sure: in memory where the system has a folder for it.
+        if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+            qputenv("TMPDIR", "/dev/shm");
+    }
+
+    // Every byte of a sound file of each kind the program keeps is damaged
+    // in turn, with each of the bytes a stray write or a cut most often
+    // leaves. Qt's reader took a whole file as empty for one line it
+    // refuses (14 of 60 such damages emptied the report templates, one
+    // carriage return in the main file started the program as on a first
+    // run). The program's reader must never lose an entry the damage did
+    // not hit, except where it hit a group header that no name of the
+    // program's fits alone; whatever it loses is told, as is every damage
+    // Qt itself refuses; the file as it was is kept beside it; and a
+    // damaged main file still has its language.
+    void everyByteDamaged_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("report templates") << int(Templates);
+        QTest::newRow("main settings with magnifications") << int(Main);
+        QTest::newRow("camera head presets") << int(Presets);
+        QTest::newRow("magnification corrections") << int(Corrections);
+        QTest::newRow("camera values") << int(CameraValues);
+        QTest::newRow("graticule hand-off") << int(GraticuleHandOff);
+    }
+
+    void everyByteDamaged()
+    {
+        QFETCH(int, kind);
+        TestEnvironment env;
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        writeSoundFile(Kind(kind));
+        const QString app = application(Kind(kind));
+        const QString path = SettingsFile::pathFor(app);
+        const QByteArray sound = readFile(path);
+        const QtReading original = readByQt(scratch.path(), sound);
+        QCOMPARE(original.status, QSettings::NoError);
+        QVERIFY(original.values.size() >= 2);
+
+        // The lines of the file, each with its line end, and the entries each holds.
+        QList<QPair<int, int>> lines;
+        for (int at = 0; at < sound.size();) {
+            const int end = sound.indexOf('\n', at) < 0 ? sound.size() - 1 : sound.indexOf('\n', at);
+            lines.append({at, end});
+            at = end + 1;
+        }
+        // A group header holds no entry: the entries after it are not damaged with it.
+        QHash<int, QStringList> entriesOfLine;
+        for (int k = 0; k < lines.size(); ++k) {
+            if (sound.at(lines[k].first) == '[')
+                continue;
+            const QtReading without =
+                readByQt(scratch.path(), QByteArray(sound).remove(lines[k].first, lines[k].second - lines[k].first + 1));
+            for (auto it = original.values.cbegin(); it != original.values.cend(); ++it) {
+                if (!without.values.contains(it.key()))
+                    entriesOfLine[k] << it.key();
+            }
+        }
+
+        // Each damage is told in the log as well, and a damaged logo by the
+        // PNG decoder on the error output: thousands of lines say nothing here.
+        Quiet quiet;
+        const char damages[] = {'\r', '\n', '"', '\0', '\\', '=', '[', char(0xff)};
+        const QDateTime written = QDateTime::currentDateTime().addDays(-1);
+        int tried = 0, told = 0, keptAll = 0;
+        QStringList failures;
+        // The program's reading of each mended file, by its bytes: many
+        // damages of one line leave the same file.
+        QHash<QByteArray, QVariantMap> readings;
+        for (int k = 0; k < lines.size(); ++k) {
+            const bool header = sound.at(lines[k].first) == '[';
+            for (int at = lines[k].first; at <= lines[k].second; ++at) {
+                for (const char byte : damages) {
+                    if (sound.at(at) == byte)
+                        continue;
+                    ++tried;
+                    QByteArray damaged = sound;
+                    damaged[at] = byte;
+                    QString where = QStringLiteral("%1 at byte %2 (line %3) to 0x%4")
+                                        .arg(QTest::currentDataTag())
+                                        .arg(at)
+                                        .arg(k + 1)
+                                        .arg(uchar(byte), 2, 16, QLatin1Char('0'));
+                    {
+                        QFile file(path);
+                        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(damaged) == damaged.size() && file.flush());
+                        // A time of its own: a reader that went by size and time would take the last one.
+                        QVERIFY(file.setFileTime(written.addSecs(tried), QFileDevice::FileModificationTime));
+                    }
+                    SettingsFileCheck::takeRepairs();
+                    // The program's check, as every settings file of it is opened; then its reading.
+                    SettingsFileCheck::check(path);
+                    const QByteArray mended = readFile(path);
+                    const bool seen = readings.contains(mended);
+                    if (!seen) {
+                        QVariantMap values;
+                        SettingsFile settings(app);
+                        const QStringList keys = settings.allKeys();
+                        for (const QString &key : keys)
+                            values.insert(key, settings.value(key));
+                        readings.insert(mended, values);
+                    }
+                    const QVariantMap read = readings.value(mended);
+                    const QList<SettingsFileCheck::Repair> repairs = SettingsFileCheck::takeRepairs();
+                    const bool wasTold = !repairs.isEmpty();
+                    told += wasTold ? 1 : 0;
+                    if (wasTold) {
+                        if (readFile(path + ".damaged") != damaged)
+                            failures << where + ": the file as it was is not kept";
+                        // What the file holds now, Qt reads as a whole.
+                        if (!seen && readByQt(scratch.path(), mended).status != QSettings::NoError)
+                            failures << where + ": the file is left damaged";
+                    } else if (readByQt(scratch.path(), damaged).status != QSettings::NoError) {
+                        failures << where + ": Qt refuses it, and nothing was told";
+                    }
+                    QFile::remove(path + ".damaged");
+
+                    QStringList lost;
+                    for (auto it = original.values.cbegin(); it != original.values.cend(); ++it) {
+                        if (!entriesOfLine.value(k).contains(it.key())
+                            && (!read.contains(it.key()) || !same(read.value(it.key()), it.value())))
+                            lost << it.key();
+                    }
+                    keptAll += lost.isEmpty() ? 1 : 0;
+                    if (!lost.isEmpty() && (!wasTold || !header))
+                        failures << where + ": lost " + lost.join(", ") + (wasTold ? "" : ", and nothing was told");
+
+                    if (kind == Main && !seen) {
+                        FakePrompt prompt;
+                        if (readLanguageSetting() < 1 || !prompt.dialogTitles.isEmpty())
+                            failures << where + ": the program starts as on a first run";
+                        SettingsFileCheck::takeRepairs();
+                        QFile::remove(path + ".damaged");
+                    }
+                }
+            }
+        }
+        quiet.end();
+        qInfo().noquote() << QStringLiteral("%1: %2 bytes, %3 damages, %4 told, %5 kept every other entry")
+                                 .arg(QTest::currentDataTag())
+                                 .arg(sound.size())
+                                 .arg(tried)
+                                 .arg(told)
+                                 .arg(keptAll);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 20).join('\n')
+                                                + QStringLiteral("\n(%1 in all)").arg(failures.size())));
+    }
+};
+
+QTEST_MAIN(TestSettingsDamage)
+#include "tst_settingsdamage.moc"

@@ -136,6 +136,7 @@ void BrelvantaCopyWidget::show(const QString &source)
     setWindowTitle(tr("Copy File"));
     m_source = source;
     m_destination.clear();
+    m_replaces = false;
     sourceField->setText(QFileInfo(source).fileName());
     destinationField->clear();
     statusLabel->clear();
@@ -149,11 +150,13 @@ void BrelvantaCopyWidget::copyVideo(const QString &source, QWidget *window)
     m_askedFrom = window;
     m_source = source;
     m_destination.clear();
+    m_replaces = false;
     const QString proposal = BrelvantaCustom::lastUsedFolder() + QLatin1Char('/') + QFileInfo(source).fileName();
     const QString chosen = Prompt::saveFileName(dialogParent(), tr("Save Copy As"), proposal, tr("Videos(*.avi)"));
     if (chosen.isEmpty())
         return;
     m_destination = chosen;
+    m_replaces = FilePaste::present(chosen);
     startCopy();
 }
 
@@ -207,6 +210,7 @@ void BrelvantaCopyWidget::showDstWindow()
     if (chosen.isEmpty())
         return;
     m_destination = chosen;
+    m_replaces = FilePaste::present(chosen);
     destinationField->setText(QDir::toNativeSeparators(chosen));
 }
 
@@ -223,7 +227,7 @@ void BrelvantaCopyWidget::startCopy()
     m_lastError.clear();
     m_copySource = m_source;
     m_copyDestination = m_destination;
-    m_helper = new BrelvantaCopyHelper(m_source, m_destination);
+    m_helper = new BrelvantaCopyHelper(m_source, m_destination, m_replaces);
     connect(m_helper, &BrelvantaCopyHelper::newStatus, this, [this](const QString &text) {
         statusLabel->setText(text);
         if (!text.startsWith(QLatin1String("Transferred ")))

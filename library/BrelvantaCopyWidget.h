@@ -62,6 +62,8 @@ protected:
 private:
     QString m_source;
     QString m_destination;
+    // A file was at the destination when it was chosen, and the user agreed to replace it.
+    bool m_replaces = false;
     QStateMachine *m_machine;
     BrelvantaCopyHelper *m_helper = nullptr;
     QString m_lastError;

@@ -1034,8 +1034,9 @@ private slots:
     }
 
     // "Save A Copy" on a picture copies that picture, keys and side file
-    // with it, in its own kind; only a name the dialog did not ask about
-    // (its suffix added here) is asked about, once.
+    // with it, in its own kind; the file written is the one asked about,
+    // once, and no other: the dialog asks about none itself, since the
+    // picture's suffix may be added to the name typed.
     void saveACopyOfAPicture_data()
     {
         QTest::addColumn<QString>("picture");
@@ -1045,21 +1046,29 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<int>("questions");
         QTest::addColumn<bool>("copied");
+        QTest::addColumn<bool>("pngOfTheName"); // "old.jpg.png" is there too
         const QString jpeg = "Images (*.jpg *.JPG *.jpeg *.JPEG)";
-        QTest::newRow("over an existing picture, asked by the dialog")
-            << "a.jpg" << "old.jpg" << "old.jpg" << jpeg << int(QMessageBox::NoButton) << 0 << true;
+        const QString png = "Images (*.png *.PNG)";
+        QTest::newRow("over an existing picture, replaced")
+            << "a.jpg" << "old.jpg" << "old.jpg" << jpeg << int(QMessageBox::Yes) << 1 << true << false;
+        QTest::newRow("over an existing picture, kept")
+            << "a.jpg" << "old.jpg" << "old.jpg" << jpeg << int(QMessageBox::No) << 1 << false << false;
         QTest::newRow("a new name") << "a.jpg" << "new.jpg" << "new.jpg" << jpeg << int(QMessageBox::NoButton) << 0
-                                    << true;
+                                    << true << false;
         QTest::newRow("no suffix: the picture's is added")
-            << "a.jpg" << "new" << "new.jpg" << jpeg << int(QMessageBox::NoButton) << 0 << true;
+            << "a.jpg" << "new" << "new.jpg" << jpeg << int(QMessageBox::NoButton) << 0 << true << false;
         QTest::newRow("another kind typed: the picture's is added")
-            << "a.jpg" << "new.bmp" << "new.bmp.jpg" << jpeg << int(QMessageBox::NoButton) << 0 << true;
+            << "a.jpg" << "new.bmp" << "new.bmp.jpg" << jpeg << int(QMessageBox::NoButton) << 0 << true << false;
         QTest::newRow("no suffix, an existing picture, replaced")
-            << "a.jpg" << "old" << "old.jpg" << jpeg << int(QMessageBox::Yes) << 1 << true;
+            << "a.jpg" << "old" << "old.jpg" << jpeg << int(QMessageBox::Yes) << 1 << true << false;
         QTest::newRow("no suffix, an existing picture, kept")
-            << "a.jpg" << "old" << "old.jpg" << jpeg << int(QMessageBox::No) << 1 << false;
-        QTest::newRow("a PNG picture") << "p.png" << "old.png" << "old.png" << "Images (*.png *.PNG)"
-                                       << int(QMessageBox::NoButton) << 0 << true;
+            << "a.jpg" << "old" << "old.jpg" << jpeg << int(QMessageBox::No) << 1 << false << false;
+        QTest::newRow("a PNG picture") << "p.png" << "old.png" << "old.png" << png << int(QMessageBox::Yes) << 1
+                                       << true << false;
+        QTest::newRow("a PNG typed as an existing JPEG: nothing asked, the JPEG kept")
+            << "p.png" << "old.jpg" << "old.jpg.png" << png << int(QMessageBox::NoButton) << 0 << true << false;
+        QTest::newRow("a PNG typed as an existing JPEG, the PNG of that name kept")
+            << "p.png" << "old.jpg" << "old.jpg.png" << png << int(QMessageBox::No) << 1 << false << true;
     }
 
     void saveACopyOfAPicture()
@@ -1071,6 +1080,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(int, questions);
         QFETCH(bool, copied);
+        QFETCH(bool, pngOfTheName);
         // The picture to be replaced is another one, larger, with a side file of its own.
         const QString other = m_other->path() + QLatin1Char('/');
         QImage large(300, 200, QImage::Format_RGB32);
@@ -1078,22 +1088,32 @@ private slots:
         const QString kind = QFileInfo(picture).suffix();
         QVERIFY(large.save(other + "old." + kind, kind == "png" ? "PNG" : "JPG"));
         writeBytes(other + "old.txt", "side file of old");
+        if (typed == "old.jpg" && kind == "png")
+            writeBytes(other + "old.jpg", "a JPEG of the user's");
+        if (pngOfTheName)
+            QVERIFY(large.save(other + "old.jpg.png", "PNG"));
         const QString target = other + written;
         const QString sideTarget = other + QFileInfo(written).completeBaseName() + ".txt";
-        const QByteArray targetBefore = bytesOf(target);
-        const QByteArray sideBefore = bytesOf(sideTarget);
+        QMap<QString, QByteArray> before;
+        for (const QString &name : filesIn(other))
+            before[name] = bytesOf(other + name);
 
         m_prompt->files.enqueue(other + typed);
         if (answer != QMessageBox::NoButton)
             m_prompt->buttons.enqueue(QMessageBox::StandardButton(answer));
         choose(picture, "Save A Copy");
         QCOMPARE(m_prompt->saveFileFilters, QStringList{filter});
+        QCOMPARE(m_prompt->replacementsAskedByDialogs, QStringList());
         QCOMPARE(m_prompt->messages.size(), questions);
-        if (!copied) {
-            QCOMPARE(bytesOf(target), targetBefore);
-            QCOMPARE(bytesOf(sideTarget), sideBefore);
-            return;
+        for (const auto &message : qAsConst(m_prompt->messages))
+            QVERIFY2(message.text.startsWith(written + " already exists"), qPrintable(message.text));
+        // Nothing but the copy and its side file changed.
+        for (auto file = before.cbegin(); file != before.cend(); ++file) {
+            if (!copied || (other + file.key() != target && other + file.key() != sideTarget))
+                QCOMPARE(bytesOf(other + file.key()), file.value());
         }
+        if (!copied)
+            return;
         QCOMPARE(bytesOf(target), bytesOf(folder() + picture));
         QCOMPARE(bytesOf(sideTarget), bytesOf(PictureCopy::sideFileOf(folder() + picture)));
         // What another reader sees: the picture chosen, with its keys.
@@ -1151,14 +1171,20 @@ private slots:
         writeBytes(other + "x.txt", "already there: x.txt");
         const QByteArray before = bytesOf(other + "x.jpg");
 
+        // Over a picture, its replacement is asked about first.
+        const bool overPicture = there.contains("x.jpg");
         m_prompt->files.enqueue(other + "x.jpg");
+        if (overPicture)
+            m_prompt->buttons.enqueue(QMessageBox::Yes);
         if (answer != QMessageBox::NoButton)
             m_prompt->buttons.enqueue(QMessageBox::StandardButton(answer));
         choose("a.jpg", "Save A Copy");
 
-        QCOMPARE(m_prompt->messages.size(), asked.isEmpty() ? 0 : 1);
+        QCOMPARE(m_prompt->messages.size(), (overPicture ? 1 : 0) + (asked.isEmpty() ? 0 : 1));
+        if (overPicture)
+            QVERIFY(m_prompt->messages.first().text.startsWith("x.jpg already exists. Do you want to replace it?"));
         if (!asked.isEmpty()) {
-            const QString question = m_prompt->messages.first().text;
+            const QString question = m_prompt->messages.last().text;
             for (const QString &part : {QStringLiteral("x.txt already exists"), asked,
                                         QStringLiteral("measurements of a.jpg"), QStringLiteral("No saves x.jpg")})
                 QVERIFY2(question.contains(part), qPrintable(question));
@@ -1198,7 +1224,7 @@ private slots:
         QCOMPARE(PictureCopy::sideFileFor(folder() + "a.jpg", other + "x.jpg", false), PictureCopy::SideFile::New);
         writeBytes(other + "x.txt", "notes of the user");
         QString error;
-        QVERIFY(!PictureCopy::copy(folder() + "a.jpg", other + "x.jpg", PictureCopy::SideFile(decided), &error));
+        QVERIFY(!PictureCopy::copy(folder() + "a.jpg", other + "x.jpg", false, PictureCopy::SideFile(decided), &error));
         QVERIFY2(error.contains("x.jpg was saved without its measurements") && error.contains(told), qPrintable(error));
         QCOMPARE(bytesOf(other + "x.jpg"), bytesOf(folder() + "a.jpg"));
         QCOMPARE(bytesOf(other + "x.txt"), QByteArray("notes of the user"));

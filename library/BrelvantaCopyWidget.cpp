@@ -181,6 +181,7 @@ void BrelvantaCopyWidget::copyAll(const QString &folder, QWidget *window)
         return;
     }
     m_lastError.clear();
+    m_partial = false;
     m_copySource = source;
     m_copyDestination = target;
     m_helper = new BrelvantaCopyHelper(FilePaste({FilePaste::Entry{source, QString()}}, target + QLatin1Char('/'), false));
@@ -188,6 +189,7 @@ void BrelvantaCopyWidget::copyAll(const QString &folder, QWidget *window)
     connect(m_helper, &BrelvantaCopyHelper::pasteDone, this, [this](const FilePaste::Report &report) {
         if (!report.pasted.isEmpty())
             m_copyDestination += QLatin1Char('/') + report.pasted.first();
+        m_partial = !report.pasted.isEmpty() && !report.failures.isEmpty();
         m_lastError = report.cancelled ? tr("The copy was cancelled.") : report.failures.join(QLatin1Char('\n'));
     });
     connect(m_helper, &BrelvantaCopyHelper::finished, this, &BrelvantaCopyWidget::copyFinished);
@@ -225,6 +227,7 @@ void BrelvantaCopyWidget::startCopy()
     if (m_helper)
         return; // one copy at a time
     m_lastError.clear();
+    m_partial = false;
     m_copySource = m_source;
     m_copyDestination = m_destination;
     m_helper = new BrelvantaCopyHelper(m_source, m_destination, m_replaces);
@@ -247,7 +250,10 @@ void BrelvantaCopyWidget::copyFinished(const unsigned int result)
         Prompt::information(dialogParent(), tr("Copy File"),
                             source + QLatin1Char(' ') + tr("is now exported to") + QLatin1Char('\n') + destination);
     } else {
-        QString text = source + QLatin1Char(' ') + tr("could not be exported to") + QLatin1Char('\n') + destination;
+        // A copy made without some of what it holds is no copy that is done.
+        QString text = source + QLatin1Char(' ')
+                       + (m_partial ? tr("was exported, but not whole, to") : tr("could not be exported to"))
+                       + QLatin1Char('\n') + destination;
         if (!m_lastError.isEmpty())
             text += QStringLiteral("\n\n") + m_lastError;
         Prompt::warning(dialogParent(), tr("Copy File"), text);

@@ -67,6 +67,8 @@ private:
     QStateMachine *m_machine;
     BrelvantaCopyHelper *m_helper = nullptr;
     QString m_lastError;
+    // The copy took its name without some of what it holds.
+    bool m_partial = false;
     // Where a copy made without this window shown was asked from.
     QPointer<QWidget> m_askedFrom;
 

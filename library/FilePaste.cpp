@@ -287,8 +287,8 @@ void FilePaste::pasteFolder(const QString &source, const QString &name, Run &run
     }
     report.pasted << taken;
     if (!copied.leftOut.isEmpty())
-        report.failures << tr("%1 was pasted as %2 without these, which are no files, folders or links: %3")
-                               .arg(name, taken, copied.leftOut.join(QStringLiteral(", ")));
+        report.failures << tr("In %1, these are no files, folders or links and were not copied: %2")
+                               .arg(taken, copied.leftOut.join(QStringLiteral(", ")));
     // A cut folder is copied, never removed with all it holds: the user is told it stays.
     if (m_move)
         report.failures << tr("%1 was copied but could not be removed from its folder.").arg(name);

@@ -316,11 +316,23 @@ bool FileSaver::writeBack(qint64 end)
     if (!m_writeBack)
         return true;
     bool kept = true;
-    if (m_started > m_settled)
-        kept = currentDisk->syncRange(m_fd, m_settled, m_started - m_settled,
-                                      SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
-    if (kept && end > m_started)
+    if (end > m_started) {
         kept = currentDisk->syncRange(m_fd, m_started, end - m_started, SYNC_FILE_RANGE_WRITE);
+        if (kept)
+            m_started = end;
+    }
+    // A few chunks stay on their way, so that the disk always has work.
+    const qint64 settled = end - writeBackAhead;
+    if (kept && settled > m_settled) {
+        kept = currentDisk->syncRange(m_fd, m_settled, settled - m_settled,
+                                      SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+        // What is on the disk leaves the memory: a large file would fill
+        // it, and a file given up would keep its removal busy freeing it.
+        if (kept)
+            ::posix_fadvise(m_fd, off_t(m_settled), off_t(settled - m_settled), POSIX_FADV_DONTNEED);
+        if (kept)
+            m_settled = settled;
+    }
     if (!kept) {
         // A file system that offers no such steps leaves it all to the sync at the end.
         if (errno == EINVAL || errno == ESPIPE || errno == ENOSYS || errno == EOPNOTSUPP) {
@@ -330,8 +342,6 @@ bool FileSaver::writeBack(qint64 end)
         fail(errno);
         return false;
     }
-    m_settled = m_started;
-    m_started = qMax(m_started, end);
     return true;
 }
 
@@ -371,7 +381,9 @@ bool FileSaver::finish(bool replace)
             FilePlacement::moveIfFree(QFile::decodeName(m_temporary), m_target);
         if (placed.outcome == FilePlacement::Outcome::Taken) {
             m_error = EEXIST;
-            failWith(tr("another file was saved under this name while it was written, and was kept as it is."));
+            m_reason = tr("another program saved a file under this name meanwhile. That file was kept as it is, "
+                          "and nothing of this one was left on the disk.");
+            removeTemporary();
             return false;
         }
         if (placed.outcome == FilePlacement::Outcome::Failed) {

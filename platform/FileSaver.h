@@ -57,11 +57,13 @@ public:
     QByteArray temporaryPath() const { return m_temporary; }
     bool write(const QByteArray &bytes) { return write(bytes.constData(), bytes.size()); }
     // The bytes up to `end` are written (here or on handle()): starts them
-    // on their way to the disk and waits for those of the call before, so
-    // that the bytes not yet on the disk stay few while a large file is
-    // written, and neither commit() nor a writer that gives up midway waits
-    // long. False, the file given up, when the disk cannot keep them.
+    // on their way to the disk and waits for those more than
+    // writeBackAhead before them, so that the bytes not yet on the disk stay
+    // few while a large file is written, and neither commit() nor a writer
+    // that gives up midway waits long. False, the file given up, when the
+    // disk cannot keep them.
     bool writeBack(qint64 end);
+    static constexpr qint64 writeBackAhead = qint64(8) << 20;
     // Puts every byte written on the disk; false, the file given up, when it
     // cannot. For a writer that may still give up once they are there.
     bool sync();

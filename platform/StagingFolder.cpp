@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr char prefix[] = ".paste-";
+constexpr char prefix[] = ".brelvanta-paste-";
 constexpr int prefixBytes = int(sizeof(prefix)) - 1;
 constexpr int randomBytes = 6;
 
@@ -138,7 +138,7 @@ void StagingFolder::removeLeftovers(const QString &folder)
         struct stat status {};
         // Held while it goes: a copy that finds it locked makes another.
         if (::fstat(fd, &status) == 0 && (status.st_uid == ::geteuid() || ::geteuid() == 0)
-            && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            && (status.st_mode & 07777) == 0700 && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
             removeAt(dirFd, name);
         ::close(fd);
     }

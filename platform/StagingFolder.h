@@ -3,12 +3,14 @@
 #include <QByteArray>
 #include <QString>
 
-// A private hidden folder ".paste-XXXXXX" inside a folder, where copies are
-// made whole before they take their names beside it: a copy ended at any
-// moment, even by a kill, leaves nothing under a name of the folder. It is
-// locked while it lives, so that removeLeftovers(), run before the next copy
-// into that folder, removes those a killed program left and none that a
-// running copy, of this program or of another running copy of it, still uses.
+// A private hidden folder ".brelvanta-paste-XXXXXX" inside a folder, where
+// copies are made whole before they take their names beside it: a copy
+// ended at any moment, even by a kill, leaves nothing under a name of the
+// folder. It is locked while it lives, so that removeLeftovers(), run before
+// the next copy into that folder, removes those a killed program left and
+// none that a running copy, of this program or of another running copy of
+// it, still uses; and only folders of that name, the user's own and private
+// to the user, as no user's folder is.
 class StagingFolder
 {
 public:
@@ -24,7 +26,7 @@ public:
     QString path() const { return m_path; }
     QString filePath(const QString &name) const { return m_path + QLatin1Char('/') + name; }
 
-    // The staging folders in folder that no living copy holds: the user's own, locked by none.
+    // The staging folders in folder that no living copy holds.
     static void removeLeftovers(const QString &folder);
     // Removes path and all it holds, by the bytes of every name, links not
     // followed; false when something stayed.

@@ -2,10 +2,12 @@
 #include "FullDisk.h"
 #include "TestEnvironment.h"
 #include "ThreadSignalSpy.h"
+#include "WatchedDisk.h"
 
 #include "app/BrelvantaResources.h"
 #include "library/BrelvantaCopierWorker.h"
 #include "library/BrelvantaPicturesLoader.h"
+#include "library/FilePaste.h"
 #include "library/ImageCommentsWidget.h"
 #include "formats/ImageTextKeys.h"
 #include "library/PictureComment.h"
@@ -38,10 +40,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QThread>
 
 #include <algorithm>
-#include <unistd.h>
+#include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -485,6 +491,95 @@ private slots:
         QVERIFY(!m_browser->findChild<QProgressDialog *>());
     }
 
+    // A Cancel while the copy's last bytes go to the disk (the bar at 100 %)
+    // is honoured as the question promises: nothing of the copy is kept.
+    void cancelAtTheLastSyncKeepsNothing()
+    {
+        writeBytes(folder() + "big.avi", QByteArray(3 << 20, 'v'));
+        QVERIFY(show(folder()));
+        QSemaphore reached, release;
+        WatchedDisk disk;
+        disk.beforeSync = [&] {
+            if (QThread::currentThread() == QCoreApplication::instance()->thread())
+                return;
+            reached.release();
+            release.tryAcquire(1, 10000);
+        };
+        choose("big.avi", "Copy");
+        const QString target = m_other->path() + QLatin1Char('/');
+        QVERIFY(show(target));
+        key(QKeySequence::Paste);
+        QVERIFY(reached.tryAcquire(1, 10000));
+        auto *progress = m_browser->findChild<QProgressDialog *>();
+        QVERIFY(progress);
+        QTRY_COMPARE(progress->value(), 100);
+        QTRY_VERIFY(progress->isVisible());
+        QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+        release.release(1000);
+        QVERIFY(settle());
+        QTRY_COMPARE(m_prompt->messages.size(), 1);
+        QVERIFY2(m_prompt->messages.first().text.contains("cancelled"), qPrintable(m_prompt->messages.first().text));
+        QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    // A paste killed before it ended leaves its copies in a hidden staging
+    // folder, never under a name; the next paste into that folder removes
+    // it, but not one a running paste (of another copy of the program)
+    // holds, nor a folder of the user's of a like name.
+    void theNextPasteRemovesWhatAKilledOneLeft()
+    {
+        const QString target = m_other->path() + QLatin1Char('/');
+        // A killed paste's, a running paste's (private, as the program makes
+        // them) and a folder of the user's of a like name.
+        const QStringList left{".brelvanta-paste-k1LLed", ".brelvanta-paste-Runs42", ".brelvanta-paste-photos"};
+        for (const QString &name : left) {
+            QVERIFY(QDir().mkpath(target + name + "/inner"));
+            writeBytes(target + name + "/inner/big.avi.brelvanta-unsaved-AbCdEf~", QByteArray(100000, 'p'));
+            if (!name.endsWith("photos"))
+                QCOMPARE(::chmod(QFile::encodeName(target + name).constData(), 0700), 0);
+        }
+        // The running paste holds its staging folder locked.
+        const int running =
+            ::open(QFile::encodeName(target + left.at(1)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(running >= 0);
+        QCOMPARE(::flock(running, LOCK_EX | LOCK_NB), 0);
+        choose("c.jpg", "Copy");
+        QVERIFY(show(target));
+        key(QKeySequence::Paste);
+        QVERIFY(settle());
+        ::close(running);
+        QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                 (QStringList{left.at(1), left.at(2), "c.jpg"}));
+        for (const QString &name : {left.at(1), left.at(2)})
+            QVERIFY(QFileInfo::exists(target + name + "/inner/big.avi.brelvanta-unsaved-AbCdEf~"));
+        QVERIFY(m_prompt->messages.isEmpty());
+    }
+
+    // "Save A Copy" of a picture to a name that was free never replaces a
+    // picture another program writes there meanwhile, and says so.
+    void saveACopyKeepsAPictureThatAppears()
+    {
+        const QString target = m_other->path() + QStringLiteral("/new.jpg");
+        // Once the copy's bytes are on their way (settings are written unwatched).
+        WatchedDisk disk;
+        bool copying = false;
+        disk.beforeStep = [&copying](qint64, qint64, bool) { copying = true; };
+        disk.beforeSync = [&target, &copying] {
+            QFile other(target);
+            if (copying && !other.exists() && other.open(QIODevice::WriteOnly))
+                other.write("another program's picture");
+        };
+        m_prompt->files.enqueue(target);
+        choose("a.jpg", "Save A Copy");
+        QCOMPARE(m_prompt->messages.size(), 1);
+        const QString told = m_prompt->messages.first().text;
+        QVERIFY2(told.contains("new.jpg could not be saved") && told.contains("another program saved a file"),
+                 qPrintable(told));
+        QCOMPARE(bytesOf(target), QByteArray("another program's picture"));
+        QCOMPARE(QDir(m_other->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"new.jpg"});
+    }
+
     // A clipboard file removed since it was copied is named, not passed over in silence.
     void aPasteWhoseSourceIsGoneSaysSo()
     {
@@ -612,8 +707,85 @@ private slots:
         });
         m_browser->selectAll();
         key(QKeySequence::Delete);
-        QVERIFY2(question.contains("3 files"), qPrintable(question));
+        QVERIFY2(question.contains("3 files") && question.contains("a.txt") && !question.contains("p.txt"),
+                 qPrintable(question));
         QCOMPARE(filesIn(folder()), (QStringList{"a.jpg", "a.txt", "c.jpg", "p.png", "p.txt"}));
+    }
+
+    // A JPEG picture's side file goes with it whatever the case of its
+    // suffix, and the delete question names it; one that another picture
+    // beside it reads as well stays for that one (a cut or a rename copies it).
+    void sideFilesFollowTheirPicture_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QStringList>("extra");      // written beside the fixture's files
+        QTest::addColumn<QStringList>("hereAfter");  // besides the fixture's files
+        QTest::addColumn<QStringList>("thereAfter"); // in the folder pasted into
+        QTest::addColumn<QString>("asked");          // in the delete question
+        QTest::newRow("cut P.JPG") << "Cut" << "P.JPG" << QStringList{"P.JPG", "P.txt"} << QStringList()
+                                   << QStringList{"P.JPG", "P.txt"} << "";
+        QTest::newRow("copy q.jpeg") << "Copy" << "q.jpeg" << QStringList{"q.jpeg", "q.txt"}
+                                     << QStringList{"q.jpeg", "q.txt"} << QStringList{"q.jpeg", "q.txt"} << "";
+        QTest::newRow("rename P.JPG") << "Rename" << "P.JPG" << QStringList{"P.JPG", "P.txt"}
+                                      << QStringList{"R.JPG", "R.txt"} << QStringList() << "";
+        QTest::newRow("delete q.jpeg") << "Delete" << "q.jpeg" << QStringList{"q.jpeg", "q.txt"} << QStringList()
+                                       << QStringList() << "Its measurements file q.txt is deleted with it.";
+        QTest::newRow("delete x.jpg beside x.png")
+            << "Delete" << "x.jpg" << QStringList{"x.jpg", "x.png", "x.txt"} << QStringList{"x.png", "x.txt"}
+            << QStringList() << "x.txt stays: it is the measurements file of x.png as well.";
+        QTest::newRow("cut x.jpg beside x.png") << "Cut" << "x.jpg" << QStringList{"x.jpg", "x.png", "x.txt"}
+                                                << QStringList{"x.png", "x.txt"} << QStringList{"x.jpg", "x.txt"}
+                                                << "";
+        QTest::newRow("rename x.jpg beside x.png")
+            << "Rename" << "x.jpg" << QStringList{"x.jpg", "x.png", "x.txt"}
+            << QStringList{"R.jpg", "R.txt", "x.png", "x.txt"} << QStringList() << "";
+    }
+
+    void sideFilesFollowTheirPicture()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, picked);
+        QFETCH(QStringList, extra);
+        QFETCH(QStringList, hereAfter);
+        QFETCH(QStringList, thereAfter);
+        QFETCH(QString, asked);
+        for (const QString &name : extra)
+            writeBytes(folder() + name, "the file " + name.toUtf8());
+        QVERIFY(show(folder()));
+        const QString other = m_other->path() + QLatin1Char('/');
+        QString question;
+        if (command == "Rename") {
+            m_prompt->dialogs.enqueue([](QDialog &dialog) {
+                dialog.findChild<QLineEdit *>()->setText("R");
+                return int(QDialog::Accepted);
+            });
+        } else if (command == "Delete") {
+            m_prompt->dialogs.enqueue([&question](QDialog &dialog) {
+                question = qobject_cast<QMessageBox *>(&dialog)->text();
+                return int(QMessageBox::Ok);
+            });
+        }
+        choose(picked, command);
+        if (command == "Cut" || command == "Copy") {
+            QVERIFY(show(other));
+            key(QKeySequence::Paste);
+        }
+        QVERIFY(settle());
+        QVERIFY2(question.contains(asked), qPrintable(question));
+        QStringList here = QStringList{"a.jpg", "a.txt", "c.jpg", "p.png", "p.txt"} + hereAfter;
+        here.sort();
+        QStringList now = filesIn(folder());
+        now.sort();
+        QCOMPARE(now, here);
+        QCOMPARE(filesIn(other), thereAfter);
+        // The side files are the picture's own, byte for byte.
+        const QString side = FilePaste::baseOf(picked) + ".txt";
+        for (const QString &name : thereAfter)
+            QCOMPARE(bytesOf(other + name), "the file " + (name.endsWith(".txt") ? side : picked).toUtf8());
+        if (hereAfter.contains("R.txt"))
+            QCOMPARE(bytesOf(folder() + "R.txt"), "the file " + side.toUtf8());
+        QVERIFY(m_prompt->messages.isEmpty());
     }
 
     // The comment goes into the picture; every other stored key stays, the

@@ -59,14 +59,23 @@ bool FilePaste::takesComment(const QString &name)
     return suffix.contains(QLatin1String("jpg")) || suffix == QLatin1String("jpeg");
 }
 
+QStringList FilePaste::namesBeside(const QString &path)
+{
+    return QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
 QStringList FilePaste::sharers(const QString &path)
 {
-    const QFileInfo info(path);
-    const QString base = baseOf(info.fileName());
+    return sharers(path, namesBeside(path));
+}
+
+QStringList FilePaste::sharers(const QString &path, const QStringList &beside)
+{
+    const QString own = QFileInfo(path).fileName();
+    const QString base = baseOf(own);
     QStringList names;
-    const QStringList beside = info.dir().entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString &name : beside) {
-        if (name != info.fileName() && baseOf(name) == base && PictureFile::kindOf(name) == PictureFile::Picture)
+        if (name != own && baseOf(name) == base && PictureFile::kindOf(name) == PictureFile::Picture)
             names << name;
     }
     return names;

@@ -59,6 +59,10 @@ public:
     static QString sideFileOf(const QString &path);
     // The other pictures beside path (by name) whose comment file is path's own.
     static QStringList sharers(const QString &path);
+    // The same among the names of its folder, listed once for many.
+    static QStringList sharers(const QString &path, const QStringList &beside);
+    // The names in the folder of path, for sharers().
+    static QStringList namesBeside(const QString &path);
     // A name taken: a file, a folder or a link, even one that leads nowhere.
     static bool present(const QString &path);
     // A file name up to its last ".".

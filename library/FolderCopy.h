@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -14,8 +13,6 @@
 // is no file to copy and is named among those left out.
 class FolderCopy
 {
-    Q_DECLARE_TR_FUNCTIONS(FolderCopy)
-
 public:
     // The bytes of the files copied so far.
     using Progress = std::function<void(qint64 bytes)>;

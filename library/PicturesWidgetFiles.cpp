@@ -61,11 +61,12 @@ QString sideFileOf(const QString &path)
 }
 
 // The pictures beside path, by name, that read its side file as well and
-// stay where they are while the files at `going` go.
-QStringList stayingSharers(const QString &path, const QStringList &going)
+// stay where they are while the files at `going` go; beside: the names in
+// its folder.
+QStringList stayingSharers(const QString &path, const QStringList &going, const QStringList &beside)
 {
     const QString folder = QFileInfo(path).absolutePath() + QLatin1Char('/');
-    QStringList staying = FilePaste::sharers(path);
+    QStringList staying = FilePaste::sharers(path, beside);
     staying.erase(std::remove_if(staying.begin(), staying.end(),
                                  [&](const QString &name) {
                                      return std::any_of(going.cbegin(), going.cend(), [&](const QString &gone) {
@@ -329,6 +330,8 @@ bool PicturesWidget::startPaste(const QStringList &paths, const QString &folder,
     }
     // A picture and its comment file are one entry: they take one name together.
     QList<FilePaste::Entry> entries;
+    // Each folder the files come from is listed once.
+    QHash<QString, QStringList> listed;
     for (const QString &path : paths) {
         const bool attached = std::any_of(paths.cbegin(), paths.cend(), [&path](const QString &other) {
             return other != path && FilePaste::takesComment(other) && sideFileOf(other) == path;
@@ -341,7 +344,14 @@ bool PicturesWidget::startPaste(const QStringList &paths, const QString &folder,
             continue;
         const QString side = sideFileTaken(path);
         // A cut leaves a side file that a picture staying behind reads as well, and copies it.
-        entries << FilePaste::Entry{path, side, move && !side.isEmpty() && !stayingSharers(path, paths).isEmpty()};
+        bool sideStays = false;
+        if (move && !side.isEmpty()) {
+            const QString from = QFileInfo(path).absolutePath();
+            if (!listed.contains(from))
+                listed.insert(from, FilePaste::namesBeside(path));
+            sideStays = !stayingSharers(path, paths, listed.value(from)).isEmpty();
+        }
+        entries << FilePaste::Entry{path, side, sideStays};
     }
     if (entries.isEmpty())
         return false;
@@ -467,7 +477,7 @@ void PicturesWidget::thumbnailChanged(QListWidgetItem *item)
     const QString sideTarget = folder + newBase + QStringLiteral(".txt");
     const bool withSide = !side.isEmpty();
     // A side file another picture reads as well stays for it, and the renamed picture gets a copy.
-    const bool sideStays = withSide && !stayingSharers(folder + oldName, {}).isEmpty();
+    const bool sideStays = withSide && !FilePaste::sharers(folder + oldName).isEmpty();
     QStringList failures;
     // The names are taken only while free, the picture and its comment file together.
     const FilePlacement::Result moved = FilePlacement::moveIfFree(folder + oldName, target);
@@ -519,18 +529,12 @@ void PicturesWidget::deleteSelectedFiles()
         names.size() == 1
             ? tr("Are you sure you want to delete %1 permanently?").arg(names.first())
             : tr("Are you sure you want to delete these %1 files permanently?").arg(names.size());
-    QStringList going;
     QStringList staying;
-    for (const QString &name : names) {
-        const QString side = QFileInfo(sideFileTaken(m_shownFolder + name)).fileName();
-        if (side.isEmpty() || going.contains(side) || names.contains(side))
-            continue;
-        const QStringList sharers = stayingSharers(m_shownFolder + name, pathsOf(m_shownFolder, names));
-        if (sharers.isEmpty())
-            going << side;
-        else
-            staying << tr("%1 stays: it is the measurements file of %2 as well.")
-                           .arg(side, sharers.join(QStringLiteral(", ")));
+    QStringList going;
+    for (const QString &side : sideFilesGoing(pathsOf(m_shownFolder, names), &staying)) {
+        const QString name = QFileInfo(side).fileName();
+        if (!name.isEmpty() && !going.contains(name))
+            going << name;
     }
     if (!going.isEmpty())
         question += QStringLiteral("\n\n")
@@ -552,14 +556,29 @@ void PicturesWidget::deleteSelectedFiles()
     deleteFiles(names);
 }
 
+QStringList PicturesWidget::sideFilesGoing(const QStringList &paths, QStringList *staying) const
+{
+    QStringList sides;
+    if (paths.isEmpty())
+        return sides;
+    const QStringList beside = FilePaste::namesBeside(paths.first());
+    for (const QString &path : paths) {
+        const QString side = sideFileTaken(path);
+        const QStringList sharers = side.isEmpty() ? QStringList() : stayingSharers(path, paths, beside);
+        sides << (sharers.isEmpty() ? side : QString());
+        if (staying && !sharers.isEmpty())
+            *staying << tr("%1 stays: it is the measurements file of %2 as well.")
+                            .arg(QFileInfo(side).fileName(), sharers.join(QStringLiteral(", ")));
+    }
+    return sides;
+}
+
 void PicturesWidget::deleteFiles(const QStringList &names)
 {
     const QString folder = m_shownFolder;
     const QStringList paths = pathsOf(folder, names);
     // Decided before anything goes, as the question told.
-    QStringList sides;
-    for (const QString &path : paths)
-        sides << (stayingSharers(path, paths).isEmpty() ? sideFileTaken(path) : QString());
+    const QStringList sides = sideFilesGoing(paths, nullptr);
     QStringList failures;
     for (int i = 0; i < names.size(); ++i) {
         const QString &name = names.at(i);

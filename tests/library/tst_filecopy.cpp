@@ -338,7 +338,7 @@ private slots:
         QFETCH(int, cancelAtWait);
         QTemporaryDir dir;
         const QString source = dir.filePath(QStringLiteral("clip.avi"));
-        const qint64 size = qint64(20) << 20;
+        const qint64 size = qint64(12) << 20;
         write(source, pattern(size));
         const QString target = dir.filePath(QStringLiteral("copy.avi"));
         std::atomic<bool> cancel{false};

@@ -458,27 +458,48 @@ private slots:
     }
 
     // The paste copies on its own thread: the window answers while it runs,
-    // Cancel stops it and nothing of the copy is left.
+    // and Cancel stops it and nothing of the copy is left, also while the
+    // copy's last bytes go to the disk (the bar at 100 %).
+    void pasteRunsAsideAndCancels_data()
+    {
+        QTest::addColumn<bool>("atTheLastSync");
+        QTest::newRow("half-way") << false;
+        QTest::newRow("at the last sync") << true;
+    }
+
     void pasteRunsAsideAndCancels()
     {
+        QFETCH(bool, atTheLastSync);
         writeBytes(folder() + "big.avi", QByteArray(3 << 20, 'v'));
         QVERIFY(show(folder()));
         QSemaphore reached, release;
-        BrelvantaCopierWorker::setChunkHook([&] {
+        const auto hold = [&] {
             reached.release();
             release.tryAcquire(1, 10000);
-        });
+        };
+        WatchedDisk disk;
+        if (atTheLastSync) {
+            disk.beforeSync = [&] {
+                if (QThread::currentThread() != QCoreApplication::instance()->thread())
+                    hold();
+            };
+        } else {
+            BrelvantaCopierWorker::setChunkHook(hold);
+        }
         choose("big.avi", "Copy");
         const QString target = m_other->path() + QLatin1Char('/');
         QVERIFY(show(target));
         key(QKeySequence::Paste);
         QVERIFY(reached.tryAcquire(1, 10000));
-        // Held half-way, the copy lets the window work: the progress shows and a menu opens.
+        // Held, the copy lets the window work: the progress shows and a menu opens.
         QVERIFY(m_browser->pasteRunning());
         auto *progress = m_browser->findChild<QProgressDialog *>();
         QVERIFY(progress);
         QTRY_VERIFY(progress->isVisible());
-        QVERIFY(progress->value() < 100);
+        if (atTheLastSync)
+            QTRY_COMPARE(progress->value(), 100);
+        else
+            QVERIFY(progress->value() < 100);
         QCOMPARE(m_prompt->messages.size(), 0);
         QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
         release.release(1000);
@@ -489,37 +510,6 @@ private slots:
         QVERIFY2(m_prompt->messages.first().text.contains("cancelled"), qPrintable(m_prompt->messages.first().text));
         QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
         QVERIFY(!m_browser->findChild<QProgressDialog *>());
-    }
-
-    // A Cancel while the copy's last bytes go to the disk (the bar at 100 %)
-    // is honoured as the question promises: nothing of the copy is kept.
-    void cancelAtTheLastSyncKeepsNothing()
-    {
-        writeBytes(folder() + "big.avi", QByteArray(3 << 20, 'v'));
-        QVERIFY(show(folder()));
-        QSemaphore reached, release;
-        WatchedDisk disk;
-        disk.beforeSync = [&] {
-            if (QThread::currentThread() == QCoreApplication::instance()->thread())
-                return;
-            reached.release();
-            release.tryAcquire(1, 10000);
-        };
-        choose("big.avi", "Copy");
-        const QString target = m_other->path() + QLatin1Char('/');
-        QVERIFY(show(target));
-        key(QKeySequence::Paste);
-        QVERIFY(reached.tryAcquire(1, 10000));
-        auto *progress = m_browser->findChild<QProgressDialog *>();
-        QVERIFY(progress);
-        QTRY_COMPARE(progress->value(), 100);
-        QTRY_VERIFY(progress->isVisible());
-        QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
-        release.release(1000);
-        QVERIFY(settle());
-        QTRY_COMPARE(m_prompt->messages.size(), 1);
-        QVERIFY2(m_prompt->messages.first().text.contains("cancelled"), qPrintable(m_prompt->messages.first().text));
-        QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
 
     // A paste killed before it ended leaves its copies in a hidden staging

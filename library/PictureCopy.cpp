@@ -1,13 +1,11 @@
 #include "library/PictureCopy.h"
 
-#include "formats/PictureFile.h"
 #include "library/FileCopier.h"
 #include "library/FilePaste.h"
 #include "platform/FileErrorText.h"
 #include "platform/FilePlacement.h"
 #include "platform/StagingFolder.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <cerrno>

@@ -18,10 +18,12 @@ void BrelvantaCopierWorker::setChunkHook(std::function<void()> hook)
     chunkHook() = std::move(hook);
 }
 
-BrelvantaCopierWorker::BrelvantaCopierWorker(const QString &source, const QString &destination, QObject *parent)
+BrelvantaCopierWorker::BrelvantaCopierWorker(const QString &source, const QString &destination, bool replace,
+                                             QObject *parent)
     : QThread(parent)
     , m_source(source)
     , m_destination(destination)
+    , m_replace(replace)
     , m_chunkBytes(FileCopier::defaultChunkBytes)
 {
 }
@@ -34,48 +36,34 @@ BrelvantaCopierWorker::BrelvantaCopierWorker(const FilePaste &paste, QObject *pa
     qRegisterMetaType<FilePaste::Report>();
 }
 
-void BrelvantaCopierWorker::runPaste()
+void BrelvantaCopierWorker::progress(qint64 written, qint64 total)
 {
-    qCDebug(lcLibrary) << "BrelvantaCopierWorker::run paste into" << m_paste.folder();
-    int lastPercent = -1;
-    const std::function<void()> hook = chunkHook();
-    const FilePaste::Report report = m_paste.run(m_cancel, [this, &lastPercent, &hook](qint64 written, qint64 total) {
-        if (hook)
-            hook();
-        const int percent = FileCopier::percent(written, total);
-        if (percent != lastPercent) {
-            lastPercent = percent;
-            emit progressed(percent);
-            emit newStatus(FileCopier::progressText(written, total));
-        }
-    });
-    emit pasteDone(report);
-    emit copyDone(report.failures.isEmpty() && report.gone.isEmpty() && !report.cancelled ? 1u : 0u);
+    if (m_hook)
+        m_hook();
+    // One status a percent keeps the GUI's queue short on large files.
+    const int percent = FileCopier::percent(written, total);
+    if (percent != m_lastPercent) {
+        m_lastPercent = percent;
+        emit progressed(percent);
+        emit newStatus(FileCopier::progressText(written, total));
+    }
 }
 
 void BrelvantaCopierWorker::run()
 {
+    m_hook = chunkHook();
+    const auto relay = [this](qint64 written, qint64 total) { progress(written, total); };
     if (!m_paste.isEmpty()) {
-        runPaste();
+        qCDebug(lcLibrary) << "BrelvantaCopierWorker::run paste into" << m_paste.folder();
+        const FilePaste::Report report = m_paste.run(m_cancel, relay);
+        emit pasteDone(report);
+        emit copyDone(report.failures.isEmpty() && report.gone.isEmpty() && !report.cancelled ? 1u : 0u);
         return;
     }
     qCDebug(lcLibrary) << "BrelvantaCopierWorker::run" << m_source << m_destination;
-    int lastPercent = -1;
-    const std::function<void()> hook = chunkHook();
-    const FileCopier::Result result = FileCopier::copy(
-        m_source, m_destination, m_cancel,
-        [this, &lastPercent, &hook](qint64 written, qint64 total) {
-            if (hook)
-                hook();
-            // One status a percent keeps the GUI's queue short on large files.
-            const int percent = FileCopier::percent(written, total);
-            if (percent != lastPercent) {
-                lastPercent = percent;
-                emit progressed(percent);
-                emit newStatus(FileCopier::progressText(written, total));
-            }
-        },
-        m_chunkBytes);
+    const FileCopier::Result result =
+        m_replace ? FileCopier::copy(m_source, m_destination, m_cancel, relay, m_chunkBytes)
+                  : FileCopier::copyNew(m_source, m_destination, m_cancel, relay, m_chunkBytes);
     if (!result.ok)
         emit newStatus(result.error);
     emit copyDone(result.ok ? 1u : 0u);

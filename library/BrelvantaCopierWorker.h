@@ -15,7 +15,9 @@ class BrelvantaCopierWorker : public QThread
     Q_OBJECT
 
 public:
-    BrelvantaCopierWorker(const QString &source, const QString &destination, QObject *parent = nullptr);
+    // replace: the user agreed to replace a file at destination; else the
+    // name was free when chosen, and a file that appears there meanwhile is kept.
+    BrelvantaCopierWorker(const QString &source, const QString &destination, bool replace, QObject *parent = nullptr);
     // A paste of the browser's files instead of one copy.
     explicit BrelvantaCopierWorker(const FilePaste &paste, QObject *parent = nullptr);
 
@@ -38,11 +40,14 @@ protected:
     void run() override;
 
 private:
-    void runPaste();
+    void progress(qint64 written, qint64 total);
 
     const QString m_source;
     const QString m_destination;
+    const bool m_replace = true;
     const FilePaste m_paste;
     std::atomic<bool> m_cancel{false};
     qint64 m_chunkBytes;
+    std::function<void()> m_hook;
+    int m_lastPercent = -1;
 };

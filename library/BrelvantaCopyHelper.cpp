@@ -7,9 +7,10 @@ namespace {
 constexpr unsigned long cancelWaitMs = 5000;
 }
 
-BrelvantaCopyHelper::BrelvantaCopyHelper(const QString &source, const QString &destination, QObject *parent)
+BrelvantaCopyHelper::BrelvantaCopyHelper(const QString &source, const QString &destination, bool replace,
+                                         QObject *parent)
     : QObject(parent)
-    , m_worker(new BrelvantaCopierWorker(source, destination))
+    , m_worker(new BrelvantaCopierWorker(source, destination, replace))
 {
     relay();
 }

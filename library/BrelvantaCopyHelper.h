@@ -13,7 +13,8 @@ class BrelvantaCopyHelper : public QObject
     Q_OBJECT
 
 public:
-    BrelvantaCopyHelper(const QString &source, const QString &destination, QObject *parent = nullptr);
+    // replace: as BrelvantaCopierWorker's.
+    BrelvantaCopyHelper(const QString &source, const QString &destination, bool replace, QObject *parent = nullptr);
     explicit BrelvantaCopyHelper(const FilePaste &paste, QObject *parent = nullptr);
     ~BrelvantaCopyHelper() override;
 

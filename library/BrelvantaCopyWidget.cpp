@@ -136,6 +136,7 @@ void BrelvantaCopyWidget::show(const QString &source)
     setWindowTitle(tr("Copy File"));
     m_source = source;
     m_destination.clear();
+    m_replaces = false;
     sourceField->setText(QFileInfo(source).fileName());
     destinationField->clear();
     statusLabel->clear();
@@ -149,11 +150,13 @@ void BrelvantaCopyWidget::copyVideo(const QString &source, QWidget *window)
     m_askedFrom = window;
     m_source = source;
     m_destination.clear();
+    m_replaces = false;
     const QString proposal = BrelvantaCustom::lastUsedFolder() + QLatin1Char('/') + QFileInfo(source).fileName();
     const QString chosen = Prompt::saveFileName(dialogParent(), tr("Save Copy As"), proposal, tr("Videos(*.avi)"));
     if (chosen.isEmpty())
         return;
     m_destination = chosen;
+    m_replaces = FilePaste::present(chosen);
     startCopy();
 }
 
@@ -178,6 +181,7 @@ void BrelvantaCopyWidget::copyAll(const QString &folder, QWidget *window)
         return;
     }
     m_lastError.clear();
+    m_partial = false;
     m_copySource = source;
     m_copyDestination = target;
     m_helper = new BrelvantaCopyHelper(FilePaste({FilePaste::Entry{source, QString()}}, target + QLatin1Char('/'), false));
@@ -185,6 +189,7 @@ void BrelvantaCopyWidget::copyAll(const QString &folder, QWidget *window)
     connect(m_helper, &BrelvantaCopyHelper::pasteDone, this, [this](const FilePaste::Report &report) {
         if (!report.pasted.isEmpty())
             m_copyDestination += QLatin1Char('/') + report.pasted.first();
+        m_partial = !report.pasted.isEmpty() && !report.failures.isEmpty();
         m_lastError = report.cancelled ? tr("The copy was cancelled.") : report.failures.join(QLatin1Char('\n'));
     });
     connect(m_helper, &BrelvantaCopyHelper::finished, this, &BrelvantaCopyWidget::copyFinished);
@@ -207,6 +212,7 @@ void BrelvantaCopyWidget::showDstWindow()
     if (chosen.isEmpty())
         return;
     m_destination = chosen;
+    m_replaces = FilePaste::present(chosen);
     destinationField->setText(QDir::toNativeSeparators(chosen));
 }
 
@@ -221,9 +227,10 @@ void BrelvantaCopyWidget::startCopy()
     if (m_helper)
         return; // one copy at a time
     m_lastError.clear();
+    m_partial = false;
     m_copySource = m_source;
     m_copyDestination = m_destination;
-    m_helper = new BrelvantaCopyHelper(m_source, m_destination);
+    m_helper = new BrelvantaCopyHelper(m_source, m_destination, m_replaces);
     connect(m_helper, &BrelvantaCopyHelper::newStatus, this, [this](const QString &text) {
         statusLabel->setText(text);
         if (!text.startsWith(QLatin1String("Transferred ")))
@@ -243,7 +250,10 @@ void BrelvantaCopyWidget::copyFinished(const unsigned int result)
         Prompt::information(dialogParent(), tr("Copy File"),
                             source + QLatin1Char(' ') + tr("is now exported to") + QLatin1Char('\n') + destination);
     } else {
-        QString text = source + QLatin1Char(' ') + tr("could not be exported to") + QLatin1Char('\n') + destination;
+        // A copy made without some of what it holds is no copy that is done.
+        QString text = source + QLatin1Char(' ')
+                       + (m_partial ? tr("was exported, but not whole, to") : tr("could not be exported to"))
+                       + QLatin1Char('\n') + destination;
         if (!m_lastError.isEmpty())
             text += QStringLiteral("\n\n") + m_lastError;
         Prompt::warning(dialogParent(), tr("Copy File"), text);

@@ -62,9 +62,13 @@ protected:
 private:
     QString m_source;
     QString m_destination;
+    // A file was at the destination when it was chosen, and the user agreed to replace it.
+    bool m_replaces = false;
     QStateMachine *m_machine;
     BrelvantaCopyHelper *m_helper = nullptr;
     QString m_lastError;
+    // The copy took its name without some of what it holds.
+    bool m_partial = false;
     // Where a copy made without this window shown was asked from.
     QPointer<QWidget> m_askedFrom;
 

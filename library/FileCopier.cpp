@@ -28,9 +28,33 @@ bool FileCopier::sameFile(const QString &a, const QString &b)
     return QFileInfo(first.absoluteFilePath()).absoluteFilePath() == second.absoluteFilePath();
 }
 
+namespace {
+
+FileCopier::Result cancelled()
+{
+    FileCopier::Result result;
+    result.error = FileCopier::tr("The copy was cancelled.");
+    return result;
+}
+
+} // namespace
+
 FileCopier::Result FileCopier::copy(const QString &source, const QString &destination,
                                     const std::atomic<bool> &cancel, const Progress &progress, qint64 chunkBytes,
                                     bool kernelCopy)
+{
+    return copyPath(source, destination, cancel, progress, chunkBytes, kernelCopy, true);
+}
+
+FileCopier::Result FileCopier::copyNew(const QString &source, const QString &destination,
+                                       const std::atomic<bool> &cancel, const Progress &progress, qint64 chunkBytes)
+{
+    return copyPath(source, destination, cancel, progress, chunkBytes, true, false);
+}
+
+FileCopier::Result FileCopier::copyPath(const QString &source, const QString &destination,
+                                        const std::atomic<bool> &cancel, const Progress &progress, qint64 chunkBytes,
+                                        bool kernelCopy, bool replace)
 {
     Result result;
     if (destination.isEmpty()) {
@@ -48,6 +72,25 @@ FileCopier::Result FileCopier::copy(const QString &source, const QString &destin
         result.error = FileErrorText::of(in);
         return result;
     }
+    return copyOpen(in, destination, cancel, progress, chunkBytes, kernelCopy, replace);
+}
+
+FileCopier::Result FileCopier::copyNew(int sourceFd, const QString &destination, const std::atomic<bool> &cancel,
+                                       const Progress &progress)
+{
+    QFile in;
+    if (!in.open(sourceFd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)) {
+        Result result;
+        result.error = FileErrorText::of(in);
+        return result;
+    }
+    return copyOpen(in, destination, cancel, progress, defaultChunkBytes, true, false);
+}
+
+FileCopier::Result FileCopier::copyOpen(QFile &in, const QString &destination, const std::atomic<bool> &cancel,
+                                        const Progress &progress, qint64 chunkBytes, bool kernelCopy, bool replace)
+{
+    Result result;
     FileSaver out(destination);
     if (!out.open()) {
         result.error = out.reason();
@@ -60,13 +103,16 @@ FileCopier::Result FileCopier::copy(const QString &source, const QString &destin
     while (written < total || !kernel) {
         if (cancel.load()) {
             out.cancel();
-            result.error = tr("The copy was cancelled.");
-            return result;
+            return cancelled();
         }
         if (kernel) {
             const KernelFileCopy::Step step = KernelFileCopy::copyChunk(in.handle(), out.handle(), buffer.size());
             if (step.outcome == KernelFileCopy::Outcome::Copied) {
                 written += step.bytes;
+                if (!out.writeBack(written)) {
+                    result.error = out.reason();
+                    return result;
+                }
                 if (progress)
                     progress(written, total);
                 continue;
@@ -88,7 +134,7 @@ FileCopier::Result FileCopier::copy(const QString &source, const QString &destin
             result.error = FileErrorText::of(in);
             return result;
         }
-        if (!out.write(buffer.constData(), got)) {
+        if (!out.write(buffer.constData(), got) || !out.writeBack(written + got)) {
             result.error = out.reason();
             return result;
         }
@@ -98,8 +144,7 @@ FileCopier::Result FileCopier::copy(const QString &source, const QString &destin
     }
     if (cancel.load()) {
         out.cancel();
-        result.error = tr("The copy was cancelled.");
-        return result;
+        return cancelled();
     }
     // A source that changed size while it was read is not passed off as copied.
     if (written != total) {
@@ -109,7 +154,16 @@ FileCopier::Result FileCopier::copy(const QString &source, const QString &destin
     }
     if (total == 0 && progress)
         progress(0, 0);
-    if (!out.commit()) {
+    if (!out.sync()) {
+        result.error = out.reason();
+        return result;
+    }
+    // A cancel during the sync is honoured too: nothing has its name yet.
+    if (cancel.load()) {
+        out.cancel();
+        return cancelled();
+    }
+    if (!(replace ? out.commit() : out.commitIfFree())) {
         result.error = out.reason();
         return result;
     }

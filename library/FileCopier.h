@@ -2,12 +2,17 @@
 
 #include <QCoreApplication>
 #include <QString>
+
+class QFile;
 #include <atomic>
 #include <functional>
 
 // Copies one file into a temporary file beside the destination and renames
-// it over the destination only when the whole file arrived: a failed or
-// cancelled copy leaves an existing destination as it was.
+// it over the destination only when the whole file arrived and is on the
+// disk: a failed or cancelled copy leaves an existing destination as it was.
+// The bytes go to the disk while the copy runs, so that a cancel is
+// honoured after one chunk at most, also at the end, until the copy has
+// its name.
 class FileCopier
 {
     Q_DECLARE_TR_FUNCTIONS(FileCopier)
@@ -28,6 +33,14 @@ public:
     static Result copy(const QString &source, const QString &destination, const std::atomic<bool> &cancel,
                        const Progress &progress = {}, qint64 chunkBytes = defaultChunkBytes,
                        bool kernelCopy = true);
+    // The same to a name that was free when it was chosen: a file that
+    // appears under it meanwhile is kept, and the copy fails saying so.
+    static Result copyNew(const QString &source, const QString &destination, const std::atomic<bool> &cancel,
+                          const Progress &progress = {}, qint64 chunkBytes = defaultChunkBytes);
+    // The same from a file open for reading (sourceFd, left open), for a
+    // source whose name no text can hold, to a free name.
+    static Result copyNew(int sourceFd, const QString &destination, const std::atomic<bool> &cancel,
+                          const Progress &progress = {});
 
     // Whole percent of a copy; an empty file is complete at once.
     static int percent(qint64 written, qint64 total);
@@ -36,4 +49,10 @@ public:
 
     // Whether both paths name the same file (links and "." resolved).
     static bool sameFile(const QString &a, const QString &b);
+
+private:
+    static Result copyPath(const QString &source, const QString &destination, const std::atomic<bool> &cancel,
+                           const Progress &progress, qint64 chunkBytes, bool kernelCopy, bool replace);
+    static Result copyOpen(QFile &in, const QString &destination, const std::atomic<bool> &cancel,
+                           const Progress &progress, qint64 chunkBytes, bool kernelCopy, bool replace);
 };

@@ -1,17 +1,18 @@
 #include "library/FilePaste.h"
 
+#include "formats/PictureFile.h"
 #include "library/FileCopier.h"
+#include "library/FolderCopy.h"
 #include "platform/FileErrorText.h"
 #include "platform/FilePlacement.h"
+#include "platform/StagingFolder.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <cerrno>
-#include <sys/stat.h>
+#include <memory>
 
 namespace {
 
@@ -28,15 +29,7 @@ qint64 sizeOf(const QString &path)
 {
     if (path.isEmpty())
         return 0;
-    if (!isFolder(path))
-        return QFileInfo(path).size();
-    qint64 total = 0;
-    QDirIterator files(path, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        files.next();
-        total += files.fileInfo().size();
-    }
-    return total;
+    return isFolder(path) ? FolderCopy::sizeOf(path) : QFileInfo(path).size();
 }
 
 } // namespace
@@ -62,7 +55,30 @@ QString FilePaste::pasteName(const QString &name, int attempt)
 
 bool FilePaste::takesComment(const QString &name)
 {
-    return QFileInfo(name).suffix().contains(QLatin1String("jpg"));
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    return suffix.contains(QLatin1String("jpg")) || suffix == QLatin1String("jpeg");
+}
+
+QStringList FilePaste::namesBeside(const QString &path)
+{
+    return QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+QStringList FilePaste::sharers(const QString &path)
+{
+    return sharers(path, namesBeside(path));
+}
+
+QStringList FilePaste::sharers(const QString &path, const QStringList &beside)
+{
+    const QString own = QFileInfo(path).fileName();
+    const QString base = baseOf(own);
+    QStringList names;
+    for (const QString &name : beside) {
+        if (name != own && baseOf(name) == base && PictureFile::kindOf(name) == PictureFile::Picture)
+            names << name;
+    }
+    return names;
 }
 
 bool FilePaste::present(const QString &path)
@@ -87,7 +103,7 @@ QString FilePaste::sideFileOf(const QString &path)
 // Moves `from` (and `fromSide`) to the first free name; the name taken, or empty with *failure.
 QString FilePaste::place(const QString &from, const QString &fromSide, const QString &name, QString *failure) const
 {
-    const bool comment = takesComment(name);
+    const bool comment = takesComment(name) && !isFolder(from);
     for (int attempt = 0; attempt < maxAttempts; ++attempt) {
         const QString target = pasteName(name, attempt);
         const QString sideTarget = m_folder + baseOf(target) + QStringLiteral(".txt");
@@ -120,155 +136,169 @@ QString FilePaste::place(const QString &from, const QString &fromSide, const QSt
     return QString();
 }
 
+// What one run of a paste shares between its entries.
+struct FilePaste::Run
+{
+    const std::atomic<bool> &cancel;
+    const Progress &progress;
+    Report report;
+    qint64 done = 0;
+    qint64 total = 0;
+    std::unique_ptr<StagingFolder> stagingFolder;
+
+    void show(qint64 bytes) const
+    {
+        if (progress)
+            progress(bytes, total);
+    }
+
+    // The run's staging folder, made when first needed; nullptr with the failure told.
+    StagingFolder *staging(const QString &folder, const QString &name)
+    {
+        if (!stagingFolder)
+            stagingFolder = std::make_unique<StagingFolder>(folder);
+        if (stagingFolder->isValid())
+            return stagingFolder.get();
+        report.failures << tr("%1 could not be pasted: %2").arg(name, FileErrorText::forErrno(stagingFolder->error()));
+        stagingFolder.reset();
+        return nullptr;
+    }
+};
+
 FilePaste::Report FilePaste::run(const std::atomic<bool> &cancel, const Progress &progress) const
 {
-    Report report;
-    qint64 total = 0;
+    // What a paste killed before it ended left here goes first.
+    StagingFolder::removeLeftovers(m_folder);
+    Run run{cancel, progress, {}, 0, 0, nullptr};
     for (const Entry &entry : m_entries)
-        total += sizeOf(entry.path) + sizeOf(entry.side);
-    qint64 done = 0;
+        run.total += sizeOf(entry.path) + sizeOf(entry.side);
     for (const Entry &entry : m_entries) {
         if (cancel.load()) {
-            report.cancelled = true;
+            run.report.cancelled = true;
             break;
         }
         const QString name = QFileInfo(QDir::cleanPath(entry.path)).fileName();
         if (!present(entry.path)) {
-            report.gone << name;
+            run.report.gone << name;
             continue;
         }
-        if (isFolder(entry.path)) {
-            // A folder pasted into itself would copy its own copy without end.
-            const QString from = QFileInfo(entry.path).canonicalFilePath() + QLatin1Char('/');
-            if ((QFileInfo(m_folder).canonicalFilePath() + QLatin1Char('/')).startsWith(from)) {
-                report.failures << tr("%1 could not be pasted: %2").arg(name, tr("a folder cannot be pasted into itself."));
-                continue;
-            }
-            const QString taken = copyFolder(entry.path, name, cancel, progress, done, total, report);
-            if (!taken.isEmpty())
-                report.pasted << taken;
-            // A cut folder is copied, never removed with all it holds: the user is told it stays.
-            if (!taken.isEmpty() && m_move)
-                report.failures << tr("%1 was copied but could not be removed from its folder.").arg(name);
-            if (report.cancelled)
-                break;
-            continue;
-        }
-        const QString side = !entry.side.isEmpty() && present(entry.side) ? entry.side : QString();
-        const qint64 bytes = sizeOf(entry.path) + sizeOf(side);
-        QString failure;
-        if (m_move) {
-            // Within one file system the file itself moves, at once.
-            const QString taken = place(entry.path, side, name, &failure);
-            if (!taken.isEmpty()) {
-                report.pasted << taken;
-                done += bytes;
-                if (progress)
-                    progress(done, total);
-                continue;
-            }
-            if (!failure.isEmpty()) {
-                report.failures << tr("%1 could not be pasted: %2").arg(name, failure);
-                continue;
-            }
-        }
-        // The copies are made whole in a private folder beside the names they take.
-        QTemporaryDir staging(m_folder + QStringLiteral(".paste-XXXXXX"));
-        if (!staging.isValid()) {
-            report.failures << tr("%1 could not be pasted: %2").arg(name, FileErrorText::forSystemText(staging.errorString()));
-            continue;
-        }
-        const QString copy = staging.filePath(name);
-        const QString sideCopy = side.isEmpty() ? QString() : staging.filePath(QFileInfo(side).fileName());
-        qint64 before = 0;
-        const auto relay = [&](qint64 written, qint64) {
-            if (progress)
-                progress(done + before + written, total);
-        };
-        FileCopier::Result copied = FileCopier::copy(entry.path, copy, cancel, relay);
-        if (copied.ok && !side.isEmpty()) {
-            before = sizeOf(entry.path);
-            copied = FileCopier::copy(side, sideCopy, cancel, relay);
-        }
-        done += bytes;
-        if (!copied.ok) {
-            if (cancel.load()) {
-                report.cancelled = true;
-                break;
-            }
-            report.failures << tr("%1 could not be pasted: %2").arg(name, copied.error);
-            continue;
-        }
-        const QString taken = place(copy, sideCopy, name, &failure);
-        if (taken.isEmpty()) {
-            report.failures << tr("%1 could not be pasted: %2")
-                                   .arg(name, failure.isEmpty() ? FileErrorText::forErrno(EXDEV) : failure);
-            continue;
-        }
-        report.pasted << taken;
-        if (m_move && (!QFile::remove(entry.path) || (!side.isEmpty() && !QFile::remove(side))))
-            report.failures << tr("%1 was copied but could not be removed from its folder.").arg(name);
+        if (isFolder(entry.path))
+            pasteFolder(entry.path, name, run);
+        else
+            pasteFile(entry, name, run);
+        if (run.report.cancelled)
+            break;
     }
-    return report;
+    return run.report;
 }
 
-// A folder is copied into a new folder of its own name, or the next free one:
-// making a folder never takes over one that exists. A cancelled or failed
-// copy removes what it made.
-QString FilePaste::copyFolder(const QString &source, const QString &name, const std::atomic<bool> &cancel,
-                              const Progress &progress, qint64 &done, qint64 total, Report &report) const
+void FilePaste::pasteFile(const Entry &entry, const QString &name, Run &run) const
 {
-    QString target;
-    for (int attempt = 0; attempt < maxAttempts && target.isEmpty(); ++attempt) {
-        const QString candidate = pasteName(name, attempt);
-        if (::mkdir(QFile::encodeName(m_folder + candidate).constData(), 0777) == 0)
-            target = candidate;
-        else if (errno != EEXIST) {
-            report.failures << tr("%1 could not be pasted: %2").arg(name, FileErrorText::forErrno(errno));
-            return QString();
-        }
-    }
-    if (target.isEmpty()) {
-        report.failures << tr("%1 could not be pasted: %2").arg(name, tr("no free name was found for it in the folder."));
-        return QString();
-    }
-    const QDir from(source);
-    const QString root = m_folder + target + QLatin1Char('/');
+    Report &report = run.report;
+    const QString side = !entry.side.isEmpty() && present(entry.side) ? entry.side : QString();
+    const qint64 bytes = sizeOf(entry.path) + sizeOf(side);
+    // A comment file that stays for another picture is copied, never moved.
+    const bool sideMoves = m_move && !entry.sideStays;
     QString failure;
-    QDirIterator entries(source, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                         QDirIterator::Subdirectories);
-    while (failure.isEmpty() && entries.hasNext()) {
-        entries.next();
-        const QFileInfo info = entries.fileInfo();
-        const QString path = root + from.relativeFilePath(info.filePath());
-        if (info.isSymLink()) {
-            if (!QFile::link(info.symLinkTarget(), path))
-                failure = tr("the link %1 could not be copied.").arg(from.relativeFilePath(info.filePath()));
-        } else if (info.isDir()) {
-            if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0)
-                failure = FileErrorText::forErrno(errno);
-        } else if (!info.isFile()) {
-            // A pipe or a device is no file to copy: opening one could wait for ever.
-            continue;
-        } else {
-            const qint64 before = done;
-            const FileCopier::Result copied = FileCopier::copy(info.filePath(), path, cancel, [&](qint64 written, qint64) {
-                if (progress)
-                    progress(before + written, total);
-            });
-            done += info.size();
-            if (!copied.ok)
-                failure = cancel.load() ? QStringLiteral("-") : copied.error;
+    if (m_move && (side.isEmpty() || sideMoves)) {
+        // Within one file system the file itself moves, at once.
+        const QString taken = place(entry.path, side, name, &failure);
+        if (!taken.isEmpty()) {
+            report.pasted << taken;
+            run.done += bytes;
+            run.show(run.done);
+            return;
+        }
+        if (!failure.isEmpty()) {
+            report.failures << tr("%1 could not be pasted: %2").arg(name, failure);
+            return;
         }
     }
-    if (failure.isEmpty() && cancel.load())
-        failure = QStringLiteral("-");
-    if (failure.isEmpty())
-        return target;
-    QDir(root).removeRecursively();
-    if (cancel.load())
+    // The copies are made whole in the staging folder beside the names they take.
+    StagingFolder *staging = run.staging(m_folder, name);
+    if (!staging)
+        return;
+    const QString copy = staging->filePath(name);
+    const QString sideCopy = side.isEmpty() ? QString() : staging->filePath(QFileInfo(side).fileName());
+    qint64 before = 0;
+    const qint64 start = run.done;
+    const auto relay = [&](qint64 written, qint64) { run.show(start + before + written); };
+    FileCopier::Result copied = FileCopier::copyNew(entry.path, copy, run.cancel, relay);
+    if (copied.ok && !side.isEmpty()) {
+        before = sizeOf(entry.path);
+        copied = FileCopier::copyNew(side, sideCopy, run.cancel, relay);
+    }
+    run.done += bytes;
+    // Nothing has its name yet: a cancel up to here keeps nothing of this file.
+    if (run.cancel.load()) {
+        QFile::remove(copy);
+        QFile::remove(sideCopy);
         report.cancelled = true;
-    else
-        report.failures << tr("%1 could not be pasted: %2").arg(name, failure);
-    return QString();
+        return;
+    }
+    if (!copied.ok) {
+        QFile::remove(copy);
+        QFile::remove(sideCopy);
+        report.failures << tr("%1 could not be pasted: %2").arg(name, copied.error);
+        return;
+    }
+    const QString taken = place(copy, sideCopy, name, &failure);
+    if (taken.isEmpty()) {
+        QFile::remove(copy);
+        QFile::remove(sideCopy);
+        report.failures << tr("%1 could not be pasted: %2")
+                               .arg(name, failure.isEmpty() ? FileErrorText::forErrno(EXDEV) : failure);
+        return;
+    }
+    report.pasted << taken;
+    if (m_move && (!QFile::remove(entry.path) || (sideMoves && !side.isEmpty() && !QFile::remove(side))))
+        report.failures << tr("%1 was copied but could not be removed from its folder.").arg(name);
+}
+
+// A folder is copied whole into the staging folder and then takes its own
+// name, or the next free one, with all it holds at once: taking a name
+// never takes over a folder that exists.
+void FilePaste::pasteFolder(const QString &source, const QString &name, Run &run) const
+{
+    Report &report = run.report;
+    // A folder pasted into itself would copy its own copy without end.
+    const QString from = QFileInfo(source).canonicalFilePath() + QLatin1Char('/');
+    if ((QFileInfo(m_folder).canonicalFilePath() + QLatin1Char('/')).startsWith(from)) {
+        report.failures << tr("%1 could not be pasted: %2").arg(name, tr("a folder cannot be pasted into itself."));
+        return;
+    }
+    StagingFolder *staging = run.staging(m_folder, name);
+    if (!staging)
+        return;
+    const QString staged = staging->filePath(name);
+    if (!QDir().mkdir(staged)) {
+        report.failures << tr("%1 could not be pasted: %2").arg(name, FileErrorText::forErrno(errno));
+        return;
+    }
+    const qint64 start = run.done;
+    const FolderCopy::Result copied =
+        FolderCopy::copy(source, staged, run.cancel, [&](qint64 bytes) { run.show(start + bytes); });
+    run.done = start + sizeOf(source);
+    QString failure = copied.error;
+    QString taken;
+    if (copied.ok && !run.cancel.load()) {
+        taken = place(staged, QString(), name, &failure);
+        if (taken.isEmpty() && failure.isEmpty())
+            failure = FileErrorText::forErrno(EXDEV);
+    }
+    if (taken.isEmpty()) {
+        StagingFolder::removeTree(staged);
+        if (run.cancel.load())
+            report.cancelled = true;
+        else
+            report.failures << tr("%1 could not be pasted: %2").arg(name, failure);
+        return;
+    }
+    report.pasted << taken;
+    if (!copied.leftOut.isEmpty())
+        report.failures << tr("In %1, these are no files, folders or links and were not copied: %2")
+                               .arg(taken, copied.leftOut.join(QStringLiteral(", ")));
+    // A cut folder is copied, never removed with all it holds: the user is told it stays.
+    if (m_move)
+        report.failures << tr("%1 was copied but could not be removed from its folder.").arg(name);
 }

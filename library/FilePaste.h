@@ -13,7 +13,10 @@
 // picture and its comment file take one free name together, and a name is
 // taken only while it is free, also at the moment the copy is complete: a
 // file that appeared under it meanwhile is never replaced, the next free
-// name is taken instead. A cancelled or failed file leaves nothing behind.
+// name is taken instead. Copies are made whole in a staging folder beside
+// their names (see StagingFolder) and take a name only then, a folder with
+// all it holds at once: a cancelled, failed or killed paste leaves nothing
+// under a name of the folder, and a cancel is honoured until then.
 class FilePaste
 {
     Q_DECLARE_TR_FUNCTIONS(FilePaste)
@@ -23,6 +26,8 @@ public:
     {
         QString path;
         QString side; // its comment file, or empty
+        // The comment file is another picture's as well: a cut copies it, and it stays.
+        bool sideStays = false;
     };
     struct Report
     {
@@ -47,19 +52,28 @@ public:
     // The name of a pasted copy of name at its attempt: the name itself, then
     // " - Copy", then " - Copy (n)" before the suffix.
     static QString pasteName(const QString &name, int attempt);
-    // A comment file beside a picture of this name is read as its comment.
+    // A comment file beside a picture of this name is read as its comment,
+    // and goes with it: a JPEG picture's, whatever the case of its suffix.
     static bool takesComment(const QString &name);
     // The comment file of a picture: its name up to the last "." and ".txt".
     static QString sideFileOf(const QString &path);
+    // The other pictures beside path (by name) whose comment file is path's own.
+    static QStringList sharers(const QString &path);
+    // The same among the names of its folder, listed once for many.
+    static QStringList sharers(const QString &path, const QStringList &beside);
+    // The names in the folder of path, for sharers().
+    static QStringList namesBeside(const QString &path);
     // A name taken: a file, a folder or a link, even one that leads nowhere.
     static bool present(const QString &path);
     // A file name up to its last ".".
     static QString baseOf(const QString &name);
 
 private:
+    struct Run;
+
     QString place(const QString &from, const QString &fromSide, const QString &name, QString *failure) const;
-    QString copyFolder(const QString &source, const QString &name, const std::atomic<bool> &cancel,
-                       const Progress &progress, qint64 &done, qint64 total, Report &report) const;
+    void pasteFile(const Entry &entry, const QString &name, Run &run) const;
+    void pasteFolder(const QString &source, const QString &name, Run &run) const;
 
     QList<Entry> m_entries;
     QString m_folder;

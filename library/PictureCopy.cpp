@@ -1,14 +1,12 @@
 #include "library/PictureCopy.h"
 
-#include "formats/PictureFile.h"
 #include "library/FileCopier.h"
 #include "library/FilePaste.h"
 #include "platform/FileErrorText.h"
 #include "platform/FilePlacement.h"
+#include "platform/StagingFolder.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <cerrno>
 
@@ -50,16 +48,7 @@ QString PictureCopy::sideFileOf(const QString &path)
 
 QStringList PictureCopy::sharers(const QString &target)
 {
-    const QFileInfo info(target);
-    const QString base = FilePaste::baseOf(info.fileName());
-    QStringList names;
-    const QStringList beside = info.dir().entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QString &name : beside) {
-        if (name != info.fileName() && FilePaste::baseOf(name) == base
-            && PictureFile::kindOf(name) == PictureFile::Picture)
-            names << name;
-    }
-    return names;
+    return FilePaste::sharers(target);
 }
 
 PictureCopy::SideFile PictureCopy::sideFileFor(const QString &source, const QString &target, bool replacing)
@@ -93,11 +82,13 @@ QString PictureCopy::takenQuestion(const QString &source, const QString &target)
                  .arg(QFileInfo(source).fileName(), QFileInfo(target).fileName(), side);
 }
 
-bool PictureCopy::copy(const QString &source, const QString &target, SideFile side, QString *error)
+bool PictureCopy::copy(const QString &source, const QString &target, bool replacing, SideFile side, QString *error)
 {
     const QString name = QFileInfo(target).fileName();
     const std::atomic<bool> never{false};
-    const FileCopier::Result picture = FileCopier::copy(source, target, never);
+    // A name that was free when it was chosen is taken only while it still is.
+    const FileCopier::Result picture =
+        replacing ? FileCopier::copy(source, target, never) : FileCopier::copyNew(source, target, never);
     if (!picture.ok) {
         *error = tr("%1 could not be saved: %2").arg(name, picture.error);
         return false;
@@ -123,10 +114,12 @@ bool PictureCopy::copy(const QString &source, const QString &target, SideFile si
         return true;
     }
     // Made whole in a private folder beside it, then given the name only while it is free.
-    QTemporaryDir staging(QFileInfo(sideTarget).absolutePath() + QStringLiteral("/.copy-XXXXXX"));
+    const QString folder = QFileInfo(sideTarget).absolutePath();
+    StagingFolder::removeLeftovers(folder);
+    StagingFolder staging(folder);
     if (!staging.isValid()) {
         *error = tr("%1 was saved, but its measurements file %2 could not be: %3")
-                     .arg(name, sideName, FileErrorText::forSystemText(staging.errorString()));
+                     .arg(name, sideName, FileErrorText::forErrno(staging.error()));
         return false;
     }
     const QString staged = staging.filePath(sideName);

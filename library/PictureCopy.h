@@ -42,6 +42,7 @@ public:
     // The question for a side file that is Taken, with the files' names.
     static QString takenQuestion(const QString &source, const QString &target);
     // Copies the picture, then its side file as `side` says; false with
-    // the reason and what became of the files in *error.
-    static bool copy(const QString &source, const QString &target, SideFile side, QString *error);
+    // the reason and what became of the files in *error. Not replacing, a
+    // file that appears at target meanwhile is kept and nothing is copied.
+    static bool copy(const QString &source, const QString &target, bool replacing, SideFile side, QString *error);
 };

@@ -136,6 +136,10 @@ private:
     bool startPaste(const QStringList &paths, const QString &folder, bool move, bool fromClipboard);
     void pasteFinished(const FilePaste::Report &report);
     void deleteFiles(const QStringList &names);
+    // For each picture at paths (of one folder), the side file that goes
+    // with it when they all go: none when another picture that stays reads
+    // it as well; *staying gets why those stay.
+    QStringList sideFilesGoing(const QStringList &paths, QStringList *staying) const;
     QStringList selectedNames() const;
 
     QString m_folder;

@@ -3,6 +3,7 @@
 #include "library/BrelvantaPicturesLoader.h"
 #include "library/ImageCommentsWidget.h"
 #include "library/BrelvantaCopyHelper.h"
+#include "library/FileCopier.h"
 #include "library/PictureComment.h"
 #include "library/PictureCopy.h"
 #include "platform/FileErrorText.h"
@@ -25,6 +26,7 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <atomic>
 
 // The context menu and the file commands: open, copy, cut, paste, e-mail,
 // comments, rename and delete.
@@ -56,6 +58,38 @@ bool holdsComment(const QString &name)
 QString sideFileOf(const QString &path)
 {
     return FilePaste::sideFileOf(path);
+}
+
+// The pictures beside path, by name, that read its side file as well and
+// stay where they are while the files at `going` go; beside: the names in
+// its folder.
+QStringList stayingSharers(const QString &path, const QStringList &going, const QStringList &beside)
+{
+    const QString folder = QFileInfo(path).absolutePath() + QLatin1Char('/');
+    QStringList staying = FilePaste::sharers(path, beside);
+    staying.erase(std::remove_if(staying.begin(), staying.end(),
+                                 [&](const QString &name) {
+                                     return std::any_of(going.cbegin(), going.cend(), [&](const QString &gone) {
+                                         return QFileInfo(gone).absoluteFilePath() == folder + name;
+                                     });
+                                 }),
+                  staying.end());
+    return staying;
+}
+
+QStringList pathsOf(const QString &folder, const QStringList &names)
+{
+    QStringList paths;
+    for (const QString &name : names)
+        paths << folder + name;
+    return paths;
+}
+
+// The side file of the picture at path, when it has one that goes with it.
+QString sideFileTaken(const QString &path)
+{
+    const QString side = sideFileOf(path);
+    return FilePaste::takesComment(QFileInfo(path).fileName()) && QFileInfo::exists(side) ? side : QString();
 }
 
 } // namespace
@@ -156,20 +190,21 @@ void PicturesWidget::saveCopy()
 void PicturesWidget::savePictureCopy(const QString &name)
 {
     const QString source = m_shownFolder + name;
-    const QString chosen = Prompt::saveFileName(this, tr("Save A Copy"), BrelvantaCustom::lastUsedFolder(m_shownFolder),
-                                                PictureCopy::filter(source));
+    // The dialog does not ask about the name typed: a suffix added here names
+    // another file, and only the file written is asked about.
+    const QString chosen = Prompt::saveFileNameUnconfirmed(
+        this, tr("Save A Copy"), BrelvantaCustom::lastUsedFolder(m_shownFolder), PictureCopy::filter(source));
     if (chosen.isEmpty())
         return;
     const QString target = PictureCopy::target(source, chosen);
-    // The dialog asked about the name it returned; the suffix added here names another file.
-    if (target != chosen && (QFileInfo::exists(target) || QFileInfo(target).isSymLink())) {
+    const bool replacing = FilePaste::present(target);
+    if (replacing) {
         const QString question = tr("%1 already exists. Do you want to replace it?").arg(QFileInfo(target).fileName());
         if (Prompt::warning(this, tr("Save A Copy"), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             != QMessageBox::Yes)
             return;
     }
     // Asked before anything is written: the side file there may be another picture's or the user's.
-    const bool replacing = QFileInfo::exists(target) || QFileInfo(target).isSymLink();
     PictureCopy::SideFile side = PictureCopy::sideFileFor(source, target, replacing);
     if (side == PictureCopy::SideFile::Taken) {
         const QMessageBox::StandardButton answer =
@@ -181,7 +216,7 @@ void PicturesWidget::savePictureCopy(const QString &name)
     }
     BrelvantaCustom::setLastUsedFolder(QFileInfo(target).absolutePath());
     QString error;
-    const bool copied = PictureCopy::copy(source, target, side, &error);
+    const bool copied = PictureCopy::copy(source, target, replacing, side, &error);
     if (QFileInfo(target).absolutePath() == QFileInfo(source).absolutePath())
         loadPictures(m_folder);
     if (!copied)
@@ -215,8 +250,8 @@ void PicturesWidget::saveCopyFiles(bool cut)
         if (m_clipboard.contains(path))
             continue;
         m_clipboard << path;
-        const QString side = sideFileOf(path);
-        if (FilePaste::takesComment(name) && QFileInfo::exists(side) && !m_clipboard.contains(side))
+        const QString side = sideFileTaken(path);
+        if (!side.isEmpty() && !m_clipboard.contains(side))
             m_clipboard << side;
     }
     if (!m_clipboard.isEmpty())
@@ -295,6 +330,8 @@ bool PicturesWidget::startPaste(const QStringList &paths, const QString &folder,
     }
     // A picture and its comment file are one entry: they take one name together.
     QList<FilePaste::Entry> entries;
+    // Each folder the files come from is listed once.
+    QHash<QString, QStringList> listed;
     for (const QString &path : paths) {
         const bool attached = std::any_of(paths.cbegin(), paths.cend(), [&path](const QString &other) {
             return other != path && FilePaste::takesComment(other) && sideFileOf(other) == path;
@@ -305,9 +342,16 @@ bool PicturesWidget::startPaste(const QStringList &paths, const QString &folder,
         if (move && QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath()
                         == QFileInfo(folder).canonicalFilePath())
             continue;
-        const QString side = sideFileOf(path);
-        const bool withSide = FilePaste::takesComment(QFileInfo(path).fileName()) && QFileInfo::exists(side);
-        entries << FilePaste::Entry{path, withSide ? side : QString()};
+        const QString side = sideFileTaken(path);
+        // A cut leaves a side file that a picture staying behind reads as well, and copies it.
+        bool sideStays = false;
+        if (move && !side.isEmpty()) {
+            const QString from = QFileInfo(path).absolutePath();
+            if (!listed.contains(from))
+                listed.insert(from, FilePaste::namesBeside(path));
+            sideStays = !stayingSharers(path, paths, listed.value(from)).isEmpty();
+        }
+        entries << FilePaste::Entry{path, side, sideStays};
     }
     if (entries.isEmpty())
         return false;
@@ -373,10 +417,12 @@ void PicturesWidget::renamePicture()
     QString newName = BrelvantaGridDialog::getText(tr("Rename"), tr("New name:"), m_nameBeforeRenaming, &accepted, this);
     if (!accepted)
         return;
-    static const char *const kept[] = {".jpg", ".bmp", ".tif", ".png", ".avi", ".wav"};
+    // In whatever case the old name writes it: "P.JPG" is a JPEG picture as well.
+    static const char *const kept[] = {".jpg", ".jpeg", ".bmp", ".tif", ".png", ".avi", ".wav"};
     for (const char *extension : kept) {
-        if (m_nameBeforeRenaming.contains(QLatin1String(extension)) && !newName.contains(QLatin1String(extension))) {
-            newName += QLatin1String(extension);
+        const int at = m_nameBeforeRenaming.lastIndexOf(QLatin1String(extension), -1, Qt::CaseInsensitive);
+        if (at >= 0 && !newName.contains(QLatin1String(extension), Qt::CaseInsensitive)) {
+            newName += m_nameBeforeRenaming.mid(at, int(qstrlen(extension)));
             break;
         }
     }
@@ -427,9 +473,11 @@ void PicturesWidget::thumbnailChanged(QListWidgetItem *item)
     const QString folder = m_shownFolder;
 
     const QString target = folder + newBase + oldExtension;
-    const QString side = sideFileOf(folder + oldName);
+    const QString side = sideFileTaken(folder + oldName);
     const QString sideTarget = folder + newBase + QStringLiteral(".txt");
-    const bool withSide = FilePaste::takesComment(oldName) && QFileInfo::exists(side);
+    const bool withSide = !side.isEmpty();
+    // A side file another picture reads as well stays for it, and the renamed picture gets a copy.
+    const bool sideStays = withSide && !FilePaste::sharers(folder + oldName).isEmpty();
     QStringList failures;
     // The names are taken only while free, the picture and its comment file together.
     const FilePlacement::Result moved = FilePlacement::moveIfFree(folder + oldName, target);
@@ -438,11 +486,18 @@ void PicturesWidget::thumbnailChanged(QListWidgetItem *item)
     else if (moved.outcome == FilePlacement::Outcome::Failed)
         failures << tr("%1 could not be renamed: %2").arg(oldName, FileErrorText::forErrno(moved.error));
     else if (withSide) {
-        const FilePlacement::Result sideMoved = FilePlacement::moveIfFree(side, sideTarget);
-        if (sideMoved.outcome != FilePlacement::Outcome::Placed) {
-            const QString why = sideMoved.outcome == FilePlacement::Outcome::Taken
-                                    ? tr("%1 exists already.").arg(QFileInfo(sideTarget).fileName())
-                                    : FileErrorText::forErrno(sideMoved.error);
+        QString why;
+        if (sideStays) {
+            const std::atomic<bool> never{false};
+            why = FileCopier::copyNew(side, sideTarget, never).error;
+        } else {
+            const FilePlacement::Result sideMoved = FilePlacement::moveIfFree(side, sideTarget);
+            if (sideMoved.outcome == FilePlacement::Outcome::Taken)
+                why = tr("%1 exists already.").arg(QFileInfo(sideTarget).fileName());
+            else if (sideMoved.outcome == FilePlacement::Outcome::Failed)
+                why = FileErrorText::forErrno(sideMoved.error);
+        }
+        if (!why.isEmpty()) {
             if (FilePlacement::moveIfFree(target, folder + oldName).outcome == FilePlacement::Outcome::Placed)
                 failures << tr("%1 was not renamed: its comments file %2 could not be renamed: %3")
                                 .arg(oldName, QFileInfo(side).fileName(), why);
@@ -469,11 +524,25 @@ void PicturesWidget::deleteSelectedFiles()
     const QStringList names = selectedNames();
     if (names.isEmpty())
         return;
-    // The question names what goes: the file, or how many.
-    const QString question =
+    // The question names what goes: the file, or how many, and the side files with them.
+    QString question =
         names.size() == 1
             ? tr("Are you sure you want to delete %1 permanently?").arg(names.first())
             : tr("Are you sure you want to delete these %1 files permanently?").arg(names.size());
+    QStringList staying;
+    QStringList going;
+    for (const QString &side : sideFilesGoing(pathsOf(m_shownFolder, names), &staying)) {
+        const QString name = QFileInfo(side).fileName();
+        if (!name.isEmpty() && !going.contains(name))
+            going << name;
+    }
+    if (!going.isEmpty())
+        question += QStringLiteral("\n\n")
+                    + (names.size() == 1 ? tr("Its measurements file %1 is deleted with it.").arg(going.first())
+                                         : tr("These measurements files are deleted with them: %1")
+                                               .arg(going.join(QStringLiteral(", "))));
+    if (!staying.isEmpty())
+        question += QStringLiteral("\n\n") + staying.join(QLatin1Char('\n'));
     int answer = QMessageBox::Cancel;
     {
         BrelvantaMessageBox box(this);
@@ -487,12 +556,33 @@ void PicturesWidget::deleteSelectedFiles()
     deleteFiles(names);
 }
 
+QStringList PicturesWidget::sideFilesGoing(const QStringList &paths, QStringList *staying) const
+{
+    QStringList sides;
+    if (paths.isEmpty())
+        return sides;
+    const QStringList beside = FilePaste::namesBeside(paths.first());
+    for (const QString &path : paths) {
+        const QString side = sideFileTaken(path);
+        const QStringList sharers = side.isEmpty() ? QStringList() : stayingSharers(path, paths, beside);
+        sides << (sharers.isEmpty() ? side : QString());
+        if (staying && !sharers.isEmpty())
+            *staying << tr("%1 stays: it is the measurements file of %2 as well.")
+                            .arg(QFileInfo(side).fileName(), sharers.join(QStringLiteral(", ")));
+    }
+    return sides;
+}
+
 void PicturesWidget::deleteFiles(const QStringList &names)
 {
     const QString folder = m_shownFolder;
+    const QStringList paths = pathsOf(folder, names);
+    // Decided before anything goes, as the question told.
+    const QStringList sides = sideFilesGoing(paths, nullptr);
     QStringList failures;
-    for (const QString &name : names) {
-        const QString path = folder + name;
+    for (int i = 0; i < names.size(); ++i) {
+        const QString &name = names.at(i);
+        const QString path = paths.at(i);
         m_loader->removeThumbnail(path);
         QFile file(path);
         if (!file.remove()) {
@@ -500,8 +590,8 @@ void PicturesWidget::deleteFiles(const QStringList &names)
             continue;
         }
         // Its comment file goes with it: left behind, it would become the comment of the next picture of that name.
-        const QString side = sideFileOf(path);
-        if (FilePaste::takesComment(name) && QFileInfo::exists(side)) {
+        const QString side = sides.at(i);
+        if (!side.isEmpty() && QFileInfo::exists(side)) {
             QFile sideFile(side);
             if (!sideFile.remove())
                 failures << tr("The comments file %1 could not be deleted: %2")

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -77,17 +78,32 @@ Result moveIfFree(const QString &from, const QString &to, Method first)
         if (!lacking(error))
             return {Outcome::Failed, error};
     }
-    // Only the empty file made here is replaced by the rename.
-    const int fd = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        const int error = errno;
-        return error == EEXIST ? Result{Outcome::Taken, 0} : Result{Outcome::Failed, error};
+    struct stat status {};
+    const bool folder = ::lstat(source.constData(), &status) == 0 && S_ISDIR(status.st_mode);
+    // Only the empty file or folder made here is replaced by the rename.
+    if (folder) {
+        if (::mkdir(target.constData(), 0700) != 0) {
+            const int error = errno;
+            return error == EEXIST ? Result{Outcome::Taken, 0} : Result{Outcome::Failed, error};
+        }
+    } else {
+        const int fd = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            const int error = errno;
+            return error == EEXIST ? Result{Outcome::Taken, 0} : Result{Outcome::Failed, error};
+        }
+        ::close(fd);
     }
-    ::close(fd);
     if (std::rename(source.constData(), target.constData()) == 0)
         return placed(target);
     const int error = errno;
-    ::unlink(target.constData());
+    // A folder another program put something into meanwhile is no longer the empty one made here.
+    if (folder) {
+        if (::rmdir(target.constData()) != 0)
+            return {Outcome::Taken, 0};
+    } else {
+        ::unlink(target.constData());
+    }
     return {Outcome::Failed, error};
 }
 

@@ -1,6 +1,7 @@
 #include "platform/FileSaver.h"
 
 #include "platform/FileErrorText.h"
+#include "platform/FilePlacement.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -105,6 +106,11 @@ qint64 FileSaver::Disk::write(int fd, const char *data, qint64 size)
 bool FileSaver::Disk::sync(int fd)
 {
     return ::fsync(fd) == 0;
+}
+
+bool FileSaver::Disk::syncRange(int fd, qint64 offset, qint64 length, unsigned int flags)
+{
+    return ::sync_file_range(fd, off64_t(offset), off64_t(length), flags) == 0;
 }
 
 FileSaver::Disk *FileSaver::setDisk(Disk *disk)
@@ -303,7 +309,43 @@ bool FileSaver::writeAndSync(int fd, const QByteArray &bytes, QString *reason)
     return error == 0;
 }
 
-bool FileSaver::commit()
+bool FileSaver::writeBack(qint64 end)
+{
+    if (!m_open)
+        return false;
+    if (!m_writeBack)
+        return true;
+    bool kept = true;
+    if (end > m_started) {
+        kept = currentDisk->syncRange(m_fd, m_started, end - m_started, SYNC_FILE_RANGE_WRITE);
+        if (kept)
+            m_started = end;
+    }
+    // A few chunks stay on their way, so that the disk always has work.
+    const qint64 settled = end - writeBackAhead;
+    if (kept && settled > m_settled) {
+        kept = currentDisk->syncRange(m_fd, m_settled, settled - m_settled,
+                                      SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+        // What is on the disk leaves the memory: a large file would fill
+        // it, and a file given up would keep its removal busy freeing it.
+        if (kept)
+            ::posix_fadvise(m_fd, off_t(m_settled), off_t(settled - m_settled), POSIX_FADV_DONTNEED);
+        if (kept)
+            m_settled = settled;
+    }
+    if (!kept) {
+        // A file system that offers no such steps leaves it all to the sync at the end.
+        if (errno == EINVAL || errno == ESPIPE || errno == ENOSYS || errno == EOPNOTSUPP) {
+            m_writeBack = false;
+            return true;
+        }
+        fail(errno);
+        return false;
+    }
+    return true;
+}
+
+bool FileSaver::sync()
 {
     if (!m_open)
         return false;
@@ -312,9 +354,42 @@ bool FileSaver::commit()
         fail(errno);
         return false;
     }
-    if (::rename(m_temporary.constData(), QFile::encodeName(m_target).constData()) != 0) {
-        fail(errno);
+    return true;
+}
+
+bool FileSaver::commit()
+{
+    return finish(true);
+}
+
+bool FileSaver::commitIfFree()
+{
+    return finish(false);
+}
+
+bool FileSaver::finish(bool replace)
+{
+    if (!sync())
         return false;
+    if (replace) {
+        if (::rename(m_temporary.constData(), QFile::encodeName(m_target).constData()) != 0) {
+            fail(errno);
+            return false;
+        }
+    } else {
+        const FilePlacement::Result placed =
+            FilePlacement::moveIfFree(QFile::decodeName(m_temporary), m_target);
+        if (placed.outcome == FilePlacement::Outcome::Taken) {
+            m_error = EEXIST;
+            m_reason = tr("another program saved a file under this name meanwhile. That file was kept as it is, "
+                          "and nothing of this one was left on the disk.");
+            removeTemporary();
+            return false;
+        }
+        if (placed.outcome == FilePlacement::Outcome::Failed) {
+            fail(placed.error);
+            return false;
+        }
     }
     // Closed only now: the lock kept it from being taken for a leftover.
     ::close(m_fd);

@@ -39,6 +39,8 @@ public:
         virtual qint64 write(int fd, const char *data, qint64 size);
         // As fsync(2): false with errno set.
         virtual bool sync(int fd);
+        // As sync_file_range(2) with these flags: false with errno set.
+        virtual bool syncRange(int fd, qint64 offset, qint64 length, unsigned int flags);
     };
     // The disk every saver uses from now on (nullptr: the system); returns the one before.
     static Disk *setDisk(Disk *disk);
@@ -54,8 +56,24 @@ public:
     // what it writes there is synced and renamed by commit().
     QByteArray temporaryPath() const { return m_temporary; }
     bool write(const QByteArray &bytes) { return write(bytes.constData(), bytes.size()); }
+    // The bytes up to `end` are written (here or on handle()): starts them
+    // on their way to the disk and waits for those more than
+    // writeBackAhead before them, so that the bytes not yet on the disk stay
+    // few while a large file is written, and neither commit() nor a writer
+    // that gives up midway waits long. False, the file given up, when the
+    // disk cannot keep them.
+    bool writeBack(qint64 end);
+    static constexpr qint64 writeBackAhead = qint64(8) << 20;
+    // Puts every byte written on the disk; false, the file given up, when it
+    // cannot. For a writer that may still give up once they are there.
+    bool sync();
     // Syncs and replaces the file; false leaves it as it was.
     bool commit();
+    // Syncs and gives the file its name only while the name is free: a file
+    // that appeared under it meanwhile, from any program, is kept, and the
+    // reason says so (error() EEXIST). For a file whose name was free when
+    // the user chose it.
+    bool commitIfFree();
     void cancel();
     // The temporary file's descriptor, for a copy the kernel does.
     int handle() const { return m_fd; }
@@ -106,7 +124,14 @@ private:
     static int writeAll(int fd, const char *data, qint64 size);
     void removeTemporary();
 
+    // Syncs and puts the file in place, replacing a file there or not.
+    bool finish(bool replace);
+
     int m_fd = -1;
+    // What writeBack() has started, and waited for, on the disk.
+    qint64 m_started = 0;
+    qint64 m_settled = 0;
+    bool m_writeBack = true;
     QByteArray m_temporary;
     QString m_path;
     QString m_target;

@@ -193,6 +193,12 @@ public:
         return runFileDialog(parent, caption, folder, filter, QFileDialog::AnyFile, selectedFilter).value(0);
     }
 
+    QString saveFileNameUnconfirmed(QWidget *parent, const QString &caption, const QString &folder,
+                                    const QString &filter) override
+    {
+        return runFileDialog(parent, caption, folder, filter, QFileDialog::AnyFile, nullptr, false).value(0);
+    }
+
     QString existingDirectory(QWidget *parent, const QString &caption, const QString &folder) override
     {
         return runFileDialog(parent, caption, folder, QString(), QFileDialog::Directory, nullptr).value(0);
@@ -219,7 +225,7 @@ private:
     // own dialog takes no window flags, so Qt's is used while such a window
     // is shown.
     QStringList runFileDialog(QWidget *parent, const QString &caption, const QString &folder, const QString &filter,
-                              QFileDialog::FileMode mode, QString *selectedFilter)
+                              QFileDialog::FileMode mode, QString *selectedFilter, bool confirmOverwrite = true)
     {
         // Gone before the next is made, which reads the settings it writes.
         delete closedFileDialog.data();
@@ -229,6 +235,8 @@ private:
             dialog->setOption(QFileDialog::ShowDirsOnly);
         if (mode == QFileDialog::AnyFile)
             dialog->setAcceptMode(QFileDialog::AcceptSave);
+        if (!confirmOverwrite)
+            dialog->setOption(QFileDialog::DontConfirmOverwrite);
         if (selectedFilter && !selectedFilter->isEmpty())
             dialog->selectNameFilter(*selectedFilter);
         if (stayOnTopOwner(*dialog))
@@ -299,6 +307,12 @@ QString Prompt::Handler::saveFileNameAndFilter(QWidget *parent, const QString &c
 {
     if (selectedFilter)
         *selectedFilter = filter.section(QStringLiteral(";;"), 0, 0);
+    return saveFileName(parent, caption, folder, filter);
+}
+
+QString Prompt::Handler::saveFileNameUnconfirmed(QWidget *parent, const QString &caption, const QString &folder,
+                                                 const QString &filter)
+{
     return saveFileName(parent, caption, folder, filter);
 }
 
@@ -386,6 +400,12 @@ QString Prompt::saveFileNameAndFilter(QWidget *parent, const QString &caption, c
                                       const QString &filter, QString *selectedFilter)
 {
     return handler()->saveFileNameAndFilter(parent, caption, folder, filter, selectedFilter);
+}
+
+QString Prompt::saveFileNameUnconfirmed(QWidget *parent, const QString &caption, const QString &folder,
+                                        const QString &filter)
+{
+    return handler()->saveFileNameUnconfirmed(parent, caption, folder, filter);
 }
 
 QString Prompt::existingDirectory(QWidget *parent, const QString &caption, const QString &folder)

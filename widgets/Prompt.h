@@ -63,6 +63,11 @@ public:
         // by default the first.
         virtual QString saveFileNameAndFilter(QWidget *parent, const QString &caption, const QString &folder,
                                               const QString &filter, QString *selectedFilter);
+        // A save dialog that does not ask itself about replacing a file of
+        // the chosen name, for a caller that writes another name than the
+        // one chosen and asks about that one; by default saveFileName.
+        virtual QString saveFileNameUnconfirmed(QWidget *parent, const QString &caption, const QString &folder,
+                                                const QString &filter);
         virtual QString existingDirectory(QWidget *parent, const QString &caption, const QString &folder) = 0;
         virtual QString text(QWidget *parent, const QString &title, const QString &label,
                              QLineEdit::EchoMode echo, const QString &proposal, bool *ok) = 0;
@@ -103,6 +108,8 @@ public:
                                      const QString &filter);
     static QString saveFileNameAndFilter(QWidget *parent, const QString &caption, const QString &folder,
                                          const QString &filter, QString *selectedFilter);
+    static QString saveFileNameUnconfirmed(QWidget *parent, const QString &caption, const QString &folder,
+                                           const QString &filter);
     static QString existingDirectory(QWidget *parent, const QString &caption, const QString &folder);
     static QAction *menu(QMenu &menu, const QPoint &position);
     static QString text(QWidget *parent, const QString &title, const QString &label,

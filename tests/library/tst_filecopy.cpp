@@ -1,6 +1,7 @@
 #include "FakePrompt.h"
 #include "FullDisk.h"
 #include "TestEnvironment.h"
+#include "WatchedDisk.h"
 
 #include "library/BrelvantaCopierWorker.h"
 #include "library/BrelvantaCopyWidget.h"
@@ -13,11 +14,16 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSemaphore>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -40,6 +46,55 @@ QByteArray read(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// A file or folder made by the bytes of its path, as another system names them.
+void makeRaw(const QByteArray &path, const QByteArray &content, bool folder = false)
+{
+    if (folder) {
+        QVERIFY(::mkdir(path.constData(), 0755) == 0);
+        return;
+    }
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, content.constData(), size_t(content.size())), ssize_t(content.size()));
+    ::close(fd);
+}
+
+// Every entry under a folder, read by the bytes of its names, as an
+// independent reader sees it: its place, and its bytes, its link or "folder".
+QMap<QByteArray, QByteArray> treeOf(const QByteArray &folder, const QByteArray &place = QByteArray())
+{
+    QMap<QByteArray, QByteArray> tree;
+    DIR *dir = ::opendir((folder + place).constData());
+    if (!dir)
+        return tree;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        const QByteArray inside = place + '/' + name;
+        const QByteArray path = folder + inside;
+        struct stat status {};
+        ::lstat(path.constData(), &status);
+        if (S_ISLNK(status.st_mode)) {
+            QByteArray target(4096, 0);
+            target.truncate(int(::readlink(path.constData(), target.data(), size_t(target.size()))));
+            tree[inside] = "link to " + target;
+        } else if (S_ISDIR(status.st_mode)) {
+            tree[inside] = "folder";
+            tree.insert(treeOf(folder, inside));
+        } else if (S_ISREG(status.st_mode)) {
+            QFile file;
+            const int fd = ::open(path.constData(), O_RDONLY);
+            file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+            tree[inside] = file.readAll();
+        } else {
+            tree[inside] = "neither file, folder nor link";
+        }
+    }
+    ::closedir(dir);
+    return tree;
 }
 
 } // namespace
@@ -230,6 +285,101 @@ private slots:
                  QStringList{QStringLiteral("picture.jpg")});
     }
 
+    // A cancel that comes while the copy's last bytes go to the disk (the
+    // bar at 100 %) is honoured: the copy never takes its name.
+    void aCancelAtTheLastSyncKeepsNothing_data()
+    {
+        QTest::addColumn<bool>("replacing");
+        QTest::newRow("over an earlier copy") << true;
+        QTest::newRow("a new name") << false;
+    }
+
+    void aCancelAtTheLastSyncKeepsNothing()
+    {
+        QFETCH(bool, replacing);
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("clip.avi"));
+        write(source, pattern(300000));
+        QDir(dir.path()).mkpath(QStringLiteral("out"));
+        const QString target = dir.filePath(QStringLiteral("out/clip.avi"));
+        if (replacing)
+            write(target, "the earlier copy");
+        std::atomic<bool> cancel{false};
+        FileCopier::Result result;
+        {
+            WatchedDisk disk;
+            disk.beforeSync = [&cancel] { cancel = true; };
+            result = replacing ? FileCopier::copy(source, target, cancel) : FileCopier::copyNew(source, target, cancel);
+        }
+        QVERIFY(!result.ok);
+        QVERIFY2(result.error.contains(QStringLiteral("cancelled")), qPrintable(result.error));
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden),
+                 replacing ? QStringList{QStringLiteral("clip.avi")} : QStringList());
+        if (replacing)
+            QCOMPARE(read(target), QByteArray("the earlier copy"));
+    }
+
+    // The bytes go to the disk while the copy runs, a few chunks behind it:
+    // the last sync has little left, and a cancel while a chunk goes to the
+    // disk stops the copy before the next one.
+    void theCopyReachesTheDiskAsItGoes_data()
+    {
+        QTest::addColumn<bool>("kernel");
+        QTest::addColumn<int>("cancelAtWait"); // 0: never
+        QTest::newRow("kernel") << true << 0;
+        QTest::newRow("buffer") << false << 0;
+        QTest::newRow("kernel, cancelled while a chunk goes to the disk") << true << 3;
+        QTest::newRow("buffer, cancelled while a chunk goes to the disk") << false << 3;
+    }
+
+    void theCopyReachesTheDiskAsItGoes()
+    {
+        QFETCH(bool, kernel);
+        QFETCH(int, cancelAtWait);
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("clip.avi"));
+        const qint64 size = qint64(12) << 20;
+        write(source, pattern(size));
+        const QString target = dir.filePath(QStringLiteral("copy.avi"));
+        std::atomic<bool> cancel{false};
+        qint64 started = 0;
+        qint64 settled = 0;
+        qint64 unsettledAtTheEnd = -1;
+        int waits = 0;
+        int stepsAfterCancel = 0;
+        FileCopier::Result result;
+        {
+            WatchedDisk disk;
+            disk.beforeStep = [&](qint64 offset, qint64 length, bool waiting) {
+                if (cancel)
+                    ++stepsAfterCancel;
+                if (!waiting) {
+                    QCOMPARE(offset, started);
+                    started = offset + length;
+                    return;
+                }
+                QCOMPARE(offset, settled);
+                settled = offset + length;
+                if (++waits == cancelAtWait)
+                    cancel = true;
+            };
+            disk.beforeSync = [&] { unsettledAtTheEnd = size - settled; };
+            result = FileCopier::copy(source, target, cancel, {}, FileCopier::defaultChunkBytes, kernel);
+        }
+        if (cancelAtWait > 0) {
+            QVERIFY(!result.ok);
+            QCOMPARE(stepsAfterCancel, 0);
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("clip.avi")});
+            return;
+        }
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(started, size);
+        QVERIFY(unsettledAtTheEnd >= 0);
+        QVERIFY2(unsettledAtTheEnd <= FileSaver::writeBackAhead + FileCopier::defaultChunkBytes,
+                 qPrintable(QString::number(unsettledAtTheEnd)));
+        QCOMPARE(read(target), read(source));
+    }
+
     // The window as the user drives it: "..." picks the destination, "Copy" copies.
     void windowCopies()
     {
@@ -357,16 +507,147 @@ private slots:
         QCOMPARE(read(dir.filePath(answer)), read(source));
     }
 
+    // A video's copy to a name that was free when it was chosen never
+    // replaces a file another program writes there meanwhile: it is kept and
+    // the user is told. A file chosen to be replaced is replaced.
+    void aVideoCopyKeepsAFileThatAppears_data()
+    {
+        QTest::addColumn<bool>("chosenToReplace");
+        QTest::newRow("a new name") << false;
+        QTest::newRow("a file chosen to be replaced") << true;
+    }
+
+    void aVideoCopyKeepsAFileThatAppears()
+    {
+        QFETCH(bool, chosenToReplace);
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("V01012026_101010.avi"));
+        write(source, pattern(3 << 20));
+        const QString target = dir.filePath(QStringLiteral("export.avi"));
+        if (chosenToReplace)
+            write(target, "the file the user chose to replace");
+        WatchedDisk disk;
+        // Another program writes the name while the copy's last bytes go to the disk.
+        disk.beforeSync = [&target] {
+            if (QThread::currentThread() == QCoreApplication::instance()->thread())
+                return;
+            QFile other(target);
+            if (other.open(QIODevice::WriteOnly))
+                other.write("another program's file");
+        };
+        m_prompt->files.enqueue(target);
+        BrelvantaCopyWidget window;
+        window.copyVideo(source);
+        QTRY_COMPARE(m_prompt->messages.size(), 1);
+        const QString told = m_prompt->messages.first().text;
+        if (chosenToReplace) {
+            QVERIFY2(told.contains(QStringLiteral("is now exported to")), qPrintable(told));
+            QCOMPARE(read(target), read(source));
+        } else {
+            for (const QString &part : {QStringLiteral("could not be exported to"), QStringLiteral("export.avi"),
+                                        QStringLiteral("another program saved a file under this name")})
+                QVERIFY2(told.contains(part), qPrintable(told));
+            QCOMPARE(read(target), QByteArray("another program's file"));
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{QStringLiteral("V01012026_101010.avi"), QStringLiteral("export.avi")}));
+    }
+
+    // "Copy All" copies every entry of the folder whatever the bytes of its
+    // name (Latin-1 names of another system among them), links as links;
+    // what is no file, folder or link is named, and the copy is not called done.
+    void copyAllCopiesEveryName_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("names of any bytes") << false;
+        QTest::newRow("with a pipe") << true;
+    }
+
+    void copyAllCopiesEveryName()
+    {
+        QFETCH(bool, pipe);
+        QTemporaryDir dir;
+        const QByteArray database = QFile::encodeName(dir.filePath(QStringLiteral("Database")));
+        makeRaw(database, {}, true);
+        makeRaw(database + "/plain.jpg", "a picture");
+        makeRaw(database + "/caf\xe9.txt", "a Latin-1 name");
+        makeRaw(database + "/visit-\xe9t\xe9", {}, true);
+        makeRaw(database + "/visit-\xe9t\xe9/\xff\xfe.jpg", pattern(200000));
+        makeRaw(database + "/visit-\xe9t\xe9/notes.txt", "notes");
+        makeRaw(database + "/empty", {}, true);
+        QVERIFY(::symlink("visit-\xe9t\xe9/notes.txt", (database + "/link to notes").constData()) == 0);
+        if (pipe)
+            QVERIFY(::mkfifo((database + "/visit-\xe9t\xe9/pipe").constData(), 0644) == 0);
+        const QString backups = dir.filePath(QStringLiteral("backups"));
+        QVERIFY(QDir().mkpath(backups));
+
+        m_prompt->files.enqueue(backups);
+        BrelvantaCopyWidget window;
+        window.copyAll(QFile::decodeName(database));
+        QTRY_COMPARE(m_prompt->messages.size(), 1);
+        const QString told = m_prompt->messages.first().text;
+        QMap<QByteArray, QByteArray> expected = treeOf(database);
+        if (pipe) {
+            QVERIFY2(told.contains(QStringLiteral("was exported, but not whole, to"))
+                         && told.contains(QFile::decodeName("visit-\xe9t\xe9/pipe")),
+                     qPrintable(told));
+            expected.remove("/visit-\xe9t\xe9/pipe");
+        } else {
+            QVERIFY2(told.contains(QStringLiteral("is now exported to")), qPrintable(told));
+        }
+        QCOMPARE(treeOf(QFile::encodeName(backups + "/Database")), expected);
+        QCOMPARE(QDir(backups).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("Database")});
+    }
+
+    // A folder takes its name only once all it holds is copied: held half-way
+    // (as a killed copy stops), nothing is under a name in the folder but the
+    // hidden staging folder.
+    void aFolderTakesItsNameOnlyWhole()
+    {
+        QTemporaryDir dir;
+        const QString database = dir.filePath(QStringLiteral("Database"));
+        QVERIFY(QDir().mkpath(database + QStringLiteral("/visit")));
+        write(database + QStringLiteral("/a.txt"), "first");
+        write(database + QStringLiteral("/visit/b.avi"), pattern(3 << 20));
+        const QString backups = dir.filePath(QStringLiteral("backups"));
+        QVERIFY(QDir().mkpath(backups));
+        QSemaphore reached, release;
+        BrelvantaCopierWorker::setChunkHook([&] {
+            reached.release();
+            release.tryAcquire(1, 10000);
+        });
+        m_prompt->files.enqueue(backups);
+        BrelvantaCopyWidget window;
+        window.copyAll(database);
+        QVERIFY(reached.tryAcquire(1, 10000));
+        const QStringList during = QDir(backups).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        BrelvantaCopierWorker::setChunkHook({});
+        release.release(1000);
+        QCOMPARE(during.size(), 1);
+        QVERIFY2(during.first().startsWith(QStringLiteral(".brelvanta-paste-")), qPrintable(during.first()));
+        QTRY_COMPARE(m_prompt->messages.size(), 1);
+        QVERIFY(m_prompt->messages.first().text.contains(QStringLiteral("is now exported to")));
+        QCOMPARE(QDir(backups).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("Database")});
+        QCOMPARE(read(backups + QStringLiteral("/Database/visit/b.avi")), pattern(3 << 20));
+        QCOMPARE(read(backups + QStringLiteral("/Database/a.txt")), QByteArray("first"));
+    }
+
     // A name is taken only while free, by each way the file system may offer.
     void placementNeverReplaces_data()
     {
         QTest::addColumn<int>("method");
         QTest::addColumn<bool>("taken");
+        QTest::addColumn<bool>("folder"); // a folder with all it holds is placed
         for (const auto &way : {std::make_pair("rename", FilePlacement::Method::Rename),
                                 std::make_pair("link", FilePlacement::Method::Link),
                                 std::make_pair("placeholder", FilePlacement::Method::Placeholder)}) {
-            QTest::addRow("%s, name free", way.first) << int(way.second) << false;
-            QTest::addRow("%s, name taken", way.first) << int(way.second) << true;
+            for (bool folder : {false, true}) {
+                const char *kind = folder ? "folder" : "file";
+                QTest::addRow("%s, %s, name free", way.first, kind) << int(way.second) << false << folder;
+                QTest::addRow("%s, %s, name taken", way.first, kind) << int(way.second) << true << folder;
+            }
         }
     }
 
@@ -374,17 +655,25 @@ private slots:
     {
         QFETCH(int, method);
         QFETCH(bool, taken);
+        QFETCH(bool, folder);
         QTemporaryDir dir;
         const QString from = dir.filePath(QStringLiteral("copy"));
         const QString to = dir.filePath(QStringLiteral("name.avi"));
-        write(from, "the copy");
+        if (folder) {
+            QVERIFY(QDir().mkpath(from));
+            write(from + QStringLiteral("/inside"), "the copy");
+        } else {
+            write(from, "the copy");
+        }
         if (taken)
             write(to, "another program's file");
         const FilePlacement::Result result = FilePlacement::moveIfFree(from, to, FilePlacement::Method(method));
         QCOMPARE(int(result.outcome), int(taken ? FilePlacement::Outcome::Taken : FilePlacement::Outcome::Placed));
-        QCOMPARE(read(to), taken ? QByteArray("another program's file") : QByteArray("the copy"));
+        QCOMPARE(read(taken || !folder ? to : to + QStringLiteral("/inside")),
+                 taken ? QByteArray("another program's file") : QByteArray("the copy"));
         QCOMPARE(QFileInfo::exists(from), taken);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), taken ? 2 : 1);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+                 taken ? 2 : 1);
     }
 
     // A second "Save A Copy" while one runs is told, not dropped, and the

@@ -2,10 +2,12 @@
 #include "FullDisk.h"
 #include "TestEnvironment.h"
 #include "ThreadSignalSpy.h"
+#include "WatchedDisk.h"
 
 #include "app/BrelvantaResources.h"
 #include "library/BrelvantaCopierWorker.h"
 #include "library/BrelvantaPicturesLoader.h"
+#include "library/FilePaste.h"
 #include "library/ImageCommentsWidget.h"
 #include "formats/ImageTextKeys.h"
 #include "library/PictureComment.h"
@@ -38,10 +40,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QThread>
 
 #include <algorithm>
-#include <unistd.h>
+#include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -452,27 +458,48 @@ private slots:
     }
 
     // The paste copies on its own thread: the window answers while it runs,
-    // Cancel stops it and nothing of the copy is left.
+    // and Cancel stops it and nothing of the copy is left, also while the
+    // copy's last bytes go to the disk (the bar at 100 %).
+    void pasteRunsAsideAndCancels_data()
+    {
+        QTest::addColumn<bool>("atTheLastSync");
+        QTest::newRow("half-way") << false;
+        QTest::newRow("at the last sync") << true;
+    }
+
     void pasteRunsAsideAndCancels()
     {
+        QFETCH(bool, atTheLastSync);
         writeBytes(folder() + "big.avi", QByteArray(3 << 20, 'v'));
         QVERIFY(show(folder()));
         QSemaphore reached, release;
-        BrelvantaCopierWorker::setChunkHook([&] {
+        const auto hold = [&] {
             reached.release();
             release.tryAcquire(1, 10000);
-        });
+        };
+        WatchedDisk disk;
+        if (atTheLastSync) {
+            disk.beforeSync = [&] {
+                if (QThread::currentThread() != QCoreApplication::instance()->thread())
+                    hold();
+            };
+        } else {
+            BrelvantaCopierWorker::setChunkHook(hold);
+        }
         choose("big.avi", "Copy");
         const QString target = m_other->path() + QLatin1Char('/');
         QVERIFY(show(target));
         key(QKeySequence::Paste);
         QVERIFY(reached.tryAcquire(1, 10000));
-        // Held half-way, the copy lets the window work: the progress shows and a menu opens.
+        // Held, the copy lets the window work: the progress shows and a menu opens.
         QVERIFY(m_browser->pasteRunning());
         auto *progress = m_browser->findChild<QProgressDialog *>();
         QVERIFY(progress);
         QTRY_VERIFY(progress->isVisible());
-        QVERIFY(progress->value() < 100);
+        if (atTheLastSync)
+            QTRY_COMPARE(progress->value(), 100);
+        else
+            QVERIFY(progress->value() < 100);
         QCOMPARE(m_prompt->messages.size(), 0);
         QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
         release.release(1000);
@@ -483,6 +510,64 @@ private slots:
         QVERIFY2(m_prompt->messages.first().text.contains("cancelled"), qPrintable(m_prompt->messages.first().text));
         QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
         QVERIFY(!m_browser->findChild<QProgressDialog *>());
+    }
+
+    // A paste killed before it ended leaves its copies in a hidden staging
+    // folder, never under a name; the next paste into that folder removes
+    // it, but not one a running paste (of another copy of the program)
+    // holds, nor a folder of the user's of a like name.
+    void theNextPasteRemovesWhatAKilledOneLeft()
+    {
+        const QString target = m_other->path() + QLatin1Char('/');
+        // A killed paste's, a running paste's (private, as the program makes
+        // them) and a folder of the user's of a like name.
+        const QStringList left{".brelvanta-paste-k1LLed", ".brelvanta-paste-Runs42", ".brelvanta-paste-photos"};
+        for (const QString &name : left) {
+            QVERIFY(QDir().mkpath(target + name + "/inner"));
+            writeBytes(target + name + "/inner/big.avi.brelvanta-unsaved-AbCdEf~", QByteArray(100000, 'p'));
+            if (!name.endsWith("photos"))
+                QCOMPARE(::chmod(QFile::encodeName(target + name).constData(), 0700), 0);
+        }
+        // The running paste holds its staging folder locked.
+        const int running =
+            ::open(QFile::encodeName(target + left.at(1)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(running >= 0);
+        QCOMPARE(::flock(running, LOCK_EX | LOCK_NB), 0);
+        choose("c.jpg", "Copy");
+        QVERIFY(show(target));
+        key(QKeySequence::Paste);
+        QVERIFY(settle());
+        ::close(running);
+        QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                 (QStringList{left.at(1), left.at(2), "c.jpg"}));
+        for (const QString &name : {left.at(1), left.at(2)})
+            QVERIFY(QFileInfo::exists(target + name + "/inner/big.avi.brelvanta-unsaved-AbCdEf~"));
+        QVERIFY(m_prompt->messages.isEmpty());
+    }
+
+    // "Save A Copy" of a picture to a name that was free never replaces a
+    // picture another program writes there meanwhile, and says so.
+    void saveACopyKeepsAPictureThatAppears()
+    {
+        const QString target = m_other->path() + QStringLiteral("/new.jpg");
+        // Once the copy's bytes are on their way (settings are written unwatched).
+        WatchedDisk disk;
+        bool copying = false;
+        disk.beforeStep = [&copying](qint64, qint64, bool) { copying = true; };
+        disk.beforeSync = [&target, &copying] {
+            QFile other(target);
+            if (copying && !other.exists() && other.open(QIODevice::WriteOnly))
+                other.write("another program's picture");
+        };
+        m_prompt->files.enqueue(target);
+        choose("a.jpg", "Save A Copy");
+        QCOMPARE(m_prompt->messages.size(), 1);
+        const QString told = m_prompt->messages.first().text;
+        QVERIFY2(told.contains("new.jpg could not be saved") && told.contains("another program saved a file"),
+                 qPrintable(told));
+        QCOMPARE(bytesOf(target), QByteArray("another program's picture"));
+        QCOMPARE(QDir(m_other->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"new.jpg"});
     }
 
     // A clipboard file removed since it was copied is named, not passed over in silence.
@@ -612,8 +697,85 @@ private slots:
         });
         m_browser->selectAll();
         key(QKeySequence::Delete);
-        QVERIFY2(question.contains("3 files"), qPrintable(question));
+        QVERIFY2(question.contains("3 files") && question.contains("a.txt") && !question.contains("p.txt"),
+                 qPrintable(question));
         QCOMPARE(filesIn(folder()), (QStringList{"a.jpg", "a.txt", "c.jpg", "p.png", "p.txt"}));
+    }
+
+    // A JPEG picture's side file goes with it whatever the case of its
+    // suffix, and the delete question names it; one that another picture
+    // beside it reads as well stays for that one (a cut or a rename copies it).
+    void sideFilesFollowTheirPicture_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QStringList>("extra");      // written beside the fixture's files
+        QTest::addColumn<QStringList>("hereAfter");  // besides the fixture's files
+        QTest::addColumn<QStringList>("thereAfter"); // in the folder pasted into
+        QTest::addColumn<QString>("asked");          // in the delete question
+        QTest::newRow("cut P.JPG") << "Cut" << "P.JPG" << QStringList{"P.JPG", "P.txt"} << QStringList()
+                                   << QStringList{"P.JPG", "P.txt"} << "";
+        QTest::newRow("copy q.jpeg") << "Copy" << "q.jpeg" << QStringList{"q.jpeg", "q.txt"}
+                                     << QStringList{"q.jpeg", "q.txt"} << QStringList{"q.jpeg", "q.txt"} << "";
+        QTest::newRow("rename P.JPG") << "Rename" << "P.JPG" << QStringList{"P.JPG", "P.txt"}
+                                      << QStringList{"R.JPG", "R.txt"} << QStringList() << "";
+        QTest::newRow("delete q.jpeg") << "Delete" << "q.jpeg" << QStringList{"q.jpeg", "q.txt"} << QStringList()
+                                       << QStringList() << "Its measurements file q.txt is deleted with it.";
+        QTest::newRow("delete x.jpg beside x.png")
+            << "Delete" << "x.jpg" << QStringList{"x.jpg", "x.png", "x.txt"} << QStringList{"x.png", "x.txt"}
+            << QStringList() << "x.txt stays: it is the measurements file of x.png as well.";
+        QTest::newRow("cut x.jpg beside x.png") << "Cut" << "x.jpg" << QStringList{"x.jpg", "x.png", "x.txt"}
+                                                << QStringList{"x.png", "x.txt"} << QStringList{"x.jpg", "x.txt"}
+                                                << "";
+        QTest::newRow("rename x.jpg beside x.png")
+            << "Rename" << "x.jpg" << QStringList{"x.jpg", "x.png", "x.txt"}
+            << QStringList{"R.jpg", "R.txt", "x.png", "x.txt"} << QStringList() << "";
+    }
+
+    void sideFilesFollowTheirPicture()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, picked);
+        QFETCH(QStringList, extra);
+        QFETCH(QStringList, hereAfter);
+        QFETCH(QStringList, thereAfter);
+        QFETCH(QString, asked);
+        for (const QString &name : extra)
+            writeBytes(folder() + name, "the file " + name.toUtf8());
+        QVERIFY(show(folder()));
+        const QString other = m_other->path() + QLatin1Char('/');
+        QString question;
+        if (command == "Rename") {
+            m_prompt->dialogs.enqueue([](QDialog &dialog) {
+                dialog.findChild<QLineEdit *>()->setText("R");
+                return int(QDialog::Accepted);
+            });
+        } else if (command == "Delete") {
+            m_prompt->dialogs.enqueue([&question](QDialog &dialog) {
+                question = qobject_cast<QMessageBox *>(&dialog)->text();
+                return int(QMessageBox::Ok);
+            });
+        }
+        choose(picked, command);
+        if (command == "Cut" || command == "Copy") {
+            QVERIFY(show(other));
+            key(QKeySequence::Paste);
+        }
+        QVERIFY(settle());
+        QVERIFY2(question.contains(asked), qPrintable(question));
+        QStringList here = QStringList{"a.jpg", "a.txt", "c.jpg", "p.png", "p.txt"} + hereAfter;
+        here.sort();
+        QStringList now = filesIn(folder());
+        now.sort();
+        QCOMPARE(now, here);
+        QCOMPARE(filesIn(other), thereAfter);
+        // The side files are the picture's own, byte for byte.
+        const QString side = FilePaste::baseOf(picked) + ".txt";
+        for (const QString &name : thereAfter)
+            QCOMPARE(bytesOf(other + name), "the file " + (name.endsWith(".txt") ? side : picked).toUtf8());
+        if (hereAfter.contains("R.txt"))
+            QCOMPARE(bytesOf(folder() + "R.txt"), "the file " + side.toUtf8());
+        QVERIFY(m_prompt->messages.isEmpty());
     }
 
     // The comment goes into the picture; every other stored key stays, the
@@ -1034,8 +1196,9 @@ private slots:
     }
 
     // "Save A Copy" on a picture copies that picture, keys and side file
-    // with it, in its own kind; only a name the dialog did not ask about
-    // (its suffix added here) is asked about, once.
+    // with it, in its own kind; the file written is the one asked about,
+    // once, and no other: the dialog asks about none itself, since the
+    // picture's suffix may be added to the name typed.
     void saveACopyOfAPicture_data()
     {
         QTest::addColumn<QString>("picture");
@@ -1045,21 +1208,29 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<int>("questions");
         QTest::addColumn<bool>("copied");
+        QTest::addColumn<bool>("pngOfTheName"); // "old.jpg.png" is there too
         const QString jpeg = "Images (*.jpg *.JPG *.jpeg *.JPEG)";
-        QTest::newRow("over an existing picture, asked by the dialog")
-            << "a.jpg" << "old.jpg" << "old.jpg" << jpeg << int(QMessageBox::NoButton) << 0 << true;
+        const QString png = "Images (*.png *.PNG)";
+        QTest::newRow("over an existing picture, replaced")
+            << "a.jpg" << "old.jpg" << "old.jpg" << jpeg << int(QMessageBox::Yes) << 1 << true << false;
+        QTest::newRow("over an existing picture, kept")
+            << "a.jpg" << "old.jpg" << "old.jpg" << jpeg << int(QMessageBox::No) << 1 << false << false;
         QTest::newRow("a new name") << "a.jpg" << "new.jpg" << "new.jpg" << jpeg << int(QMessageBox::NoButton) << 0
-                                    << true;
+                                    << true << false;
         QTest::newRow("no suffix: the picture's is added")
-            << "a.jpg" << "new" << "new.jpg" << jpeg << int(QMessageBox::NoButton) << 0 << true;
+            << "a.jpg" << "new" << "new.jpg" << jpeg << int(QMessageBox::NoButton) << 0 << true << false;
         QTest::newRow("another kind typed: the picture's is added")
-            << "a.jpg" << "new.bmp" << "new.bmp.jpg" << jpeg << int(QMessageBox::NoButton) << 0 << true;
+            << "a.jpg" << "new.bmp" << "new.bmp.jpg" << jpeg << int(QMessageBox::NoButton) << 0 << true << false;
         QTest::newRow("no suffix, an existing picture, replaced")
-            << "a.jpg" << "old" << "old.jpg" << jpeg << int(QMessageBox::Yes) << 1 << true;
+            << "a.jpg" << "old" << "old.jpg" << jpeg << int(QMessageBox::Yes) << 1 << true << false;
         QTest::newRow("no suffix, an existing picture, kept")
-            << "a.jpg" << "old" << "old.jpg" << jpeg << int(QMessageBox::No) << 1 << false;
-        QTest::newRow("a PNG picture") << "p.png" << "old.png" << "old.png" << "Images (*.png *.PNG)"
-                                       << int(QMessageBox::NoButton) << 0 << true;
+            << "a.jpg" << "old" << "old.jpg" << jpeg << int(QMessageBox::No) << 1 << false << false;
+        QTest::newRow("a PNG picture") << "p.png" << "old.png" << "old.png" << png << int(QMessageBox::Yes) << 1
+                                       << true << false;
+        QTest::newRow("a PNG typed as an existing JPEG: nothing asked, the JPEG kept")
+            << "p.png" << "old.jpg" << "old.jpg.png" << png << int(QMessageBox::NoButton) << 0 << true << false;
+        QTest::newRow("a PNG typed as an existing JPEG, the PNG of that name kept")
+            << "p.png" << "old.jpg" << "old.jpg.png" << png << int(QMessageBox::No) << 1 << false << true;
     }
 
     void saveACopyOfAPicture()
@@ -1071,6 +1242,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(int, questions);
         QFETCH(bool, copied);
+        QFETCH(bool, pngOfTheName);
         // The picture to be replaced is another one, larger, with a side file of its own.
         const QString other = m_other->path() + QLatin1Char('/');
         QImage large(300, 200, QImage::Format_RGB32);
@@ -1078,22 +1250,32 @@ private slots:
         const QString kind = QFileInfo(picture).suffix();
         QVERIFY(large.save(other + "old." + kind, kind == "png" ? "PNG" : "JPG"));
         writeBytes(other + "old.txt", "side file of old");
+        if (typed == "old.jpg" && kind == "png")
+            writeBytes(other + "old.jpg", "a JPEG of the user's");
+        if (pngOfTheName)
+            QVERIFY(large.save(other + "old.jpg.png", "PNG"));
         const QString target = other + written;
         const QString sideTarget = other + QFileInfo(written).completeBaseName() + ".txt";
-        const QByteArray targetBefore = bytesOf(target);
-        const QByteArray sideBefore = bytesOf(sideTarget);
+        QMap<QString, QByteArray> before;
+        for (const QString &name : filesIn(other))
+            before[name] = bytesOf(other + name);
 
         m_prompt->files.enqueue(other + typed);
         if (answer != QMessageBox::NoButton)
             m_prompt->buttons.enqueue(QMessageBox::StandardButton(answer));
         choose(picture, "Save A Copy");
         QCOMPARE(m_prompt->saveFileFilters, QStringList{filter});
+        QCOMPARE(m_prompt->replacementsAskedByDialogs, QStringList());
         QCOMPARE(m_prompt->messages.size(), questions);
-        if (!copied) {
-            QCOMPARE(bytesOf(target), targetBefore);
-            QCOMPARE(bytesOf(sideTarget), sideBefore);
-            return;
+        for (const auto &message : qAsConst(m_prompt->messages))
+            QVERIFY2(message.text.startsWith(written + " already exists"), qPrintable(message.text));
+        // Nothing but the copy and its side file changed.
+        for (auto file = before.cbegin(); file != before.cend(); ++file) {
+            if (!copied || (other + file.key() != target && other + file.key() != sideTarget))
+                QCOMPARE(bytesOf(other + file.key()), file.value());
         }
+        if (!copied)
+            return;
         QCOMPARE(bytesOf(target), bytesOf(folder() + picture));
         QCOMPARE(bytesOf(sideTarget), bytesOf(PictureCopy::sideFileOf(folder() + picture)));
         // What another reader sees: the picture chosen, with its keys.
@@ -1151,14 +1333,20 @@ private slots:
         writeBytes(other + "x.txt", "already there: x.txt");
         const QByteArray before = bytesOf(other + "x.jpg");
 
+        // Over a picture, its replacement is asked about first.
+        const bool overPicture = there.contains("x.jpg");
         m_prompt->files.enqueue(other + "x.jpg");
+        if (overPicture)
+            m_prompt->buttons.enqueue(QMessageBox::Yes);
         if (answer != QMessageBox::NoButton)
             m_prompt->buttons.enqueue(QMessageBox::StandardButton(answer));
         choose("a.jpg", "Save A Copy");
 
-        QCOMPARE(m_prompt->messages.size(), asked.isEmpty() ? 0 : 1);
+        QCOMPARE(m_prompt->messages.size(), (overPicture ? 1 : 0) + (asked.isEmpty() ? 0 : 1));
+        if (overPicture)
+            QVERIFY(m_prompt->messages.first().text.startsWith("x.jpg already exists. Do you want to replace it?"));
         if (!asked.isEmpty()) {
-            const QString question = m_prompt->messages.first().text;
+            const QString question = m_prompt->messages.last().text;
             for (const QString &part : {QStringLiteral("x.txt already exists"), asked,
                                         QStringLiteral("measurements of a.jpg"), QStringLiteral("No saves x.jpg")})
                 QVERIFY2(question.contains(part), qPrintable(question));
@@ -1198,7 +1386,7 @@ private slots:
         QCOMPARE(PictureCopy::sideFileFor(folder() + "a.jpg", other + "x.jpg", false), PictureCopy::SideFile::New);
         writeBytes(other + "x.txt", "notes of the user");
         QString error;
-        QVERIFY(!PictureCopy::copy(folder() + "a.jpg", other + "x.jpg", PictureCopy::SideFile(decided), &error));
+        QVERIFY(!PictureCopy::copy(folder() + "a.jpg", other + "x.jpg", false, PictureCopy::SideFile(decided), &error));
         QVERIFY2(error.contains("x.jpg was saved without its measurements") && error.contains(told), qPrintable(error));
         QCOMPARE(bytesOf(other + "x.jpg"), bytesOf(folder() + "a.jpg"));
         QCOMPARE(bytesOf(other + "x.txt"), QByteArray("notes of the user"));

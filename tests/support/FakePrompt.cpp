@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QWidget>
 
@@ -55,7 +56,25 @@ QStringList FakePrompt::openFileNames(QWidget *, const QString &, const QString 
     return answer.isEmpty() ? QStringList() : answer.split(QLatin1Char('\n'));
 }
 
+namespace {
+
+QString answerAsked(QQueue<QString> &files, QStringList &asked)
+{
+    const QString answer = files.isEmpty() ? QString() : files.dequeue();
+    if (!answer.isEmpty() && (QFileInfo::exists(answer) || QFileInfo(answer).isSymLink()))
+        asked << answer;
+    return answer;
+}
+
+} // namespace
+
 QString FakePrompt::saveFileName(QWidget *, const QString &, const QString &, const QString &filter)
+{
+    saveFileFilters << filter;
+    return answerAsked(files, replacementsAskedByDialogs);
+}
+
+QString FakePrompt::saveFileNameUnconfirmed(QWidget *, const QString &, const QString &, const QString &filter)
 {
     saveFileFilters << filter;
     return files.isEmpty() ? QString() : files.dequeue();
@@ -68,7 +87,7 @@ QString FakePrompt::saveFileNameAndFilter(QWidget *, const QString &, const QStr
     const QString chosen = filters.isEmpty() ? filter.section(QStringLiteral(";;"), 0, 0) : filters.dequeue();
     if (selectedFilter)
         *selectedFilter = chosen;
-    return files.isEmpty() ? QString() : files.dequeue();
+    return answerAsked(files, replacementsAskedByDialogs);
 }
 
 QString FakePrompt::existingDirectory(QWidget *, const QString &, const QString &)

@@ -38,6 +38,9 @@ public:
     QStringList offeredFilters;
     // The filter each plain save dialog offered, in order.
     QStringList saveFileFilters;
+    // The names a real save dialog would have asked about replacing itself:
+    // each answer naming a file that exists, but of a dialog told not to ask.
+    QStringList replacementsAskedByDialogs;
 
     // Menu answers in order, by action text; when empty (or no action has
     // the text) the menu is dismissed.
@@ -60,6 +63,8 @@ public:
     QStringList fileDialogFolders;
     QString saveFileNameAndFilter(QWidget *, const QString &, const QString &, const QString &filter,
                                   QString *selectedFilter) override;
+    // As saveFileName, of a dialog that asks nothing itself.
+    QString saveFileNameUnconfirmed(QWidget *, const QString &, const QString &, const QString &filter) override;
     QString existingDirectory(QWidget *, const QString &, const QString &) override;
     QString text(QWidget *, const QString &, const QString &, QLineEdit::EchoMode, const QString &,
                  bool *ok) override;

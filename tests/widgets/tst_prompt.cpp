@@ -6,6 +6,7 @@
 #include "TestEnvironment.h"
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -332,6 +333,47 @@ private slots:
         QVERIFY2(!owner.keys.seen.contains(QStringLiteral("press ") + closingKey)
                      && !owner.keys.seen.contains(QStringLiteral("release ") + closingKey),
                  qPrintable(owner.keys.seen.join(QStringLiteral(", "))));
+    }
+
+    // A save dialog asks itself about replacing the file chosen, unless its
+    // caller writes another name than the one typed and asks about that
+    // one: then the dialog asks nothing, and the file typed is no question.
+    void saveDialogAsksUnlessItsCallerDoes_data()
+    {
+        QTest::addColumn<bool>("callerAsks");
+        QTest::newRow("the dialog asks") << false;
+        QTest::newRow("its caller asks") << true;
+    }
+
+    void saveDialogAsksUnlessItsCallerDoes()
+    {
+        QFETCH(bool, callerAsks);
+        QTemporaryDir dir;
+        QFile existing(QDir(dir.path()).filePath(QStringLiteral("old.jpg")));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.close();
+        Owner owner;
+        QVERIFY(QTest::qWaitForWindowActive(&owner));
+        // Every question a box asks while the dialog runs, answered Yes.
+        QStringList asked;
+        QTimer answering;
+        connect(&answering, &QTimer::timeout, &owner, [&asked] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || !box->button(QMessageBox::Yes))
+                return;
+            asked << box->text();
+            box->button(QMessageBox::Yes)->click();
+        });
+        answering.start(10);
+        typeIntoModal(QStringLiteral("old.jpg"), QStringLiteral("Return"), QString(), &owner);
+        const QString caption = QStringLiteral("Save A Copy");
+        const QString filter = QStringLiteral("Images (*.png *.PNG)");
+        const QString chosen = callerAsks ? Prompt::saveFileNameUnconfirmed(&owner, caption, dir.path(), filter)
+                                          : Prompt::saveFileName(&owner, caption, dir.path(), filter);
+        QCOMPARE(QFileInfo(chosen).fileName(), QStringLiteral("old.jpg"));
+        QCOMPARE(asked.size(), callerAsks ? 0 : 1);
+        if (!callerAsks)
+            QVERIFY2(asked.first().contains(QStringLiteral("old.jpg")), qPrintable(asked.first()));
     }
 
     // A closed file dialog is destroyed only after its answer was handed

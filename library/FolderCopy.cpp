@@ -1,0 +1,215 @@
+#include "library/FolderCopy.h"
+
+#include "library/FileCopier.h"
+#include "platform/FileErrorText.h"
+
+#include <QFile>
+#include <QList>
+
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The names in an open folder, which stays open; 0, or the errno of why it cannot be read.
+int namesIn(int fd, QList<QByteArray> *names)
+{
+    const int listed = ::dup(fd);
+    DIR *dir = listed < 0 ? nullptr : ::fdopendir(listed);
+    if (!dir) {
+        const int error = errno;
+        if (listed >= 0)
+            ::close(listed);
+        return error;
+    }
+    errno = 0;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            *names << name;
+    }
+    const int error = errno;
+    ::closedir(dir);
+    return error;
+}
+
+int openFolder(int parentFd, const char *name)
+{
+    return ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+qint64 sizeAt(int fd)
+{
+    QList<QByteArray> names;
+    if (namesIn(fd, &names) != 0)
+        return 0;
+    qint64 total = 0;
+    for (const QByteArray &name : names) {
+        struct stat status {};
+        if (::fstatat(fd, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISREG(status.st_mode)) {
+            total += status.st_size;
+        } else if (S_ISDIR(status.st_mode)) {
+            const int inner = openFolder(fd, name.constData());
+            if (inner >= 0) {
+                total += sizeAt(inner);
+                ::close(inner);
+            }
+        }
+    }
+    return total;
+}
+
+class Walk
+{
+public:
+    Walk(const std::atomic<bool> &cancel, const FolderCopy::Progress &progress)
+        : m_cancel(cancel)
+        , m_progress(progress)
+    {
+    }
+
+    // Copies what the folder open as fd holds (its place: `place`) into the
+    // folder at `to`; fd stays open.
+    bool copyInto(int fd, const QByteArray &place, const QString &to)
+    {
+        QList<QByteArray> names;
+        if (const int error = namesIn(fd, &names))
+            return failed(place, error);
+        const QByteArray toBytes = QFile::encodeName(to) + '/';
+        int made = 0;
+        for (const QByteArray &name : names) {
+            if (m_cancel.load()) {
+                result.cancelled = true;
+                return false;
+            }
+            const QByteArray inside = place.isEmpty() ? name : place + '/' + name;
+            struct stat status {};
+            if (::fstatat(fd, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+                return failed(inside, errno);
+            if (S_ISLNK(status.st_mode)) {
+                if (!copyLink(fd, name, toBytes + name))
+                    return failed(inside, errno);
+                continue;
+            }
+            if (!S_ISDIR(status.st_mode) && !S_ISREG(status.st_mode)) {
+                // A pipe or a device is no file to copy: opening one could wait for ever.
+                result.leftOut << QFile::decodeName(inside);
+                continue;
+            }
+            // Made under a plain name: a name no text can hold never passes through one.
+            QByteArray plain;
+            struct stat there {};
+            do
+                plain = ".entry-" + QByteArray::number(made++);
+            while (::lstat((toBytes + plain).constData(), &there) == 0);
+            if (S_ISDIR(status.st_mode)) {
+                if (!copyFolder(fd, name, inside, toBytes + plain))
+                    return false;
+            } else if (!copyFile(fd, name, inside, status.st_size, toBytes + plain)) {
+                return false;
+            }
+            if (::rename((toBytes + plain).constData(), (toBytes + name).constData()) != 0)
+                return failed(inside, errno);
+        }
+        return true;
+    }
+
+    FolderCopy::Result result;
+
+private:
+    bool failed(const QByteArray &place, int error)
+    {
+        return failedWith(place, FileErrorText::forErrno(error));
+    }
+
+    bool failedWith(const QByteArray &place, const QString &why)
+    {
+        result.error = place.isEmpty() ? why : QFile::decodeName(place) + QStringLiteral(": ") + why;
+        return false;
+    }
+
+    static bool copyLink(int fd, const QByteArray &name, const QByteArray &to)
+    {
+        QByteArray target(256, Qt::Uninitialized);
+        for (;;) {
+            const ssize_t length = ::readlinkat(fd, name.constData(), target.data(), size_t(target.size()));
+            if (length < 0)
+                return false;
+            if (length < target.size()) {
+                target.truncate(int(length));
+                break;
+            }
+            target.resize(target.size() * 2);
+        }
+        return ::symlink(target.constData(), to.constData()) == 0;
+    }
+
+    bool copyFolder(int fd, const QByteArray &name, const QByteArray &inside, const QByteArray &to)
+    {
+        if (::mkdir(to.constData(), 0777) != 0)
+            return failed(inside, errno);
+        const int inner = openFolder(fd, name.constData());
+        if (inner < 0)
+            return failed(inside, errno);
+        const bool copied = copyInto(inner, inside, QFile::decodeName(to));
+        ::close(inner);
+        return copied;
+    }
+
+    bool copyFile(int fd, const QByteArray &name, const QByteArray &inside, qint64 size, const QByteArray &to)
+    {
+        const int file = ::openat(fd, name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (file < 0)
+            return failed(inside, errno);
+        const qint64 before = m_done;
+        const FileCopier::Result copied =
+            FileCopier::copyNew(file, QFile::decodeName(to), m_cancel, [this, before](qint64 written, qint64) {
+                if (m_progress)
+                    m_progress(before + written);
+            });
+        ::close(file);
+        m_done = before + size;
+        if (copied.ok)
+            return true;
+        if (m_cancel.load()) {
+            result.cancelled = true;
+            return false;
+        }
+        return failedWith(inside, copied.error);
+    }
+
+    const std::atomic<bool> &m_cancel;
+    const FolderCopy::Progress &m_progress;
+    qint64 m_done = 0;
+};
+
+} // namespace
+
+qint64 FolderCopy::sizeOf(const QString &folder)
+{
+    const int fd = openFolder(AT_FDCWD, QFile::encodeName(folder).constData());
+    if (fd < 0)
+        return 0;
+    const qint64 total = sizeAt(fd);
+    ::close(fd);
+    return total;
+}
+
+FolderCopy::Result FolderCopy::copy(const QString &source, const QString &target, const std::atomic<bool> &cancel,
+                                    const Progress &progress)
+{
+    Walk walk(cancel, progress);
+    const int fd = openFolder(AT_FDCWD, QFile::encodeName(source).constData());
+    if (fd < 0) {
+        walk.result.error = FileErrorText::forErrno(errno);
+        return walk.result;
+    }
+    walk.result.ok = walk.copyInto(fd, QByteArray(), target);
+    ::close(fd);
+    return walk.result;
+}

@@ -1,6 +1,7 @@
 #include "library/BrelvantaCopyHelper.h"
 
 #include "library/BrelvantaCopierWorker.h"
+#include "platform/BackgroundJobs.h"
 
 namespace {
 // A cancelled copy stops after its current chunk; this is ample for that.
@@ -46,7 +47,10 @@ BrelvantaCopyHelper::~BrelvantaCopyHelper()
 void BrelvantaCopyHelper::start()
 {
     if (m_worker)
-        m_worker->start(QThread::InheritPriority);
+        BackgroundJobs::start("copy", m_worker, [worker = m_worker] {
+            if (worker)
+                worker->cancel();
+        });
 }
 
 void BrelvantaCopyHelper::stop()

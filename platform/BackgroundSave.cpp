@@ -9,6 +9,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
+#include <mutex>
 #include <new>
 
 namespace {
@@ -81,6 +83,17 @@ struct Outcome
 struct BackgroundSave::Run
 {
     std::atomic<bool> stop{false};
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool held = false;
+
+    // Until the save is let go or stopped; true when stopped.
+    bool waitWhileHeld()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [this] { return !held || stop.load(); });
+        return stop.load();
+    }
 };
 
 BackgroundSave::BackgroundSave(const QString &path, Writer writer, QObject *parent)
@@ -116,6 +129,10 @@ BackgroundSave::BackgroundSave(const QString &path, Writer writer, QObject *pare
         // A refused write has its reason already; a writer's own failure is told in its words.
         if (saver.reason().isEmpty() && !made)
             saver.failWith(why.isEmpty() ? FileSaver::shortFileReason(path) : why);
+        if (saver.reason().isEmpty() && run->waitWhileHeld()) {
+            saver.cancel();
+            return {};
+        }
         if (!saver.reason().isEmpty() || !saver.commit())
             return {false, saver.reason()};
         return {true, QString()};
@@ -129,5 +146,14 @@ BackgroundSave::~BackgroundSave()
 
 void BackgroundSave::stop()
 {
+    std::lock_guard<std::mutex> lock(m_run->mutex);
     m_run->stop = true;
+    m_run->changed.notify_all();
+}
+
+void BackgroundSave::hold(bool on)
+{
+    std::lock_guard<std::mutex> lock(m_run->mutex);
+    m_run->held = on;
+    m_run->changed.notify_all();
 }

@@ -14,7 +14,8 @@ class QIODevice;
 // file in place only when whole; finished() comes back on the thread that
 // started it. stop() gives the save up at its next write: nothing of it
 // stays, and a file of that name keeps what it had. Nothing waits for a
-// save: one still running when its owner goes is stopped the same way.
+// save: one still running when its owner goes is stopped the same way,
+// held or not.
 class BackgroundSave : public QObject
 {
     Q_OBJECT
@@ -32,6 +33,9 @@ public:
     QString path() const { return m_path; }
     bool isRunning() const { return m_running; }
     void stop();
+    // While held, a save whose bytes are all written waits before it puts
+    // the file in place: a question whether to stop it says the truth.
+    void hold(bool on);
 
 signals:
     // Saved, or why not in the user's words with what became of the file;

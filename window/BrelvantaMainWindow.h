@@ -14,7 +14,6 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPersistentModelIndex>
-#include <QPicture>
 #include <QPixmap>
 #include <QPoint>
 #include <QPointF>
@@ -349,6 +348,8 @@ public:
     // stopSaves gives them up, keeping what a file of each name had.
     QStringList runningSaves() const;
     void stopSaves();
+    // While the saves are asked about, none puts its file in place.
+    void holdSaves(bool on);
     // Asks before the program ends or restarts with unsaved measurements;
     // true when it may.
     bool endOk();
@@ -645,12 +646,12 @@ public:
     QString currentPicturePath;   // the picture file on display
     QString openedFilePath;       // last choice of "Open File"
     QString printTitle;
-    // The live picture as shown when a print started during a recording
-    // (null otherwise), and the size it was shown at.
-    QPicture printedLivePicture;
-    QSize printedLiveSize;
+    // The live picture as shown when a print started during a recording,
+    // at the frame's own resolution; null otherwise.
+    QImage printedLivePicture;
     // The saves started by saveBeside and not finished.
     QList<BackgroundSave *> backgroundSaves;
+    bool savesHeld = false;
     // Set while the initialisation restores the state: a save meanwhile
     // keeps the stored values it has not applied yet.
     bool startingUp = false;

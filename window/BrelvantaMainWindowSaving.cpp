@@ -1,5 +1,7 @@
 #include "window/BrelvantaMainWindow.h"
 
+#include "compare/OverlayWindowControl.h"
+
 #include <QDir>
 
 // ---------------------------------------------------------------------------
@@ -10,6 +12,7 @@ void BrelvantaMainWindow::saveBeside(const QString &path, BackgroundSave::Writer
                                      std::function<void(bool saved, const QString &reason)> done)
 {
     auto *save = new BackgroundSave(path, std::move(writer), this);
+    save->hold(savesHeld);
     backgroundSaves.append(save);
     connect(save, &BackgroundSave::finished, this, [this, save, done = std::move(done)](bool saved, const QString &reason) {
         backgroundSaves.removeOne(save);
@@ -21,6 +24,9 @@ void BrelvantaMainWindow::saveBeside(const QString &path, BackgroundSave::Writer
 QStringList BrelvantaMainWindow::runningSaves() const
 {
     QStringList paths;
+    // Its Save is blended before the file is named.
+    if (const OverlayWindowControl *overlay = overlayControl(); overlay && overlay->savePending())
+        paths << tr("The overlay window's picture");
     for (const BackgroundSave *save : backgroundSaves)
         paths << QDir::toNativeSeparators(save->path());
     return paths;
@@ -30,4 +36,11 @@ void BrelvantaMainWindow::stopSaves()
 {
     for (BackgroundSave *save : qAsConst(backgroundSaves))
         save->stop();
+}
+
+void BrelvantaMainWindow::holdSaves(bool on)
+{
+    savesHeld = on;
+    for (BackgroundSave *save : qAsConst(backgroundSaves))
+        save->hold(on);
 }

@@ -1038,15 +1038,20 @@ void BrelvantaMainWindow::snapShortcutFunc()
 
 bool BrelvantaMainWindow::freezeForPrinting()
 {
-    printedLivePicture = QPicture();
+    printedLivePicture = QImage();
     // Freezing ends a recording: while one runs, the page shows the live
     // picture as it is now, with its items, and the recording goes on.
     if (imageMode == 0 && captureBar->recordVideoButton->isChecked() && videoView && videoView->isRecording()) {
         const QRect shown = videoView->viewport()->rect();
+        // At the frame's own resolution, which the view shows smaller, up to
+        // what a page's width prints.
+        const QTransform view = videoView->transform();
+        const double zoom = std::hypot(view.m11(), view.m12());
+        const double factor = zoom > 0 ? std::clamp(1 / zoom, 1.0, 8000.0 / std::max(1, shown.width())) : 1.0;
+        printedLivePicture = QImage((QSizeF(shown.size()) * factor).toSize(), QImage::Format_RGB32);
+        printedLivePicture.fill(Qt::white);
         QPainter painter(&printedLivePicture);
-        videoView->render(&painter, QRectF(shown), shown);
-        painter.end();
-        printedLiveSize = shown.size();
+        videoView->render(&painter, QRectF(printedLivePicture.rect()), shown);
         return true;
     }
     if (imageMode == 0)
@@ -1069,7 +1074,7 @@ void BrelvantaMainWindow::printFunc()
     dialog.setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     if (Prompt::exec(dialog) == QDialog::Accepted)
         print(&printer);
-    printedLivePicture = QPicture();
+    printedLivePicture = QImage();
 }
 
 void BrelvantaMainWindow::previewFunc()
@@ -1085,7 +1090,7 @@ void BrelvantaMainWindow::previewFunc()
     preview.setMinimumSize(1280, 720);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, &BrelvantaMainWindow::print);
     Prompt::exec(preview);
-    printedLivePicture = QPicture();
+    printedLivePicture = QImage();
 }
 
 void BrelvantaMainWindow::print(QPrinter *printer)
@@ -1153,17 +1158,11 @@ void BrelvantaMainWindow::paintPrintedPage(QPainter &painter, const QRect &page)
     const int pictureTop = 250;
     const int pictureBottom = footerRect.top() - inset;
     const QRectF pictureArea(text.left(), pictureTop, text.width(), pictureBottom - pictureTop);
-    const bool live = !printedLivePicture.isNull() && !printedLiveSize.isEmpty();
+    const bool live = !printedLivePicture.isNull();
     if (pictureBottom > pictureTop && live) {
         // As the view renders itself: scaled to fit, from the area's top left.
-        const double scale = std::min(pictureArea.width() / printedLiveSize.width(),
-                                      pictureArea.height() / printedLiveSize.height());
-        painter.save();
-        painter.translate(pictureArea.topLeft());
-        painter.scale(scale, scale);
-        painter.setClipRect(QRect(QPoint(), printedLiveSize));
-        painter.drawPicture(0, 0, printedLivePicture);
-        painter.restore();
+        const QSizeF fitted = QSizeF(printedLivePicture.size()).scaled(pictureArea.size(), Qt::KeepAspectRatio);
+        painter.drawImage(QRectF(pictureArea.topLeft(), fitted), printedLivePicture);
     } else if (pictureBottom > pictureTop) {
         imageView->render(&painter, pictureArea, imageView->viewport()->rect(), Qt::KeepAspectRatio);
     }

@@ -638,7 +638,7 @@ private slots:
 
         QSignalSpy saved(overlay.data(), &OverlayComparisonWidget::saveOverlay);
         QTest::mouseClick(overlay->saveButton(), Qt::LeftButton);
-        QCOMPARE(saved.count(), 1);
+        QTRY_COMPARE(saved.count(), 1);
 
         QTest::mouseClick(overlay->closeButton(), Qt::LeftButton);
         QVERIFY(!m_window->overlayWindowOpen);

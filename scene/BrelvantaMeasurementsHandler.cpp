@@ -30,6 +30,7 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsView>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
 #include <QKeyEvent>
@@ -1343,9 +1344,21 @@ void BrelvantaMeasurementsHandler::showAdjusted(const QImage &shown, const QImag
     QGraphicsPixmapItem *picture = pictureItem();
     if (!picture)
         return;
-    picture->setPixmap(QPixmap::fromImage(shown));
+    showPixmap(picture, QPixmap::fromImage(shown));
     if (!baseImage.isNull())
         processedImage = baseImage;
+}
+
+void BrelvantaMeasurementsHandler::showPixmap(QGraphicsPixmapItem *picture, const QPixmap &pixmap)
+{
+    picture->setPixmap(pixmap);
+    // Scaled for the view on workers, as after an open: the window's
+    // thread would scale a large picture itself on its next paint.
+    auto *shown = dynamic_cast<ShownPictureItem *>(picture);
+    const QList<QGraphicsView *> shownIn = views();
+    if (shown && !shownIn.isEmpty())
+        shown->prepareFor(shownIn.first()->viewportTransform(), shownIn.first()->renderHints(),
+                          shownIn.first()->viewport()->rect());
 }
 
 bool BrelvantaMeasurementsHandler::adjusting() const
@@ -1374,7 +1387,7 @@ void BrelvantaMeasurementsHandler::restoreShownPicture()
         return;
     // A look still being made is not shown over the one put back.
     adjusted->setShown(keptPicture.look, keptPicture.baseImage);
-    picture->setPixmap(keptPicture.pixmap);
+    showPixmap(picture, keptPicture.pixmap);
     picture->setTransform(keptPicture.transform);
     processedImage = keptPicture.processedImage;
     processedShown = keptPicture.look.base->kind != AdjustedPicture::Base::Colour;

@@ -181,6 +181,7 @@ private:
     QGraphicsPixmapItem *pictureItem() const;
     // A look made aside, shown on the picture; its base's pixels become the processed copy.
     void showAdjusted(const QImage &shown, const QImage &baseImage);
+    void showPixmap(QGraphicsPixmapItem *picture, const QPixmap &pixmap);
     void hideEndTick(BrelvantaMeasurementsSegment *item, bool atStart);
     void startPan(QGraphicsSceneMouseEvent *event);
     // The whole-scene repaint of a gesture or command, for what the items'

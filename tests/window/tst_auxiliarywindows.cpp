@@ -627,22 +627,10 @@ private slots:
         QFETCH(QString, folder);
         m_window->sceneData.calibration = 0.25;
         m_window->sceneData.unit = QStringLiteral("mm");
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        QTest::mouseClick(m_window->toolPanel->overlayCompareButton, Qt::LeftButton);
-        QPointer<OverlayComparisonWidget> overlay = qobject_cast<OverlayComparisonWidget *>(m_window->overlayWindow);
-        QVERIFY(overlay);
-        QVERIFY(QTest::qWaitForWindowExposed(overlay));
-
-        const cv::Mat scene = SyntheticPicture::textured(cv::Size(400, 240), 5);
-        const QString first = m_env->root() + QStringLiteral("/first.png");
-        const QString second = m_env->root() + QStringLiteral("/second.png");
-        QVERIFY(writeKeyedPicture(first, fromMat(scene(cv::Rect(0, 0, 320, 240)).clone()), "0.004", "Fixture 5x"));
-        QVERIFY(writeKeyedPicture(second, fromMat(scene(cv::Rect(80, 0, 320, 240)).clone()), "0.004", "Fixture 5x"));
-        m_prompt->fileLists.enqueue({second, first});
-        QTest::mouseClick(overlay->selectButton(), Qt::LeftButton);
-        QTRY_COMPARE(overlay->pictureCount(), 2);
-        QTRY_VERIFY(!overlay->readingPicture());
+        QPointer<OverlayComparisonWidget> overlay;
+        openOverlayOfTwoPictures(&overlay);
+        if (QTest::currentTestFailed())
+            return;
 
         const QString blocker = m_env->root() + QStringLiteral("/blocked");
         QFile file(blocker);
@@ -710,20 +698,10 @@ private slots:
     void closeAsksAboutASaveStillBeingWritten()
     {
         QFETCH(int, answer);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        QTest::mouseClick(m_window->toolPanel->overlayCompareButton, Qt::LeftButton);
-        QPointer<OverlayComparisonWidget> overlay = qobject_cast<OverlayComparisonWidget *>(m_window->overlayWindow);
-        QVERIFY(overlay);
-        const cv::Mat scene = SyntheticPicture::textured(cv::Size(400, 240), 5);
-        const QString first = m_env->root() + QStringLiteral("/first.png");
-        const QString second = m_env->root() + QStringLiteral("/second.png");
-        QVERIFY(writeKeyedPicture(first, fromMat(scene(cv::Rect(0, 0, 320, 240)).clone()), "0.004", "Fixture 5x"));
-        QVERIFY(writeKeyedPicture(second, fromMat(scene(cv::Rect(80, 0, 320, 240)).clone()), "0.004", "Fixture 5x"));
-        m_prompt->fileLists.enqueue({second, first});
-        QTest::mouseClick(overlay->selectButton(), Qt::LeftButton);
-        QTRY_COMPARE(overlay->pictureCount(), 2);
-        QTRY_VERIFY(!overlay->readingPicture());
+        QPointer<OverlayComparisonWidget> overlay;
+        openOverlayOfTwoPictures(&overlay);
+        if (QTest::currentTestFailed())
+            return;
         const QString folder = m_env->root() + QStringLiteral("/pictures/");
         QVERIFY(QDir().mkpath(folder));
         m_window->currentFolder = folder;
@@ -1132,6 +1110,27 @@ private slots:
     }
 
 private:
+    // The overlay window from the tool panel, with two pictures of one scene
+    // at one calibration, shifted, picked in its file dialog.
+    void openOverlayOfTwoPictures(QPointer<OverlayComparisonWidget> *overlay)
+    {
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QTest::mouseClick(m_window->toolPanel->overlayCompareButton, Qt::LeftButton);
+        *overlay = qobject_cast<OverlayComparisonWidget *>(m_window->overlayWindow);
+        QVERIFY(*overlay);
+        QVERIFY(QTest::qWaitForWindowExposed(*overlay));
+        const cv::Mat scene = SyntheticPicture::textured(cv::Size(400, 240), 5);
+        const QString first = m_env->root() + QStringLiteral("/first.png");
+        const QString second = m_env->root() + QStringLiteral("/second.png");
+        QVERIFY(writeKeyedPicture(first, fromMat(scene(cv::Rect(0, 0, 320, 240)).clone()), "0.004", "Fixture 5x"));
+        QVERIFY(writeKeyedPicture(second, fromMat(scene(cv::Rect(80, 0, 320, 240)).clone()), "0.004", "Fixture 5x"));
+        m_prompt->fileLists.enqueue({second, first});
+        QTest::mouseClick((*overlay)->selectButton(), Qt::LeftButton);
+        QTRY_COMPARE((*overlay)->pictureCount(), 2);
+        QTRY_VERIFY(!(*overlay)->readingPicture());
+    }
+
     std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<SimulatedCaptureScope> m_devices;
     std::unique_ptr<FakePrompt> m_prompt;

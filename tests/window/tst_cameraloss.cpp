@@ -79,6 +79,25 @@ private:
 
     bool liveFrameArrives() { return ProgramStart::liveFrameShown(*m_window); }
 
+    // The program on one camera, live, a recording stopped and its button
+    // given back at once.
+    bool readyToRecord()
+    {
+        plugIn(QStringLiteral("Scope=640x480"));
+        if (!startProgram() || !liveFrameArrives())
+            return false;
+        m_window->videoView->setStopDelay(0);
+        m_window->recordingEnableDelayMs = 0;
+        return true;
+    }
+
+    // A key pressed where the focus is, as the user presses it.
+    void press(Qt::Key key)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : m_window.get(), key);
+    }
+
     // Frames that keep coming: the picture on display changes.
     bool pictureMoves()
     {
@@ -300,15 +319,7 @@ private slots:
     // although no frame was shown during the frozen second.
     void f9OnAFrozenPictureRecords()
     {
-        plugIn(QStringLiteral("Scope=640x480"));
-        QVERIFY(startProgram());
-        QVERIFY(liveFrameArrives());
-        m_window->videoView->setStopDelay(0);
-        m_window->recordingEnableDelayMs = 0;
-        const auto press = [this](Qt::Key key) {
-            QWidget *focus = QApplication::focusWidget();
-            QTest::keyClick(focus ? focus : m_window.get(), key);
-        };
+        QVERIFY(readyToRecord());
         press(Qt::Key_Space);
         QVERIFY(QTest::qWaitFor([&] { return m_window->imageMode == 1; }, 5000));
         QVERIFY(QTest::qWaitFor([&] { return m_window->videoView->getMeasuredFps() == 0; }, 5000));
@@ -337,17 +348,9 @@ private slots:
     {
         if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
             QSKIP("pdfinfo (poppler-utils) is not installed");
-        plugIn(QStringLiteral("Scope=640x480"));
-        QVERIFY(startProgram());
-        QVERIFY(liveFrameArrives());
-        m_window->videoView->setStopDelay(0);
-        m_window->recordingEnableDelayMs = 0;
+        QVERIFY(readyToRecord());
         QTemporaryDir folder;
         m_window->currentFolder = folder.path() + QLatin1Char('/');
-        const auto press = [this](Qt::Key key) {
-            QWidget *focus = QApplication::focusWidget();
-            QTest::keyClick(focus ? focus : m_window.get(), key);
-        };
         press(Qt::Key_F9);
         QVERIFY(m_window->videoView->isRecording());
         BrelvantaVideoWrite *writer = m_window->videoView->videoRecorder();

@@ -1,0 +1,39 @@
+# Included by the source checks (cmake -P scripts).
+# for_each_source_line(<root> <folders> <allowed> <function>): calls
+# <function>(<file> <number> <line>) for every line of the .h and .cpp files
+# under the folders (a list, relative to root), but for the allowed files
+# (relative to root) and comment lines. The line comes with the list's own
+# separator and brackets kept out; source_line_text gives it back as written.
+function(for_each_source_line root folders allowed callback)
+  foreach(folder IN LISTS folders)
+    file(GLOB_RECURSE files ${root}/${folder}/*.h ${root}/${folder}/*.cpp)
+    foreach(path IN LISTS files)
+      file(RELATIVE_PATH shown ${root} ${path})
+      if(shown IN_LIST allowed)
+        continue()
+      endif()
+      # One element a line.
+      file(READ ${path} content)
+      string(REPLACE ";" "<semicolon>" content "${content}")
+      string(REPLACE "[" "<open>" content "${content}")
+      string(REPLACE "]" "<close>" content "${content}")
+      string(REPLACE "\n" ";" lines "${content}")
+      set(number 0)
+      foreach(line IN LISTS lines)
+        math(EXPR number "${number} + 1")
+        if(NOT line MATCHES "^[ \t]*//")
+          cmake_language(CALL ${callback} "${shown}" "${number}" "${line}")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endfunction()
+
+# The line as it stands in its file, without its indentation.
+function(source_line_text out line)
+  string(STRIP "${line}" text)
+  string(REPLACE "<semicolon>" "" text "${text}")
+  string(REPLACE "<open>" "[" text "${text}")
+  string(REPLACE "<close>" "]" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()

@@ -13,16 +13,9 @@ string(REPLACE "," ";" allowed "${ALLOWED}")
 function(check_line shown number line)
   if(line MATCHES "Q(Printer|PdfWriter|PagedPaintDevice|PrintDialog|PrintPreviewDialog|PrintPreviewWidget|PrintEngine|PageSetupDialog)([^A-Za-z_0-9]|$)"
      OR line MATCHES "setOutputFileName[ \t]*\\(")
-    source_line_text(text "${line}")
-    set_property(GLOBAL APPEND PROPERTY printing "${shown}:${number}: ${text}")
+    report_source_line("${shown}" "${number}" "${line}" "")
   endif()
 endfunction()
 for_each_source_line("${ROOT}" "${folders}" "${allowed}" check_line)
-
-get_property(found GLOBAL PROPERTY printing)
-if(found)
-  list(JOIN found "\n  " text)
-  message(FATAL_ERROR "Printing outside the checked paths (a printer's file goes through PrintedFile, "
-                      "a PDF drawn in memory through FileSaver):\n  ${text}")
-endif()
-message(STATUS "Every printed file goes through the program's writer")
+end_source_check("Printing outside the checked paths (a printer's file goes through PrintedFile, a PDF drawn in memory through FileSaver)"
+                 "Every printed file goes through the program's writer")

@@ -115,9 +115,11 @@ class TestFileSaver : public QObject
 private slots:
     // Whatever fails, and wherever in the write: the file as it was stays,
     // nothing else is left beside it, and the reason names the cause and
-    // what became of the file.
+    // what became of the file. The same beside the window's thread, the
+    // bytes written by a worker in an encoder's pieces.
     void wholeOrNothing_data()
     {
+        QTest::addColumn<bool>("beside");
         QTest::addColumn<qint64>("room");
         QTest::addColumn<bool>("failSync");
         QTest::addColumn<bool>("existing");
@@ -128,20 +130,28 @@ private slots:
         const QString full = QStringLiteral("the disk is full");
         const QString kept = QStringLiteral("The file as it was is unchanged.");
         const QString none = QStringLiteral("No part of it was left on the disk.");
-        QTest::newRow("room enough, replacing") << qint64(1 << 20) << false << true << false << QString() << QString();
-        QTest::newRow("room enough, new") << qint64(1 << 20) << false << false << false << QString() << QString();
-        QTest::newRow("full part-way, replacing") << qint64(4096) << false << true << false << full << kept;
-        QTest::newRow("full part-way, new") << qint64(4096) << false << false << false << full << none;
-        QTest::newRow("no room at all") << qint64(0) << false << true << false << full << kept;
-        QTest::newRow("short of the last byte") << qint64(6909) << false << true << false << full << kept;
-        QTest::newRow("the sync fails") << qint64(1 << 20) << true << true << false
-                                        << QStringLiteral("could not be read or written") << kept;
-        QTest::newRow("read-only file") << qint64(1 << 20) << false << true << true << QStringLiteral("read-only")
-                                        << kept;
+        // The room the file's bytes need, and one byte less.
+        const qint64 enough = -1;
+        const qint64 oneShort = -2;
+        for (const bool beside : {false, true}) {
+            const auto row = [beside](const char *name) -> QTestData & {
+                return QTest::addRow("%s%s", name, beside ? ", beside the window" : "") << beside;
+            };
+            row("room enough, replacing") << enough << false << true << false << QString() << QString();
+            row("room enough, new") << enough << false << false << false << QString() << QString();
+            row("full part-way, replacing") << qint64(4096) << false << true << false << full << kept;
+            row("full part-way, new") << qint64(4096) << false << false << false << full << none;
+            row("no room at all") << qint64(0) << false << true << false << full << kept;
+            row("short of the last byte") << oneShort << false << true << false << full << kept;
+            row("the sync fails") << enough << true << true << false
+                                  << QStringLiteral("could not be read or written") << kept;
+            row("read-only file") << enough << false << true << true << QStringLiteral("read-only") << kept;
+        }
     }
 
     void wholeOrNothing()
     {
+        QFETCH(bool, beside);
         QFETCH(qint64, room);
         QFETCH(bool, failSync);
         QFETCH(bool, existing);
@@ -156,13 +166,26 @@ private slots:
             writeFile(path, old);
         if (readOnly)
             QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-        const QByteArray data = pattern(6910);
+        // Beside the window, more than the worker gathers into one write.
+        const QByteArray data = pattern(beside ? (3 << 20) + 6910 : 6910);
+        if (room < 0)
+            room = room == -1 ? data.size() + (1 << 20) : data.size() - 1;
 
         QString reason;
         bool saved = false;
         {
             FullDisk disk(room, failSync);
-            saved = FileSaver::save(path, data, &reason);
+            if (beside) {
+                BackgroundSave save(path, piecesOf(data));
+                QSignalSpy finished(&save, &BackgroundSave::finished);
+                QVERIFY(save.isRunning());
+                QTRY_COMPARE(finished.count(), 1);
+                QVERIFY(!save.isRunning());
+                saved = finished.first().at(0).toBool();
+                reason = finished.first().at(1).toString();
+            } else {
+                saved = FileSaver::save(path, data, &reason);
+            }
         }
         QCOMPARE(saved, why.isEmpty());
         if (saved) {
@@ -495,55 +518,6 @@ private slots:
                  (QStringList{QStringLiteral("filler"), QStringLiteral("picture.png")}));
         QVERIFY(FileSaver::save(path, pattern(4000), &reason));
         QCOMPARE(readFile(path), pattern(4000));
-    }
-
-    // Written beside the window's thread: whatever the disk does, the file
-    // is whole or as it was, nothing else is left beside it, and a failure
-    // says why and what became of the file.
-    void besideTheWindowWholeOrNothing_data()
-    {
-        QTest::addColumn<qint64>("room");
-        QTest::addColumn<bool>("existing");
-        QTest::addColumn<QString>("why"); // empty: saved
-        QTest::addColumn<QString>("after");
-
-        const QString full = QStringLiteral("the disk is full");
-        QTest::newRow("room enough, replacing") << qint64(1 << 24) << true << QString() << QString();
-        QTest::newRow("room enough, new") << qint64(1 << 24) << false << QString() << QString();
-        QTest::newRow("full part-way, replacing")
-            << qint64(1 << 20) << true << full << QStringLiteral("The file as it was is unchanged.");
-        QTest::newRow("full part-way, new")
-            << qint64(1 << 20) << false << full << QStringLiteral("No part of it was left on the disk.");
-    }
-
-    void besideTheWindowWholeOrNothing()
-    {
-        QFETCH(qint64, room);
-        QFETCH(bool, existing);
-        QFETCH(QString, why);
-        QFETCH(QString, after);
-
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("overlay.png"));
-        const QByteArray old = pattern(1500);
-        if (existing)
-            writeFile(path, old);
-        // More than the device gathers into one write.
-        const QByteArray bytes = pattern(3 << 20);
-        FullDisk disk(room);
-        BackgroundSave save(path, piecesOf(bytes));
-        QSignalSpy finished(&save, &BackgroundSave::finished);
-        QVERIFY(save.isRunning());
-        QTRY_COMPARE(finished.count(), 1);
-        QVERIFY(!save.isRunning());
-
-        const bool saved = finished.first().at(0).toBool();
-        const QString reason = finished.first().at(1).toString();
-        QCOMPARE(saved, why.isEmpty());
-        QVERIFY2(reason.contains(why) && reason.endsWith(after), qPrintable(reason));
-        QCOMPARE(readFile(path), saved ? bytes : existing ? old : QByteArray());
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-                 saved || existing ? QStringList{QStringLiteral("overlay.png")} : QStringList());
     }
 
     // A writer that cannot make the bytes is told in its own words.

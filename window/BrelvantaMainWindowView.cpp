@@ -10,7 +10,6 @@
 #include "formats/PictureLoading.h"
 #include "library/PicturesWidget.h"
 #include "library/ReportAttributes.h"
-#include "platform/FileSaver.h"
 #include "platform/KeyboardState.h"
 #include "platform/PrintedFile.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
@@ -1114,13 +1113,13 @@ void BrelvantaMainWindow::print(QPrinter *printer)
         return;
     }
     paintPrintedPage(painter, printer->pageRect(QPrinter::DevicePixel).toRect());
-    const bool painted = painter.end();
+    painter.end();
     if (file.path().isEmpty())
         return;
     QByteArray document;
     QString reason;
-    if (!painted || !file.takeDocument(&document, &reason)) {
-        notWritten(reason.isEmpty() ? FileSaver::shortFileReason(file.path()) : reason);
+    if (!file.takeDocument(&document, &reason)) {
+        notWritten(reason);
         return;
     }
     saveBeside(

@@ -231,19 +231,35 @@ double OverlayComparisonFrame::overlayScale() const
     return std::sqrt(std::abs(toReference.determinant()));
 }
 
+OverlayComparisonFrame::Shown OverlayComparisonFrame::shownPictures() const
+{
+    Shown shown;
+    if (!m_reference || m_reference->pixmap().isNull())
+        return shown;
+    shown.reference = m_reference->pixmap().toImage();
+    if (!overlayInScene() || m_overlay->pixmap().isNull())
+        return shown;
+    shown.overlay = m_overlay->pixmap().toImage();
+    shown.overlayToReference = m_overlay->sceneTransform() * m_reference->sceneTransform().inverted();
+    shown.opacity = m_opacity ? m_opacity->opacity() : 1.0;
+    return shown;
+}
+
 QImage OverlayComparisonFrame::blendedImage() const
 {
-    if (!m_reference || m_reference->pixmap().isNull())
-        return QImage();
-    const QImage reference = m_reference->pixmap().toImage();
-    if (!overlayInScene() || m_overlay->pixmap().isNull())
-        return reference;
-    const QTransform toReference = m_overlay->sceneTransform() * m_reference->sceneTransform().inverted();
-    return blend(reference, m_overlay->pixmap().toImage(), toReference, m_opacity ? m_opacity->opacity() : 1.0);
+    return blendedImage(shownPictures());
+}
+
+QImage OverlayComparisonFrame::blendedImage(const Shown &shown, const std::atomic<bool> *stop)
+{
+    if (shown.reference.isNull() || shown.overlay.isNull())
+        return shown.reference;
+    return blend(shown.reference, shown.overlay, shown.overlayToReference, shown.opacity, stop);
 }
 
 QImage OverlayComparisonFrame::blend(const QImage &reference, const QImage &overlay,
-                                     const QTransform &overlayToReference, double opacity)
+                                     const QTransform &overlayToReference, double opacity,
+                                     const std::atomic<bool> *stop)
 {
     QImage result = reference.convertToFormat(QImage::Format_RGB32);
     if (result.isNull() || overlay.isNull())
@@ -251,9 +267,17 @@ QImage OverlayComparisonFrame::blend(const QImage &reference, const QImage &over
     QPainter painter(&result);
     // A plain shift needs no filtering; a turn or scale does.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, overlayToReference.type() > QTransform::TxTranslate);
-    painter.setTransform(overlayToReference);
     painter.setOpacity(opacity);
-    painter.drawImage(0, 0, overlay);
+    // Band by band of the result's rows, each clipped in its own pixels.
+    constexpr int bandRows = 256;
+    for (int top = 0; top < result.height(); top += bandRows) {
+        if (stop && stop->load())
+            return QImage();
+        painter.resetTransform();
+        painter.setClipRect(QRect(0, top, result.width(), bandRows));
+        painter.setTransform(overlayToReference);
+        painter.drawImage(0, 0, overlay);
+    }
     painter.end();
     return result;
 }

@@ -5,6 +5,8 @@
 #include <QPointF>
 #include <QTransform>
 
+#include <atomic>
+
 class QGraphicsColorizeEffect;
 class QGraphicsOpacityEffect;
 class QGraphicsPixmapItem;
@@ -38,13 +40,25 @@ public:
     void setRotation(int degrees);
     void setScale(int percent);
     QImage referenceImage() const;
+    // The two pictures as shown, to be blended elsewhere: the overlay null
+    // when none is shown over the reference, the reference null without one.
+    struct Shown
+    {
+        QImage reference;
+        QImage overlay;
+        QTransform overlayToReference;
+        double opacity = 1.0;
+    };
+    Shown shownPictures() const;
     // The reference as shown with the overlay drawn over it at its opacity,
     // position, rotation and scale, in the reference's pixels; null without
     // a reference.
     QImage blendedImage() const;
-    // overlayToReference maps overlay pixels onto reference pixels.
+    static QImage blendedImage(const Shown &shown, const std::atomic<bool> *stop = nullptr);
+    // overlayToReference maps overlay pixels onto reference pixels. Null
+    // once *stop is true: it is checked between bands of rows.
     static QImage blend(const QImage &reference, const QImage &overlay, const QTransform &overlayToReference,
-                        double opacity);
+                        double opacity, const std::atomic<bool> *stop = nullptr);
     QImage storedReferenceImage() const { return m_storedReference; }
     void clearScene();
     void clearReference();

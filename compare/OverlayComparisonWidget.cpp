@@ -10,6 +10,7 @@
 #include "compare/WindowDrag.h"
 #include "formats/PictureLoading.h"
 #include "imaging/ImageEditing.h"
+#include "platform/BackgroundJobs.h"
 #include "platform/SettingsFile.h"
 #include "widgets/Prompt.h"
 #include "widgets/WindowPlacement.h"
@@ -19,6 +20,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QDragEnterEvent>
+#include <QFutureWatcher>
 #include <QFileInfo>
 #include <QGraphicsView>
 #include <QGridLayout>
@@ -37,6 +39,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 #include <cstring>
 
 namespace {
@@ -101,6 +104,7 @@ OverlayComparisonWidget::OverlayComparisonWidget(QWidget *parent)
 
 OverlayComparisonWidget::~OverlayComparisonWidget()
 {
+    *m_closing = true;
     dropReadings();
     disconnect(m_liveConnection);
 }
@@ -606,15 +610,17 @@ void OverlayComparisonWidget::resetView()
 
 void OverlayComparisonWidget::saveImage()
 {
-    // The two pictures as shown, the overlay blended over the reference.
-    QImage image = m_frame->blendedImage();
-    if (image.isNull())
+    // The two pictures as shown now; blending them (most of a second for a
+    // pair of 60 megapixels) and keying the result follow beside the window.
+    const OverlayComparisonFrame::Shown shown = m_frame->shownPictures();
+    if (shown.reference.isNull())
         return;
     // The live frame alone is the camera's and is saved with its keys. A
     // blend says only what its pictures agree on, the overlay's scale
     // brought to the reference's pixels; the live frame's keys are not
     // known here.
     const bool overlaid = m_frame->overlayInScene() && !m_overlay.isNull() && !m_overlaySource.isNull();
+    std::optional<ImageTextKeys::Description> description;
     if (!m_liveOverlay || overlaid) {
         QVector<ComposedPicture::Source> sources{{m_liveOverlay ? QImage() : m_referenceSource, 1.0}};
         if (overlaid) {
@@ -623,10 +629,23 @@ void OverlayComparisonWidget::saveImage()
                                         double(m_overlay.height()) / m_overlaySource.height());
             sources.append({m_overlaySource, fit * m_frame->overlayScale()});
         }
-        image = ComposedPicture::withKeys(image, ComposedPicture::describe(sources, image.size()));
+        description = ComposedPicture::describe(sources, shown.reference.size());
     }
-    // The main window tells whether it was written (overlaySaved) or why not.
-    emit saveOverlay(image);
+    auto *blending = new QFutureWatcher<QImage>(this);
+    ++m_blendings;
+    connect(blending, &QFutureWatcherBase::finished, this, [this, blending] {
+        const QImage image = blending->result();
+        blending->deleteLater();
+        --m_blendings;
+        // The main window tells whether it was written (overlaySaved) or why not.
+        if (!image.isNull())
+            emit saveOverlay(image);
+    });
+    blending->setFuture(BackgroundJobs::run("overlay blended", [closing = m_closing] { *closing = true; },
+                                            [shown, description, closing = m_closing] {
+        const QImage image = OverlayComparisonFrame::blendedImage(shown, closing.get());
+        return image.isNull() || !description ? image : ComposedPicture::withKeys(image, *description);
+    }));
 }
 
 void OverlayComparisonWidget::overlaySaved()

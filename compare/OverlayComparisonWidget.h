@@ -11,6 +11,7 @@
 
 #include <array>
 #include <atomic>
+#include <memory>
 #include <vector>
 
 class CompareToolButton;
@@ -47,6 +48,7 @@ public:
     void startLiveOverlay();
     void stopLiveOverlay() override;
     void overlaySaved() override;
+    bool savePending() const override { return m_blendings > 0; }
 
     // The interval display's clock; the window takes ownership.
     void setIntervalTicker(PeriodicTicker *ticker);
@@ -183,6 +185,9 @@ private:
     QTimer *m_liveTimer;
     PeriodicTicker *m_intervalTicker;
     QMetaObject::Connection m_liveConnection;
+    // The saves being blended; set when the window goes, a blend still being made stops.
+    int m_blendings = 0;
+    std::shared_ptr<std::atomic<bool>> m_closing = std::make_shared<std::atomic<bool>>(false);
 
     // Shared with the capture thread, under m_frameMutex.
     QMutex m_frameMutex;

@@ -12,4 +12,6 @@ public:
     virtual void stopLiveOverlay() = 0;
     // The picture last handed over by saveOverlay is in its file.
     virtual void overlaySaved() = 0;
+    // A Save is being blended, not yet handed over.
+    virtual bool savePending() const { return false; }
 };

@@ -86,10 +86,11 @@ QImage ImageEditing::Mat2QImage(const cv::Mat &matrix)
     }
 }
 
-QImage ImageEditing::contrastWithClahe(const QImage &picture)
+QImage ImageEditing::contrastWithClahe(const QImage &picture, const std::atomic<bool> *stop)
 {
     qCDebug(lcImaging) << "ImageEditing::contrastWithClahe";
-    if (picture.isNull())
+    const auto stopped = [stop] { return stop && stop->load(); };
+    if (picture.isNull() || stopped())
         return QImage();
     try {
         // Colour-table indices have no lightness of their own.
@@ -106,6 +107,8 @@ QImage ImageEditing::contrastWithClahe(const QImage &picture)
         const bool redFirst = source.channels() == 3;
         cv::Mat lab;
         cv::cvtColor(source, lab, redFirst ? cv::COLOR_RGB2Lab : cv::COLOR_BGR2Lab);
+        if (stopped())
+            return QImage();
 
         // CLAHE on the lightness only: clip limit 4, a grid of 8 x 8 tiles.
         cv::Mat lightness, equalised;
@@ -113,6 +116,8 @@ QImage ImageEditing::contrastWithClahe(const QImage &picture)
         cv::Ptr<cv::CLAHE> clahe = cv::createCLAHE(40.0, cv::Size(8, 8));
         clahe->setClipLimit(4.0);
         clahe->apply(lightness, equalised);
+        if (stopped())
+            return QImage();
         cv::insertChannel(equalised, lab, 0);
 
         // Straight into the result's pixels: a UHD frame would otherwise pass

@@ -4,6 +4,7 @@
 
 #include <opencv2/core.hpp>
 
+#include <atomic>
 #include <vector>
 
 class StitchStop;
@@ -26,7 +27,8 @@ public:
     static cv::Mat QImage2Mat(const QImage &picture, bool swapRedBlue);
     // A 3- or 4-channel 8-bit matrix in B,G,R order to an RGB888 picture.
     static QImage Mat2QImage(const cv::Mat &matrix);
-    static QImage contrastWithClahe(const QImage &picture);
+    // Null as well once *stop is true: it is checked between the steps.
+    static QImage contrastWithClahe(const QImage &picture, const std::atomic<bool> *stop = nullptr);
 
     // Writes the live remap tables of a correction to UndistortionMapFile,
     // unless the file already holds those of the same calibration.

@@ -7,6 +7,7 @@
 #include "items/BrelvantaSimpleLineItem.h"
 #include "items/MeasurementShared.h"
 #include "platform/SettingsFile.h"
+#include "scene/AdjustedPicture.h"
 #include "scene/BackgroundAdjustment.h"
 #include "scene/ConcentricCircleGroup.h"
 #include "scene/MagnificationTable.h"
@@ -29,6 +30,7 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsView>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
 #include <QKeyEvent>
@@ -111,6 +113,11 @@ BrelvantaMeasurementsHandler::BrelvantaMeasurementsHandler(QObject *mainWindow, 
     calibrationUi->setupUi(calibrationDialog);
     calibrationDialog->setWindowModality(Qt::WindowModal);
     calibrationDialog->setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
+
+    adjusted = new AdjustedPicture(this);
+    connect(adjusted, &AdjustedPicture::made, this, &BrelvantaMeasurementsHandler::showAdjusted);
+    connect(adjusted, &AdjustedPicture::failed, this,
+            [this] { processedShown = adjusted->shown().base->kind != AdjustedPicture::Base::Colour; });
 }
 
 BrelvantaMeasurementsHandler::~BrelvantaMeasurementsHandler()
@@ -970,6 +977,8 @@ void BrelvantaMeasurementsHandler::deleteScene()
     selectedItems.clear();
     activeItem = nullptr;
     discardConcentricGroups();
+    // A look still being made belongs to the picture that goes now.
+    adjusted->stop();
     clear();
     setBspTreeDepth(fewItemsBspDepth);
     imageInfoBox = nullptr;
@@ -1240,7 +1249,8 @@ void BrelvantaMeasurementsHandler::updateCountingCategories()
 
 // ---------------------------------------------------------------------------
 // Background picture: every adjustment starts again from the colour copy or
-// the processed copy, and changes only the picture item's pixmap.
+// the processed copy, and changes only the picture item's pixmap. The pixels
+// are made beside the window's thread (AdjustedPicture).
 
 namespace {
 
@@ -1268,6 +1278,7 @@ void BrelvantaMeasurementsHandler::storeBackground()
         picture->setTransform(QTransform());
         backgroundImage = asColour(picture->pixmap().toImage());
     }
+    adjusted->setPicture(backgroundImage);
 }
 
 void BrelvantaMeasurementsHandler::prepareShownPicture(const QTransform &view, QPainter::RenderHints hints,
@@ -1302,44 +1313,57 @@ void BrelvantaMeasurementsHandler::flipVertical(bool)
 void BrelvantaMeasurementsHandler::blackAndWhite(bool on)
 {
     qCDebug(lcScene) << "BrelvantaMeasurementsHandler::blackAndWhite";
-    QGraphicsPixmapItem *picture = pictureItem();
-    if (!picture)
+    if (!pictureItem())
         return;
-    if (on) {
-        processedImage = backgroundImage.convertToFormat(QImage::Format_Grayscale8);
-        picture->setPixmap(QPixmap::fromImage(processedImage));
-    } else {
-        picture->setPixmap(QPixmap::fromImage(backgroundImage));
-    }
+    adjusted->request(on ? AdjustedPicture::greyLook() : AdjustedPicture::colourLook());
     processedShown = on;
 }
 
 void BrelvantaMeasurementsHandler::clahe(bool on)
 {
     qCDebug(lcScene) << "BrelvantaMeasurementsHandler::clahe";
-    QGraphicsPixmapItem *picture = pictureItem();
-    if (!picture || !on)
+    if (!pictureItem() || !on)
         return;
-    // A grey or indexed picture is made colour first: the enhancement works on lightness.
-    const QImage enhanced = ImageEditing::contrastWithClahe(asColour(picture->pixmap().toImage()));
-    if (enhanced.isNull())
-        return;
-    picture->setPixmap(QPixmap::fromImage(enhanced));
-    processedImage = enhanced;
+    // The picture as it is asked to be shown, enhanced.
+    adjusted->request(AdjustedPicture::enhancedLook(adjusted->wanted()));
     processedShown = true;
 }
 
 void BrelvantaMeasurementsHandler::changeBrightnessAndContrast(int brightness, int contrast)
 {
+    if (!pictureItem())
+        return;
+    AdjustedPicture::Look look = adjusted->wanted();
+    look.brightness = brightness;
+    look.contrast = contrast;
+    adjusted->request(look);
+}
+
+void BrelvantaMeasurementsHandler::showAdjusted(const QImage &shown, const QImage &baseImage)
+{
     QGraphicsPixmapItem *picture = pictureItem();
     if (!picture)
         return;
-    const QImage source = processedShown ? processedImage : backgroundImage;
-    QImage adjusted = BackgroundAdjustment::brightnessAndContrast(source, brightness, contrast);
-    // No memory for the adjusted copy of a huge picture: the picture stays as shown.
-    if (adjusted.isNull())
-        return;
-    picture->setPixmap(QPixmap::fromImage(std::move(adjusted)));
+    showPixmap(picture, QPixmap::fromImage(shown));
+    if (!baseImage.isNull())
+        processedImage = baseImage;
+}
+
+void BrelvantaMeasurementsHandler::showPixmap(QGraphicsPixmapItem *picture, const QPixmap &pixmap)
+{
+    picture->setPixmap(pixmap);
+    // Scaled for the view on workers, as after an open: the window's
+    // thread would scale a large picture itself on its next paint.
+    auto *shown = dynamic_cast<ShownPictureItem *>(picture);
+    const QList<QGraphicsView *> shownIn = views();
+    if (shown && !shownIn.isEmpty())
+        shown->prepareFor(shownIn.first()->viewportTransform(), shownIn.first()->renderHints(),
+                          shownIn.first()->viewport()->rect());
+}
+
+bool BrelvantaMeasurementsHandler::adjusting() const
+{
+    return adjusted->isMaking();
 }
 
 QImage BrelvantaMeasurementsHandler::getBackgroundImage() const
@@ -1351,7 +1375,8 @@ void BrelvantaMeasurementsHandler::keepShownPicture()
 {
     keptPicture = ShownPicture();
     if (QGraphicsPixmapItem *picture = pictureItem())
-        keptPicture = {picture, picture->pixmap(), picture->transform(), processedImage, processedShown};
+        keptPicture = {picture, picture->pixmap(), picture->transform(), processedImage, adjusted->shown(),
+                       adjusted->shownBaseImage()};
 }
 
 void BrelvantaMeasurementsHandler::restoreShownPicture()
@@ -1360,10 +1385,12 @@ void BrelvantaMeasurementsHandler::restoreShownPicture()
     // Another picture shown since: it is not this one to restore.
     if (!picture || picture != keptPicture.item)
         return;
-    picture->setPixmap(keptPicture.pixmap);
+    // A look still being made is not shown over the one put back.
+    adjusted->setShown(keptPicture.look, keptPicture.baseImage);
+    showPixmap(picture, keptPicture.pixmap);
     picture->setTransform(keptPicture.transform);
     processedImage = keptPicture.processedImage;
-    processedShown = keptPicture.processedShown;
+    processedShown = keptPicture.look.base->kind != AdjustedPicture::Base::Colour;
 }
 
 void BrelvantaMeasurementsHandler::showUnmirrored()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/MeasurementRow.h"
+#include "scene/AdjustedPicture.h"
 #include "scene/BrelvantaSceneHandler.h"
 #include "scene/ItemNumbering.h"
 #include "scene/MeasurementSaveState.h"
@@ -76,6 +77,9 @@ public:
     void blackAndWhite(bool on) override;
     virtual void clahe(bool on);
     void changeBrightnessAndContrast(int brightness, int contrast) override;
+    // Whether an adjustment asked for is still being made beside the window's thread.
+    bool adjusting() const;
+    AdjustedPicture *adjustedPicture() const { return adjusted; }
     // The picture as processed for display, without brightness and contrast.
     QImage getBackgroundImage() const;
     // The picture as shown (pixels, mirroring, processed copy), kept while
@@ -131,9 +135,11 @@ public:
         QPixmap pixmap;
         QTransform transform;
         QImage processedImage;
-        bool processedShown = false;
+        AdjustedPicture::Look look;
+        QImage baseImage;
     };
     ShownPicture keptPicture;
+    AdjustedPicture *adjusted = nullptr;
     bool calibrating = false;
     bool snapFound = false;
     QPointF snapPoint;
@@ -173,6 +179,9 @@ private:
     void appendItem(BrelvantaMeasurementsSegment *item);
     void giveCalibration(BrelvantaMeasurementsSegment *item) const;
     QGraphicsPixmapItem *pictureItem() const;
+    // A look made aside, shown on the picture; its base's pixels become the processed copy.
+    void showAdjusted(const QImage &shown, const QImage &baseImage);
+    void showPixmap(QGraphicsPixmapItem *picture, const QPixmap &pixmap);
     void hideEndTick(BrelvantaMeasurementsSegment *item, bool atStart);
     void startPan(QGraphicsSceneMouseEvent *event);
     // The whole-scene repaint of a gesture or command, for what the items'

@@ -2,6 +2,7 @@
 
 #include "formats/ImageCalibration.h"
 #include "formats/ImageTextKeys.h"
+#include "platform/BackgroundSave.h"
 #include "scene/MagnificationFile.h"
 #include "scene/SceneData.h"
 #include "window/AuxiliaryWindows.h"
@@ -21,6 +22,8 @@
 #include <QString>
 #include <QTransform>
 #include <QVariant>
+
+#include <functional>
 
 class AudioInput;
 class AuxiliaryWindow;
@@ -90,6 +93,7 @@ class CountingForm;
 //   BrelvantaMainWindow.cpp             construction, program state, preferences
 //   BrelvantaMainWindowStartUp.cpp      start-up, status bar, closing
 //   BrelvantaMainWindowView.cpp         zoom, pan, full screen, picture display, printing
+//   BrelvantaMainWindowSaving.cpp       files written beside the window's thread
 //   BrelvantaMainWindowFolders.cpp      picture folder tree, help, about box
 //   BrelvantaMainWindowCalibration.cpp  magnifications, calibrations, lens correction
 //   BrelvantaMainWindowAuxiliary.cpp    auxiliary windows, reports, audio, capture devices
@@ -343,6 +347,17 @@ public:
     // stopCopies ends them and waits, keeping nothing of what they were writing.
     virtual QStringList runningCopies() const;
     virtual void stopCopies();
+    // Writes a file beside the window's thread, which goes on meanwhile; done
+    // follows on it once the file is in place (saved) or not (with the
+    // reason, none when stopped). A save is stopped when the window closes.
+    void saveBeside(const QString &path, BackgroundSave::Writer writer,
+                    std::function<void(bool saved, const QString &reason)> done);
+    // The files still being written, asked about before the window closes;
+    // stopSaves gives them up, keeping what a file of each name had.
+    QStringList runningSaves() const;
+    void stopSaves();
+    // While the saves are asked about, none puts its file in place.
+    void holdSaves(bool on);
     // Asks before the program ends or restarts with unsaved measurements;
     // true when it may.
     bool endOk();
@@ -649,6 +664,12 @@ public:
     QString currentPicturePath;   // the picture file on display
     QString openedFilePath;       // last choice of "Open File"
     QString printTitle;
+    // The live picture as shown when a print started during a recording,
+    // at the frame's own resolution; null otherwise.
+    QImage printedLivePicture;
+    // The saves started by saveBeside and not finished.
+    QList<BackgroundSave *> backgroundSaves;
+    bool savesHeld = false;
     // Set while the initialisation restores the state: a save meanwhile
     // keeps the stored values it has not applied yet.
     bool startingUp = false;
@@ -670,7 +691,11 @@ private:
     void tellSavedOnSignal();
     void buildCountingWindow();
     void restoreNormalLayout();
+    // Freezes the live picture for a print, or, while a video is being
+    // recorded, takes the live picture as shown for it: the recording goes on.
     bool freezeForPrinting();
+    // The page of print(), drawn on a painter of a page of that size.
+    void paintPrintedPage(QPainter &painter, const QRect &page);
     void openWithDesktop(const QString &path);
     // A file dropped on the window: a picture opens, anything else is refused with the reason.
     void openDroppedFile(const QString &path);

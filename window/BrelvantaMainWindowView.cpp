@@ -12,6 +12,7 @@
 #include "library/PicturesWidget.h"
 #include "library/ReportAttributes.h"
 #include "platform/KeyboardState.h"
+#include "platform/PrintedFile.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/BrelvantaViewHandler.h"
 #include "scene/MeasurementTable.h"
@@ -1029,6 +1030,22 @@ void BrelvantaMainWindow::snapShortcutFunc()
 
 bool BrelvantaMainWindow::freezeForPrinting()
 {
+    printedLivePicture = QImage();
+    // Freezing ends a recording: while one runs, the page shows the live
+    // picture as it is now, with its items, and the recording goes on.
+    if (imageMode == 0 && captureBar->recordVideoButton->isChecked() && videoView && videoView->isRecording()) {
+        const QRect shown = videoView->viewport()->rect();
+        // At the frame's own resolution, which the view shows smaller, up to
+        // what a page's width prints.
+        const QTransform view = videoView->transform();
+        const double zoom = std::hypot(view.m11(), view.m12());
+        const double factor = zoom > 0 ? std::clamp(1 / zoom, 1.0, 8000.0 / std::max(1, shown.width())) : 1.0;
+        printedLivePicture = QImage((QSizeF(shown.size()) * factor).toSize(), QImage::Format_RGB32);
+        printedLivePicture.fill(Qt::white);
+        QPainter painter(&printedLivePicture);
+        videoView->render(&painter, QRectF(printedLivePicture.rect()), shown);
+        return true;
+    }
     if (imageMode == 0)
         pauseVideo();
     if (imageMode == 1 || imageMode == 2)
@@ -1049,6 +1066,7 @@ void BrelvantaMainWindow::printFunc()
     dialog.setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     if (Prompt::exec(dialog) == QDialog::Accepted)
         print(&printer);
+    printedLivePicture = QImage();
 }
 
 void BrelvantaMainWindow::previewFunc()
@@ -1064,20 +1082,61 @@ void BrelvantaMainWindow::previewFunc()
     preview.setMinimumSize(1280, 720);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, &BrelvantaMainWindow::print);
     Prompt::exec(preview);
+    printedLivePicture = QImage();
 }
 
 void BrelvantaMainWindow::print(QPrinter *printer)
 {
     qCDebug(lcWindow) << "BrelvantaMainWindow::print";
+    // A print to a file is drawn in memory, then written beside the file
+    // and put in place only when whole: Qt's own output writes in place
+    // and says nothing when the disk is full.
+    PrintedFile file(printer);
+    const QString shown = QDir::toNativeSeparators(file.path());
+    const auto notWritten = [this, shown](const QString &reason) {
+        Prompt::warning(this, tr("Print"), tr("The PDF could not be written to %1:\n%2").arg(shown, reason));
+    };
+    if (!file.refusal().isEmpty()) {
+        notWritten(file.refusal());
+        return;
+    }
     QPainter painter;
     if (!painter.begin(printer)) {
         Prompt::warning(this, tr("Print"), tr("The printer could not be started."));
         return;
     }
+    paintPrintedPage(painter, printer->pageRect(QPrinter::DevicePixel).toRect());
+    painter.end();
+    if (file.path().isEmpty())
+        return;
+    QByteArray document;
+    QString reason;
+    if (!file.takeDocument(&document, &reason)) {
+        notWritten(reason);
+        return;
+    }
+    saveBeside(
+        file.path(),
+        [document](QIODevice &out, QString *) {
+            // In pieces: a stop is seen between them.
+            constexpr int piece = 1 << 20;
+            for (int at = 0; at < document.size(); at += piece) {
+                if (out.write(document.constData() + at, std::min(piece, document.size() - at)) < 0)
+                    return false;
+            }
+            return true;
+        },
+        [notWritten](bool saved, const QString &reason) {
+            if (!saved && !reason.isEmpty())
+                notWritten(reason);
+        });
+}
+
+void BrelvantaMainWindow::paintPrintedPage(QPainter &painter, const QRect &page)
+{
     QFont font = painter.font();
     font.setPixelSize(120);
     painter.setFont(font);
-    const QRect page = printer->pageRect(QPrinter::DevicePixel).toRect();
     const int W = page.width();
     const int H = page.height();
     // Header, picture and footer keep a small inset inside the printable
@@ -1090,12 +1149,18 @@ void BrelvantaMainWindow::print(QPrinter *printer)
     const QRect footerRect = painter.boundingRect(text, Qt::AlignHCenter | Qt::AlignBottom, footer);
     const int pictureTop = 250;
     const int pictureBottom = footerRect.top() - inset;
-    if (pictureBottom > pictureTop)
-        imageView->render(&painter, QRectF(text.left(), pictureTop, text.width(), pictureBottom - pictureTop),
-                          imageView->viewport()->rect(), Qt::KeepAspectRatio);
-    painter.drawText(text, Qt::AlignLeft, printTitle);
+    const QRectF pictureArea(text.left(), pictureTop, text.width(), pictureBottom - pictureTop);
+    const bool live = !printedLivePicture.isNull();
+    if (pictureBottom > pictureTop && live) {
+        // As the view renders itself: scaled to fit, from the area's top left.
+        const QSizeF fitted = QSizeF(printedLivePicture.size()).scaled(pictureArea.size(), Qt::KeepAspectRatio);
+        painter.drawImage(QRectF(pictureArea.topLeft(), fitted), printedLivePicture);
+    } else if (pictureBottom > pictureTop) {
+        imageView->render(&painter, pictureArea, imageView->viewport()->rect(), Qt::KeepAspectRatio);
+    }
+    // A frozen picture is untitled; so is the live one.
+    painter.drawText(text, Qt::AlignLeft, live ? tr("Untitled") : printTitle);
     painter.drawText(text, Qt::AlignRight,
                      QDateTime::currentDateTime().toString(QLocale().dateFormat(QLocale::ShortFormat)));
     painter.drawText(text, Qt::AlignHCenter | Qt::AlignBottom, footer);
-    painter.end();
 }

@@ -57,6 +57,29 @@ ImageTextKeys::Keys ownKeys(const QImage &picture)
     return own;
 }
 
+// The picture coded into the device with its keys, as JPEG by the program's
+// own coder, else by Qt's writer of the format; false with the reason.
+bool encodePicture(QIODevice &out, const QImage &picture, const QByteArray &format, const ImageTextKeys::Keys &keys,
+                   QString *reason)
+{
+    const QByteArray lower = format.toLower();
+    if (lower == "jpg" || lower == "jpeg") {
+        // Coded here rather than by Qt's writer, which halves the colour
+        // resolution: each save of a saved picture would lose more of it.
+        const QByteArray encoded = JpegWriter::encode(picture, 100, keys, reason);
+        return !encoded.isEmpty() && out.write(encoded) == encoded.size();
+    }
+    QImageWriter writer(&out, format);
+    writer.setQuality(100);
+    writer.setCompression(0);
+    for (const auto &[key, value] : keys)
+        writer.setText(key, value);
+    if (writer.write(picture))
+        return true;
+    *reason = PictureFile::encodeError(writer);
+    return false;
+}
+
 } // namespace
 
 NVCMainWindow::NVCMainWindow()
@@ -248,13 +271,26 @@ void NVCMainWindow::saveOverlayImage(QImage image)
         return;
     }
     const QString path = newPicturePath(QStringLiteral("_measured"), extension) + extension;
-    const ImageTextKeys::Keys own = ownKeys(image);
-    if (!writePicture(image, path, "PNG", false, own.isEmpty() ? nullptr : &own))
-        return;
-    getSourcePath();
-    ShutterSound::instance()->play();
-    if (OverlayWindowControl *overlay = overlayControl())
-        overlay->overlaySaved();
+    ImageTextKeys::Keys keys = ownKeys(image);
+    if (keys.isEmpty())
+        keys = ImageTextKeys::descriptionKeys(pictureDescription());
+    // A large result (an overlay of 9000 x 7000 pixels is a 190 MB file) is
+    // coded and written beside the window, which goes on meanwhile.
+    saveBeside(
+        path,
+        [image, keys](QIODevice &out, QString *reason) { return encodePicture(out, image, "PNG", keys, reason); },
+        [this, path](bool saved, const QString &reason) {
+            if (!saved) {
+                if (!reason.isEmpty())
+                    reportWriteFailure(path, reason);
+                return;
+            }
+            pictureWritten(path);
+            getSourcePath();
+            ShutterSound::instance()->play();
+            if (OverlayWindowControl *overlay = overlayControl())
+                overlay->overlaySaved();
+        });
 }
 
 bool NVCMainWindow::writePicture(const QImage &picture, const QString &filePath, const QByteArray &format,
@@ -279,55 +315,36 @@ bool NVCMainWindow::writePicture(const QImage &picture, const QString &filePath,
     // description: Qt's TIFF writer, where its plugin is installed, drops
     // them. Formats Qt has no writer for go there too.
     const QByteArray lower = format.toLower();
-    const auto keys = [&]() -> ImageTextKeys::Keys {
-        return ownKeys     ? *ownKeys
-               : withTable ? PictureTableKeys::savedKeys(description, tableRows())
-                           : ImageTextKeys::descriptionKeys(description);
-    };
-    if (lower == "jpg" || lower == "jpeg") {
-        // Coded here rather than by Qt's writer, which halves the colour
-        // resolution: each save of a saved picture would lose more of it.
-        QString reason;
-        const QByteArray encoded = JpegWriter::encode(picture, 100, keys(), &reason);
-        if (encoded.isEmpty() || !FileSaver::save(filePath, encoded, &reason)) {
+    const ImageTextKeys::Keys keys = ownKeys     ? *ownKeys
+                                     : withTable ? PictureTableKeys::savedKeys(description, tableRows())
+                                                 : ImageTextKeys::descriptionKeys(description);
+    QString reason;
+    if (lower == "tif" || lower == "tiff"
+        || (lower != "jpg" && lower != "jpeg" && !QImageWriter::supportedImageFormats().contains(lower))) {
+        if (!PictureFile::save(picture, filePath, &reason, keys)) {
             reportWriteFailure(filePath, reason);
             return false;
         }
-    } else if (lower == "tif" || lower == "tiff" || !QImageWriter::supportedImageFormats().contains(lower)) {
-        QString error;
-        if (!PictureFile::save(picture, filePath, &error, keys())) {
-            reportWriteFailure(filePath, error);
-            return false;
-        }
     } else {
-        // Encoded in memory, then written whole or not at all.
+        // Coded in memory, then written whole or not at all.
         QByteArray encoded;
         QBuffer buffer(&encoded);
         buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, format);
-        writer.setQuality(100);
-        writer.setCompression(0);
-        if (ownKeys) {
-            for (const auto &[key, value] : *ownKeys)
-                writer.setText(key, value);
-        } else {
-            writeTextKeys(writer, withTable, description);
-        }
-        if (!writer.write(picture)) {
-            reportWriteFailure(filePath, PictureFile::encodeError(writer));
-            return false;
-        }
-        QString reason;
-        if (!FileSaver::save(filePath, encoded, &reason)) {
+        if (!encodePicture(buffer, picture, format, keys, &reason) || !FileSaver::save(filePath, encoded, &reason)) {
             reportWriteFailure(filePath, reason);
             return false;
         }
     }
+    pictureWritten(filePath);
+    return true;
+}
+
+void NVCMainWindow::pictureWritten(const QString &filePath)
+{
     lastWriteError.clear();
     // A file written again under its name must not keep its old thumbnail.
     if (picturesWidget)
         picturesWidget->removeThumbnail(filePath);
-    return true;
 }
 
 void NVCMainWindow::reportWriteFailure(const QString &filePath, const QString &reason)
@@ -344,14 +361,6 @@ QString NVCMainWindow::magnificationText() const
     if (index < 0 || !magnificationGroup || index >= magnificationGroup->actions().size())
         return tr("No Magnification");
     return magnificationEntryName(index);
-}
-
-void NVCMainWindow::writeTextKeys(QImageWriter &writer, bool withTable, const ImageTextKeys::Description &description)
-{
-    if (withTable)
-        PictureTableKeys::saveTable(writer, description, tableRows());
-    else
-        ImageTextKeys::writeDescription(writer, description);
 }
 
 ImageTextKeys::Description NVCMainWindow::pictureDescription() const

@@ -74,7 +74,8 @@ private:
                       const ImageTextKeys::Keys *ownKeys = nullptr);
     bool writePicture(const QImage &picture, const QString &filePath, const QByteArray &format, bool withTable,
                       const ImageTextKeys::Description &description, const ImageTextKeys::Keys *ownKeys = nullptr);
-    void writeTextKeys(QImageWriter &writer, bool withTable, const ImageTextKeys::Description &description);
+    // A picture just written: no failure to tell, no old thumbnail of its name.
+    void pictureWritten(const QString &filePath);
     // The picture's own keys: device, format, magnification, calibration.
     ImageTextKeys::Description pictureDescription() const;
     // The same for the picture on display, which may tell its own.

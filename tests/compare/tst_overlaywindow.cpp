@@ -27,6 +27,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QPainter>
 #include <QTest>
 #include <QUrl>
 
@@ -422,12 +423,50 @@ private slots:
         window.changeScene(plain(QColor(0, 0, 200), QSize(80, 60)));
         window.opacitySlider()->setValue(25);
         QTest::mouseClick(window.saveButton(), Qt::LeftButton);
-        QCOMPARE(saved.count(), 1);
+        // Blended beside the window's thread: handed over once made.
+        QCOMPARE(saved.count(), 0);
+        QVERIFY(window.savePending());
+        QTRY_COMPARE(saved.count(), 1);
+        QVERIFY(!window.savePending());
         const QImage image = saved.first().first().value<QImage>();
         QCOMPARE(image.size(), QSize(80, 60));
         const QColor pixel = image.pixelColor(40, 30);
         QVERIFY2(std::abs(pixel.red() - 150) <= 3 && std::abs(pixel.blue() - 50) <= 3,
                  qPrintable(pixel.name()));
+    }
+
+    // Blended band by band of rows, the picture is the one a single pass
+    // paints, across the bands' edges; a stop ends it with nothing.
+    void blendInBands_data()
+    {
+        QTest::addColumn<QTransform>("overlayToReference");
+        QTest::newRow("shifted") << QTransform::fromTranslate(7, 250);
+        QTest::newRow("turned and scaled") << QTransform().translate(40, 100).rotate(33).scale(1.3, 1.7);
+    }
+
+    void blendInBands()
+    {
+        QFETCH(QTransform, overlayToReference);
+        QImage reference(90, 700, QImage::Format_RGB32);
+        QImage overlay(60, 400, QImage::Format_ARGB32);
+        for (int y = 0; y < reference.height(); ++y)
+            for (int x = 0; x < reference.width(); ++x)
+                reference.setPixel(x, y, qRgb((x * 3) % 256, y % 256, (x + y) % 256));
+        for (int y = 0; y < overlay.height(); ++y)
+            for (int x = 0; x < overlay.width(); ++x)
+                overlay.setPixel(x, y, qRgba((y * 5) % 256, (x * 7) % 256, 90, 200));
+
+        QImage single = reference.convertToFormat(QImage::Format_RGB32);
+        QPainter painter(&single);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, overlayToReference.type() > QTransform::TxTranslate);
+        painter.setTransform(overlayToReference);
+        painter.setOpacity(0.6);
+        painter.drawImage(0, 0, overlay);
+        painter.end();
+        QCOMPARE(OverlayComparisonFrame::blend(reference, overlay, overlayToReference, 0.6), single);
+
+        const std::atomic<bool> stopped{true};
+        QVERIFY(OverlayComparisonFrame::blend(reference, overlay, overlayToReference, 0.6, &stopped).isNull());
     }
 
     // Esc in the view leaves full screen: tool bar and panel come back.

@@ -1,17 +1,24 @@
 #include "FullDisk.h"
 
+#include "platform/BackgroundSave.h"
 #include "platform/FileSaver.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QProcess>
+#include <QSemaphore>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
+#include <atomic>
 #include <csignal>
 #include <fcntl.h>
 #include <grp.h>
+#include <memory>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -63,6 +70,42 @@ private:
     bool m_mounted = false;
 };
 
+// Writes the bytes in pieces of an encoder's size, as a picture coder does.
+BackgroundSave::Writer piecesOf(const QByteArray &bytes)
+{
+    return [bytes](QIODevice &out, QString *) {
+        for (int at = 0; at < bytes.size(); at += 8192)
+            if (out.write(bytes.constData() + at, std::min(8192, bytes.size() - at)) < 0)
+                return false;
+        return true;
+    };
+}
+
+// A writer that writes its first piece, says so, and waits to be let go
+// before it writes the rest.
+struct HeldWriter
+{
+    QSemaphore started;
+    QSemaphore go;
+    std::atomic<bool> secondWriteFailed{false};
+
+    BackgroundSave::Writer writer(const QByteArray &bytes)
+    {
+        return [this, bytes](QIODevice &out, QString *) {
+            const int half = bytes.size() / 2;
+            if (out.write(bytes.constData(), half) < 0)
+                return false;
+            started.release();
+            go.acquire();
+            if (out.write(bytes.constData() + half, bytes.size() - half) < 0) {
+                secondWriteFailed = true;
+                return false;
+            }
+            return true;
+        };
+    }
+};
+
 } // namespace
 
 class TestFileSaver : public QObject
@@ -72,9 +115,11 @@ class TestFileSaver : public QObject
 private slots:
     // Whatever fails, and wherever in the write: the file as it was stays,
     // nothing else is left beside it, and the reason names the cause and
-    // what became of the file.
+    // what became of the file. The same beside the window's thread, the
+    // bytes written by a worker in an encoder's pieces.
     void wholeOrNothing_data()
     {
+        QTest::addColumn<bool>("beside");
         QTest::addColumn<qint64>("room");
         QTest::addColumn<bool>("failSync");
         QTest::addColumn<bool>("existing");
@@ -85,20 +130,28 @@ private slots:
         const QString full = QStringLiteral("the disk is full");
         const QString kept = QStringLiteral("The file as it was is unchanged.");
         const QString none = QStringLiteral("No part of it was left on the disk.");
-        QTest::newRow("room enough, replacing") << qint64(1 << 20) << false << true << false << QString() << QString();
-        QTest::newRow("room enough, new") << qint64(1 << 20) << false << false << false << QString() << QString();
-        QTest::newRow("full part-way, replacing") << qint64(4096) << false << true << false << full << kept;
-        QTest::newRow("full part-way, new") << qint64(4096) << false << false << false << full << none;
-        QTest::newRow("no room at all") << qint64(0) << false << true << false << full << kept;
-        QTest::newRow("short of the last byte") << qint64(6909) << false << true << false << full << kept;
-        QTest::newRow("the sync fails") << qint64(1 << 20) << true << true << false
-                                        << QStringLiteral("could not be read or written") << kept;
-        QTest::newRow("read-only file") << qint64(1 << 20) << false << true << true << QStringLiteral("read-only")
-                                        << kept;
+        // The room the file's bytes need, and one byte less.
+        const qint64 enough = -1;
+        const qint64 oneShort = -2;
+        for (const bool beside : {false, true}) {
+            const auto row = [beside](const char *name) -> QTestData & {
+                return QTest::addRow("%s%s", name, beside ? ", beside the window" : "") << beside;
+            };
+            row("room enough, replacing") << enough << false << true << false << QString() << QString();
+            row("room enough, new") << enough << false << false << false << QString() << QString();
+            row("full part-way, replacing") << qint64(4096) << false << true << false << full << kept;
+            row("full part-way, new") << qint64(4096) << false << false << false << full << none;
+            row("no room at all") << qint64(0) << false << true << false << full << kept;
+            row("short of the last byte") << oneShort << false << true << false << full << kept;
+            row("the sync fails") << enough << true << true << false
+                                  << QStringLiteral("could not be read or written") << kept;
+            row("read-only file") << enough << false << true << true << QStringLiteral("read-only") << kept;
+        }
     }
 
     void wholeOrNothing()
     {
+        QFETCH(bool, beside);
         QFETCH(qint64, room);
         QFETCH(bool, failSync);
         QFETCH(bool, existing);
@@ -113,13 +166,26 @@ private slots:
             writeFile(path, old);
         if (readOnly)
             QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-        const QByteArray data = pattern(6910);
+        // Beside the window, more than the worker gathers into one write.
+        const QByteArray data = pattern(beside ? (3 << 20) + 6910 : 6910);
+        if (room < 0)
+            room = room == -1 ? data.size() + (1 << 20) : data.size() - 1;
 
         QString reason;
         bool saved = false;
         {
             FullDisk disk(room, failSync);
-            saved = FileSaver::save(path, data, &reason);
+            if (beside) {
+                BackgroundSave save(path, piecesOf(data));
+                QSignalSpy finished(&save, &BackgroundSave::finished);
+                QVERIFY(save.isRunning());
+                QTRY_COMPARE(finished.count(), 1);
+                QVERIFY(!save.isRunning());
+                saved = finished.first().at(0).toBool();
+                reason = finished.first().at(1).toString();
+            } else {
+                saved = FileSaver::save(path, data, &reason);
+            }
         }
         QCOMPARE(saved, why.isEmpty());
         if (saved) {
@@ -452,6 +518,62 @@ private slots:
                  (QStringList{QStringLiteral("filler"), QStringLiteral("picture.png")}));
         QVERIFY(FileSaver::save(path, pattern(4000), &reason));
         QCOMPARE(readFile(path), pattern(4000));
+    }
+
+    // A writer that cannot make the bytes is told in its own words.
+    void besideTheWindowWriterFailureIsTold()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("overlay.png"));
+        BackgroundSave save(path, [](QIODevice &out, QString *reason) {
+            out.write("\x89PNG", 4);
+            *reason = QStringLiteral("the picture could not be coded.");
+            return false;
+        });
+        QSignalSpy finished(&save, &BackgroundSave::finished);
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().at(0).toBool(), false);
+        QCOMPARE(finished.first().at(1).toString(),
+                 QStringLiteral("the picture could not be coded. No part of it was left on the disk."));
+        QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // A stop part-way gives the save up at its next write, without a word:
+    // the file keeps what it had and nothing else stays beside it. Stopped
+    // by its owner's end, it is not waited for.
+    void besideTheWindowStopGivesUp_data()
+    {
+        QTest::addColumn<bool>("ownerGoes");
+        QTest::newRow("stopped") << false;
+        QTest::newRow("its owner goes") << true;
+    }
+
+    void besideTheWindowStopGivesUp()
+    {
+        QFETCH(bool, ownerGoes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("print.pdf"));
+        const QByteArray old = pattern(900);
+        writeFile(path, old);
+        HeldWriter held;
+        auto save = std::make_unique<BackgroundSave>(path, held.writer(pattern(1 << 20)));
+        QSignalSpy finished(save.get(), &BackgroundSave::finished);
+        QVERIFY(held.started.tryAcquire(1, 10000));
+        // The writer is still held: neither the stop nor the owner's end waits for it.
+        if (ownerGoes)
+            save.reset();
+        else
+            save->stop();
+        held.go.release();
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+        QVERIFY(held.secondWriteFailed);
+        if (!ownerGoes) {
+            QTRY_COMPARE(finished.count(), 1);
+            QCOMPARE(finished.first().at(0).toBool(), false);
+            QCOMPARE(finished.first().at(1).toString(), QString());
+        }
+        QCOMPARE(readFile(path), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("print.pdf")});
     }
 };
 

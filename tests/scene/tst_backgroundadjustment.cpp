@@ -4,6 +4,7 @@
 #include "items/BrelvantaSimpleLineItem.h"
 #include "items/MeasurementShared.h"
 #include "platform/SettingsFile.h"
+#include "scene/AdjustedPicture.h"
 #include "scene/BackgroundAdjustment.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "scene/SceneData.h"
@@ -12,6 +13,8 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsSimpleTextItem>
 #include <QPainter>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QTest>
 #include <memory>
 
@@ -52,6 +55,44 @@ QList<QRgb> pixels(const QImage &image)
     return all;
 }
 
+
+// An enhancement that says it started and waits to be let go: the look it
+// makes is the picture's negative, so that it is told from any other.
+struct HeldEnhancer
+{
+    QSemaphore started;
+    QSemaphore go;
+    std::atomic<bool> sawStop{false};
+
+    // A test that failed before letting it go does not leave it waiting.
+    ~HeldEnhancer()
+    {
+        go.release(16);
+        QThreadPool::globalInstance()->waitForDone();
+    }
+
+    AdjustedPicture::Enhancer enhancer()
+    {
+        return [this](const QImage &picture, const std::atomic<bool> *stop) {
+            started.release();
+            go.acquire();
+            sawStop = stop && stop->load();
+            if (sawStop)
+                return QImage();
+            QImage negative = picture.convertToFormat(QImage::Format_RGB32);
+            negative.invertPixels();
+            return negative;
+        };
+    }
+};
+
+QList<QRgb> negative(const QImage &image)
+{
+    QImage inverted = image.convertToFormat(QImage::Format_RGB32);
+    inverted.invertPixels();
+    return pixels(inverted);
+}
+
 } // namespace
 
 class TestBackgroundAdjustment : public QObject
@@ -65,7 +106,13 @@ private:
     InfoHost *m_host = nullptr;
     QGraphicsPixmapItem *m_picture = nullptr;
 
-    QImage shown() const { return m_picture->pixmap().toImage(); }
+    // Once the adjustments asked for are made beside the window's thread.
+    void settle() { QVERIFY(QTest::qWaitFor([this] { return !m_scene->adjusting(); }, 30000)); }
+    QImage shown()
+    {
+        settle();
+        return m_picture->pixmap().toImage();
+    }
 
 private slots:
     void init()
@@ -231,6 +278,7 @@ private slots:
         m_scene->storeBackground();
         m_scene->clahe(true);
         QVERIFY(m_scene->processedShown);
+        settle();
         QCOMPARE(m_scene->processedImage.size(), flat.size());
         QVERIFY(pixels(m_scene->processedImage) != pixels(flat));
         m_scene->changeBrightnessAndContrast(0, 100);
@@ -264,11 +312,113 @@ private slots:
         QCOMPARE(pixels(shown()), QVector<QRgb>(64 * 64, qRgb(127, 127, 127) & 0xffffff).toList());
 
         m_scene->blackAndWhite(true);
+        settle();
         const QList<QRgb> grey = pixels(m_scene->processedImage);
         m_scene->clahe(true);
+        settle();
         QCOMPARE(m_scene->processedImage.size(), source.size());
         QVERIFY(pixels(m_scene->processedImage) != grey);
         QCOMPARE(pixels(shown()), pixels(m_scene->processedImage));
+    }
+
+    // An enhancement is made beside the window's thread: the call returns at
+    // once, the picture shows as it was until the enhancement is made, then
+    // shows it.
+    void enhancementIsMadeBesideTheWindow()
+    {
+        HeldEnhancer held;
+        m_scene->adjustedPicture()->setEnhancer(held.enhancer());
+        m_scene->clahe(true);
+        QVERIFY(held.started.tryAcquire(1, 10000));
+        QVERIFY(m_scene->adjusting());
+        QVERIFY(m_scene->processedShown);
+        QCOMPARE(pixels(m_picture->pixmap().toImage()), pixels(cornerPicture()));
+        held.go.release();
+        QCOMPARE(pixels(shown()), negative(cornerPicture()));
+        QCOMPARE(pixels(m_scene->processedImage), negative(cornerPicture()));
+        QVERIFY(!held.sawStop);
+    }
+
+    // A newer look from other pixels stops the one being made, which is
+    // never shown; one from the same pixels follows it.
+    void newerLookWhileOneIsMade_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("black and white off") << "colour" << true;
+        QTest::newRow("black and white") << "grey" << true;
+        QTest::newRow("brightness on the enhancement") << "brighter" << false;
+    }
+
+    void newerLookWhileOneIsMade()
+    {
+        QFETCH(QString, then);
+        QFETCH(bool, stopped);
+        HeldEnhancer held;
+        m_scene->adjustedPicture()->setEnhancer(held.enhancer());
+        m_scene->clahe(true);
+        QVERIFY(held.started.tryAcquire(1, 10000));
+        QList<QRgb> expected;
+        if (then == QLatin1String("colour")) {
+            m_scene->blackAndWhite(false);
+            expected = pixels(cornerPicture());
+        } else if (then == QLatin1String("grey")) {
+            m_scene->blackAndWhite(true);
+            expected = pixels(cornerPicture().convertToFormat(QImage::Format_Grayscale8));
+        } else {
+            m_scene->changeBrightnessAndContrast(10, 100);
+            QImage enhanced = cornerPicture();
+            enhanced.invertPixels();
+            expected = pixels(BackgroundAdjustment::brightnessAndContrast(enhanced, 10, 100));
+        }
+        held.go.release();
+        QCOMPARE(pixels(shown()), expected);
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+        QCOMPARE(bool(held.sawStop), stopped);
+        // Nothing stopped comes to be shown later.
+        QCoreApplication::processEvents();
+        QCOMPARE(pixels(shown()), expected);
+        QCOMPARE(m_scene->processedShown, then != QLatin1String("colour"));
+    }
+
+    // Cancel puts the picture back at once; an enhancement still being made
+    // stops and is never shown.
+    void restoreStopsTheLookBeingMade()
+    {
+        m_scene->changeBrightnessAndContrast(20, 100);
+        const QList<QRgb> kept = pixels(shown());
+        m_scene->keepShownPicture();
+        HeldEnhancer held;
+        m_scene->adjustedPicture()->setEnhancer(held.enhancer());
+        m_scene->changeBrightnessAndContrast(0, 100);
+        m_scene->clahe(true);
+        QVERIFY(held.started.tryAcquire(1, 10000));
+        m_scene->restoreShownPicture();
+        QVERIFY(!m_scene->adjusting());
+        QCOMPARE(pixels(m_picture->pixmap().toImage()), kept);
+        QVERIFY(!m_scene->processedShown);
+        held.go.release();
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+        QVERIFY(held.sawStop);
+        QCoreApplication::processEvents();
+        QCOMPARE(pixels(m_picture->pixmap().toImage()), kept);
+        // The next adjustment starts from the picture put back.
+        m_scene->changeBrightnessAndContrast(20, 50);
+        QCOMPARE(pixels(shown()), pixels(BackgroundAdjustment::brightnessAndContrast(cornerPicture(), 20, 50)));
+    }
+
+    // The scene goes while a look is made: nothing waits for it, and it stops.
+    void sceneGoesWhileALookIsMade()
+    {
+        HeldEnhancer held;
+        m_scene->adjustedPicture()->setEnhancer(held.enhancer());
+        m_scene->clahe(true);
+        QVERIFY(held.started.tryAcquire(1, 10000));
+        m_scene.reset();
+        held.go.release();
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+        QVERIFY(held.sawStop);
+        QCoreApplication::processEvents();
     }
 
     void labelBackground()

@@ -78,9 +78,12 @@ struct StillPicture
         return dialog()->findChild<W *>(QLatin1String(name));
     }
     void click(const char *name) const { QTest::mouseClick(widget<QAbstractButton>(name), Qt::LeftButton); }
-    // What the user sees: the scene drawn, mirroring included.
+    // What the user sees once the adjustments asked for are made beside the
+    // window's thread: the scene drawn, mirroring included.
     QImage shown()
     {
+        if (!QTest::qWaitFor([this] { return !scene.adjusting(); }, 30000))
+            return QImage();
         QImage out(width, height, QImage::Format_RGB32);
         out.fill(Qt::black);
         QPainter painter(&out);

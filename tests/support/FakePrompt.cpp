@@ -33,6 +33,8 @@ QMessageBox::StandardButton FakePrompt::message(QMessageBox::Icon icon, QWidget 
                                                 QMessageBox::StandardButton defaultButton)
 {
     messages.append({icon, title, text, parent ? parent->window() : nullptr});
+    if (!whileAsked.isEmpty())
+        whileAsked.dequeue()();
     if (!this->buttons.isEmpty())
         return this->buttons.dequeue();
     if (defaultButton != QMessageBox::NoButton)

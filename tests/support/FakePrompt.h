@@ -50,6 +50,8 @@ public:
 
     QList<Message> messages;
     QStringList dialogTitles;
+    // Run in order while each message is shown, before it is answered.
+    QQueue<std::function<void()>> whileAsked;
 
     int exec(QDialog &dialog) override;
     QMessageBox::StandardButton message(QMessageBox::Icon icon, QWidget *parent, const QString &title,

@@ -21,6 +21,7 @@
 #include "library/PicturesWidget.h"
 #include "library/ReportAttributes.h"
 #include "library/SyntheticAudioSource.h"
+#include "platform/FileSaver.h"
 #include "platform/SettingsFile.h"
 #include "scene/BrelvantaSceneHandler.h"
 #include "widgets/AuxiliaryWindow.h"
@@ -49,7 +50,9 @@
 #include <QStandardPaths>
 #include <QProgressBar>
 #include <QTest>
+#include <QSemaphore>
 #include <QThread>
+#include <QThreadPool>
 #include <QUrl>
 #include <functional>
 #include <memory>
@@ -297,6 +300,41 @@ void deferredDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+
+// A disk whose first write waits to be let go: a save held part-way.
+class HeldDisk : public FileSaver::Disk
+{
+public:
+    HeldDisk() { m_previous = FileSaver::setDisk(this); }
+    ~HeldDisk() override
+    {
+        go.release(16);
+        QThreadPool::globalInstance()->waitForDone();
+        FileSaver::setDisk(m_previous);
+    }
+    qint64 write(int fd, const char *data, qint64 size) override
+    {
+        if (!m_first.exchange(true)) {
+            started.release();
+            go.acquire();
+        }
+        return FileSaver::Disk::write(fd, data, size);
+    }
+    bool sync(int fd) override
+    {
+        ++syncs;
+        return FileSaver::Disk::sync(fd);
+    }
+
+    QSemaphore started;
+    QSemaphore go;
+    std::atomic<int> syncs{0};
+
+private:
+    std::atomic<bool> m_first{false};
+    FileSaver::Disk *m_previous = nullptr;
+};
 
 const QList<AuxiliaryWindowKind> allKinds{AuxiliaryWindowKind::Compare, AuxiliaryWindowKind::Overlay,
                                           AuxiliaryWindowKind::LiveComparison, AuxiliaryWindowKind::Dxf};
@@ -558,6 +596,7 @@ private slots:
         CompareToolButton *save = compare->button(QStringLiteral("Save Image"));
         QTRY_VERIFY(save->isVisible());
         QTest::mouseClick(save, Qt::LeftButton);
+        QTRY_VERIFY(m_window->runningSaves().isEmpty());
         QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
         const QStringList saved = QDir(folder).entryList({QStringLiteral("*_measured.png")}, QDir::Files);
         QCOMPARE(saved.size(), 1);
@@ -588,22 +627,10 @@ private slots:
         QFETCH(QString, folder);
         m_window->sceneData.calibration = 0.25;
         m_window->sceneData.unit = QStringLiteral("mm");
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        QTest::mouseClick(m_window->toolPanel->overlayCompareButton, Qt::LeftButton);
-        QPointer<OverlayComparisonWidget> overlay = qobject_cast<OverlayComparisonWidget *>(m_window->overlayWindow);
-        QVERIFY(overlay);
-        QVERIFY(QTest::qWaitForWindowExposed(overlay));
-
-        const cv::Mat scene = SyntheticPicture::textured(cv::Size(400, 240), 5);
-        const QString first = m_env->root() + QStringLiteral("/first.png");
-        const QString second = m_env->root() + QStringLiteral("/second.png");
-        QVERIFY(writeKeyedPicture(first, fromMat(scene(cv::Rect(0, 0, 320, 240)).clone()), "0.004", "Fixture 5x"));
-        QVERIFY(writeKeyedPicture(second, fromMat(scene(cv::Rect(80, 0, 320, 240)).clone()), "0.004", "Fixture 5x"));
-        m_prompt->fileLists.enqueue({second, first});
-        QTest::mouseClick(overlay->selectButton(), Qt::LeftButton);
-        QTRY_COMPARE(overlay->pictureCount(), 2);
-        QTRY_VERIFY(!overlay->readingPicture());
+        QPointer<OverlayComparisonWidget> overlay;
+        openOverlayOfTwoPictures(&overlay);
+        if (QTest::currentTestFailed())
+            return;
 
         const QString blocker = m_env->root() + QStringLiteral("/blocked");
         QFile file(blocker);
@@ -615,6 +642,8 @@ private slots:
         if (QFileInfo(m_window->currentFolder).isDir())
             m_window->generateSourcePath();
         QTest::mouseClick(overlay->saveButton(), Qt::LeftButton);
+        // Blended and written beside the window's thread.
+        QTRY_VERIFY(!overlay->savePending() && m_window->runningSaves().isEmpty());
 
         const QStringList saved =
             QDir(m_env->root() + QStringLiteral("/pictures")).entryList({QStringLiteral("*.png")}, QDir::Files);
@@ -644,6 +673,7 @@ private slots:
         // Not so soon that the two clicks make a double click.
         QTest::mouseClick(overlay->saveButton(), Qt::LeftButton, Qt::NoModifier, QPoint(),
                           QApplication::doubleClickInterval() + 100);
+        QTRY_VERIFY(!overlay->savePending() && m_window->runningSaves().isEmpty());
         QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
         QStringList others =
             QDir(m_env->root() + QStringLiteral("/pictures")).entryList({QStringLiteral("*.png")}, QDir::Files);
@@ -653,6 +683,74 @@ private slots:
         const QJsonObject scaled = exiftoolKeys(m_env->root() + QStringLiteral("/pictures/") + newer);
         QCOMPARE(keyText(scaled, "Unit"), QStringLiteral("pixels"));
         QCOMPARE(keyText(scaled, "Magnification"), QStringLiteral("Fixture 5x"));
+    }
+
+    // Closed while the overlay's Save is still being written, the window
+    // asks first, and nothing is put in place while it asks: OK stops the
+    // save and leaves nothing, Cancel lets it finish.
+    void closeAsksAboutASaveStillBeingWritten_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("stop it and close") << int(QMessageBox::Ok);
+        QTest::newRow("let it finish") << int(QMessageBox::Cancel);
+    }
+
+    void closeAsksAboutASaveStillBeingWritten()
+    {
+        QFETCH(int, answer);
+        QPointer<OverlayComparisonWidget> overlay;
+        openOverlayOfTwoPictures(&overlay);
+        if (QTest::currentTestFailed())
+            return;
+        const QString folder = m_env->root() + QStringLiteral("/pictures/");
+        QVERIFY(QDir().mkpath(folder));
+        m_window->currentFolder = folder;
+        m_window->generateSourcePath();
+
+        HeldDisk disk;
+        QTest::mouseClick(overlay->saveButton(), Qt::LeftButton);
+        QTRY_VERIFY(disk.started.available() > 0);
+        const QStringList saves = m_window->runningSaves();
+        QCOMPARE(saves.size(), 1);
+        QVERIFY(saves.first().startsWith(QDir::toNativeSeparators(folder)));
+        // The write is let go while the question is open, and ends: nothing
+        // is put in place while the user has not answered.
+        bool heldWhileAsked = false;
+        m_prompt->whileAsked.enqueue([&] {
+            disk.go.release();
+            qint64 size = -1;
+            for (int still = 0; still < 3; QTest::qWait(50)) {
+                const QStringList written = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+                const qint64 now = written.size() == 1 ? QFileInfo(folder + written.first()).size() : -2;
+                still = now == size ? still + 1 : 0;
+                size = now;
+            }
+            const QStringList written = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+            heldWhileAsked = disk.syncs == 0 && written.size() == 1 && written.first().endsWith(QLatin1Char('~'));
+        });
+        m_prompt->buttons.enqueue(QMessageBox::StandardButton(answer));
+        m_window->close();
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QCOMPARE(m_prompt->messages.first().title, QStringLiteral("Exit Brelvanta"));
+        QVERIFY2(m_prompt->messages.first().text.contains(saves.first()), qPrintable(m_prompt->messages.first().text));
+        QVERIFY(heldWhileAsked);
+        if (answer == QMessageBox::Ok) {
+            QVERIFY(!m_window->isVisible());
+            QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+            QCoreApplication::processEvents();
+            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+            QCOMPARE(m_prompt->messages.size(), 1);
+            return;
+        }
+        QVERIFY(m_window->isVisible());
+        QTRY_VERIFY(m_window->runningSaves().isEmpty());
+        QVERIFY2(m_prompt->messages.size() == 1, qPrintable(m_prompt->messages.last().text));
+        const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(files.size(), 1);
+        QCOMPARE(folder + files.first(), QDir::fromNativeSeparators(saves.first()));
+        if (QStandardPaths::findExecutable(QStringLiteral("exiftool")).isEmpty())
+            QSKIP("exiftool is not installed");
+        QCOMPARE(keyText(exiftoolKeys(folder + files.first()), "ImageWidth"), QStringLiteral("320"));
     }
 
     // Each command reaches the open window through the interface of its
@@ -1022,6 +1120,27 @@ private slots:
     }
 
 private:
+    // The overlay window from the tool panel, with two pictures of one scene
+    // at one calibration, shifted, picked in its file dialog.
+    void openOverlayOfTwoPictures(QPointer<OverlayComparisonWidget> *overlay)
+    {
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QTest::mouseClick(m_window->toolPanel->overlayCompareButton, Qt::LeftButton);
+        *overlay = qobject_cast<OverlayComparisonWidget *>(m_window->overlayWindow);
+        QVERIFY(*overlay);
+        QVERIFY(QTest::qWaitForWindowExposed(*overlay));
+        const cv::Mat scene = SyntheticPicture::textured(cv::Size(400, 240), 5);
+        const QString first = m_env->root() + QStringLiteral("/first.png");
+        const QString second = m_env->root() + QStringLiteral("/second.png");
+        QVERIFY(writeKeyedPicture(first, fromMat(scene(cv::Rect(0, 0, 320, 240)).clone()), "0.004", "Fixture 5x"));
+        QVERIFY(writeKeyedPicture(second, fromMat(scene(cv::Rect(80, 0, 320, 240)).clone()), "0.004", "Fixture 5x"));
+        m_prompt->fileLists.enqueue({second, first});
+        QTest::mouseClick((*overlay)->selectButton(), Qt::LeftButton);
+        QTRY_COMPARE((*overlay)->pictureCount(), 2);
+        QTRY_VERIFY(!(*overlay)->readingPicture());
+    }
+
     std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<SimulatedCaptureScope> m_devices;
     std::unique_ptr<FakePrompt> m_prompt;

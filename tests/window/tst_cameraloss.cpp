@@ -1,4 +1,5 @@
 #include "FakePrompt.h"
+#include "PrintDialogDriver.h"
 #include "ProgramStart.h"
 #include "SimulatedCaptureScope.h"
 #include "TestEnvironment.h"
@@ -22,6 +23,9 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QPointer>
 #include <QTest>
@@ -75,6 +79,25 @@ private:
     }
 
     bool liveFrameArrives() { return ProgramStart::liveFrameShown(*m_window); }
+
+    // The program on one camera, live, a recording stopped and its button
+    // given back at once.
+    bool readyToRecord()
+    {
+        plugIn(QStringLiteral("Scope=640x480"));
+        if (!startProgram() || !liveFrameArrives())
+            return false;
+        m_window->videoView->setStopDelay(0);
+        m_window->recordingEnableDelayMs = 0;
+        return true;
+    }
+
+    // A key pressed where the focus is, as the user presses it.
+    void press(Qt::Key key)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : m_window.get(), key);
+    }
 
     // Frames that keep coming: the picture on display changes.
     bool pictureMoves()
@@ -297,15 +320,7 @@ private slots:
     // although no frame was shown during the frozen second.
     void f9OnAFrozenPictureRecords()
     {
-        plugIn(QStringLiteral("Scope=640x480"));
-        QVERIFY(startProgram());
-        QVERIFY(liveFrameArrives());
-        m_window->videoView->setStopDelay(0);
-        m_window->recordingEnableDelayMs = 0;
-        const auto press = [this](Qt::Key key) {
-            QWidget *focus = QApplication::focusWidget();
-            QTest::keyClick(focus ? focus : m_window.get(), key);
-        };
+        QVERIFY(readyToRecord());
         press(Qt::Key_Space);
         QVERIFY(QTest::qWaitFor([&] { return m_window->imageMode == 1; }, 5000));
         QVERIFY(QTest::qWaitFor([&] { return m_window->videoView->getMeasuredFps() == 0; }, 5000));
@@ -326,6 +341,54 @@ private slots:
         cv::Mat frame;
         QVERIFY(avi.read(frame));
         QCOMPARE(QSize(frame.cols, frame.rows), QSize(640, 480));
+    }
+
+    // Print Image during a recording prints the live picture as it is shown
+    // and lets the recording go on: the button still shows it, the next F9
+    // stops it, and one file plays through the print.
+    void printDuringARecordingLetsItGoOn()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+            QSKIP("pdfinfo (poppler-utils) is not installed");
+        QVERIFY(readyToRecord());
+        QTemporaryDir folder;
+        m_window->currentFolder = folder.path() + QLatin1Char('/');
+        press(Qt::Key_F9);
+        QVERIFY(m_window->videoView->isRecording());
+        BrelvantaVideoWrite *writer = m_window->videoView->videoRecorder();
+        QVERIFY(writer);
+        const QString path = writer->filePath();
+        QVERIFY(QTest::qWaitFor([&] { return writer->framesWritten() >= 5; }, 5000));
+
+        const QString pdf = m_controlDir->filePath(QStringLiteral("print.pdf"));
+        PrintDialogDriver driver(pdf);
+        m_prompt->dialogs.enqueue([&driver](QDialog &dialog) { return driver.print(dialog); });
+        m_window->ui->actionPrint->trigger();
+        QCOMPARE(driver.printed(), 1);
+        QCOMPARE(m_window->imageMode, 0);
+        QVERIFY(m_window->videoView->isRecording());
+        QVERIFY(m_window->captureBar->recordVideoButton->isChecked());
+        QCOMPARE(m_window->videoView->videoRecorder(), writer);
+        const int atPrint = writer->framesWritten();
+        QVERIFY(QTest::qWaitFor([&] { return writer->framesWritten() >= atPrint + 5; }, 5000));
+        QTRY_VERIFY(m_window->runningSaves().isEmpty());
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY(info.waitForFinished(30000));
+        const QString text = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(text));
+
+        press(Qt::Key_F9);
+        QVERIFY(QTest::qWaitFor([&] { return !m_window->videoView->videoRecorder(); }, 5000));
+        QVERIFY(!m_window->captureBar->recordVideoButton->isChecked());
+        QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("*.avi")}, QDir::Files).size(), 1);
+        cv::VideoCapture avi(QFile::encodeName(path).toStdString());
+        int frames = 0;
+        cv::Mat frame;
+        while (avi.read(frame))
+            ++frames;
+        QVERIFY2(frames >= atPrint + 5, qPrintable(QStringLiteral("%1 frames, %2 at the print").arg(frames).arg(atPrint)));
+        QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
     }
 
     // F9 held as some X servers send it, release/press pairs without the

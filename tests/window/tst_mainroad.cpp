@@ -529,6 +529,8 @@ private slots:
                 title = dialog.windowTitle();
                 QTest::mousePress(dialog.findChild<QPushButton *>(QStringLiteral("incrBrightButton")),
                                   Qt::LeftButton);
+                // Made beside the window's thread, while the dialog is open.
+                QTest::qWaitFor([this] { return !m_window->measurementScene->adjusting(); }, 10000);
                 preview = picture->pixmap().toImage();
                 QTest::mouseClick(dialog.findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
                 return dialog.result();
@@ -638,7 +640,7 @@ private slots:
 
         QSignalSpy saved(overlay.data(), &OverlayComparisonWidget::saveOverlay);
         QTest::mouseClick(overlay->saveButton(), Qt::LeftButton);
-        QCOMPARE(saved.count(), 1);
+        QTRY_COMPARE(saved.count(), 1);
 
         QTest::mouseClick(overlay->closeButton(), Qt::LeftButton);
         QVERIFY(!m_window->overlayWindowOpen);

@@ -1,7 +1,9 @@
 #include "CalibratedPicture.h"
 #include "DeepPicture.h"
 #include "FakePrompt.h"
+#include "FullDisk.h"
 #include "JpegFixture.h"
+#include "PrintDialogDriver.h"
 #include "TestEnvironment.h"
 #include "TiffFixture.h"
 #include "WorkerRead.h"
@@ -31,6 +33,8 @@
 #include <QImageWriter>
 #include <QLabel>
 #include <QLoggingCategory>
+#include <QPdfWriter>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -188,6 +192,39 @@ void compareWithOwnSizing(MeasurementTableView *table)
     table->resizeRowsToContents();
     for (int r = 0; r < table->rowCount(); ++r)
         QCOMPARE(heights.at(r), table->rowHeight(r));
+}
+
+
+// A sound one-page PDF of a few hundred bytes, as an earlier print left it.
+QByteArray earlierPdf()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    QPainter painter(&writer);
+    painter.drawText(QPointF(100, 100), QStringLiteral("An earlier print"));
+    painter.end();
+    return bytes;
+}
+
+// What pdfinfo reads in a file: its page count and page size in points; empty when it cannot.
+QString pdfInfo(const QString &path)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    if (!info.waitForFinished(30000) || info.exitCode() != 0)
+        return QString();
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(text);
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(text);
+    if (!pages.hasMatch() || !size.hasMatch())
+        return QString();
+    return QStringLiteral("%1 pages, %2 x %3")
+        .arg(pages.captured(1))
+        .arg(qRound(size.captured(1).toDouble()))
+        .arg(qRound(size.captured(2).toDouble()));
 }
 
 } // namespace
@@ -1393,6 +1430,8 @@ private slots:
         printer.setOutputFileName(pdf);
         printer.setPageSize(QPageSize(QPageSize::A4));
         w->print(&printer);
+        // Written beside the window's thread.
+        QTRY_VERIFY(w->runningSaves().isEmpty());
 
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -1442,6 +1481,8 @@ private slots:
         printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
         printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
         w->print(&printer);
+        // Written beside the window's thread.
+        QTRY_VERIFY(w->runningSaves().isEmpty());
 
         QProcess text;
         text.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
@@ -1490,6 +1531,83 @@ private slots:
             }
         QVERIFY2(lowestBlue > 0, "the picture is not on the page");
         QVERIFY2(lowestBlue < footerTop, qPrintable(QStringLiteral("picture to %1, footer from %2").arg(lowestBlue).arg(footerTop)));
+    }
+
+    // File > Print Image, and the print button of Print Preview, to a PDF
+    // file through Qt's print dialog: the file is written whole, as a PDF
+    // reader opens it; on a full disk the file as it was stays, nothing is
+    // left beside it and the reason is told.
+    void printToAFile_data()
+    {
+        QTest::addColumn<bool>("preview");
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<qint64>("room");
+        const qint64 enough = qint64(1) << 30;
+        QTest::newRow("print, new file") << false << false << enough;
+        QTest::newRow("print, over an earlier PDF") << false << true << enough;
+        QTest::newRow("print, over an earlier PDF, disk full") << false << true << qint64(1024);
+        QTest::newRow("print, new file, disk full") << false << false << qint64(1024);
+        QTest::newRow("preview, over an earlier PDF") << true << true << enough;
+        QTest::newRow("preview, over an earlier PDF, disk full") << true << true << qint64(1024);
+    }
+
+    void printToAFile()
+    {
+        QFETCH(bool, preview);
+        QFETCH(bool, existing);
+        QFETCH(qint64, room);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+            QSKIP("pdfinfo (poppler-utils) is not installed");
+        TestEnvironment env;
+        FakePrompt prompt;
+        auto w = startedWindow();
+        w->changeImage(writeSavedPicture(env.home() + "/source.png", QSize(640, 480)));
+        QTRY_VERIFY(!w->pictureLoading);
+        const QString folder = env.root() + "/prints";
+        QVERIFY(QDir().mkpath(folder));
+        const QString pdf = folder + "/print.pdf";
+        const QByteArray earlier = earlierPdf();
+        if (existing) {
+            QFile file(pdf);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(earlier);
+        }
+
+        PrintDialogDriver driver(pdf);
+        if (preview)
+            prompt.dialogs.enqueue([&driver](QDialog &dialog) { return driver.printFromPreview(dialog); });
+        else
+            prompt.dialogs.enqueue([&driver](QDialog &dialog) { return driver.print(dialog); });
+        {
+            FullDisk disk(room);
+            (preview ? w->ui->actionPreview : w->ui->actionPrint)->trigger();
+            QCOMPARE(driver.printed(), 1);
+            QTRY_VERIFY(w->runningSaves().isEmpty());
+        }
+
+        if (room == qint64(1) << 30) {
+            QVERIFY2(prompt.messages.isEmpty(), qPrintable(prompt.messages.value(0).text));
+            QCOMPARE(pdfInfo(pdf), preview ? QStringLiteral("1 pages, 842 x 595") : QStringLiteral("1 pages, 595 x 842"));
+        } else {
+            QCOMPARE(prompt.messages.size(), 1);
+            const QString text = prompt.messages.first().text;
+            QCOMPARE(prompt.messages.first().title, QStringLiteral("Print"));
+            QVERIFY2(text.startsWith(QStringLiteral("The PDF could not be written to %1:\nthe disk is full")
+                                         .arg(QDir::toNativeSeparators(pdf))),
+                     qPrintable(text));
+            QVERIFY2(text.endsWith(existing ? QStringLiteral("The file as it was is unchanged.")
+                                            : QStringLiteral("No part of it was left on the disk.")),
+                     qPrintable(text));
+            QFile file(pdf);
+            QCOMPARE(file.exists(), existing);
+            if (existing) {
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                QCOMPARE(file.readAll(), earlier);
+                QCOMPARE(pdfInfo(pdf), QStringLiteral("1 pages, 595 x 842"));
+            }
+        }
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                 QFile::exists(pdf) ? QStringList{QStringLiteral("print.pdf")} : QStringList());
     }
 
     void printingNeedsAStillPicture()

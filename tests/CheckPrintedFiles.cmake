@@ -1,0 +1,21 @@
+# cmake -DROOT=<source root> -DFOLDERS=<folders, ','-separated> -DALLOWED=<files, ','-separated>
+#       -P CheckPrintedFiles.cmake
+# A printed file is written through the program's writer: Qt's PDF output
+# writes in place and keeps a failed write to itself, so on a full disk a
+# sound file is replaced by a broken one. Reported here: every line outside
+# ALLOWED (files relative to ROOT) that names a printer, a PDF writer, a
+# print dialog or preview, a print engine, or gives a printer a file.
+cmake_minimum_required(VERSION 3.18)
+include(${CMAKE_CURRENT_LIST_DIR}/SourceLines.cmake)
+string(REPLACE "," ";" folders "${FOLDERS}")
+string(REPLACE "," ";" allowed "${ALLOWED}")
+
+function(check_line shown number line)
+  if(line MATCHES "Q(Printer|PdfWriter|PagedPaintDevice|PrintDialog|PrintPreviewDialog|PrintPreviewWidget|PrintEngine|PageSetupDialog)([^A-Za-z_0-9]|$)"
+     OR line MATCHES "setOutputFileName[ \t]*\\(")
+    report_source_line("${shown}" "${number}" "${line}" "")
+  endif()
+endfunction()
+for_each_source_line("${ROOT}" "${folders}" "${allowed}" check_line)
+end_source_check("Printing outside the checked paths (a printer's file goes through PrintedFile, a PDF drawn in memory through FileSaver)"
+                 "Every printed file goes through the program's writer")

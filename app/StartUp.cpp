@@ -255,6 +255,7 @@ bool waitForEndingCopy(SingleInstanceLock &lock)
     });
     // Its ticks come inside the notice's loop, once it is open.
     poll.start(endingCopyPollMs);
+    qApp->setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
     Prompt::warning(nullptr, QStringLiteral("Brelvanta"),
                     QCoreApplication::translate("StartUp", "Brelvanta is still closing.\n"
                                                            "It starts as soon as it has closed."),

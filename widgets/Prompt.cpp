@@ -4,7 +4,6 @@
 #include "widgets/DialogKeyHandover.h"
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -13,6 +12,7 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -188,10 +188,7 @@ public:
             return static_cast<QMessageBox::StandardButton>(run(box));
         // Closed as the user closes its window: the answer is its escape
         // button's; a box without one is rejected.
-        open->setCloser([&box] {
-            if (!box.close())
-                box.reject();
-        });
+        open->setCloser([&box] { closeAsEscape(box); });
         const auto answer = static_cast<QMessageBox::StandardButton>(run(box));
         open->setCloser(nullptr);
         return answer;
@@ -306,24 +303,15 @@ struct Asking
     ~Asking() { --g_asking; }
 };
 
-// Every modal window and popup of the program, the innermost first.
+// Every popup and modal window of the program, the innermost dialog first.
 void closeEveryQuestion()
 {
-    while (QWidget *popup = QApplication::activePopupWidget()) {
-        popup->close();
-        if (QApplication::activePopupWidget() == popup)
-            break;
-    }
+    closePopupsOpenedSince(nullptr);
     for (int i = g_running.size() - 1; i >= 0; --i) {
         if (QDialog *dialog = g_running.at(i))
             closeAsEscape(*dialog);
     }
     // Those shown without this class: a dialog run on its own, a modal window.
-    while (QWidget *modal = QApplication::activeModalWidget()) {
-        closeAsEscape(*modal);
-        if (QApplication::activeModalWidget() == modal)
-            break;
-    }
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
         if (window->isVisible() && window->isModal())

@@ -128,6 +128,21 @@ private:
 
     QStringList files() const { return QDir(m_window->currentFolder).entryList(QDir::Files, QDir::Name); }
 
+    // Started with a plain picture where the open dialog starts, the live
+    // picture frozen and a line drawn on it, not saved.
+    bool startWithALine()
+    {
+        const QString pictures = m_env->home() + QStringLiteral("/Pictures");
+        QImage plain(64, 48, QImage::Format_RGB32);
+        plain.fill(Qt::darkCyan);
+        plainPicture = QStringLiteral("plain.png");
+        if (!QDir().mkpath(pictures) || !plain.save(pictures + QLatin1Char('/') + plainPicture) || !start())
+            return false;
+        QTest::mouseClick(m_window->captureBar->playPauseButton, Qt::LeftButton);
+        drawDistance(QPointF(100, 100), QPointF(400, 100));
+        return !m_window->sceneData.saved;
+    }
+
     void drawDistance(QPointF from, QPointF to)
     {
         QTest::mouseClick(m_window->toolPanel->measurementButton, Qt::LeftButton);
@@ -409,15 +424,7 @@ private slots:
         QFETCH(Command, command);
         QFETCH(QString, target);
         QFETCH(Play, play);
-        const QString pictures = m_env->home() + QStringLiteral("/Pictures");
-        QVERIFY(QDir().mkpath(pictures));
-        QImage plain(64, 48, QImage::Format_RGB32);
-        plain.fill(Qt::darkCyan);
-        plainPicture = QStringLiteral("plain.png");
-        QVERIFY(plain.save(pictures + QLatin1Char('/') + plainPicture));
-        QVERIFY(start());
-        QTest::mouseClick(m_window->captureBar->playPauseButton, Qt::LeftButton);
-        drawDistance(QPointF(100, 100), QPointF(400, 100));
+        QVERIFY(startWithALine());
         if (!unsaved)
             QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier);
         prepare(*this);
@@ -511,15 +518,7 @@ private slots:
         QFETCH(Command, command);
         QFETCH(QString, question);
         QFETCH(Play, play);
-        const QString pictures = m_env->home() + QStringLiteral("/Pictures");
-        QVERIFY(QDir().mkpath(pictures));
-        QImage plain(64, 48, QImage::Format_RGB32);
-        plain.fill(Qt::darkCyan);
-        plainPicture = QStringLiteral("plain.png");
-        QVERIFY(plain.save(pictures + QLatin1Char('/') + plainPicture));
-        QVERIFY(start());
-        QTest::mouseClick(m_window->captureBar->playPauseButton, Qt::LeftButton);
-        drawDistance(QPointF(100, 100), QPointF(400, 100));
+        QVERIFY(startWithALine());
 
         Prompt::setHandler(nullptr);
         QStringList asked;

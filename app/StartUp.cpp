@@ -24,10 +24,13 @@
 #include <QIcon>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QTranslator>
 #include <memory>
 
 namespace {
+
+constexpr int endingCopyPollMs = 100;
 
 const QString kLanguageKey = QStringLiteral("Language/Select Language");
 constexpr int kLastLanguage = 6;
@@ -279,4 +282,30 @@ bool restartIfAsked(int exitCode, SingleInstanceLock &lock)
                      QCoreApplication::translate("StartUp", "The program could not be started again.\n"
                                                             "Please start it again yourself."));
     return false;
+}
+
+bool waitForEndingCopy(SingleInstanceLock &lock)
+{
+    qCWarning(lcApp) << "waitForEndingCopy: the earlier copy is still closing";
+    Prompt::OpenMessage notice;
+    bool taken = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (lock.tryLock())
+            taken = true;
+        else if (lock.heldByEndingCopy())
+            return;
+        poll.stop();
+        notice.close();
+    });
+    // Its ticks come inside the notice's loop, once it is open.
+    poll.start(endingCopyPollMs);
+    qApp->setWindowIcon(QIcon(QStringLiteral(":/Tavrix/images/color icons/logo.png")));
+    Prompt::warning(nullptr, QStringLiteral("Brelvanta"),
+                    QCoreApplication::translate("StartUp", "Brelvanta is still closing.\n"
+                                                           "It starts as soon as it has closed."),
+                    QMessageBox::Cancel, QMessageBox::Cancel, notice);
+    poll.stop();
+    qCWarning(lcApp) << "waitForEndingCopy:" << (taken ? "the lock is taken" : "the start is abandoned");
+    return taken;
 }

@@ -34,3 +34,12 @@ int installTranslators(int language);
 // After the event loop: on the restart code, releases the lock and starts
 // the program again. Returns true when a restart was launched.
 bool restartIfAsked(int exitCode, SingleInstanceLock &lock);
+
+// A few seconds in silence, an earlier copy that is still ending usually
+// has ended (main() waits that long before the application exists).
+constexpr int quietWaitForEndingCopyMs = 3000;
+
+// Past that, a notice says the program is still closing and the start goes
+// on by itself once the earlier copy has let the lock go. False when the
+// user cancelled, or a copy that runs holds the lock now.
+bool waitForEndingCopy(SingleInstanceLock &lock);

@@ -30,9 +30,21 @@ int main(int argc, char *argv[])
     registerSettingsGroups();
 
     SingleInstanceLock lock(QStringLiteral("BRELVANTAOverlay_IS_RUNNING"));
-    if (!lock.tryLock())
-        return 0;
-    qCDebug(startupTrace) << "lock taken";
+    // A copy that runs keeps the program to itself; one still ending is
+    // waited for, a few seconds in silence, then with a notice.
+    bool earlierCopyEnding = false;
+    if (!lock.tryLock()) {
+        if (!lock.heldByEndingCopy())
+            return 0;
+        qCWarning(lcApp) << "an earlier copy is still ending: its end is waited for";
+        if (!lock.waitWhileHolderEnds(quietWaitForEndingCopyMs)) {
+            if (!lock.heldByEndingCopy())
+                return 0;
+            earlierCopyEnding = true;
+        }
+    }
+    if (!earlierCopyEnding)
+        qCDebug(startupTrace) << "lock taken";
 
     prepareApplication();
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
@@ -48,6 +60,11 @@ int main(int argc, char *argv[])
         return 0;
     installTranslators(language - 1);
     qCDebug(startupTrace) << "translators installed";
+    if (earlierCopyEnding) {
+        if (!waitForEndingCopy(lock))
+            return 0;
+        qCDebug(startupTrace) << "lock taken";
+    }
 
     // A shutdown, a logout or kill ends the program as Exit does, once the
     // window runs; before the language is chosen it ends the start at once.
@@ -99,14 +116,20 @@ int main(int argc, char *argv[])
                        [] { BackgroundJobs::withoutStop("OpenCV's libraries loaded", [] { OpenCvIo::preload(); }); });
 
     // Signals that came while the window was made are taken up now, in the event loop.
+    // From the signal on, a new start waits for this copy's end.
     QObject::connect(terminationSignals.get(), &TerminationSignals::received, window.get(),
-                     [&window](int signal) { window->endOnSignal(signal); });
+                     [&window, &lock](int signal) {
+                         lock.markEnding();
+                         window->endOnSignal(signal);
+                     });
     terminationSignals->setListening(true);
 
     const int code = app->exec();
     qCDebug(lcApp) << "Application exits";
     QCoreApplication::exit(0);
     restartIfAsked(code, lock);
+    // What is left to end (the window's and its jobs') is waited for by a new start.
+    lock.markEnding();
 
     terminationSignals.reset();
     window.reset();

@@ -334,6 +334,12 @@ void SimpleReport::setupForm()
     ui.scrollArea->setWidget(ui.page);
 }
 
+bool SimpleReport::holdsTypedText() const
+{
+    return !m_id->text().trimmed().isEmpty() || !m_name->text().trimmed().isEmpty()
+           || !m_notes->toPlainText().trimmed().isEmpty();
+}
+
 void SimpleReport::updateDetails()
 {
     ui.titleEdit->setAlignment(Qt::AlignCenter);

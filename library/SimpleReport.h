@@ -82,6 +82,8 @@ public:
     // A chosen logo or reference picture is being read off the window's thread.
     bool readingPicture() const { return m_logoReading || m_referenceReading; }
     bool isMailing() const { return m_mailing; }
+    // The user typed what only the report holds: an ID, a name or notes.
+    bool holdsTypedText() const;
     ReferenceScene *referenceScene() const { return m_referenceScene; }
     ReferenceScene *logoScene() const { return m_logoScene; }
 

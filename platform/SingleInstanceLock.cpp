@@ -1,8 +1,31 @@
 #include "platform/SingleInstanceLock.h"
 
+#include "platform/FileSaver.h"
+#include "platform/PlatformLog.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDebug>
 #include <QDir>
+#include <QFile>
+#include <QThread>
 #include <cerrno>
 #include <csignal>
+#include <unistd.h>
+
+namespace {
+
+constexpr int retryMs = 50;
+
+qint64 pidIn(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return file.read(32).trimmed().toLongLong();
+}
+
+} // namespace
 
 SingleInstanceLock::SingleInstanceLock(const QString &name, const QString &folder)
 {
@@ -17,7 +40,10 @@ SingleInstanceLock::SingleInstanceLock(const QString &name, const QString &folde
     m_lock->setStaleLockTime(0);
 }
 
-SingleInstanceLock::~SingleInstanceLock() = default;
+SingleInstanceLock::~SingleInstanceLock()
+{
+    release();
+}
 
 bool SingleInstanceLock::tryLock()
 {
@@ -38,7 +64,13 @@ bool SingleInstanceLock::tryLock()
 
 void SingleInstanceLock::release()
 {
+    const bool held = m_lock->isLocked();
     m_lock->unlock();
+    // Gone after the lock: a start that finds the lock still there waits on.
+    // Another copy may have taken the lock meanwhile; its own mark stays.
+    if (held && m_markedEnding && pidIn(endingFileName()) == QCoreApplication::applicationPid())
+        QFile::remove(endingFileName());
+    m_markedEnding = false;
 }
 
 bool SingleInstanceLock::isLocked() const
@@ -49,4 +81,44 @@ bool SingleInstanceLock::isLocked() const
 QString SingleInstanceLock::fileName() const
 {
     return m_fileName;
+}
+
+QString SingleInstanceLock::endingFileName() const
+{
+    return m_fileName.left(m_fileName.size() - 5) + QStringLiteral(".ending");
+}
+
+void SingleInstanceLock::markEnding()
+{
+    if (!m_lock->isLocked() || m_markedEnding)
+        return;
+    QString reason;
+    if (!FileSaver::save(endingFileName(), QByteArray::number(QCoreApplication::applicationPid()) + '\n', &reason)) {
+        qCWarning(lcPlatform) << "SingleInstanceLock: the end could not be told beside the lock:" << reason;
+        return;
+    }
+    m_markedEnding = true;
+}
+
+bool SingleInstanceLock::heldByEndingCopy() const
+{
+    qint64 pid = 0;
+    QString host;
+    QString app;
+    // Unreadable, the lock is being let go or taken: worth another try.
+    if (!m_lock->getLockInfo(&pid, &host, &app))
+        return true;
+    return pid > 0 && pidIn(endingFileName()) == pid;
+}
+
+bool SingleInstanceLock::waitWhileHolderEnds(int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    while (true) {
+        if (tryLock())
+            return true;
+        if (!heldByEndingCopy() || deadline.hasExpired())
+            return false;
+        QThread::msleep(retryMs);
+    }
 }

@@ -5,7 +5,9 @@
 #include <memory>
 
 // Keeps a second copy of the program from running. A lock left behind by a
-// process that no longer exists is taken over.
+// process that no longer exists is taken over. A copy that is ending says
+// so beside its lock, so that a start meanwhile can wait for it rather than
+// take it for a copy that runs.
 class SingleInstanceLock
 {
 public:
@@ -20,7 +22,19 @@ public:
     bool isLocked() const;
     QString fileName() const;
 
+    // This process, which holds the lock, is ending.
+    void markEnding();
+    // After a refused tryLock: whether the copy holding the lock is ending
+    // (or has just let it go).
+    bool heldByEndingCopy() const;
+    // Tries again every few milliseconds while the copy holding the lock is
+    // ending, for at most `ms`; true once this process holds it.
+    bool waitWhileHolderEnds(int ms);
+
 private:
+    QString endingFileName() const;
+
     QString m_fileName;
     std::unique_ptr<QLockFile> m_lock;
+    bool m_markedEnding = false;
 };

@@ -6,11 +6,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QIcon>
 #include <QInputDialog>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -107,6 +109,32 @@ void closePopupsOpenedSince(const QPointer<QWidget> &before)
     }
 }
 
+// The dialogs whose loop runs now, the innermost last: the program's end
+// closes them, a file dialog of the desktop's too, which shows no window of Qt's.
+QList<QPointer<QDialog>> g_running;
+
+int run(QDialog &dialog)
+{
+    g_running.append(&dialog);
+    const int result = DialogKeyHandover::exec(dialog);
+    g_running.removeLast();
+    return result;
+}
+
+// As the user's Escape closes it: a message box answers its escape button.
+void closeAsEscape(QWidget &window)
+{
+    if (auto *box = qobject_cast<QMessageBox *>(&window)) {
+        box->close();
+        if (box->isVisible())
+            box->reject();
+    } else if (auto *dialog = qobject_cast<QDialog *>(&window)) {
+        dialog->reject();
+    } else {
+        window.close();
+    }
+}
+
 class DialogHandler : public Prompt::Handler
 {
 public:
@@ -114,13 +142,13 @@ public:
     {
         const QPointer<QWidget> popup = QApplication::activePopupWidget();
         if (dialog.isVisible()) {
-            const int result = DialogKeyHandover::exec(dialog);
+            const int result = run(dialog);
             closePopupsOpenedSince(popup);
             return result;
         }
         const TransientParent before = keepAboveStayOnTopWindows(dialog);
         const QPointer<QDialog> alive = &dialog;
-        const int result = DialogKeyHandover::exec(dialog);
+        const int result = run(dialog);
         closePopupsOpenedSince(popup);
         if (alive)
             restoreTransientParent(dialog, before);
@@ -157,14 +185,11 @@ public:
         box.setWindowIcon(windowIcon);
         keepAboveStayOnTopWindows(box);
         if (!open)
-            return static_cast<QMessageBox::StandardButton>(DialogKeyHandover::exec(box));
+            return static_cast<QMessageBox::StandardButton>(run(box));
         // Closed as the user closes its window: the answer is its escape
         // button's; a box without one is rejected.
-        open->setCloser([&box] {
-            if (!box.close())
-                box.reject();
-        });
-        const auto answer = static_cast<QMessageBox::StandardButton>(DialogKeyHandover::exec(box));
+        open->setCloser([&box] { closeAsEscape(box); });
+        const auto answer = static_cast<QMessageBox::StandardButton>(run(box));
         open->setCloser(nullptr);
         return answer;
     }
@@ -276,8 +301,79 @@ private:
 };
 
 Prompt::Handler *g_handler = nullptr;
+int g_endings = 0;
+// Calls here still waiting for their answer.
+int g_asking = 0;
+
+struct Asking
+{
+    Asking() { ++g_asking; }
+    ~Asking() { --g_asking; }
+};
+
+// Every popup and modal window of the program, the innermost dialog first.
+void closeEveryQuestion()
+{
+    closePopupsOpenedSince(nullptr);
+    for (int i = g_running.size() - 1; i >= 0; --i) {
+        if (QDialog *dialog = g_running.at(i))
+            closeAsEscape(*dialog);
+    }
+    // Those shown without this class: a dialog run on its own, a modal window.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->isVisible() && window->isModal())
+            closeAsEscape(*window);
+    }
+}
 
 } // namespace
+
+Prompt::Ending::Ending()
+{
+    ++g_endings;
+    closeEveryQuestion();
+}
+
+Prompt::Ending::~Ending()
+{
+    --g_endings;
+}
+
+bool Prompt::isEnding()
+{
+    return g_endings > 0;
+}
+
+bool Prompt::isAsking()
+{
+    return g_asking > 0;
+}
+
+QMessageBox::StandardButton Prompt::escapeAnswer(QMessageBox::StandardButtons buttons)
+{
+    if (buttons.testFlag(QMessageBox::Cancel))
+        return QMessageBox::Cancel;
+    QList<QMessageBox::StandardButton> all;
+    for (uint flag = QMessageBox::FirstButton; flag <= QMessageBox::LastButton; flag <<= 1) {
+        if (buttons.testFlag(QMessageBox::StandardButton(flag)))
+            all << QMessageBox::StandardButton(flag);
+    }
+    if (all.size() == 1)
+        return all.first();
+    // The one button of the rejecting role, else the one of the No role.
+    const QDialogButtonBox roles{QDialogButtonBox::StandardButtons(int(buttons))};
+    for (const QDialogButtonBox::ButtonRole role : {QDialogButtonBox::RejectRole, QDialogButtonBox::NoRole}) {
+        QList<QMessageBox::StandardButton> ofRole;
+        for (const QMessageBox::StandardButton button : qAsConst(all)) {
+            if (roles.buttonRole(roles.button(QDialogButtonBox::StandardButton(button))) == role)
+                ofRole << button;
+        }
+        if (ofRole.size() == 1)
+            return ofRole.first();
+    }
+    return QMessageBox::NoButton;
+}
 
 Prompt::Handler::~Handler() = default;
 
@@ -329,6 +425,11 @@ Prompt::Handler *Prompt::handler()
 
 int Prompt::exec(QDialog &dialog)
 {
+    if (isEnding()) {
+        dialog.reject();
+        return QDialog::Rejected;
+    }
+    const Asking asking;
     return handler()->exec(dialog);
 }
 
@@ -338,10 +439,23 @@ void Prompt::keepAbove(QWidget &window)
         keepAboveStayOnTopWindows(window);
 }
 
+QMessageBox::StandardButton Prompt::message(QMessageBox::Icon icon, QWidget *parent, const QString &title,
+                                            const QString &text, QMessageBox::StandardButtons buttons,
+                                            QMessageBox::StandardButton defaultButton)
+{
+    if (isEnding())
+        return escapeAnswer(buttons);
+    const Asking asking;
+    return handler()->message(icon, parent, title, text, buttons, defaultButton);
+}
+
 QMessageBox::StandardButton Prompt::information(QWidget *parent, const QString &title, const QString &text,
                                                 QMessageBox::StandardButtons buttons,
                                                 QMessageBox::StandardButton defaultButton)
 {
+    if (isEnding())
+        return escapeAnswer(buttons);
+    const Asking asking;
     return handler()->message(QMessageBox::Information, parent, title, text, buttons, defaultButton);
 }
 
@@ -349,6 +463,9 @@ QMessageBox::StandardButton Prompt::warning(QWidget *parent, const QString &titl
                                             QMessageBox::StandardButtons buttons,
                                             QMessageBox::StandardButton defaultButton)
 {
+    if (isEnding())
+        return escapeAnswer(buttons);
+    const Asking asking;
     return handler()->message(QMessageBox::Warning, parent, title, text, buttons, defaultButton);
 }
 
@@ -356,6 +473,9 @@ QMessageBox::StandardButton Prompt::warning(QWidget *parent, const QString &titl
                                             QMessageBox::StandardButtons buttons,
                                             QMessageBox::StandardButton defaultButton, OpenMessage &open)
 {
+    if (isEnding())
+        return escapeAnswer(buttons);
+    const Asking asking;
     return handler()->closableMessage(QMessageBox::Warning, parent, title, text, buttons, defaultButton, open);
 }
 
@@ -363,6 +483,9 @@ QMessageBox::StandardButton Prompt::critical(QWidget *parent, const QString &tit
                                              QMessageBox::StandardButtons buttons,
                                              QMessageBox::StandardButton defaultButton)
 {
+    if (isEnding())
+        return escapeAnswer(buttons);
+    const Asking asking;
     return handler()->message(QMessageBox::Critical, parent, title, text, buttons, defaultButton);
 }
 
@@ -370,11 +493,17 @@ QMessageBox::StandardButton Prompt::question(QWidget *parent, const QString &tit
                                              QMessageBox::StandardButtons buttons,
                                              QMessageBox::StandardButton defaultButton)
 {
+    if (isEnding())
+        return escapeAnswer(buttons);
+    const Asking asking;
     return handler()->message(QMessageBox::Question, parent, title, text, buttons, defaultButton);
 }
 
 QString Prompt::openFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter)
 {
+    if (isEnding())
+        return QString();
+    const Asking asking;
     return handler()->openFileName(parent, caption, folder, filter);
 }
 
@@ -388,17 +517,26 @@ QStringList Prompt::Handler::openFileNames(QWidget *parent, const QString &capti
 QStringList Prompt::openFileNames(QWidget *parent, const QString &caption, const QString &folder,
                                   const QString &filter)
 {
+    if (isEnding())
+        return QStringList();
+    const Asking asking;
     return handler()->openFileNames(parent, caption, folder, filter);
 }
 
 QString Prompt::saveFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter)
 {
+    if (isEnding())
+        return QString();
+    const Asking asking;
     return handler()->saveFileName(parent, caption, folder, filter);
 }
 
 QString Prompt::saveFileNameAndFilter(QWidget *parent, const QString &caption, const QString &folder,
                                       const QString &filter, QString *selectedFilter)
 {
+    if (isEnding())
+        return QString();
+    const Asking asking;
     return handler()->saveFileNameAndFilter(parent, caption, folder, filter, selectedFilter);
 }
 
@@ -410,16 +548,28 @@ QString Prompt::saveFileNameUnconfirmed(QWidget *parent, const QString &caption,
 
 QString Prompt::existingDirectory(QWidget *parent, const QString &caption, const QString &folder)
 {
+    if (isEnding())
+        return QString();
+    const Asking asking;
     return handler()->existingDirectory(parent, caption, folder);
 }
 
 QString Prompt::text(QWidget *parent, const QString &title, const QString &label, QLineEdit::EchoMode echo,
                      const QString &proposal, bool *ok)
 {
+    if (isEnding()) {
+        if (ok)
+            *ok = false;
+        return QString();
+    }
+    const Asking asking;
     return handler()->text(parent, title, label, echo, proposal, ok);
 }
 
 QAction *Prompt::menu(QMenu &menu, const QPoint &position)
 {
+    if (isEnding())
+        return nullptr;
+    const Asking asking;
     return handler()->menu(menu, position);
 }

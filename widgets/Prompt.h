@@ -76,6 +76,27 @@ public:
         virtual QAction *menu(QMenu &menu, const QPoint &position);
     };
 
+    // While one is kept, the program is ending (the system asks it to):
+    // every question, dialog and popup menu open, run here or not, is closed
+    // as its Escape key would close it, and every one asked for after is
+    // answered so at once, unshown. Its maker keeps it to the end.
+    class Ending
+    {
+    public:
+        Ending();
+        ~Ending();
+        Ending(const Ending &) = delete;
+        Ending &operator=(const Ending &) = delete;
+    };
+    static bool isEnding();
+    // Whether a question, dialog or menu run here is still open: a caller
+    // waits in it for its answer.
+    static bool isAsking();
+    // The answer a message with these buttons gives when it is closed as
+    // its Escape key closes it (the message box's own rule); NoButton when
+    // none of them is its escape.
+    static QMessageBox::StandardButton escapeAnswer(QMessageBox::StandardButtons buttons);
+
     // nullptr restores the real dialogs.
     static void setHandler(Handler *handler);
     static Handler *handler();
@@ -85,6 +106,10 @@ public:
     // progress dialog that shows itself): kept above a stay-on-top window
     // shown now, as every dialog run here is.
     static void keepAbove(QWidget &window);
+    // A message of any icon (none too).
+    static QMessageBox::StandardButton message(QMessageBox::Icon icon, QWidget *parent, const QString &title,
+                                               const QString &text, QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                               QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
     static QMessageBox::StandardButton information(QWidget *parent, const QString &title, const QString &text,
                                                    QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                                    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);

@@ -949,6 +949,9 @@ bool BrelvantaMainWindow::exitOk()
             Prompt::warning(this, QStringLiteral("Brelvanta"),
                             tr("Unsaved Measurements will be erased.\nAre you sure you want to continue?"),
                             QMessageBox::Ok | QMessageBox::Cancel);
+        // Closed by the program's end: what asked goes no further.
+        if (endingOnSignal)
+            return false;
         // Kept: the tool in use, the counting window and its counts stay as they were.
         if (answer != QMessageBox::Ok)
             return false;
@@ -992,7 +995,7 @@ bool BrelvantaMainWindow::endOk()
         Prompt::warning(this, tr("Exit Brelvanta"),
                         tr("Unsaved Measurements data will be erased.\nAre you sure you want to close?"),
                         QMessageBox::Ok | QMessageBox::Cancel);
-    return answer == QMessageBox::Ok;
+    return answer == QMessageBox::Ok && !endingOnSignal;
 }
 
 void BrelvantaMainWindow::openPreferences()
@@ -1055,7 +1058,8 @@ void BrelvantaMainWindow::applySettings(QList<bool> changes)
     // 5. Language: takes effect through a restart, which ends the work in
     // progress as closing does; kept, the program stays in its language.
     if (changes.value(5)) {
-        if (endOk()) {
+        if (endOk() && languageRestartOk()) {
+            stopCopies();
             restartForLanguage();
         } else if (languageBeforePreferences.isValid()) {
             settings.setValue(PreferenceKeys::Language, languageBeforePreferences);
@@ -1063,6 +1067,33 @@ void BrelvantaMainWindow::applySettings(QList<bool> changes)
             settings.remove(PreferenceKeys::Language);
         }
     }
+}
+
+bool BrelvantaMainWindow::languageRestartOk()
+{
+    // Each answer is asked for before anything stops: a Cancel leaves the
+    // copy running and the report as they are.
+    const QStringList copies = runningCopies();
+    if (!copies.isEmpty()) {
+        const QMessageBox::StandardButton answer = Prompt::warning(
+            this, tr("Change Language"),
+            tr("A copy is still running:\n%1\n\nStop it and restart in the new language? Nothing of the unfinished "
+               "copy is kept. Cancel lets it finish and keeps the language.")
+                .arg(copies.join(QLatin1Char('\n'))),
+            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
+        if (answer != QMessageBox::Ok || endingOnSignal)
+            return false;
+    }
+    if (reportWindow && reportWindow->holdsTypedText()) {
+        const QMessageBox::StandardButton answer = Prompt::warning(
+            this, tr("Change Language"),
+            tr("The report's ID, name and notes are not kept when the program restarts in the new language.\n"
+               "Restart now? Cancel keeps the report and the language."),
+            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
+        if (answer != QMessageBox::Ok || endingOnSignal)
+            return false;
+    }
+    return true;
 }
 
 void BrelvantaMainWindow::restartForLanguage()

@@ -361,6 +361,9 @@ public:
     // Asks before the program ends or restarts with unsaved measurements;
     // true when it may.
     bool endOk();
+    // Asks before a language restart ends a copy under way or the report's
+    // typed text; true when it may.
+    bool languageRestartOk();
     // Puts an image into the current scene and shows the still-picture view;
     // keepingZoom leaves the view's zoom and size as they are.
     // shown: the picture in the form its pixmap takes, when made aside.

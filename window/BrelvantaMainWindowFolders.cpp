@@ -261,7 +261,7 @@ void BrelvantaMainWindow::renameFolder()
     else if (!QDir().rename(oldPath, newPath))
         failure = tr("Could not rename the folder.");
     if (!failure.isEmpty())
-        Prompt::handler()->message(QMessageBox::NoIcon, this, QString(), failure, QMessageBox::Ok, QMessageBox::NoButton);
+        Prompt::message(QMessageBox::NoIcon, this, QString(), failure);
 
     folderModel->refresh(parent);
     if (!failure.isEmpty())

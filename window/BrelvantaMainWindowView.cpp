@@ -577,6 +577,12 @@ void BrelvantaMainWindow::pictureRead()
     read->deleteLater();
     QApplication::restoreOverrideCursor();
     pictureLoading = false;
+    // A window that is closing shows no picture any more.
+    if (closing || endingOnSignal) {
+        pictureDocument->dropPreparedTable();
+        capillaryTotals.dropPrepared();
+        return;
+    }
     const QString path = read->path();
     // A picture that cannot be read changes nothing: the view, the table and
     // the measurements stay as they are.
@@ -952,8 +958,7 @@ void BrelvantaMainWindow::saveAsImageClicked()
     qCDebug(lcWindow) << "BrelvantaMainWindow::saveAsImageClicked";
     // 1.
     if (imageMode == 0 && liveFrameSize().width() < 10) {
-        Prompt::handler()->message(QMessageBox::NoIcon, this, QString(), tr("There is no live image to capture!"),
-                                   QMessageBox::Ok, QMessageBox::NoButton);
+        Prompt::message(QMessageBox::NoIcon, this, QString(), tr("There is no live image to capture!"));
         return;
     }
     // 2. and 3.

@@ -30,6 +30,7 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
+#include <QTimer>
 
 namespace {
 
@@ -171,11 +172,28 @@ QString NVCMainWindow::savePictureCommand(bool withMeasurements)
 
 void NVCMainWindow::endOnSignal(int signal)
 {
-    if (closing || endingOnSignal)
+    if (closing || endingOnSignal) {
+        qCWarning(lcWindow) << "NVCMainWindow: signal" << signal << "while the program ends already";
         return;
+    }
     qCWarning(lcWindow) << "NVCMainWindow: ended by signal" << signal;
     endingOnSignal = true;
-    if (!sceneData.saved) {
+    // Their callers take the Escape answer and return; none asked for after
+    // shows. The close's own question among them: its close gives way.
+    questionsEnded = std::make_unique<Prompt::Ending>();
+    endAfterQuestions();
+}
+
+void NVCMainWindow::endAfterQuestions()
+{
+    // A caller still inside a question's loop would go on over a closed
+    // window (and a close under way would refuse this one): once it has returned.
+    if (Prompt::isAsking()) {
+        QTimer::singleShot(signalEndRetryMs, this, &NVCMainWindow::endAfterQuestions);
+        return;
+    }
+    if (!savedOnSignal && !sceneData.saved) {
+        savedOnSignal = true;
         const QString path = savePictureCommand(true);
         SettingsFile settings;
         if (!path.isEmpty())
@@ -185,6 +203,9 @@ void NVCMainWindow::endOnSignal(int signal)
         settings.sync();
     }
     close();
+    // Refused only inside a close already under way, outside any question: once that is done.
+    if (!closing)
+        QTimer::singleShot(signalEndRetryMs, this, &NVCMainWindow::endAfterQuestions);
 }
 
 void NVCMainWindow::warn(const QString &title, const QString &text)

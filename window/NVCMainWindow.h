@@ -1,12 +1,14 @@
 #pragma once
 
 #include "formats/ImageTextKeys.h"
+#include "widgets/Prompt.h"
 #include "window/BrelvantaMainWindow.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 
 #include <functional>
+#include <memory>
 
 class BrelvantaCopyWidget;
 class QImageWriter;
@@ -35,9 +37,11 @@ public:
     void saveAudioAs(QString name) override;
     void saveAudio(QString name, QByteArray data) override;
     void countToggled(bool checked) override;
-    // The system asks the program to end: unsaved measurements are saved as
-    // Save Image saves them (where the next start tells), then the window
-    // closes as Exit closes it, without a question.
+    // The system asks the program to end: every question and dialog open
+    // goes as its Escape would close it; once their callers have their
+    // answers, unsaved measurements are saved as Save Image saves them (where
+    // the next start tells) and the window closes as Exit closes it, without
+    // a question.
     void endOnSignal(int signal);
     QStringList runningCopies() const override;
     void stopCopies() override;
@@ -61,6 +65,13 @@ public:
     QString lastWriteError;
 
 private:
+    // The end asked for by the system, from outside every question's loop.
+    void endAfterQuestions();
+    // Kept from the signal on: no question holds the end.
+    std::unique_ptr<Prompt::Ending> questionsEnded;
+    bool savedOnSignal = false;
+    static constexpr int signalEndRetryMs = 10;
+
     // Save Image and Capture Image: the common checks, naming and notices;
     // the file written, empty when none was.
     QString savePictureCommand(bool withMeasurements);

@@ -1,5 +1,6 @@
 #include "FakePrompt.h"
 #include "ProgramStart.h"
+#include "QueuedKeys.h"
 #include "SimulatedCaptureScope.h"
 #include "TestEnvironment.h"
 #include "WorkerRead.h"
@@ -8,6 +9,9 @@
 #include "capture/BrelvantaVideoView.h"
 #include "formats/PictureFile.h"
 #include "items/MeasurementAction.h"
+#include "library/BrelvantaCopierWorker.h"
+#include "library/PicturesWidget.h"
+#include "library/ReportAttributes.h"
 #include "platform/SettingsFile.h"
 #include "platform/TerminationSignals.h"
 #include "scene/BrelvantaViewHandler.h"
@@ -17,12 +21,23 @@
 #include "window/CameraCaptureBox.h"
 #include "window/FullVersionMenu.h"
 #include "window/MainWindowCameraControls.h"
+#include "window/MainWindowForm.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
+#include <QSemaphore>
 #include <QStandardPaths>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <unistd.h>
 
@@ -45,7 +60,45 @@ QByteArray contents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The windows shown from some moment on, by their class and title.
+class ShownWindows : public QObject
+{
+public:
+    ShownWindows() { qApp->installEventFilter(this); }
+    QStringList shown;
+    bool watching = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watching && event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto *widget = static_cast<QWidget *>(watched);
+            if (widget->isWindow())
+                shown << QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ')
+                             + widget->windowTitle();
+        }
+        return false;
+    }
+};
+
+// The text of a modal window, as a user tells one from another: a message
+// box by its text, any other by its class.
+QString described(const QWidget *modal)
+{
+    if (const auto *box = qobject_cast<const QMessageBox *>(modal))
+        return box->text();
+    return QString::fromLatin1(modal->metaObject()->className());
+}
+
 } // namespace
+
+class TestEndOnSignal;
+// What the user does in the window to open the modal window of a case.
+using Command = std::function<void(TestEndOnSignal &)>;
+// The user's step in each modal window before the one of the case.
+using Play = std::function<void(QWidget *modal)>;
+Q_DECLARE_METATYPE(Command)
+Q_DECLARE_METATYPE(Play)
 
 // A shutdown, a logout or kill ends the program as Exit does, without a
 // question: a recording is finished whole, unsaved measurements are saved
@@ -75,6 +128,21 @@ private:
 
     QStringList files() const { return QDir(m_window->currentFolder).entryList(QDir::Files, QDir::Name); }
 
+    // Started with a plain picture where the open dialog starts, the live
+    // picture frozen and a line drawn on it, not saved.
+    bool startWithALine()
+    {
+        const QString pictures = m_env->home() + QStringLiteral("/Pictures");
+        QImage plain(64, 48, QImage::Format_RGB32);
+        plain.fill(Qt::darkCyan);
+        plainPicture = QStringLiteral("plain.png");
+        if (!QDir().mkpath(pictures) || !plain.save(pictures + QLatin1Char('/') + plainPicture) || !start())
+            return false;
+        QTest::mouseClick(m_window->captureBar->playPauseButton, Qt::LeftButton);
+        drawDistance(QPointF(100, 100), QPointF(400, 100));
+        return !m_window->sceneData.saved;
+    }
+
     void drawDistance(QPointF from, QPointF to)
     {
         QTest::mouseClick(m_window->toolPanel->measurementButton, Qt::LeftButton);
@@ -87,6 +155,56 @@ private:
         QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, b);
     }
 
+public:
+    // A plain picture in the folder the open dialog starts in, and its name.
+    QString plainPicture;
+    // A copy of a video to the user's home, held chunk by chunk while it runs.
+    QString copyDestination;
+
+    void startHeldCopy()
+    {
+        QFile video(m_window->currentFolder + QStringLiteral("V31052017_142305.avi"));
+        QVERIFY(video.open(QIODevice::WriteOnly));
+        video.write(QByteArray(3 << 20, 'v'));
+        video.close();
+        copyDestination = m_env->home() + QStringLiteral("/copy.avi");
+        auto reached = std::make_shared<QSemaphore>();
+        BrelvantaCopierWorker::setChunkHook([reached] {
+            reached->release();
+            QThread::msleep(50);
+        });
+        m_prompt->files.enqueue(copyDestination);
+        emit m_window->picturesWidget->saveVideoAs(QStringLiteral("V31052017_142305.avi"));
+        QVERIFY(reached->tryAcquire(1, 10000));
+        QVERIFY(!m_window->runningCopies().isEmpty());
+    }
+
+    MainWindowCameraControls &window() { return *m_window; }
+
+    // The user's step in the open dialog: the plain picture's name, then Enter.
+    static void typeThePicture(QWidget *modal, const QString &name)
+    {
+        auto *files = qobject_cast<QFileDialog *>(modal);
+        if (!files || QGuiApplication::focusWindow() != files->windowHandle() || files->property("typed").toBool())
+            return;
+        files->setProperty("typed", true);
+        QueuedKeys::spell(files->windowHandle(), name);
+        QueuedKeys::type(files->windowHandle(), QStringLiteral("Return"));
+    }
+
+    // In the preferences, another language, then OK.
+    static void chooseGerman(QWidget *modal)
+    {
+        auto *languages = modal->findChild<QComboBox *>(QStringLiteral("languageBox"));
+        if (!languages || languages->currentIndex() == 2)
+            return;
+        languages->setCurrentIndex(2);
+        // Clicked once the step has returned: the questions it opens run their own loops.
+        QPushButton *ok = modal->findChild<QPushButton *>(QStringLiteral("okButton"));
+        QTimer::singleShot(0, ok, [ok] { QTest::mouseClick(ok, Qt::LeftButton); });
+    }
+
+private:
     static QProcessEnvironment programEnvironment(const TestEnvironment &env)
     {
         QProcessEnvironment pe = QProcessEnvironment::systemEnvironment();
@@ -111,6 +229,8 @@ private slots:
 
     void cleanup()
     {
+        BrelvantaCopierWorker::setChunkHook({});
+        Prompt::setHandler(m_prompt.get());
         m_signals.reset();
         m_window.reset();
         m_devices.reset();
@@ -223,6 +343,224 @@ private slots:
                 seconds = line.mid(9).toDouble();
         }
         QVERIFY2(frames > 0 && indexed == frames && seconds > 0, qPrintable(out));
+    }
+
+    // Whatever question or dialog is open, run through the program's
+    // prompts or not, a signal ends the program as Exit would: the question
+    // goes, the caller that waited in it goes no further (no message after,
+    // no picture opened over the closing window), the unsaved measurements
+    // are saved to a new file and the window closes. A modal window of a
+    // kind that would hold the end fails here.
+    void aSignalEndsWhateverIsOpen_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("unsaved");
+        QTest::addColumn<Command>("prepare");
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<QString>("target"); // the modal window the signal comes in, as described()
+        QTest::addColumn<Play>("play");
+        const Command nothing = [](TestEndOnSignal &) {};
+        const Play none = [](QWidget *) {};
+        const Command exit = [](TestEndOnSignal &t) { t.window().ui->actionClose->trigger(); };
+        const Command open = [](TestEndOnSignal &t) {
+            QTest::keyClick(&t.window(), Qt::Key_O, Qt::ControlModifier);
+        };
+        const Play typePicture = [this](QWidget *modal) { typeThePicture(modal, plainPicture); };
+        const QString closeQuestion = QStringLiteral("Unsaved Measurements data will be erased.\n"
+                                                     "Are you sure you want to close?");
+        QTest::newRow("File > Exit, unsaved measurements, SIGTERM")
+            << int(SIGTERM) << true << nothing << exit << closeQuestion << none;
+        QTest::newRow("the close button, unsaved measurements, SIGHUP")
+            << int(SIGHUP) << true << nothing << Command([](TestEndOnSignal &t) { t.window().close(); })
+            << closeQuestion << none;
+        QTest::newRow("File > Exit, a copy still running, SIGINT")
+            << int(SIGINT) << false << Command([](TestEndOnSignal &t) { t.startHeldCopy(); }) << exit
+            << QStringLiteral("A copy is still running") << none;
+        QTest::newRow("Ctrl+O, the open dialog, SIGTERM")
+            << int(SIGTERM) << true << nothing << open << QStringLiteral("QFileDialog") << none;
+        QTest::newRow("Ctrl+O, unsaved measurements, SIGTERM")
+            << int(SIGTERM) << true << nothing << open
+            << QStringLiteral("Unsaved Measurements will be erased.\nAre you sure you want to continue?")
+            << typePicture;
+        QTest::newRow("Ctrl+O, a message, SIGHUP")
+            << int(SIGHUP) << false << nothing << open << QStringLiteral("The image is not calibrated.")
+            << typePicture;
+        QTest::newRow("the calibration dialog, SIGINT")
+            << int(SIGINT) << true << nothing
+            << Command([](TestEndOnSignal &t) { t.window().ui->actionCalibrate->trigger(); })
+            << QStringLiteral("QDialog") << none;
+        QTest::newRow("the preferences, SIGTERM")
+            << int(SIGTERM) << true << nothing
+            << Command([](TestEndOnSignal &t) { t.window().ui->actionPreferences->trigger(); })
+            << QStringLiteral("BrelvantaSettings") << none;
+        QTest::newRow("a language change, unsaved measurements, SIGHUP")
+            << int(SIGHUP) << true << nothing
+            << Command([](TestEndOnSignal &t) { t.window().ui->actionPreferences->trigger(); }) << closeQuestion
+            << Play(&TestEndOnSignal::chooseGerman);
+        const Command report = [](TestEndOnSignal &t) { t.window().ui->actionCreate_Report->trigger(); };
+        QTest::newRow("the report's Save As PDF, SIGTERM")
+            << int(SIGTERM) << true << report
+            << Command([](TestEndOnSignal &t) { t.window().reportWindow->saveAsPdfAction()->trigger(); })
+            << QStringLiteral("QFileDialog") << none;
+        QTest::newRow("the report's template name, SIGINT")
+            << int(SIGINT) << true << report << Command([](TestEndOnSignal &t) {
+                   t.window().reportWindow->newTemplateAction()->trigger();
+                   t.window().reportWindow->saveTemplateAction()->trigger();
+               }) << QStringLiteral("QInputDialog")
+            << none;
+        QTest::newRow("a dialog run on its own, SIGTERM")
+            << int(SIGTERM) << true << nothing << Command([](TestEndOnSignal &t) {
+                   QDialog dialog(&t.window());
+                   dialog.exec();
+               }) << QStringLiteral("QDialog")
+            << none;
+    }
+
+    void aSignalEndsWhateverIsOpen()
+    {
+        QFETCH(int, signal);
+        QFETCH(bool, unsaved);
+        QFETCH(Command, prepare);
+        QFETCH(Command, command);
+        QFETCH(QString, target);
+        QFETCH(Play, play);
+        QVERIFY(startWithALine());
+        if (!unsaved)
+            QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier);
+        prepare(*this);
+        if (QTest::currentTestFailed())
+            return;
+        const QStringList before = files();
+
+        // The real dialogs from here on.
+        Prompt::setHandler(nullptr);
+        ShownWindows after;
+        QString signalledIn;
+        QTimer user;
+        connect(&user, &QTimer::timeout, this, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible() || !signalledIn.isEmpty())
+                return;
+            if (!described(modal).startsWith(target)) {
+                play(modal);
+                return;
+            }
+            signalledIn = described(modal);
+            after.watching = true;
+            QCOMPARE(::kill(::getpid(), signal), 0);
+        });
+        // A window the end leaves open is closed here, late, and the case fails.
+        QStringList held;
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, this, [&held] {
+            for (QWidget *open : QApplication::topLevelWidgets()) {
+                if (open->isVisible() && (open->isModal() || open->windowType() == Qt::Popup)) {
+                    held << described(open);
+                    open->hide();
+                }
+            }
+        });
+        watchdog.start(30000);
+        user.start(20);
+        command(*this);
+        QTRY_VERIFY2(!signalledIn.isEmpty(), "the modal window never showed");
+        QTRY_VERIFY(m_window->closing);
+        user.stop();
+        QVERIFY2(held.isEmpty(), qPrintable(QStringLiteral("the end was held by ") + held.join(QStringLiteral(", "))));
+        QVERIFY(!m_window->isVisible());
+        QVERIFY(!QApplication::activeModalWidget());
+        for (QWidget *window : QApplication::topLevelWidgets())
+            QVERIFY2(!window->isVisible(), qPrintable(described(window) + QLatin1Char(' ') + window->windowTitle()));
+        QVERIFY2(after.shown.isEmpty(), qPrintable(after.shown.join(QStringLiteral(", "))));
+        // The picture the user was opening was not shown.
+        QVERIFY(m_window->currentPicturePath.isEmpty() || !unsaved);
+
+        QStringList written = files();
+        for (const QString &name : before)
+            written.removeOne(name);
+        if (unsaved) {
+            QCOMPARE(written.size(), 1);
+            QCOMPARE(toolNames(m_window->currentFolder + written.first()), QStringList{"D1"});
+        } else {
+            QCOMPARE(written, QStringList());
+        }
+        if (!copyDestination.isEmpty()) {
+            QVERIFY(m_window->runningCopies().isEmpty());
+            QCOMPARE(QDir(m_env->home()).entryList({QStringLiteral("copy.avi*")}, QDir::Files | QDir::Hidden),
+                     QStringList());
+        }
+    }
+
+    // A question answered Cancel leaves everything as before it: closing
+    // asks again, and a signal later still ends the program with the
+    // measurements drawn since saved.
+    void cancelLeavesQuestionsAndSignalsWorking_data()
+    {
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<Play>("play");
+        const Play none = [](QWidget *) {};
+        QTest::newRow("File > Exit")
+            << Command([](TestEndOnSignal &t) { t.window().ui->actionClose->trigger(); })
+            << QStringLiteral("Unsaved Measurements data will be erased.") << none;
+        QTest::newRow("Ctrl+O") << Command([](TestEndOnSignal &t) {
+            QTest::keyClick(&t.window(), Qt::Key_O, Qt::ControlModifier);
+        }) << QStringLiteral("Unsaved Measurements will be erased.")
+                                << Play([this](QWidget *modal) { typeThePicture(modal, plainPicture); });
+        QTest::newRow("a language change")
+            << Command([](TestEndOnSignal &t) { t.window().ui->actionPreferences->trigger(); })
+            << QStringLiteral("Unsaved Measurements data will be erased.") << Play(&TestEndOnSignal::chooseGerman);
+    }
+
+    void cancelLeavesQuestionsAndSignalsWorking()
+    {
+        QFETCH(Command, command);
+        QFETCH(QString, question);
+        QFETCH(Play, play);
+        QVERIFY(startWithALine());
+
+        Prompt::setHandler(nullptr);
+        QStringList asked;
+        QTimer user;
+        connect(&user, &QTimer::timeout, this, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible())
+                return;
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box) {
+                play(modal);
+                return;
+            }
+            asked << box->text();
+            QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
+        });
+        user.start(20);
+        command(*this);
+        QTRY_COMPARE(asked.size(), 1);
+        QVERIFY2(asked.first().startsWith(question), qPrintable(asked.first()));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(SettingsFile().value("Language/Select Language").toInt(), 0);
+
+        // Closing asks again, and Cancel keeps the window.
+        drawDistance(QPointF(100, 300), QPointF(500, 300));
+        m_window->ui->actionClose->trigger();
+        QCOMPARE(asked.size(), 2);
+        QVERIFY(asked.last().startsWith(QStringLiteral("Unsaved Measurements data will be erased.")));
+        QVERIFY(m_window->isVisible());
+        user.stop();
+
+        // A signal still ends it, with both lines saved.
+        const QStringList before = files();
+        QCOMPARE(::kill(::getpid(), SIGTERM), 0);
+        QTRY_VERIFY(m_window->closing);
+        QVERIFY(!m_window->isVisible());
+        QStringList written = files();
+        for (const QString &name : before)
+            written.removeOne(name);
+        QCOMPARE(written.size(), 1);
+        QCOMPARE(toolNames(m_window->currentFolder + written.first()), (QStringList{"D1", "D2"}));
     }
 
     // The program itself, ended by each signal: it leaves as Exit leaves

@@ -14,9 +14,12 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 #include <memory>
 
@@ -359,6 +362,61 @@ private slots:
         QCOMPARE(launcher.program, QCoreApplication::applicationFilePath());
         QCOMPARE(launcher.arguments, QCoreApplication::arguments().mid(1));
         QVERIFY(launcher.lockWasFree);
+    }
+
+    // Past the quiet wait for an earlier copy still ending, the notice says
+    // the program is still closing: it goes by itself once that copy has let
+    // the lock go, and the start goes on; Cancel, or a copy that runs taking
+    // the lock meanwhile, ends the start.
+    void noticeWhileAnEarlierCopyEnds_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<bool>("started");
+        QTest::newRow("the earlier copy lets the lock go") << "let go" << true;
+        QTest::newRow("Cancel") << "Cancel" << false;
+        QTest::newRow("another copy takes the lock and runs") << "taken" << false;
+    }
+
+    void noticeWhileAnEarlierCopyEnds()
+    {
+        QFETCH(QString, then);
+        QFETCH(bool, started);
+        TestEnvironment env;
+        const QString folder = env.root() + "/runtime";
+        SingleInstanceLock earlier(QStringLiteral("BRELVANTAOverlay_IS_RUNNING"), folder);
+        SingleInstanceLock other(QStringLiteral("BRELVANTAOverlay_IS_RUNNING"), folder);
+        SingleInstanceLock lock(QStringLiteral("BRELVANTAOverlay_IS_RUNNING"), folder);
+        QVERIFY(earlier.tryLock());
+        earlier.markEnding();
+        QVERIFY(!lock.tryLock());
+
+        QString noticeText;
+        QTimer user;
+        connect(&user, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || !noticeText.isEmpty())
+                return;
+            noticeText = box->text();
+            if (then == QLatin1String("Cancel")) {
+                QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
+                return;
+            }
+            earlier.release();
+            if (then == QLatin1String("taken"))
+                QVERIFY(other.tryLock());
+        });
+        user.start(20);
+        // Inside the event loop: a quit an earlier case asked for would end the notice's loop at once.
+        bool waited = !started;
+        QTimer::singleShot(0, qApp, [&] {
+            waited = waitForEndingCopy(lock);
+            QCoreApplication::exit(0);
+        });
+        QCOMPARE(qApp->exec(), 0);
+        QCOMPARE(waited, started);
+        QCOMPARE(noticeText, QStringLiteral("Brelvanta is still closing.\nIt starts as soon as it has closed."));
+        QCOMPARE(lock.isLocked(), started);
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     void failedRestartIsReported()

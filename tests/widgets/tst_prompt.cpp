@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -259,6 +260,212 @@ private slots:
         QVERIFY(!open.isOpen());
         QVERIFY(!QApplication::activeModalWidget());
         open.close(); // once closed, nothing
+    }
+
+    // The program's end (a shutdown, a logout) closes whatever modal window
+    // or popup is open, run here or not, as its Escape closes it: the call
+    // that waited in it returns with that answer and nothing stays on the
+    // screen. From then on each one asked for is answered so at once, unshown.
+    // A new kind of modal window that holds the end fails here.
+    void endingClosesEveryModalWindow_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("answer");
+        const QList<QPair<const char *, const char *>> kinds{
+            {"information", "Ok"},
+            {"warning, Ok or Cancel", "Cancel"},
+            {"question, Yes or No", "No"},
+            {"critical, Retry or Close", "Close"},
+            {"message, Ok or Apply", "none"},
+            {"closable warning", "Cancel"},
+            {"dialog", "rejected"},
+            {"open file", ""},
+            {"open files", ""},
+            {"save file", ""},
+            {"save file and filter", ""},
+            {"folder", ""},
+            {"text", "not ok"},
+            {"menu", "none"},
+            {"dialog run on its own", "rejected"},
+            {"menu run on its own", "none"},
+            {"modal window shown", "closed"},
+        };
+        for (const auto &kind : kinds)
+            QTest::newRow(kind.first) << QString::fromLatin1(kind.first) << QString::fromLatin1(kind.second);
+    }
+
+    void endingClosesEveryModalWindow()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, answer);
+        QWidget owner;
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        QWidget window(&owner, Qt::Window);
+        window.setWindowModality(Qt::ApplicationModal);
+        QMenu menu(&owner);
+        menu.addAction(QStringLiteral("Delete"));
+        const auto ask = [&]() -> QString {
+            const QString caption = QStringLiteral("Open File");
+            const QString folder = QDir::tempPath();
+            const QString filter = QStringLiteral("Pictures (*.png)");
+            const auto named = [](QMessageBox::StandardButton button) {
+                switch (button) {
+                case QMessageBox::Ok: return QStringLiteral("Ok");
+                case QMessageBox::Cancel: return QStringLiteral("Cancel");
+                case QMessageBox::No: return QStringLiteral("No");
+                case QMessageBox::Close: return QStringLiteral("Close");
+                case QMessageBox::NoButton: return QStringLiteral("none");
+                default: return QStringLiteral("other");
+                }
+            };
+            if (kind == QLatin1String("information"))
+                return named(Prompt::information(&owner, QString(), QStringLiteral("The report is saved.")));
+            if (kind.startsWith(QLatin1String("warning")))
+                return named(Prompt::warning(&owner, QString(), QStringLiteral("Unsaved Measurements will be erased."),
+                                             QMessageBox::Ok | QMessageBox::Cancel));
+            if (kind.startsWith(QLatin1String("question")))
+                return named(Prompt::question(&owner, QString(), QStringLiteral("Remove the logo?"),
+                                              QMessageBox::Yes | QMessageBox::No));
+            if (kind.startsWith(QLatin1String("critical")))
+                return named(Prompt::critical(&owner, QString(), QStringLiteral("The camera stopped."),
+                                              QMessageBox::Retry | QMessageBox::Close));
+            if (kind.startsWith(QLatin1String("message")))
+                return named(Prompt::message(QMessageBox::NoIcon, &owner, QString(), QStringLiteral("Apply?"),
+                                             QMessageBox::Ok | QMessageBox::Apply));
+            if (kind == QLatin1String("closable warning")) {
+                Prompt::OpenMessage open;
+                return named(Prompt::warning(&owner, QString(), QStringLiteral("Still closing."),
+                                             QMessageBox::Cancel, QMessageBox::Cancel, open));
+            }
+            if (kind == QLatin1String("dialog")) {
+                QDialog dialog(&owner);
+                return Prompt::exec(dialog) == QDialog::Accepted ? QStringLiteral("accepted")
+                                                                  : QStringLiteral("rejected");
+            }
+            if (kind == QLatin1String("open file"))
+                return Prompt::openFileName(&owner, caption, folder, filter);
+            if (kind == QLatin1String("open files"))
+                return Prompt::openFileNames(&owner, caption, folder, filter).join(QLatin1Char(' '));
+            if (kind == QLatin1String("save file"))
+                return Prompt::saveFileName(&owner, caption, folder, filter);
+            if (kind == QLatin1String("save file and filter")) {
+                QString chosen;
+                return Prompt::saveFileNameAndFilter(&owner, caption, folder, filter, &chosen);
+            }
+            if (kind == QLatin1String("folder"))
+                return Prompt::existingDirectory(&owner, caption, folder);
+            if (kind == QLatin1String("text")) {
+                bool ok = true;
+                const QString text = Prompt::text(&owner, QStringLiteral("Rename"), QStringLiteral("Name"),
+                                                  QLineEdit::Normal, QStringLiteral("a.jpg"), &ok);
+                return ok ? text : QStringLiteral("not ok");
+            }
+            if (kind == QLatin1String("menu")) {
+                QAction *chosen = Prompt::menu(menu, owner.mapToGlobal(QPoint(10, 10)));
+                return chosen ? chosen->text() : QStringLiteral("none");
+            }
+            if (kind == QLatin1String("dialog run on its own")) {
+                QDialog dialog(&owner);
+                return dialog.exec() == QDialog::Accepted ? QStringLiteral("accepted") : QStringLiteral("rejected");
+            }
+            if (kind == QLatin1String("menu run on its own")) {
+                QAction *chosen = menu.exec(owner.mapToGlobal(QPoint(10, 10)));
+                return chosen ? chosen->text() : QStringLiteral("none");
+            }
+            window.show();
+            return QStringLiteral("shown");
+        };
+
+        std::unique_ptr<Prompt::Ending> ending;
+        bool wasAsking = false;
+        QTimer ender;
+        connect(&ender, &QTimer::timeout, this, [&] {
+            QWidget *open = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                              : QApplication::activeModalWidget();
+            if (!open || !open->isVisible())
+                return;
+            ender.stop();
+            wasAsking = Prompt::isAsking();
+            ending = std::make_unique<Prompt::Ending>();
+        });
+        // Should anything stay open, the test fails rather than hangs.
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, this, [] {
+            for (QWidget *open : QApplication::topLevelWidgets()) {
+                if (open->isVisible() && (open->isModal() || open->windowType() == Qt::Popup))
+                    open->hide();
+            }
+        });
+        watchdog.start(10000);
+        ender.start(10);
+        QString answered = ask();
+        if (kind == QLatin1String("modal window shown")) {
+            QTRY_VERIFY(ending);
+            answered = window.isVisible() ? QStringLiteral("still shown") : QStringLiteral("closed");
+        }
+        QVERIFY2(watchdog.isActive(), "the modal window stayed open");
+        QVERIFY(ending);
+        QCOMPARE(answered, answer);
+        QCOMPARE(wasAsking, !kind.endsWith(QLatin1String("on its own")) && kind != QLatin1String("modal window shown"));
+        QVERIFY(!Prompt::isAsking());
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(!QApplication::activePopupWidget());
+
+        // Asked again while the program ends: the same answer at once, nothing shown.
+        if (kind.endsWith(QLatin1String("on its own")) || kind == QLatin1String("modal window shown"))
+            return;
+        bool shown = false;
+        QTimer::singleShot(0, this, [&] { shown = QApplication::activeModalWidget() || QApplication::activePopupWidget(); });
+        QCOMPARE(ask(), answer);
+        QVERIFY(!shown);
+        QVERIFY(watchdog.isActive());
+        ending.reset();
+        QVERIFY(!Prompt::isEnding());
+    }
+
+    // A question the end answers gets the answer its own Escape key gives:
+    // its Cancel, its one button, its one rejecting or No button, or none.
+    void endingAnswersAsEscape_data()
+    {
+        QTest::addColumn<int>("buttons");
+        const QList<QPair<const char *, QMessageBox::StandardButtons>> sets{
+            {"Ok", QMessageBox::Ok},
+            {"Ok, Cancel", QMessageBox::Ok | QMessageBox::Cancel},
+            {"Yes, No", QMessageBox::Yes | QMessageBox::No},
+            {"Yes, No, Cancel", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
+            {"Save, Discard", QMessageBox::Save | QMessageBox::Discard},
+            {"Retry, Close", QMessageBox::Retry | QMessageBox::Close},
+            {"Abort, Retry, Ignore", QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore},
+            {"Ok, Apply", QMessageBox::Ok | QMessageBox::Apply},
+            {"Close, Abort, No", QMessageBox::Close | QMessageBox::Abort | QMessageBox::No},
+            {"Yes, Yes to all, No, No to all",
+             QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No | QMessageBox::NoToAll},
+        };
+        for (const auto &set : sets)
+            QTest::newRow(set.first) << int(set.second);
+    }
+
+    void endingAnswersAsEscape()
+    {
+        QFETCH(int, buttons);
+        QWidget owner;
+        owner.show();
+        QMessageBox box(QMessageBox::Question, QString(), QStringLiteral("Go on?"),
+                        QMessageBox::StandardButtons(buttons), &owner);
+        bool stayed = false;
+        QTimer::singleShot(0, this, [&] {
+            QTest::keyClick(&box, Qt::Key_Escape);
+            // Without an escape button the box does not close.
+            if (box.isVisible()) {
+                stayed = true;
+                box.done(QMessageBox::NoButton);
+            }
+        });
+        const int escaped = box.exec();
+        QCOMPARE(int(Prompt::escapeAnswer(QMessageBox::StandardButtons(buttons))),
+                 stayed ? int(QMessageBox::NoButton) : escaped);
     }
 
     // Keys typed right after a dialog closes, before the window manager has

@@ -5,7 +5,9 @@
 #include "TestEnvironment.h"
 
 #include "library/AudioInput.h"
+#include "library/BrelvantaCopierWorker.h"
 #include "library/PicturesWidget.h"
+#include "library/ReportAttributes.h"
 #include "platform/RestartLauncher.h"
 #include "platform/SettingsFile.h"
 #include "preferences/BrelvantaSettings.h"
@@ -27,8 +29,11 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QMenuBar>
+#include <QSemaphore>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <memory>
@@ -407,6 +412,121 @@ private slots:
                  ended && way.startsWith(QLatin1String("language")) ? 2 : 0);
         if (!ended)
             QVERIFY(!w->sceneData.saved);
+    }
+
+    // The restart a language change needs would cut a copy under way and
+    // drop what the user typed into the report: it asks first. Cancel leaves
+    // the copy running, the report as it was and the language; Ok stops the
+    // copy, keeping nothing of it, and restarts.
+    void languageChangeAsksFirst_data()
+    {
+        QTest::addColumn<QString>("work");
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<QString>("question"); // empty: none
+        const QString copying = QStringLiteral("A copy is still running:");
+        const QString report = QStringLiteral("The report's ID, name and notes are not kept");
+        for (const auto answer : {QMessageBox::Cancel, QMessageBox::Ok}) {
+            const char *said = answer == QMessageBox::Ok ? "Ok" : "Cancel";
+            QTest::addRow("a video being exported, %s", said) << "export" << answer << copying;
+            QTest::addRow("a paste, %s", said) << "paste" << answer << copying;
+            QTest::addRow("the report's ID typed, %s", said) << "ID" << answer << report;
+            QTest::addRow("the report's name typed, %s", said) << "name" << answer << report;
+            QTest::addRow("the report's notes typed, %s", said) << "notes" << answer << report;
+        }
+        QTest::newRow("the report open, nothing typed") << "report" << QMessageBox::Cancel << QString();
+    }
+
+    void languageChangeAsksFirst()
+    {
+        QFETCH(QString, work);
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(QString, question);
+        TestEnvironment env;
+        FakePrompt prompt;
+        SettingsFile().setValue("Language/Select Language", 0);
+        auto w = startWindow();
+        w->show();
+        const QString folder = w->currentFolder;
+        QVERIFY(!folder.isEmpty());
+        const QString target = env.root() + QStringLiteral("/target/");
+        QVERIFY(QDir().mkpath(target));
+        // A copy of sixteen chunks, each held a moment: it runs through the questions.
+        QSemaphore reached;
+        BrelvantaCopierWorker::setChunkHook([&reached] {
+            reached.release();
+            QThread::msleep(200);
+        });
+        const qint64 size = 16 << 20;
+        const QString video = QStringLiteral("V31052017_142305.avi");
+        if (work == QLatin1String("export") || work == QLatin1String("paste")) {
+            QFile file(folder + video);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(size));
+        }
+        if (work == QLatin1String("export")) {
+            prompt.files.enqueue(target + video);
+            emit w->picturesWidget->saveVideoAs(video);
+        } else if (work == QLatin1String("paste")) {
+            w->picturesWidget->pasteInto(target, {folder + video}, false);
+        }
+        ReportAttributes *report = nullptr;
+        if (work != QLatin1String("export") && work != QLatin1String("paste")) {
+            w->ui->actionCreate_Report->trigger();
+            report = w->reportWindow;
+            QVERIFY(report && report->isVisible());
+            if (work == QLatin1String("ID"))
+                QTest::keyClicks(report->idField(), QStringLiteral("P-0042"));
+            else if (work == QLatin1String("name"))
+                QTest::keyClicks(report->nameField(), QStringLiteral("Ana Ruiz"));
+            else if (work == QLatin1String("notes"))
+                QTest::keyClicks(report->notesEditor(), QStringLiteral("Nailfold, left ring finger"));
+        } else {
+            QVERIFY(reached.tryAcquire(1, 10000));
+            QVERIFY(!w->runningCopies().isEmpty());
+        }
+        const QString typed = report ? report->idField()->text() + report->nameField()->text()
+                                           + report->notesEditor()->toPlainText()
+                                     : QString();
+
+        prompt.buttons.enqueue(answer);
+        prompt.dialogs.enqueue([](QDialog &dialog) {
+            dialog.findChild<QComboBox *>(QStringLiteral("languageBox"))->setCurrentIndex(2);
+            dialog.findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+            return dialog.result();
+        });
+        QTimer::singleShot(0, w.get(), [&w] {
+            w->ui->actionPreferences->trigger();
+            QTimer::singleShot(1000, w.get(), [] { QCoreApplication::exit(-1); });
+        });
+        const int code = qApp->exec();
+        BrelvantaCopierWorker::setChunkHook({});
+        const bool restarted = question.isEmpty() || answer == QMessageBox::Ok;
+        QCOMPARE(code, restarted ? int(RestartExitCode) : -1);
+        QStringList asked;
+        for (const FakePrompt::Message &message : qAsConst(prompt.messages))
+            asked << message.text;
+        if (question.isEmpty()) {
+            QCOMPARE(asked, QStringList());
+        } else {
+            QCOMPARE(asked.size(), 1);
+            QVERIFY2(asked.first().startsWith(question), qPrintable(asked.first()));
+        }
+        QCOMPARE(SettingsFile().value("Language/Select Language").toInt(), restarted ? 2 : 0);
+        if (report) {
+            QCOMPARE(report->idField()->text() + report->nameField()->text() + report->notesEditor()->toPlainText(),
+                     typed);
+            return;
+        }
+        if (restarted) {
+            // Stopped, the copy leaves nothing behind.
+            QVERIFY(w->runningCopies().isEmpty());
+            QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        } else {
+            // Left running, it ends whole.
+            QVERIFY(!w->runningCopies().isEmpty());
+            QTRY_VERIFY_WITH_TIMEOUT(w->runningCopies().isEmpty(), 30000);
+            QCOMPARE(QFileInfo(target + video).size(), size);
+        }
     }
 
     void languageChangeRestartsAfterSavingTheState()

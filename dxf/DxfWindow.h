@@ -18,6 +18,8 @@ class DXFGraphicsScene;
 class DXFGraphicsView;
 class DXFSceneHandler;
 class DxfFrameSink;
+class DxfReading;
+class QProgressDialog;
 class PictureLoading;
 class QButtonGroup;
 class QCheckBox;
@@ -101,6 +103,8 @@ signals:
     void saveDXFOverlayImage(QImage image);
     // The outlines of an edge detection run are in the overlay.
     void outlinesReady();
+    // A drawing read is in the window (opened), or was refused or cancelled.
+    void drawingRead(bool opened);
 
 public slots:
     void changeScene(const QImage &image) override;
@@ -117,7 +121,10 @@ public slots:
     void toggleLive(bool on);
     void updateLiveScene(uchar *frame);
     void updateLiveScene();
+    // Closes as the window's own close does: asks first when the drawing holds unsaved edits.
     void closeWindow();
+    // The drawing was edited since it was opened, made or last saved as DXF.
+    bool hasUnsavedDrawing() const;
 
     void maximize() override;
     void setFormat(bool fit);
@@ -142,8 +149,12 @@ public slots:
     void redo();
 
     void chooseDxfFile();
-    // Reads a drawing; on failure the overlay shown before stays.
-    bool readDXFFile(const QString &path);
+    // Starts reading a drawing beside the window; drawingRead() tells the
+    // end. On failure or Cancel the overlay shown before stays.
+    void readDXFFile(const QString &path);
+    bool isReadingDrawing() const;
+    // The Cancel of the reading's progress: the drawing shown stays.
+    void cancelDrawingReading();
     void addDummyDXF();
     void removeDXFFile();
     void erase();
@@ -173,6 +184,13 @@ private:
     void showFitted();
     // Asks before a drawing that holds work is replaced.
     bool drawingMayBeReplaced();
+    // Asks before unsaved edits are closed away; false: keep the window.
+    bool drawingMayBeClosed();
+    // The reading's items are made: they join the overlay a slice at a time.
+    void drawingPrepared();
+    void adoptSlice();
+    // Stops a reading of a drawing and drops what it made.
+    void dropDrawingReading();
 
     double m_pixelSize;
     QString m_unit;
@@ -183,6 +201,16 @@ private:
     PictureLoading *m_reading = nullptr;
     void dropReading();
     QString m_dxfPath;
+    // The drawing being read, its overlay-to-be and its progress.
+    DxfReading *m_drawingReading = nullptr;
+    DXFSceneHandler *m_pendingHandler = nullptr;
+    QPointer<QProgressDialog> m_readProgress;
+    QTimer m_adopting;
+    size_t m_adoptedItems = 0;
+    bool m_waitCursor = false;
+    bool m_fitWhenRead = false;
+    // The overlay's count of changes when it was last saved as DXF.
+    int m_savedChanges = 0;
     bool m_blankOverlay = false;
     DXFSceneHandler *m_handler = nullptr;
     double m_drawingScale = 1.0;

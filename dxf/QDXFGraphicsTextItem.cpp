@@ -9,7 +9,6 @@ QDXFGraphicsTextItem::QDXFGraphicsTextItem(double x, double y, const QString &te
     : QGraphicsRectItem(x, y, width, height, parent), m_anchor(x, y), m_font(font), m_angle(angle)
 {
     m_text = text;
-    m_text.replace(QLatin1String("\\P"), QLatin1String("\n"));
     setPen(QPen(QBrush(Qt::red), 5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     fitRectToText();
 }

@@ -25,9 +25,11 @@ public:
     bool isLabel = false;
     // The height the drawing gave (the font only takes whole points); 0 when drawn here.
     double textHeight = 0;
-    // The text as the drawing wrote it, format codes and all; empty when made
-    // here. Saved as it is while the text shown is still its plain text.
+    // The text as the drawing wrote it, format codes and all, and the text
+    // shown when it was read (its plain text, perhaps shortened); both empty
+    // when made here. Saved as written while the text shown is still that one.
     QString source;
+    QString sourceShown;
     // The MTEXT attachment point (1 to 9, top left to bottom right): its
     // column aligns the lines left, centred or right. 1 for texts made here.
     int attachment = 1;

@@ -97,7 +97,10 @@ Parsed parse(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return parsed;
-    const QList<QByteArray> lines = file.readAll().split('\n');
+    QByteArray bytes = file.readAll();
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    const QList<QByteArray> lines = bytes.split('\n');
     QList<QPair<int, QString>> pairs;
     for (int i = 0; i + 1 < lines.size(); i += 2) {
         bool number = false;

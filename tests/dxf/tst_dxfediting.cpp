@@ -641,6 +641,7 @@ void TestDxfEditing::importedStrokeIsPaintedWhereItNowIs()
     m_prompt->files.enqueue(write(dir.path(), QStringLiteral("edited.dxf"),
                                   drawing(line(50, 50, 150, 50, 1) + line(0, 0, 1, 0) + line(199, 100, 200, 100))));
     QTest::mouseClick(window()->openButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!window()->isReadingDrawing(), 30000);
     QCOMPARE(window()->overlay()->items().size(), 3);
     // Painted with the others of its pen, not by itself.
     QVERIFY(window()->overlay()->items().first()->flags() & QGraphicsItem::ItemHasNoContents);
@@ -788,6 +789,7 @@ void TestDxfEditing::clickChoosesTheItem()
     QTemporaryDir dir;
     m_prompt->files.enqueue(DxfFixtures::write(dir.path(), QStringLiteral("clicked.dxf"), clickedDrawing()));
     QTest::mouseClick(window()->openButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!window()->isReadingDrawing(), 30000);
     const QList<QGraphicsItem *> items = window()->overlay()->items();
     QCOMPARE(items.size(), 10);
     // In the file's order, one above the other.
@@ -859,6 +861,7 @@ void TestDxfEditing::clickAndReleaseLeaveThePictureAsItWas()
     body += line(0, 0, 1, 0) + line(199, 100, 200, 100);
     m_prompt->files.enqueue(write(dir.path(), QStringLiteral("crossed.dxf"), drawing(body)));
     QTest::mouseClick(window()->openButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!window()->isReadingDrawing(), 30000);
     const auto settle = [] {
         for (int i = 0; i < 3; ++i) {
             QCoreApplication::sendPostedEvents();
@@ -911,6 +914,7 @@ void TestDxfEditing::strokesFollowEditsOfEveryKind()
     body += line(0, 0, 1, 0) + line(199, 100, 200, 100);
     m_prompt->files.enqueue(write(dir.path(), QStringLiteral("every kind.dxf"), drawing(body)));
     QTest::mouseClick(window()->openButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!window()->isReadingDrawing(), 30000);
     const QList<QGraphicsItem *> items = window()->overlay()->items();
     QCOMPARE(items.size(), 163);
     DxfStrokeBatch &strokes = static_cast<DxfOverlayScene *>(window()->overlay()->innerScene())->strokes();

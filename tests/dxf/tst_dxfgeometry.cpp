@@ -539,8 +539,9 @@ void TestDxfGeometry::referencesPastTheLimitAreTold()
     QVERIFY(result.report.referencesCut > 8);
     QVERIFY(result.report.referencesCut <= 8 * 9);
     const QString told = DxfImport::reportText(result.report);
-    QVERIFY2(told.contains(QStringLiteral("Block references left out when the drawing reached its limit of "
-                                             "1000000 entities: %1.")
+    QVERIFY2(told.contains(QStringLiteral("Block references left out when the drawing reached its limit "
+                                             "(1000000 entities in all, 100000 of them drawn by block "
+                                             "references): %1.")
                                   .arg(result.report.referencesCut)),
              qPrintable(told));
 }

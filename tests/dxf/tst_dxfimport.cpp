@@ -3,6 +3,7 @@
 
 #include "dxf/DXFSceneHandler.h"
 #include "dxf/DxfImport.h"
+#include "dxf/DxfItemMaker.h"
 #include "dxf/QCircleItem.h"
 #include "dxf/QDXFGraphicsEllipseItem.h"
 #include "dxf/QDXFGraphicsTextItem.h"
@@ -286,9 +287,12 @@ void TestDxfImport::hostileValuesAreSkippedAndToldOnce()
     QCOMPARE(result.report.invalid, 5);
     QCOMPARE(result.report.unsupported, 2);
     QCOMPARE(result.report.clamped, 1);
+    QCOMPARE(result.report.textsShortened, 1);
     const auto texts = itemsOf<QDXFGraphicsTextItem>(*m_handler);
     QCOMPARE(texts.size(), 1);
-    QCOMPARE(texts[0]->text().size(), ReadDXFValues::textLimit);
+    // Shown by its first characters, kept whole for a save.
+    QCOMPARE(texts[0]->text().size(), DxfItemMaker::shownTextLimit);
+    QCOMPARE(texts[0]->source, QString::fromLatin1(longText + "end"));
     QVERIFY(texts[0]->font().pointSize() <= 1000);
     QVERIFY(std::isfinite(texts[0]->boundingRect().width()));
     const QString told = DxfImport::reportText(result.report);

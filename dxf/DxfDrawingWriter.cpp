@@ -100,13 +100,15 @@ QList<QByteArray> encodeChunks(const QString &text, QTextCodec *codec)
             for (int k = 0; k < width; ++k)
                 bytes += "\\U+" + QByteArray::number(text.at(i + k).unicode(), 16).toUpper().rightJustified(4, '0');
         QByteArray &last = chunks.last();
-        if (last.size() + bytes.size() > 250 || (last.size() + bytes.size() == 250 && bytes.endsWith('\\'))) {
-            if (last.endsWith('\\') && last.size() > 1) {
-                last.chop(1);
-                chunks.append(QByteArray("\\"));
-            } else {
-                chunks.append(QByteArray());
-            }
+        if (last.size() + bytes.size() > 250) {
+            // A code begun at the end of the chunk goes whole to the next one:
+            // a reader that decodes each chunk by itself reads it right.
+            int code = last.lastIndexOf('\\');
+            while (code > 0 && last.at(code - 1) == '\\')
+                --code;
+            const int carried = code >= 0 && last.size() - code < 8 && code > 0 ? last.size() - code : 0;
+            chunks.append(last.right(carried));
+            chunks[chunks.size() - 2].chop(carried);
         }
         chunks.last() += bytes;
         i += width;
@@ -196,6 +198,9 @@ bool EntityWriter::writeText(const QDXFGraphicsTextItem *text, const DL_Attribut
         // whose x axis is the world's turned over.
         degrees = 180 - degrees;
     }
+    // Whole degrees stay whole through the turns and back.
+    if (std::fabs(degrees - std::round(degrees)) < 1e-9)
+        degrees = std::round(degrees);
     BufferWriter &dw = m_writer;
     const bool r2000 = dw.writtenVersion() >= DL_Codes::AC1015;
     dw.entity("MTEXT");
@@ -221,7 +226,8 @@ bool EntityWriter::writeText(const QDXFGraphicsTextItem *text, const DL_Attribut
     for (int i = 0; i + 1 < chunks.size(); ++i)
         dw.dxfBytes(3, chunks.at(i));
     dw.dxfBytes(1, chunks.last());
-    dw.dxfBytes(7, encodeChunks(text->font().family(), m_codec).join());
+    const QString style = text->font().family();
+    dw.dxfBytes(7, encodeChunks(style.isEmpty() ? QStringLiteral("Standard") : style, m_codec).join());
     dw.dxfReal(50, std::fmod(degrees, 360.0));
     dw.dxfInt(73, 1);
     dw.dxfReal(44, 1.0);

@@ -125,6 +125,8 @@ public slots:
     void closeWindow();
     // The drawing was edited since it was opened, made or last saved as DXF.
     bool hasUnsavedDrawing() const;
+    // Asks before unsaved edits are closed away; false: keep the window as it is.
+    bool drawingMayBeClosed() override;
 
     void maximize() override;
     void setFormat(bool fit);
@@ -184,8 +186,7 @@ private:
     void showFitted();
     // Asks before a drawing that holds work is replaced.
     bool drawingMayBeReplaced();
-    // Asks before unsaved edits are closed away; false: keep the window.
-    bool drawingMayBeClosed();
+
     // The reading's items are made: they join the overlay a slice at a time.
     void drawingPrepared();
     void adoptSlice();

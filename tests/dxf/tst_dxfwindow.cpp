@@ -29,6 +29,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QProgressDialog>
 #include <QSignalSpy>
 #include <QScopeGuard>
 #include <QThreadPool>
@@ -67,6 +68,7 @@ private slots:
     void badFileKeepsTheDrawing();
     void skippedEntitiesAreToldOnce();
     void countBeyondTheFileOpensTheDrawing();
+    void readingRunsBesideTheWindow();
     void saveAsDxfOrPng_data();
     void saveAsDxfOrPng();
     void saveDialogNamesItsKindsInTheUsersLanguage();
@@ -386,6 +388,45 @@ void TestDxfWindow::countBeyondTheFileOpensTheDrawing()
                  QStringLiteral("announce more values than follow them were read as the values that follow: 1.")),
              qPrintable(m_prompt->messages.first().text));
     QCOMPARE(window->fileLabel->text(), path);
+}
+
+// A drawing is read beside the window, which answers meanwhile; the
+// progress's Cancel leaves the drawing shown before.
+void TestDxfWindow::readingRunsBesideTheWindow()
+{
+    DxfWindow *window = makeWindow();
+    const QString good = write(m_dir->path(), QStringLiteral("good.dxf"), drawing(line(0, 0, 200, 100, 1)));
+    QVERIFY(openDrawing(window, good));
+    DXFSceneHandler *before = window->overlay();
+    QByteArray entities;
+    for (int i = 0; i < 100000; ++i)
+        entities += line(i % 1000, i / 1000, i % 1000 + 1, i / 1000 + 1);
+    const QString big = write(m_dir->path(), QStringLiteral("big.dxf"), drawing(entities));
+
+    QSignalSpy read(window, &DxfWindow::drawingRead);
+    m_prompt->buttons.enqueue(QMessageBox::Yes);
+    m_prompt->files.enqueue(big);
+    QTest::mouseClick(window->openButton, Qt::LeftButton);
+    // The click is over while the file is being read.
+    QVERIFY(window->isReadingDrawing());
+    int ticks = 0;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    tick.start(10);
+    QProgressDialog *progress = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((progress = window->findChild<QProgressDialog *>()) && progress->isVisible(), 30000);
+    QVERIFY(window->isReadingDrawing());
+    QVERIFY(ticks > 0);
+    QPushButton *cancel = progress->findChild<QPushButton *>();
+    QVERIFY(cancel);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QCOMPARE(read.size(), 1);
+    QCOMPARE(read.first().first().toBool(), false);
+    QVERIFY(!window->isReadingDrawing());
+    QCOMPARE(window->overlay(), before);
+    QCOMPARE(window->fileLabel->text(), good);
+    // Only the question before the open: a Cancel is no failure to tell.
+    QCOMPARE(m_prompt->messages.size(), 1);
 }
 
 void TestDxfWindow::saveAsDxfOrPng_data()

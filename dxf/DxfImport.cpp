@@ -3,6 +3,7 @@
 #include "dxf/DXFSceneHandler.h"
 #include "dxf/DxfCollector.h"
 #include "dxf/DxfLineStream.h"
+#include "dxf/QDXFGraphicsTextItem.h"
 
 #include <dxflib/dl_dxf.h>
 
@@ -206,6 +207,8 @@ DxfImport::Prepared DxfImport::prepare(DxfItemMaker &maker, const QString &path,
         return result;
     }
 
+    // Each text is laid out once for both passes.
+    const QDXFGraphicsTextItem::SizeMemo sizes;
     QRectF extents;
     {
         ReadDXFValues measure(nullptr);

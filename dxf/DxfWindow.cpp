@@ -461,8 +461,9 @@ void DxfWindow::closeWindow()
 
 void DxfWindow::closeEvent(QCloseEvent *event)
 {
-    // Asked before anything stops: Cancel leaves the window as it was.
-    if (!drawingMayBeClosed()) {
+    // Asked before anything stops: Cancel leaves the window as it was. A
+    // window the program has put away as it ends was asked about already.
+    if (isVisible() && !drawingMayBeClosed()) {
         event->ignore();
         return;
     }
@@ -896,6 +897,9 @@ void DxfWindow::dropDrawingReading()
     m_pendingHandler = nullptr;
     if (m_readProgress) {
         m_readProgress->disconnect(this);
+        // Its own timer would show it again while a message is up.
+        m_readProgress->reset();
+        m_readProgress->hide();
         m_readProgress->deleteLater();
         m_readProgress = nullptr;
     }
@@ -907,6 +911,7 @@ void DxfWindow::dropDrawingReading()
 
 void DxfWindow::drawingPrepared()
 {
+    qCDebug(lcDxf) << "open: read";
     DxfImport::Prepared &result = m_drawingReading->result();
     if (!result.ok) {
         const bool cancelled = result.cancelled;
@@ -966,6 +971,7 @@ void DxfWindow::adoptSlice()
         m_fitWhenRead = false;
         setFormat(true);
     }
+    qCDebug(lcDxf) << "open: drawing in the window";
     const QString told = DxfImport::reportText(report);
     emit drawingRead(true);
     if (!told.isEmpty())

@@ -37,6 +37,19 @@ public:
     // block reference): its letters read as in a mirror.
     bool mirrored = false;
 
+    // While one lives on a thread, the texts made there are measured once
+    // for each font and text: a reading measures every text of a drawing
+    // twice (its extents, then its item), and laying out long texts is
+    // most of its time.
+    class SizeMemo
+    {
+    public:
+        SizeMemo();
+        ~SizeMemo();
+        SizeMemo(const SizeMemo &) = delete;
+        SizeMemo &operator=(const SizeMemo &) = delete;
+    };
+
     // Where the text is painted: its rectangle turned by the angle. The
     // rectangle alone would cut off the corners of a turned text.
     QRectF boundingRect() const override;
@@ -54,4 +67,6 @@ private:
     QString m_text;
     QFont m_font;
     double m_angle = 0;
+    // The height of a line of the text, in the item's units.
+    qreal m_lineHeight = 0;
 };

@@ -170,8 +170,9 @@ private:
 
 bool DxfCollector::Replay::stopNow()
 {
-    // Looked at every few thousand entities: a stop is seen within milliseconds.
-    if (!m_stopped && m_stop && (m_emitted & 4095) == 0 && m_stop->load(std::memory_order_relaxed))
+    // Looked at every few dozen entities: a text of thousands of letters
+    // takes a millisecond to lay out, so a stop is seen within a tenth of a second.
+    if (!m_stopped && m_stop && (m_emitted & 63) == 0 && m_stop->load(std::memory_order_relaxed))
         m_stopped = true;
     return m_stopped;
 }

@@ -440,7 +440,7 @@ QByteArray DxfDrawingWriter::intactSource() const
 QString DxfDrawingWriter::losses() const
 {
     const std::shared_ptr<const DxfSource> source = m_overlay.source();
-    if (!source || !source->isValid() || !intactSource().isEmpty())
+    if (!source || !intactSource().isEmpty())
         return QString();
     // Written whole, the drawing keeps only what the window shows.
     QVector<bool> shown(source->entities.size(), false);
@@ -455,8 +455,8 @@ QString DxfDrawingWriter::losses() const
         if (!shown.at(i))
             ++dropped[source->kindOf(i)];
     }
-    QString text = tr("%1 is no longer the file that was opened (it was changed, moved or removed), so "
-                      "this save cannot copy from it what the window does not show:")
+    QString text = tr("The save cannot copy %1 as it was opened (it was changed, moved or removed since, or "
+                      "its entities have no end), so it cannot keep what the window does not show:")
                        .arg(source->path);
     if (!dropped.isEmpty())
         text += QLatin1Char(' ') + tr("its entities %1;").arg(kindList(dropped));

@@ -293,14 +293,13 @@ QString DxfImport::reportText(const DxfImportReport &report)
                     "that follow: %1.")
                      .arg(report.countsCut);
     if (report.numbersBounded)
-        parts << tr("%n whole numbers beyond the largest a drawing can hold (2147483647) were read as that "
-                    "largest number.",
-                    nullptr, report.numbersBounded);
+        parts << tr("Whole numbers beyond the largest a drawing can hold (2147483647), read as that number: %1.")
+                     .arg(report.numbersBounded);
     if (report.clamped)
         parts << tr("%n values were cut to a size that can be drawn.", nullptr, report.clamped);
     if (report.textsShortened)
-        parts << tr("%n texts are shown by their first %1 characters; a save keeps them whole.", nullptr,
-                    report.textsShortened)
-                     .arg(DxfItemMaker::shownTextLimit);
+        parts << tr("Texts shown by their first %1 characters (a save keeps them whole): %2.")
+                     .arg(DxfItemMaker::shownTextLimit)
+                     .arg(report.textsShortened);
     return parts.join(QLatin1Char(' '));
 }

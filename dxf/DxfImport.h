@@ -49,8 +49,9 @@ public:
     static Result read(DXFSceneHandler &handler, const QString &path, const QRectF &sceneRect, double margin,
                        const Progress &progress = {});
     // The reading without the overlay, on any thread: the file read, the
-    // drawing measured and its items made by maker. Stops, cancelled, within
-    // a few milliseconds of stop being set (and when progress says so).
+    // drawing measured and its items made by maker. Stops, cancelled, at the
+    // next block of the file or the next few dozen entities once stop is set
+    // (and when progress says so).
     static Prepared prepare(DxfItemMaker &maker, const QString &path, const QRectF &sceneRect, double margin,
                             const std::atomic<bool> *stop = nullptr, const Progress &progress = {});
     // Places the overlay where the prepared drawing goes, before its items join it.

@@ -15,8 +15,8 @@ class DXFSceneHandler;
 // A drawing read on Qt's pool while the window goes on (DxfImport::prepare):
 // progress() as it goes, finished() once its items are made, the file was
 // refused or the reading was stopped. Its stop is cancel(): the reading
-// looks at it at every block of the file and every few thousand entities,
-// and ends within milliseconds. Destroying the object stops the reading and
+// looks at it at every block of the file and every few dozen entities,
+// and ends within a tenth of a second. Destroying the object stops the reading and
 // never waits for it; what it made is dropped where it ends.
 class DxfReading : public QObject
 {

@@ -960,6 +960,7 @@ void DxfWindow::adoptSlice()
     m_pendingHandler = nullptr;
     dropDrawingReading();
     removeDXFFile();
+    qCDebug(lcDxf) << "open: previous drawing removed";
     m_blankOverlay = false;
     m_dxfPath = path;
     m_extents = extents;

@@ -434,7 +434,7 @@ void TestDxfImport::stopEndsTheReadingAtItsNextLook_data()
 }
 
 // The stop of a reading beside the window: set, the reading ends at its
-// next look (the next block of the file, the next few thousand entities)
+// next look (the next block of the file, the next few dozen entities)
 // and hands over nothing.
 void TestDxfImport::stopEndsTheReadingAtItsNextLook()
 {
